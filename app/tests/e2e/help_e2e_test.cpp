@@ -53,6 +53,9 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
         EXPECT_TRUE(dump_node(dump, "group", chapter, 2s)) << chapter;
     }
     EXPECT_TRUE(dump_node(dump, "text", "Welcome to Moriv.AI"));
+    // The first page is written: its lead and its first heading show.
+    EXPECT_TRUE(find_node(dump, "text", "Moriv.AI reviews your Go games with KataGo.", false, 5s));
+    EXPECT_TRUE(dump_node(dump, "text", "The window", 5s));
     drawn(win, 300ms);
     screenshot("help_open");
     {

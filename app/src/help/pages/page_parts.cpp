@@ -1,0 +1,20 @@
+#include "help/pages/page_parts.h"
+
+#include "help/pages/text.h"
+#include "i18n/i18n.h"
+
+namespace moriv::app::help::pages {
+
+std::string message_label(std::string_view id) {
+    return label_span(i18n::tr(id));
+}
+
+HelpTerm text_term(std::string term, std::string_view text_id, const i18n::FluentArgs& args) {
+    return HelpTerm{std::move(term), i18n::tr(text_id, args), std::nullopt, 255};
+}
+
+HelpFigure chapter_figure(examples::Family family, std::uint8_t index) {
+    return HelpFigure{static_cast<std::uint8_t>(family), index};
+}
+
+}  // namespace moriv::app::help::pages

@@ -1,0 +1,26 @@
+#pragma once
+// The small pieces the chapter builders of the first chapters assemble their pages from: a
+// message named inside a sentence, a Terms row of a term and a message, and a chapter's figure.
+//
+// Thread contract: UI thread only, while a page or the search index is built.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "help/book.h"
+#include "help/examples/figures.h"
+#include "i18n/ftl.h"
+
+namespace moriv::app::help::pages {
+
+// A control, setting, tab or column of another window named inside a sentence: its own
+// message, as a label span.
+std::string message_label(std::string_view id);
+
+// A Terms row: the term as given, the text the message with its arguments, no swatch, no icon.
+HelpTerm text_term(std::string term, std::string_view text_id, const i18n::FluentArgs& args = {});
+
+// The figure of a chapter's family by its index.
+HelpFigure chapter_figure(examples::Family family, std::uint8_t index);
+
+}  // namespace moriv::app::help::pages

@@ -1,0 +1,493 @@
+// The written pages of the Getting started, Analysis and Reading the review chapters: each page's
+// blocks in their kinds, order and sizes with no message missing, the reader's own keys and
+// platform in the prose, the numbers the prose states tied to the program's constants, and the
+// search finding words of the bodies.
+#include <cctype>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "moriv/docking/history.h"
+#include "moriv/engine/scheduler_types.h"
+#include "moriv/game/history.h"
+
+#include "board/guess.h"
+#include "help/book.h"
+#include "help/pages/text.h"
+#include "help/search.h"
+#include "i18n/choices.h"
+#include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "input/keymap.h"
+#include "panels/toasts/toasts.h"
+#include "settings/settings.h"
+
+namespace moriv::app::help {
+namespace {
+
+using input::actions::Action;
+using input::keymap::Keymap;
+using input::keymap::KeyPreset;
+
+// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
+// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
+constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
+
+std::string kinds_of(const HelpDoc& doc) {
+    std::string out;
+    for (const HelpBlock& b : doc.blocks)
+        out += KIND_LETTERS[b.index()];
+    return out;
+}
+
+// The number of items of every list block, in order.
+std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
+    std::vector<std::size_t> out;
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                if constexpr (requires { v.items; })
+                    out.push_back(v.items.size());
+                else if constexpr (requires { v.entries; })
+                    out.push_back(v.entries.size());
+                else if constexpr (requires { v.commands; })
+                    out.push_back(v.commands.size());
+                else if constexpr (requires { v.pages; })
+                    out.push_back(v.pages.size());
+            },
+            b);
+    }
+    return out;
+}
+
+std::vector<HelpFigure> figures_of(const HelpDoc& doc) {
+    std::vector<HelpFigure> out;
+    for (const HelpBlock& b : doc.blocks) {
+        if (const auto* f = std::get_if<block::Figure>(&b))
+            out.push_back(f->figure);
+    }
+    return out;
+}
+
+// Every text of the page joined by line feeds: the lead, each block's text, list item, term and
+// explanation.
+std::string text_of(const HelpDoc& doc) {
+    std::string out = doc.lead;
+    const auto add = [&out](const std::string& t) {
+        out += '\n' + t;
+    };
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&add](const auto& v) {
+                if constexpr (requires { v.text; })
+                    add(v.text);
+                else if constexpr (requires { v.items; }) {
+                    for (const std::string& t : v.items)
+                        add(t);
+                } else if constexpr (requires { v.entries; }) {
+                    for (const HelpTerm& t : v.entries) {
+                        add(t.term);
+                        add(t.description);
+                    }
+                }
+            },
+            b);
+    }
+    return out;
+}
+
+// The message ids the text shows in their missing form, "[" + id + "]", and any text left
+// empty (a blank line).
+std::vector<std::string> faults(const std::string& text) {
+    static const std::regex bracketed(R"(\[([a-z][a-z0-9-]*)\])");
+    std::vector<std::string> out;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), bracketed);
+         it != std::sregex_iterator(); ++it)
+        out.push_back((*it)[1]);
+    if (text.find("\n\n") != std::string::npos || text.starts_with('\n') || text.ends_with('\n'))
+        out.emplace_back("an empty text");
+    return out;
+}
+
+std::string keycap(std::string_view s) {
+    return "\uE000" + std::string(s) + "\uE001";
+}
+
+std::string label(std::string_view s) {
+    return "\uE002" + std::string(s) + "\uE003";
+}
+
+// A number as the English prose writes it: a whole number with its thousands set off by commas
+// ("500,000"), a fraction as its shortest decimal ("0.1").
+std::string number(double v) {
+    if (v != static_cast<double>(static_cast<long>(v))) {
+        std::ostringstream out;
+        out << v;
+        return out.str();
+    }
+    std::string digits = std::to_string(static_cast<long>(v));
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+HelpFigure analysis_figure(std::uint8_t i) {
+    return {5, i};
+}
+
+HelpFigure start_figure(std::uint8_t i) {
+    return {2, i};
+}
+
+TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
+    struct Case {
+        HelpPage page;
+        std::string kinds;
+        std::vector<std::size_t> lists;
+        std::vector<HelpFigure> figures;
+        std::vector<HelpPage> see_also;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Welcome,
+         "PFHPTHPTPPHBIS",
+         {4, 3, 6, 6},
+         {start_figure(0)},
+         {HelpPage::QuickTour, HelpPage::EngineSetup, HelpPage::Areas, HelpPage::SavedLayouts,
+          HelpPage::UsingHelp, HelpPage::Feedback}},
+        {HelpPage::QuickTour,
+         "FNHCIS",
+         {6, 8, 5},
+         {start_figure(1)},
+         {HelpPage::FindingsWalk, HelpPage::Candidates, HelpPage::MistakeClasses,
+          HelpPage::HowAnalysisWorks, HelpPage::Saving}},
+        {HelpPage::EngineSetup,
+         "PHNPHNPWHPFHPTUIS",
+         {2, 2, 2, 1, 5},
+         {start_figure(2)},
+         {HelpPage::EngineStatus, HelpPage::EngineWindow, HelpPage::Models, HelpPage::Updates,
+          HelpPage::Troubleshooting}},
+        {HelpPage::UsingHelp,
+         "HNHPPHPPHPUS",
+         {3, 1, 3},
+         {},
+         {HelpPage::Shortcuts, HelpPage::Welcome, HelpPage::Areas}},
+        {HelpPage::Candidates,
+         "FHTPHPFTHBCS",
+         {7, 10, 5, 1, 5},
+         {{3, 2}, {3, 3}},
+         {HelpPage::LinePreview, HelpPage::Numbers, HelpPage::MistakeClasses,
+          HelpPage::PanelCandidates, HelpPage::SettingsAnalysis}},
+        {HelpPage::Autoplay,
+         "FNCHPUIS",
+         {4, 1, 1, 3},
+         {{4, 5}},
+         {HelpPage::Stepping, HelpPage::PanelMoveControls, HelpPage::SettingsAnalysis}},
+        {HelpPage::UndoRedo,
+         "FCHBHBWIS",
+         {2, 6, 3, 4},
+         {{8, 9}},
+         {HelpPage::Saving, HelpPage::TreeEdits, HelpPage::Comments, HelpPage::Playing}},
+        {HelpPage::HowAnalysisWorks,
+         "FHTHPTPHBHPHPPIS",
+         {3, 3, 4, 5},
+         {analysis_figure(0)},
+         {HelpPage::AnalysisModes, HelpPage::AnalyzeGame, HelpPage::Numbers,
+          HelpPage::SettingsAnalysis, HelpPage::EngineStatus}},
+        {HelpPage::AnalysisModes,
+         "FPTPPHCHPPIS",
+         {4, 4, 5},
+         {analysis_figure(1)},
+         {HelpPage::HowAnalysisWorks, HelpPage::AnalyzeGame, HelpPage::Regions, HelpPage::GuessMode,
+          HelpPage::SettingsAnalysis}},
+    };
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const Keymap none{{}, KeyPreset::Katrain};
+    const std::string being_written = i18n::tr("help-page-being-written");
+    for (const Keymap* keys : {&km, &none}) {
+        for (const bool mac : {false, true}) {
+            const PageContext ctx{keys, mac};
+            for (const Case& c : cases) {
+                SCOPED_TRACE(page_title(c.page));
+                const HelpDoc doc = build_page(c.page, ctx);
+                EXPECT_NE(doc.lead, being_written);
+                EXPECT_EQ(kinds_of(doc), c.kinds);
+                EXPECT_EQ(list_sizes(doc), c.lists);
+                EXPECT_EQ(figures_of(doc), c.figures);
+                EXPECT_EQ(std::get<block::SeeAlso>(doc.blocks.back()).pages, c.see_also);
+                EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
+                EXPECT_EQ(doc, build_page(c.page, ctx));
+            }
+        }
+    }
+    // The check finds a missing message, also inside a label span.
+    EXPECT_EQ(faults("a\n" + label(i18n::tr("help-start-no-such-name"))),
+              std::vector<std::string>{"help-start-no-such-name"});
+}
+
+TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
+    const Keymap preset = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const Keymap rebound =
+        input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {"Alt+F9"}},
+                                                       {"open", {"Ctrl+Shift+F2"}},
+                                                       {"stop_all", {"Shift+F5"}},
+                                                       {"region", {"Alt+F7"}},
+                                                       {"sweep", {"Ctrl+F6"}},
+                                                       {"toggle_autoplay", {"Shift+P"}}});
+    const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
+                                                                          {"save", {}},
+                                                                          {"next_mistake", {}},
+                                                                          {"show_shortcuts", {}},
+                                                                          {"region", {}},
+                                                                          {"verify_findings", {}}});
+
+    struct Case {
+        const char* name;
+        const Keymap* keys;
+        bool mac;
+        HelpPage page;
+        std::string shown;
+    };
+
+    const std::string next_finding_path =
+        label(i18n::tr("menu-title-go") + " \u203a " + i18n::tr("menu-next-mistake"));
+    const Case cases[] = {
+        {"the preset's Open", &preset, false, HelpPage::QuickTour, keycap("Ctrl+O")},
+        {"the preset's Open on a Mac", &preset, true, HelpPage::QuickTour, keycap("Cmd+O")},
+        {"Open rebound", &rebound, true, HelpPage::QuickTour, keycap("Ctrl+Shift+F2")},
+        {"Help rebound", &rebound, false, HelpPage::Welcome, keycap("Alt+F9")},
+        {"Help rebound on a Mac", &rebound, true, HelpPage::UsingHelp, keycap("Option+F9")},
+        {"Help without a key", &unbound, false, HelpPage::Welcome,
+         label("Help \u203a Moriv.AI Help")},
+        {"Next Finding without a key", &unbound, false, HelpPage::QuickTour, next_finding_path},
+        {"Shortcuts without a key", &unbound, true, HelpPage::UsingHelp,
+         label("Help \u203a Keyboard Shortcuts")},
+        {"Stop rebound", &rebound, false, HelpPage::HowAnalysisWorks, keycap("Shift+F5")},
+        {"Region rebound on a Mac", &rebound, true, HelpPage::AnalysisModes, keycap("Option+F7")},
+        {"Region without a key", &unbound, false, HelpPage::AnalysisModes,
+         label("Analysis \u203a Region")},
+        {"Verify Findings without a key", &unbound, false, HelpPage::VerifyFindings,
+         label("Analysis \u203a Verify Findings")},
+        {"Next Finding without a key, on the findings page", &unbound, true, HelpPage::Findings,
+         next_finding_path},
+        {"Analyze Whole Game rebound, on the accuracy page", &rebound, false, HelpPage::Accuracy,
+         keycap("Ctrl+F6")},
+        {"Next Finding without a key, on the guess page", &unbound, false, HelpPage::GuessMode,
+         next_finding_path},
+        {"Autoplay rebound", &rebound, true, HelpPage::Autoplay, keycap("Shift+P")},
+        {"Save without a key", &unbound, false, HelpPage::UndoRedo, label("File \u203a Save")},
+        {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
+         keycap("Shift+F5")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string text = text_of(build_page(c.page, {c.keys, c.mac}));
+        EXPECT_NE(text.find(c.shown), std::string::npos) << text;
+    }
+    // The regions page names the modifiers itself, by platform, and the shelf's letters whatever
+    // the keys; every transform row has its key and the Tools panel's icon.
+    const std::string regions_mac = text_of(build_page(HelpPage::Regions, {&preset, true}));
+    const std::string regions_other = text_of(build_page(HelpPage::Regions, {&rebound, false}));
+    for (const char* chord : {"Cmd", "Option", "Cmd+C", "Cmd+X", "Cmd+V", "Shift", "R", "I"})
+        EXPECT_NE(regions_mac.find(keycap(chord)), std::string::npos) << chord;
+    for (const char* chord : {"Ctrl", "Alt", "Ctrl+C", "Ctrl+X", "Ctrl+V", "Shift", "R", "I"})
+        EXPECT_NE(regions_other.find(keycap(chord)), std::string::npos) << chord;
+    EXPECT_EQ(regions_mac.find(keycap("Alt")), std::string::npos);
+    EXPECT_EQ(regions_other.find(keycap("Option")), std::string::npos);
+    const HelpDoc regions = build_page(HelpPage::Regions, {&preset, false});
+    for (std::size_t i = 0; i < 5; ++i) {
+        const HelpTerm& row = std::get<block::Terms>(regions.blocks[8]).entries[i];
+        EXPECT_NE(row.icon, 255) << row.term;
+        EXPECT_TRUE(row.description.starts_with("\uE000")) << row.description;
+    }
+
+    // The preset's Ctrl+O is not on a Mac page, nor Cmd+O elsewhere.
+    EXPECT_EQ(text_of(build_page(HelpPage::QuickTour, {&preset, true})).find(keycap("Ctrl+O")),
+              std::string::npos);
+    EXPECT_EQ(text_of(build_page(HelpPage::QuickTour, {&preset, false})).find(keycap("Cmd+O")),
+              std::string::npos);
+
+    // The menu bar row follows the platform, and nothing else on the page does.
+    const std::string mac = text_of(build_page(HelpPage::Welcome, {&preset, true}));
+    const std::string other = text_of(build_page(HelpPage::Welcome, {&preset, false}));
+    EXPECT_NE(mac.find("system's menu bar"), std::string::npos);
+    EXPECT_NE(other.find("menus on the left"), std::string::npos);
+    EXPECT_EQ(mac.find("menus on the left"), std::string::npos);
+    // The engine pages name no key of the reader's and are the same for every reader.
+    for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineStatus})
+        EXPECT_EQ(build_page(page, {&preset, true}), build_page(page, {&rebound, false}));
+}
+
+// The numbers the pages state, each written from the constant the program uses.
+TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
+    constexpr std::array<const char*, 6> WORDS{"none", "one", "two", "three", "four", "five"};
+    static_assert(panels::toasts::DRAWN_AT_MOST < WORDS.size());
+    const settings::EngineSection engine;
+    const settings::AnalysisSection analysis;
+    const settings::DisplaySection display;
+    const settings::UiSection ui;
+    const ::moriv::game::History game_history;
+    ASSERT_TRUE(display.candidate_threshold);
+    // Re-analyze's Only losses keeps the moves whose loss reaches the fourth threshold from the
+    // best class's end.
+    ASSERT_GE(analysis.thresholds.size(), 4U);
+    const std::size_t reanalyze_floor = analysis.thresholds.size() - 4;
+
+    struct Fact {
+        const char* what;
+        HelpPage page;
+        std::string phrase;
+    };
+
+    const Fact facts[] = {
+        {"a plain notice's lifetime", HelpPage::Welcome,
+         "goes away after " + number(panels::toasts::LIFETIME_SECONDS) + " seconds"},
+        {"how many notices show", HelpPage::Welcome,
+         std::string("Only the ") + WORDS[panels::toasts::DRAWN_AT_MOST] + " newest show"},
+        {"the quick pass", HelpPage::HowAnalysisWorks,
+         number(engine.fast_visits) + " visits by default"},
+        {"the full search", HelpPage::HowAnalysisWorks,
+         number(engine.max_visits) + " visits by default"},
+        {"the time limit", HelpPage::HowAnalysisWorks,
+         "in seconds: " + number(engine.max_time) + " by default"},
+        {"the settle change", HelpPage::AnalysisModes,
+         number(analysis.settle_winrate_percent) + "% or " + number(analysis.settle_score) +
+             " points"},
+        {"the settle time and visits", HelpPage::AnalysisModes,
+         "at least " + number(analysis.settle_seconds) + " seconds and at least " +
+             number(analysis.settle_visits) + " visits"},
+        {"the modes' hard limits", HelpPage::AnalysisModes,
+         "after " + number(analysis.settle_max_seconds / 60) + " minutes or " +
+             number(analysis.settle_max_visits) + " visits"},
+        {"what Only losses covers", HelpPage::Reanalyze,
+         "classed as an " + lowered(i18n::review_class_name(reanalyze_floor)) + " or worse"},
+        {"findings wanted", HelpPage::Findings,
+         number(static_cast<double>(analysis.findings_target)) + " by default"},
+        {"the lowest class", HelpPage::Findings,
+         "may take in. " + i18n::review_class_name(analysis.findings_floor_class) + " by default"},
+        {"the only-move margin", HelpPage::Findings,
+         number(analysis.highlight_margin) + " points by default"},
+        {"the surprise rank", HelpPage::Findings,
+         "hard to see: " + number(static_cast<double>(analysis.highlight_prior_rank)) +
+             " by default"},
+        {"a lead as the program writes it", HelpPage::Numbers,
+         i18n::format_lead(3.5) + " means Black is ahead by three and a half points"},
+        {"sigma as the program writes it", HelpPage::Numbers,
+         "as in " + i18n::format_lead_stdev(3.5, 7.2) + "."},
+        {"a loss as the program writes it", HelpPage::Numbers,
+         i18n::format_signed_score(-3.0) + " means the player gave away three points, " +
+             i18n::format_signed_score(0.4)},
+        {"the visits of the engine's moves", HelpPage::GuessMode,
+         number(analysis.play_visits) + " unless you change it"},
+        {"a guess that finds the best move", HelpPage::GuessMode,
+         "less than " + number(board::GUESS_BEST_MARGIN) + " points counts as finding"},
+        {"the low-visit cutoff", HelpPage::Candidates,
+         number(analysis.low_visits) + " by default, is drawn as a small dot"},
+        {"the faintest circle", HelpPage::Candidates,
+         number(analysis.candidate_min_opacity_percent) + "% by default"},
+        {"the candidate cap", HelpPage::Candidates,
+         "(" + number(display.candidate_count) + ", the default, means no cap)"},
+        {"the loss filter", HelpPage::Candidates,
+         "losing more than " +
+             number(static_cast<double>(display.candidate_threshold.value_or(0))) + " points"},
+        {"the visits filter", HelpPage::Candidates,
+         "less than " + number(display.candidate_min_visits) + "% of the visits"},
+        {"the visits as a marker writes them", HelpPage::Candidates,
+         "(" + i18n::format_count(1500) + " stands for 1,500)"},
+        {"autoplay's pause at first", HelpPage::Autoplay,
+         "5,000 milliseconds, " + number(static_cast<double>(ui.autoplay_interval_ms)) +
+             " at first"},
+        {"the undo depths", HelpPage::UndoRedo,
+         "The last " + std::to_string(game_history.limit) + " changes to the game and the last " +
+             std::to_string(::moriv::docking::LAYOUT_HISTORY_LIMIT) + " changes to the layout"},
+        {"the typing burst", HelpPage::UndoRedo,
+         std::string(game_history.merge_window == std::chrono::milliseconds(500)
+                         ? "less than half a second apart"
+                         : "the merge window changed")},
+    };
+    // A lead under one twentieth of a point is Even, as the score lead paragraph says.
+    EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
+    EXPECT_NE(i18n::format_lead(0.05), i18n::tr("units-lead-even"));
+    // The class rows, best first: each names its class and states its bounds, the built-in
+    // thresholds in words.
+    const std::map<double, std::string> in_words{{0.5, "half a point"},
+                                                 {1.5, "one and a half"},
+                                                 {3.0, "three"},
+                                                 {6.0, "six"},
+                                                 {12.0, "twelve"}};
+    const Keymap preset = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const HelpDoc classes = build_page(HelpPage::MistakeClasses, {&preset, false});
+    const auto& rows = std::get<block::Terms>(classes.blocks[3]).entries;
+    ASSERT_EQ(rows.size(), analysis.thresholds.size());
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const std::size_t index = rows.size() - 1 - row;
+        SCOPED_TRACE(rows[row].term);
+        EXPECT_EQ(rows[row].term, i18n::review_class_name(index));
+        const double lower = analysis.thresholds[index];
+        if (index + 1 < rows.size()) {
+            ASSERT_TRUE(in_words.contains(lower)) << lower;
+            EXPECT_NE(rows[row].description.find(in_words.at(lower)), std::string::npos);
+        }
+        if (index > 0) {
+            const double upper = analysis.thresholds[index - 1];
+            ASSERT_TRUE(in_words.contains(upper)) << upper;
+            EXPECT_NE(rows[row].description.find(in_words.at(upper)), std::string::npos);
+        }
+        EXPECT_TRUE(rows[row].swatch);
+    }
+    // The engine's choice is the board's blue.
+    const HelpDoc candidates = build_page(HelpPage::Candidates, {&preset, false});
+    EXPECT_EQ(std::get<block::Terms>(candidates.blocks[2]).entries[0].swatch, 0x3287F5FFU);
+    // The swatches are the built-in colours: Best teal, Blunder red.
+    EXPECT_EQ(rows.front().swatch, 0x1C968CFFU);
+    EXPECT_EQ(rows.back().swatch, 0xD82D2DFFU);
+
+    // The scheduler's own defaults are the settings' defaults the pages state.
+    const ::moriv::engine::SchedulerSettings scheduler;
+    EXPECT_EQ(scheduler.fast_visits, engine.fast_visits);
+    EXPECT_EQ(scheduler.full_visits, engine.max_visits);
+    EXPECT_EQ(scheduler.max_time, engine.max_time);
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    for (const Fact& f : facts) {
+        SCOPED_TRACE(f.what);
+        EXPECT_NE(text_of(build_page(f.page, {&km, false})).find(f.phrase), std::string::npos)
+            << f.phrase;
+    }
+}
+
+TEST(HelpFirstPages, AWordOfAPageBodyFindsThePageWithASnippet) {
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+    const std::vector<search::HelpIndexEntry> index =
+        search::build_index(all_pages(), {&km, false});
+
+    struct Case {
+        const char* query;
+        HelpPage page;
+    };
+
+    for (const Case& c :
+         {Case{"metered", HelpPage::EngineSetup}, Case{"notices", HelpPage::Welcome},
+          Case{"middle-click", HelpPage::QuickTour}, Case{"lit", HelpPage::UsingHelp}}) {
+        SCOPED_TRACE(c.query);
+        const std::vector<search::SearchHit> hits = search::search(index, c.query);
+        const auto hit = std::ranges::find(hits, c.page, &search::SearchHit::page);
+        ASSERT_NE(hit, hits.end());
+        EXPECT_NE(search::lowercase_chars(hit->snippet).find(search::lowercase_chars(c.query)),
+                  std::u32string::npos)
+            << hit->snippet;
+        EXPECT_EQ(
+            search::lowercase_chars(page_title(c.page)).find(search::lowercase_chars(c.query)),
+            std::u32string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::help
