@@ -59,7 +59,7 @@ TEST(HelpBook, TitlesComeFromTheCatalogueAndAMissingOneShowsItsId) {
     EXPECT_EQ(i18n::tr("help-title-no-such-page"), "[help-title-no-such-page]");
 }
 
-TEST(HelpBook, EveryPageBuildsTheSameDocumentTwiceAndSaysItIsBeingWritten) {
+TEST(HelpBook, EveryPageBuildsTheSameDocumentTwiceAndAnUnwrittenOneSaysSo) {
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
     const PageContext ctx{&km, false};
@@ -67,8 +67,9 @@ TEST(HelpBook, EveryPageBuildsTheSameDocumentTwiceAndSaysItIsBeingWritten) {
         SCOPED_TRACE(page_title(p));
         const HelpDoc doc = build_page(p, ctx);
         EXPECT_EQ(doc, build_page(p, ctx));
-        EXPECT_EQ(doc.lead, "This page is being written.");
-        EXPECT_TRUE(doc.blocks.empty());
+        EXPECT_FALSE(doc.lead.empty());
+        if (doc.lead == "This page is being written.")
+            EXPECT_TRUE(doc.blocks.empty());
     }
 }
 

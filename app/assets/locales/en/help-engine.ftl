@@ -1,0 +1,143 @@
+### Scenes: help
+### Help › Engine and model: the Engine & Model window, models, KataGo's options, the engine
+### log, troubleshooting and updates.
+###
+### Placeables: a name of a command, control, window or setting arrives already styled as a
+### label, exactly as the window shows it; none of these texts holds a key chord.
+
+## Choosing an engine
+
+# The lead, under the page title. $path: where the Engine & Model window is.
+help-engine-window-lead = { $path } opens the window where you choose which KataGo build runs and which model it thinks with, read the engine's log and change KataGo's options.
+help-engine-window-tabs-heading = The four tabs
+help-engine-window-tab-engine = Whether the engine runs and on what hardware, the KataGo builds for this computer, your own KataGo, the memory KataGo may use, and what Moriv.AI found on this computer.
+help-engine-window-tab-model = Every model in the catalog and every model on this computer, with its strength, speed and size.
+help-engine-window-tab-logs = What KataGo has printed since it was chosen: its start, its warnings and why it stopped.
+help-engine-window-tab-advanced = KataGo's own settings, for the few cases where the defaults do not fit.
+help-engine-window-bundled-heading = The engine that comes with Moriv.AI
+# $setup: the first-run window's title.
+help-engine-window-bundled = Moriv.AI comes with KataGo and the recommended model, so the first start sets both up without a download and analysis begins: the Metal build on a Mac that can run it, a processor build on any other computer. If none of the builds that came with it runs here, { $setup } offers a download instead. Where a graphics card could run a faster build, the update strip offers that build soon afterwards.
+help-engine-window-builds-heading = Choosing a build
+# $heading: the Engine tab's heading over the build list.
+help-engine-window-builds = A build is KataGo made for one kind of hardware, which it uses through its backend. Under { $heading } the Engine tab lists every catalog build that can run on this computer, the one likely fastest here first: that first build is the one Moriv.AI recommends. Click a row of the copy below; it changes nothing.
+help-engine-window-part-backend = Backend
+help-engine-window-part-backend-text = The hardware the build runs on. Clicking the name chooses the build.
+help-engine-window-part-note = Device
+help-engine-window-part-note-text = The device the build runs on, such as your graphics card. On the recommended build this note says that it is recommended.
+help-engine-window-part-description = What it is good for
+help-engine-window-part-description-text = How fast the backend is and what it needs.
+help-engine-window-part-version = Version
+help-engine-window-part-version-text = The KataGo version, and the build number Moriv.AI gave this package of it.
+help-engine-window-part-status = Download size
+help-engine-window-part-status-text = How much choosing the build downloads, counting the model when there is none yet, or Downloaded once the build is on this computer.
+help-engine-window-part-in-use = In use
+help-engine-window-part-in-use-text = The build the engine runs now.
+help-engine-window-part-remove = Remove
+help-engine-window-part-remove-text = Deletes a downloaded build that is not in use, to free space. The build in use has no Remove.
+help-engine-window-switch-heading = Switching to another build
+help-engine-window-switch-choose = Click the build's name. A build that is already downloaded is used at once.
+# $button: the row's download button.
+help-engine-window-switch-download = A build that is not downloaded starts downloading; on a row that is already chosen, click { $button } beside it. Where the build needs its publisher's licence terms accepted, or the connection is metered, the row asks first.
+help-engine-window-switch-test = The row shows the progress. Moriv.AI tests the new build before it switches to it, and until then the engine in use keeps working.
+help-engine-window-switch-pin = Choosing the recommended build lets Moriv.AI follow its recommendation when a better build comes out. Choosing any other build keeps you on that backend, and updates then offer newer builds of that backend.
+help-engine-window-backends-heading = The backends
+# $folded: the folded list of builds this computer cannot run.
+help-engine-window-backends = Only the backends that suit this computer are listed. The others are under { $folded }, each saying what it needs.
+help-engine-window-more-heading = The rest of the Engine tab
+help-engine-window-status = Status line
+help-engine-window-status-text = Whether the engine is running, which KataGo it is, its backend and the device it runs on, with the program's location beneath. When the engine failed to start, the line gives the reason and a button that opens the log.
+# $stable, $beta: the two channels.
+help-engine-window-channel-text = Which releases Moriv.AI follows: { $stable }, or { $beta } for new versions of Moriv.AI and KataGo that come sooner and are tested less. It decides the builds listed and the updates offered; models are the same on both channels. A build downloaded from the other channel stays in the list.
+help-engine-window-check-updates-text = Once a day Moriv.AI looks for a newer KataGo build, a new model and a new Moriv.AI. Nothing is installed until you choose it.
+help-engine-window-own-text = Runs a KataGo you installed yourself. Browse… uses one at once; a typed location is used the next time the engine starts; left empty, Moriv.AI looks for one by itself.
+help-engine-window-wont-run = Builds that won't run here
+help-engine-window-wont-run-text = Every build this computer cannot run, with what it needs, such as a newer graphics card or driver, or a processor with AVX2.
+# $cap: the largest default in GB; $least: the smallest choice in GB.
+help-engine-window-memory-text = The memory KataGo keeps for positions it has read, so that a position read again starts from what was found before. The default is a quarter of the computer's memory, at most { $cap } GB; the choice runs from { $least } GB to four fifths of the memory. Apply puts a new value into use.
+help-engine-window-computer-text = The graphics cards and the processor Moriv.AI found, with the details it chose a build by: memory, driver and CUDA version, and whether the processor has AVX2.
+help-engine-window-install-heading = What a download does
+help-engine-window-install = A download started anywhere other than the Engine tab shows its progress in a box at the top left of the window, and the engine status icon follows it. You can go on working meanwhile.
+help-engine-window-tip = Trying a build loses nothing. If the new build fails its test, the previous engine keeps running, and the build stays downloaded for another try.
+
+## The engine log
+
+# The lead, under the page title. $tab: the Logs tab's name.
+help-engine-logs-lead = The { $tab } tab of the Engine & Model window shows everything KataGo has printed since the engine in use was chosen. It is the first place to look when the engine will not start.
+# Introduces the figure of the Logs tab.
+help-engine-logs-figure = Every line of the log shows its time in UTC, where it came from and its text. The tick boxes of the copy below filter its lines as the real tab does.
+# Text of the stderr row.
+help-engine-logs-stderr-text = KataGo's own messages: what it loaded, the device it runs on, its warnings and the error that stopped it. These lines are marked in orange.
+# Text of the stdout row.
+help-engine-logs-stdout-text = KataGo's answers to Moriv.AI: the analysis of each position, each one long line.
+# Text of the note row.
+help-engine-logs-note-text = Lines Moriv.AI adds itself: the command each start ran and how the engine exited.
+# Heading of the tab's controls.
+help-engine-logs-controls-heading = The controls
+# Term: the two stream tick boxes. $stdout, $stderr: the stream names.
+help-engine-logs-filter = { $stdout } and { $stderr }
+# Text of the stream tick boxes.
+help-engine-logs-filter-text = Each tick box shows or hides the lines of its stream. Untick stdout to leave KataGo's messages alone.
+# Text of the Search field.
+help-engine-logs-search-text = Keeps only the lines that contain the words you type, whatever their letter case.
+# Text of the Copy all button.
+help-engine-logs-copy-text = Copies the lines shown, for pasting into a bug report.
+# Text of the Open log folder button.
+help-engine-logs-folder-text = Opens the folder where KataGo writes its own log files, one file per start. They reach back further than the tab.
+# How much the tab keeps. $count: the most lines kept.
+help-engine-logs-keeps = The tab keeps the last { $count } lines, across the engine's restarts, and starts empty again when you switch to another build or model.
+# Heading of the steps for a failed start.
+help-engine-logs-failed-heading = When the engine fails
+# $button: the Engine tab's button that opens the log.
+help-engine-logs-failed-open = On the Engine tab, a failed start carries a { $button } button, which opens this tab.
+help-engine-logs-failed-read = Untick stdout and read the last stderr lines. The error usually stands just before the note that the engine exited.
+# $report: the bug report command.
+help-engine-logs-failed-send = If the lines make no sense to you, choose Copy all, then { $report } in the Help menu, and paste the lines into the report.
+# $logs: where the application's own log is.
+help-engine-logs-other = This is KataGo's log only. What Moriv.AI itself has noted is in { $logs }.
+
+## Troubleshooting
+
+# The lead, under the page title.
+help-engine-trouble-lead = What to do when the engine will not run, runs slowly or cannot download what it needs.
+# Introduces the figure of the failed engine's popover.
+help-engine-trouble-popover = When the engine fails, the status icon at the right of the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
+# Heading of the list of problems.
+help-engine-trouble-heading = Problems and fixes
+# $button: the popover's button that opens the setup.
+help-engine-trouble-absent-text = No KataGo is set up, or the one set up cannot be found: its program or its model file is gone. Click the status icon and choose { $button }, then pick the recommended build on the Engine tab. Everything but analysis works in the meantime.
+# $retry, $cpu: the popover's buttons.
+help-engine-trouble-failed-text = KataGo stopped while starting. A model file that is damaged or only half downloaded stops it, and so does a build this computer cannot run. Choose { $retry } once. If it fails again, the graphics card build may not work with this card or its driver: { $cpu } sets up a build that runs on the processor alone, slower but able to run anywhere. Updating the graphics driver often lets the faster build run again.
+# Term: an engine that stops again and again.
+help-engine-trouble-restarting = The engine keeps restarting
+# $count: the most restarts; $minutes: within how many minutes.
+help-engine-trouble-restarting-text = When KataGo stops, Moriv.AI starts it again, up to { $count } times in { $minutes } minutes, and then reports it as failed. The Logs tab shows why it stopped.
+help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics card the first time it meets that card, which can take several minutes. Let it finish: the result is kept, and later starts are quick.
+# Term.
+help-engine-trouble-slow = Analysis is slow
+help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
+# Term.
+help-engine-trouble-memory = Out of memory
+help-engine-trouble-memory-text = If the computer slows down during a long review, or KataGo stops with a memory error, lower Maximum memory used on the Engine tab and choose Apply. A graphics card with little memory also does better with a smaller model.
+# Term.
+help-engine-trouble-amd = AMD graphics card on Linux
+help-engine-trouble-amd-text = The ROCm build needs your account to be allowed to open the card. When it is not, Set Up Analysis and This computer name the group to join and give the command that does it. Run it, log out and in again, and reopen Moriv.AI. Check again sees a fix that applies at once, such as changed device permissions; a new group needs a new login.
+# Term.
+help-engine-trouble-mac = On a Mac
+help-engine-trouble-mac-text = Use the Metal build, which runs on the Mac's own graphics and needs macOS 13 or newer. The processor build also runs on older systems, but much more slowly.
+help-engine-trouble-too-new-text = The KataGo in use is too old to read that model. Download a newer build on the Engine tab first, or keep a model that has no such warning.
+# Term.
+help-engine-trouble-metered = Metered connection
+help-engine-trouble-metered-text = On a connection the system marks as metered, every download names its size and waits for you to confirm it, and a failed download asks before it resumes. Nothing downloads without asking.
+# Term.
+help-engine-trouble-download = A download failed
+# $resume, $details: the install box's buttons.
+help-engine-trouble-download-text = The box at the top left of the window says which step failed and why. { $resume } goes on from where the download stopped; { $details } opens the Engine & Model window. Builds and models come from Moriv.AI's download server, so a firewall or proxy has to let Moriv.AI reach it.
+# Term.
+help-engine-trouble-catalog = The catalog could not be fetched
+help-engine-trouble-catalog-text = Moriv.AI could not reach its list of builds and models. Check the connection and try again. A KataGo and a model already on the computer keep working without it.
+# Heading of the steps for asking for help.
+help-engine-trouble-ask-heading = Asking for help
+# $path: where the Engine & Model window is.
+help-engine-trouble-ask-copy = Open { $path }, go to the Logs tab and choose Copy all.
+# $report: the bug report command.
+help-engine-trouble-ask-report = Choose { $report } in the Help menu, say what happened and paste the log under it. The report itself says which computer, graphics card and engine you have.
