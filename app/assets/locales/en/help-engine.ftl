@@ -59,6 +59,57 @@ help-engine-window-install-heading = What a download does
 help-engine-window-install = A download started anywhere other than the Engine tab shows its progress in a box at the top left of the window, and the engine status icon follows it. You can go on working meanwhile.
 help-engine-window-tip = Trying a build loses nothing. If the new build fails its test, the previous engine keeps running, and the build stays downloaded for another try.
 
+## Choosing a model
+
+# The lead, under the page title.
+help-engine-models-lead = A model is the neural network KataGo judges positions with. The Model tab lists every model that can be downloaded, with its strength and speed, together with the models already on this computer.
+help-engine-models-why = A bigger model judges each position better but takes longer over it, so it reads fewer moves in the same time. The recommended model balances the two and suits most computers.
+help-engine-models-figure = The table below is an example and shows only some of the columns. Select a model that is on this computer, and the Use selected model button lights up.
+help-engine-models-columns-heading = The columns
+help-engine-models-name-text = The model's name from KataGo's training run. Rest the pointer on it to read the catalog's notes on the model. A Recommended label marks the model Moriv.AI suggests, and a warning sign marks a model that needs a newer KataGo than the one in use.
+help-engine-models-architecture-text = The size of the model: b18c384nbt has 18 blocks of 384 channels. More blocks and channels judge better and cost more time.
+help-engine-models-elo-text = The model's strength on KataGo's own rating list, from games between models, with its margin of error. Only differences mean something: at 100 points apart the stronger model wins about 64 games in 100.
+help-engine-models-speed-text = How fast the model reads beside the recommended model, estimated from its size: 2.0× reads twice as many moves in the same time, 0.5× half as many.
+help-engine-models-size-text = How much it downloads.
+help-engine-models-date-text = When the model was published.
+help-engine-models-min-text = The oldest KataGo that can read the model, given where the model needs a recent KataGo.
+help-engine-models-switch-heading = Switching models
+help-engine-models-switch-select = Select the circle in front of a model on this computer. Only a model that has been downloaded or added can be selected.
+# $button: the tab's button that switches the model.
+help-engine-models-switch-use = Choose { $button } at the foot of the tab. The engine restarts with the new model.
+help-engine-models-switch-analysis = The open game's analysis is cleared and read again with the new model, so that every number on screen comes from one model.
+help-engine-models-manage-heading = Downloading and adding
+help-engine-models-download-text = Downloads a model without switching to it, so that a review under way is not interrupted; select it and use it when you are ready. An engine has to be set up first, because the model is tested with it.
+help-engine-models-remove-text = Deletes a downloaded model that is not in use. For a model you added, it only takes the model off the list and leaves the file where it is. The model in use has no Remove.
+help-engine-models-add-text = Adds a model file you already have, for example one from KataGo's own site, and selects it, ready for Use selected model.
+help-engine-models-filter-text = On at first: the list then shows the recommended model, the models on this computer and the strongest model of each size. Turned off, it shows every model of the catalog.
+# Term: the tab's search field.
+help-engine-models-search = Search
+help-engine-models-search-text = Finds a model by any part of its name or of its notes.
+help-engine-models-tip = On a computer without a fast graphics card, a smaller model often gives better analysis than a big one, because it reads many more moves in the time a review allows.
+
+## KataGo options
+
+# The lead, under the page title. $tab: the tab of KataGo's own settings.
+help-engine-options-lead = The { $tab } tab holds KataGo's own settings. Moriv.AI chooses good values for all of them, so most people never need it.
+help-engine-options-figure = Each row names an option, says when KataGo reads it and gives its key as KataGo's documentation writes it. The rows below are real options; what you set in them stays in the example.
+help-engine-options-row-heading = Reading a row
+help-engine-options-launch-text = KataGo reads such an option when it starts. Apply restarts the engine so that it uses it.
+help-engine-options-query-text = Such an option is sent with every position Moriv.AI asks about, so it counts from the next query on. Apply starts the engine again all the same.
+help-engine-options-set-text = Gives the option a value of your own, starting from its default. Until then KataGo uses its own value, or the one Moriv.AI chooses.
+help-engine-options-reset-text = Takes your value away and goes back to the default, which the button's tooltip names.
+# Term: the rows that cannot be changed.
+help-engine-options-locked = Grayed rows
+help-engine-options-locked-text = Options Moriv.AI sets itself, such as the number of visits of each search, which is set in Settings instead. A section for hardware this computer lacks is grayed too, and says why.
+help-engine-options-other-text = Any KataGo key the list does not have, for example a device for each of several graphics cards, with its value. Add it under Read at launch or under Sent with every query, according to when KataGo reads it.
+help-engine-options-use-heading = Changing an option
+help-engine-options-use-find = Type part of the option's name, key or description in Search. Every section opens to show what matches.
+help-engine-options-use-set = Choose Set, then the value. A section's title counts the options set in it.
+# $button: the tab's Apply button.
+help-engine-options-use-apply = Choose { $button } at the top of the tab. It is lit only while something differs from what the engine uses.
+help-engine-options-caution = A wrong value can stop KataGo from starting. If the engine fails after Apply, reset what you changed and apply again; the Logs tab shows what KataGo objected to.
+help-engine-options-tip = The memory KataGo may use is set on the Engine tab, as Maximum memory used; setting nnCacheSizePowerOfTwo on this tab overrides it.
+
 ## The engine log
 
 # The lead, under the page title. $tab: the Logs tab's name.

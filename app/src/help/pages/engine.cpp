@@ -124,12 +124,77 @@ HelpDoc window(const PageContext&) {
     return doc;
 }
 
-HelpDoc models(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc models(const PageContext&) {
+    const auto row = [](const char* term_id, const char* text_id) {
+        return plain_term(i18n::tr(term_id), text_id);
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-engine-models-lead");
+    doc.blocks.reserve(11);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-why")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
+    doc.blocks.emplace_back(block::Figure{engine_figure(2)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-columns-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("wizard-column-name", "help-engine-models-name-text"),
+        row("wizard-column-architecture", "help-engine-models-architecture-text"),
+        row("wizard-column-elo", "help-engine-models-elo-text"),
+        row("wizard-column-speed", "help-engine-models-speed-text"),
+        row("wizard-column-size", "help-engine-models-size-text"),
+        row("wizard-column-date", "help-engine-models-date-text"),
+        row("wizard-column-min-katago", "help-engine-models-min-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-switch-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-engine-models-switch-select"),
+        i18n::tr("help-engine-models-switch-use",
+                 {{"button", label_of("wizard-use-selected-model")}}),
+        i18n::tr("help-engine-models-switch-analysis"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-manage-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("wizard-download", "help-engine-models-download-text"),
+        row("wizard-remove", "help-engine-models-remove-text"),
+        row("wizard-add-model", "help-engine-models-add-text"),
+        row("wizard-filter-suggested-only", "help-engine-models-filter-text"),
+        row("help-engine-models-search", "help-engine-models-search-text"),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-models-tip")});
+    doc.blocks.emplace_back(block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Reanalyze,
+                                            HelpPage::Updates, HelpPage::Troubleshooting}});
+    return doc;
 }
 
-HelpDoc options(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc options(const PageContext&) {
+    const auto row = [](const char* term_id, const char* text_id) {
+        return plain_term(i18n::tr(term_id), text_id);
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-engine-options-lead", {{"tab", label_of("wizard-tab-advanced")}});
+    doc.blocks.reserve(9);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-options-figure")});
+    doc.blocks.emplace_back(block::Figure{engine_figure(3)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-options-row-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        row("settings-katago-when-launch", "help-engine-options-launch-text"),
+        row("settings-katago-when-query", "help-engine-options-query-text"),
+        row("settings-katago-set", "help-engine-options-set-text"),
+        // The options tab's Reset button.
+        row("wizard-option-reset", "help-engine-options-reset-text"),
+        row("help-engine-options-locked", "help-engine-options-locked-text"),
+        row("settings-katago-other-heading", "help-engine-options-other-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-options-use-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-engine-options-use-find"),
+        i18n::tr("help-engine-options-use-set"),
+        i18n::tr("help-engine-options-use-apply", {{"button", label_of("wizard-apply")}}),
+    }});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-engine-options-caution")});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-options-tip")});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineWindow, HelpPage::SettingsAnalysis, HelpPage::EngineLogs}});
+    return doc;
 }
 
 HelpDoc logs(const PageContext&) {
