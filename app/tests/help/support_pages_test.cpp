@@ -7,6 +7,7 @@
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "input/keymap.h"
+#include "logs.h"
 
 namespace moriv::app::help::support_pages_test {
 namespace {
@@ -140,6 +141,24 @@ TEST_F(SupportPages, ShortcutsFollowsARebindingAndTheMacFlag) {
             }
         }
     }
+}
+
+TEST_F(SupportPages, TheLogPageStatesTheRingsSizeAndTheFilterVariable) {
+    const km::Keymap keys = km::keymap_for(km::KeyPreset::Katrain, {});
+    const HelpDoc doc = build_page(HelpPage::Logs, PageContext{&keys, false});
+    ASSERT_EQ(doc.blocks.size(), 8u);
+    EXPECT_EQ(doc.lead.rfind("\uE002Help \u203a Logs\uE003", 0), 0u) << doc.lead;
+    EXPECT_EQ(logs::RING_CAPACITY, 2000u);
+    EXPECT_NE(std::get<block::Paragraph>(doc.blocks.at(3)).text.find("last 2,000 lines"),
+              std::string::npos);
+    EXPECT_NE(std::get<block::Paragraph>(doc.blocks.at(4)).text.find(logs::LEVEL_VARIABLE),
+              std::string::npos);
+    EXPECT_EQ(std::get<block::Terms>(doc.blocks.at(2)).entries.at(1).term, "Copy");
+    EXPECT_EQ(std::get<block::CommandButtons>(doc.blocks.at(6)).commands,
+              (std::vector<Action>{Action::ShowLogs, Action::ReportBug}));
+    EXPECT_EQ(std::get<block::SeeAlso>(doc.blocks.at(7)).pages,
+              (std::vector<HelpPage>{HelpPage::EngineLogs, HelpPage::Feedback,
+                                     HelpPage::Troubleshooting}));
 }
 
 }  // namespace

@@ -47,3 +47,20 @@ help-support-keys-esc-enter = In a question, Enter chooses the filled button, su
 help-support-keys-all-heading = Every command and its keys
 # $path: where the keys are changed.
 help-support-keys-all = Every command, grouped as the menus group them, with your own keys. A dash means the command has no key; give it one in { $path }.
+
+## The log
+
+# The lead, under the page title. $path: where the Logs window is.
+help-support-logs-lead = { $path } shows what Moriv.AI has noted while it runs: the problems it met reading and saving files, updating, and so on.
+help-support-logs-figure = Each line has its time in UTC, its level and its message. Rest the pointer on a message to see which part of Moriv.AI wrote it.
+# Term: the level column.
+help-support-logs-level = Level
+help-support-logs-level-text = ERROR in red for what failed, WARN in orange for what went wrong but was worked around, INFO in green for what was done.
+help-support-logs-copy-text = Copies the whole log as text, to paste into a bug report.
+help-support-logs-clear-text = Empties the window.
+# $count: the most lines the log keeps.
+help-support-logs-keeps = The log holds the last { $count } lines of this run of Moriv.AI and is not saved. The same lines go to the standard error output, for anyone who starts Moriv.AI from a terminal.
+# $variable: the environment variable the log level is read from.
+help-support-logs-level-detail = Unless you ask for more, only errors are noted. Starting Moriv.AI with the environment variable { $variable } set to warn or info notes more, as the developers may ask you to do.
+# $path: where the Engine & Model window is.
+help-support-logs-engine = What KataGo itself prints is not in this log but on the Logs tab of { $path }.

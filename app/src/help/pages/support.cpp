@@ -10,6 +10,7 @@
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "logs.h"
 
 namespace moriv::app::help::pages {
 
@@ -142,8 +143,30 @@ HelpDoc translate(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc logs(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc logs(const PageContext&) {
+    const auto row = [](std::string term, const char* text_id) {
+        return HelpTerm{std::move(term), i18n::tr(text_id), std::nullopt, 255};
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-support-logs-lead", {{"path", menu_path(Action::ShowLogs)}});
+    doc.blocks.reserve(8);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-logs-figure")});
+    doc.blocks.emplace_back(block::Figure{support_figure(4)});
+    doc.blocks.emplace_back(block::Terms{{
+        row(i18n::tr("help-support-logs-level"), "help-support-logs-level-text"),
+        row(i18n::tr("files-logs-copy"), "help-support-logs-copy-text"),
+        row(i18n::tr("files-logs-clear"), "help-support-logs-clear-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-support-logs-keeps", {{"count", static_cast<double>(logs::RING_CAPACITY)}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-support-logs-level-detail", {{"variable", std::string(logs::LEVEL_VARIABLE)}})});
+    doc.blocks.emplace_back(block::Warning{
+        i18n::tr("help-support-logs-engine", {{"path", menu_path(Action::ShowEngineSetup)}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowLogs, Action::ReportBug}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineLogs, HelpPage::Feedback, HelpPage::Troubleshooting}});
+    return doc;
 }
 
 }  // namespace support
