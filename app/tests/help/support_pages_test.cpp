@@ -161,5 +161,25 @@ TEST_F(SupportPages, TheLogPageStatesTheRingsSizeAndTheFilterVariable) {
                                      HelpPage::Troubleshooting}));
 }
 
+TEST_F(SupportPages, TheScreenReaderPageQuotesTheNamesAndTheReadersKeys) {
+    km::Keymap keys;
+    keys.bindings = {{chord_of("Left"), Action::StepBack}};
+    const HelpDoc doc = build_page(HelpPage::ScreenReaders, PageContext{&keys, false});
+    ASSERT_EQ(doc.blocks.size(), 10u);
+    const auto text = [&doc](std::size_t i) {
+        return std::get<block::Paragraph>(doc.blocks.at(i)).text;
+    };
+    EXPECT_NE(text(0).find("\uE002Board area\uE003"), std::string::npos) << text(0);
+    EXPECT_NE(text(0).find("\uE002Comment area\uE003"), std::string::npos);
+    EXPECT_NE(text(2).find("\uE002" + i18n::tr("board-access-name") + "\uE003"), std::string::npos);
+    // The bound key as a key cap, the unbound one by its menu row.
+    EXPECT_NE(text(5).find("\uE000Left\uE001"), std::string::npos) << text(5);
+    EXPECT_NE(text(5).find("\uE002Navigate \u203a"), std::string::npos) << text(5);
+    for (const HelpBlock& b : doc.blocks) {
+        EXPECT_TRUE(std::holds_alternative<block::Subheading>(b) ||
+                    std::holds_alternative<block::Paragraph>(b));
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::help::support_pages_test

@@ -64,3 +64,21 @@ help-support-logs-keeps = The log holds the last { $count } lines of this run of
 help-support-logs-level-detail = Unless you ask for more, only errors are noted. Starting Moriv.AI with the environment variable { $variable } set to warn or info notes more, as the developers may ask you to do.
 # $path: where the Engine & Model window is.
 help-support-logs-engine = What KataGo itself prints is not in this log but on the Logs tab of { $path }.
+
+## Using a screen reader
+
+# The lead, under the page title.
+help-support-access-lead = Moriv.AI can be used with a screen reader: VoiceOver on macOS, Narrator or NVDA on Windows, and Orca on Linux.
+# $board, $comment: the names of two areas as the screen reader says them.
+help-support-access-names = Every button, box and list has a name, and each area of the window is a pane named after the panel it holds, such as { $board } or { $comment }, so that you can move through the window one area at a time.
+help-support-access-board-heading = The board
+# $grid: the board's own name.
+help-support-access-board = The board is a table named { $grid } that states the board's size and whose turn it is. It has one row per line of the board and one cell per point, and a cell reads the point's coordinate, the stone on it and its mark, if any.
+help-support-access-board-play = Pressing a point through the screen reader acts as a click on it with the tool in hand: with the Play tool it plays a move there.
+help-support-access-steps-heading = Stepping through a game
+# $back, $forward: the keys or menu rows that step.
+help-support-access-steps = Whenever the board steps to another position, with { $back } and { $forward } or in any other way, the screen reader announces the move that reached it and who played it, the engine's judgement of the move once the engine has read it, and how many variations follow where the game branches.
+help-support-access-tables-heading = Tables
+help-support-access-tables = The moves of the Candidates panel and the list of the Moves panel are tables: read along a row to hear each figure under its column heading.
+help-support-access-notices-heading = Warnings and errors
+help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon at the right of the menu bar carries the engine's status as its caption.

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "areas.h"
 #include "help/examples/figures.h"
 #include "help/pages/being_written.h"
 #include "help/pages/pages.h"
@@ -132,7 +133,30 @@ HelpDoc keys(const PageContext& ctx) {
 }
 
 HelpDoc access(const PageContext& ctx) {
-    return being_written(ctx);
+    const std::string board = label_span(areas::area_label(areas::Editor::Board));
+    const std::string comment = label_span(areas::area_label(areas::Editor::Comment));
+    const std::string grid = label_span(i18n::tr("board-access-name"));
+    const auto step = [&ctx](Action a) {
+        return ctx.keymap != nullptr ? shortcut_or_menu_path(ctx, a) : menu_path(a);
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-support-access-lead");
+    doc.blocks.reserve(10);
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-access-names", {{"board", board}, {"comment", comment}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-board-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-access-board", {{"grid", grid}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-board-play")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-steps-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-access-steps",
+                 {{"back", step(Action::StepBack)}, {"forward", step(Action::StepForward)}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-tables-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-tables")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-notices-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-notices")});
+    return doc;
 }
 
 HelpDoc feedback(const PageContext& ctx) {
