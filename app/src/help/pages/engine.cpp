@@ -32,6 +32,11 @@ HelpTerm plain_term(std::string term, const char* text_id) {
     return HelpTerm{std::move(term), i18n::tr(text_id), std::nullopt, 255};
 }
 
+// A Terms row whose term and text are the two messages, the term plain.
+HelpTerm row(const char* term_id, const char* text_id) {
+    return plain_term(i18n::tr(term_id), text_id);
+}
+
 }  // namespace
 
 HelpDoc window(const PageContext&) {
@@ -43,9 +48,6 @@ HelpDoc window(const PageContext&) {
     // The term of a numbered part of the figure: its number, two spaces and its name.
     const auto part = [](int number, const char* name_id, const char* text_id) {
         return plain_term(std::to_string(number) + "  " + i18n::tr(name_id), text_id);
-    };
-    const auto backend = [](const char* name_id, const char* text_id) {
-        return plain_term(i18n::tr(name_id), text_id);
     };
 
     HelpDoc doc;
@@ -88,13 +90,13 @@ HelpDoc window(const PageContext&) {
         i18n::tr("help-engine-window-backends",
                  {{"folded", label_span(i18n::tr("wizard-wont-run-here", {{"count", 2.0}}))}})});
     doc.blocks.emplace_back(block::Terms{{
-        backend("wizard-backend-cuda", "wizard-backend-desc-cuda"),
-        backend("wizard-backend-rocm", "wizard-backend-desc-rocm"),
-        backend("wizard-backend-opencl", "wizard-backend-desc-opencl"),
-        backend("wizard-backend-directml", "wizard-backend-desc-directml"),
-        backend("wizard-backend-metal", "wizard-backend-desc-metal"),
-        backend("wizard-backend-eigen-avx2", "wizard-backend-desc-cpu"),
-        backend("wizard-backend-eigen", "wizard-backend-desc-cpu"),
+        row("wizard-backend-cuda", "wizard-backend-desc-cuda"),
+        row("wizard-backend-rocm", "wizard-backend-desc-rocm"),
+        row("wizard-backend-opencl", "wizard-backend-desc-opencl"),
+        row("wizard-backend-directml", "wizard-backend-desc-directml"),
+        row("wizard-backend-metal", "wizard-backend-desc-metal"),
+        row("wizard-backend-eigen-avx2", "wizard-backend-desc-cpu"),
+        row("wizard-backend-eigen", "wizard-backend-desc-cpu"),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-more-heading")});
     doc.blocks.emplace_back(block::Terms{{
@@ -125,9 +127,6 @@ HelpDoc window(const PageContext&) {
 }
 
 HelpDoc models(const PageContext&) {
-    const auto row = [](const char* term_id, const char* text_id) {
-        return plain_term(i18n::tr(term_id), text_id);
-    };
     HelpDoc doc;
     doc.lead = i18n::tr("help-engine-models-lead");
     doc.blocks.reserve(11);
@@ -166,9 +165,6 @@ HelpDoc models(const PageContext&) {
 }
 
 HelpDoc options(const PageContext&) {
-    const auto row = [](const char* term_id, const char* text_id) {
-        return plain_term(i18n::tr(term_id), text_id);
-    };
     HelpDoc doc;
     doc.lead = i18n::tr("help-engine-options-lead", {{"tab", label_of("wizard-tab-advanced")}});
     doc.blocks.reserve(9);
