@@ -47,7 +47,7 @@ bool install(const logs::SharedLogRing& ring) {
     } catch (...) {
         return false;
     }
-    const char* env = std::getenv("SPDLOG_LEVEL");
+    const char* env = std::getenv(logs::LEVEL_VARIABLE);
     auto filter =
         std::make_shared<const logs::LogFilter>(logs::LogFilter::parse(env != nullptr ? env : ""));
     moriv::log::set_sink([logger, filter, ring](const moriv::log::Record& r) {

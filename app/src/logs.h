@@ -19,6 +19,8 @@
 namespace moriv::app::logs {
 
 inline constexpr std::size_t RING_CAPACITY = 2000;
+// The environment variable the log filter is read from at start.
+inline constexpr const char* LEVEL_VARIABLE = "SPDLOG_LEVEL";
 
 struct LogEntry {
     moriv::log::Level level = moriv::log::Level::Info;

@@ -7,12 +7,12 @@ namespace moriv::app::events {
 
 std::vector<std::string> redact_lines(std::vector<std::string> lines, std::string_view folder) {
     for (std::string& line : lines)
-        line = system_report::redact_path(line, folder);
+        line = system_report::mask_paths(system_report::redact_path(line, folder));
     return lines;
 }
 
 EngineFailure redacted(EngineFailure failure, std::string_view home) {
-    failure.message = system_report::redact_path(failure.message, home);
+    failure.message = system_report::mask_paths(system_report::redact_path(failure.message, home));
     failure.log_tail = redact_lines(std::move(failure.log_tail), home);
     return failure;
 }

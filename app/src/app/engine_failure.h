@@ -3,7 +3,9 @@
 // engine that comes with the program failing its check at launch, becomes one crash-report
 // event, so that failing builds and machines show on the report service. Whether it leaves
 // the machine is the crash-report client's decision (the user's consent); the profile folder
-// is written "~" in the message and in every line of the log tail first.
+// is written "~" in the message and in every line of the log tail first, and every absolute
+// path left "<path>", since KataGo's lines name the model's and the config's files wherever
+// they are.
 //
 // Thread contract: `report_engine_failure` runs on the UI thread (the client sends on its own
 // thread); the rest are pure and run on any thread.

@@ -103,6 +103,76 @@ std::string redact_path(std::string_view text, std::string_view folder) {
     return out;
 }
 
+namespace {
+
+bool opens_path(char before) {
+    return before == ' ' || before == '\t' || before == '"' || before == '\'' || before == '=' ||
+           before == '(' || before == '[' || before == ',' || before == '`';
+}
+
+bool ends_path(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '"' || c == '\'' || c == '`' ||
+           c == ',' || c == ';' || c == ')' || c == ']';
+}
+
+// How long the absolute path that starts at `at` runs before its first ending character; 0
+// when no path starts there.
+std::size_t path_start_length(std::string_view text, std::size_t at) {
+    if (at > 0 && !opens_path(text[at - 1]))
+        return 0;
+    const std::string_view rest = text.substr(at);
+    const auto after = [&](std::size_t n) {
+        return n < rest.size() ? rest[n] : '\0';
+    };
+    std::size_t lead = 0;
+    if (rest.starts_with("\\\\"))
+        lead = 2;
+    else if (rest[0] == '/' && after(1) != '/' && after(1) != '\0' && !ends_path(after(1)))
+        lead = 1;
+    else if (rest[0] == '~' && is_separator(after(1)))
+        lead = 2;
+    else if (rest.size() >= 3 &&
+             ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= 'a' && rest[0] <= 'z')) &&
+             rest[1] == ':' && is_separator(rest[2]))
+        lead = 3;
+    if (lead == 0)
+        return 0;
+    std::size_t n = lead;
+    while (n < rest.size() && !ends_path(rest[n]))
+        ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string mask_paths(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t n = path_start_length(text, i);
+        if (n == 0) {
+            out += text[i++];
+            continue;
+        }
+        std::size_t end = i + n;
+        // A folder whose name holds a space: the next word goes on with a separator.
+        while (end < text.size() && text[end] == ' ') {
+            std::size_t word = end + 1;
+            while (word < text.size() && !ends_path(text[word]))
+                ++word;
+            const std::string_view next = text.substr(end + 1, word - end - 1);
+            if (next.find_first_of("/\\") == std::string_view::npos || next.starts_with('/') ||
+                next.starts_with('\\'))
+                break;
+            end = word;
+        }
+        out += "<path>";
+        i = end;
+    }
+    return out;
+}
+
 std::string file_name(std::string_view path) {
     const auto cut = path.find_last_of("/\\");
     if (cut == std::string_view::npos)

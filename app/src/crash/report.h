@@ -42,6 +42,15 @@ struct EngineDescription {
 // longer name and stays. An empty folder, or one of separators only, changes nothing.
 std::string redact_path(std::string_view text, std::string_view folder);
 
+// The text with every absolute path written "<path>", so that no folder and no file name
+// leaves the machine: a path from the root ("/home/ann/models/m.bin.gz"), from the home folder
+// ("~/models/m.bin.gz"), from a drive ("C:\Users\Ann\m.bin.gz", "D:/x") or on a share
+// ("\\server\x"), starting the text or after a space, a quote, '=', '(', '[' or ','. A
+// path runs to the next space, quote, ',', ';', ')' or ']', and on through a space while the
+// next word holds a separator too ("C:\Users\Ann Lee\m.bin" is one path). An address
+// ("https://host/x") is not a path: its slashes follow a ':' or another slash.
+std::string mask_paths(std::string_view text);
+
 // The part of a path after its last '/' or '\' (empty when it ends with one).
 std::string file_name(std::string_view path);
 

@@ -50,19 +50,21 @@ TEST(EngineFailureEvent, TagsInTheirOrderWithTheOptionalOnesOnlyWhenKnown) {
     EXPECT_EQ(j["message"], "engine verify failed: checksum differs");
 }
 
-TEST(EngineFailureEvent, TheHomeFolderIsWrittenTildeWhereItStandsAlone) {
+TEST(EngineFailureEvent, TheHomeFolderIsWrittenTildeAndEveryPathIsMasked) {
     struct Case {
         const char* text;
         const char* expected;
     };
 
     const Case cases[] = {
-        {"cannot run /home/ann/katago", "cannot run ~/katago"},
+        {"cannot run /home/ann/katago", "cannot run <path>"},
         {"no space left in /home/ann", "no space left in ~"},  // the end of the text
         {"/home/ann: denied", "~: denied"},
-        {"see /home/anna/katago", "see /home/anna/katago"},  // another user's folder
-        {"see /home/ann2/x", "see /home/ann2/x"},
-        {"/home/ann/a and /home/ann/b", "~/a and ~/b"},
+        {"see /home/anna/katago", "see <path>"},  // another user's folder
+        {"/home/ann/a and /home/ann/b", "<path> and <path>"},
+        // KataGo's own lines name the model and the config wherever they are.
+        {"Loaded model /opt/models/kata1-b18c384nbt.bin.gz", "Loaded model <path>"},
+        {"Using config file: /srv/ann/analysis.cfg", "Using config file: <path>"},
     };
     for (const Case& c : cases) {
         EngineFailure f;
@@ -72,10 +74,10 @@ TEST(EngineFailureEvent, TheHomeFolderIsWrittenTildeWhereItStandsAlone) {
         EXPECT_EQ(r.message, c.expected) << c.text;
         EXPECT_EQ(r.log_tail, (std::vector<std::string>{c.expected, "plain"})) << c.text;
     }
-    // No home folder known: nothing is redacted.
+    // No home folder known: the path is masked all the same.
     EngineFailure f;
     f.message = "cannot run /home/ann/katago";
-    EXPECT_EQ(redacted(f, "").message, f.message);
+    EXPECT_EQ(redacted(f, "").message, "cannot run <path>");
 }
 
 }  // namespace

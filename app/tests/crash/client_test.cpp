@@ -231,12 +231,12 @@ TEST(CrashClient, AnEngineFailureGoesOutWithItsTagsAndLogTailOnlyWithConsent) {
     ASSERT_EQ(bodies.size(), 1u);
     const auto event = json::parse(bodies[0]);
     EXPECT_EQ(event["level"], "error");
-    EXPECT_EQ(event["message"], "engine smoke-test failed: cannot start ~/engines/katago");
+    EXPECT_EQ(event["message"], "engine smoke-test failed: cannot start <path>");
     EXPECT_EQ(event["fingerprint"], (json{"engine-failure", "smoke-test", "opencl"}));
     EXPECT_EQ(event["tags"]["engine.source"], "offer");
     EXPECT_EQ(event["tags"]["engine.backend"], "opencl");
     EXPECT_EQ(event["tags"]["app.channel"], "stable");
-    EXPECT_EQ(event["extra"]["log_tail"], "reading ~/models/b18.bin.gz\nSegmentation fault");
+    EXPECT_EQ(event["extra"]["log_tail"], "reading <path>\nSegmentation fault");
     EXPECT_EQ(bodies[0].find(HOME), std::string::npos);
 }
 

@@ -43,6 +43,34 @@ TEST(RedactPath, ReplacesOnlyStandingOccurrencesOfTheFolder) {
         EXPECT_EQ(redact_path(c.text, c.folder), c.expected) << c.text << " / " << c.folder;
 }
 
+TEST(MaskPaths, EveryAbsolutePathIsMaskedAndAddressesAndWordsStay) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        {"Loaded model /home/u1/m/kata1-b18.bin.gz", "Loaded model <path>"},
+        {"config: '/etc/katago/a.cfg', rules", "config: '<path>', rules"},
+        {R"(Model C:\Users\Ann Lee\AppData\m.bin.gz loaded)", "Model <path> loaded"},
+        {"/home/ann lee/models/x.bin done", "<path> done"},
+        {R"(share \\nas\go\m.bin)", "share <path>"},
+        {"D:/go/katago.exe crashed", "<path> crashed"},
+        {"~/models/m.bin", "<path>"},
+        {"modelFile=/opt/m.bin", "modelFile=<path>"},
+        {"(/tmp/x)", "(<path>)"},
+        {"two: /a/b and /c/d", "two: <path> and <path>"},
+        // Not paths: an address, a ratio, a lone slash, a word with a slash inside.
+        {"fetch https://example.org/a/b", "fetch https://example.org/a/b"},
+        {"visits 100/200", "visits 100/200"},
+        {"a / b", "a / b"},
+        {"and/or", "and/or"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(mask_paths(c.text), c.expected) << c.text;
+}
+
 TEST(FileName, KeepsThePartAfterTheLastSeparator) {
     EXPECT_EQ(file_name("/usr/lib/x86_64-linux-gnu/libc.so.6"), "libc.so.6");
     EXPECT_EQ(file_name(R"(C:\Program Files\Moriv\moriv.exe)"), "moriv.exe");

@@ -143,7 +143,7 @@ TEST_F(HelpWindowTest, TypedWordsListHitsAndEnterOpensTheFirstWithItsWordsMarked
     frame();
     ASSERT_TRUE(w_.cached_search);
     EXPECT_EQ(w_.cached_search->first, "DEAD");
-    EXPECT_NE(find(access::Role::Text, "One topic matches"), nullptr);
+    // The page whose title holds the word comes first; written pages that mention it follow.
     EXPECT_NE(find(access::Role::ListItem, "Ownership and dead stones"), nullptr);
     ui_.press(GLFW_KEY_ENTER);
     frame();

@@ -1,0 +1,84 @@
+### Scenes: help
+### Help › Help and feedback: keyboard shortcuts, screen readers, feedback, translation and
+### the application's log.
+###
+### Placeables: a name of a command, control, window or setting arrives already styled as a
+### label, and a key as a key cap, exactly as the window shows them.
+
+## Keyboard shortcuts
+
+# The lead, under the page title.
+help-support-keys-lead = Many commands have a key. The keys come from a preset, and you can change any of them or give a key to a command that has none.
+help-support-keys-presets-heading = Presets
+# $first: the preset Moriv.AI starts on; $path: where the preset is chosen.
+help-support-keys-presets = A preset is a whole set of keys modelled on another Go program, so that its players find the keys they know. Moriv.AI starts on { $first }; choose another in { $path }. A key you changed yourself stays changed whichever preset you choose.
+help-support-keys-compare = The example shows the same commands in three presets at a time; choose a menu along its top. The first column, lit, is the preset in use; click another preset's name to bring it in beside it.
+help-support-keys-window-heading = The Keyboard Shortcuts window
+# $key: the key or menu row that opens the window; $customize: its button to the settings.
+help-support-keys-window = Press { $key } to see every key in force, grouped by menu, in a window that can stay open beside your work. { $customize } leads to the settings where the keys are changed.
+help-support-keys-typing-heading = Keys while you type
+help-support-keys-typing = While a text box has the keyboard (a comment, a search, a player's name), a key goes to the box, and only some keys still reach the commands:
+# $mac: yes on a Mac.
+help-support-keys-typing-chords = { $mac ->
+    [yes] Keys held with Cmd, Ctrl or Option, except the keys a text box moves and deletes with: the arrows, Home, End, Page Up, Page Down, Backspace, Delete and Space.
+   *[no] Keys held with Ctrl or Alt, except the keys a text box moves and deletes with: the arrows, Home, End, Page Up, Page Down, Backspace, Delete and Space.
+}
+help-support-keys-typing-fkeys = The function keys F1 to F12. Esc leaves the box and does nothing else, so stopping the analysis takes a second Esc.
+help-support-keys-typing-rest = Everything else types into the box: letters, digits, Space, the arrows and brackets, with or without Shift. Click the board or press Esc to give the keys back to the commands.
+help-support-keys-typing-menus = While a menu is open, it takes the arrows, Enter and Esc itself; keys held with Ctrl still run their commands.
+help-support-keys-typing-window = While a floating window such as Settings has the keyboard, or the pointer is over it, the same rules hold: the keys above reach the commands and the rest stay with the window.
+help-support-keys-menus-heading = The menus from the keyboard
+# $mac: yes on a Mac.
+help-support-keys-menus = { $mac ->
+    [yes] The menu bar at the top of the screen belongs to the system, and so do its keys: Ctrl+F2 moves to it, as in every other program.
+   *[no] Hold Alt to underline one letter in each menu title; Alt with that letter opens the menu. Alt pressed and released alone, or F10, opens the first menu. In an open menu the arrows move from row to row, Enter runs the row and Esc closes the menu. A key held with Alt that is already bound to a command, such as Alt+G, stays that command. Focus Mode hides the menu bar, and these keys go with it.
+}
+help-support-keys-esc-heading = What Esc does
+# $esc: the Esc key.
+help-support-keys-esc = { $esc } does one thing at a time, the nearest first:
+help-support-keys-esc-menu = It closes an open menu, list or popover, or answers a question such as "Replace this game?" with Cancel.
+help-support-keys-esc-box = It leaves the text box you are typing in.
+help-support-keys-esc-drag = It drops a drag on the board, such as a region being drawn.
+help-support-keys-esc-window = It closes the window on top, such as Settings or Keyboard Shortcuts.
+help-support-keys-esc-mode = It dismisses the newest error in the window's corner, puts down a tool other than Play, or gives back a maximized area or leaves Focus Mode, in that order.
+# $command: the command bound to Esc alone.
+help-support-keys-esc-command = Only when none of the above applies does Esc run its own command, { $command }.
+help-support-keys-esc-enter = In a question, Enter chooses the filled button, such as Save: the one that loses nothing.
+help-support-keys-all-heading = Every command and its keys
+# $path: where the keys are changed.
+help-support-keys-all = Every command, grouped as the menus group them, with your own keys. A dash means the command has no key; give it one in { $path }.
+
+## The log
+
+# The lead, under the page title. $path: where the Logs window is.
+help-support-logs-lead = { $path } shows what Moriv.AI has noted while it runs: the problems it met reading and saving files, updating, and so on.
+help-support-logs-figure = Each line has its time in UTC, its level and its message. Rest the pointer on a message to see which part of Moriv.AI wrote it.
+# Term: the level column.
+help-support-logs-level = Level
+help-support-logs-level-text = ERROR in red for what failed, WARN in orange for what went wrong but was worked around, INFO in green for what was done.
+help-support-logs-copy-text = Copies the whole log as text, to paste into a bug report.
+help-support-logs-clear-text = Empties the window.
+# $count: the most lines the log keeps.
+help-support-logs-keeps = The log holds the last { $count } lines of this run of Moriv.AI and is not saved. The same lines go to the standard error output, for anyone who starts Moriv.AI from a terminal.
+# $variable: the environment variable the log level is read from.
+help-support-logs-level-detail = Unless you ask for more, only errors are noted. Starting Moriv.AI with the environment variable { $variable } set to warn or info notes more, as the developers may ask you to do.
+# $path: where the Engine & Model window is.
+help-support-logs-engine = What KataGo itself prints is not in this log but on the Logs tab of { $path }.
+
+## Using a screen reader
+
+# The lead, under the page title.
+help-support-access-lead = Moriv.AI can be used with a screen reader: VoiceOver on macOS, Narrator or NVDA on Windows, and Orca on Linux.
+# $board, $comment: the names of two areas as the screen reader says them.
+help-support-access-names = Every button, box and list has a name, and each area of the window is a pane named after the panel it holds, such as { $board } or { $comment }, so that you can move through the window one area at a time.
+help-support-access-board-heading = The board
+# $grid: the board's own name.
+help-support-access-board = The board is a table named { $grid } that states the board's size and whose turn it is. It has one row per line of the board and one cell per point, and a cell reads the point's coordinate, the stone on it and its mark, if any.
+help-support-access-board-play = Pressing a point through the screen reader acts as a click on it with the tool in hand: with the Play tool it plays a move there.
+help-support-access-steps-heading = Stepping through a game
+# $back, $forward: the keys or menu rows that step.
+help-support-access-steps = Whenever the board steps to another position, with { $back } and { $forward } or in any other way, the screen reader announces the move that reached it and who played it, the engine's judgement of the move once the engine has read it, and how many variations follow where the game branches.
+help-support-access-tables-heading = Tables
+help-support-access-tables = The moves of the Candidates panel and the list of the Moves panel are tables: read along a row to hear each figure under its column heading.
+help-support-access-notices-heading = Warnings and errors
+help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon at the right of the menu bar carries the engine's status as its caption.

@@ -1,0 +1,228 @@
+// The engine chapter's pages: each page's blocks in their kinds and order, every text found in
+// the English catalogue, the limits the pages state against the program's own constants, and
+// the troubleshooting page's buttons handing their commands back to the program.
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+
+#include "moriv/engine/engine_log.h"
+#include "moriv/engine/process.h"
+
+#include "help/book.h"
+#include "help/window.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+#include "input/keymap.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/engine_setup/engine_tab.h"
+
+namespace moriv::app::help::engine_pages_test {
+namespace {
+
+using input::actions::Action;
+namespace km = input::keymap;
+
+// The kinds of a page's blocks in order, as the variant's indices: S(ubheading), P(aragraph),
+// N (steps), B(ullets), T(erms), C(ommand table), I (tip), W(arning), F(igure), K (command
+// buttons), A (see also).
+std::string kinds(const HelpDoc& doc) {
+    static constexpr char LETTERS[] = "SPNBTCIWFKA";
+    std::string out;
+    for (const HelpBlock& b : doc.blocks)
+        out += LETTERS[b.index()];
+    return out;
+}
+
+// Every text of a page: the lead, paragraphs, steps, bullets, terms and their texts.
+std::vector<std::string> texts(const HelpDoc& doc) {
+    std::vector<std::string> out{doc.lead};
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (requires { v.text; })
+                    out.push_back(v.text);
+                else if constexpr (requires { v.items; })
+                    out.insert(out.end(), v.items.begin(), v.items.end());
+                else if constexpr (std::is_same_v<T, block::Terms>) {
+                    for (const HelpTerm& t : v.entries) {
+                        out.push_back(t.term);
+                        out.push_back(t.description);
+                    }
+                }
+            },
+            b);
+    }
+    return out;
+}
+
+template <typename T>
+const T& nth(const HelpDoc& doc, std::size_t i) {
+    return std::get<T>(doc.blocks.at(i));
+}
+
+struct PageCase {
+    HelpPage page;
+    const char* kinds;
+    std::vector<std::size_t>
+        list_sizes;  // the sizes of its lists (terms, steps, buttons), in order
+    std::vector<HelpPage> see_also;
+};
+
+class EnginePages : public ::testing::Test {
+protected:
+    void SetUp() override { i18n::set_locales({"en"}); }
+
+    HelpDoc build(HelpPage page) const { return build_page(page, PageContext{&keys_, false}); }
+
+    km::Keymap keys_ = km::keymap_for(km::KeyPreset::Katrain, {});
+};
+
+TEST_F(EnginePages, EachPageHasItsBlocksInOrderAndEveryTextIsInTheCatalogue) {
+    const std::vector<PageCase> cases = {
+        {HelpPage::EngineWindow,
+         "KSTSPSPFTSNPSPTSTSPFIA",
+         {1, 4, 7, 3, 7, 7},
+         {HelpPage::Models, HelpPage::KatagoOptions, HelpPage::EngineLogs,
+          HelpPage::Troubleshooting, HelpPage::EngineStatus, HelpPage::Updates}},
+        {HelpPage::Models,
+         "PPFSTSNSTIA",
+         {7, 3, 5},
+         {HelpPage::EngineWindow, HelpPage::Reanalyze, HelpPage::Updates,
+          HelpPage::Troubleshooting}},
+        {HelpPage::KatagoOptions,
+         "PFSTSNWIA",
+         {6, 3},
+         {HelpPage::EngineWindow, HelpPage::SettingsAnalysis, HelpPage::EngineLogs}},
+        {HelpPage::EngineLogs,
+         "PFTSTPSNWA",
+         {3, 4, 3},
+         {HelpPage::Troubleshooting, HelpPage::Logs, HelpPage::Feedback}},
+        {HelpPage::Troubleshooting,
+         "PFSTSNKA",
+         {12, 2, 2},
+         {HelpPage::EngineStatus, HelpPage::EngineWindow, HelpPage::EngineLogs,
+          HelpPage::EngineSetup}},
+    };
+    for (const PageCase& c : cases) {
+        SCOPED_TRACE(page_title(c.page));
+        const HelpDoc doc = build(c.page);
+        EXPECT_EQ(kinds(doc), c.kinds);
+        std::vector<std::size_t> sizes;
+        for (const HelpBlock& b : doc.blocks) {
+            if (const auto* t = std::get_if<block::Terms>(&b))
+                sizes.push_back(t->entries.size());
+            else if (const auto* s = std::get_if<block::Steps>(&b))
+                sizes.push_back(s->items.size());
+            else if (const auto* k = std::get_if<block::CommandButtons>(&b))
+                sizes.push_back(k->commands.size());
+        }
+        EXPECT_EQ(sizes, c.list_sizes);
+        EXPECT_EQ(std::get<block::SeeAlso>(doc.blocks.back()).pages, c.see_also);
+        for (const std::string& t : texts(doc)) {
+            EXPECT_EQ(t.find('['), std::string::npos) << t;
+            EXPECT_FALSE(t.empty());
+        }
+        // Not the being-written stand-in, and every term plain.
+        EXPECT_EQ(doc.lead.find("being written"), std::string::npos);
+        for (const HelpBlock& b : doc.blocks) {
+            if (const auto* t = std::get_if<block::Terms>(&b)) {
+                for (const HelpTerm& e : t->entries) {
+                    EXPECT_FALSE(e.swatch);
+                    EXPECT_EQ(e.icon, 255);
+                }
+            }
+        }
+    }
+}
+
+// The limits the pages state are the program's own.
+TEST_F(EnginePages, TheLimitsThePagesStateAreTheProgramsOwn) {
+    const HelpDoc logs = build(HelpPage::EngineLogs);
+    EXPECT_NE(nth<block::Paragraph>(logs, 5).text.find("last 5,000 lines"), std::string::npos)
+        << nth<block::Paragraph>(logs, 5).text;
+    EXPECT_EQ(engine::EngineLog::MAX_LINES, 5000u);
+    const HelpDoc trouble = build(HelpPage::Troubleshooting);
+    const std::string restarts = nth<block::Terms>(trouble, 3).entries.at(2).description;
+    EXPECT_NE(restarts.find("up to " + std::to_string(engine::RESTART_BUDGET) + " times in " +
+                            std::to_string(engine::RESTART_WINDOW.count() / 60) + " minutes"),
+              std::string::npos)
+        << restarts;
+
+    // The memory row: a quarter of the memory, at most 16 GB, from 1 GB to four fifths.
+    constexpr std::uint64_t GIB = std::uint64_t{1} << 30;
+    namespace es = windows::engine_setup;
+    EXPECT_EQ(es::memory_bounds(8 * GIB).fallback, 2 * GIB);
+    EXPECT_EQ(es::memory_bounds(8 * GIB).maximum, 4 * (8 * GIB / 5));
+    EXPECT_EQ(es::memory_bounds(8 * GIB).minimum, GIB);
+    EXPECT_EQ(es::memory_bounds(256 * GIB).fallback, 16 * GIB);
+    const HelpDoc window = build(HelpPage::EngineWindow);
+    const std::string memory = nth<block::Terms>(window, 16).entries.at(5).description;
+    EXPECT_NE(memory.find("a quarter of the computer's memory, at most 16 GB"), std::string::npos)
+        << memory;
+    EXPECT_NE(memory.find("from 1 GB to four fifths"), std::string::npos) << memory;
+}
+
+TEST_F(EnginePages, TroubleshootingNamesTheWindowsOwnControlsAndASampleVersion) {
+    const HelpDoc doc = build(HelpPage::Troubleshooting);
+    const auto& problems = nth<block::Terms>(doc, 3).entries;
+    EXPECT_EQ(problems.at(0).term, "No engine");
+    EXPECT_NE(problems.at(0).description.find("\uE002Set up an engine…\uE003"), std::string::npos);
+    EXPECT_NE(problems.at(1).description.find("\uE002Use the CPU backend\uE003"),
+              std::string::npos);
+    EXPECT_EQ(problems.at(8).term, "Needs KataGo 1.18.2 or later");
+    EXPECT_EQ(nth<block::CommandButtons>(doc, 6).commands,
+              (std::vector<Action>{Action::ShowEngineSetup, Action::ReportBug}));
+    // The page has no key chords: another keymap builds the same page.
+    const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
+    EXPECT_EQ(build_page(HelpPage::Troubleshooting, PageContext{&other, true}), doc);
+}
+
+// The reader clicks each button of the troubleshooting page; the window hands the command back.
+TEST_F(EnginePages, TroubleshootingButtonsHandTheirCommandsBack) {
+    access::set_listening(true);
+    // Tall enough that the whole page shows without scrolling.
+    testing::HeadlessImgui ui{{1100, 6000}};
+    HelpWindow w;
+    bool open = false;
+    open_at(w, open, HelpPage::Troubleshooting);
+    std::vector<Action> handed;
+    const auto frame = [&] {
+        ui.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({1100, 6000});
+            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+            for (const Action a : show(w, keys_, false))
+                handed.push_back(a);
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    const auto click = [&](const std::string& name) {
+        frame();
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role != access::Role::Button || n.name != name || !n.bounds)
+                continue;
+            const ImVec2 at{n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2};
+            ui.pointer(at, false);
+            frame();
+            ui.pointer(at, true);
+            frame();
+            ui.pointer(at, false);
+            frame();
+            return true;
+        }
+        return false;
+    };
+    frame();
+    ASSERT_TRUE(click(i18n::tr("menu-show-engine-setup")));
+    EXPECT_EQ(handed, std::vector<Action>{Action::ShowEngineSetup});
+    ASSERT_TRUE(click(i18n::tr("menu-report-bug")));
+    EXPECT_EQ(handed, (std::vector<Action>{Action::ShowEngineSetup, Action::ReportBug}));
+    EXPECT_EQ(w.page, HelpPage::Troubleshooting);
+    access::set_listening(false);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::engine_pages_test
