@@ -14,12 +14,17 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/board.h"
 #include "moriv/game/record.h"
+#include "moriv/review/analysis.h"
 #include "moriv/review/review.h"
 #include "moriv/sgf/writer.h"
 
 #include "app/app.h"
+#include "board/figure.h"
 #include "help/examples/board.h"
+#include "help/examples/boards.h"
+#include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
 #include "i18n/i18n.h"
@@ -45,11 +50,13 @@ struct Case {
 };
 
 const Case CASES[] = {
-    {BoardFigure::Reading, 320},     {BoardFigure::WheelSteps, 300, 3},
-    {BoardFigure::MarkerText, 300},  {BoardFigure::Ownership, 380},
-    {BoardFigure::Policy, 380},      {BoardFigure::EvalDots, 410},
-    {BoardFigure::Buttons, 300},     {BoardFigure::BoardThemes, 290},
-    {BoardFigure::StoneThemes, 170}, {BoardFigure::LastMoveMarks, 170},
+    {BoardFigure::Reading, 320},        {BoardFigure::WheelSteps, 300, 3},
+    {BoardFigure::MarkerAnatomy, 360},  {BoardFigure::MarkerText, 300},
+    {BoardFigure::LinePreview, 320, 3}, {BoardFigure::Ownership, 380},
+    {BoardFigure::Policy, 380},         {BoardFigure::EvalDots, 410},
+    {BoardFigure::Letters, 300, 4},     {BoardFigure::Buttons, 300},
+    {BoardFigure::BoardThemes, 290},    {BoardFigure::StoneThemes, 170},
+    {BoardFigure::LastMoveMarks, 170},
 };
 
 // What a figure could reach of the live program, taken whole.
@@ -329,6 +336,84 @@ TEST(BoardChapterCaptions, TheWheelStepsFigureStepsThreeNotchesEachWayThenJumpsT
         SCOPED_TRACE(::testing::PrintToString(r.step) + " " + ::testing::PrintToString(r.t));
         EXPECT_EQ(board::wheel_steps_move({r.step, r.t}), r.move);
     }
+}
+
+// A candidate of a made-up list: its move, visits and engine order.
+moriv::review::ClassifiedCandidate candidate(const char* point,
+                                             std::uint32_t visits,
+                                             std::uint32_t order) {
+    moriv::review::ClassifiedCandidate c;
+    c.mv = game::Vertex::at(kit::sgf_point(point));
+    c.visits = visits;
+    c.order = order;
+    c.loss = 0.5 * order;
+    return c;
+}
+
+TEST(BoardChapterAnatomy, PretendLowVisitMarkersTakeFreePointsAndOthersLeaveBestAndNextOut) {
+    game::Board board(9, 9);
+    board.put(kit::sgf_point("bh"), 1);
+    const std::vector<moriv::review::ClassifiedCandidate> list{
+        candidate("cc", 500, 0), candidate("dd", 10, 1), candidate("ee", 40, 2)};
+    const kit::ValuedText pairs[] = {{"fh", 6}, {"bh", 8}, {"ee", 3}, {"ah", 9}};
+    const auto added = board::low_visit_markers(pairs, board, list);
+    // "bh" holds a stone and "ee" is a candidate's: the other two, ranked after the last.
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[0].mv, game::Vertex::at(kit::sgf_point("fh")));
+    EXPECT_EQ(added[0].visits, 6u);
+    EXPECT_EQ(added[0].order, 3u);
+    EXPECT_EQ(added[1].mv, game::Vertex::at(kit::sgf_point("ah")));
+    EXPECT_EQ(added[1].order, 4u);
+    EXPECT_EQ(added[1].loss, list.back().loss);
+    EXPECT_TRUE(board::low_visit_markers(pairs, board, {}).empty());
+
+    // Exactly 10 visits counts; the best and the next move never do; none excludes nothing.
+    const auto others = board::other_candidates(list, list[0].mv, list[2].mv);
+    ASSERT_EQ(others.size(), 1u);
+    EXPECT_EQ(others[0].mv, list[1].mv);
+    EXPECT_EQ(board::other_candidates(list, std::nullopt, std::nullopt).size(), 3u);
+    EXPECT_TRUE(board::other_candidates(added, std::nullopt, std::nullopt).empty());
+}
+
+TEST(BoardChapterAnatomy, TheSampleGamesMoveFourteenGivesEveryPartItsOwnPoint) {
+    i18n::set_locales({"en"});
+    settings::Settings s;
+    FigureEnv env;
+    env.settings = &s;
+    demo::Demo d = demo::Demo::create();
+    const game::NodeKey node = d.node_at(14);
+    const board::AnatomyPoints p = board::anatomy_points(d, node, env);
+    ASSERT_TRUE(p.best && p.next && p.other && p.halo && p.low);
+    EXPECT_NE(*p.best, *p.next);
+    EXPECT_NE(*p.other, *p.best);
+    EXPECT_EQ(p.next, d.game.node_move(d.game.entry(node).children().front())->point());
+    for (const auto& c : p.candidates)
+        if (c.mv.point() == p.low)
+            EXPECT_LT(c.visits, 10u);
+    // Without an analysis: no markers at all, but still the next move.
+    d.analyses.clear();
+    const board::AnatomyPoints none = board::anatomy_points(d, node, env);
+    EXPECT_TRUE(none.candidates.empty());
+    EXPECT_FALSE(none.best || none.other || none.halo || none.low);
+    EXPECT_EQ(none.next, p.next);
+}
+
+TEST(BoardChapterAnatomy, TheLinePreviewPlaysALegalLineFromTheEnginesChoice) {
+    i18n::set_locales({"en"});
+    const demo::Demo d = demo::Demo::create();
+    const game::NodeKey node = d.node_at(14);
+    const auto* a = moriv::review::analysis_of(d.analyses, node);
+    ASSERT_NE(a, nullptr);
+    const auto* best = moriv::review::best_candidate(*a);
+    ASSERT_NE(best, nullptr);
+    ASSERT_GE(best->pv.size(), 2u);
+    EXPECT_EQ(best->pv.front(), best->mv);
+    // Every move of the line lands: none plays a point twice or a point the position refuses.
+    std::vector<app::board::FigureMove> moves;
+    for (const game::Vertex& v : best->pv)
+        moves.push_back({1, v.point()->x, v.point()->y});
+    const auto played = app::board::position_after_moves(d.game, node, moves, moves.size());
+    EXPECT_EQ(played.numbered.size(), moves.size());
 }
 
 }  // namespace
