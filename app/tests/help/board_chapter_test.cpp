@@ -321,6 +321,9 @@ TEST(BoardChapterCaptions, TheChaptersTextsInTheirOrder) {
     EXPECT_EQ(board::wheel_steps().back(),
               "Shift and a click on a stone go to the move that placed it.");
     EXPECT_TRUE(board::captions(board::FIGURE_COUNT).empty());
+    // Every figure of the chapter has its captions.
+    for (std::uint8_t i = 0; i < board::FIGURE_COUNT; ++i)
+        EXPECT_FALSE(board::captions(i).empty()) << static_cast<int>(i);
 }
 
 TEST(BoardChapterCaptions, TheWheelStepsFigureStepsThreeNotchesEachWayThenJumpsToMoveThree) {
@@ -396,6 +399,49 @@ TEST(BoardChapterAnatomy, TheSampleGamesMoveFourteenGivesEveryPartItsOwnPoint) {
     EXPECT_TRUE(none.candidates.empty());
     EXPECT_FALSE(none.best || none.other || none.halo || none.low);
     EXPECT_EQ(none.next, p.next);
+}
+
+TEST(BoardChapterMenu, TheMenuOffersTheCandidatesLineOrTheStonesMoveWithTheLayersTicked) {
+    i18n::set_locales({"en"});
+    using board::MenuRowKind;
+    const auto over_candidate = board::board_menu_rows(0, "E5", "F7", false);
+    const auto over_stone = board::board_menu_rows(2, "E5", "F7", true);
+    EXPECT_EQ(over_candidate.size(), 24u);
+    ASSERT_EQ(over_stone.size(), 25u);
+    EXPECT_EQ(over_candidate[0].label, "Add E5's Variation");
+    EXPECT_TRUE(over_candidate[0].on);
+    EXPECT_EQ(over_stone[0].label, "Add Variation");
+    EXPECT_FALSE(over_stone[0].on);
+    EXPECT_EQ(over_stone[1].label, "Go to Move 5 (F7)");
+    EXPECT_TRUE(over_stone[1].on);
+    // The sliders show the display defaults; the Ownership check follows the layer.
+    const auto row = [](const std::vector<board::MenuRow>& rows, const std::string& label) {
+        const auto it = std::find_if(rows.begin(), rows.end(),
+                                     [&](const board::MenuRow& r) { return r.label == label; });
+        EXPECT_NE(it, rows.end()) << label;
+        return it == rows.end() ? board::MenuRow{} : *it;
+    };
+    EXPECT_EQ(row(over_candidate, "Candidate threshold").value, "1.2");
+    EXPECT_NEAR(row(over_candidate, "Candidate threshold").fraction, 1.2 / 10.1, 1e-6);
+    EXPECT_EQ(row(over_candidate, "Minimum visits").value, "2%");
+    const std::string ownership =
+        input::actions::texts(input::actions::Action::ToggleOwnership).first;
+    EXPECT_FALSE(row(over_candidate, ownership).on);
+    EXPECT_TRUE(row(over_stone, ownership).on);
+    EXPECT_EQ(row(over_stone, ownership).kind, MenuRowKind::Check);
+
+    // Rows of 17 and separators of 6 under a 4-point edge, 8 in all.
+    const float separators = static_cast<float>(
+        std::count_if(over_stone.begin(), over_stone.end(),
+                      [](const board::MenuRow& r) { return r.kind == MenuRowKind::Separator; }));
+    EXPECT_FLOAT_EQ(board::menu_height(over_stone), 8 + 17 * (25 - separators) + 6 * separators);
+    const auto rects = board::menu_row_rects(over_stone, 10, 20);
+    EXPECT_EQ(rects.front().first.x, 14);
+    EXPECT_EQ(rects.front().first.y, 24);
+    EXPECT_EQ(rects.front().second.x, 242);
+    EXPECT_EQ(rects.back().second.y, 20 + board::menu_height(over_stone) - 4);
+    for (std::size_t i = 1; i < rects.size(); ++i)
+        EXPECT_EQ(rects[i].first.y, rects[i - 1].second.y);
 }
 
 TEST(BoardChapterAnatomy, TheLinePreviewPlaysALegalLineFromTheEnginesChoice) {

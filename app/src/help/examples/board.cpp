@@ -14,6 +14,7 @@
 #include "help/examples/boards.h"
 #include "help/examples/kit.h"
 #include "i18n/choices.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "settings/settings.h"
 #include "ui/interface_style.h"
@@ -53,8 +54,10 @@ std::optional<game::BoardGeometry> figure_board(ImVec2 min,
                                                 const FigureEnv& env,
                                                 bool coordinates,
                                                 bool marks,
-                                                std::vector<painters::FigureMove> line = {}) {
+                                                std::vector<painters::FigureMove> line = {},
+                                                bool ownership = false) {
     painters::BoardWidget request(game, analyses, node);
+    request.ownership = ownership;
     request.coordinates = coordinates;
     request.candidates = marks;
     request.variation_letters = marks;
@@ -240,6 +243,102 @@ void letters_figure(const FigureEnv& env, DemoStore& store) {
         });
 }
 
+// A style colour faded by the menu's fade.
+ImU32 faded(ImVec4 c, float fade) {
+    c.w *= std::clamp(fade, 0.0F, 1.0F);
+    return ImGui::ColorConvertFloat4ToU32(c);
+}
+
+// Where a menu opened at the anchor lies within the figure.
+ImVec2 menu_at(ImVec2 anchor, const kit::Frame& f, float height) {
+    return {std::min(anchor.x + 4, f.max.x - 238),
+            std::max(std::min(anchor.y + 4, f.max.y - height - 2), f.min.y + 2)};
+}
+
+ImVec2 row_point(const std::pair<ImVec2, ImVec2>& row) {
+    return {row.first.x + 60, (row.first.y + row.second.y) * 0.5F};
+}
+
+float smooth(float u) {
+    u = std::clamp(u, 0.0F, 1.0F);
+    return u * u * (3 - 2 * u);
+}
+
+void menu_figure(const FigureEnv& env, DemoStore& store) {
+    const FigureKey key = figure_key(area_id(BoardFigure::Menu), "menu");
+    const demo::Demo& demo = store.demo_only();
+    const std::vector<std::string> steps = menu_steps();
+    kit::animated_figure(
+        store, key, MENU_HEIGHT, steps.size(), steps,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            const float t = at.fraction;
+            const game::NodeKey node = demo.node_at(at.step == 2 && t > 0.82F ? 5 : 14);
+            std::optional<game::Point> choice;
+            for (const auto& c : moriv::review::node_candidates(
+                     demo.analyses, node, demo.game.to_play(node), env.mistake_classes))
+                if (c.order == 0) {
+                    choice = c.mv.point();
+                    break;
+                }
+            const bool ownership = (at.step == 1 && t > 0.6F) || at.step == 2;
+            const auto geometry = figure_board(f.min, {f.min.x + MENU_HEIGHT, f.max.y}, demo.game,
+                                               demo.analyses, node, env, true, true, {}, ownership);
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            if (!geometry || !choice)
+                return;
+            const ImVec2 rest = screen(*geometry, 7, 7);
+            const ImVec2 c = screen(*geometry, choice->x, choice->y);
+            const ImVec2 stone = screen(*geometry, 5, 2);
+            const std::uint8_t size = demo.game.height();
+            const std::vector<MenuRow> rows = board_menu_rows(
+                at.step, i18n::coordinates::vertex_name_opt(choice, size),
+                i18n::coordinates::vertex_name_opt(game::Point{5, 2}, size), ownership);
+            const float height = menu_height(rows);
+            const ImVec2 glyph{f.max.x - 34, f.min.y + 64};
+            const auto mouse = [&](bool right) {
+                anim::draw_mouse(painter, glyph.x, glyph.y,
+                                 static_cast<std::uint8_t>(right ? anim::MouseKind::RightPressed
+                                                                 : anim::MouseKind::Idle),
+                                 0);
+            };
+            const ImGuiStyle& style = ImGui::GetStyle();
+            if (at.step == 0) {
+                const ImVec2 m = menu_at(c, f, height);
+                if (t > 0.5F)
+                    paint_menu(painter, style, m.x, m.y, rows, t > 0.7F, 0,
+                               smooth((t - 0.5F) / 0.08F));
+                const ImVec2 p = glide(rest, c, t, 0.05F, 0.40F);
+                anim::draw_pointer(painter, p.x, p.y, t > 0.42F && t < 0.52F);
+                mouse(t > 0.40F && t < 0.55F);
+            } else if (at.step == 1) {
+                const ImVec2 m = menu_at(c, f, height);
+                // The Ownership check: the second of the layer rows.
+                std::size_t index = 0;
+                for (std::size_t i = 0; i < rows.size(); ++i)
+                    if (rows[i].kind == MenuRowKind::Check) {
+                        index = i + 1;
+                        break;
+                    }
+                const auto rects = menu_row_rects(rows, m.x, m.y);
+                if (t < 0.6F)
+                    paint_menu(painter, style, m.x, m.y, rows, t > 0.4F, index, 1);
+                const ImVec2 p = glide(c, row_point(rects[index]), t, 0.05F, 0.45F);
+                anim::draw_pointer(painter, p.x, p.y, t > 0.5F && t < 0.6F);
+            } else {
+                const ImVec2 m = menu_at(stone, f, height);
+                const auto rects = menu_row_rects(rows, m.x, m.y);
+                if (t > 0.4F && t < 0.8F)
+                    paint_menu(painter, style, m.x, m.y, rows, t > 0.65F, 1,
+                               smooth((t - 0.4F) / 0.06F));
+                const ImVec2 p = t < 0.4F ? glide(rest, stone, t, 0.02F, 0.30F)
+                                          : glide(stone, row_point(rects[1]), t, 0.45F, 0.70F);
+                anim::draw_pointer(painter, p.x, p.y,
+                                   (t > 0.32F && t < 0.4F) || (t > 0.72F && t < 0.8F));
+                mouse(t > 0.3F && t < 0.42F);
+            }
+        });
+}
+
 void marker_text_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<MarkerTextState>(
         figure_key(area_id(BoardFigure::MarkerText), "marker-text"));
@@ -339,6 +438,174 @@ AnatomyPoints anatomy_points(const demo::Demo& demo, game::NodeKey node, const F
     return out;
 }
 
+float menu_height(const std::vector<MenuRow>& rows) {
+    float h = 8;
+    for (const MenuRow& r : rows)
+        h += r.kind == MenuRowKind::Separator ? 6.0F : 17.0F;
+    return h;
+}
+
+std::vector<std::pair<ImVec2, ImVec2>> menu_row_rects(const std::vector<MenuRow>& rows,
+                                                      float x,
+                                                      float y) {
+    std::vector<std::pair<ImVec2, ImVec2>> out;
+    out.reserve(rows.size());
+    float top = y + 4;
+    for (const MenuRow& r : rows) {
+        const float h = r.kind == MenuRowKind::Separator ? 6.0F : 17.0F;
+        out.push_back({{x + 4, top}, {x + 232, top + h}});
+        top += h;
+    }
+    return out;
+}
+
+void paint_menu(ImDrawList& painter,
+                const ImGuiStyle& style,
+                float x,
+                float y,
+                const std::vector<MenuRow>& rows,
+                bool highlight,
+                std::size_t highlighted,
+                float fade) {
+    const float h = menu_height(rows);
+    const float alpha = std::clamp(fade, 0.0F, 1.0F);
+    painter.AddRectFilled({x + 2, y + 4}, {x + MENU_WIDTH + 2, y + 4 + h},
+                          IM_COL32(0, 0, 0, static_cast<int>(std::min(255.0F, 70 * alpha))), 6);
+    painter.AddRectFilled({x, y}, {x + MENU_WIDTH, y + h},
+                          faded(style.Colors[ImGuiCol_WindowBg], fade), 6);
+    painter.AddRect({x, y}, {x + MENU_WIDTH, y + h}, faded(style.Colors[ImGuiCol_Border], fade), 6,
+                    0, 1);
+    const ImU32 text = faded(style.Colors[ImGuiCol_Text], fade);
+    const ImU32 weak = faded(style.Colors[ImGuiCol_TextDisabled], fade);
+    ImVec4 track_colour = style.Colors[ImGuiCol_TextDisabled];
+    track_colour = {track_colour.x * 0.6F, track_colour.y * 0.6F, track_colour.z * 0.6F,
+                    track_colour.w};
+    ImVec4 rule = style.Colors[ImGuiCol_TextDisabled];
+    rule.w *= 0.5F;
+    ImFont* font = ImGui::GetFont();
+    constexpr float SIZE = 12;
+    const auto label = [&](float left, float cy, ImU32 colour, const std::string& s) {
+        const ImVec2 size = font->CalcTextSizeA(SIZE, FLT_MAX, 0, s.c_str());
+        painter.AddText(font, SIZE, {left, cy - size.y * 0.5F}, colour, s.c_str());
+        return size.x;
+    };
+    const auto rects = menu_row_rects(rows, x, y);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const MenuRow& r = rows[i];
+        const auto [min, max] = rects[i];
+        const float cy = (min.y + max.y) * 0.5F;
+        const float x0 = min.x;
+        if (highlight && i == highlighted)
+            painter.AddRectFilled(min, max, faded(style.Colors[ImGuiCol_Header], fade), 3);
+        switch (r.kind) {
+            case MenuRowKind::Item:
+                label(x0 + 6, cy, r.on ? text : weak, r.label);
+                break;
+            case MenuRowKind::Check: {
+                const ImVec2 bmin{x0 + 11 - 5.5F, cy - 5.5F};
+                const ImVec2 bmax{x0 + 11 + 5.5F, cy + 5.5F};
+                painter.AddRectFilled(bmin, bmax, faded(style.Colors[ImGuiCol_FrameBg], fade), 2);
+                painter.AddRect(bmin, bmax, weak, 2, 0, 1);
+                if (r.on) {
+                    const ImVec2 mark[] = {
+                        {bmin.x + 2, cy}, {x0 + 11 - 1, bmax.y - 2.5F}, {bmax.x - 2, bmin.y + 2}};
+                    painter.AddPolyline(mark, 3, text, 0, 1.6F);
+                }
+                label(x0 + 22, cy, text, r.label);
+                break;
+            }
+            case MenuRowKind::Submenu: {
+                label(x0 + 6, cy, text, r.label);
+                const char* arrow = "\u23F5";
+                const ImVec2 size = font->CalcTextSizeA(SIZE, FLT_MAX, 0, arrow);
+                painter.AddText(font, SIZE, {max.x - 6 - size.x, cy - size.y * 0.5F}, text, arrow);
+                break;
+            }
+            case MenuRowKind::Slider: {
+                painter.AddRectFilled({x0 + 6, cy - 2}, {x0 + 96, cy + 2},
+                                      faded(track_colour, fade), 2);
+                painter.AddCircleFilled({x0 + 6 + 90 * std::clamp(r.fraction, 0.0F, 1.0F), cy}, 5,
+                                        text, 16);
+                const float w = label(x0 + 104, cy, text, r.value);
+                label(x0 + 104 + w + 4, cy, text, r.label);
+                break;
+            }
+            case MenuRowKind::Separator:
+                painter.AddLine({x0 + 2, cy}, {max.x - 2, cy}, faded(rule, fade), 1);
+                break;
+        }
+    }
+}
+
+std::vector<MenuRow> board_menu_rows(std::size_t step,
+                                     const std::string& choice_name,
+                                     const std::string& stone_name,
+                                     bool ownership) {
+    using K = MenuRowKind;
+    std::vector<MenuRow> rows;
+    const auto item = [&](std::string text, bool enabled) {
+        rows.push_back({K::Item, std::move(text), {}, enabled, 0});
+    };
+    const auto check = [&](std::string text, bool ticked) {
+        rows.push_back({K::Check, std::move(text), {}, ticked, 0});
+    };
+    const auto sub = [&](const char* id) {
+        rows.push_back({K::Submenu, i18n::tr(id), {}, true, 0});
+    };
+    const auto slider = [&](const char* id, std::string value, float fraction) {
+        rows.push_back({K::Slider, i18n::tr(id), std::move(value), true, fraction});
+    };
+    const auto separator = [&] {
+        rows.push_back({K::Separator, {}, {}, true, 0});
+    };
+    if (step < 2) {
+        item(i18n::tr("board-menu-add-variation-of",
+                      {{"is_pass", std::string("no")}, {"vertex", choice_name}}),
+             true);
+    } else {
+        item(i18n::tr("board-menu-add-variation"), false);
+        item(
+            i18n::tr("board-menu-go-to-move", {{"move", std::string("5")}, {"vertex", stone_name}}),
+            true);
+    }
+    separator();
+    sub("board-menu-candidate-text");
+    const app::settings::DisplaySection defaults;
+    slider("board-menu-candidate-count", i18n::tr("board-menu-candidate-count-all"), 1);
+    if (defaults.candidate_threshold)
+        slider("board-menu-candidate-threshold", number_text(*defaults.candidate_threshold, 1),
+               *defaults.candidate_threshold / 10.1F);
+    else
+        slider("board-menu-candidate-threshold", i18n::tr("board-menu-candidate-count-all"), 1);
+    slider("board-menu-candidate-min-visits",
+           i18n::tr("units-percent", {{"value", number_text(defaults.candidate_min_visits, 0)}}),
+           static_cast<float>(defaults.candidate_min_visits) / 20);
+    slider("board-menu-numbers", "0", 0);
+    separator();
+    const std::pair<Action, bool> layers[] = {
+        {Action::ToggleCandidates, true},      {Action::ToggleOwnership, ownership},
+        {Action::TogglePolicy, false},         {Action::ToggleEvalDots, false},
+        {Action::ToggleDeathMarks, false},     {Action::ToggleCoordinates, true},
+        {Action::ToggleVariationLetters, true}};
+    for (const auto& [action, ticked] : layers)
+        check(input::actions::texts(action).first, ticked);
+    check(i18n::tr("board-menu-preview-playout"), false);
+    check(i18n::tr("board-menu-next-move"), true);
+    check(i18n::tr("board-menu-board-buttons"), true);
+    separator();
+    sub("board-menu-panel");
+    sub("board-menu-theme");
+    sub("board-menu-area");
+    separator();
+    item(i18n::tr("areas-menu-help"), true);
+    return rows;
+}
+
+std::vector<std::string> menu_steps() {
+    return {i18n::tr("help-board-menu-candidate"), i18n::tr("help-board-menu-layer"),
+            i18n::tr("help-board-menu-stone")};
+}
+
 std::vector<std::string> line_steps() {
     return {i18n::tr("help-board-line-rest"), i18n::tr("help-board-line-middle"),
             i18n::tr("help-board-line-added")};
@@ -434,8 +701,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             letters_figure(env, store);
             return;
         case BoardFigure::Menu:
-            // Its script and menu painter come in a later version.
-            figure_to_come(index, env, store);
+            menu_figure(env, store);
             return;
     }
 }
@@ -484,7 +750,7 @@ std::vector<std::string> captions(std::uint8_t index) {
         case BoardFigure::Letters:
             return letters_steps();
         case BoardFigure::Menu:
-            return {};
+            return menu_steps();
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -94,10 +95,54 @@ std::vector<moriv::review::ClassifiedCandidate> other_candidates(
 // and the pretend low-visit markers.
 AnatomyPoints anatomy_points(const demo::Demo& demo, game::NodeKey node, const FigureEnv& env);
 
+// One row of the board menu figure's painted imitation of the board's context menu.
+enum class MenuRowKind : std::uint8_t { Item, Check, Submenu, Slider, Separator };
+
+struct MenuRow {
+    MenuRowKind kind = MenuRowKind::Item;
+    std::string label;
+    std::string value;   // a slider's value text
+    bool on = true;      // an item enabled, a check ticked
+    float fraction = 0;  // a slider's knob, 0 to 1
+};
+
+inline constexpr float MENU_WIDTH = 236;
+
+// The menu's height: 8 and each row's (17, a separator 6).
+float menu_height(const std::vector<MenuRow>& rows);
+
+// The rows' rectangles with the menu's top-left corner at (x, y): from x + 4 to x + 232, one
+// under the other from y + 4.
+std::vector<std::pair<ImVec2, ImVec2>> menu_row_rects(const std::vector<MenuRow>& rows,
+                                                      float x,
+                                                      float y);
+
+// Paints the menu at (x, y) in the style's colours, with its shadow, the highlighted row (when
+// `highlight`) and every colour faded by `fade` (0 gone, 1 opaque).
+void paint_menu(ImDrawList& painter,
+                const ImGuiStyle& style,
+                float x,
+                float y,
+                const std::vector<MenuRow>& rows,
+                bool highlight,
+                std::size_t highlighted,
+                float fade);
+
+// The menu a right click on the board shows: over a candidate (its variation offered) or over
+// a stone (its move offered), with the layer checks as given.
+std::vector<MenuRow> board_menu_rows(std::size_t step,
+                                     const std::string& choice_name,
+                                     const std::string& stone_name,
+                                     bool ownership);
+
+// The board menu figure's three step captions.
+std::vector<std::string> menu_steps();
+
 // The frames' heights of the scripted figures.
 inline constexpr float WHEEL_STEPS_HEIGHT = 300;
 inline constexpr float LINE_PREVIEW_HEIGHT = 320;
 inline constexpr float LETTERS_HEIGHT = 300;
+inline constexpr float MENU_HEIGHT = 400;
 
 // The variation-letters figure's small game: after its fourth move the main line and two
 // lettered branches.
