@@ -77,9 +77,15 @@ ImVec2 screen(const game::BoardGeometry& g, std::uint8_t column, std::uint8_t ro
     return {p.x, p.y};
 }
 
+// The smoothstep of a phase clamped to [0, 1].
+float smooth(float u) {
+    u = std::clamp(u, 0.0F, 1.0F);
+    return u * u * (3 - 2 * u);
+}
+
+// A motion from one point to another over [a, b] of the step.
 ImVec2 glide(ImVec2 from, ImVec2 to, float t, float a, float b) {
-    const float u = std::clamp((t - a) / (b - a), 0.0F, 1.0F);
-    const float s = u * u * (3 - 2 * u);
+    const float s = smooth((t - a) / (b - a));
     return {from.x + (to.x - from.x) * s, from.y + (to.y - from.y) * s};
 }
 
@@ -257,11 +263,6 @@ ImVec2 menu_at(ImVec2 anchor, const kit::Frame& f, float height) {
 
 ImVec2 row_point(const std::pair<ImVec2, ImVec2>& row) {
     return {row.first.x + 60, (row.first.y + row.second.y) * 0.5F};
-}
-
-float smooth(float u) {
-    u = std::clamp(u, 0.0F, 1.0F);
-    return u * u * (3 - 2 * u);
 }
 
 void menu_figure(const FigureEnv& env, DemoStore& store) {
