@@ -4,6 +4,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "help/examples/controls.h"
 #include "help/examples/demo.h"
@@ -75,6 +76,48 @@ protected:
 
     testing::HeadlessImgui ui_{{500, 300}};
 };
+
+TEST_F(FigureControls, TheShortcutCardNamesTheFirstBindingAndFollowsARebinding) {
+    // What the card wrote, as the toolkit's log takes its texts, and how wide it grew.
+    const auto card = [&](const FigureEnv& env) {
+        std::string text;
+        float right = 0;
+        float left = 0;
+        for (int i = 0; i < 2; ++i) {
+            frame([&] {
+                left = ImGui::GetCursorScreenPos().x;
+                ImGui::LogToBuffer();
+                ImGui::BeginGroup();
+                analysis::shortcut_card(200, "Candidates",
+                                        "Shows the engine's best moves on the board, each with "
+                                        "its win rate and its score lead.",
+                                        env, Action::ToggleCandidates);
+                ImGui::EndGroup();
+                text = GImGui->LogBuffer.c_str();
+                ImGui::LogFinish();
+                right = ImGui::GetItemRectMax().x;
+            });
+        }
+        EXPECT_LE(right, left + 200);
+        EXPECT_NE(text.find("Candidates"), std::string::npos) << text;
+        EXPECT_NE(text.find("score lead"), std::string::npos) << text;
+        return text;
+    };
+    const auto line = [](const std::string& keys) {
+        return i18n::tr("board-tooltip-shortcut", {{"keys", keys}});
+    };
+    FigureEnv env;
+    input::keymap::Keymap keys{
+        {bind("C", Action::ToggleCandidates), bind("V", Action::ToggleCandidates, true)}};
+    env.keymap = &keys;
+    EXPECT_NE(card(env).find(line("C")), std::string::npos);
+    // Rebound: the new first chord; unbound: the menu name.
+    keys.bindings[0] = bind("K", Action::ToggleCandidates, true);
+    EXPECT_NE(card(env).find(line("Ctrl+K")), std::string::npos);
+    keys.bindings.clear();
+    EXPECT_NE(card(env).find(line(navigate::menu_label(Action::ToggleCandidates))),
+              std::string::npos);
+}
 
 TEST_F(FigureControls, TheStepperStaysWithinTheGameAndGreysItsArrowsAtTheEnds) {
     std::size_t move = 0;

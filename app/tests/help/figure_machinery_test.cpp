@@ -1,8 +1,10 @@
 // The machinery under the help book's figures: the sample reviewed game, the step clock and
 // its strip, the figures' store, and the game of a figure's own record.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,8 +23,10 @@
 #include "help/examples/kit.h"
 #include "help/examples/store.h"
 #include "i18n/i18n.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::help::examples::figure_tests {
 namespace {
@@ -189,6 +193,66 @@ TEST(FigureKit, AFiguresRecordGivesTheGameOfItsFirstTree) {
     // gives its game.
     const game::Game repaired = kit::figure_game("(;GM[1]SZ[9];B[cc];W[dd]");
     EXPECT_EQ(repaired.main_line().size(), 3u);
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double contrast(ImU32 a, ImU32 b) {
+    const auto luminance = [](ImU32 c) {
+        const auto channel = [c](int shift) {
+            const double v = static_cast<double>((c >> shift) & 0xFFU) / 255.0;
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(IM_COL32_R_SHIFT) + 0.7152 * channel(IM_COL32_G_SHIFT) +
+               0.0722 * channel(IM_COL32_B_SHIFT);
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST(FigureKit, TheFrameTakesThePanelColourOfTheThemeAndItsTextReadsOnIt) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui ui{{500, 200}};
+
+    struct Case {
+        std::size_t theme;
+        ImU32 fill;
+    };
+
+    // The dark default keeps the look the figures always had.
+    for (const Case c : {Case{0, IM_COL32(52, 52, 52, 255)},
+                         Case{settings_sync::LIGHT_THEME, IM_COL32(0xee, 0xee, 0xee, 255)}}) {
+        SCOPED_TRACE(c.theme);
+        settings_sync::set_visuals(c.theme, std::nullopt, 1.0F);
+        ImVec2 min;
+        std::vector<ImU32> inks;
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&] {
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({500, 200});
+                ImGui::Begin("page", nullptr, ImGuiWindowFlags_NoDecoration);
+                min = ImGui::GetCursorScreenPos();
+                ImDrawList& painter = *ImGui::GetWindowDrawList();
+                const int first = painter.VtxBuffer.Size;
+                figure_to_come(0, FigureEnv{}, *std::make_unique<DemoStore>());
+                // Every solid ink after the fill and its outline: the line saying so.
+                inks.clear();
+                const ImU32 border = ImGui::GetColorU32(ImGuiCol_Border);
+                for (int v = first; v < painter.VtxBuffer.Size; ++v) {
+                    const ImU32 col = painter.VtxBuffer[v].col;
+                    if ((col >> IM_COL32_A_SHIFT) == 255 && col != c.fill && col != border)
+                        inks.push_back(col);
+                }
+                ImGui::End();
+            });
+        }
+        EXPECT_EQ(kit::figure_background(), c.fill);
+        EXPECT_TRUE(testing::drawn_at(*ImGui::GetDrawData(), {min.x + 3, min.y + 20}, c.fill));
+        ASSERT_FALSE(inks.empty());
+        for (const ImU32 ink : inks)
+            EXPECT_GE(contrast(ink, c.fill), 4.5) << std::hex << ink;
+    }
+    settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }
 
 TEST(FigureClock, TheClockStepsOnlyWhileItRunsAndNeverMakesUpLostTime) {

@@ -27,12 +27,6 @@ namespace moriv::app::help::examples::board {
 namespace painters = app::board;
 using input::actions::Action;
 
-namespace {
-
-constexpr float LEGEND_SIZE = 12;
-constexpr float CONTROLS_WIDTH = 250;
-
-// The board's analysis choices as the user set them.
 painters::AnalysisDisplay display_of(const app::settings::Settings& s) {
     painters::AnalysisDisplay d;
     d.low_visits = s.analysis.low_visits;
@@ -45,6 +39,11 @@ painters::AnalysisDisplay display_of(const app::settings::Settings& s) {
     d.candidate_min_visits = s.display.candidate_min_visits;
     return d;
 }
+
+namespace {
+
+constexpr float LEGEND_SIZE = 12;
+constexpr float CONTROLS_WIDTH = 250;
 
 // The content of a figure frame: a child area over its inner rectangle, laid out top down.
 // The cursor of the page goes on under the frame afterwards.

@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
@@ -20,7 +21,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // analysis panels
     figure_to_come,  // record panels
     figure_to_come,  // start
-    figure_to_come,  // board
+    board::draw,     // board
     figure_to_come,  // navigate
     figure_to_come,  // analysis
     figure_to_come,  // review

@@ -8,6 +8,9 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
 
+#include "ui/interface_style.h"
+#include "ui/premul_colour.h"
+
 namespace moriv::app::help::examples {
 
 namespace kit {
@@ -19,6 +22,10 @@ game::Game figure_game(std::string_view text) {
     auto loaded = game::from_sgf_first(parsed->collection.front());
     MORIV_ASSERT(loaded.has_value() && "a figure's game loads");
     return std::move(*loaded);
+}
+
+ImU32 figure_background() {
+    return ui::to_draw(settings_sync::chrome_in_force().panel);
 }
 
 Frame begin_frame(float height) {
@@ -33,7 +40,7 @@ Frame begin_frame(float height) {
     f.hovered = ImGui::IsItemHovered();
     f.visible = ImGui::IsItemVisible();
     ImDrawList& painter = *ImGui::GetWindowDrawList();
-    painter.AddRectFilled(f.min, f.max, FIGURE_BACKGROUND, 6);
+    painter.AddRectFilled(f.min, f.max, figure_background(), 6);
     painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
                     ImGui::GetColorU32(ImGuiCol_Border), 6);
     painter.PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);

@@ -27,7 +27,9 @@ game::Game figure_game(std::string_view text);
 
 // The figure frame: a rounded box over the full available width and `height`, filled with
 // the figure background and outlined like a quiet widget; the content lies 8 points inside
-// and is clipped 1 point inside the edge (within the page's clip).
+// and is clipped 1 point inside the edge (within the page's clip). Texts and marks drawn
+// straight on the frame take the interface style's text colours, which read on that fill in
+// every theme.
 struct Frame {
     ImVec2 min;
     ImVec2 max;
@@ -53,8 +55,9 @@ anim::StepAt animated_figure(DemoStore& store,
                              const std::vector<std::string>& captions,
                              const std::function<void(const anim::StepAt&, const Frame&)>& scene);
 
-// The figure background when the theme stores none.
-inline constexpr ImU32 FIGURE_BACKGROUND = IM_COL32(52, 52, 52, 255);
+// The figure background: the panel colour of the interface theme in force, so a figure sits
+// on a light page as a light box and under the dark themes as their panels do.
+ImU32 figure_background();
 
 }  // namespace kit
 
