@@ -15,6 +15,7 @@
 
 #include "board/guess.h"
 #include "help/book.h"
+#include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "help/search.h"
 #include "i18n/choices.h"
@@ -31,36 +32,8 @@ using input::actions::Action;
 using input::keymap::Keymap;
 using input::keymap::KeyPreset;
 
-// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
-// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
-constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
-
-std::string kinds_of(const HelpDoc& doc) {
-    std::string out;
-    for (const HelpBlock& b : doc.blocks)
-        out += KIND_LETTERS[b.index()];
-    return out;
-}
-
-// The number of items of every list block, in order.
-std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
-    std::vector<std::size_t> out;
-    for (const HelpBlock& b : doc.blocks) {
-        std::visit(
-            [&out](const auto& v) {
-                if constexpr (requires { v.items; })
-                    out.push_back(v.items.size());
-                else if constexpr (requires { v.entries; })
-                    out.push_back(v.entries.size());
-                else if constexpr (requires { v.commands; })
-                    out.push_back(v.commands.size());
-                else if constexpr (requires { v.pages; })
-                    out.push_back(v.pages.size());
-            },
-            b);
-    }
-    return out;
-}
+using page_checks::kinds_of;
+using page_checks::list_sizes;
 
 std::vector<HelpFigure> figures_of(const HelpDoc& doc) {
     std::vector<HelpFigure> out;

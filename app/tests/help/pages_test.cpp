@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "help/book.h"
+#include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
@@ -12,38 +13,8 @@
 namespace moriv::app::help {
 namespace {
 
-// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
-// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
-constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
-
-std::string kinds_of(const HelpDoc& doc) {
-    std::string out;
-    for (const HelpBlock& b : doc.blocks)
-        out += KIND_LETTERS[b.index()];
-    return out;
-}
-
-// The number of items of every list block (steps, bullets, terms, commands, links), in order.
-std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
-    std::vector<std::size_t> out;
-    for (const HelpBlock& b : doc.blocks) {
-        std::visit(
-            [&out](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, block::Steps> || std::is_same_v<T, block::Bullets>)
-                    out.push_back(v.items.size());
-                else if constexpr (std::is_same_v<T, block::Terms>)
-                    out.push_back(v.entries.size());
-                else if constexpr (std::is_same_v<T, block::CommandTable> ||
-                                   std::is_same_v<T, block::CommandButtons>)
-                    out.push_back(v.commands.size());
-                else if constexpr (std::is_same_v<T, block::SeeAlso>)
-                    out.push_back(v.pages.size());
-            },
-            b);
-    }
-    return out;
-}
+using page_checks::kinds_of;
+using page_checks::list_sizes;
 
 // Every text of the page: the lead, each block's text, list item, term and explanation.
 std::vector<std::string> texts_of(const HelpDoc& doc) {

@@ -1,0 +1,48 @@
+#pragma once
+// What the help pages' tests read of a built page: its blocks' kinds as letters and the sizes of
+// its lists, shared by the chapters' page tables.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include "help/book.h"
+
+namespace moriv::app::help::page_checks {
+
+// One letter per block kind, in the variant's order: Subheading, Paragraph, Steps (N), Bullets,
+// Terms, CommandTable, Tip (I), Warning, Figure, CommandButtons (U), SeeAlso.
+inline constexpr std::string_view KIND_LETTERS = "HPNBTCIWFUS";
+
+inline std::string kinds_of(const HelpDoc& doc) {
+    std::string out;
+    for (const HelpBlock& b : doc.blocks)
+        out += KIND_LETTERS[b.index()];
+    return out;
+}
+
+// The number of items of every list block (steps, bullets, terms, commands, links), in order.
+inline std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
+    std::vector<std::size_t> out;
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, block::Steps> || std::is_same_v<T, block::Bullets>)
+                    out.push_back(v.items.size());
+                else if constexpr (std::is_same_v<T, block::Terms>)
+                    out.push_back(v.entries.size());
+                else if constexpr (std::is_same_v<T, block::CommandTable> ||
+                                   std::is_same_v<T, block::CommandButtons>)
+                    out.push_back(v.commands.size());
+                else if constexpr (std::is_same_v<T, block::SeeAlso>)
+                    out.push_back(v.pages.size());
+            },
+            b);
+    }
+    return out;
+}
+
+}  // namespace moriv::app::help::page_checks
