@@ -175,6 +175,20 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     const HelpDoc saving = build_page(HelpPage::Saving, ctx);
     EXPECT_EQ(::moriv::app::recovery::DEFAULT_DELAY, std::chrono::minutes(1));
     EXPECT_NE(all_text(saving).find("a minute after each change"), std::string::npos);
+
+    // The Darodavuz map's menu rows, with the limits the menu keeps to and a new map's values.
+    const HelpDoc graph = build_page(HelpPage::PanelGraph, ctx);
+    const Row graph_rows[] = {
+        {"First level", "Default 5; from 1 to 10."},
+        {"Second level", "Default 3; from 0 to 5."},
+        {"Third level", "Default 2; from 0 to 5."},
+        {"Threshold", "Default -1.2 pts; from -10.0 pts to 0.0 pts."},
+        {"Line length", "Default 3; from 3 to 5."},
+        {"Pull Toward Board Position", "Off by default."},
+        {"Show the Position's Stones", "On by default."},
+        {"Zoom to Fit", "On by default."},
+    };
+    expect_endings(graph, graph_rows);
 }
 
 }  // namespace

@@ -45,6 +45,12 @@ help-panels-mouse-heading = With the pointer
 help-panels-menu-heading = The right-click menu
 # Heading of where the panel sits.
 help-panels-where-heading = Where it is
+# Heading of the parts of what the panel draws.
+help-panels-parts-heading = What it shows
+# Step of adding a panel.
+help-panels-add-right-click = Right-click the area where you want the panel.
+# Step of adding a panel. $panel: the area menu's Panel submenu; $editor: the panel to choose.
+help-panels-add-choose = Choose { $panel } › { $editor }. The area now shows that panel; choose again to change it.
 
 ## Moves panel
 
@@ -78,6 +84,70 @@ help-panels-moves-menu-hover-position-text = The board shows the position after 
 help-panels-moves-guess = In guess mode the list stops at the move the board is on, so it never gives the next move away.
 # Paragraph. $panel: the area menu's Panel submenu; $moves: this panel's name.
 help-panels-moves-open = In the Advanced layout the panel stands right of the board, under the Summary and Candidates panels and above the Tree and the Comment. To show it in another area, right-click the area and choose { $panel } › { $moves }.
+
+## Darodavuz panels
+
+# The lead, under the page title.
+help-panels-graph-lead = The Darodavuz panels draw the engine's candidates for the position on the board, and the replies to each, as a map of lines you can explore with the pointer.
+# Heading of the arrangements.
+help-panels-graph-panels-heading = Four arrangements
+# Paragraph on the four panels.
+help-panels-graph-panels = Four panels draw the same map, each arranged its own way. Each area keeps its own map, so two of them can sit side by side.
+# Term: the position the map starts from.
+help-panels-graph-center = Center
+help-panels-graph-center-text = The position on the board, labelled with the move that reached it, or Start at the beginning of the game.
+# Term: the candidates.
+help-panels-graph-discs = Candidate discs
+help-panels-graph-discs-text = The candidates of each level. A disc's size follows its share of the visits. Its rim has the colour of its mistake class, blue for the engine's first choice, and a ring in the colour of the player who would play it. The score it loses is written below.
+# Term: the rest of each line.
+help-panels-graph-line-stones = Line stones
+help-panels-graph-line-stones-text = Past the last level, each line goes on as the engine's best moves, drawn as small stones.
+# Term: moves that several lines share.
+help-panels-graph-merged = Shared moves
+help-panels-graph-merged-text = A move that several lines reach is drawn once, with a link from each line. A link that several lines share is drawn wider.
+# Body of the row whose term is the panel's waiting note.
+help-panels-graph-waiting-text = Shown while the analyses the map needs are still coming. When the engine is not reading, the note says why instead; while you guess moves or play against the engine, it says that the map is hidden.
+# Paragraph on the move colours.
+help-panels-graph-colors = Each move of a line has a colour by how far it is from the position on the board. The move's disc, the links into it and its ring when the line is played on the board all share that colour.
+# Term of a move-colour row. $n: how far the move is from the position on the board.
+help-panels-graph-ply = { $n ->
+    [1] First move
+    [2] Second move
+    [3] Third move
+    [4] Fourth move
+   *[other] Fifth move
+}
+# Text of the first move-colour row.
+help-panels-graph-ply-first = The candidates for the position on the board.
+# Text of the later move-colour rows.
+help-panels-graph-ply-later = The moves that far into each line.
+# Pointer rows.
+help-panels-graph-hover = Point at a node
+help-panels-graph-hover-text = Lights the node's line and plays it out on every board. Pointing at a link lights the line through it.
+help-panels-graph-click = Click a node
+help-panels-graph-click-text = Adds the node's line to the game as a variation and goes to its end.
+help-panels-graph-drag = Drag
+help-panels-graph-drag-text = Dragging the background pans the map. Dragging a node moves it, and it stays where you leave it; on Darodavuz Board it goes back to its point.
+help-panels-graph-wheel = Wheel or pinch
+help-panels-graph-wheel-text = Zooms in or out about the pointer.
+help-panels-graph-double = Double-click
+help-panels-graph-double-text = A double-click on the background fits the map to the panel again and lets go of every node you moved.
+# Paragraph on the map's own menu rows.
+help-panels-graph-menu = The map's own rows stand above the rows every area has. They belong to this map alone, and a new map starts with the values below.
+# Texts of the menu rows; the page adds each row's default and range.
+help-panels-graph-first-text = The most candidates shown for the position on the board.
+help-panels-graph-second-text = The most replies shown to each of those candidates; 0 leaves out this level and the next.
+help-panels-graph-third-text = The most candidates shown after each reply; 0 leaves out this level.
+help-panels-graph-threshold-text = A candidate that loses more points than this is left out. Each level's best move is always kept.
+help-panels-graph-length-text = How many moves from the position on the board each line runs to.
+help-panels-graph-pull-text = Darodavuz Nodes only: tugs each move toward its point on the board, so branches group by corner.
+help-panels-graph-stones-text = Darodavuz Board only: draws the stones of the position faintly under the map.
+help-panels-graph-zoom-text = Darodavuz Board only: fits the view to the map's moves; off, the whole board shows.
+help-panels-graph-reset-text = Fits the map to the panel again, as a double-click on the background does.
+# Warning on engine work.
+help-panels-graph-engine = A map on screen asks the engine for short searches of the positions its lines lead to. They come after the position on the board and ahead of the engine's background work, so a map slows a game review down.
+# Tip on where the panels sit.
+help-panels-graph-tip = The Advanced layout puts Darodavuz Board and Darodavuz Graph side by side under the Tree and the Comment. A map reads best in a tall area.
 
 ## Summary panel
 

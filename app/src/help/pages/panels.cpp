@@ -1,15 +1,48 @@
 // The Panels chapter: one page per kind of panel.
+#include <array>
+
 #include "areas.h"
 #include "help/examples/figures.h"
+#include "help/examples/lists.h"
 #include "help/pages/being_written.h"
+#include "help/pages/options.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "panels/graph/menu.h"
+#include "panels/graph/view.h"
 
 namespace moriv::app::help::pages::panels {
 namespace {
 
 using areas::Editor;
+// The Darodavuz map's own code (this namespace's `graph` is the page).
+namespace map = ::moriv::app::panels::graph;
+
+HelpBlock panel_figure(std::uint8_t index) {
+    return block::Figure{
+        HelpFigure{static_cast<std::uint8_t>(examples::Family::AnalysisPanels), index}};
+}
+
+std::string whole(double value) {
+    return settings::number_text(value, 0);
+}
+
+// A count row of the map's menu: its label, the page's sentence, and the new map's value with
+// the limits the menu keeps to.
+HelpTerm graph_count_row(const char* label_id,
+                         const char* text_id,
+                         map::CountLimits limits,
+                         std::uint8_t fresh) {
+    return settings::option_term(
+        i18n::tr(label_id), i18n::tr(text_id),
+        settings::range_line(whole(fresh), whole(limits.lowest), whole(limits.highest)));
+}
+
+// A switch of the map's menu: its label, the page's sentence and how a new map starts.
+HelpTerm graph_switch_row(const char* label_id, const char* text_id, bool on) {
+    return settings::option_term(i18n::tr(label_id), i18n::tr(text_id), settings::on_off_line(on));
+}
 
 }  // namespace
 
@@ -76,8 +109,92 @@ HelpDoc chart(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc graph(const PageContext& ctx) {
-    return being_written(ctx);
+std::optional<HelpTerm> graph_ply_text(unsigned n) {
+    const std::optional<ui::Rgba> colour = map::level_colour(n);
+    if (n == 0 || n > 5 || !colour)
+        return std::nullopt;
+    const std::uint32_t swatch = (std::uint32_t{colour->r} << 24) |
+                                 (std::uint32_t{colour->g} << 16) |
+                                 (std::uint32_t{colour->b} << 8) | colour->a;
+    return HelpTerm{
+        i18n::tr("help-panels-graph-ply", {{"n", static_cast<double>(n)}}),
+        i18n::tr(n == 1 ? "help-panels-graph-ply-first" : "help-panels-graph-ply-later"), swatch,
+        255};
+}
+
+HelpDoc graph(const PageContext&) {
+    // The Darodavuz panels' own figure in the panels' figure set.
+    constexpr std::uint8_t GRAPH_FIGURE = 26;
+    static constexpr std::array<std::uint8_t, 4> ARRANGEMENTS{0, 1, 2, 3};
+    const areas::ForceView fresh;
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-panels-graph-lead");
+    doc.blocks.reserve(18);
+    doc.blocks.push_back(panel_figure(GRAPH_FIGURE));
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-graph-panels-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-graph-panels")});
+    block::Terms arrangements;
+    examples::layout::graph_layout_names(ARRANGEMENTS, arrangements.entries);
+    doc.blocks.emplace_back(std::move(arrangements));
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-parts-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-panels-graph-center", "help-panels-graph-center-text"),
+        message_term("help-panels-graph-discs", "help-panels-graph-discs-text"),
+        message_term("help-panels-graph-line-stones", "help-panels-graph-line-stones-text"),
+        message_term("help-panels-graph-merged", "help-panels-graph-merged-text"),
+        message_term("board-graph-note-waiting", "help-panels-graph-waiting-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-graph-colors")});
+    block::Terms colours;
+    for (unsigned n = 1; n <= 5; ++n) {
+        if (auto row = graph_ply_text(n))
+            colours.entries.push_back(std::move(*row));
+    }
+    doc.blocks.emplace_back(std::move(colours));
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-mouse-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-panels-graph-hover", "help-panels-graph-hover-text"),
+        message_term("help-panels-graph-click", "help-panels-graph-click-text"),
+        message_term("help-panels-graph-drag", "help-panels-graph-drag-text"),
+        message_term("help-panels-graph-wheel", "help-panels-graph-wheel-text"),
+        message_term("help-panels-graph-double", "help-panels-graph-double-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-menu-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-graph-menu")});
+    const auto points = [](float value) {
+        return settings::unit_pts(settings::number_text(value, 1));
+    };
+    doc.blocks.emplace_back(block::Terms{{
+        graph_count_row("board-graph-first-level", "help-panels-graph-first-text",
+                        map::FIRST_LEVEL_LIMITS, fresh.first),
+        graph_count_row("board-graph-second-level", "help-panels-graph-second-text",
+                        map::SECOND_LEVEL_LIMITS, fresh.second),
+        graph_count_row("board-graph-third-level", "help-panels-graph-third-text",
+                        map::THIRD_LEVEL_LIMITS, fresh.third),
+        settings::option_term(
+            i18n::tr("board-graph-threshold"), i18n::tr("help-panels-graph-threshold-text"),
+            settings::range_line(points(fresh.loss), points(map::THRESHOLD_LOWEST),
+                                 points(map::THRESHOLD_HIGHEST))),
+        graph_count_row("board-graph-line-length", "help-panels-graph-length-text",
+                        map::LINE_LENGTH_LIMITS, fresh.line),
+        graph_switch_row("board-graph-board-pull", "help-panels-graph-pull-text", fresh.board_pull),
+        graph_switch_row("board-graph-board-stones", "help-panels-graph-stones-text",
+                         fresh.board_stones),
+        graph_switch_row("board-graph-zoom-to-fit", "help-panels-graph-zoom-text",
+                         fresh.zoom_to_fit),
+        message_term("board-graph-reset-view", "help-panels-graph-reset-text"),
+    }});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-panels-graph-engine")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-panels-add-right-click"),
+        with_labels("help-panels-add-choose", {{"panel", i18n::tr("board-menu-panel")},
+                                               {"editor", areas::name(Editor::GraphForce)}}),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-panels-graph-tip")});
+    doc.blocks.emplace_back(block::SeeAlso{
+        {HelpPage::PanelCandidates, HelpPage::LinePreview, HelpPage::Variations, HelpPage::Areas}});
+    return doc;
 }
 
 HelpDoc tools(const PageContext& ctx) {
