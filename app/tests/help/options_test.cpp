@@ -12,6 +12,8 @@
 #include "help/book.h"
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
+#include "panels/chart/scale.h"
+#include "panels/chart/series.h"
 #include "settings/settings.h"
 #include "windows/open_from_server/refresh_age.h"
 
@@ -189,6 +191,18 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         {"Zoom to Fit", "On by default."},
     };
     expect_endings(graph, graph_rows);
+
+    // The chart's numbers: when a stretch counts as decided, the least reach of the score
+    // scale and the fewest moves a zoomed chart shows.
+    const HelpDoc chart = build_page(HelpPage::PanelChart, ctx);
+    EXPECT_EQ(::moriv::app::panels::chart::DECIDED_LEVEL, 0.95);
+    EXPECT_EQ(::moriv::app::panels::chart::DECIDED_MIN_MOVES, 5u);
+    EXPECT_EQ(::moriv::app::panels::chart::render::MIN_SCORE_REACH, 10.0F);
+    EXPECT_EQ(::moriv::app::panels::chart::render::MIN_VIEW_MOVES, 10.0F);
+    for (const char* words : {"at least a 95% chance of winning for 5 or more moves",
+                              "at least 10 points each way", "down to 10 moves across"}) {
+        EXPECT_NE(all_text(chart).find(words), std::string::npos) << words;
+    }
 }
 
 }  // namespace

@@ -85,6 +85,74 @@ help-panels-moves-guess = In guess mode the list stops at the move the board is 
 # Paragraph. $panel: the area menu's Panel submenu; $moves: this panel's name.
 help-panels-moves-open = In the Advanced layout the panel stands right of the board, under the Summary and Candidates panels and above the Tree and the Comment. To show it in another area, right-click the area and choose { $panel } › { $moves }.
 
+## Chart panel
+
+# The lead, under the page title.
+help-panels-chart-lead = The Chart panel draws the whole game as one line, so you can see where it turned, and go to any move with a click.
+# Caption of the live chart.
+help-panels-chart-figure = A chart you can try: click, drag and zoom.
+# Terms of the chart's parts.
+help-panels-chart-line = Line
+help-panels-chart-line-text = The chosen measure at each move of the line on the board, from its first move to its end. Black is always up. A move without analysis leaves a gap; it is never drawn as zero.
+help-panels-chart-shading = Shading
+help-panels-chart-shading-text = Dark between the line and the middle where Black leads, light where White leads.
+help-panels-chart-band = Uncertainty band
+help-panels-chart-band-text = A faint band one standard deviation each way around the score line: the ± figure of the card. Shown with Score only.
+help-panels-chart-phases = Phase lines
+help-panels-chart-phases-text = Two thin upright lines where the opening ends and where the endgame begins, with the opening, midgame and endgame named between them.
+# Body of the row whose term is the legend's Decided. $percent, $moves: when a stretch counts as decided.
+help-panels-chart-decided-text = A violet wash in the strip over each stretch where one side held at least a { $percent }% chance of winning for { $moves } or more moves in a row.
+help-panels-chart-cursor = Cursor
+help-panels-chart-cursor-text = A white upright line at the move on the board.
+help-panels-chart-washing = Analyzing wash
+help-panels-chart-washing-text = A drifting wash over the moves the engine is reading right now. It stands still when animations are off in Settings.
+help-panels-chart-strip = Findings strip
+help-panels-chart-strip-text = Under the plot, Black's findings on the upper row and White's on the lower. A loss is a circle in the colour of its class, bigger for a worse loss; a highlight is a gold diamond. A mark is hollow until the engine has gone over the move with its full budget, and filled after. The finding the board is at glows.
+help-panels-chart-card = Card
+# $position: the menu row that shows the hovered move's position.
+help-panels-chart-card-text = Beside the pointer, a card gives the move, the score, the win rate, the area count and the loss, the plotted measure first; over the strip it names the finding. Meanwhile the board shows that move numbered, with a heavy rim; with { $position } on, it shows the position the move reached.
+help-panels-chart-bar = Buttons, legend and evaluation
+help-panels-chart-bar-text = Under the plot: the three measure buttons, the legend (Decided, a mark for each mistake class the findings reach, and Highlights; only the marks the findings filter keeps while it is set) and, at the right end, the score lead and win rate of the position on the board: a dash without analysis, hidden in guess mode. In a narrow panel the legend takes a row of its own.
+# Heading of the measures.
+help-panels-chart-measures-heading = Measures
+# Body of the Score row. $points: the least lead the scale reaches each way.
+help-panels-chart-points-text = The score lead, Black's lead up and White's down. The scale reaches at least { $points } points each way and fits nearly every move of the game; a lead past it runs along the edge, with a small triangle where it leaves. When the chart is zoomed, the scale fits the stretch shown. Score is the measure a new chart shows.
+help-panels-chart-winrate-text = Black's chance of winning, from 100% at the top to 0% at the bottom.
+help-panels-chart-territory-text = The area count: Black's area rises from the bottom and White's, with komi, comes down from the top; the gap between them is still undecided.
+# Terms of the pointer.
+help-panels-chart-click = Click or drag
+help-panels-chart-click-text = Goes to the move under the pointer; while you drag, the board follows.
+help-panels-chart-strip-click = Click a mark
+# $next: the command that walks the findings.
+help-panels-chart-strip-click-text = Over the strip the pointer snaps to the nearest finding. A click goes to the move before it, where the question was, as { $next } does.
+help-panels-chart-wheel = Wheel or pinch
+# $moves: the fewest moves a zoomed chart shows.
+help-panels-chart-wheel-text = Zooms in or out about the move under the pointer, down to { $moves } moves across. A zoomed chart scrolls to keep the current move in view.
+help-panels-chart-pan = Sideways scroll
+# $shift: the Shift key.
+help-panels-chart-pan-text = A sideways scroll, or { $shift } with the wheel, moves a zoomed chart along the game.
+help-panels-chart-double = Double-click
+help-panels-chart-double-text = Shows the whole game again.
+# Paragraph on the chart's own menu rows.
+help-panels-chart-menu = Right-click the chart for its own rows, above the rows every area has. They belong to this chart alone. A new chart has every row on but the last.
+# Texts of the chart's menu rows.
+help-panels-chart-menu-measure-text = Score, Win rate or Area count, as the buttons choose. Score by default.
+help-panels-chart-menu-band-text = The band around the score line; only with Score.
+help-panels-chart-menu-phases-text = The opening, midgame and endgame lines.
+help-panels-chart-menu-plot-text = The plot itself. Turn it off to keep only the strip.
+help-panels-chart-menu-findings-text = The findings strip under the plot.
+help-panels-chart-menu-x-text = The move numbers along the bottom.
+help-panels-chart-menu-y-text = The gridlines, the values along the left and the corner labels.
+help-panels-chart-menu-buttons-text = The three measure buttons at the bottom left.
+help-panels-chart-menu-legend-text = The legend beside the buttons.
+help-panels-chart-menu-eval-text = The score lead and win rate of the position on the board, at the bottom right.
+help-panels-chart-menu-hover-moves-text = The move under the pointer is shown numbered on the board.
+help-panels-chart-menu-hover-position-text = The board shows the position just after the move under the pointer instead of the position you are at. Off at first, so that moving across the chart leaves the board alone.
+# Paragraph. $next: the command that walks the findings; $controls: the Move Controls panel.
+help-panels-chart-filter = Right-click the findings strip instead for the findings filter: whose findings, and which kind or class. It is the same filter that { $next } and the { $controls } panel use.
+# Paragraph on where the panel sits.
+help-panels-chart-where = In the Simple and Advanced layouts the Chart stands at the top of the column right of the board.
+
 ## Darodavuz panels
 
 # The lead, under the page title.

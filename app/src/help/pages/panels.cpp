@@ -9,6 +9,8 @@
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "panels/chart/scale.h"
+#include "panels/chart/series.h"
 #include "panels/graph/menu.h"
 #include "panels/graph/view.h"
 
@@ -16,8 +18,10 @@ namespace moriv::app::help::pages::panels {
 namespace {
 
 using areas::Editor;
-// The Darodavuz map's own code (this namespace's `graph` is the page).
+// The Darodavuz map's and the chart's own code (this namespace's `graph` and `chart` are
+// pages).
 namespace map = ::moriv::app::panels::graph;
+namespace plot = ::moriv::app::panels::chart;
 
 HelpBlock panel_figure(std::uint8_t index) {
     return block::Figure{
@@ -105,8 +109,87 @@ HelpDoc tree(const PageContext& ctx) {
     return being_written(ctx);
 }
 
-HelpDoc chart(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc chart(const PageContext&) {
+    // The chart's figures in the panels' figure set: the live chart, its gestures and the
+    // layout with the Chart's area marked.
+    constexpr std::uint8_t CHART_FIGURE = 24;
+    constexpr std::uint8_t CHART_GESTURES_FIGURE = 25;
+    constexpr std::uint8_t CHART_PLACE_FIGURE = 9;
+    const std::string next = command_label(input::actions::Action::NextMistake);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-panels-chart-lead");
+    doc.blocks.reserve(16);
+    doc.blocks.push_back(panel_figure(CHART_FIGURE));
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-parts-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-panels-chart-line", "help-panels-chart-line-text"),
+        message_term("help-panels-chart-shading", "help-panels-chart-shading-text"),
+        message_term("help-panels-chart-band", "help-panels-chart-band-text"),
+        message_term("help-panels-chart-phases", "help-panels-chart-phases-text"),
+        {i18n::tr("review-legend-decided"),
+         i18n::tr("help-panels-chart-decided-text",
+                  {{"percent", whole(plot::DECIDED_LEVEL * 100.0)},
+                   {"moves", static_cast<double>(plot::DECIDED_MIN_MOVES)}}),
+         std::nullopt, 255},
+        message_term("help-panels-chart-cursor", "help-panels-chart-cursor-text"),
+        message_term("help-panels-chart-washing", "help-panels-chart-washing-text"),
+        message_term("help-panels-chart-strip", "help-panels-chart-strip-text"),
+        {i18n::tr("help-panels-chart-card"),
+         with_labels("help-panels-chart-card-text",
+                     {{"position", i18n::tr("review-chart-menu-hover-position")}}),
+         std::nullopt, 255},
+        message_term("help-panels-chart-bar", "help-panels-chart-bar-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-chart-measures-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        {i18n::tr("review-measure-points"),
+         i18n::tr("help-panels-chart-points-text",
+                  {{"points", whole(plot::render::MIN_SCORE_REACH)}}),
+         std::nullopt, 255},
+        message_term("review-measure-winrate", "help-panels-chart-winrate-text"),
+        message_term("review-measure-territory", "help-panels-chart-territory-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-mouse-heading")});
+    doc.blocks.push_back(panel_figure(CHART_GESTURES_FIGURE));
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-panels-chart-click", "help-panels-chart-click-text"),
+        {i18n::tr("help-panels-chart-strip-click"),
+         i18n::tr("help-panels-chart-strip-click-text", {{"next", next}}), std::nullopt, 255},
+        {i18n::tr("help-panels-chart-wheel"),
+         i18n::tr("help-panels-chart-wheel-text", {{"moves", whole(plot::render::MIN_VIEW_MOVES)}}),
+         std::nullopt, 255},
+        {i18n::tr("help-panels-chart-pan"),
+         i18n::tr("help-panels-chart-pan-text", {{"shift", chord_span("Shift")}}), std::nullopt,
+         255},
+        message_term("help-panels-chart-double", "help-panels-chart-double-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-menu-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-chart-menu")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("review-chart-menu-measure", "help-panels-chart-menu-measure-text"),
+        message_term("review-chart-menu-score-band", "help-panels-chart-menu-band-text"),
+        message_term("review-chart-menu-phase-lines", "help-panels-chart-menu-phases-text"),
+        message_term("review-chart-menu-plot", "help-panels-chart-menu-plot-text"),
+        message_term("review-chart-menu-findings", "help-panels-chart-menu-findings-text"),
+        message_term("review-chart-menu-x-axis", "help-panels-chart-menu-x-text"),
+        message_term("review-chart-menu-y-axis", "help-panels-chart-menu-y-text"),
+        message_term("review-chart-menu-measure-buttons", "help-panels-chart-menu-buttons-text"),
+        message_term("review-chart-menu-legend", "help-panels-chart-menu-legend-text"),
+        message_term("review-chart-menu-eval", "help-panels-chart-menu-eval-text"),
+        message_term("review-chart-menu-hover-moves", "help-panels-chart-menu-hover-moves-text"),
+        message_term("review-chart-menu-hover-position",
+                     "help-panels-chart-menu-hover-position-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-panels-chart-filter",
+                 {{"next", next}, {"controls", label_span(areas::name(Editor::MoveControls))}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-chart-where")});
+    doc.blocks.push_back(panel_figure(CHART_PLACE_FIGURE));
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::Findings, HelpPage::FindingsWalk, HelpPage::Numbers,
+                        HelpPage::VerifyFindings, HelpPage::PanelMoves}});
+    return doc;
 }
 
 std::optional<HelpTerm> graph_ply_text(unsigned n) {
