@@ -192,6 +192,27 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     };
     expect_endings(graph, graph_rows);
 
+    // The board's menu rows: the sliders' stops and the defaults every board and a new board
+    // start with; the region keys in the reader's platform's form.
+    const HelpDoc board = build_page(HelpPage::PanelBoard, ctx);
+    const Row board_rows[] = {
+        {"Candidates shown", "from 1 to 20, or \u221e for all. \u221e by default."},
+        {"Candidate threshold", "from 0 to 10, or \u221e for no limit. 1.2 by default."},
+        {"Move numbers", "or \u221e for every move. 0 by default."},
+        {"Margin", "Default 0%; from 0% to 25%."},
+        {"Show Playout on Hover", "Off by default."},
+        {"Highlight Next Move", "On by default."},
+        {"Show Board Buttons", "On by default."},
+    };
+    expect_endings(board, board_rows);
+    const auto visits = row(board, "Minimum visits");
+    ASSERT_TRUE(visits);
+    EXPECT_NE(visits->description.find("from 0% (all) to 20%. 2% by default."), std::string::npos)
+        << visits->description;
+    EXPECT_TRUE(row(board, "\uE000Alt\uE001 or \uE000Ctrl\uE001 and drag"));
+    EXPECT_TRUE(row(build_page(HelpPage::PanelBoard, mac),
+                    "\uE000Option\uE001 or \uE000Cmd\uE001 and drag"));
+
     // The chart's numbers: when a stretch counts as decided, the least reach of the score
     // scale and the fewest moves a zoomed chart shows.
     const HelpDoc chart = build_page(HelpPage::PanelChart, ctx);

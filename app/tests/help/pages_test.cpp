@@ -107,6 +107,7 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Opening, "FHTHBHPTIHCS", {9, 5, 3, 5, 5}},
         {HelpPage::PanelMoves, "PPPHBHPTIHPFS", {5, 3, 3}},
         {HelpPage::PanelSummary, "FHTPPPHPS", {4, 4}},
+        {HelpPage::PanelBoard, "FHPTHFTIHPCHPTCIHPFCS", {5, 7, 5, 14, 3, 2, 5}},
         {HelpPage::PanelChart, "FHTHTHFTHPTPHPFS", {10, 3, 5, 12, 5}},
         {HelpPage::PanelGraph, "FHPTHTPTHTHPTWHNIS", {4, 5, 5, 5, 9, 2, 4}},
         {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},

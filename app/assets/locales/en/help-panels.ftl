@@ -45,12 +45,83 @@ help-panels-mouse-heading = With the pointer
 help-panels-menu-heading = The right-click menu
 # Heading of where the panel sits.
 help-panels-where-heading = Where it is
+# Term of the rows every area's menu ends with.
+help-panels-menu-common = Panel, Theme, Area
 # Heading of the parts of what the panel draws.
 help-panels-parts-heading = What it shows
 # Step of adding a panel.
 help-panels-add-right-click = Right-click the area where you want the panel.
 # Step of adding a panel. $panel: the area menu's Panel submenu; $editor: the panel to choose.
 help-panels-add-choose = Choose { $panel } › { $editor }. The area now shows that panel; choose again to change it.
+
+## Board panel
+
+# The lead, under the page title.
+help-panels-board-lead = The Board panel shows the position with the engine's reading over it. It is where you play, step through the game and explore lines with the pointer.
+# Caption of the live board.
+help-panels-board-figure = A board you can try.
+help-panels-board-shows-heading = What is on the board
+help-panels-board-shows = The board follows the current position. What is drawn over the stones depends on the layers turned on for this board; the linked pages tell about each one.
+help-panels-board-stones = Stones
+# $theme, $stones, $last: the Theme submenu, its Stones submenu and its Last move heading.
+help-panels-board-stones-text = The position after the current move. The last stone played is marked with a ring, unless you choose another mark under { $theme } › { $stones } › { $last }.
+help-panels-board-markers = Candidate markers
+help-panels-board-markers-text = The engine's candidates for the side to play: blue for its first choice, the others in the colour of their mistake class, with the score change and the visits written inside.
+help-panels-board-next = Next move
+help-panels-board-next-text = A ring and a small triangle where the game went next.
+help-panels-board-letters = Letters
+help-panels-board-letters-text = Letters A, B, C… on the points of the game tree's other moves from this position, and a faint stone without a letter on the game's own next move. A click follows that branch.
+help-panels-board-maps = Other layers
+help-panels-board-maps-text = Ownership shading, policy, loss dots, dead stones, coordinates and move numbers, each turned on or off for this board alone.
+help-panels-board-mouse-heading = With the pointer
+help-panels-board-click = Click
+help-panels-board-click-text = With the Play tool, a click plays a move for the side to play; a click on a candidate plays the engine's move. A click on a lettered point, or on a move the game already has, goes to that move instead of adding it again.
+# $shift: the Shift key.
+help-panels-board-shift-click = { $shift } and click a stone
+help-panels-board-shift-click-text = With the Play tool, goes to the move that played that stone.
+help-panels-board-wheel = Wheel
+help-panels-board-wheel-text = One move per notch: down goes forward, up goes back.
+help-panels-board-hover = Pointing
+# $preview: the menu row that plays out a candidate's line.
+help-panels-board-hover-text = A faint stone shows where a click would play. With { $preview } on, resting on a candidate plays out its line.
+help-panels-board-middle = Middle-click a candidate
+help-panels-board-middle-text = Adds the candidate's line to the game as a variation and goes to its end. Undo takes it back one move at a time.
+help-panels-board-right = Right-click
+help-panels-board-right-text = Opens the board's menu. It starts with rows for the candidate or stone under the pointer.
+# $alt, $ctrl: the two keys that draw a region.
+help-panels-board-alt-drag = { $alt } or { $ctrl } and drag
+help-panels-board-alt-drag-text = Draws an analysis region, with any tool. Some Linux desktops keep Alt-drag for moving windows; Ctrl-drag works there.
+# Tip. $tools: the Tools panel.
+help-panels-board-tools-tip = Clicks and drags do what the tool chosen in the { $tools } panel does: play, set up, mark, draw or count. The wheel and the right-click menu work the same with every tool.
+help-panels-board-buttons-heading = Board buttons
+help-panels-board-buttons = Five buttons float in the board's corner: down the right edge when the area is wider than tall, along the top otherwise. They stay faint until the pointer is over them. A lit button means its layer is on for this board; a click turns it on or off.
+help-panels-board-menu-heading = The board's right-click menu
+help-panels-board-menu = The menu starts with rows about what you right-clicked, then the board's own rows, then the rows every area has. The defaults named here are those of a new board.
+help-panels-board-menu-add-text = Opened on a candidate marker, this row names the candidate's point and adds its line as a middle click does. Elsewhere it is greyed.
+help-panels-board-menu-go = Go to Move…
+help-panels-board-menu-go-text = Opened on a stone played on the way to this position, goes to the move that played it.
+help-panels-board-menu-text-text = Chooses what each slot of the candidate markers says. Shared by every board.
+# $highest: the last number; $all: the sign of no limit; $default: how it starts.
+help-panels-board-menu-count-text = How many candidates are marked, best first: from 1 to { $highest }, or { $all } for all. { $default } by default.
+# $highest: the last number before no limit; $all: the sign of no limit; $default: how it starts.
+help-panels-board-menu-threshold-text = The most points a candidate may lose and still be marked: from 0 to { $highest }, or { $all } for no limit. { $default } by default.
+# $lowest, $highest, $default: percentages.
+help-panels-board-menu-min-visits-text = The smallest share of the position's visits a marked candidate needs: from { $lowest } (all) to { $highest }. { $default } by default. These three rows are shared by every board, and the next move is marked even where they would leave it out.
+# $highest: the most numbered moves; $all: every move; $default: how it starts.
+help-panels-board-menu-numbers-text = Numbers the last moves on this board: 0 for none, 1 to { $highest }, or { $all } for every move. { $default } by default.
+help-panels-board-menu-layers = Layers
+help-panels-board-menu-layers-text = Candidates, Ownership, Policy, Loss Dots, Engine's Dead Stones, Coordinates and Variation Letters. Candidates, Coordinates and Variation Letters are on by default.
+help-panels-board-menu-preview-text = Plays out a candidate's line once the pointer rests on it.
+help-panels-board-menu-next-text = Marks where the game went next.
+help-panels-board-menu-buttons-text = The five buttons in the board's corner.
+help-panels-board-menu-orientation-text = Rotate View, Flip View and Reset View. They change how the board is shown, not the game.
+# $theme: the Theme submenu, which holds this row.
+help-panels-board-menu-margin-text = In the { $theme } submenu: how much of each side of the area is left empty around the board.
+# $maximize, $focus: area commands; $help: the last row of the menu.
+help-panels-board-menu-common-text = Choose another panel for the area; the background, board and stone theme; and the area's commands, such as { $maximize } and { $focus }. The last row, { $help }, opens this page.
+# Tip on layers.
+help-panels-board-per-board = Each board has its own layers. A layer's key acts on the board the pointer was last over, or on the first board when the pointer was last over another panel.
+help-panels-board-where = In the standard layouts the Board sits at the left, under the Players strip and beside the Tools. Focus Mode gives it the whole window and hides the menu bar; Maximize Area gives any area the whole window.
 
 ## Moves panel
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "areas.h"
+#include "board/view.h"
 #include "help/examples/figures.h"
 #include "help/examples/lists.h"
 #include "help/pages/being_written.h"
@@ -9,10 +10,12 @@
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "panels/area_menu/board_controls.h"
 #include "panels/chart/scale.h"
 #include "panels/chart/series.h"
 #include "panels/graph/menu.h"
 #include "panels/graph/view.h"
+#include "settings/settings.h"
 
 namespace moriv::app::help::pages::panels {
 namespace {
@@ -22,6 +25,8 @@ using areas::Editor;
 // pages).
 namespace map = ::moriv::app::panels::graph;
 namespace plot = ::moriv::app::panels::chart;
+namespace area_menu = ::moriv::app::area_menu;
+namespace board_view = ::moriv::app::board;
 
 HelpBlock panel_figure(std::uint8_t index) {
     return block::Figure{
@@ -51,7 +56,132 @@ HelpTerm graph_switch_row(const char* label_id, const char* text_id, bool on) {
 }  // namespace
 
 HelpDoc board(const PageContext& ctx) {
-    return being_written(ctx);
+    using input::actions::Action;
+    // The board's figures in the panels' figure set: the live board, its gestures and the
+    // layout with the Board's area marked.
+    constexpr std::uint8_t BOARD_FIGURE = 20;
+    constexpr std::uint8_t BOARD_GESTURES_FIGURE = 21;
+    constexpr std::uint8_t BOARD_PLACE_FIGURE = 4;
+    const ::moriv::app::settings::DisplaySection shared;
+    const board_view::ViewOptions fresh;
+    const std::string all = i18n::tr("board-menu-candidate-count-all");
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-panels-board-lead");
+    doc.blocks.reserve(21);
+    doc.blocks.push_back(panel_figure(BOARD_FIGURE));
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-board-shows-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-shows")});
+    doc.blocks.emplace_back(block::Terms{{
+        {i18n::tr("help-panels-board-stones"),
+         with_labels("help-panels-board-stones-text", {{"theme", i18n::tr("board-menu-theme")},
+                                                       {"stones", i18n::tr("board-menu-stones")},
+                                                       {"last", i18n::tr("board-menu-last-move")}}),
+         std::nullopt, 255},
+        message_term("help-panels-board-markers", "help-panels-board-markers-text"),
+        message_term("help-panels-board-next", "help-panels-board-next-text"),
+        message_term("help-panels-board-letters", "help-panels-board-letters-text"),
+        message_term("help-panels-board-maps", "help-panels-board-maps-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-board-mouse-heading")});
+    doc.blocks.push_back(panel_figure(BOARD_GESTURES_FIGURE));
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-panels-board-click", "help-panels-board-click-text"),
+        {i18n::tr("help-panels-board-shift-click", {{"shift", chord_span("Shift")}}),
+         i18n::tr("help-panels-board-shift-click-text"), std::nullopt, 255},
+        message_term("help-panels-board-wheel", "help-panels-board-wheel-text"),
+        {i18n::tr("help-panels-board-hover"),
+         with_labels("help-panels-board-hover-text",
+                     {{"preview", i18n::tr("board-menu-preview-playout")}}),
+         std::nullopt, 255},
+        message_term("help-panels-board-middle", "help-panels-board-middle-text"),
+        message_term("help-panels-board-right", "help-panels-board-right-text"),
+        {i18n::tr("help-panels-board-alt-drag",
+                  {{"alt", chord_span(ctx.apple_keys ? "Option" : "Alt")},
+                   {"ctrl", chord_span(ctx.apple_keys ? "Cmd" : "Ctrl")}}),
+         i18n::tr("help-panels-board-alt-drag-text"), std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr(
+        "help-panels-board-tools-tip", {{"tools", label_span(areas::name(Editor::Tools))}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-board-buttons-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-buttons")});
+    doc.blocks.emplace_back(block::CommandTable{{Action::ToggleCandidates, Action::ToggleOwnership,
+                                                 Action::TogglePolicy, Action::ToggleEvalDots,
+                                                 Action::ToggleDeathMarks}});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-board-menu-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-menu")});
+    const auto percent = [](double value) {
+        return settings::unit_percent(whole(value));
+    };
+    const float threshold_most = static_cast<float>(area_menu::THRESHOLD_NONE_STOP - 1) / 10.0F;
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("board-menu-add-variation", "help-panels-board-menu-add-text"),
+        message_term("help-panels-board-menu-go", "help-panels-board-menu-go-text"),
+        message_term("board-menu-candidate-text", "help-panels-board-menu-text-text"),
+        {i18n::tr("board-menu-candidate-count"),
+         i18n::tr("help-panels-board-menu-count-text",
+                  {{"highest", whole(area_menu::COUNT_ALL_STOP - 1)},
+                   {"all", all},
+                   {"default", shared.candidate_count == 0 ? all : whole(shared.candidate_count)}}),
+         std::nullopt, 255},
+        {i18n::tr("board-menu-candidate-threshold"),
+         i18n::tr("help-panels-board-menu-threshold-text",
+                  {{"highest", whole(threshold_most)},
+                   {"all", all},
+                   {"default", shared.candidate_threshold
+                                   ? settings::number_text(*shared.candidate_threshold, 1)
+                                   : all}}),
+         std::nullopt, 255},
+        {i18n::tr("board-menu-candidate-min-visits"),
+         i18n::tr("help-panels-board-menu-min-visits-text",
+                  {{"lowest", percent(0)},
+                   {"highest", percent(area_menu::MIN_VISITS_LAST_STOP)},
+                   {"default", percent(shared.candidate_min_visits)}}),
+         std::nullopt, 255},
+        {i18n::tr("board-menu-numbers"),
+         i18n::tr("help-panels-board-menu-numbers-text",
+                  {{"highest", whole(area_menu::NUMBERS_ALL_STOP - 1)},
+                   {"all", all},
+                   {"default", fresh.numbers == board_view::MoveNumbers::Off ? whole(0)
+                               : fresh.numbers == board_view::MoveNumbers::All
+                                   ? all
+                                   : whole(fresh.numbers_last)}}),
+         std::nullopt, 255},
+        message_term("help-panels-board-menu-layers", "help-panels-board-menu-layers-text"),
+        settings::option_term(i18n::tr("board-menu-preview-playout"),
+                              i18n::tr("help-panels-board-menu-preview-text"),
+                              settings::on_off_line(fresh.hover_pv)),
+        settings::option_term(i18n::tr("board-menu-next-move"),
+                              i18n::tr("help-panels-board-menu-next-text"),
+                              settings::on_off_line(fresh.next_move)),
+        settings::option_term(i18n::tr("board-menu-board-buttons"),
+                              i18n::tr("help-panels-board-menu-buttons-text"),
+                              settings::on_off_line(fresh.buttons)),
+        message_term("board-menu-orientation", "help-panels-board-menu-orientation-text"),
+        {i18n::tr("board-menu-margin"),
+         with_labels("help-panels-board-menu-margin-text",
+                     {{"theme", i18n::tr("board-menu-theme")}}) +
+             " " +
+             settings::range_line(percent(fresh.margin), percent(0),
+                                  percent(board_view::MAX_MARGIN)),
+         std::nullopt, 255},
+        {i18n::tr("help-panels-menu-common"),
+         i18n::tr("help-panels-board-menu-common-text",
+                  {{"maximize", command_label(Action::MaximizeArea)},
+                   {"focus", command_label(Action::FocusMode)},
+                   {"help", label_span(i18n::tr("areas-menu-help"))}}),
+         std::nullopt, 255},
+    }});
+    doc.blocks.emplace_back(block::CommandTable{
+        {Action::ToggleCoordinates, Action::ToggleMoveNumbers, Action::ToggleVariationLetters}});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-panels-board-per-board")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-where")});
+    doc.blocks.push_back(panel_figure(BOARD_PLACE_FIGURE));
+    doc.blocks.emplace_back(block::CommandTable{{Action::FocusMode, Action::MaximizeArea}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::BoardReading, HelpPage::Candidates, HelpPage::LinePreview,
+                        HelpPage::BoardMenu, HelpPage::Playing}});
+    return doc;
 }
 
 HelpDoc moves(const PageContext&) {
