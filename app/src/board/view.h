@@ -26,6 +26,9 @@ namespace moriv::app::board {
 // Which stones carry the number of the move that placed them.
 enum class MoveNumbers : std::uint8_t { Off, Last, All };
 
+// The most of each side of an area, in percent, that a board leaves empty around itself.
+inline constexpr std::uint8_t MAX_MARGIN = 25;
+
 // The board area's own switches, every board its own.
 struct ViewOptions {
     bool coordinates = true;
@@ -42,7 +45,8 @@ struct ViewOptions {
     bool variation_letters = true;
     MoveNumbers numbers = MoveNumbers::Off;
     std::uint16_t numbers_last = 10;
-    std::uint8_t margin = 0;  // percent of the area left empty on each side (at most 25 counts)
+    std::uint8_t margin =
+        0;  // percent of the area left empty on each side (at most MAX_MARGIN counts)
     bool operator==(const ViewOptions&) const = default;
 };
 

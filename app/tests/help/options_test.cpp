@@ -12,6 +12,8 @@
 #include "help/book.h"
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
+#include "panels/chart/scale.h"
+#include "panels/chart/series.h"
 #include "settings/settings.h"
 #include "windows/open_from_server/refresh_age.h"
 
@@ -175,6 +177,53 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
     const HelpDoc saving = build_page(HelpPage::Saving, ctx);
     EXPECT_EQ(::moriv::app::recovery::DEFAULT_DELAY, std::chrono::minutes(1));
     EXPECT_NE(all_text(saving).find("a minute after each change"), std::string::npos);
+
+    // The Darodavuz map's menu rows, with the limits the menu keeps to and a new map's values.
+    const HelpDoc graph = build_page(HelpPage::PanelGraph, ctx);
+    const Row graph_rows[] = {
+        {"First level", "Default 5; from 1 to 10."},
+        {"Second level", "Default 3; from 0 to 5."},
+        {"Third level", "Default 2; from 0 to 5."},
+        {"Threshold", "Default -1.2 pts; from -10.0 pts to 0.0 pts."},
+        {"Line length", "Default 3; from 3 to 5."},
+        {"Pull Toward Board Position", "Off by default."},
+        {"Show the Position's Stones", "On by default."},
+        {"Zoom to Fit", "On by default."},
+    };
+    expect_endings(graph, graph_rows);
+
+    // The board's menu rows: the sliders' stops and the defaults every board and a new board
+    // start with; the region keys in the reader's platform's form.
+    const HelpDoc board = build_page(HelpPage::PanelBoard, ctx);
+    const Row board_rows[] = {
+        {"Candidates shown", "from 1 to 20, or \u221e for all. \u221e by default."},
+        {"Candidate threshold", "from 0 to 10, or \u221e for no limit. 1.2 by default."},
+        {"Move numbers", "or \u221e for every move. 0 by default."},
+        {"Margin", "Default 0%; from 0% to 25%."},
+        {"Show Playout on Hover", "Off by default."},
+        {"Highlight Next Move", "On by default."},
+        {"Show Board Buttons", "On by default."},
+    };
+    expect_endings(board, board_rows);
+    const auto visits = row(board, "Minimum visits");
+    ASSERT_TRUE(visits);
+    EXPECT_NE(visits->description.find("from 0% (all) to 20%. 2% by default."), std::string::npos)
+        << visits->description;
+    EXPECT_TRUE(row(board, "\uE000Alt\uE001 or \uE000Ctrl\uE001 and drag"));
+    EXPECT_TRUE(row(build_page(HelpPage::PanelBoard, mac),
+                    "\uE000Option\uE001 or \uE000Cmd\uE001 and drag"));
+
+    // The chart's numbers: when a stretch counts as decided, the least reach of the score
+    // scale and the fewest moves a zoomed chart shows.
+    const HelpDoc chart = build_page(HelpPage::PanelChart, ctx);
+    EXPECT_EQ(::moriv::app::panels::chart::DECIDED_LEVEL, 0.95);
+    EXPECT_EQ(::moriv::app::panels::chart::DECIDED_MIN_MOVES, 5u);
+    EXPECT_EQ(::moriv::app::panels::chart::render::MIN_SCORE_REACH, 10.0F);
+    EXPECT_EQ(::moriv::app::panels::chart::render::MIN_VIEW_MOVES, 10.0F);
+    for (const char* words : {"at least a 95% chance of winning for 5 or more moves",
+                              "at least 10 points each way", "down to 10 moves across"}) {
+        EXPECT_NE(all_text(chart).find(words), std::string::npos) << words;
+    }
 }
 
 }  // namespace

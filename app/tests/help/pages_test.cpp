@@ -1,14 +1,18 @@
 // The written pages of the Settings, Files and Panels chapters: each page's blocks in their
 // kinds, order and sizes, none empty, and every message they ask for in the English catalogue.
+#include "help/pages/pages.h"
+
 #include <regex>
 
 #include <gtest/gtest.h>
 
+#include "areas.h"
 #include "help/book.h"
 #include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "panels/graph/view.h"
 
 namespace moriv::app::help {
 namespace {
@@ -74,6 +78,9 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Opening, "FHTHBHPTIHCS", {9, 5, 3, 5, 5}},
         {HelpPage::PanelMoves, "PPPHBHPTIHPFS", {5, 3, 3}},
         {HelpPage::PanelSummary, "FHTPPPHPS", {4, 4}},
+        {HelpPage::PanelBoard, "FHPTHFTIHPCHPTCIHPFCS", {5, 7, 5, 14, 3, 2, 5}},
+        {HelpPage::PanelChart, "FHTHTHFTHPTPHPFS", {10, 3, 5, 12, 5}},
+        {HelpPage::PanelGraph, "FHPTHTPTHTHPTWHNIS", {4, 5, 5, 5, 9, 2, 4}},
         {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},
         {HelpPage::Servers, "FHNHTHPTHPTHPWS", {5, 4, 4, 2, 3}},
         {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
@@ -102,6 +109,42 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
                           {block::Paragraph{pages::label_span(i18n::tr("files-no-such-label"))}}};
     EXPECT_EQ(missing_ids(texts_of(lacking)),
               (std::vector<std::string>{"help-files-no-such-lead", "files-no-such-label"}));
+}
+
+// The Darodavuz page's move-colour rows: five of them, named by their distance from the
+// position on the board and swatched with the map's own level colours; no row past the fifth.
+TEST(HelpPages, DarodavuzMoveColourRowsFollowTheMapsLevels) {
+    EXPECT_FALSE(pages::panels::graph_ply_text(0));
+    EXPECT_FALSE(pages::panels::graph_ply_text(6));
+    const char* const names[] = {"First move", "Second move", "Third move", "Fourth move",
+                                 "Fifth move"};
+    for (unsigned n = 1; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        const auto row = pages::panels::graph_ply_text(n);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->term, names[n - 1]);
+        EXPECT_EQ(row->description,
+                  i18n::tr(n == 1 ? "help-panels-graph-ply-first" : "help-panels-graph-ply-later"));
+        const ui::Rgba c = *::moriv::app::panels::graph::level_colour(n);
+        EXPECT_EQ(row->swatch, (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
+                                   (std::uint32_t{c.b} << 8) | c.a);
+        EXPECT_EQ(row->icon, 255);
+    }
+    EXPECT_EQ(pages::panels::graph_ply_text(1)->swatch, 0xE030A9FFu);
+
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const HelpDoc doc = build_page(HelpPage::PanelGraph, PageContext{&km, false});
+    // The arrangements in the order of the Panel submenu, each row named as its panel is.
+    const auto& arrangements = std::get<block::Terms>(doc.blocks.at(3)).entries;
+    ASSERT_EQ(arrangements.size(), 4u);
+    const areas::Editor graphs[] = {areas::Editor::GraphForce, areas::Editor::GraphLayered,
+                                    areas::Editor::GraphRadial, areas::Editor::GraphBoard};
+    for (std::size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(arrangements[i].term, areas::name(graphs[i]));
+    // Adding a panel names the Force arrangement, as a label.
+    const auto& steps = std::get<block::Steps>(doc.blocks.at(15)).items;
+    EXPECT_NE(steps.at(1).find(pages::label_span("Darodavuz Nodes")), std::string::npos);
 }
 
 }  // namespace

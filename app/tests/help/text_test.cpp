@@ -137,7 +137,7 @@ TEST(HelpTextHelpers, MenusAreFoundInTheBarsOwnTrees) {
         if (!place)
             continue;
         const auto& spec = input::menus::MENUS[static_cast<std::size_t>(menu) - 1];
-        EXPECT_EQ(place->title, panels::menu_bar::menu_title_text(spec.title));
+        EXPECT_EQ(place->title, ::moriv::app::panels::menu_bar::menu_title_text(spec.title));
         EXPECT_EQ(place->label, input::actions::texts(a).first);
         EXPECT_EQ(menu_path(a), label(place->title + " \u203a " + place->label));
     }

@@ -2,6 +2,8 @@
 // The body builders of the help book's pages, one per page, grouped by chapter.
 //
 // Thread contract: UI thread only (they read the message catalogue and the key bindings).
+#include <optional>
+
 #include "help/book.h"
 
 namespace moriv::app::help::pages {
@@ -69,6 +71,10 @@ HelpDoc comment(const PageContext& ctx);
 HelpDoc tree(const PageContext& ctx);
 HelpDoc chart(const PageContext& ctx);
 HelpDoc graph(const PageContext& ctx);
+// The Darodavuz page's row on the colour of the n-th move of a line, counted from the position
+// on the board (1, the candidate itself, to 5), with the map's own colour as its swatch; none
+// for any other n.
+std::optional<HelpTerm> graph_ply_text(unsigned n);
 HelpDoc tools(const PageContext& ctx);
 HelpDoc summary(const PageContext& ctx);
 HelpDoc properties(const PageContext& ctx);

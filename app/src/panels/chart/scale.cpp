@@ -44,7 +44,7 @@ float score_scale(std::span<const std::optional<float>> scores) {
     // Only the k-th smallest is wanted: a selection, not a sort.
     const auto at = mags.begin() + static_cast<std::ptrdiff_t>(k) - 1;
     std::nth_element(mags.begin(), at, mags.end());
-    const float s = 1.1F * std::max(*at, 10.0F);
+    const float s = 1.1F * std::max(*at, MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
     return std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
 }
@@ -80,7 +80,8 @@ std::vector<std::uint32_t> move_ticks(float first, float last, float width, floa
 ViewRange clamp_view(float start, float end, std::uint32_t count) {
     const float n = last_sample(count);
     const float span = end - start;
-    const float width = std::isfinite(span) ? std::min(n, std::max(std::min(n, 10.0F), span)) : n;
+    const float width =
+        std::isfinite(span) ? std::min(n, std::max(std::min(n, MIN_VIEW_MOVES), span)) : n;
     if (!std::isfinite(start))
         return ViewRange{0.0F, width};
     const float s = std::clamp(start, 0.0F, n - width);

@@ -49,8 +49,14 @@ inline constexpr float MAX_SCORE_SCALE = 10000.0F;
 inline constexpr std::size_t MAX_SCORE_TICKS = 64;
 inline constexpr std::size_t MAX_MOVE_TICKS = 512;
 
-// The half-range of the Points axis: 1.1 × max(the 95th-percentile magnitude, 10), 11 without
-// values, never above MAX_SCORE_SCALE. Absent and non-finite entries are left out.
+// The least lead, in points, the Points axis reaches each way before its margin, and the
+// fewest moves a zoomed chart shows across (a shorter line shows whole).
+inline constexpr float MIN_SCORE_REACH = 10.0F;
+inline constexpr float MIN_VIEW_MOVES = 10.0F;
+
+// The half-range of the Points axis: 1.1 × max(the 95th-percentile magnitude,
+// MIN_SCORE_REACH), 11 without values, never above MAX_SCORE_SCALE. Absent and non-finite entries
+// are left out.
 float score_scale(std::span<const std::optional<float>> scores);
 
 // The score ticks of a scale: 0, then ±step, ±2·step … while within the scale.

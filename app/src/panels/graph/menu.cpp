@@ -20,7 +20,9 @@ void tooltip(const char* id) {
     }
 }
 
-void count_slider(const char* id, std::uint8_t& value, int lo, int hi) {
+void count_slider(const char* id, std::uint8_t& value, CountLimits limits) {
+    const int lo = limits.lowest;
+    const int hi = limits.highest;
     int v = std::clamp(static_cast<int>(value), lo, hi);
     const std::string label = i18n::tr(id);
     ImGui::PushID(id);
@@ -50,23 +52,25 @@ void check(const char* id, bool& value) {
 }  // namespace
 
 bool settings_menu(areas::ForceView& view, GraphLayout layout) {
-    count_slider("board-graph-first-level", view.first, 1, 10);
-    count_slider("board-graph-second-level", view.second, 0, 5);
-    count_slider("board-graph-third-level", view.third, 0, 5);
+    count_slider("board-graph-first-level", view.first, FIRST_LEVEL_LIMITS);
+    count_slider("board-graph-second-level", view.second, SECOND_LEVEL_LIMITS);
+    count_slider("board-graph-third-level", view.third, THIRD_LEVEL_LIMITS);
     {
         const char* id = "board-graph-threshold";
         const std::string label = i18n::tr(id);
-        float loss = std::clamp(view.loss, -10.0F, 0.0F);
+        float loss = std::clamp(view.loss, THRESHOLD_LOWEST, THRESHOLD_HIGHEST);
         ImGui::PushID(id);
-        if (ui_state::senses_drags(ImGui::SliderFloat(label.c_str(), &loss, -10.0F, 0.0F, "%.1f",
+        if (ui_state::senses_drags(ImGui::SliderFloat(label.c_str(), &loss, THRESHOLD_LOWEST,
+                                                      THRESHOLD_HIGHEST, "%.1f",
                                                       ImGuiSliderFlags_AlwaysClamp))) {
             // Steps of 0.1.
-            view.loss = std::clamp(std::round(loss * 10.0F) / 10.0F, -10.0F, 0.0F);
+            view.loss =
+                std::clamp(std::round(loss * 10.0F) / 10.0F, THRESHOLD_LOWEST, THRESHOLD_HIGHEST);
         }
         ImGui::PopID();
         tooltip(id);
     }
-    count_slider("board-graph-line-length", view.line, 3, 5);
+    count_slider("board-graph-line-length", view.line, LINE_LENGTH_LIMITS);
     switch (layout) {
         case GraphLayout::Force:
             check("board-graph-board-pull", view.board_pull);

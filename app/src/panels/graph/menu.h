@@ -1,6 +1,7 @@
 #pragma once
 // The map's own rows of an area's right-click menu (its levels, threshold, line length, the
-// arrangement's switches and Reset View) and the faint note at the panel's upper left.
+// arrangement's switches and Reset View, within the limits tree.h names) and the faint note at
+// the panel's upper left.
 //
 // Thread contract: UI thread only, inside a toolkit frame (the note is a pure function).
 #include <cstdint>

@@ -41,7 +41,9 @@ void apply_view(GraphParams& params, const areas::ForceView& view) {
             break;
         params.levels.push_back(GraphLevel{w, static_cast<double>(view.loss)});
     }
-    const std::size_t line = std::clamp<std::size_t>(view.line, 3, 5);
+    const std::size_t line =
+        std::clamp<std::size_t>(view.line, static_cast<std::size_t>(LINE_LENGTH_LIMITS.lowest),
+                                static_cast<std::size_t>(LINE_LENGTH_LIMITS.highest));
     params.tail = line > params.levels.size() ? line - params.levels.size() : 0;
 }
 

@@ -55,6 +55,22 @@ struct GraphLevel {
 inline constexpr unsigned MAX_FIRST = 10;
 inline constexpr unsigned MAX_LATER = 5;
 
+// The lowest and highest value a count row of the map's menu keeps to.
+struct CountLimits {
+    int lowest;
+    int highest;
+};
+
+// The menu's limits (a new map's values are the `areas::ForceView` record's). A second or
+// third level of 0 ends the branching there; a line runs at least three moves.
+inline constexpr CountLimits FIRST_LEVEL_LIMITS{1, static_cast<int>(MAX_FIRST)};
+inline constexpr CountLimits SECOND_LEVEL_LIMITS{0, static_cast<int>(MAX_LATER)};
+inline constexpr CountLimits THIRD_LEVEL_LIMITS{0, static_cast<int>(MAX_LATER)};
+inline constexpr CountLimits LINE_LENGTH_LIMITS{3, 5};
+// Points, in steps of 0.1: a candidate losing more than the threshold is left out.
+inline constexpr float THRESHOLD_LOWEST = -10.0F;
+inline constexpr float THRESHOLD_HIGHEST = 0.0F;
+
 struct GraphParams {
     std::vector<GraphLevel> levels;  // 0 to 3, the first level first
     review::MistakeClasses classes;

@@ -313,12 +313,13 @@ void stones_menu(const MenuContext& ctx, area_bodies::AreaChanges& out) {
 
 void margin_item(const areas::Area& area, area_bodies::AreaChanges& out) {
     const std::string label = i18n::tr("board-menu-margin");
-    int margin = std::clamp(static_cast<int>((out.view ? *out.view : area.view).margin), 0, 25);
+    constexpr int most = board::MAX_MARGIN;
+    int margin = std::clamp(static_cast<int>((out.view ? *out.view : area.view).margin), 0, most);
     const std::string format = number_format("%d", i18n::tr("settings-unit-percent"));
     ImGui::SetNextItemWidth(AREA_MIN_WIDTH * 0.6F);
-    if (ui_state::senses_drags(ImGui::SliderInt("###margin", &margin, 0, 25, format.c_str(),
+    if (ui_state::senses_drags(ImGui::SliderInt("###margin", &margin, 0, most, format.c_str(),
                                                 ImGuiSliderFlags_AlwaysClamp))) {
-        pending_view(area, out).margin = static_cast<std::uint8_t>(std::clamp(margin, 0, 25));
+        pending_view(area, out).margin = static_cast<std::uint8_t>(std::clamp(margin, 0, most));
     }
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
