@@ -141,12 +141,13 @@ TEST_F(EnginePages, TheLimitsThePagesStateAreTheProgramsOwn) {
     const HelpDoc logs = build(HelpPage::EngineLogs);
     EXPECT_NE(nth<block::Paragraph>(logs, 5).text.find("last 5,000 lines"), std::string::npos)
         << nth<block::Paragraph>(logs, 5).text;
-    EXPECT_EQ(engine::EngineLog::MAX_LINES, 5000u);
+    EXPECT_EQ(moriv::engine::EngineLog::MAX_LINES, 5000u);
     const HelpDoc trouble = build(HelpPage::Troubleshooting);
     const std::string restarts = nth<block::Terms>(trouble, 3).entries.at(2).description;
-    EXPECT_NE(restarts.find("up to " + std::to_string(engine::RESTART_BUDGET) + " times in " +
-                            std::to_string(engine::RESTART_WINDOW.count() / 60) + " minutes"),
-              std::string::npos)
+    EXPECT_NE(
+        restarts.find("up to " + std::to_string(moriv::engine::RESTART_BUDGET) + " times in " +
+                      std::to_string(moriv::engine::RESTART_WINDOW.count() / 60) + " minutes"),
+        std::string::npos)
         << restarts;
 
     // The memory row: a quarter of the memory, at most 16 GB, from 1 GB to four fifths.
