@@ -13,6 +13,8 @@
 #include "moriv/base/text.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/catalog.h"
+#include "moriv/engine/http.h"
+#include "moriv/engine/resolve.h"
 #include "moriv/review/review.h"
 #include "moriv/servers/client.h"
 #include "moriv/servers/games_cache.h"
@@ -212,6 +214,11 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (!options.screenshots) {
         recovery::set_up(app->recovery, shell.data_dir, true);
         remove_update_leftovers(shell.data_dir);
+        // What an install killed or refused in an earlier run left is no engine; its folders
+        // and partial downloads go before anything looks for an engine or installs one.
+        for (const auto& p : moriv::engine::resolve::sweep_unfinished(shell.data_dir))
+            moriv::log::info(LOG_TARGET, "removed what an unfinished install left: " +
+                                             moriv::text::path_to_utf8(p));
         // The install's size and data folder for the system's uninstall list; nothing waits.
         std::thread([data_dir = shell.data_dir] {
             auto writer = self_update::system_registry();
@@ -341,6 +348,8 @@ void leave_record_to_exit(App& app) {
 }
 
 void on_exit(App& app) {
+    // A catalogue or feed fetch still waiting on a silent server must not hold the exit.
+    moriv::engine::http::stop_transfers(true);
     if (app.work && app.work->pending_save) {
         auto last = std::move(*app.work->pending_save);
         app.work->pending_save.reset();

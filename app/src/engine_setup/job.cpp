@@ -126,9 +126,13 @@ StepFailure step_failure(const moriv::engine::InstallError& e) {
             // The network's own words, untranslated: the text the retries logged.
             if (const auto* h = std::get_if<moriv::engine::install_error::Http>(&e))
                 return {kind, h->message};
-            if (const auto* d = std::get_if<moriv::engine::install_error::Download>(&e))
+            if (const auto* d = std::get_if<moriv::engine::install_error::Download>(&e)) {
                 if (const auto* h = std::get_if<moriv::engine::download_error::Http>(&d->error))
                     return {kind, h->message};
+                // A stalled server is said in the player's words; the client's are logged.
+                if (std::holds_alternative<moriv::engine::download_error::Stalled>(d->error))
+                    return {kind, i18n::describe::download_error(d->error)};
+            }
             return {kind, install::fmt_install_error(e)};
         }
         case StepErrorKind::Download:

@@ -32,6 +32,8 @@ std::string download_error(const moriv::engine::DownloadError& e) {
             },
             [](const de::Checksum&) { return tr("errors-download-checksum"); },
             [](const de::Canceled&) { return tr("errors-download-canceled"); },
+            [](const de::TooLong&) { return tr("errors-download-too-long"); },
+            [](const de::Stalled&) { return tr("errors-download-stalled"); },
         },
         e);
 }
@@ -76,6 +78,7 @@ std::string install_error(const moriv::engine::InstallError& e) {
             [](const ie::UnsafeName& u) {
                 return tr("errors-install-unsafe-name", {{"name", u.name}});
             },
+            [](const ie::TooLarge&) { return tr("errors-install-too-large"); },
         },
         e);
 }

@@ -19,6 +19,7 @@
 
 #include "engine/tests/test_key.h"
 #include "i18n/describe_install.h"
+#include "i18n/i18n.h"
 #include "runtime.h"
 
 namespace moriv::app::engine_setup {
@@ -64,6 +65,14 @@ TEST(SetupJobWords, EachFailedStepHasItsKindAndItsWords) {
         {"unsafe",
          ie::UnsafeName{"../x"},
          {StepErrorKind::Install, "the asset name ../x is not safe to install with"}},
+        {"longer than its size",
+         ie::Download{de::TooLong{380'000}},
+         {StepErrorKind::Download,
+          "the download was longer than it should be and has been deleted; try again"}},
+        // Retried like any network failure, but said in the player's words.
+        {"stalled",
+         ie::Download{de::Stalled{"Operation too slow. Less than 1 bytes/sec transferred"}},
+         {StepErrorKind::Message, "the server stopped sending; try again"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -93,6 +102,10 @@ TEST(SetupJobWords, CatalogueRefusalsAndJobEndsAreWorded) {
     }
     EXPECT_EQ(i18n::describe::install_error(ie::Http{"timed out"}),
               "the connection failed: timed out");
+    EXPECT_EQ(
+        i18n::tr("wizard-catalog-refresh-failed",
+                 {{"message", i18n::describe::install_error(ie::TooLarge{install::ANSWER_LIMIT})}}),
+        "The catalog could not be refreshed: the answer is too large");
     EXPECT_EQ(job::job_failure_text(jf::NoPair{}), "there is no engine and model pair to test");
     EXPECT_EQ(job::job_failure_text(jf::Command{"no KataGo binary found"}),
               "could not prepare the engine command: no KataGo binary found");

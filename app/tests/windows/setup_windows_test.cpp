@@ -147,6 +147,10 @@ TEST(FirstRunWindow, EachStateShowsWhatItShouldAndOffersWhatItCan) {
     refreshing.engine_catalog.status = es::CatalogStatus::Failed;
     refreshing.engine_catalog.failure = "timed out";
     refreshing.engine_offer = std::vector{build()};
+    // A refused engine catalogue beside a model catalogue that read, with no engine here.
+    es::SetupState refused = loaded();
+    refused.engine_catalog = {
+        es::CatalogStatus::Failed, {}, "the manifest's signature does not match"};
     const std::string intro_both =
         "Moriv.AI reviews games with KataGo. This downloads a KataGo build and a model for this "
         "machine, and tests them before using them.";
@@ -208,6 +212,15 @@ TEST(FirstRunWindow, EachStateShowsWhatItShouldAndOffersWhatItCan) {
          {},
          {"The catalog could not be fetched: no route to host", "Try again", "Choose…"},
          {},
+         "",
+         false},
+        {"engine catalogue refused and no engine here",
+         refused,
+         {model(), std::nullopt},
+         {"The engine catalogue could not be read", "the manifest's signature does not match",
+          "Try again"},
+         {"Moriv.AI reviews games with KataGo. This downloads a model for the engine already "
+          "here, and tests the pair before using it."},
          "",
          false},
         {"no plan for this machine",

@@ -112,13 +112,20 @@ Result<std::string, InstallError> fetch_bytes(const CatalogSource& source,
         }
         return http::Next::Continue;
     };
+    bool too_large = false;
     callbacks.piece = [&](std::span<const char> piece) {
+        if (piece.size() > ANSWER_LIMIT - body.size()) {
+            too_large = true;
+            return http::Next::Stop;
+        }
         body.append(piece.data(), piece.size());
         return http::Next::Continue;
     };
     const auto ended = source.client->get(address, std::nullopt, callbacks, nullptr);
     if (refused)
         return http_failure(http::status_text(*refused) + " for " + address);
+    if (too_large)
+        return fail(InstallError(install_error::TooLarge{ANSWER_LIMIT}));
     if (ended.outcome != http::Outcome::Done)
         return http_failure(ended.error.empty() ? "the transfer stopped" : ended.error);
     return body;

@@ -1,5 +1,6 @@
 #include "moriv/engine/download.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -39,6 +40,14 @@ std::string display(const DownloadError& e) {
         }
 
         std::string operator()(const download_error::Canceled&) const { return "canceled"; }
+
+        std::string operator()(const download_error::TooLong& t) const {
+            return "longer than its " + std::to_string(t.size) + " bytes";
+        }
+
+        std::string operator()(const download_error::Stalled& s) const {
+            return "stalled: " + s.message;
+        }
     };
 
     return std::visit(Text{}, e);
@@ -181,13 +190,16 @@ Result<void, DownloadError> copy_local(
     const fs::path& target,
     const std::optional<std::string>& expected,
     const std::optional<ProgressSpan>& span,
-    const std::optional<runtime::Sender<DownloadProgress>>& progress) {
+    const std::optional<runtime::Sender<DownloadProgress>>& progress,
+    std::optional<std::uint64_t> limit) {
     const fs::path part = part_path(target);
     MORIV_TRY(prepare(target));
     std::error_code ec;
     const std::uint64_t total = fs::file_size(source, ec);
     if (ec)
         return io_failure(ec, "cannot read " + text::path_to_utf8(source));
+    if (limit && total > *limit)
+        return fail(DownloadError(download_error::TooLong{*limit}));
     File in(std::fopen(source.c_str(), "rb"));
     if (!in)
         return errno_failure("cannot open " + text::path_to_utf8(source));
@@ -224,11 +236,13 @@ public:
                     const fs::path& target,
                     const std::optional<ProgressSpan>& span,
                     const std::optional<runtime::Sender<DownloadProgress>>& progress,
-                    const std::atomic<bool>* cancel)
+                    const std::atomic<bool>* cancel,
+                    std::optional<std::uint64_t> limit)
         : address_(address),
           target_(target),
           part_(part_path(target)),
           cancel_(cancel),
+          limit_(limit),
           reporter_(progress, span) {}
 
     Result<void, DownloadError> run(http::Client& client,
@@ -237,6 +251,11 @@ public:
         std::error_code ec;
         const auto size = fs::file_size(part_, ec);
         offset_ = ec ? 0 : size;
+        if (limit_ && offset_ > *limit_) {
+            // Nothing longer than the file can be a start of it.
+            fs::remove(part_, ec);
+            offset_ = 0;
+        }
         std::optional<std::string> range;
         if (offset_ > 0)
             range = "bytes=" + std::to_string(offset_) + "-";
@@ -256,10 +275,16 @@ public:
                 if (!head_seen_)
                     return http_failure(ended.error);
                 MORIV_TRY(close_file(file_, part_));
+                if (ended.timed_out)
+                    return fail(DownloadError(download_error::Stalled{ended.error}));
                 return http_failure("stream interrupted: " + ended.error);
             case http::Outcome::Stopped:
                 if (auto closed = close_file(file_, part_); !closed && !error_)
                     return closed;
+                if (error_ && std::holds_alternative<download_error::TooLong>(*error_)) {
+                    // A body longer than the file is no part of it to resume from.
+                    fs::remove(part_, ec);
+                }
                 if (error_)
                     return fail(*error_);
                 return http_failure("the transfer stopped");
@@ -321,6 +346,8 @@ private:
             total_ = head.content_length;
             declared_end_ = head.content_length;
         }
+        if (limit_ && total_ && *total_ > *limit_)
+            return stop_with(DownloadError(download_error::TooLong{*limit_}));
         if (resuming) {
             if (auto fed = feed_existing(); !fed)
                 return stop_with(std::move(fed).error());
@@ -353,6 +380,8 @@ private:
     }
 
     http::Next on_piece(std::span<const char> piece) {
+        if (limit_ && piece.size() > *limit_ - std::min(received_, *limit_))
+            return stop_with(DownloadError(download_error::TooLong{*limit_}));
         if (declared_end_) {
             const std::uint64_t room = *declared_end_ > received_ ? *declared_end_ - received_ : 0;
             if (piece.size() > room) {
@@ -373,6 +402,7 @@ private:
     const fs::path& target_;
     const fs::path part_;
     const std::atomic<bool>* cancel_;
+    const std::optional<std::uint64_t> limit_;
     Reporter reporter_;
     Sha256 digest_;
     File file_;
@@ -464,14 +494,15 @@ Result<void, DownloadError> download_to_file(
     const std::optional<std::string>& expected_sha256,
     const std::optional<ProgressSpan>& span,
     const std::optional<runtime::Sender<DownloadProgress>>& progress,
-    const std::atomic<bool>* cancel) {
+    const std::atomic<bool>* cancel,
+    std::optional<std::uint64_t> size) {
     if (is_canceled(cancel))
         return canceled();
     if (address.starts_with("file:")) {
         if (auto local = http::file_url_to_path(address))
-            return copy_local(*local, target, expected_sha256, span, progress);
+            return copy_local(*local, target, expected_sha256, span, progress, size);
     }
-    NetworkDownload download(address, target, span, progress, cancel);
+    NetworkDownload download(address, target, span, progress, cancel, size);
     return download.run(client, expected_sha256);
 }
 

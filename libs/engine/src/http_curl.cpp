@@ -1,6 +1,7 @@
 // The engine's HTTP client: an adapter over the program's one client (moriv/http/client.h),
 // which gives each transfer a handle of its own, so that transfers on several threads never
 // share one.
+#include <atomic>
 #include <memory>
 #include <string>
 #include <utility>
@@ -13,6 +14,9 @@
 
 namespace moriv::engine::http {
 namespace {
+
+// Set once the program is on its way out; see stop_transfers.
+std::atomic<bool> g_stopped{false};
 
 // The fields of the head a download reads; the last of each name counts.
 Head head_of(const moriv::http::Head& in) {
@@ -29,14 +33,17 @@ Head head_of(const moriv::http::Head& in) {
 
 class CurlClient final : public Client {
 public:
-    explicit CurlClient(ProxySetup proxy) : proxy_(std::move(proxy)) {}
+    CurlClient(ProxySetup proxy, TimeLimits limits) : proxy_(std::move(proxy)), limits_(limits) {}
 
     Ended get(const std::string& url,
               const std::optional<std::string>& range,
               const Callbacks& callbacks,
               const std::atomic<bool>* cancel) override {
+        // A transfer without a flag of its own ends with the program.
+        if (cancel == nullptr)
+            cancel = &g_stopped;
         const auto cancel_requested = [cancel] {
-            return cancel != nullptr && cancel->load(std::memory_order_acquire);
+            return cancel->load(std::memory_order_acquire);
         };
         if (cancel_requested())
             return {Outcome::Canceled, {}};
@@ -59,9 +66,11 @@ public:
         request.url = url;
         if (range)
             request.headers.push_back("Range: " + *range);
-        // libcurl's defaults: no time-out of our own, no redirects followed, no cap.
-        request.limits.connect = moriv::http::NO_TIME_LIMIT;
+        // No redirects followed and no cap here (a download writes as it goes and bounds
+        // itself); a silent server ends the transfer within the idle limit.
+        request.limits.connect = limits_.connect;
         request.limits.total = moriv::http::NO_TIME_LIMIT;
+        request.limits.idle = limits_.idle;
         request.stop = cancel;
         request.environment_proxies = false;
         if (proxy_)
@@ -96,6 +105,7 @@ public:
         } else if (answer.end != moriv::http::End::Answered) {
             ended.outcome = Outcome::Failed;
             ended.error = answer.detail;
+            ended.timed_out = answer.kind == moriv::http::FailureKind::TimedOut;
         } else if (!send_head()) {
             // An empty body: the head is shown now, and the caller may still refuse it.
             ended.outcome = Outcome::Stopped;
@@ -105,9 +115,14 @@ public:
 
 private:
     ProxySetup proxy_;
+    TimeLimits limits_;
 };
 
 }  // namespace
+
+void stop_transfers(bool stopped) {
+    g_stopped.store(stopped, std::memory_order_release);
+}
 
 std::optional<std::filesystem::path> file_url_to_path(std::string_view address) {
     struct Free {
@@ -156,8 +171,8 @@ std::string path_to_file_url(const std::filesystem::path& absolute) {
     return out;
 }
 
-std::shared_ptr<Client> make_client(ProxySetup proxy) {
-    return std::make_shared<CurlClient>(std::move(proxy));
+std::shared_ptr<Client> make_client(ProxySetup proxy, TimeLimits limits) {
+    return std::make_shared<CurlClient>(std::move(proxy), limits);
 }
 
 }  // namespace moriv::engine::http

@@ -25,6 +25,10 @@ std::string fmt_install_error(const InstallError& e) {
         std::string operator()(const install_error::UnsafeName& u) const {
             return "unsafe asset name " + u.name;
         }
+
+        std::string operator()(const install_error::TooLarge& t) const {
+            return "answer larger than " + std::to_string(t.limit) + " bytes";
+        }
     };
 
     return std::visit(Text{}, e);

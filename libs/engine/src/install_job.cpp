@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/config.h"
@@ -35,6 +36,18 @@ Result<void, InstallError> make_dirs(const fs::path& data_dir) {
     return {};
 }
 
+// The most a download may be: its catalogued size; 0 is a catalogue that does not say.
+std::optional<std::uint64_t> size_cap(std::uint64_t size) {
+    return size > 0 ? std::optional<std::uint64_t>(size) : std::nullopt;
+}
+
+// What an archive may unpack to: a few times its catalogued size, else its size on disk.
+std::uint64_t unpack_limit_of(std::uint64_t size, const fs::path& archive) {
+    std::error_code ec;
+    const std::uint64_t on_disk = fs::file_size(archive, ec);
+    return unpack_limit(size > 0 ? size : ec ? 0 : on_disk);
+}
+
 void remove_archive(const fs::path& archive) {
     std::error_code ec;
     fs::remove(archive, ec);
@@ -66,11 +79,11 @@ Result<bool, InstallError> install_component(
             return fail(InstallError(install_error::Zip{c.url + ": not a .tar.xz or .zip"}));
         const fs::path archive = component::archive_path(folder, kind);
         if (auto got = download::download_to_file(*source.client, c.url, archive, c.sha256, span,
-                                                  progress, cancel);
+                                                  progress, cancel, size_cap(c.size));
             !got)
             return download_failure(std::move(got).error());
-        auto unpacked =
-            component::unpack_files(kind == component::ArchiveKind::Zip, archive, c.files, folder);
+        auto unpacked = component::unpack_files(kind == component::ArchiveKind::Zip, archive,
+                                                c.files, folder, unpack_limit_of(c.size, archive));
         remove_archive(archive);
         if (!unpacked)
             return fail(std::move(unpacked).error());
@@ -80,6 +93,33 @@ Result<bool, InstallError> install_component(
     if (auto linked = component::link_files(folder, c.files, engine_folder); !linked)
         return fail(InstallError(install_error::Io{std::move(linked).error()}));
     return downloaded;
+}
+
+// Renames the staging folder to the engine folder. An install of the same id already there
+// is set aside first and removed after; when the rename fails it is put back.
+Result<void, InstallError> put_in_place(const fs::path& data_dir,
+                                        const std::string& id,
+                                        const fs::path& staging,
+                                        const fs::path& folder) {
+    std::error_code ec;
+    const fs::path replaced = resolve::replaced_dir(data_dir, id);
+    fs::remove_all(replaced, ec);
+    const bool had_one = fs::exists(fs::symlink_status(folder, ec));
+    if (had_one) {
+        fs::rename(folder, replaced, ec);
+        if (ec)
+            return io_failure(ec, "cannot move " + text::path_to_utf8(folder) + " aside");
+    }
+    fs::rename(staging, folder, ec);
+    if (ec) {
+        std::error_code ignored;
+        if (had_one)
+            fs::rename(replaced, folder, ignored);
+        return io_failure(ec, "cannot move " + text::path_to_utf8(staging) + " into place");
+    }
+    if (had_one)
+        fs::remove_all(replaced, ec);
+    return {};
 }
 
 // Runs one step's attempts, each with its own progress thread that is joined before the next
@@ -143,9 +183,12 @@ StepErrorKind classify(const InstallError& e) {
     if (std::holds_alternative<install_error::Http>(e))
         return StepErrorKind::Message;
     if (const auto* d = std::get_if<install_error::Download>(&e)) {
-        if (std::holds_alternative<download_error::Http>(d->error))
+        // A stalled transfer keeps its partial file, which the next attempt resumes.
+        if (std::holds_alternative<download_error::Http>(d->error) ||
+            std::holds_alternative<download_error::Stalled>(d->error))
             return StepErrorKind::Message;
-        if (std::holds_alternative<download_error::Checksum>(d->error))
+        if (std::holds_alternative<download_error::Checksum>(d->error) ||
+            std::holds_alternative<download_error::TooLong>(d->error))
             return StepErrorKind::Download;
     }
     return StepErrorKind::Install;
@@ -170,12 +213,30 @@ Result<InstalledEngine, InstallError> install_engine(
     for (const auto& c : build.components)
         MORIV_TRY(component::check_names(c, build.executable));
     MORIV_TRY(make_dirs(source.data_dir));
+    // The build is put together in a staging folder, which becomes the engine folder only
+    // whole: a kill or a failure at any moment leaves no folder that looks installed.
     const fs::path folder = resolve::engine_dir(source.data_dir, build.id);
+    const fs::path staging = resolve::staging_dir(source.data_dir, build.id);
     std::error_code ec;
-    fs::create_directories(folder, ec);
+    fs::remove_all(staging, ec);
+    fs::create_directories(staging, ec);
     if (ec)
-        return io_failure(ec, "cannot create " + text::path_to_utf8(folder));
-    const fs::path program = folder / exe_name(build.executable);
+        return io_failure(ec, "cannot create " + text::path_to_utf8(staging));
+
+    struct Discard {
+        const fs::path& staging;
+        bool placed = false;
+
+        ~Discard() {
+            if (placed)
+                return;
+            std::error_code ignored;
+            fs::remove_all(staging, ignored);
+        }
+    } discard{staging};
+
+    const std::string program_name = exe_name(build.executable);
+    const fs::path staged_program = staging / program_name;
 
     const std::uint64_t total = plan_download_size(source.data_dir, build);
     std::uint64_t finished = 0;
@@ -183,32 +244,33 @@ Result<InstalledEngine, InstallError> install_engine(
         return std::optional<ProgressSpan>(ProgressSpan{finished, total});
     };
     const bool zip = build.url.size() >= 4 && build.url.ends_with(".zip");
+    // The download lies beside the staging folder, so that a retry resumes it.
+    const fs::path download = resolve::engine_download(source.data_dir, build.id, zip);
+    if (auto got = download::download_to_file(*source.client, build.url, download, build.sha256,
+                                              span(), progress, cancel, size_cap(build.size));
+        !got)
+        return download_failure(std::move(got).error());
     if (zip) {
-        const fs::path archive = folder / "download.zip";
-        if (auto got = download::download_to_file(*source.client, build.url, archive, build.sha256,
-                                                  span(), progress, cancel);
-            !got)
-            return download_failure(std::move(got).error());
-        auto unpacked = unpack_engine(archive, folder, build.executable);
-        remove_archive(archive);
+        auto unpacked = unpack_engine(download, staging, build.executable,
+                                      unpack_limit_of(build.size, download));
+        remove_archive(download);
         if (!unpacked)
             return fail(std::move(unpacked).error());
     } else {
-        if (auto got = download::download_to_file(*source.client, build.url, program, build.sha256,
-                                                  span(), progress, cancel);
-            !got)
-            return download_failure(std::move(got).error());
+        fs::rename(download, staged_program, ec);
+        if (ec)
+            return io_failure(ec, "cannot move " + text::path_to_utf8(download) + " into place");
         // Downloaded bytes get no execute bit; the program must be able to start.
-        MORIV_TRY(make_executable(program));
+        MORIV_TRY(make_executable(staged_program));
     }
-    if (!fs::is_regular_file(program, ec))
-        return fail(InstallError(install_error::NoExecutable{exe_name(build.executable)}));
+    if (!fs::is_regular_file(staged_program, ec))
+        return fail(InstallError(install_error::NoExecutable{program_name}));
     finished += build.size;
 
     for (const auto& c : build.components) {
         if (canceled(cancel))
             return fail(InstallError(install_error::Download{download_error::Canceled{}}));
-        auto placed = install_component(source, c, build, folder, span(), progress, cancel);
+        auto placed = install_component(source, c, build, staging, span(), progress, cancel);
         if (!placed)
             return fail(std::move(placed).error());
         if (*placed)
@@ -222,15 +284,28 @@ Result<InstalledEngine, InstallError> install_engine(
     record.priority = build.priority;
     record.backend = build.backend;
     record.requires_ = build.requires_;
-    record.executable = program;
+    record.executable = folder / program_name;
     record.installed_at = unix_now();
     record.verified = false;
     record.config = build.config;
     record.env = build.env;
     for (const auto& c : build.components)
         record.components.push_back(c.id);
-    if (auto written = write_engine_record(source.data_dir, record); !written)
+    if (auto written = write_engine_record_in(staging, record); !written)
         return fail(InstallError(install_error::Io{std::move(written).error()}));
+    // The record must read back as written before the folder counts as an engine.
+    const auto bytes = files::read_file(staging / "install.json", 16 * 1024 * 1024);
+    const bool reads_back = bytes && [&] {
+        const auto back = installed_engine_from_slice(*bytes);
+        return back && *back == record;
+    }();
+    if (!reads_back)
+        return fail(InstallError(install_error::Io{
+            io_other("the record in " + text::path_to_utf8(staging) + " does not read back")}));
+    if (canceled(cancel))
+        return fail(InstallError(install_error::Download{download_error::Canceled{}}));
+    MORIV_TRY(put_in_place(source.data_dir, build.id, staging, folder));
+    discard.placed = true;
     return record;
 }
 
@@ -248,7 +323,7 @@ Result<InstalledModel, InstallError> install_model(
     if (auto in_place = resolve::matching_installed_model(source.data_dir, model, target))
         return std::move(*in_place);
     if (auto got = download::download_to_file(*source.client, model.url, target, model.sha256,
-                                              std::nullopt, progress, cancel);
+                                              std::nullopt, progress, cancel, size_cap(model.size));
         !got)
         return download_failure(std::move(got).error());
     InstalledModel record{model.id, target, unix_now(), model.sha256};

@@ -189,7 +189,11 @@ Result<void, IoError> write_atomic(const fs::path& target, std::string_view byte
 Result<void, IoError> write_engine_record(const fs::path& data_dir, const InstalledEngine& e) {
     if (!check_safe_name(e.id))
         return unsafe_id(e.id);
-    return store_record(data_dir / "engines" / e.id / "install.json",
+    return write_engine_record_in(data_dir / "engines" / e.id, e);
+}
+
+Result<void, IoError> write_engine_record_in(const fs::path& folder, const InstalledEngine& e) {
+    return store_record(folder / "install.json",
                         [&](moriv::json::Writer& w) { return serialize_installed_engine(e, w); });
 }
 

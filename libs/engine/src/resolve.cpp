@@ -190,18 +190,82 @@ Result<void, IoError> prune_components(const fs::path& data_dir) {
     return {};
 }
 
+fs::path staging_dir(const fs::path& root, std::string_view id) {
+    return engines_dir(root) / (".staging-" + std::string(id));
+}
+
+fs::path replaced_dir(const fs::path& root, std::string_view id) {
+    return engines_dir(root) / (".replaced-" + std::string(id));
+}
+
+fs::path engine_download(const fs::path& root, std::string_view id, bool zip) {
+    return engines_dir(root) / (".download-" + std::string(id) + (zip ? ".zip" : ""));
+}
+
+std::optional<install::InstalledEngine> installed_in(const fs::path& folder) {
+    auto record = install::read_engine_record(folder);
+    if (!record || !same_path(record->executable.parent_path(), folder) ||
+        !is_file(record->executable))
+        return std::nullopt;
+    return record;
+}
+
+std::vector<fs::path> sweep_unfinished(const fs::path& data_dir) {
+    std::vector<fs::path> removed;
+    const auto remove = [&](const fs::path& p, bool folder) {
+        std::error_code ec;
+        if (folder)
+            fs::remove_all(p, ec);
+        else
+            fs::remove(p, ec);
+        if (!ec)
+            removed.push_back(p);
+    };
+    const auto is_folder = [](const fs::path& p) {
+        std::error_code ec;
+        return fs::is_directory(fs::symlink_status(p, ec));
+    };
+    const auto is_part = [](const fs::path& p) {
+        return p.filename().string().ends_with(".part");
+    };
+    if (const auto engines = list(engines_dir(data_dir))) {
+        for (const fs::path& entry : *engines) {
+            if (is_folder(entry)) {
+                if (!installed_in(entry))
+                    remove(entry, true);
+            } else if (entry.filename().string().starts_with(".download-")) {
+                remove(entry, false);
+            }
+        }
+    }
+    for (const fs::path& entry : list(models_dir(data_dir)).value_or(std::vector<fs::path>{}))
+        if (is_part(entry) && !is_folder(entry))
+            remove(entry, false);
+    for (const fs::path& folder :
+         list(components_dir(data_dir)).value_or(std::vector<fs::path>{})) {
+        if (!is_folder(folder))
+            continue;
+        for (const fs::path& entry : list(folder).value_or(std::vector<fs::path>{})) {
+            const std::string name = entry.filename().string();
+            if (!is_folder(entry) &&
+                (is_part(entry) || name == "download.zip" || name == "download.tar.xz"))
+                remove(entry, false);
+        }
+    }
+    // Only once the engines folder holds installed engines alone do their records tell
+    // which components are still wanted.
+    (void)prune_components(data_dir);
+    return removed;
+}
+
 std::optional<fs::path> find_installed_katago(const fs::path& data_dir) {
     const auto entries = list(engines_dir(data_dir));
     if (!entries)
         return std::nullopt;
     std::optional<install::InstalledEngine> best;
     for (const fs::path& entry : *entries) {
-        auto bytes = files::read_file(entry / "install.json", 16 * 1024 * 1024);
-        if (!bytes)
-            continue;
-        auto record = install::installed_engine_from_slice(*bytes);
-        if (!record || !same_path(record->executable.parent_path(), entry) ||
-            !is_file(record->executable))
+        auto record = installed_in(entry);
+        if (!record)
             continue;
         if (!best || std::tie(record->verified, record->installed_at) >=
                          std::tie(best->verified, best->installed_at))
@@ -209,22 +273,7 @@ std::optional<fs::path> find_installed_katago(const fs::path& data_dir) {
     }
     if (best)
         return best->executable;
-    std::optional<fs::path> newest;
-    fs::file_time_type newest_time{};
-    for (const fs::path& entry : *entries) {
-        const fs::path program = entry / "katago.exe";
-        std::error_code ec;
-        if (!fs::is_regular_file(program, ec))
-            continue;
-        const auto t = fs::last_write_time(program, ec);
-        if (ec)
-            continue;
-        if (!newest || t >= newest_time) {
-            newest = program;
-            newest_time = t;
-        }
-    }
-    return newest;
+    return std::nullopt;
 }
 
 std::optional<fs::path> search_path(const std::optional<std::string>& path_text) {

@@ -104,9 +104,34 @@ std::optional<fs::path> safe_relative(std::string_view name) {
     }
 }
 
+// What an archive may still write; an entry takes its cost before its data.
+class Budget {
+public:
+    explicit Budget(std::uint64_t limit) : left_(limit) {}
+
+    // False once the archive has written all it may.
+    bool take(std::uint64_t n) {
+        if (n > left_)
+            return false;
+        left_ -= n;
+        return true;
+    }
+
+private:
+    std::uint64_t left_;
+};
+
+Failure<InstallError> over_budget() {
+    return zip_failure("it unpacks to more than its download allows");
+}
+
 // The entry's data into `out` through an 8 KiB buffer (or `chunk` bytes), and into the digest.
-Result<void, InstallError> copy_data(
-    archive* a, std::FILE* out, const fs::path& target, EVP_MD_CTX* digest, std::size_t chunk) {
+Result<void, InstallError> copy_data(archive* a,
+                                     std::FILE* out,
+                                     const fs::path& target,
+                                     EVP_MD_CTX* digest,
+                                     std::size_t chunk,
+                                     Budget& budget) {
     std::vector<char> buffer(chunk);
     for (;;) {
         const la_ssize_t n = archive_read_data(a, buffer.data(), buffer.size());
@@ -119,6 +144,8 @@ Result<void, InstallError> copy_data(
                 install_error::Io{io_other("cannot read " + text::path_to_utf8(target) + ": " +
                                            archive_message(a, "the archive is damaged"))}));
         const auto size = static_cast<std::size_t>(n);
+        if (!budget.take(size))
+            return over_budget();
         if (digest != nullptr)
             EVP_DigestUpdate(digest, buffer.data(), size);
         if (std::fwrite(buffer.data(), 1, size, out) != size)
@@ -141,13 +168,21 @@ Result<void, InstallError> make_executable(const fs::path& program) {
     return {};
 }
 
+std::uint64_t unpack_limit(std::uint64_t archive_size) {
+    if (archive_size > (UINT64_MAX - UNPACK_FLOOR) / UNPACK_FACTOR)
+        return UINT64_MAX;
+    return archive_size * UNPACK_FACTOR + UNPACK_FLOOR;
+}
+
 Result<void, InstallError> unpack_engine(const fs::path& archive_file,
                                          const fs::path& engine_folder,
-                                         std::string_view executable) {
+                                         std::string_view executable,
+                                         std::uint64_t limit) {
     auto opened = open_archive(archive_file, true);
     if (!opened)
         return fail(std::move(opened).error());
     archive* a = opened->get();
+    Budget budget(limit);
     const std::string with_exe = std::string(executable) + ".exe";
     const fs::path program = engine_folder / exe_name(executable);
     bool found = false;
@@ -162,6 +197,8 @@ Result<void, InstallError> unpack_engine(const fs::path& archive_file,
         const auto relative = safe_relative(name);
         if (!relative || is_symlink(e))
             return unsafe(name);
+        if (!budget.take(install::UNPACK_ENTRY_COST))
+            return over_budget();
         const bool folder =
             name.back() == '/' || name.back() == '\\' || archive_entry_filetype(e) == AE_IFDIR;
         std::error_code ec;
@@ -190,7 +227,7 @@ Result<void, InstallError> unpack_engine(const fs::path& archive_file,
         std::FILE* out = std::fopen(target.c_str(), "wb");
         if (out == nullptr)
             return errno_failure("cannot create " + text::path_to_utf8(target));
-        auto copied = copy_data(a, out, target, nullptr, 8192);
+        auto copied = copy_data(a, out, target, nullptr, 8192, budget);
         const bool closed = std::fclose(out) == 0;
         if (!copied)
             return copied;
@@ -260,7 +297,8 @@ struct DigestFree {
 // digest compared, then renamed into place.
 Result<void, InstallError> write_listed(archive* a,
                                         const manifest::ComponentFile& f,
-                                        const fs::path& folder) {
+                                        const fs::path& folder,
+                                        Budget& budget) {
     const fs::path target = folder / f.install_as;
     fs::path temp = target;
     temp += ".tmp";
@@ -269,10 +307,13 @@ Result<void, InstallError> write_listed(archive* a,
         return errno_failure("cannot create " + text::path_to_utf8(temp));
     std::unique_ptr<EVP_MD_CTX, DigestFree> digest(EVP_MD_CTX_new());
     EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
-    auto copied = copy_data(a, out, temp, digest.get(), 1024 * 1024);
+    auto copied = copy_data(a, out, temp, digest.get(), 1024 * 1024, budget);
     const bool closed = std::fclose(out) == 0;
-    if (!copied)
+    if (!copied) {
+        std::error_code ignored;
+        fs::remove(temp, ignored);
         return copied;
+    }
     if (!closed)
         return errno_failure("cannot write " + text::path_to_utf8(temp));
     unsigned char bytes[32] = {};
@@ -304,11 +345,13 @@ ArchiveKind archive_kind(std::string_view url) {
 Result<void, InstallError> unpack_files(bool zip,
                                         const fs::path& archive_file,
                                         const std::vector<manifest::ComponentFile>& files,
-                                        const fs::path& folder) {
+                                        const fs::path& folder,
+                                        std::uint64_t limit) {
     auto opened = open_archive(archive_file, zip);
     if (!opened)
         return fail(std::move(opened).error());
     archive* a = opened->get();
+    Budget budget(limit);
     // Zip: every listed file is looked up by its stored name, so a path listed twice is
     // written twice. Tar: each entry satisfies one wanted file, taken off the list.
     std::vector<manifest::ComponentFile> wanted = files;
@@ -335,7 +378,7 @@ Result<void, InstallError> unpack_files(bool zip,
                 if (folder_entry || is_symlink(e))
                     return unsafe(files[i].path);
                 if (!any) {
-                    MORIV_TRY(write_listed(a, files[i], folder));
+                    MORIV_TRY(write_listed(a, files[i], folder, budget));
                     any = true;
                 } else {
                     // The entry's data is read once; a second listing copies the first file.
@@ -362,7 +405,7 @@ Result<void, InstallError> unpack_files(bool zip,
             continue;
         if (archive_entry_filetype(e) != AE_IFREG || archive_entry_hardlink(e) != nullptr)
             return unsafe(name);
-        MORIV_TRY(write_listed(a, *match, folder));
+        MORIV_TRY(write_listed(a, *match, folder, budget));
         *match = std::move(wanted.back());
         wanted.pop_back();
     }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -170,6 +171,57 @@ TEST_F(CatalogTest, BothCataloguesAreFetchedSideBySideAndEachResultStandsAlone) 
     EXPECT_EQ(both.seen, (std::vector<std::string>{"engines failed: http 404 Not Found for " +
                                                        server.url("/katago/stable.json.sig"),
                                                    "models"}));
+}
+
+TEST_F(CatalogTest, AnswersWithoutEndAreCutAtTheLimitAndSilentOnesAtTheIdleLimit) {
+    LoopbackServer server;
+    std::atomic<std::uint64_t> sent{0}, quiet{0};
+    server.get("/katago/stable.json", server.endless(64 * 1024, false, sent));
+    server.get("/katago/models.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content(MODEL_CATALOG, "application/json");
+    });
+    server.get("/katago/models.json.sig", server.endless(10, true, quiet));
+    server.start();
+    auto s = source(server);
+    s.client =
+        http::make_client({}, http::TimeLimits{std::chrono::seconds(5), std::chrono::seconds(1)});
+    // The endless catalogue: nothing past the limit is held, and the answer says why.
+    const auto engines = fetch_engine_manifest(s);
+    ASSERT_FALSE(engines);
+    EXPECT_EQ(engines.error(), InstallError(install_error::TooLarge{ANSWER_LIMIT}));
+    // A signature that starts and then falls silent ends within the idle limit.
+    const auto models = fetch_model_manifest(s);
+    ASSERT_FALSE(models);
+    EXPECT_TRUE(std::holds_alternative<install_error::Http>(models.error()))
+        << fmt_install_error(models.error());
+    EXPECT_FALSE(fs::exists(dir_ / "models.json"));
+    server.released() = true;
+}
+
+TEST_F(CatalogTest, TheProgramsExitEndsAFetchThatWaitsOnASilentServer) {
+    LoopbackServer server;
+    std::atomic<bool> asked{false};
+    server.get("/katago/stable.json", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/json", [&](size_t, httplib::DataSink&) {
+            asked = true;
+            while (!server.released())
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            return false;
+        });
+    });
+    server.start();
+    const auto s = source(server);  // the default limits: half a minute of silence
+    std::optional<Result<std::string, InstallError>> got;
+    std::thread fetch([&] { got.emplace(fetch_bytes(s, s.engine_manifest_url)); });
+    while (!asked)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    http::stop_transfers(true);
+    fetch.join();
+    http::stop_transfers(false);
+    ASSERT_TRUE(got);
+    EXPECT_FALSE(*got);
+    // Later fetches run again.
+    server.released() = true;
 }
 
 TEST(DownloadServer, OnlyHttpsOrAPlainLoopbackAddressIsAccepted) {

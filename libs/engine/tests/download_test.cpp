@@ -312,5 +312,46 @@ TEST_F(DownloadTest, AFileAddressIsCopiedWithItsSizeAsTheTotal) {
     EXPECT_FALSE(fetch("file://server/share/model.bin.gz", std::nullopt));
 }
 
+TEST_F(DownloadTest, AnswersLongerThanThePublishedSizeAreDamagedAndLeaveNoPartialFile) {
+    constexpr std::uint64_t SIZE = 100'000;
+    LoopbackServer server;
+    std::atomic<std::uint64_t> sent{0};
+    server.get("/endless", server.endless(16 * 1024, false, sent));
+    server.get("/declared",
+               LoopbackServer::scripted(200, {{"Content-Length", "200000"}}, {payload(200'000)}));
+    server.start();
+    const auto too_long = [&](const std::string& path) {
+        const auto r =
+            download::download_to_file(*client_, server.url(path), target(), std::nullopt,
+                                       std::nullopt, std::nullopt, nullptr, SIZE);
+        return !r && r.error() == DownloadError(download_error::TooLong{SIZE});
+    };
+    // A body without end is stopped at the size, what came deleted.
+    EXPECT_TRUE(too_long("/endless"));
+    EXPECT_FALSE(fs::exists(part()));
+    // A length declared past the size is refused before a byte is written.
+    EXPECT_TRUE(too_long("/declared"));
+    EXPECT_FALSE(fs::exists(part()));
+    // A partial file already longer than the file can be no start of it.
+    write(part(), payload(SIZE + 1));
+    EXPECT_TRUE(too_long("/declared"));
+    EXPECT_FALSE(fs::exists(part()));
+    EXPECT_FALSE(fs::exists(target()));
+}
+
+TEST_F(DownloadTest, AServerThatFallsSilentEndsAtTheIdleLimitAndKeepsItsBytes) {
+    LoopbackServer server;
+    std::atomic<std::uint64_t> sent{0};
+    server.get("/silent", server.endless(1000, true, sent));
+    server.start();
+    client_ =
+        http::make_client({}, http::TimeLimits{std::chrono::seconds(5), std::chrono::seconds(1)});
+    const auto r = fetch(server.url("/silent"), std::nullopt);
+    ASSERT_FALSE(r);
+    EXPECT_TRUE(std::holds_alternative<download_error::Stalled>(r.error())) << display(r.error());
+    EXPECT_EQ(fs::file_size(part()), 1000u);  // the next attempt resumes from here
+    server.released() = true;
+}
+
 }  // namespace
 }  // namespace moriv::engine

@@ -5,12 +5,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "moriv/engine/resolve.h"
@@ -31,6 +34,19 @@ std::string sha_of(std::string_view bytes) {
     unsigned int n = 0;
     EVP_Digest(bytes.data(), bytes.size(), digest, &n, EVP_sha256(), nullptr);
     return download::hex_digest(digest);
+}
+
+// Bytes that do not compress, so that an archive of them is as large as they are.
+std::string noise(std::size_t n) {
+    std::string out(n, '\0');
+    std::uint32_t x = 2463534242u;
+    for (char& c : out) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        c = static_cast<char>(x);
+    }
+    return out;
 }
 
 std::string file_bytes(const fs::path& p) {
@@ -142,12 +158,24 @@ protected:
         return a;
     }
 
+    // The runtime served as rt.tar.xz, its one library taken out as libkata.so.
+    manifest::Component runtime_component() const {
+        manifest::Component c;
+        c.id = "kata-rt";
+        c.name = "Runtime";
+        c.url = server_.url("/rt.tar.xz");
+        c.sha256 = sha_of(files_.at("rt.tar.xz"));
+        c.size = files_.at("rt.tar.xz").size();
+        c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+        return c;
+    }
+
     manifest::ModelAsset model() const {
         manifest::ModelAsset m;
         m.id = "b18";
         m.url = server_.url("/nets/b18.bin.gz");
         m.sha256 = sha_of(files_.at("nets/b18.bin.gz"));
-        m.size = 10;
+        m.size = files_.at("nets/b18.bin.gz").size();
         return m;
     }
 
@@ -187,13 +215,7 @@ TEST_F(InstallJobTest, APlanInstallsTheBuildItsComponentAndTheModelThenVerifiesT
     start_server();
     auto in = input();
     in.engine = build("eigen-1", "katago-eigen.zip");
-    manifest::Component c;
-    c.id = "kata-rt";
-    c.name = "Runtime";
-    c.url = server_.url("/rt.tar.xz");
-    c.sha256 = sha_of(files_.at("rt.tar.xz"));
-    c.size = files_.at("rt.tar.xz").size();
-    c.files = {{"pkg/lib/libkata.so", "libkata.so", sha_of("runtime")}};
+    const manifest::Component c = runtime_component();
     in.engine->components = {c};
     in.model = model();
     EXPECT_EQ(plan_download_size(data(), *in.engine), in.engine->size + c.size);
@@ -256,6 +278,8 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
     put("reserved.zip", zip_of({{"katago", "p"}, {"install.json", "{}"}}));
     put("noprogram.zip", zip_of({{"bin/katago", "p"}}));
     put("link.tar.xz", tar_xz_of({{"lib.so", "/etc/passwd", Kind::Symlink}}));
+    // Twenty MiB of one byte pack into a few KiB: far past what its size allows.
+    put("bomb.zip", zip_of({{"katago", "p"}, {"zeros", std::string(20 * 1024 * 1024, '\0')}}));
     put("nets/b18.bin.gz", "model bytes");
     start_server();
     auto first = input();
@@ -278,6 +302,7 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
         {"symlink.zip", "e4", "unsafe asset name link"},
         {"reserved.zip", "e5", "unsafe asset name install.json"},
         {"noprogram.zip", "e6", "archive has no executable named katago"},
+        {"bomb.zip", "e7", "zip: it unpacks to more than its download allows"},
         {"good.zip", "a/b", "unsafe asset name a/b"},
         {"good.zip", "kept-too", "unsafe asset name lib.so"},  // its component's tar member
     };
@@ -304,6 +329,119 @@ TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOu
     EXPECT_FALSE(fs::exists("/tmp/moriv-absolute.txt"));
     EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "install.json"), kept_record);
     EXPECT_EQ(file_bytes(resolve::engine_dir(data(), "kept") / "kept.txt"), "mine");
+    // Nothing of the refused builds is left in the engines folder: no staging folder, no
+    // download, and the next start has nothing to sweep there.
+    std::vector<std::string> engines;
+    for (const auto& e : fs::directory_iterator(resolve::engines_dir(data())))
+        engines.push_back(e.path().filename().string());
+    EXPECT_EQ(engines, std::vector<std::string>{"kept"});
+    EXPECT_EQ(resolve::find_installed_katago(data()),
+              resolve::engine_dir(data(), "kept") / "katago.exe");
+}
+
+TEST_F(InstallJobTest, AnInstallKilledAtAnyMomentLeavesAnEngineOrNothingAndTheNextRunCompletesIt) {
+    // The program is never started here: any bytes will do, and few are quick to move.
+    const std::string program = noise(256 * 1024);
+    put("katago-eigen.zip", zip_of({{"katago", program}, {"docs/readme.txt", "read me"}}));
+    put("rt.tar.xz", tar_xz_of({{"pkg/lib/libkata.so", "runtime"}}));
+    start_server();
+    const auto b = [&] {
+        auto a = build("eigen-1", "katago-eigen.zip");
+        a.components = {runtime_component()};
+        return a;
+    }();
+    const auto source = input().source;
+    const auto install = [&] {
+        return install_engine(source, b, std::nullopt, nullptr);
+    };
+    const fs::path folder = resolve::engine_dir(data(), "eigen-1");
+    const fs::path staging = resolve::staging_dir(data(), "eigen-1");
+    const fs::path download = resolve::engine_download(data(), "eigen-1", true);
+    const fs::path store = resolve::components_dir(data()) / "kata-rt";
+    const auto write = [](const fs::path& p, std::string_view bytes) {
+        fs::create_directories(p.parent_path());
+        std::ofstream(p, std::ios::binary) << bytes;
+    };
+    // One finished install, whose folder each moment's debris is made from.
+    ASSERT_TRUE(install());
+    const fs::path done = dir_ / "done";
+    fs::rename(folder, done);
+    fs::remove_all(data());
+    const auto staged = [&](bool record) {
+        fs::copy(done, staging, fs::copy_options::recursive);
+        if (!record)
+            fs::remove(staging / "install.json");
+    };
+    const std::string archive = files_.at("katago-eigen.zip");
+
+    struct Moment {
+        const char* name;
+        std::function<void()> leave;  // what a kill -9 at that moment leaves
+        bool installed;               // the next start finds the engine
+    };
+
+    const Moment moments[] = {
+        {"folders made", [&] { fs::create_directories(staging); }, false},
+        {"download begun", [&] { write(download::part_path(download), archive.substr(0, 100)); },
+         false},
+        {"download done", [&] { write(download, archive); }, false},
+        {"unpacking, program not yet executable",
+         [&] {
+             write(download, archive);
+             write(staging / "katago.exe", program.substr(0, 1000));
+             fs::permissions(staging / "katago.exe", fs::perms(0644));
+         },
+         false},
+        {"component downloading",
+         [&] {
+             staged(false);
+             write(store / "download.tar.xz.part", "xz");
+         },
+         false},
+        {"component unpacking",
+         [&] {
+             staged(false);
+             write(store / "download.tar.xz", files_.at("rt.tar.xz"));
+             write(store / "libkata.so.tmp", "run");
+         },
+         false},
+        {"record being written",
+         [&] {
+             staged(false);
+             write(staging / "install.json.tmp", "{\"id\":");
+         },
+         false},
+        {"record written, not yet in place", [&] { staged(true); }, false},
+        {"in place, smoke test running",
+         [&] { fs::copy(done, folder, fs::copy_options::recursive); }, true},
+        {"marked verified, its file not yet moved",
+         [&] {
+             fs::copy(done, folder, fs::copy_options::recursive);
+             write(folder / "install.json.tmp", "{");
+         },
+         true},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.name);
+        fs::remove_all(data());
+        fs::create_directories(resolve::engines_dir(data()));
+        fs::create_directories(resolve::models_dir(data()));
+        m.leave();
+        // The next start: the debris goes, and only a whole install counts.
+        resolve::sweep_unfinished(data());
+        EXPECT_FALSE(fs::exists(staging));
+        EXPECT_FALSE(fs::exists(download));
+        EXPECT_FALSE(fs::exists(download::part_path(download)));
+        EXPECT_EQ(resolve::find_installed_katago(data()),
+                  m.installed ? std::optional(folder / "katago.exe") : std::nullopt);
+        if (m.installed)
+            continue;
+        EXPECT_FALSE(fs::exists(folder));
+        // Set Up Analysis offers the download again, and it completes.
+        ASSERT_TRUE(install());
+        EXPECT_EQ(resolve::find_installed_katago(data()), folder / "katago.exe");
+        EXPECT_TRUE(resolve::sweep_unfinished(data()).empty());
+    }
 }
 
 TEST_F(InstallJobTest, NetworkFailuresAreRetriedAfterOneTwoAndFourSecondsAndChecksumsAreNot) {
@@ -440,6 +578,131 @@ TEST_F(InstallJobTest, ANewJobStartsOnlyOnceTheStoppedOneHasEndedAndTheStoppedOn
     const auto lines = second->seen();
     ASSERT_GE(lines.size(), 2u);
     EXPECT_EQ(lines[lines.size() - 2], "model done");
+}
+
+TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothing) {
+    // A real install in a child process, against an archive served piece by piece, killed
+    // by the server at chosen pieces or by the test when the staging folder reaches a state.
+    const std::string program = noise(1024 * 1024);
+    const std::string archive = zip_of({{"katago", program}, {"docs/readme.txt", "read me"}});
+    put("slow.zip", archive);
+    put("rt.tar.xz", tar_xz_of({{"pkg/lib/libkata.so", "runtime"}}));
+    constexpr std::size_t PIECE = 16 * 1024;
+    const int pieces = static_cast<int>((archive.size() + PIECE - 1) / PIECE);
+    std::atomic<pid_t> child{0};
+    std::atomic<int> kill_at_piece{-1};
+    std::atomic<bool> kill_at_component{false};
+    const auto kill_child = [&] {
+        if (const pid_t pid = child.exchange(0); pid > 0)
+            ::kill(pid, SIGKILL);
+    };
+    server_.get("/slow/slow.zip", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_chunked_content_provider("application/zip", [&](size_t, httplib::DataSink& sink) {
+            for (int i = 0; i < pieces; ++i) {
+                if (i == kill_at_piece) {
+                    kill_child();
+                    return false;
+                }
+                const std::size_t at = static_cast<std::size_t>(i) * PIECE;
+                if (!sink.write(archive.data() + at, std::min(PIECE, archive.size() - at)))
+                    return false;
+            }
+            sink.done();
+            return true;
+        });
+    });
+    server_.get("/slow/rt.tar.xz", [&](const httplib::Request& req, httplib::Response& res) {
+        if (kill_at_component)
+            kill_child();
+        LoopbackServer::scripted(200, {}, {files_.at("rt.tar.xz")})(req, res);
+    });
+    start_server();
+    auto in = input();
+    auto b = build("eigen-1", "slow.zip");
+    b.url = server_.url("/slow/slow.zip");
+    b.components = {runtime_component()};
+    b.components[0].url = server_.url("/slow/rt.tar.xz");
+    const fs::path folder = resolve::engine_dir(data(), "eigen-1");
+    const fs::path staging = resolve::staging_dir(data(), "eigen-1");
+
+    struct Moment {
+        const char* name;
+        int piece;          // the server kills before this piece; -1: not by a piece
+        bool at_component;  // the server kills when the component is asked for
+        fs::path appears;   // the test kills once this path exists; empty: not so
+    };
+
+    const Moment moments[] = {
+        {"asked for the archive", 0, false, {}},
+        {"first piece in", 1, false, {}},
+        {"half the archive in", pieces / 2, false, {}},
+        {"all but the last piece", pieces - 1, false, {}},
+        {"program unpacking", -1, false, staging / "katago.exe"},
+        {"asked for the component", -1, true, {}},
+        {"component linked", -1, false, staging / "libkata.so"},
+        {"record written", -1, false, staging / "install.json"},
+        {"in place", -1, false, folder / "install.json"},
+        {"after the end", -1, false, {}},
+    };
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.name);
+        fs::remove_all(data());
+        kill_at_piece = m.piece;
+        kill_at_component = m.at_component;
+        // The child starts once its number is known to the server's handlers.
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            char byte = 0;
+            ::close(go[1]);
+            if (::read(go[0], &byte, 1) != 1)
+                std::_Exit(2);
+            const auto r = install_engine(in.source, b, std::nullopt, nullptr);
+            std::_Exit(r ? 0 : 1);
+        }
+        child = pid;
+        ::close(go[0]);
+        ASSERT_EQ(::write(go[1], "g", 1), 1);
+        ::close(go[1]);
+        int status = 0;
+        bool ended = false;
+        if (!m.appears.empty()) {
+            std::error_code ec;
+            while (!fs::exists(m.appears, ec) && !ended)
+                if (::waitpid(pid, &status, WNOHANG) == pid) {
+                    ended = true;
+                    child = 0;  // reaped: its number may be another's now
+                } else {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                }
+            kill_child();
+        }
+        if (!ended)
+            ::waitpid(pid, &status, 0);
+        child = 0;
+        kill_at_piece = -1;
+        kill_at_component = false;
+
+        // The next start: what is left is a whole engine or nothing, and no debris.
+        resolve::sweep_unfinished(data());
+        const auto found = resolve::find_installed_katago(data());
+        if (found) {
+            EXPECT_EQ(*found, folder / "katago.exe");
+            EXPECT_EQ(file_bytes(*found), program);
+            EXPECT_EQ(file_bytes(folder / "libkata.so"), "runtime");
+        } else {
+            EXPECT_FALSE(fs::exists(folder));
+        }
+        for (const auto& e : fs::directory_iterator(resolve::engines_dir(data())))
+            EXPECT_EQ(e.path(), folder);
+        // Set Up Analysis installs it (again), and nothing is left to sweep.
+        const auto again = install_engine(in.source, b, std::nullopt, nullptr);
+        ASSERT_TRUE(again) << fmt_install_error(again.error());
+        EXPECT_EQ(resolve::find_installed_katago(data()), folder / "katago.exe");
+        EXPECT_TRUE(resolve::sweep_unfinished(data()).empty());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // library passes through untouched (it rewrites set_content answers to Range requests).
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -84,6 +85,30 @@ public:
                                                  sink.done();
                                                  return true;
                                              });
+        };
+    }
+
+    // An answer of 200 whose body never ends: `chunk` bytes again and again until the
+    // client goes or the server is released; with `silent`, one chunk and then nothing. The
+    // bytes sent are counted in `sent`.
+    Handler endless(std::size_t chunk, bool silent, std::atomic<std::uint64_t>& sent) {
+        return [this, chunk, silent, &sent](const httplib::Request&, httplib::Response& res) {
+            res.status = 200;
+            res.set_chunked_content_provider(
+                "application/octet-stream",
+                [this, chunk, silent, &sent](size_t, httplib::DataSink& sink) {
+                    const std::string piece(chunk, 'x');
+                    for (bool first = true; !released_; first = false) {
+                        if (silent && !first) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                            continue;
+                        }
+                        if (!sink.write(piece.data(), piece.size()))
+                            return false;
+                        sent += piece.size();
+                    }
+                    return false;
+                });
         };
     }
 

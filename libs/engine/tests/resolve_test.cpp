@@ -2,6 +2,7 @@
 // engine that takes the place of one that cannot run.
 #include "moriv/engine/resolve.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -188,16 +189,54 @@ TEST_F(InstalledResolveTest, TheInstalledProgramIsTheVerifiedLatestInItsOwnFolde
     const auto newest = engine("newest", 30, true);
     EXPECT_EQ(resolve::find_katago(std::nullopt, data(), std::nullopt), newest.executable);
 
-    // A record naming a program in another folder is no candidate; a bare katago.exe in an
-    // engine folder is found only when no record is.
+    // A record naming a program in another folder is no candidate, nor is a folder whose
+    // record names another id, nor a program with no record beside it (what a killed install
+    // leaves): a folder counts only by its record.
     fs::remove_all(data() / "engines");
     auto stray = engine("stray", 40, true);
     stray.executable = touch(dir_ / "elsewhere" / "katago.exe");
     ASSERT_TRUE(install::write_engine_record(data(), stray));
-    EXPECT_EQ(resolve::find_installed_katago(data()),
-              resolve::engine_dir(data(), "stray") / "katago.exe");
-    fs::remove(resolve::engine_dir(data(), "stray") / "katago.exe");
+    engine("moved", 40, true);
+    fs::rename(resolve::engine_dir(data(), "moved"), data() / "engines" / "moved-aside");
+    touch(resolve::engine_dir(data(), "half-unpacked") / "katago.exe");
+    ASSERT_TRUE(fs::exists(resolve::engine_dir(data(), "stray") / "katago.exe"));
     EXPECT_EQ(resolve::find_installed_katago(data()), std::nullopt);
+    EXPECT_EQ(resolve::find_katago(std::nullopt, data(), std::nullopt), std::nullopt);
+}
+
+TEST_F(InstalledResolveTest, WhatUnfinishedInstallsLeftIsSweptAndInstalledEnginesStay) {
+    auto kept = engine("kept", 10, true);
+    kept.components = {"cudnn"};
+    ASSERT_TRUE(install::write_engine_record(data(), kept));
+    touch(data() / "components" / "cudnn" / "lib.so");
+    touch(data() / "components" / "cudnn" / "download.tar.xz.part");
+    touch(data() / "components" / "orphan" / "lib.so");
+    // A half-unpacked folder, a staging folder with its record, an install set aside for a
+    // replacement, the engine downloads, a model's partial file.
+    touch(resolve::engine_dir(data(), "half") / "katago.exe");
+    engine("staged", 20, false);
+    fs::rename(resolve::engine_dir(data(), "staged"), resolve::staging_dir(data(), "staged"));
+    engine("old", 5, true);
+    fs::rename(resolve::engine_dir(data(), "old"), resolve::replaced_dir(data(), "old"));
+    touch(data() / "engines" / ".download-b.zip.part");
+    touch(data() / "engines" / ".download-c.zip");
+    touch(data() / "engines" / ".download-d");
+    touch(data() / "models" / "b18.bin.gz.part");
+    touch(data() / "models" / "b18.bin.gz");
+    touch(data() / "engines" / "notes.txt");
+
+    const auto removed = resolve::sweep_unfinished(data());
+    EXPECT_EQ(removed.size(), 8u);  // the orphaned component goes by the pruning
+    std::vector<std::string> left;
+    for (const auto& e : fs::recursive_directory_iterator(data()))
+        left.push_back(fs::relative(e.path(), data()).generic_string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{
+                        "components", "components/cudnn", "components/cudnn/lib.so", "engines",
+                        "engines/kept", "engines/kept/install.json", "engines/kept/katago.exe",
+                        "engines/notes.txt", "models", "models/b18.bin.gz"}));
+    EXPECT_EQ(resolve::find_installed_katago(data()), kept.executable);
+    EXPECT_TRUE(resolve::sweep_unfinished(data()).empty());
 }
 
 TEST_F(InstalledResolveTest, TheSearchPathSkipsEmptyAndRelativeParts) {

@@ -123,6 +123,40 @@ TEST_F(UnpackTest, EntriesThatWouldLeaveTheFolderOrTakeAnInstallersNameAreRefuse
     EXPECT_TRUE(std::holds_alternative<install_error::Io>(missing.error()));
 }
 
+TEST_F(UnpackTest, AnArchiveThatUnpacksPastItsLimitIsRefusedAndLeavesNoTemporaryFile) {
+    const std::string zeros(4 * 1024 * 1024, '\0');
+    const std::string refused = "zip: it unpacks to more than its download allows";
+    // Its bytes, or its entries: each costs what an empty file does on disk.
+    std::vector<ArchiveEntry> many = {{"katago", "p"}};
+    for (int i = 0; i < 300; ++i)
+        many.push_back({"e" + std::to_string(i), ""});
+    const std::pair<std::vector<ArchiveEntry>, std::uint64_t> engines[] = {
+        {{{"katago", "p"}, {"zeros", zeros}}, 1024 * 1024},
+        {many, 1024 * 1024},
+    };
+    for (const auto& [entries, limit] : engines) {
+        const auto r = install::unpack_engine(archive(entries), dir_ / "engine", "katago", limit);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(install::fmt_install_error(r.error()), refused);
+    }
+    EXPECT_TRUE(install::unpack_engine(archive({{"katago", "p"}, {"zeros", zeros}}),
+                                       dir_ / "engine", "katago", 8 * 1024 * 1024));
+    EXPECT_EQ(install::unpack_limit(1000), 8000u + 1024 * 1024);
+    EXPECT_EQ(install::unpack_limit(UINT64_MAX / 4), UINT64_MAX);
+
+    const std::vector<manifest::ComponentFile> files = {{"lib.so", "lib.so", digest_of(zeros)}};
+    for (const bool zip : {true, false}) {
+        SCOPED_TRACE(zip ? "zip" : "tar.xz");
+        fs::create_directories(dir_ / "store");
+        const auto r = component::unpack_files(zip, archive({{"lib.so", zeros}}, zip), files,
+                                               dir_ / "store", 1024 * 1024);
+        ASSERT_FALSE(r);
+        EXPECT_EQ(install::fmt_install_error(r.error()), refused);
+        EXPECT_FALSE(fs::exists(dir_ / "store" / "lib.so.tmp"));
+        EXPECT_FALSE(fs::exists(dir_ / "store" / "lib.so"));
+    }
+}
+
 TEST_F(UnpackTest, PruningKeepsTheLatestBuildsOfTheBackendAndOthersBackends) {
     const fs::path data = dir_ / "data";
     const auto add = [&](const std::string& id, std::uint64_t at, bool verified,

@@ -299,6 +299,10 @@ Response hop(const Request& request,
     curl_easy_setopt(h, CURLOPT_RANGE, request.range ? range.c_str() : nullptr);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connect_ms(request.limits, left));
     curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, left ? static_cast<long>(left->count()) : 0L);
+    // Less than one byte a second over the idle time is a transfer that has stalled.
+    const long idle = static_cast<long>(std::max<std::int64_t>(request.limits.idle.count(), 0));
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, idle > 0 ? 1L : 0L);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, idle);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, on_body);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, on_header);

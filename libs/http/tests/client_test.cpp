@@ -283,6 +283,19 @@ TEST(HttpClient, StopsFromAnotherThreadMidBody) {
     EXPECT_EQ(perform(request).end, End::Stopped);
 }
 
+TEST(HttpClient, AnAnswerThatStallsEndsAtItsIdleLimit) {
+    // One byte, then silence: the shortest idle limit ends it, where no limit waits for ever.
+    Server server([&](const httplib::Request&, httplib::Response& res) { endless(server, res); });
+    Request request;
+    request.url = server.url("/stalled");
+    request.limits.total = NO_TIME_LIMIT;
+    request.limits.idle = std::chrono::seconds(1);
+    const Response answer = perform(request);
+    EXPECT_EQ(answer.end, End::Failed);
+    EXPECT_EQ(answer.kind, FailureKind::TimedOut);
+    EXPECT_TRUE(answer.head_done);
+}
+
 TEST(HttpClient, ResolvesReferencesAsABrowserDoes) {
     struct Case {
         const char* base;

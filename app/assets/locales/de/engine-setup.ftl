@@ -10,6 +10,12 @@ errors-download-checksum = der Download war beschädigt und wurde gelöscht; bit
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = der Download wurde abgebrochen
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = der Download war länger als vorgesehen und wurde gelöscht; bitte erneut versuchen
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = der Server sendet nicht mehr; bitte erneut versuchen
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = die Verbindung ist fehlgeschlagen: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = der Name { $name } ist für eine Installation nicht sicher
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = die Antwort ist zu groß
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = die Signatur des Katalogs ist ungültig: { $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = Der Katalog konnte nicht aktualisiert werden: { 
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = Der Katalog konnte nicht abgerufen werden: { $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = Der Engine-Katalog konnte nicht gelesen werden
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Der Engine-Katalog wird abgerufen …

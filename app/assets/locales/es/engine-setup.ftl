@@ -10,6 +10,12 @@ errors-download-checksum = la descarga estaba dañada y se ha borrado; inténtal
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = la descarga se canceló
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = la descarga era más larga de lo previsto y se ha eliminado; inténtalo de nuevo
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = el servidor dejó de enviar; inténtalo de nuevo
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = la conexión falló: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = el nombre { $name } no es seguro para instalar
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = la respuesta es demasiado grande
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = la firma del catálogo no es válida: { $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = No se pudo actualizar el catálogo: { $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = No se pudo obtener el catálogo: { $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = No se pudo leer el catálogo de motores
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = Obteniendo el catálogo de motores…

@@ -10,6 +10,12 @@ errors-download-checksum = ダウンロードが壊れていたため削除し�
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = ダウンロードは取り消されました
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = ダウンロードが予定より長かったため削除しました。もう一度お試しください
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = サーバーからの送信が止まりました。もう一度お試しください
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = 接続に失敗しました: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名前 { $name } はインストールに安全ではありません
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = 応答が大きすぎます
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = カタログの署名が正しくありません: { $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = カタログを更新できませんでした: {
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = カタログを取得できませんでした: { $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = エンジンのカタログを読み込めませんでした
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = エンジンのカタログを取得しています…

@@ -10,6 +10,12 @@ errors-download-checksum = 다운로드가 손상되어 삭제했습니다. 다�
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 다운로드가 취소되었습니다
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = 다운로드가 예상보다 길어서 삭제했습니다. 다시 시도하세요
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = 서버가 전송을 멈췄습니다. 다시 시도하세요
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = 연결에 실패했습니다: { $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 이름 { $name }은(는) 설치에 안전하지 않습니다
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = 응답이 너무 큽니다
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 카탈로그 서명이 올바르지 않습니다: { $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = 카탈로그를 새로 고칠 수 없습니다: 
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 카탈로그를 가져올 수 없습니다: { $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = 엔진 카탈로그를 읽을 수 없습니다
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 엔진 카탈로그를 가져오는 중…

@@ -10,6 +10,12 @@ errors-download-checksum = 下载已损坏并已删除；请重试
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 下载已取消
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = 下载内容超出应有大小，已删除；请重试
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = 服务器已停止发送；请重试
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = 连接失败：{ $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名称 { $name } 用于安装不安全
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = 响应过大
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 目录的签名无效：{ $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = 无法刷新目录：{ $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 无法获取目录：{ $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = 无法读取引擎目录
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在获取引擎目录…

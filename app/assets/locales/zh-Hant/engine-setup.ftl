@@ -10,6 +10,12 @@ errors-download-checksum = 下載已損壞並已刪除；請重試
 # @source 8a4106cdd90a
 # @by machine
 errors-download-canceled = 下載已取消
+# @source a892d714c5aa
+# @by machine
+errors-download-too-long = 下載內容超出應有大小，已刪除；請重試
+# @source 16d7b1dac438
+# @by machine
+errors-download-stalled = 伺服器已停止傳送；請重試
 # @source 8f11f2922d49
 # @by machine
 errors-install-io = { $message }
@@ -25,6 +31,9 @@ errors-install-http = 連線失敗：{ $message }
 # @source bb6d893544bf
 # @by machine
 errors-install-unsafe-name = 名稱 { $name } 用於安裝不安全
+# @source 3b2f6c7aff03
+# @by machine
+errors-install-too-large = 回應過大
 # @source 4145a543b5ad
 # @by machine
 errors-manifest-signature-encoding = 目錄的簽章無效：{ $message }
@@ -132,6 +141,9 @@ wizard-catalog-refresh-failed = 無法重新整理目錄：{ $message }
 # @source 8b578f2c6109
 # @by machine
 wizard-catalog-fetch-failed = 無法取得目錄：{ $message }
+# @source e41c44401134
+# @by machine
+wizard-engine-catalog-unreadable = 無法讀取引擎目錄
 # @source 0ab35a49f728
 # @by machine
 wizard-fetching-engine-catalog = 正在取得引擎目錄…

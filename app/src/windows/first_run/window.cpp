@@ -152,9 +152,21 @@ std::optional<FirstRunAction> with_plan(const es::SetupState& s, const es::Insta
     return std::nullopt;
 }
 
+// The engine catalogue was refused and no engine is here: a model alone could not be tested
+// or used, so nothing is offered to download until the catalogue reads.
+std::optional<FirstRunAction> without_engine_catalogue(const es::SetupState& s) {
+    rows::text_line(i18n::tr("wizard-engine-catalog-unreadable"));
+    if (!s.engine_catalog.failure.empty())
+        rows::text_line(s.engine_catalog.failure, true);
+    return retry_row();
+}
+
 }  // namespace
 
 std::optional<FirstRunAction> show(const es::SetupState& state, const es::InstallPlan& plan) {
+    if (!plan.empty() && !plan.engine && !state.active.engine &&
+        state.engine_catalog.status == es::CatalogStatus::Failed)
+        return without_engine_catalogue(state);
     if (plan.empty())
         return without_plan(state);
     return with_plan(state, plan);

@@ -7,6 +7,7 @@
 // Thread contract: a CatalogSource does not change after it is made and may be shared by
 // several threads; the fetches block their caller (run them on the blocking pool) and may run
 // side by side on one source.
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -49,7 +50,12 @@ bool acceptable_server(std::string_view address);
 std::string engine_catalog_url(std::string_view server, std::string_view channel);
 std::string model_catalog_url(std::string_view server);
 
-// One GET; any status outside 200–299 is Http "<code> <phrase> for <address>".
+// The most a catalogue, signature or release feed answer may hold; the real ones are a few
+// KiB, and a server that sends without end must not fill the memory.
+inline constexpr std::size_t ANSWER_LIMIT = 4 * 1024 * 1024;
+
+// One GET; any status outside 200–299 is Http "<code> <phrase> for <address>"; a body past
+// ANSWER_LIMIT is TooLarge, the transfer dropped there.
 Result<std::string, InstallError> fetch_bytes(const CatalogSource& source,
                                               const std::string& address);
 // The body and then "<address>.sig", the body returned only when a key verifies it.

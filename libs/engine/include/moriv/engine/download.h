@@ -55,7 +55,10 @@ std::string hex_digest(const unsigned char (&digest)[32]);
 bool digest_matches(std::string_view expected, std::string_view got);
 
 // Fetches `address` into `target` (see the top of this file). `expected_sha256` absent: the
-// digest is computed but not compared.
+// digest is computed but not compared. `size`, the file's published size when there is one:
+// an answer that declares or sends more is damaged, and its partial file is deleted
+// (TooLong). A transfer that stalls past the client's idle limit is Stalled and keeps its
+// partial file.
 Result<void, DownloadError> download_to_file(
     http::Client& client,
     const std::string& address,
@@ -63,7 +66,8 @@ Result<void, DownloadError> download_to_file(
     const std::optional<std::string>& expected_sha256,
     const std::optional<ProgressSpan>& span,
     const std::optional<runtime::Sender<DownloadProgress>>& progress,
-    const std::atomic<bool>* cancel);
+    const std::atomic<bool>* cancel,
+    std::optional<std::uint64_t> size = std::nullopt);
 
 }  // namespace download
 }  // namespace moriv::engine

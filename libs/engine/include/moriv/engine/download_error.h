@@ -42,14 +42,29 @@ struct Checksum {
 struct Canceled {
     bool operator==(const Canceled&) const = default;
 };
+
+// The server sent more than the catalogue says the file holds; what came was deleted.
+struct TooLong {
+    std::uint64_t size = 0;  // the catalogued size
+    bool operator==(const TooLong&) const = default;
+};
+
+// The server sent nothing for the client's idle limit; the partial file stays to resume.
+struct Stalled {
+    std::string message;  // the client's own words
+    bool operator==(const Stalled&) const = default;
+};
 }  // namespace download_error
 
 using DownloadError = std::variant<download_error::Http,
                                    download_error::Io,
                                    download_error::Checksum,
-                                   download_error::Canceled>;
+                                   download_error::Canceled,
+                                   download_error::TooLong,
+                                   download_error::Stalled>;
 
-// "http …", "io: …", "checksum mismatch: expected E, got G", "canceled".
+// "http …", "io: …", "checksum mismatch: expected E, got G", "canceled", "longer than its
+// N bytes", "stalled: …".
 std::string display(const DownloadError& e);
 
 struct DownloadProgress {

@@ -7,6 +7,7 @@
 // Thread contract: a client may be used from several threads at once; each get runs on the
 // calling thread and blocks until the transfer ends. Call it from the blocking pool.
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -46,6 +47,15 @@ enum class Outcome : std::uint8_t {
 struct Ended {
     Outcome outcome = Outcome::Done;
     std::string error;  // the client's own words, for Failed
+    // Failed because the connection could not be made in time or the answer stalled.
+    bool timed_out = false;
+};
+
+// The time a transfer may take to connect, and to move no byte at all before it counts as
+// stalled. A transfer as a whole has no limit: a large model on a slow line takes long.
+struct TimeLimits {
+    std::chrono::milliseconds connect{30'000};
+    std::chrono::seconds idle{30};
 };
 
 // Sets the transfer's proxy options: the one place the program decides them lives in the
@@ -63,9 +73,15 @@ public:
                       const std::atomic<bool>* cancel) = 0;
 };
 
-// A client with libcurl's defaults: no time-out, user agent or redirects of our own; the
-// proxy options come from `proxy` when one is given.
-std::shared_ptr<Client> make_client(ProxySetup proxy = {});
+// A client with the given limits to connect and between bytes, and no user agent or
+// redirects of our own; the proxy options come from `proxy` when one is given.
+std::shared_ptr<Client> make_client(ProxySetup proxy = {}, TimeLimits limits = {});
+
+// At the program's exit (true): every transfer that has no cancel flag of its own (the
+// catalogue, signature and release-feed fetches, the update download) ends within a few
+// milliseconds as Canceled, and every later one at once, so that quitting never waits for a
+// slow or silent server. False lets them run again.
+void stop_transfers(bool stopped);
 
 // The local path of a "file:" address with no host or the host "localhost", its path
 // percent-decoded; none for any other address (a share on another host, another scheme).

@@ -5,6 +5,7 @@
 // files there.
 //
 // Pure functions; safe on any thread.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -53,6 +54,13 @@ struct UnsafeName {
     std::string name;
     bool operator==(const UnsafeName&) const = default;
 };
+
+// A catalogue, signature or feed answer longer than the program takes in; nothing of it is
+// kept.
+struct TooLarge {
+    std::uint64_t limit = 0;  // bytes
+    bool operator==(const TooLarge&) const = default;
+};
 }  // namespace install_error
 
 using InstallError = std::variant<install_error::Download,
@@ -61,7 +69,8 @@ using InstallError = std::variant<install_error::Download,
                                   install_error::Zip,
                                   install_error::NoExecutable,
                                   install_error::Http,
-                                  install_error::UnsafeName>;
+                                  install_error::UnsafeName,
+                                  install_error::TooLarge>;
 
 namespace install {
 

@@ -111,8 +111,11 @@ void run_job(runtime::Handle rt,
              const Sleep& sleep,
              const std::atomic<bool>* cancel);
 
-// One attempt of the engine step: the build downloaded and unpacked (or the program itself
-// downloaded), its components installed and linked, its unverified record written.
+// One attempt of the engine step: the build downloaded beside the engines and unpacked (or
+// the program itself downloaded) into its staging folder, its components installed and
+// linked there, its unverified record written and read back; only then is the folder renamed
+// to engines/<id>. A failure removes the staging folder and keeps a partial download for the
+// next attempt; a kill leaves only what resolve::sweep_unfinished removes.
 Result<InstalledEngine, InstallError> install_engine(
     const CatalogSource& source,
     const manifest::EngineAsset& build,

@@ -79,6 +79,10 @@ Result<void, IoError> write_engine_record(const std::filesystem::path& data_dir,
                                           const InstalledEngine& e);
 Result<void, IoError> write_model_record(const std::filesystem::path& data_dir,
                                          const InstalledModel& m);
+// The engine record as install.json in `folder` (an install's staging folder), the id not
+// checked against the folder's name.
+Result<void, IoError> write_engine_record_in(const std::filesystem::path& folder,
+                                             const InstalledEngine& e);
 
 // Rewrites engines/<id>/install.json with verified set; fields keep what was read.
 Result<void, IoError> set_verified(const std::filesystem::path& data_dir, std::string_view id);

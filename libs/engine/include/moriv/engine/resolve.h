@@ -99,9 +99,29 @@ std::optional<install::InstalledModel> matching_installed_model(
 // not look like an empty one.
 Result<void, IoError> prune_components(const std::filesystem::path& data_dir);
 
-// The program of the best installed engine: a record whose program lies in its own folder,
-// verified first, then the latest installed (the later listed on ties); without any such
-// record, the newest "katago.exe" directly in an engine folder.
+// An install under way: the build unpacks into engines/.staging-<id>, which is renamed to
+// engines/<id> only once its program is executable and its record reads back; the download
+// lies beside it as engines/.download-<id>[.zip], and an install it replaces is set aside as
+// engines/.replaced-<id> for the moment of the rename. None of these names is an engine.
+std::filesystem::path staging_dir(const std::filesystem::path& root, std::string_view id);
+std::filesystem::path replaced_dir(const std::filesystem::path& root, std::string_view id);
+std::filesystem::path engine_download(const std::filesystem::path& root,
+                                      std::string_view id,
+                                      bool zip);
+
+// The record of the engine folder `folder` when it counts as an installed engine: its record
+// reads, names the folder, and its program lies in the folder as a regular file.
+std::optional<install::InstalledEngine> installed_in(const std::filesystem::path& folder);
+
+// What installs that were killed or failed left, removed at start before anything installs:
+// every folder in engines/ that is no installed engine (installed_in), the engine downloads
+// there, the partial downloads (".part") in models/ and in each component folder, and the
+// component folders no engine lists. Failures are skipped; returns what was removed.
+std::vector<std::filesystem::path> sweep_unfinished(const std::filesystem::path& data_dir);
+
+// The program of the best installed engine: among the folders installed_in accepts, the
+// verified first, then the latest installed (the later listed on ties). A folder without
+// such a record is never taken, whatever it holds.
 std::optional<std::filesystem::path> find_installed_katago(const std::filesystem::path& data_dir);
 
 // The first KataGo program in the search-path text, then in /opt/homebrew/bin and

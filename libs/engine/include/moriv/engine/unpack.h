@@ -9,6 +9,7 @@
 // Two installs must not write one folder at the same time (the setup flow runs one job at a
 // time).
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -23,14 +24,24 @@ namespace moriv::engine {
 
 namespace install {
 
+// The most an archive of `archive_size` catalogued bytes may write: a few times its size (real
+// builds pack to about a third), and 1 MiB for a very small one. Each entry counts 4 KiB
+// besides its bytes, so that a million empty entries cost as much as they do on disk.
+inline constexpr std::uint64_t UNPACK_FACTOR = 8;
+inline constexpr std::uint64_t UNPACK_FLOOR = 1024 * 1024;
+inline constexpr std::uint64_t UNPACK_ENTRY_COST = 4096;
+std::uint64_t unpack_limit(std::uint64_t archive_size);
+
 // Extracts the zip archive into `engine_folder` and places the program (a top-level entry
 // named `executable` or `executable`.exe) as exe_name(executable), mode 0755. Every entry's
 // name must split at "/" and "\" into non-empty parts without ".", "..", NUL or ":"; symbolic
-// links and the reserved names at the top level are refused. Stops at the first failure;
-// what was written before stays.
+// links and the reserved names at the top level are refused; an archive that would write
+// more than `limit` bytes (entries counted as above) is refused as a Zip failure. Stops at the
+// first failure; what was written before stays (the caller unpacks into a staging folder).
 Result<void, InstallError> unpack_engine(const std::filesystem::path& archive,
                                          const std::filesystem::path& engine_folder,
-                                         std::string_view executable);
+                                         std::string_view executable,
+                                         std::uint64_t limit = UINT64_MAX);
 
 // Sets the program's mode to 0755 (owner read-write-execute, others read-execute).
 Result<void, InstallError> make_executable(const std::filesystem::path& program);
@@ -51,11 +62,13 @@ enum class ArchiveKind : std::uint8_t { TarXz, Zip, Other };
 ArchiveKind archive_kind(std::string_view url);
 
 // Writes each listed file of the archive (zip when `zip`, else tar.xz) into `folder` under its
-// install_as name, through "<name>.tmp" and a digest check.
+// install_as name, through "<name>.tmp" and a digest check; no more than `limit` bytes in all
+// (install::unpack_limit), a file that would pass it removed with the failure.
 Result<void, InstallError> unpack_files(bool zip,
                                         const std::filesystem::path& archive,
                                         const std::vector<manifest::ComponentFile>& files,
-                                        const std::filesystem::path& folder);
+                                        const std::filesystem::path& folder,
+                                        std::uint64_t limit = UINT64_MAX);
 
 // The folder's component.json reads and equals `wanted`, and every listed file is there.
 bool folder_matches(const std::filesystem::path& folder, const manifest::Component& wanted);

@@ -40,6 +40,9 @@ struct Limits {
     std::size_t body_cap = 0;
     // The most redirects followed; one more ends as TooManyRedirects.
     std::uint32_t redirects = 5;
+    // A transfer that moves no byte for this long ends as Failed, TimedOut; whole seconds,
+    // 0: no such limit.
+    std::chrono::seconds idle{0};
 };
 
 // The bytes asked for: from `first` to `last` (to the end when none).
