@@ -8,7 +8,7 @@
 //
 // Counters: the nodes, the heap the open game keeps per node (counted by this program's own
 // allocator: what is still allocated after the open, less what was before it), and the
-// process's peak resident memory during the open.
+// process's peak resident memory (VmHWM) from the App's start through the open to the quit.
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -254,19 +254,21 @@ void BM_OpenHugeTree(benchmark::State& state, Shape shape) {
     std::size_t nodes = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        // The peak is the whole program's, as the window's process would have it: from the
+        // App's start through the open and its frames to the quit.
+        reset_peak_rss();
         Built b;
         if (!build(state, shape, b))
             return;
         const long long heap_before = g_heap_bytes.load();
-        reset_peak_rss();
         state.ResumeTiming();
         open(b);
         state.PauseTiming();
-        peak = peak_rss();
         nodes = b.app->doc.game().node_count();
         per_node =
             static_cast<double>(g_heap_bytes.load() - heap_before) / static_cast<double>(nodes);
         quit(b);
+        peak = peak_rss();
         b.toolkit.reset();
         fs::remove_all(b.dir);
         state.ResumeTiming();

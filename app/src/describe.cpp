@@ -1,6 +1,7 @@
 #include "describe.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 
@@ -254,7 +255,12 @@ std::string save_failure(const event::SaveFailure& f) {
 }
 
 std::string settings_save_failure(const event::SettingsSaveFailure& f) {
-    return std::visit(overloaded{[](const IoError& e) { return io_error(e); },
+    return std::visit(overloaded{[](const IoError& e) {
+                                     // Only the settings' own size check says EFBIG.
+                                     if (e.errno_value == EFBIG)
+                                         return tr("files-settings-too-large");
+                                     return io_error(e);
+                                 },
                                  [](const TaskFailure& t) {
                                      return task_failed(t);
                                  }},

@@ -200,6 +200,36 @@ TEST_F(SettingsFile, SaveIntoAFileThatIsNoFolderFailsAndLeavesItAlone) {
     EXPECT_EQ(read_text(dir_ / "blocker"), "keep me");
 }
 
+// 12,000 saved layouts read fine, but indented they pass the reader's limit: the writer puts
+// them on one line, and the next start reads them. What passes the limit even so is not
+// written at all, and the file keeps what it held, with a reason the player can read.
+TEST_F(SettingsFile, TheWriterNeverWritesWhatTheReaderRefuses) {
+    Settings many;
+    // A layout of four areas, 239 bytes on one line.
+    const LayoutNode layout = layout_node(
+        R"({"split":"vertical","fraction":0.5,"first":{"split":"horizontal","fraction":0.3,)"
+        R"("first":{"editor":"tree"},"second":{"editor":"comment"}},"second":{"split":)"
+        R"("horizontal","fraction":0.6,"first":{"editor":"board"},"second":{"editor":"moves"}}})");
+    for (int i = 0; i < 12'000; ++i)
+        many.ui.saved_layouts.push_back({"Layout " + std::to_string(i), layout});
+    ASSERT_TRUE(save(many, path_));
+    // 3.3 MB on one line, where indented they take 7.4 MB.
+    const std::string written = read_text(path_);
+    EXPECT_LE(written.size(), SETTINGS_FILE_LIMIT);
+    EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 1);
+    auto next_start = load(path_);
+    EXPECT_TRUE(next_start.warnings.empty());
+    EXPECT_FALSE(next_start.persist_withheld);
+    EXPECT_EQ(next_start.settings, many);
+
+    Settings too_many;
+    too_many.ui.saved_layouts.push_back({std::string(SETTINGS_FILE_LIMIT, 'x'), layout});
+    const auto refused = save(too_many, path_);
+    ASSERT_FALSE(refused);
+    EXPECT_EQ(refused.error().errno_value, EFBIG);
+    EXPECT_EQ(read_text(path_), written);
+}
+
 TEST(SettingsRecord, ReadingConventions) {
     // Unknown keys are skipped; a repeated key keeps its later value; a record may be an array
     // of its fields; an integer reads as a float; an enum may be a one-key object.

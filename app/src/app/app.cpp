@@ -22,8 +22,11 @@ App::App() = default;
 App::~App() {
     // A question to the coach gives up at once rather than holding the runtime's join.
     coach::shutdown(coach);
-    // So does a link's download.
+    // So does a link's download, and every Go server exchange: the requests waiting for their
+    // server's turn are sent away before the runtime drops their frames.
     open_from_url.stop->store(true);
+    if (server_client)
+        server_client->close();
     // A contribute run is asked to stop and given its grace: KataGo uploads what it finished.
     training::shut_down(*this);
     engine::shutdown_engine(*this);

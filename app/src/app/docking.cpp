@@ -48,15 +48,30 @@ void warn_damage(std::string_view what, const settings::LayoutNode& node) {
 }
 
 // The tree of a stored node, or the default layout with a logged warning (replaced says so).
-dk::DockTree build_layout(const settings::LayoutNode& node, bool& replaced) {
+// A tree nesting more splits than a layout may is not used either: its deepest areas would be
+// slivers too thin to see, the board among them. `depth` is then how many it nests.
+dk::DockTree build_layout(const settings::LayoutNode& node,
+                          bool& replaced,
+                          std::optional<std::size_t>* too_deep = nullptr) {
     auto tree = layouts::layout_from_node(node);
     replaced = !tree;
     if (tree) {
-        warn_damage("stored layout", node);
-        return std::move(*tree);
+        const std::size_t depth = layouts::split_depth(*tree);
+        if (depth <= layouts::MAX_LAYOUT_SPLIT_DEPTH) {
+            warn_damage("stored layout", node);
+            return std::move(*tree);
+        }
+        replaced = true;
+        if (too_deep != nullptr)
+            *too_deep = depth;
+        moriv::log::warn(LOG_TARGET, "stored layout ignored: it nests " + std::to_string(depth) +
+                                         " splits, more than " +
+                                         std::to_string(layouts::MAX_LAYOUT_SPLIT_DEPTH) +
+                                         "; using the default layout");
+    } else {
+        moriv::log::warn(LOG_TARGET, "stored layout ignored: " + dk::display(tree.error()) +
+                                         "; using the default layout");
     }
-    moriv::log::warn(LOG_TARGET, "stored layout ignored: " + dk::display(tree.error()) +
-                                     "; using the default layout");
     // The Advanced standard layout, whatever level is chosen.
     auto advanced = layouts::layout_from_node(settings::advanced_layout_node());
     MORIV_ASSERT(advanced.has_value() && "a standard layout file is a layout");
@@ -78,6 +93,13 @@ std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
         auto tree = layouts::layout_from_node(p.layout);
         if (!tree) {
             moriv::log::warn(LOG_TARGET, "stored popout ignored: " + dk::display(tree.error()));
+            continue;
+        }
+        if (const std::size_t depth = layouts::split_depth(*tree);
+            depth > layouts::MAX_LAYOUT_SPLIT_DEPTH) {
+            moriv::log::warn(LOG_TARGET, "stored popout ignored: it nests " +
+                                             std::to_string(depth) + " splits, more than " +
+                                             std::to_string(layouts::MAX_LAYOUT_SPLIT_DEPTH));
             continue;
         }
         warn_damage("stored popout", p.layout);
@@ -113,7 +135,7 @@ std::vector<dk::PopoutWindow> restore_popouts(const settings::Popouts& stored) {
 Docking restore(settings::UiSection& ui) {
     Docking docking;
     bool replaced = false;
-    docking.layout = build_layout(ui.layout, replaced);
+    docking.layout = build_layout(ui.layout, replaced, &docking.too_deep);
     docking.popouts = restore_popouts(ui.windows);
     docking.ui = dk::dock_ui_for(docking.popouts);
     docking.stored_layout = dk::tree::to_json(docking.layout);

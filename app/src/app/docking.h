@@ -6,6 +6,7 @@
 //
 // Thread contract: UI thread only.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,16 @@ struct Docking {
     // writes nothing.
     std::string stored_layout;
     std::vector<settings::PopoutJson> stored_popouts;
+    // How many splits the stored main layout nested when that was more than a layout may and
+    // the default layout took its place (the start-up notice says so).
+    std::optional<std::size_t> too_deep;
 };
 
 namespace docking_state {
 
-// The main tree from a stored layout node. A node that does not build gives the Advanced
-// standard layout, with the warning "stored layout ignored: …; using the default layout"
-// logged.
+// The main tree from a stored layout node. A node that does not build, or nests more than
+// MAX_LAYOUT_SPLIT_DEPTH splits, gives the Advanced standard layout, with the warning "stored
+// layout ignored: …; using the default layout" logged.
 moriv::docking::DockTree layout_from_node(const settings::LayoutNode& node);
 
 // At most this many pop-out windows are restored from the settings.

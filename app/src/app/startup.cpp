@@ -38,6 +38,7 @@
 #include "document.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "layouts/layout_files.h"
 #include "platform/spawn.h"
 #include "self_update/install.h"
 #include "self_update/installer.h"
@@ -251,6 +252,11 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     std::vector<std::string> problems;
     for (const auto& w : options.notices)
         problems.push_back(i18n::describe::settings_error(w));
+    if (app->docking.too_deep) {
+        problems.push_back(i18n::tr("files-layouts-stored-too-deep",
+                                    {{"depth", std::to_string(*app->docking.too_deep)},
+                                     {"limit", std::to_string(layouts::MAX_LAYOUT_SPLIT_DEPTH)}}));
+    }
     if (auto text = document::warnings_text(problems)) {
         shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
     }

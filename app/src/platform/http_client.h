@@ -29,7 +29,8 @@ using moriv::http::Response;
 
 // The check for any caller that sends something on: the next address must be a web address
 // (https, or plain http only on this machine; no user name) and an https hop never goes on to
-// plain http. What comes back is the address as read, without its fragment.
+// plain http. What comes back is the address as read, without its fragment. The Go server
+// client's redirects pass the same check (moriv/servers/url.h), and stay on their site.
 std::optional<std::string> secure_redirect(std::string_view from, std::string_view to);
 
 }  // namespace moriv::app::platform::http

@@ -931,7 +931,12 @@ LoadedSettings load(const std::filesystem::path& path) {
 }
 
 std::string to_file_text(const Settings& s) {
-    std::string text = write_value(s).dump(2);
+    const auto value = write_value(s);
+    std::string text = value.dump(2);
+    // The limit is for what the file holds, not for its indentation: settings that would
+    // pass it indented (thousands of saved layouts) are written on one line.
+    if (text.size() + 1 > SETTINGS_FILE_LIMIT)
+        text = value.dump();
     text += '\n';
     return text;
 }
@@ -948,6 +953,12 @@ Result<void, IoError> save(const Settings& s, const std::filesystem::path& path)
         text = to_file_text(s);
     } catch (const std::exception& e) {
         return fail(IoError{0, e.what()});
+    }
+    // What the next start would refuse to read is not written: the file keeps what it held.
+    if (text.size() > SETTINGS_FILE_LIMIT) {
+        return fail(IoError{EFBIG, "the settings take " + std::to_string(text.size()) +
+                                       " bytes, more than the " +
+                                       std::to_string(SETTINGS_FILE_LIMIT) + " that are read"});
     }
     auto written = moriv::files::write_atomic(path, text);
     if (!written) {

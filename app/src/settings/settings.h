@@ -473,11 +473,14 @@ LoadedSettings load(const std::filesystem::path& path);
 // Reads settings from JSON text, without touching any file.
 Result<Settings, Problem> parse(std::string_view text);
 
-// The settings as the file holds them: two-space indentation, a final line feed. Throws
+// The settings as the file holds them: two-space indentation (on one line when indented they
+// would pass SETTINGS_FILE_LIMIT), a final line feed. Throws
 // std::runtime_error for a stored text or path that is not valid UTF-8; `save` turns that
 // into its error.
 std::string to_file_text(const Settings& s);
 
+// Writes the file atomically. Settings that even on one line pass SETTINGS_FILE_LIMIT are not
+// written (the file keeps what it held): IoError with EFBIG.
 Result<void, IoError> save(const Settings& s, const std::filesystem::path& path);
 Result<void, IoError> delete_file(const std::filesystem::path& path);
 

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,11 +9,16 @@
 
 #include "app/docking.h"
 #include "layouts/experience.h"
+#include "layouts/layout_files.h"
 
 namespace moriv::app::docking_state {
 namespace {
 
 namespace dk = moriv::docking;
+
+std::size_t layouts_limit() {
+    return layouts::MAX_LAYOUT_SPLIT_DEPTH;
+}
 
 // The warnings logged while it lives.
 class LoggedWarnings {
@@ -154,16 +160,57 @@ TEST(DockingState, StoredPopoutsAreRestoredAsFarAsTheyBuild) {
     EXPECT_EQ(ui.windows.list[1].key, 5u);
 }
 
-// Damaged layouts that still build are used as they read, each with one warning that says
-// what is wrong: splits nested past the limit, panels this program does not have; a sound
-// layout warns of nothing.
-TEST(DockingState, DamagedStoredLayoutsAreUsedWithAWarning) {
-    // As deep as the settings file's reader lets a layout be, past what a layout file may.
-    std::string deep = R"({"editor": "board"})";
-    for (int i = 0; i < 110; ++i)
-        deep = R"({"split": "vertical", "fraction": 0.5, "first": )" + deep +
-               R"(, "second": {"editor": "blank"}})";
+// A stored layout nesting more splits than a layout may would start into slivers with no
+// board to see: the default layout stands in its place, in the settings too, and the start-up
+// notice says why; a pop-out window that deep is not opened. A layout at the limit is used.
+TEST(DockingState, AStoredLayoutDeeperThanTheLimitGivesTheDefaultLayout) {
+    auto nested = [](std::size_t depth) {
+        std::string node = R"({"editor": "board"})";
+        for (std::size_t i = 0; i < depth; ++i)
+            node = R"({"split": "vertical", "fraction": 0.5, "first": )" + node +
+                   R"(, "second": {"editor": "blank"}})";
+        return node;
+    };
+    for (const std::size_t depth : {std::size_t{110}, layouts_limit()}) {
+        SCOPED_TRACE(depth);
+        const std::string layout = nested(depth);
+        auto ui =
+            ui_of(R"({"layout": )" + layout + R"(, "windows": [{"key": 1, "layout": )" + layout +
+                  R"(}], "saved_layouts": [{"name": "Deep", "layout": )" + layout + "}]}");
+        const settings::LayoutNode stored = ui.layout;
+        LoggedWarnings warnings;
+        Docking docking = restore(ui);
+        if (depth == layouts_limit()) {
+            EXPECT_FALSE(docking.too_deep);
+            EXPECT_EQ(ui.layout, stored);
+            EXPECT_EQ(docking.popouts.size(), 1u);
+            EXPECT_EQ(ui.saved_layouts[0].layout, stored);
+            EXPECT_TRUE(warnings.lines().empty()) << ::testing::PrintToString(warnings.lines());
+            continue;
+        }
+        EXPECT_EQ(docking.too_deep, std::optional<std::size_t>(110));
+        EXPECT_TRUE(dk::tree::layout_eq(
+            docking.layout, experience::standard_layout(settings::Experience::Advanced).tree));
+        EXPECT_EQ(ui.layout.json, settings::advanced_layout_node().json);
+        EXPECT_TRUE(docking.popouts.empty());
+        ASSERT_EQ(ui.saved_layouts.size(), 1u);
+        EXPECT_EQ(ui.saved_layouts[0].name, "Deep");
+        EXPECT_EQ(ui.saved_layouts[0].layout.json, settings::advanced_layout_node().json);
+        EXPECT_EQ(warnings.lines(),
+                  (std::vector<std::string>{
+                      "stored layout ignored: it nests 110 splits, more than 100; using the "
+                      "default layout",
+                      "stored popout ignored: it nests 110 splits, more than 100",
+                      "stored layout ignored: it nests 110 splits, more than 100; using the "
+                      "default layout"}));
+        // The next start meets the default layout and says nothing more.
+        EXPECT_FALSE(restore(ui).too_deep);
+    }
+}
 
+// Damaged layouts that still build are used as they read, each with one warning that says
+// what is wrong (panels this program does not have); a sound layout warns of nothing.
+TEST(DockingState, DamagedStoredLayoutsAreUsedWithAWarning) {
     struct Case {
         std::string layout;
         std::vector<std::string> warnings;
@@ -171,7 +218,6 @@ TEST(DockingState, DamagedStoredLayoutsAreUsedWithAWarning) {
 
     const Case cases[] = {
         {R"({"editor": "board"})", {}},
-        {deep, {"stored layout damaged: it nests 110 splits, more than 100"}},
         {R"({"split": "horizontal", "fraction": 0.5, "first": {"editor": "hologram"},
              "second": {"split": "vertical", "fraction": 0.5, "first": {"editor": "hologram"},
                         "second": {"editor": "board"}}})",

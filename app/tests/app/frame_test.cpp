@@ -170,6 +170,25 @@ TEST_F(AppFrames, ARecordEndingInsideACommentOpensWithAWarning) {
     EXPECT_EQ(app->doc.game().main_line().size(), 3u);
 }
 
+// A stored layout of 120 nested splits (the limit is 100) starts on the default layout, board
+// and all, and the window says why.
+TEST_F(AppFrames, AStoredLayoutTooDeepStartsOnTheDefaultLayoutWithANotice) {
+    std::string deep = R"({"editor": "board"})";
+    for (int i = 0; i < 120; ++i)
+        deep = R"({"split": "vertical", "fraction": 0.5, "first": )" + deep +
+               R"(, "second": {"editor": "blank"}})";
+    startup::StartupOptions opts = testing::data_folder_options(dir_);
+    opts.settings.ui.layout = settings::layout_node(deep);
+    auto app = testing::build_app(std::move(opts));
+    ASSERT_TRUE(frames_until(*app, [&]() { return !app->shell.notices.items().empty(); }));
+    const Notice& n = app->shell.notices.items().front();
+    EXPECT_EQ(n.level, NoticeLevel::Warning);
+    EXPECT_EQ(n.text,
+              "Read with warnings: the stored layout nests 120 splits, more than 100; "
+              "the default layout is shown in its place");
+    EXPECT_EQ(app->shell.settings.ui.layout.json, settings::advanced_layout_node().json);
+}
+
 TEST_F(AppFrames, ABrokenRecordGivesTheLoadNoticeAndAnEmptyBoard) {
     const fs::path record = dir_ / "bad.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "unterminated.sgf", record);

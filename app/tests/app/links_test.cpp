@@ -110,12 +110,12 @@ TEST_F(LinkLoads, ARecordComesWithItsLabelAndEveryOtherAnswerIsOneLine) {
         {"forbidden", url("/forbidden"), "the server answered 403"},
         {"no_record", url("/page.html"), "Could not load page.html: the file contains no games"},
         {"redirect_to_a_local_file", url("/to-file"),
-         "the server's answer could not be read: redirect to a refused address: "
-         "file:///etc/passwd"},
+         "the server sent the request on to file:///etc/passwd, which is not followed: only "
+         "https on the same site"},
         {"redirect_loop", url("/loop"),
          "the server's answer could not be read: too many redirects"},
         {"body_past_the_cap", url("/huge"),
-         "the server's answer could not be read: response too large"},
+         "the server's answer could not be read: it is larger than 8 MiB"},
         {"not_an_address", "hello", "hello is not a web address"},
         {"a_user_and_password_before_the_host", "https://joe:hunter2@127.0.0.1/g.sgf",
          "the address holds a user name or password; Moriv.AI does not open such addresses"},

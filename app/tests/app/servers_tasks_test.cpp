@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <thread>
@@ -241,6 +242,32 @@ TEST_F(ServerTasks, AGameIsFetchedOnceAndOpensFromTheCacheUntilItsCopyNoLongerRe
     EXPECT_EQ(requests(), 2u);
 }
 
+// Two followed players on one server that says nothing: one request holds the host's turn, the
+// other waits for it. The quit ends both at once (the request's own limit is 30 s) and hands
+// no turn to the waiter as the runtime goes.
+TEST_F(ServerTasks, QuittingWhileTwoRequestsWaitOnASilentServerEndsAtOnce) {
+    auto gate = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> open_gate = gate->get_future().share();
+    for (const char* id : {"43", "44"}) {
+        server_.get(std::string("/api/v1/players/") + id + "/games/",
+                    [open_gate](const httplib::Request&, httplib::Response& res) {
+                        (void)open_gate.wait_for(20s);
+                        res.status = 503;
+                    });
+    }
+    for (const sv::PlayerRef& player : {sv::PlayerRef{sv::Server::Zorv, "43", "carol"},
+                                        sv::PlayerRef{sv::Server::Zorv, "44", "dave"}}) {
+        ASSERT_TRUE(sv::cache::add_source(*app_->games_cache, player));
+        engine::fetch_server_games(*app_, player);
+    }
+    ASSERT_TRUE(pump_until([&] { return !server_.log().empty(); }));
+    auto quit = std::async(std::launch::async, [this] { app_.reset(); });
+    EXPECT_EQ(quit.wait_for(10s), std::future_status::ready) << "the quit waited for the server";
+    gate->set_value();
+    quit.get();
+    EXPECT_EQ(server_.log().size(), 1u) << "the waiting request was never sent";
+}
+
 TEST(ServerErrors, EachRefusalReadsInItsOwnWords) {
     struct Case {
         sv::Error error;
@@ -255,6 +282,15 @@ TEST(ServerErrors, EachRefusalReadsInItsOwnWords) {
         {sv::error::Http{503}, "the server answered 503"},
         {sv::network("Connection refused"), "the server could not be reached: Connection refused"},
         {sv::malformed("no uid"), "the server's answer could not be read: no uid"},
+        // Words of the JSON reader, of the wire, or none at all never reach the player.
+        {sv::client::parse_answer("<html>busy</html>").error(),
+         "the server's answer could not be read: it is not in the form expected"},
+        {sv::malformed(""), "the server's answer could not be read"},
+        {sv::malformed("response too large"),
+         "the server's answer could not be read: it is larger than 8 MiB"},
+        {sv::malformed("redirect to a refused address: http://elsewhere.example/p?id=1"),
+         "the server sent the request on to http://elsewhere.example/p?id=1, which is not "
+         "followed: only https on the same site"},
         {sv::error::Keychain{"locked"}, "the password store failed: locked"},
     };
     for (const Case& c : cases)

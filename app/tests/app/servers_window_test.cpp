@@ -238,7 +238,7 @@ TEST_F(ServersWindow, AHostileServersAnswerEndsAsItsSourcesWarningAndTheWindowSt
         {"wrong_types", 200, R"j({"next": 5, "results": {"id": "x"}})j",
          "the server's answer could not be read"},
         {"huge", 200, R"j({"next": null, "results": [)j" + std::string(9u << 20, ' ') + "]}",
-         "the server's answer could not be read: response too large"},
+         "the server's answer could not be read: it is larger than 8 MiB"},
         {"game_id_escaping_its_folder", 200,
          R"j({"next": "https://kelvara.com/x?page=../../etc", "results": []})j", ""},
     };

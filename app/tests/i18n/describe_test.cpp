@@ -184,6 +184,9 @@ TEST(Describe, EveryAlternativeOfEveryErrorHasEnglishWords) {
         [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
     expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
     expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+    EXPECT_EQ(settings_save_failure(IoError{EFBIG, "the settings take 5000000 bytes"}),
+              "the settings would take more than 4 MiB, more than the next start reads; the "
+              "file keeps what it held before");
     EXPECT_EQ(preview_error({}), "not a model");
     EXPECT_EQ(preview_error({"Permission denied"}), "Could not be read: Permission denied");
 }
@@ -215,6 +218,7 @@ TEST(Describe, EveryErrorIsDescribedInEveryLanguage) {
             [](const document::LoadFailure& f) { return load_failure(f, "/g/x.sgf"); }, 5);
         expect_every_alternative_described<event::SaveFailure>(save_failure, 2);
         expect_every_alternative_described<event::SettingsSaveFailure>(settings_save_failure, 2);
+        expect_filled(settings_save_failure(IoError{EFBIG, "the settings take 5000000 bytes"}));
         expect_filled(preview_error({}));
         expect_filled(preview_error({"Permission denied"}));
         for (std::size_t i = 0; i < std::size(OVERLAY_STEPS); ++i) {

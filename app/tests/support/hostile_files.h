@@ -32,7 +32,7 @@ inline constexpr HostileFile HOSTILE_SETTINGS_FILES[] = {
          for (int i = 0; i < 100; ++i)
              out << chunk;
      },
-     "larger than 4194304 bytes"},
+     "larger than 4 MiB"},
 };
 
 }  // namespace moriv::app::testing

@@ -185,6 +185,9 @@ std::string reason_text(const ReadError& e) {
         case ReadError::Reason::NotAFile:
             return "not a regular file";
         case ReadError::Reason::TooLarge:
+            // A limit of whole mebibytes reads as such ("larger than 4 MiB").
+            if (e.limit >= (1U << 20) && e.limit % (1U << 20) == 0)
+                return "larger than " + std::to_string(e.limit >> 20) + " MiB";
             return "larger than " + std::to_string(e.limit) + " bytes";
         case ReadError::Reason::OutOfMemory:
             return "not enough memory";

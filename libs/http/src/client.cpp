@@ -322,7 +322,8 @@ Response hop(const Request& request,
         multi_code = curl_multi_perform(multi.get(), &running);
         if (multi_code != CURLM_OK || running == 0)
             break;
-        if (request.stop != nullptr && request.stop->load()) {
+        if ((request.stop != nullptr && request.stop->load()) ||
+            (request.quit != nullptr && request.quit->load())) {
             stopped = true;
             break;
         }

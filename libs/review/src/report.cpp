@@ -129,6 +129,8 @@ std::vector<MoveRow> move_rows(const game::Game& game,
                                std::span<const game::NodeKey> nodes,
                                const MistakeClasses& classes) {
     std::vector<MoveRow> out;
+    // One row for each move: a line of a million moves keeps no doubled buffer while it grows.
+    out.reserve(nodes.size());
     for (const game::NodeKey node : nodes) {
         const auto mv = game.node_move(node);
         if (!mv)

@@ -22,9 +22,14 @@ ServerClient::ServerClient(Origins origins_in,
     : origins(std::move(origins_in)),
       retry_base(retry_base_in),
       clock(std::move(clock_in)),
-      pacer(clock, spacing),
+      pacer(clock, spacing, runtime_in.core()),
       secrets(std::move(secrets_in)),
       runtime(std::move(runtime_in)) {}
+
+void ServerClient::close() const {
+    quitting->store(true);
+    pacer.close();
+}
 
 namespace client {
 namespace {
@@ -107,14 +112,16 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
     auto key = host_key(address);
     if (!key)
         co_return fail(std::move(key).error());
+    // host_key has read it already.
+    const auto first = url::parse(address);
     const auto executor = co_await asio::this_coro::executor;
     std::uint32_t attempt = 0;
     std::uint32_t redirects = 0;
     for (;;) {
         detail::Request request{address, user_agent(*client, mobile), client->time_limit,
                                 std::nullopt, false};
-        auto transfer = std::make_shared<detail::Transfer>(std::make_shared<detail::Easy>(),
-                                                           std::move(request), executor);
+        auto transfer = std::make_shared<detail::Transfer>(
+            std::make_shared<detail::Easy>(), std::move(request), executor, client->quitting);
         StopUnlessDone guard{transfer};
         auto head = co_await pacer::run(
             client->pacer, *key, priority, [&]() -> asio::awaitable<Result<detail::Head, Error>> {
@@ -136,17 +143,23 @@ asio::awaitable<Result<std::string, Error>> get(std::shared_ptr<const ServerClie
         if (status >= 300 && status <= 399 && head->location) {
             if (redirects >= MAX_REDIRECTS)
                 co_return fail(malformed("too many redirects"));
-            // Where a redirect points passes the check a pasted address passes, and is paced
-            // on its own host.
-            auto next = link::parse(*head->location);
-            if (!next) {
-                co_return fail(malformed("redirect to a refused address: " +
+            // Where a redirect points passes the check of everything the program sends on
+            // (https, plain http only on this machine) and stays on the site first asked, so
+            // that no player's id or name goes to another host; it is paced on its own host.
+            const auto next = url::secure_redirect(address, *head->location);
+            std::optional<url::Url> next_url;
+            if (next) {
+                if (auto read = url::parse(*next))
+                    next_url = std::move(*read);
+            }
+            if (!next_url || !first || !url::same_site(*first, *next_url)) {
+                co_return fail(malformed(std::string(REFUSED_REDIRECT) +
                                          link::without_user_info(*head->location)));
             }
-            auto next_key = host_key(next->url);
+            auto next_key = host_key(*next);
             if (!next_key)
                 co_return fail(std::move(next_key).error());
-            address = std::move(next->url);
+            address = std::move(*next);
             key = std::move(next_key);
             ++redirects;
             continue;
@@ -167,7 +180,7 @@ Result<nlohmann::json, Error> parse_answer(std::string_view bytes) {
     const std::string text = detail::valid_utf8(bytes);
     auto doc = json::parse_bounded(text, MAX_JSON_DEPTH);
     if (!doc)
-        return fail(malformed(json::display(doc.error())));
+        return fail(malformed(std::string(NOT_JSON) + json::display(doc.error())));
     return std::move(*doc);
 }
 

@@ -206,7 +206,8 @@ asio::awaitable<Result<std::string, Error>> send_text(
     if (!key)
         co_return fail(std::move(key).error());
     const auto executor = co_await asio::this_coro::executor;
-    auto transfer = std::make_shared<detail::Transfer>(easy, std::move(request), executor);
+    auto transfer =
+        std::make_shared<detail::Transfer>(easy, std::move(request), executor, client->quitting);
 
     struct Stop {
         std::shared_ptr<detail::Transfer> t;

@@ -1,6 +1,7 @@
 #include "moriv/servers/pacer.h"
 
 #include <system_error>
+#include <vector>
 
 #include <asio/this_coro.hpp>
 #include <asio/use_awaitable.hpp>
@@ -21,6 +22,14 @@ namespace {
 
 // The line lock is held by the caller.
 void wake_next_locked(HostSlot& slot) {
+    if (slot.closed || (slot.has_runtime && slot.runtime.expired())) {
+        // The turn goes to no one. A runtime gone is destroying the waiters' frames: their
+        // signals are dropped here, while its services still stand, and never sent.
+        slot.first.clear();
+        slot.second.clear();
+        slot.busy = false;
+        return;
+    }
     for (;;) {
         auto& line = !slot.first.empty() ? slot.first : slot.second;
         if (line.empty()) {
@@ -37,15 +46,50 @@ void wake_next_locked(HostSlot& slot) {
 
 }  // namespace
 
-Pacer::Pacer(std::shared_ptr<Clock> clock, Clock::duration spacing)
-    : clock_(std::move(clock)), spacing_(spacing) {}
+Pacer::Pacer(std::shared_ptr<Clock> clock,
+             Clock::duration spacing,
+             std::weak_ptr<const void> runtime)
+    : clock_(std::move(clock)),
+      spacing_(spacing),
+      runtime_(std::move(runtime)),
+      has_runtime_(!runtime_.expired()) {}
 
 std::shared_ptr<HostSlot> Pacer::host_slot(std::string_view key) {
     const std::lock_guard lock(hosts_mutex_);
     auto it = hosts_.find(key);
-    if (it == hosts_.end())
-        it = hosts_.emplace(std::string(key), std::make_shared<HostSlot>()).first;
+    if (it == hosts_.end()) {
+        auto slot = std::make_shared<HostSlot>();
+        slot->closed = closed_;
+        slot->runtime = runtime_;
+        slot->has_runtime = has_runtime_;
+        it = hosts_.emplace(std::string(key), std::move(slot)).first;
+    }
     return it->second;
+}
+
+void Pacer::close() {
+    std::vector<std::shared_ptr<HostSlot>> slots;
+    {
+        const std::lock_guard lock(hosts_mutex_);
+        closed_ = true;
+        for (const auto& [key, slot] : hosts_)
+            slots.push_back(slot);
+    }
+    for (const auto& slot : slots) {
+        std::deque<std::shared_ptr<detail::Waiter>> gone;
+        {
+            const std::lock_guard lock(slot->line);
+            slot->closed = true;
+            gone = std::move(slot->first);
+            gone.insert(gone.end(), slot->second.begin(), slot->second.end());
+            slot->first.clear();
+            slot->second.clear();
+        }
+        // Each waiter wakes as abandoned (its receive fails on the closed signal), outside the
+        // line lock that its own leaving takes.
+        for (const auto& waiter : gone)
+            waiter->signal.close();
+    }
 }
 
 namespace pacer {
@@ -73,6 +117,8 @@ asio::awaitable<Turn> take_turn(Pacer& pacer, std::string_view key, bool priorit
     std::shared_ptr<detail::Waiter> waiter;
     {
         const std::lock_guard lock(slot->line);
+        if (slot->closed)
+            throw std::system_error(asio::error::operation_aborted);
         if (!slot->busy) {
             slot->busy = true;
         } else {
@@ -101,8 +147,15 @@ asio::awaitable<Turn> take_turn(Pacer& pacer, std::string_view key, bool priorit
     }
     // From here on the turn is held, and the Turn hands it on however this request ends.
     Turn turn(slot);
-    // A task given up just as the turn reached it passes the turn on without starting.
-    if ((co_await asio::this_coro::cancellation_state).cancelled() != asio::cancellation_type::none)
+    // A task given up just as the turn reached it, or a pacer closed meanwhile, passes the
+    // turn on without starting.
+    bool closed = false;
+    {
+        const std::lock_guard lock(slot->line);
+        closed = slot->closed;
+    }
+    if (closed ||
+        (co_await asio::this_coro::cancellation_state).cancelled() != asio::cancellation_type::none)
         throw std::system_error(asio::error::operation_aborted);
     std::optional<Clock::time_point> last;
     {

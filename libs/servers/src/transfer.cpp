@@ -8,9 +8,13 @@
 
 namespace moriv::servers::detail {
 
-Transfer::Transfer(std::shared_ptr<Easy> easy, Request request, const asio::any_io_executor& ex)
+Transfer::Transfer(std::shared_ptr<Easy> easy,
+                   Request request,
+                   const asio::any_io_executor& ex,
+                   std::shared_ptr<const std::atomic<bool>> quit)
     : easy_(std::move(easy)),
       request_(std::move(request)),
+      quit_(std::move(quit)),
       head_signal_(ex, 1),
       done_signal_(ex, 1) {}
 
@@ -38,6 +42,7 @@ void Transfer::run() {
         exchange.body = *request_.form;
     }
     exchange.stop = &stop_;
+    exchange.quit = quit_.get();
     // The session keeps its cookies on (a handle shared by one KGS listing).
     exchange.session = &easy_->session();
     exchange.cookies = request_.cookies;
@@ -70,7 +75,7 @@ void Transfer::fire_head() {
 Error Transfer::failure() const {
     switch (answer_.end) {
         case http::End::TooLarge:
-            return malformed("response too large");
+            return malformed(std::string(TOO_LARGE));
         case http::End::NoClient:
             return network("the HTTP client could not be set up");
         case http::End::Stopped:
@@ -90,7 +95,7 @@ asio::awaitable<Result<Head, Error>> Transfer::head() {
 asio::awaitable<Result<std::string, Error>> Transfer::body() {
     if (head_.declared_length && *head_.declared_length > MAX_BODY_BYTES) {
         stop();
-        co_return fail(malformed("response too large"));
+        co_return fail(malformed(std::string(TOO_LARGE)));
     }
     (void)co_await done_signal_.async_receive(asio::use_awaitable);
     if (answer_.end != http::End::Answered)

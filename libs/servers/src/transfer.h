@@ -2,8 +2,8 @@
 // One HTTP exchange through the program's one client (moriv/http/client.h), run on the
 // runtime's blocking pool and watched from a coroutine in two steps: `head` completes when the
 // answer's status and headers are in (what a paced request waits for), `body` when the whole answer
-// is read. Every answer's body is limited to MAX_BODY_BYTES, declared or counted; `stop` ends the
-// exchange at its next piece.
+// is read. Every answer's body is limited to MAX_BODY_BYTES, declared or counted; `stop` (or the
+// client's quit flag) ends the exchange within a few milliseconds, a silent server or not.
 //
 // Thread contract: `start` once; `head` and `body` from one coroutine at a time; `stop` from
 // any thread. A `Transfer` lives while its job or its watcher holds it.
@@ -53,7 +53,11 @@ struct Head {
 
 class Transfer : public std::enable_shared_from_this<Transfer> {
 public:
-    Transfer(std::shared_ptr<Easy> easy, Request request, const asio::any_io_executor& ex);
+    // `quit`: the client's flag that stops all its exchanges at once (at quit); may be null.
+    Transfer(std::shared_ptr<Easy> easy,
+             Request request,
+             const asio::any_io_executor& ex,
+             std::shared_ptr<const std::atomic<bool>> quit = nullptr);
 
     // Posts the exchange to the blocking pool; Network when the runtime is gone.
     Result<void, Error> start(const runtime::WeakHandle& rt);
@@ -70,6 +74,7 @@ private:
     std::shared_ptr<Easy> easy_;
     Request request_;
     std::atomic<bool> stop_{false};
+    std::shared_ptr<const std::atomic<bool>> quit_;
     // Written by the job, read by the watcher after the signal that follows them.
     Head head_;
     bool head_fired_ = false;

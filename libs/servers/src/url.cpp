@@ -6,6 +6,8 @@
 
 #include <unicode/uidna.h>
 
+#include "moriv/base/text.h"
+
 #include "utf8.h"
 
 namespace moriv::servers::url {
@@ -578,6 +580,45 @@ Result<Url, std::string> parse(std::string_view raw) {
 
 bool is_web(const Url& u) {
     return u.scheme == "http" || u.scheme == "https";
+}
+
+bool is_this_machine(const Url& u) {
+    return u.host == "localhost" || u.host == "127.0.0.1" || u.host == "[::1]";
+}
+
+std::optional<std::string> secure_redirect(std::string_view from, std::string_view to) {
+    auto next = parse(to);
+    if (!next || !is_web(*next) || next->host.empty() || !next->username.empty() ||
+        !next->password.empty())
+        return std::nullopt;
+    if (next->scheme != "https" && !is_this_machine(*next))
+        return std::nullopt;
+    if (text::starts_with_ci(from, "https:") && next->scheme != "https")
+        return std::nullopt;
+    next->fragment.reset();
+    return href(*next);
+}
+
+namespace {
+
+// The last two dot-separated labels of a name; a numeric host (IPv4, IPv6) whole.
+std::string_view site_of(std::string_view host) {
+    if (host.empty() || host.front() == '[')
+        return host;
+    const bool numeric = host.find_first_not_of("0123456789.") == std::string_view::npos;
+    if (numeric)
+        return host;
+    const auto last = host.rfind('.');
+    if (last == std::string_view::npos || last == 0)
+        return host;
+    const auto before = host.rfind('.', last - 1);
+    return before == std::string_view::npos ? host : host.substr(before + 1);
+}
+
+}  // namespace
+
+bool same_site(const Url& a, const Url& b) {
+    return is_web(a) && is_web(b) && !a.host.empty() && site_of(a.host) == site_of(b.host);
 }
 
 std::string origin(const Url& u) {

@@ -1,7 +1,10 @@
 #include "moriv/servers/client.h"
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -217,6 +220,119 @@ TEST(ClientPacing, TwoCallsToOneHostAreSpacedAndAnotherHostIsNot) {
     EXPECT_EQ(log[0].at, 0ms);
     EXPECT_EQ(log[1].at, 700ms);
     EXPECT_EQ(log[2].at, 700ms) << "another host waits for no one";
+}
+
+// A redirect to another host, or to plain http off this machine, is refused, and nothing is
+// sent there: not the player's id in the address, not a byte.
+TEST(ClientRedirects, AnotherSiteOrPlainHttpElsewhereIsRefusedAndSentNothing) {
+    World w;
+    testing::Loopback elsewhere(w.clock);
+    elsewhere.get("/player", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("{}", "application/json");
+    });
+    const std::string port = elsewhere.origin().substr(elsewhere.origin().rfind(':') + 1);
+
+    struct Case {
+        const char* path;
+        std::string location;
+    };
+
+    const Case cases[] = {
+        {"/to-localhost", "http://localhost:" + port + "/player?id=1234&name=ann"},
+        {"/to-plain-http", "http://example.org/player?id=1234"},
+        {"/to-user", "https://joe@example.org/player"},
+    };
+    for (const Case& c : cases) {
+        w.server.get(c.path, [c](const httplib::Request&, httplib::Response& res) {
+            res.set_redirect(c.location);
+        });
+    }
+    // The same site on another port is followed.
+    w.server.get("/to-same-site",
+                 [o = elsewhere.origin()](const httplib::Request&, httplib::Response& res) {
+                     res.set_redirect(o + "/player");
+                 });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto got = fetch(w, c.path);
+        ASSERT_FALSE(got);
+        const auto* refused = std::get_if<error::Malformed>(&got.error());
+        ASSERT_NE(refused, nullptr) << display(got.error());
+        EXPECT_TRUE(refused->message.starts_with("redirect to a refused address: "));
+    }
+    EXPECT_TRUE(elsewhere.log().empty());
+    const auto followed = fetch(w, "/to-same-site");
+    ASSERT_TRUE(followed) << display(followed.error());
+    EXPECT_EQ(elsewhere.targets(), std::vector<std::string>{"/player"});
+}
+
+// A server that accepts and says nothing until the test lets it go (or 20 s pass).
+struct Silence {
+    std::mutex mutex;
+    std::condition_variable cv;
+    bool over = false;
+
+    void wait() {
+        std::unique_lock lock(mutex);
+        cv.wait_for(lock, std::chrono::seconds(20), [this] { return over; });
+    }
+
+    void end() {
+        {
+            const std::lock_guard lock(mutex);
+            over = true;
+        }
+        cv.notify_all();
+    }
+};
+
+// Three requests to one silent host: the first holds its turn, two wait in its lines. Closed
+// at quit, they all end at once; or the runtime goes with them still there. Either way no turn
+// is handed to a waiter whose frame is being destroyed (a crash under ASan and UBSan before).
+TEST(ClientClose, RequestsOnASilentHostEndAtQuitAndNoTurnIsHandedOnAsTheRuntimeGoes) {
+    for (const bool closed : {true, false}) {
+        SCOPED_TRACE(closed ? "closed at quit" : "the runtime dropped alone");
+        World w;
+        w.client->time_limit = std::chrono::milliseconds(closed ? 30'000 : 200);
+        auto silence = std::make_shared<Silence>();
+        w.server.get("/silent", [silence](const httplib::Request&, httplib::Response& res) {
+            silence->wait();
+            res.set_content("late", "text/plain");
+        });
+        using Outcome = std::optional<Result<std::string, Error>>;
+        auto outcomes = std::make_shared<std::vector<Outcome>>(3);
+        auto ask = [](std::shared_ptr<ServerClient> c, std::string address,
+                      std::shared_ptr<std::vector<Outcome>> out,
+                      std::size_t i) -> asio::awaitable<void> {
+            (*out)[i] = co_await client::get(std::move(c), std::move(address), false, false);
+        };
+        const std::string address = w.server.origin() + "/silent";
+        std::vector<runtime::TaskHandle> tasks;
+        for (std::size_t i = 0; i < 3; ++i) {
+            tasks.push_back(
+                runtime::spawn(w.rt->handle(), "ask", ask(w.client, address, outcomes, i)));
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (w.server.log().empty() && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        ASSERT_EQ(w.server.log().size(), 1u);
+        if (closed) {
+            w.client->close();
+            for (const auto& task : tasks)
+                EXPECT_TRUE(task.wait_for(std::chrono::seconds(10))) << "a request outlived it";
+            ASSERT_TRUE((*outcomes)[0].has_value());
+            ASSERT_FALSE(*(*outcomes)[0]);
+            EXPECT_EQ((*outcomes)[0]->error(), network("the exchange was stopped"));
+        }
+        w.rt.reset();
+        for (const auto& task : tasks)
+            EXPECT_TRUE(task.is_finished());
+        // The waiters were sent away: they never reached the server.
+        EXPECT_FALSE((*outcomes)[1].has_value());
+        EXPECT_FALSE((*outcomes)[2].has_value());
+        EXPECT_EQ(w.server.log().size(), 1u);
+        silence->end();
+    }
 }
 
 }  // namespace

@@ -172,5 +172,25 @@ TEST(Pacer, ARequestAbandonedWhileHoldingTheTurnHandsItOn) {
     EXPECT_EQ(p.abandoned, 1);
 }
 
+TEST(Pacer, ClosedItSendsTheWaitersAwayHandsNoTurnOnAndTakesNoOneNew) {
+    Paced p;
+    auto gate = p.gate();
+    p.request("a", "h.example", false, gate);
+    p.request("b", "h.example", false);
+    p.request("urgent", "h.example", true);
+    p.pacer.close();
+    p.settle();
+    EXPECT_EQ(p.abandoned, 2);
+    p.request("later", "other.example", false);
+    p.settle();
+    EXPECT_EQ(p.abandoned, 3) << "a host first asked after the close";
+    // The holder finishes; its turn goes to no one and the host is free.
+    p.open(gate);
+    const std::vector<Paced::Start> want = {{"a", 0ms}};
+    EXPECT_EQ(p.starts, want);
+    EXPECT_EQ(p.finished, 1);
+    EXPECT_FALSE(p.pacer.host_slot("h.example")->busy);
+}
+
 }  // namespace
 }  // namespace moriv::servers

@@ -113,5 +113,30 @@ TEST(Url, SegmentsAndFormPairs) {
     EXPECT_EQ(percent_decode("%41%zz%4"), "A%zz%4");
 }
 
+TEST(Url, SameSiteIsTheHostOrItsLastTwoLabels) {
+    struct Case {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+
+    const Case cases[] = {
+        {"https://h5.foxwq.com/x", "https://www.foxwq.com/y", true},
+        {"https://foxwq.com/x", "https://newframe.foxwq.com:8443/y", true},
+        {"http://127.0.0.1:80/x", "http://127.0.0.1:81/y", true},
+        {"https://h5.foxwq.com/x", "https://foxwq.com.evil.example/y", false},
+        {"https://yikeweiqi.com/x", "https://evil-yikeweiqi.com/y", false},
+        {"http://127.0.0.1/x", "http://localhost/y", false},
+        {"http://127.0.0.1/x", "http://10.0.0.1/y", false},
+        {"http://1.0.0.127/x", "http://2.0.0.127/y", false},
+        {"http://[::1]/x", "http://[::2]/y", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " ~ " + c.b);
+        EXPECT_EQ(same_site(parse(c.a).value(), parse(c.b).value()), c.same);
+        EXPECT_EQ(same_site(parse(c.b).value(), parse(c.a).value()), c.same);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::servers::url

@@ -105,6 +105,9 @@ files-save-again = Erneut speichern
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = Die Einstellungen konnten nicht gespeichert werden: { $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = die Einstellungen wären größer als 4 MiB, mehr als der nächste Start liest; die Datei behält ihren bisherigen Inhalt
 
 ## Unsaved work
 

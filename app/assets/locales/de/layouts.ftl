@@ -114,6 +114,9 @@ files-standard-layout-saved = Dein Layout wurde als „{ $name }“ gespeichert
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = Ungültige Layout-Datei: { $error }
+# @source 004d131f1365
+# @by machine
+files-layouts-stored-too-deep = das gespeicherte Layout verschachtelt { $depth } Teilungen, mehr als { $limit }; an seiner Stelle wird das Standardlayout gezeigt
 # @source 49bdcc2152da
 # @by machine
 files-layouts-unsupported-version = Nicht unterstützte Layout-Version: { $version }

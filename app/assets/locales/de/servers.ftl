@@ -13,6 +13,18 @@ errors-server-hidden = dieser Spieler verbirgt seine Partien
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = die Antwort des Servers war nicht lesbar: { $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = die Antwort des Servers war nicht lesbar
+# @source 122388363536
+# @by machine
+errors-server-too-large = die Antwort des Servers war nicht lesbar: sie ist größer als 8 MiB
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = der Server hat die Anfrage an { $address } weitergeleitet; dem wird nicht gefolgt: nur https auf derselben Website
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = die Antwort des Servers war nicht lesbar: sie hat nicht die erwartete Form
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = der Passwortspeicher hat versagt: { $message }

@@ -72,6 +72,7 @@ files-saved-missed = { $missed ->
 }
 files-save-again = Save again
 files-settings-save-failed = Could not save the settings: { $error }
+files-settings-too-large = the settings would take more than 4 MiB, more than the next start reads; the file keeps what it held before
 
 ## Unsaved work
 

@@ -65,6 +65,7 @@ files-standard-layout-saved = Saved your layout as “{ $name }”
 ## The menu path the question names (the same words as the menu bar's).
 ## Layout files and saved layouts.
 files-layouts-invalid = Invalid layout file: { $error }
+files-layouts-stored-too-deep = the stored layout nests { $depth } splits, more than { $limit }; the default layout is shown in its place
 files-layouts-unsupported-version = Unsupported layout version: { $version }
 files-layouts-too-large = Layout files must be smaller than 1 MB.
 files-layouts-write-failed = Could not write layout: { $error }

@@ -5,6 +5,10 @@ errors-server-needs-password = a password is needed
 errors-server-bad-password = the server refused the password
 errors-server-hidden = this player hides their game records
 errors-server-malformed = the server's answer could not be read: { $message }
+errors-server-unreadable = the server's answer could not be read
+errors-server-too-large = the server's answer could not be read: it is larger than 8 MiB
+errors-server-redirect-refused = the server sent the request on to { $address }, which is not followed: only https on the same site
+errors-server-not-json = the server's answer could not be read: it is not in the form expected
 errors-server-keychain = the password store failed: { $message }
 servers-cache-write-failed = could not write the cache: { $error }
 

@@ -105,6 +105,9 @@ files-save-again = Guardar de nuevo
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = No se pudieron guardar los ajustes: { $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = los ajustes ocuparían más de 4 MiB, más de lo que lee el próximo inicio; el archivo conserva lo que tenía
 
 ## Unsaved work
 

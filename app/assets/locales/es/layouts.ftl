@@ -114,6 +114,9 @@ files-standard-layout-saved = Tu diseño se guardó como «{ $name }»
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = Archivo de diseño no válido: { $error }
+# @source 004d131f1365
+# @by machine
+files-layouts-stored-too-deep = el diseño guardado anida { $depth } divisiones, más de { $limit }; en su lugar se muestra el diseño predeterminado
 # @source 49bdcc2152da
 # @by machine
 files-layouts-unsupported-version = Versión de diseño no admitida: { $version }

@@ -13,6 +13,18 @@ errors-server-hidden = este jugador oculta sus partidas
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = no se pudo leer la respuesta del servidor: { $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = no se pudo leer la respuesta del servidor
+# @source 122388363536
+# @by machine
+errors-server-too-large = no se pudo leer la respuesta del servidor: ocupa más de 8 MiB
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = el servidor redirigió la petición a { $address }, y no se sigue: solo https en el mismo sitio
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = no se pudo leer la respuesta del servidor: no tiene la forma esperada
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = falló el almacén de contraseñas: { $message }

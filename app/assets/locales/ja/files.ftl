@@ -96,6 +96,9 @@ files-save-again = もう一度保存
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = 設定を保存できませんでした: { $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = 設定が 4 MiB を超え、次回の起動で読み込めなくなります。ファイルは以前の内容のままです
 
 ## Unsaved work
 

@@ -114,6 +114,9 @@ files-standard-layout-saved = レイアウトを「{ $name }」として保存�
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = レイアウトファイルが正しくありません: { $error }
+# @source 004d131f1365
+# @by machine
+files-layouts-stored-too-deep = 保存されたレイアウトは分割が { $depth } 段入れ子になっており、上限の { $limit } を超えています。代わりに既定のレイアウトを表示します
 # @source 49bdcc2152da
 # @by machine
 files-layouts-unsupported-version = 対応していないレイアウトのバージョンです: { $version }

@@ -13,6 +13,18 @@ errors-server-hidden = このプレイヤーは棋譜を非公開にしていま
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = サーバーの応答を読み取れませんでした: { $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = サーバーの応答を読み取れませんでした
+# @source 122388363536
+# @by machine
+errors-server-too-large = サーバーの応答を読み取れませんでした: 8 MiB を超えています
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = サーバーが要求を { $address } に転送しようとしたため、従いませんでした（同じサイトの https のみ）
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = サーバーの応答を読み取れませんでした: 想定した形式ではありません
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = パスワードの保存に失敗しました: { $message }

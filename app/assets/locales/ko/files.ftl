@@ -96,6 +96,9 @@ files-save-again = 다시 저장
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = 설정을 저장할 수 없습니다: { $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = 설정이 4 MiB를 넘어 다음 시작 때 읽을 수 없습니다. 파일은 이전 내용을 그대로 유지합니다
 
 ## Unsaved work
 

@@ -13,6 +13,18 @@ errors-server-hidden = 이 기사는 기보를 공개하지 않습니다
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = 서버의 응답을 읽을 수 없습니다: { $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = 서버의 응답을 읽을 수 없습니다
+# @source 122388363536
+# @by machine
+errors-server-too-large = 서버의 응답을 읽을 수 없습니다: 8 MiB보다 큽니다
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = 서버가 요청을 { $address }(으)로 넘기려 해서 따르지 않았습니다: 같은 사이트의 https만 따릅니다
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = 서버의 응답을 읽을 수 없습니다: 예상한 형식이 아닙니다
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = 비밀번호 저장소가 실패했습니다: { $message }

@@ -96,6 +96,9 @@ files-save-again = 再次保存
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = 无法保存设置：{ $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = 设置将超过 4 MiB，下次启动时无法读取；文件保留原有内容
 
 ## Unsaved work
 

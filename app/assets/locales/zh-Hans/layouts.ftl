@@ -114,6 +114,9 @@ files-standard-layout-saved = 已把你的布局保存为“{ $name }”
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = 无效的布局文件：{ $error }
+# @source 004d131f1365
+# @by machine
+files-layouts-stored-too-deep = 保存的布局嵌套了 { $depth } 层拆分，超过上限 { $limit }；改为显示默认布局
 # @source 49bdcc2152da
 # @by machine
 files-layouts-unsupported-version = 不支持的布局版本：{ $version }

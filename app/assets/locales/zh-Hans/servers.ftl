@@ -13,6 +13,18 @@ errors-server-hidden = 这位棋手隐藏了棋谱
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = 无法读取服务器的回应：{ $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = 无法读取服务器的回应
+# @source 122388363536
+# @by machine
+errors-server-too-large = 无法读取服务器的回应：超过 8 MiB
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = 服务器把请求转到了 { $address }，未予跟随：只跟随同一网站的 https
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = 无法读取服务器的回应：不是预期的格式
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = 密码存储出错：{ $message }

@@ -96,6 +96,9 @@ files-save-again = 再儲存一次
 # @source b08fd5fb08c3
 # @by machine
 files-settings-save-failed = 無法儲存設定：{ $error }
+# @source 864a1b8c2817
+# @by machine
+files-settings-too-large = 設定將超過 4 MiB，下次啟動時無法讀取；檔案保留原有內容
 
 ## Unsaved work
 

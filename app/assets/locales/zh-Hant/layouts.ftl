@@ -114,6 +114,9 @@ files-standard-layout-saved = 已把你的版面儲存為「{ $name }」
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = 無效的版面檔案：{ $error }
+# @source 004d131f1365
+# @by machine
+files-layouts-stored-too-deep = 儲存的版面巢狀了 { $depth } 層分割，超過上限 { $limit }；改為顯示預設版面
 # @source 49bdcc2152da
 # @by machine
 files-layouts-unsupported-version = 不支援的版面版本：{ $version }

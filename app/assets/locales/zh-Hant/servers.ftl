@@ -13,6 +13,18 @@ errors-server-hidden = 這位棋手隱藏了棋譜
 # @source 1377e9be8704
 # @by machine
 errors-server-malformed = 無法讀取伺服器的回應：{ $message }
+# @source ce0f9d49964a
+# @by machine
+errors-server-unreadable = 無法讀取伺服器的回應
+# @source 122388363536
+# @by machine
+errors-server-too-large = 無法讀取伺服器的回應：超過 8 MiB
+# @source bfca41977199
+# @by machine
+errors-server-redirect-refused = 伺服器把請求轉到了 { $address }，未予跟隨：只跟隨同一網站的 https
+# @source 2ef99805fff1
+# @by machine
+errors-server-not-json = 無法讀取伺服器的回應：不是預期的格式
 # @source f62db07c61c3
 # @by machine
 errors-server-keychain = 密碼儲存出錯：{ $message }

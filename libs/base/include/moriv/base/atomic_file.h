@@ -69,8 +69,8 @@ struct ReadError {
 
 // "cannot read <path>: <reason_text>".
 std::string display(const ReadError& e);
-// The reason alone: the system's words, "not a regular file", "larger than 4194304 bytes",
-// "not enough memory".
+// The reason alone: the system's words, "not a regular file", "larger than 4 MiB" (a limit of
+// whole mebibytes; "larger than 4095 bytes" otherwise), "not enough memory".
 std::string reason_text(const ReadError& e);
 
 // Reads a whole regular file of at most `limit` bytes. The file is opened without blocking,

@@ -104,6 +104,8 @@ struct Request {
     RedirectCheck check_redirect;
     // Set from another thread: the transfer ends within a few milliseconds as Stopped.
     const std::atomic<bool>* stop = nullptr;
+    // A second such flag, shared by every exchange of one client (set when it closes at quit).
+    const std::atomic<bool>* quit = nullptr;
     // Called once per hop when the head of its final answer is complete, before its body;
     // false ends the transfer as Stopped. Called on the caller's thread.
     std::function<bool(const Head&)> on_head;

@@ -2,8 +2,8 @@
 // The one shared client of the Go server clients, and the paced GET every server request is:
 // per host one request at a time and 0.7 s between starts (pacer.h), retried after 1, 2 and
 // 4 s when the server is busy or failing (429, 500-599), 404 as NotFound, bodies limited to
-// 8 MiB, at most five redirects each checked as a pasted link is, and every refusal an
-// `Error`.
+// 8 MiB, at most five redirects, each to https (plain http only on this machine) on the site
+// first asked (url::secure_redirect, url::same_site), and every refusal an `Error`.
 //
 // The exchange runs on libcurl in the runtime's blocking pool: the host's turn ends when the
 // answer's status and headers are in, and the body is read after the turn has moved on. TLS
@@ -13,12 +13,13 @@
 // Thread contract: a `ServerClient` never changes after `build`; share it by `shared_ptr`
 // between any number of tasks on any threads. `get` and `read_json` are Asio coroutines for
 // the runtime's workers; abandoning one (its task aborted) stops its transfer and hands the
-// host's turn on.
+// host's turn on. `close` (any thread, at quit) ends them all.
 //
 // Example:
 //   auto client = client::make(Origins::standard(), secrets::open(), rt->handle());
 //   auto body = co_await client::get(client, client->origins.zorv + "/api/v1/games/1/sgf",
 //                                    false, false);
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -61,6 +62,13 @@ public:
     const runtime::WeakHandle runtime;
     // Each request gives up after this long (the clock of the network, not `clock`).
     std::chrono::milliseconds time_limit{30'000};
+    // Set by `close`: every exchange of this client stops within a few milliseconds.
+    const std::shared_ptr<std::atomic<bool>> quitting = std::make_shared<std::atomic<bool>>(false);
+
+    // At quit, before the runtime goes: stops every exchange under way, sends every waiting
+    // request away and refuses later ones, so that quitting waits for no server and no
+    // request frame dropped with the runtime hands its host's turn to anyone.
+    void close() const;
 };
 
 namespace client {

@@ -77,6 +77,13 @@ std::string_view message_text(const Error& e);
 // For the log: "Http 503", "Malformed: response too large".
 std::string display(const Error& e);
 
+// The Malformed texts that the player's words are chosen by (the rest are shown as they
+// stand): a body over the size limit, a redirect not followed (the address follows), and an
+// answer that is not JSON (the JSON reader's words follow, for the log).
+inline constexpr std::string_view TOO_LARGE = "response too large";
+inline constexpr std::string_view REFUSED_REDIRECT = "redirect to a refused address: ";
+inline constexpr std::string_view NOT_JSON = "the answer is not JSON: ";
+
 // Shorthands for the refusals that carry a text.
 Error malformed(std::string message);
 Error network(std::string message);

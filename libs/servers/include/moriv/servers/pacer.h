@@ -11,6 +11,9 @@
 // Thread contract: a `Pacer` is shared by every task of the server client and is safe from
 // any thread. All waiting is asynchronous (Asio), blocks no thread and holds no lock. A task
 // cancelled while it waits or while it holds the turn gives the turn on exactly once.
+// `close` (at quit, while the runtime still runs) sends every waiter away and from then on no
+// turn is handed to anyone: a request frame destroyed with its runtime's io_context then wakes
+// no waiter whose channel may already be gone.
 //
 // Example:
 //   auto head = co_await pacer::run(pacer, "example.org", false, [&] { return send(); });
@@ -40,6 +43,12 @@ struct HostSlot {
     std::deque<std::shared_ptr<detail::Waiter>> first;
     std::deque<std::shared_ptr<detail::Waiter>> second;
     bool busy = false;
+    // Set by `Pacer::close`: no one waits or is handed the turn any more.
+    bool closed = false;
+    // The runtime whose io_context runs the waiters, when the pacer was told it: once it is
+    // gone (its io_context destroying the frames parked in it) the lines count as closed.
+    std::weak_ptr<const void> runtime;
+    bool has_runtime = false;
 
     std::mutex start;  // guards last_start
     std::optional<Clock::time_point> last_start;
@@ -47,7 +56,11 @@ struct HostSlot {
 
 class Pacer {
 public:
-    Pacer(std::shared_ptr<Clock> clock, Clock::duration spacing);
+    // `runtime`: the owner of the io_context the requests run on (none: the caller's own,
+    // which it must not destroy with requests parked in it unless it closed the pacer first).
+    Pacer(std::shared_ptr<Clock> clock,
+          Clock::duration spacing,
+          std::weak_ptr<const void> runtime = {});
 
     Clock& clock() const { return *clock_; }
 
@@ -56,11 +69,19 @@ public:
     // The slot of a host key, found or created; slots live as long as the pacer.
     std::shared_ptr<HostSlot> host_slot(std::string_view key);
 
+    // Sends every waiting request away (each ends as abandoned) and refuses every later one;
+    // a turn still held is dropped without being handed on. Call it before the runtime that
+    // runs the requests is dropped.
+    void close();
+
 private:
     std::shared_ptr<Clock> clock_;
     Clock::duration spacing_;
     std::mutex hosts_mutex_;
     std::map<std::string, std::shared_ptr<HostSlot>, std::less<>> hosts_;
+    bool closed_ = false;  // under hosts_mutex_
+    std::weak_ptr<const void> runtime_;
+    bool has_runtime_ = false;
 };
 
 namespace pacer {

@@ -44,6 +44,20 @@ Result<Url, std::string> parse(std::string_view input);
 // True for the schemes parsed whole.
 bool is_web(const Url& u);
 
+// True for a host of this machine itself ("localhost", 127.0.0.1, [::1]).
+bool is_this_machine(const Url& u);
+
+// The check every redirect of something the program sends on passes: the next address must
+// be a web address naming no user or password, https (plain http only on this machine), and an
+// https hop never goes on to plain http. What comes back is the address as read, without its
+// fragment; none: the redirect is not followed.
+std::optional<std::string> secure_redirect(std::string_view from, std::string_view to);
+
+// True when two web addresses are on one site: the same host, or two names under the same
+// last two labels ("h5.foxwq.com" and "www.foxwq.com"); a numeric host only matches itself.
+// Ports and schemes are not compared.
+bool same_site(const Url& a, const Url& b);
+
 // The whole address as text (the standard's serialisation).
 std::string href(const Url& u);
 
