@@ -216,6 +216,7 @@ FluentArgs failure_args(const document::LoadFailure& f) {
                            m.error.kind);
             },
             [&](const load_failure::Game& g) { kind = std::string(game::kind_word(g.error)); },
+            [&](const load_failure::NotText&) { kind = "not-text"; },
             [&](const load_failure::Unreadable& u) {
                 kind = "unreadable";
                 error = std::visit(overloaded{[](const IoError& e) { return io_error(e); },

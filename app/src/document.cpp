@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::document";
 
-std::atomic<std::uint64_t> document_counter{0};
+std::atomic<std::uint64_t> document_counter{1};
 
 // Warnings logged one by one; a damaged record can carry one for nearly every byte, and a
 // million log lines would cost more than the whole load.
@@ -58,7 +58,36 @@ load_warning::Record record_warning_in(const sgf::Warning& w, const sgf::LineInd
 
 Document new_document() {
     Document d;
-    d.id = document_counter.fetch_add(1, std::memory_order_relaxed);
+    d.id = document_counter.fetch_add(1);
+    return d;
+}
+
+Document new_pasted(std::vector<LoadWarning> warnings) {
+    Document d = new_document();
+    d.origin = origin::Pasted{};
+    d.warnings = std::move(warnings);
+    return d;
+}
+
+Document new_imported(std::filesystem::path path,
+                      std::vector<LoadWarning> warnings,
+                      std::optional<sgf::RecordFormat> format,
+                      ImportedFields fields) {
+    Document d = new_document();
+    d.origin = origin::Imported{std::move(path)};
+    d.warnings = std::move(warnings);
+    d.format = format;
+    d.imported_fields = std::move(fields);
+    return d;
+}
+
+Document new_from_server(std::string_view server,
+                         std::string_view black,
+                         std::string_view white,
+                         std::vector<LoadWarning> warnings) {
+    Document d = new_document();
+    d.origin = origin::Server{std::string(server), std::string(black), std::string(white)};
+    d.warnings = std::move(warnings);
     return d;
 }
 
@@ -85,6 +114,8 @@ std::uint64_t moves_off_board(const game::Game& game) {
 }
 
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
+    if (!sgf::encoding::is_text(bytes))
+        return fail(fail_with(load_error::NotText{}));
     const auto ext = extension_of(name);
     const sgf::RecordFormat format = sgf::import::detect_format(
         bytes, ext ? std::optional<std::string_view>(*ext) : std::nullopt);
@@ -166,17 +197,19 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
 }
 
 std::string load_error_display(const LoadError& e) {
-    return std::visit(overloaded{[](const load_error::Io& io) { return io.error.text; },
-                                 [](const load_error::Sgf& s) {
-                                     return sgf::display(s.error) + " (line " +
-                                            std::to_string(s.line) + ")";
-                                 },
-                                 [](const load_error::Import& i) { return sgf::display(i.error); },
-                                 [](const load_error::Game& g) { return game::display(g.error); },
-                                 [](const load_error::NoGames&) {
-                                     return std::string("the file contains no games");
-                                 }},
-                      e);
+    return std::visit(
+        overloaded{
+            [](const load_error::Io& io) { return io.error.text; },
+            [](const load_error::Sgf& s) {
+                return sgf::display(s.error) + " (line " + std::to_string(s.line) + ")";
+            },
+            [](const load_error::Import& i) { return sgf::display(i.error); },
+            [](const load_error::Game& g) { return game::display(g.error); },
+            [](const load_error::NoGames&) { return std::string("the file contains no games"); },
+            [](const load_error::NotText&) {
+                return std::string("not a game record: the bytes are not text");
+            }},
+        e);
 }
 
 LoadFailure load_failure_of(const LoadError& e) {
@@ -201,8 +234,9 @@ LoadFailure load_failure_of(const LoadError& e) {
                 return load_failure::Malformed{i.error};
             },
             [](const load_error::Game& g) -> LoadFailure { return load_failure::Game{g.error}; },
-            [](const load_error::NoGames&) -> LoadFailure {
-                return load_failure::NoGames{};
+            [](const load_error::NoGames&) -> LoadFailure { return load_failure::NoGames{}; },
+            [](const load_error::NotText&) -> LoadFailure {
+                return load_failure::NotText{};
             }},
         e);
 }

@@ -96,8 +96,23 @@ struct Document {
     bool unsaved_edits = false;
 };
 
-// A document with a fresh id from the process-wide counter.
+// A document with a fresh id from the process-wide counter, whose first id is 1; ids grow in
+// the order documents are made, on any thread.
 Document new_document();
+
+// The documents of the origins that have no SGF file of their own, each with a fresh id and
+// the loader's warnings: a pasted record; a record converted from another format (its path,
+// format and the fields the importer kept); a record downloaded from a Go server (the server's
+// name, Black's and White's). A recovery copy's is `from_recovery_source` (app/recovery.h).
+Document new_pasted(std::vector<LoadWarning> warnings);
+Document new_imported(std::filesystem::path path,
+                      std::vector<LoadWarning> warnings,
+                      std::optional<sgf::RecordFormat> format,
+                      ImportedFields fields);
+Document new_from_server(std::string_view server,
+                         std::string_view black,
+                         std::string_view white,
+                         std::vector<LoadWarning> warnings);
 
 struct LoadedRecord {
     game::Game game;
@@ -136,13 +151,19 @@ struct Game {
 struct NoGames {
     bool operator==(const NoGames&) const = default;
 };
+
+// The bytes are not text (`sgf::encoding::is_text`): a binary file, whatever its name.
+struct NotText {
+    bool operator==(const NotText&) const = default;
+};
 }  // namespace load_error
 
 using LoadError = std::variant<load_error::Io,
                                load_error::Sgf,
                                load_error::Import,
                                load_error::Game,
-                               load_error::NoGames>;
+                               load_error::NoGames,
+                               load_error::NotText>;
 
 namespace load_failure {
 struct NoGames {
@@ -164,6 +185,11 @@ struct Game {
     bool operator==(const Game&) const = default;
 };
 
+// The bytes are no game record, not being text.
+struct NotText {
+    bool operator==(const NotText&) const = default;
+};
+
 // The bytes could not be had: the system's error, or the reading task ended without them.
 struct Unreadable {
     std::variant<IoError, TaskFailure> why;
@@ -175,6 +201,7 @@ using LoadFailure = std::variant<load_failure::NoGames,
                                  load_failure::Unterminated,
                                  load_failure::Malformed,
                                  load_failure::Game,
+                                 load_failure::NotText,
                                  load_failure::Unreadable>;
 
 // Reads a record. `name` is used only for its extension.

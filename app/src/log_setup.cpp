@@ -51,14 +51,17 @@ bool install(const logs::SharedLogRing& ring) {
     auto filter =
         std::make_shared<const logs::LogFilter>(logs::LogFilter::parse(env != nullptr ? env : ""));
     moriv::log::set_sink([logger, filter, ring](const moriv::log::Record& r) {
-        if (!filter->enabled(r.level, r.target))
-            return;
-        try {
-            logger->log(to_spdlog(r.level), "{}: {}", r.target, r.message);
-        } catch (...) {
-            // A log line that cannot be written must not take the program down with it.
+        const bool passes = filter->enabled(r.level, r.target);
+        if (passes) {
+            try {
+                logger->log(to_spdlog(r.level), "{}: {}", r.target, r.message);
+            } catch (...) {
+                // A log line that cannot be written must not take the program down with it.
+            }
         }
-        if (ring)
+        // The Logs window lists every warning and error whatever the filter lets through to
+        // standard output: the notices that send the player there count on finding why.
+        if (ring && (passes || r.level >= moriv::log::Level::Warn))
             logs::record_event(*ring, r.level, r.target, r.message);
     });
     return true;

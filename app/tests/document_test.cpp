@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/recovery.h"
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
@@ -48,12 +49,32 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
                   "Could not load /games/x.sgf: it is a record of another game, not Go"},
              Case{"too_large", "(;SZ[30])",
                   "Could not load /games/x.sgf: the board is larger than 25×25"},
+             // Bytes that are not text, whatever brackets turn up in them.
+             Case{"binary", std::string("\x89PNG\r\n\x1a\n\0\0(;B[aa];W[bb])\0", 25),
+                  "Could not load /games/x.sgf: it is not a game record"},
+             Case{"controls", std::string(40, '\x02') + "(;GM[1];B[aa])",
+                  "Could not load /games/x.sgf: it is not a game record"},
+             // A record the fuzzer found, whose escaped byte is a NUL.
+             Case{"escaped_nul", std::string("(;A[\xff\\\0\xff\xff\xffL];", 13),
+                  "Could not load /games/x.sgf: it is not a game record"},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
         ASSERT_FALSE(r);
         EXPECT_EQ(i18n::describe::load_failure(load_failure_of(r.error()), path), c.message);
     }
+    {
+        i18n::testing::ScopedLanguages german({}, {"de"});
+        EXPECT_EQ(i18n::describe::load_failure(load_failure::NotText{}, path),
+                  "/games/x.sgf konnte nicht geladen werden: die Datei ist keine Partie");
+    }
+    // A record cut short, with a stray control byte in a comment, is text: it opens and says
+    // what was repaired.
+    EXPECT_TRUE(load(std::string("(;A[\xff\\\x01\xff\xff\xffL];", 13), "x.sgf"));
+    const auto cut = load("(;GM[1]SZ[9];B[ee]C[a\x01b];W[cc", "x.sgf");
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->game.main_line().size(), 3u);
+    EXPECT_FALSE(cut->warnings.empty());
     EXPECT_EQ(i18n::describe::load_failure(load_failure::Unreadable{IoError{ENOENT, "gone"}}, path),
               "Could not load /games/x.sgf: there is no such file or folder");
     EXPECT_EQ(
@@ -64,6 +85,50 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
 
 // Only the text after a last dot that is not the name's first character is an extension:
 // a file named ".ngf" is read by what it holds, as a name without a dot is.
+// Ids count from 1 in a process (0 stands for no document) and go up by one for each document
+// made, whatever its kind; each origin's constructor sets what that origin needs.
+TEST(DocumentIds, TheFirstIsOneAndEveryKindTakesTheNext) {
+    const Document pasted = new_pasted({load_warning::OffBoard{2}});
+    // Run alone, as ctest runs each test, this is the first document of the process.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() == 1) {
+        EXPECT_EQ(pasted.id, 1u);
+    }
+    EXPECT_GE(pasted.id, 1u);
+    EXPECT_EQ(pasted.origin, Origin(origin::Pasted{}));
+    EXPECT_FALSE(pasted.path);
+    EXPECT_EQ(pasted.warnings.size(), 1u);
+
+    const Document imported = new_imported("/g/a.gib", {}, sgf::RecordFormat::Gib, {});
+    EXPECT_EQ(imported.id, pasted.id + 1);
+    EXPECT_EQ(imported.origin, Origin(origin::Imported{"/g/a.gib"}));
+    EXPECT_EQ(imported.format, sgf::RecordFormat::Gib);
+    EXPECT_FALSE(imported.path);
+
+    const Document plain = new_document();
+    EXPECT_EQ(plain.id, imported.id + 1);
+
+    const Document server = new_from_server("FoxWQ", "Ann", "Bo", {});
+    EXPECT_EQ(server.id, plain.id + 1);
+    EXPECT_EQ(server.origin, Origin(origin::Server{"FoxWQ", "Ann", "Bo"}));
+    EXPECT_FALSE(server.unsaved_edits);
+
+    // A restored copy is unsaved work under its old name, whatever its source.
+    const recovery::Source sources[] = {recovery::source::Untitled{}, recovery::source::File{""},
+                                        recovery::source::Imported{"/g/a.gib"},
+                                        recovery::source::Pasted{},
+                                        recovery::source::Server{"KGS", "c", "d"}};
+    std::uint64_t last = server.id;
+    for (const recovery::Source& source : sources) {
+        const Document restored = from_recovery_source(source, {});
+        EXPECT_EQ(restored.id, ++last);
+        EXPECT_TRUE(restored.unsaved_edits);
+        const bool file = std::holds_alternative<recovery::source::File>(source);
+        EXPECT_EQ(restored.path, file ? std::optional<fs::path>(fs::path()) : std::nullopt);
+    }
+    EXPECT_EQ(from_recovery_source(recovery::source::Server{"KGS", "c", "d"}, {}).origin,
+              Origin(origin::Server{"KGS", "c", "d"}));
+}
+
 TEST(DocumentLoad, ANameThatIsOnlyADotAndALetterRunIsReadByItsContent) {
     const std::string record = "(;GM[1]SZ[9];B[aa])";
     for (const char* name : {".ngf", "games/.gib", "..", "plain"}) {

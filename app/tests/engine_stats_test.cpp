@@ -1,9 +1,12 @@
 #include "engine_stats.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/engine_status_ui.h"
 #include "i18n/i18n.h"
+#include "i18n/scoped_languages.h"
 #include "i18n/units.h"
 #include "panels/engine_stats/rows.h"
 
@@ -116,7 +119,7 @@ TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
     for (int i = 0; i < 3; ++i)
         add(h, at(0.25 * i, 1234 * i, 0));
     rows = panels::engine_stats::area_rows(h, view);
-    EXPECT_EQ(value_of(rows, "board-stats-total"), i18n::format_decimal(2468, 0, 0));
+    EXPECT_EQ(value_of(rows, "board-stats-total"), "2,468");
     EXPECT_FALSE(value_of(rows, "board-stats-reports-per-second"));
     EXPECT_FALSE(value_of(rows, "board-stats-visits-per-second"));
     EXPECT_FALSE(has_row(rows, "board-stats-unparsed"));
@@ -138,6 +141,31 @@ TEST(EngineStatsRows, SampleRowsShowBeforeRatesAndUnparsedOnlyWhenSeen) {
     view.restarts = 2;
     summary = panels::engine_stats::summary_rows(h, view, 7);
     EXPECT_EQ(value_of(summary, "board-stats-restarts"), "2");
+}
+
+// Counters go past what a double holds exactly; they show every digit, up to the largest signed
+// 64-bit number, grouped as the language groups them.
+TEST(EngineStatsRows, CountersAreExactPastTwoToTheFiftyThirdAndCappedInTheLanguagesForm) {
+    const engine_status_ui::EngineStatsView view;
+
+    struct Case {
+        std::uint64_t count;
+        const char* language;
+        const char* shown;
+    };
+
+    for (const Case c :
+         {Case{(1ULL << 53) + 1, "en", "9,007,199,254,740,993"},
+          Case{std::numeric_limits<std::uint64_t>::max(), "en", "9,223,372,036,854,775,807"},
+          Case{std::numeric_limits<std::uint64_t>::max(), "de", "9.223.372.036.854.775.807"}}) {
+        SCOPED_TRACE(c.shown);
+        i18n::testing::ScopedLanguages language({}, {c.language});
+        StatsHistory h;
+        add(h, at(0, 0, 0));
+        h.samples.back().engine.unparsed_lines = c.count;
+        EXPECT_EQ(value_of(panels::engine_stats::area_rows(h, view), "board-stats-unparsed"),
+                  c.shown);
+    }
 }
 
 TEST(EngineStatsDemo, TheMadeUpHistoryIsFullAndBusy) {

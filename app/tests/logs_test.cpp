@@ -1,6 +1,14 @@
 #include "logs.h"
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include <gtest/gtest.h>
+
+#include "moriv/base/log.h"
+
+#include "log_setup.h"
 
 namespace moriv::app::logs {
 namespace {
@@ -37,6 +45,28 @@ TEST(LogFilter, DirectivesAndTheDefault) {
     auto only = LogFilter::parse("moriv=info");
     EXPECT_FALSE(only.enabled(Level::Error, "other"));
     EXPECT_TRUE(only.enabled(Level::Info, "moriv_app::x"));
+}
+
+// With no filter asked for, standard output gets only errors, yet the Logs window lists every
+// warning too: the notices that send the player there ("Help › Logs says why") count on it.
+TEST(LogPipeline, TheLogsWindowKeepsEveryWarningWhateverTheFilter) {
+    const char* asked = std::getenv("SPDLOG_LEVEL");
+    const std::optional<std::string> before =
+        asked != nullptr ? std::optional(asked) : std::nullopt;
+    ::unsetenv("SPDLOG_LEVEL");
+    const auto ring = std::make_shared<LogRing>();
+    ASSERT_TRUE(log_setup::install(ring));
+    moriv::log::info("moriv_app::test", "said in passing");
+    moriv::log::warn("moriv_app::test", "the update check's release failed: refused");
+    moriv::log::error("moriv_app::test", "gone");
+    log_setup::uninstall();
+    if (before)
+        ::setenv("SPDLOG_LEVEL", before->c_str(), 1);
+    const auto lines = ring->lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].level, Level::Warn);
+    EXPECT_EQ(lines[0].message, "the update check's release failed: refused");
+    EXPECT_EQ(lines[1].level, Level::Error);
 }
 
 }  // namespace

@@ -136,8 +136,12 @@ file_browser::FilePreview load_preview(const file_browser::BrowserEntry& entry, 
     }
     auto preview = game::final_position::of_file(entry.path);
     if (!preview) {
+        const auto* refused = std::get_if<game::PreviewError>(&preview.error());
         if (std::holds_alternative<game::TooLarge>(preview.error())) {
             out.details = file_browser::TooLarge{};
+        } else if (refused != nullptr &&
+                   std::holds_alternative<game::preview_error::NotText>(*refused)) {
+            out.details = file_browser::Unreadable{i18n::tr("files-browser-cell-not-a-record")};
         } else {
             out.details = file_browser::Unreadable{i18n::tr("files-browser-cell-unreadable")};
             moriv::log::debug(LOG_TARGET,

@@ -155,14 +155,14 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
             target = *at;
         doc.open_at_move.reset();
     }
-    document::Document opened = document::new_document();
-    opened.warnings = record.warnings;
-    opened.imported_fields = std::move(record.imported_fields);
     const bool imported = record.format || record.more_games > 0;
-    if (imported) {
-        opened.format = record.format;
-        opened.origin = document::origin::Imported{path};
-    } else {
+    document::Document opened = imported
+                                    ? document::new_imported(path, record.warnings, record.format,
+                                                             std::move(record.imported_fields))
+                                    : document::new_document();
+    if (!imported) {
+        opened.warnings = record.warnings;
+        opened.imported_fields = std::move(record.imported_fields);
         opened.path = path;
     }
     windows::commit_pending_edits(app);

@@ -181,15 +181,13 @@ void offer_server_game(App& app, document::LoadedRecord record, const event::Ser
     source.white = where.white;
     source = windows::count_game(std::move(source), record.game);
     auto held = std::make_shared<document::LoadedRecord>(std::move(record));
-    windows::offer(
-        app, windows::PendingReplacement{
-                 std::move(source), [held, where](App& a) {
-                     document::Document doc = document::new_document();
-                     doc.origin = document::origin::Server{where.server, where.black, where.white};
-                     doc.warnings = held->warnings;
-                     engine::replace_game(a, std::move(held->game), std::move(held->stored),
-                                          std::move(doc));
-                 }});
+    windows::offer(app, windows::PendingReplacement{
+                            std::move(source), [held, where](App& a) {
+                                engine::replace_game(
+                                    a, std::move(held->game), std::move(held->stored),
+                                    document::new_from_server(where.server, where.black,
+                                                              where.white, held->warnings));
+                            }});
 }
 
 void report_open_failure(App& app, const std::string& why) {

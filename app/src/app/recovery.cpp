@@ -305,8 +305,7 @@ void open_restored(App& app, RecoveryEntry entry, document::LoadedRecord record)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
     if (auto text = document::warnings_text(clauses, record.warnings.size()))
         app.shell.notices.warn(i18n::tr("files-read-with-warnings", {{"warnings", *text}}));
-    document::Document doc = restored_document(entry.meta.source);
-    doc.warnings = record.warnings;
+    document::Document doc = document::from_recovery_source(entry.meta.source, record.warnings);
     doc.format = record.format;
     doc.imported_fields = std::move(record.imported_fields);
     // Decoded with the record on the blocking pool, as for any record opened.
@@ -351,20 +350,6 @@ Source source_of(const document::Document& doc) {
         return source::Untitled{};
     }
     return s;
-}
-
-document::Document restored_document(const Source& source) {
-    document::Document doc = document::new_document();
-    std::visit(overloaded{[](const source::Untitled&) {},
-                          [&](const source::File& f) { doc.path = f.path; },
-                          [&](const source::Imported& f) { doc.origin = f; },
-                          [&](const source::Pasted& p) { doc.origin = p; },
-                          [&](const source::Server& s) {
-                              doc.origin = s;
-                          }},
-               source);
-    doc.unsaved_edits = true;
-    return doc;
 }
 
 Result<std::string, std::string> meta_json(const Meta& meta) {
@@ -693,7 +678,8 @@ void show_question(App& app) {
     if (r.pending.empty())
         return;
     const RecoveryEntry& entry = r.pending.front();
-    const std::string name = titles::document_title(restored_document(entry.meta.source));
+    const std::string name =
+        titles::document_title(document::from_recovery_source(entry.meta.source, {}));
     const std::string title = i18n::tr("files-recovery-title");
     std::optional<Answer> chosen;
     (void)widgets::question("recovery_question", title, [&]() {
@@ -815,3 +801,28 @@ void finish_session(RecoveryState& state) {
 }
 
 }  // namespace moriv::app::recovery
+
+namespace moriv::app::document {
+
+Document from_recovery_source(const recovery::Source& source, std::vector<LoadWarning> warnings) {
+    namespace rs = recovery::source;
+    Document d = std::visit(
+        overloaded{[&](const rs::Untitled&) { return new_document(); },
+                   [&](const rs::File& f) {
+                       Document file = new_document();
+                       file.path = f.path;
+                       return file;
+                   },
+                   [&](const rs::Imported& i) { return new_imported(i.path, {}, {}, {}); },
+                   [&](const rs::Pasted&) { return new_pasted({}); },
+                   [&](const rs::Server& s) {
+                       return new_from_server(s.server, s.black, s.white, {});
+                   }},
+        source);
+    d.warnings = std::move(warnings);
+    // A restored copy is work the player has not saved.
+    d.unsaved_edits = true;
+    return d;
+}
+
+}  // namespace moriv::app::document

@@ -71,9 +71,6 @@ std::uint64_t now_seconds();
 // still offered).
 Source source_of(const document::Document& doc);
 
-// The document a restored copy opens as: its old name and save path, a fresh id, unsaved.
-document::Document restored_document(const Source& source);
-
 // The Meta as the pretty JSON text of the file (two spaces per level, no final line break).
 // Fails for a path that is not valid UTF-8.
 Result<std::string, std::string> meta_json(const Meta& meta);
@@ -164,3 +161,12 @@ void keep_for_next_start(App& app);
 void finish_session(RecoveryState& state);
 
 }  // namespace moriv::app::recovery
+
+namespace moriv::app::document {
+
+// The document a restored recovery copy opens as, with a fresh id and the loader's warnings:
+// its old name and save path (an untitled, file, imported, pasted or server document, the
+// last three through their own constructors), marked unsaved.
+Document from_recovery_source(const recovery::Source& source, std::vector<LoadWarning> warnings);
+
+}  // namespace moriv::app::document

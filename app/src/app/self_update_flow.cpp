@@ -5,8 +5,8 @@
 #include "moriv/engine/download.h"
 #include "moriv/runtime/runtime.h"
 
+#include "app/update_offers.h"
 #include "i18n/i18n.h"
-#include "platform/spawn.h"
 #include "self_update/messages.h"
 #include "self_update/stage.h"
 
@@ -71,7 +71,7 @@ Result<self_update::StagedUpdate, std::string> download_and_stage(
     moriv::engine::http::Client& client,
     const DownloadRequest& request,
     const std::optional<moriv::runtime::Sender<DownloadProgress>>& progress) {
-    if (!platform::spawn::safe_web_address(request.url))
+    if (!updates::download_address_allowed(request.url))
         return fail(i18n::tr("errors-download-address", {{"address", request.url}}));
     const fs::path folder = request.data_dir / "updates";
     std::error_code ec;

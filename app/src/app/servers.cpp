@@ -49,9 +49,14 @@ asio::awaitable<void> search_task(sv::Server server,
                                   runtime::EventSender tx) {
     Result<std::vector<sv::PlayerHit>, sv::Error> result = std::vector<sv::PlayerHit>{};
     try {
-        result = co_await sv::client::search(std::move(client), server, std::move(query));
+        result = co_await sv::client::search(std::move(client), server, query);
     } catch (...) {
         result = fail(fault_of(std::current_exception()));
+    }
+    if (!result) {
+        moriv::log::info(LOG_TARGET, std::string(sv::server_word(server)) +
+                                         " player search for \"" + query +
+                                         "\": " + sv::display(result.error()));
     }
     post_reply(tx, reply::SearchDone{std::move(result), generation});
 }

@@ -206,13 +206,30 @@ bool meets_minimum_os(const manifest::Artifact& a, const SystemDescription& syst
 
 }  // namespace
 
+bool download_address_allowed(std::string_view url) {
+    if (!platform::spawn::safe_web_address(url))
+        return false;
+    if (url.starts_with("https://"))
+        return true;
+    // A test server on this machine answers at a port of its own; nothing else gets plain http.
+    for (const std::string_view host : {"http://127.0.0.1:", "http://localhost:"}) {
+        if (!url.starts_with(host))
+            continue;
+        const std::string_view rest = url.substr(host.size());
+        const std::string_view port = rest.substr(0, rest.find_first_of("/?#"));
+        return !port.empty() && port.size() <= 5 &&
+               port.find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    return false;
+}
+
 std::optional<manifest::Artifact> select_artifact(const manifest::LatestRelease& release,
                                                   manifest::ArtifactKind kind,
                                                   const SystemDescription& system) {
     for (const manifest::Artifact& a : release.artifacts) {
         if (a.kind == kind && a.os == system.os &&
             (a.arch == system.arch || a.arch == "universal") && meets_minimum_os(a, system) &&
-            platform::spawn::safe_web_address(a.url))
+            download_address_allowed(a.url))
             return a;
     }
     return std::nullopt;
@@ -223,7 +240,7 @@ std::vector<std::string> refused_addresses(const manifest::LatestRelease& releas
     std::vector<std::string> out;
     for (const manifest::Artifact& a : release.artifacts) {
         if (a.os == system.os && (a.arch == system.arch || a.arch == "universal") &&
-            !platform::spawn::safe_web_address(a.url))
+            !download_address_allowed(a.url))
             out.push_back(a.url);
     }
     return out;

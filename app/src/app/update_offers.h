@@ -43,15 +43,19 @@ bool is_newer(std::string_view version, std::string_view running);
 Result<moriv::engine::manifest::LatestRelease, std::string> parse_release(std::string_view bytes,
                                                                           std::string_view address);
 
+// Whether an update may be downloaded from `url`: an https address, or plain http only to
+// "127.0.0.1" or "localhost" with a port ("http://localhost:8080/…"), as written, case and all.
+bool download_address_allowed(std::string_view url);
+
 // The release's artifact of `kind` for this system (its os, and its arch or "universal"), only
-// at an https address or a plain http one on a loopback host.
+// at an address `download_address_allowed` takes.
 std::optional<moriv::engine::manifest::Artifact> select_artifact(
     const moriv::engine::manifest::LatestRelease& release,
     moriv::engine::manifest::ArtifactKind kind,
     const SystemDescription& system);
 
-// The download addresses of the release's artifacts for this system that may not be used:
-// neither https nor plain http on a loopback host. A newer release that offers nothing for
+// The download addresses of the release's artifacts for this system that may not be used
+// (`download_address_allowed`). A newer release that offers nothing for
 // these reasons is a failed check, not "up to date".
 std::vector<std::string> refused_addresses(const moriv::engine::manifest::LatestRelease& release,
                                            const SystemDescription& system);

@@ -46,6 +46,19 @@ std::optional<std::string_view> reason_word(SendOutcome outcome) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> reason_text(SendOutcome outcome) {
+    switch (outcome) {
+        case SendOutcome::NoClient:
+            return "this build does not report to Sentry";
+        case SendOutcome::Dropped:
+            return "Sentry declined it";
+        case SendOutcome::Sent:
+        case SendOutcome::Queued:
+            return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 SendOutcome send(const std::optional<std::string>&, const Report&) {
     return SendOutcome::NoClient;
 }
@@ -65,7 +78,8 @@ void apply_outcome(FeedbackWindows& windows,
     const std::string word(kind_word(kind));
     if (const auto reason = reason_word(outcome)) {
         w.open = true;
-        moriv::log::warn(LOG_TARGET, word + " feedback not sent: " + std::string(*reason));
+        moriv::log::warn(LOG_TARGET,
+                         word + " feedback not sent: " + std::string(*reason_text(outcome)));
         notices.error(i18n::tr("files-feedback-not-sent",
                                {{"kind", word}, {"reason", std::string(*reason)}}));
         return;

@@ -43,6 +43,10 @@ enum class SendOutcome : std::uint8_t { Sent, NoClient, Dropped, Queued };
 // "no-client" or "dropped"; none for Sent.
 std::optional<std::string_view> reason_word(SendOutcome outcome);
 
+// What the log says of a send that did not go: "this build does not report to Sentry" or
+// "Sentry declined it"; none for Sent and Queued.
+std::optional<std::string_view> reason_text(SendOutcome outcome);
+
 // A report to send: its kind, the typed text and the copy of the game when one is attached.
 struct Report {
     FeedbackKind kind = FeedbackKind::Bug;

@@ -64,7 +64,7 @@ public:
             ++pos_;
             failed_ = false;
             Message msg;
-            msg.value = pattern_after_equals();
+            msg.value = pattern(0, false);
             while (!failed_ && attribute_follows()) {
                 skip_blank_inline();
                 ++pos_;  // '.'
@@ -75,7 +75,7 @@ public:
                     break;
                 }
                 ++pos_;
-                auto value = pattern_after_equals();
+                auto value = pattern(0, false);
                 if (!value) {
                     fail_entry("an attribute has no value");
                     break;
@@ -180,11 +180,11 @@ private:
         return id;
     }
 
-    // Whether the next line is indented and holds `.attr =`.
+    // Whether the next line that is not blank is indented and holds `.attr =`.
     bool attribute_follows() {
-        std::size_t p = pos_;
-        while (p < src_.size() && (src_[p] == '\n' || src_[p] == '\r'))
-            ++p;
+        if (peek() != '\n' && peek() != '\r')
+            return false;
+        const std::size_t p = continuation_after(pos_).line;
         std::size_t q = p;
         while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t'))
             ++q;
@@ -194,121 +194,134 @@ private:
         return true;
     }
 
-    // After the '=': an inline pattern and indented continuation lines, or none.
-    std::optional<Pattern> pattern_after_equals() {
-        skip_inline_space();
-        Pattern pat;
-        std::string text;
-        bool any = false;
-        bool first_line = true;
+    // Whether `c` is a blank inside a line.
+    static bool inline_blank(char c) { return c == ' ' || c == '\t'; }
+
+    // Past the line end at `p` ("\n", "\r\n" or a lone "\r").
+    std::size_t past_line_end(std::size_t p) const {
+        if (p < src_.size() && src_[p] == '\r')
+            ++p;
+        if (p < src_.size() && src_[p] == '\n')
+            ++p;
+        return p;
+    }
+
+    // What follows the line end at `p`: the blank lines below it are skipped.
+    struct Continuation {
+        std::size_t line_ends = 0;  // the one at `p` and those of the blank lines
+        std::size_t line = 0;       // the start of the first line that holds something
+        std::size_t indent = 0;     // its blanks before the first other character
+        bool continues = false;     // it goes on the pattern
+    };
+
+    // A line goes on a pattern when it is indented and does not begin an attribute (".") or
+    // a variant ("[", "*") or close a select ("}"); a placeable may also begin in the first
+    // column.
+    Continuation continuation_after(std::size_t p) const {
+        Continuation c;
         for (;;) {
+            p = past_line_end(p);
+            ++c.line_ends;
+            std::size_t q = p;
+            while (q < src_.size() && inline_blank(src_[q]))
+                ++q;
+            if (q < src_.size() && (src_[q] == '\n' || src_[q] == '\r')) {
+                p = q;
+                continue;
+            }
+            c.line = p;
+            c.indent = q - p;
+            if (q >= src_.size())
+                return c;
+            const char next = src_[q];
+            c.continues = next == '{' || (c.indent > 0 && next != '.' && next != '[' &&
+                                          next != '*' && next != '}');
+            return c;
+        }
+    }
+
+    // A pattern after "=" or a variant's key, read as Fluent reads one: text on the key's line
+    // and indented lines below it, blank lines between them kept as line breaks; the
+    // indentation common to the lines below is not part of the text, nor are the blanks and
+    // line breaks at the end. Absent when there is nothing (a variant's value ends also at a
+    // '}' on its line).
+    std::optional<Pattern> pattern(int depth, bool in_variant) {
+        skip_inline_space();
+
+        // Text pieces, placeables, and the line breaks with the indentation of the line after
+        // them, whose common part comes off once every line is read.
+        struct Piece {
+            std::string text;
+            ExpressionPtr expression;
+            bool indent = false;
+        };
+
+        std::vector<Piece> pieces;
+        std::size_t common = std::string::npos;
+        if (peek() == '\n' || peek() == '\r' || at_end()) {
             if (at_end())
-                break;
+                return std::nullopt;
+            const Continuation c = continuation_after(pos_);
+            if (!c.continues)
+                return std::nullopt;
+            // A pattern that starts on the line below its key: blank lines before it are not
+            // part of it.
+            pieces.push_back(Piece{std::string(src_.substr(c.line, c.indent)), nullptr, true});
+            common = c.indent;
+            pos_ = c.line + c.indent;
+        }
+        while (!at_end()) {
             const char c = peek();
-            if (c == '\r' || c == '\n') {
-                // A continuation line is indented and does not start an attribute, a variant
-                // or the end of a select.
-                std::size_t p = pos_;
-                if (src_[p] == '\r')
-                    ++p;
-                if (p < src_.size() && src_[p] == '\n')
-                    ++p;
-                std::size_t q = p;
-                while (q < src_.size() && (src_[q] == ' ' || src_[q] == '\t'))
-                    ++q;
-                const bool indented = q > p;
-                const char next = q < src_.size() ? src_[q] : '\0';
-                if (!indented || next == '.' || next == '[' || next == '*' || next == '}' ||
-                    next == '\n' || next == '\r' || next == '\0') {
+            if (c == '\n' || c == '\r') {
+                const Continuation next = continuation_after(pos_);
+                if (!next.continues)
                     break;
-                }
-                if (!first_line || any)
-                    text += '\n';
-                pos_ = q;
-                first_line = false;
+                common = std::min(common, next.indent);
+                pieces.push_back(Piece{std::string(next.line_ends, '\n') +
+                                           std::string(src_.substr(next.line, next.indent)),
+                                       nullptr, true});
+                pos_ = next.line + next.indent;
                 continue;
             }
             if (c == '{') {
                 ++pos_;
-                if (!text.empty()) {
-                    pat.elements.emplace_back(std::move(text));
-                    text.clear();
-                }
-                auto expr = placeable_body(0);
+                auto expr = placeable_body(depth);
                 if (!expr)
                     return std::nullopt;
-                pat.elements.emplace_back(std::move(expr));
-                any = true;
+                pieces.push_back(Piece{{}, std::move(expr), false});
                 continue;
             }
             if (c == '}') {
+                if (in_variant)
+                    break;
                 fail_entry("an unmatched '}'");
                 return std::nullopt;
             }
-            text += c;
+            if (pieces.empty() || pieces.back().expression || pieces.back().indent)
+                pieces.push_back(Piece{});
+            pieces.back().text += c;
             ++pos_;
-            any = true;
         }
-        // Trailing blanks of the pattern are not part of it.
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        Pattern pat;
+        std::string text;
+        for (auto& piece : pieces) {
+            if (piece.expression) {
+                if (!text.empty())
+                    pat.elements.emplace_back(std::move(text));
+                text.clear();
+                pat.elements.emplace_back(std::move(piece.expression));
+                continue;
+            }
+            if (piece.indent)
+                piece.text.resize(piece.text.size() - std::min(common, piece.text.size()));
+            text += piece.text;
+        }
+        while (!text.empty() && (inline_blank(text.back()) || text.back() == '\n'))
             text.pop_back();
         if (!text.empty())
             pat.elements.emplace_back(std::move(text));
         if (pat.elements.empty())
             return std::nullopt;
-        return pat;
-    }
-
-    // A variant's value inside a select: like a pattern, but it also ends where the next
-    // variant or the closing '}' begins.
-    std::optional<Pattern> variant_pattern(int depth) {
-        skip_inline_space();
-        Pattern pat;
-        std::string text;
-        for (;;) {
-            if (at_end()) {
-                fail_entry("a select expression is not closed");
-                return std::nullopt;
-            }
-            const char c = peek();
-            if (c == '\r' || c == '\n') {
-                std::size_t p = pos_;
-                while (p < src_.size() &&
-                       (src_[p] == '\n' || src_[p] == '\r' || src_[p] == ' ' || src_[p] == '\t')) {
-                    ++p;
-                }
-                const char next = p < src_.size() ? src_[p] : '\0';
-                if (next == '[' || next == '*' || next == '}' || next == '\0') {
-                    pos_ = p;
-                    break;
-                }
-                // A variant's text may start on the line after its key.
-                if (!text.empty() || !pat.elements.empty())
-                    text += '\n';
-                pos_ = p;
-                continue;
-            }
-            if (c == '{') {
-                ++pos_;
-                if (!text.empty()) {
-                    pat.elements.emplace_back(std::move(text));
-                    text.clear();
-                }
-                auto expr = placeable_body(depth + 1);
-                if (!expr)
-                    return std::nullopt;
-                pat.elements.emplace_back(std::move(expr));
-                continue;
-            }
-            if (c == '}')
-                break;
-            text += c;
-            ++pos_;
-        }
-        while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
-            text.pop_back();
-        if (!text.empty())
-            pat.elements.emplace_back(std::move(text));
         return pat;
     }
 
@@ -349,8 +362,8 @@ private:
                     return nullptr;
                 }
                 ++pos_;
-                auto value = variant_pattern(depth);
-                if (!value)
+                auto value = pattern(depth + 1, true);
+                if (failed_)
                     return nullptr;
                 if (is_default) {
                     if (has_default) {
@@ -359,7 +372,8 @@ private:
                     }
                     has_default = true;
                 }
-                sel.variants.push_back(Variant{std::move(key), std::move(*value), is_default});
+                sel.variants.push_back(
+                    Variant{std::move(key), std::move(value).value_or(Pattern{}), is_default});
             }
             if (!has_default) {
                 fail_entry("a select expression has no default variant");

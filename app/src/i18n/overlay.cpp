@@ -208,11 +208,13 @@ Document parse(std::string_view text) {
                 chunk += "\n";
             continue;
         }
-        // Inside an entry, the lines of a select's variants and its closing brace, and the
-        // entry's attributes, may also start in the first column.
-        const bool continues = line.front() == ' ' || line.front() == '\t' ||
-                               (in_chunk && (line.front() == '}' || line.front() == '[' ||
-                                             line.front() == '*' || line.front() == '.'));
+        // Inside an entry, the lines of a select's variants and its closing brace, the
+        // entry's attributes and a placeable that goes on a pattern may also start in the
+        // first column.
+        const bool continues =
+            line.front() == ' ' || line.front() == '\t' ||
+            (in_chunk && (line.front() == '}' || line.front() == '[' || line.front() == '*' ||
+                          line.front() == '.' || line.front() == '{'));
         if (continues) {
             if (!in_chunk) {
                 doc.errors.push_back({line_no, "indented text outside any entry"});

@@ -85,13 +85,11 @@ void append_block(std::string& out, std::string_view text, std::size_t indent) {
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         out += '\n';
-        out.append(indent, ' ');
-        // The reader ends a pattern at a blank line, so an empty line of the text is written
-        // as an empty string literal, as the serializer writes one.
-        if (blank(line))
-            out += "{\"\"}";
-        else
+        // A blank line inside a pattern is kept as a line break.
+        if (!blank(line)) {
+            out.append(indent, ' ');
             out += line;
+        }
         from = end + 1;
     }
 }

@@ -1,7 +1,13 @@
 #include "events/feedback_flow.h"
 
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
+
+#include "i18n/scoped_languages.h"
 #include "notices.h"
 
 namespace moriv::app::feedback_flow {
@@ -28,18 +34,34 @@ TEST(FeedbackSendResult, AReportThatDidNotGoKeepsItsTextAndSaysWhy) {
     struct Case {
         FeedbackKind kind;
         SendOutcome outcome;
+        const char* language;
         const char* notice;
+        const char* log;  // the same in every language
     };
 
-    for (const Case c :
-         {Case{FeedbackKind::Bug, SendOutcome::NoClient, "The bug report was not sent: no-client"},
-          Case{FeedbackKind::Suggestion, SendOutcome::Dropped,
-               "The suggestion was not sent: dropped"}}) {
+    for (const Case c : {Case{FeedbackKind::Bug, SendOutcome::NoClient, "en",
+                              "The bug report was not sent: no-client",
+                              "bug feedback not sent: this build does not report to Sentry"},
+                         Case{FeedbackKind::Bug, SendOutcome::NoClient, "de",
+                              "Der Fehlerbericht wurde nicht gesendet: no-client",
+                              "bug feedback not sent: this build does not report to Sentry"},
+                         Case{FeedbackKind::Suggestion, SendOutcome::Dropped, "en",
+                              "The suggestion was not sent: dropped",
+                              "suggestion feedback not sent: Sentry declined it"}}) {
         SCOPED_TRACE(c.notice);
+        i18n::testing::ScopedLanguages language({}, {c.language});
+        std::vector<std::string> logged;
+        // What the flow itself logs; the notice logs its own text beside it.
+        auto old_sink = moriv::log::set_sink([&](const moriv::log::Record& r) {
+            if (r.target != "moriv_app::notices")
+                logged.emplace_back(r.message);
+        });
         FeedbackWindows windows;
         windows.of(c.kind) = {"typed", false, true, false, true};
         Notices notices;
         apply_outcome(windows, notices, c.kind, c.outcome);
+        moriv::log::set_sink(std::move(old_sink));
+        EXPECT_EQ(logged, std::vector<std::string>{c.log});
         EXPECT_EQ(windows.of(c.kind).text, "typed");
         EXPECT_TRUE(windows.of(c.kind).open);
         EXPECT_FALSE(windows.of(c.kind).sending);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
+
 #include "app/background.h"
 #include "app/coach/state.h"
 #include "app/engine.h"
@@ -16,6 +18,7 @@
 #include "app/startup.h"
 #include "app/update_offers.h"
 #include "app/update_strip.h"
+#include "i18n/scoped_languages.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
@@ -117,6 +120,29 @@ TEST(UpdateOffers, TheOfferTakesTheDownloadOfTheTargetAndThisSystemOnlyAtASafeAd
     offer = updates::app_update_offer(release, "0.6.2", {}, std::nullopt, linux_box);
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->download_page, "http://127.0.0.1:8080/a.AppImage");
+
+    // Plain http reaches only a loopback host with a port, written exactly so.
+    struct Address {
+        const char* url;
+        bool allowed;
+    };
+
+    for (const Address a : {Address{"http://localhost:47315/a.AppImage", true},
+                            Address{"https://dl.example/a.AppImage", true},
+                            Address{"http://127.0.0.1/a.AppImage", false},
+                            Address{"http://localhost/a.AppImage", false},
+                            Address{"http://localhost:/a.AppImage", false},
+                            Address{"http://localhost:80x/a.AppImage", false},
+                            Address{"HTTP://localhost:8080/a.AppImage", false},
+                            Address{"http://127.0.0.2:8080/a.AppImage", false}}) {
+        SCOPED_TRACE(a.url);
+        EXPECT_EQ(updates::download_address_allowed(a.url), a.allowed);
+        release.artifacts.back().url = a.url;
+        EXPECT_EQ(
+            updates::app_update_offer(release, "0.6.2", {}, std::nullopt, linux_box).has_value(),
+            a.allowed);
+        EXPECT_EQ(updates::refused_addresses(release, linux_box).empty(), a.allowed);
+    }
 }
 
 TEST(UpdateOffers, ADownloadIsForThisProcessorAndAtLeastItsLowestSystemVersion) {
@@ -236,12 +262,31 @@ TEST_F(OutsideEvents, TheUpdateCheckNotifiesOnlyWhenAskedAndOffersANewerRelease)
                                                  Result<manifest::LatestRelease, std::string>(
                                                      moriv::fail(std::string("refused")))});
     EXPECT_EQ(notices().back(), "Could not check for updates; Help › Logs says why");
+    {
+        // The notice sends the player to Logs, which holds the warning that says why.
+        std::vector<std::string> warnings;
+        auto old_sink = moriv::log::set_sink([&](const moriv::log::Record& r) {
+            if (r.level >= moriv::log::Level::Warn && r.target != "moriv_app::notices")
+                warnings.emplace_back(r.message);
+        });
+        i18n::testing::ScopedLanguages german({}, {"de"});
+        app_->updates.asked_from_menu = true;
+        events::handle(*app_, event::UpdateCheckDone{{},
+                                                     {},
+                                                     Result<manifest::LatestRelease, std::string>(
+                                                         moriv::fail(std::string("refused")))});
+        moriv::log::set_sink(std::move(old_sink));
+        EXPECT_EQ(
+            notices().back(),
+            "Die Suche nach Updates ist fehlgeschlagen; warum, steht unter Hilfe › Protokoll");
+        EXPECT_EQ(warnings, std::vector<std::string>{"the update check's release failed: refused"});
+    }
 
     events::handle(*app_, event::UpdateCheckDone{{}, {}, newer});
     ASSERT_TRUE(app_->updates.app_offer);
     EXPECT_EQ(app_->updates.app_offer->version, "9.0.0");
     EXPECT_EQ(app_->updates.app_offer->download_page, "https://dl.example/moriv.AppImage");
-    EXPECT_EQ(notices().size(), 2u);
+    EXPECT_EQ(notices().size(), 3u);
 }
 
 TEST_F(OutsideEvents, TheApplicationUpdatesDownloadMovesItsStateAndRestartsOnlyWhenAsked) {

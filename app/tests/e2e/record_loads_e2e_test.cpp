@@ -68,8 +68,10 @@ TEST_F(WindowE2e, RecordsWhoseValuesShrinkUnderEscapesOpenListAndSaveBack) {
 
     std::vector<Record> records = {
         {"escaped.sgf", "(;GM[1]SZ[19];B[pd]C[\\]abcdefghijklm])"},
-        // Found by the record fuzzer: 13 bytes, a value of invalid bytes around an escape.
-        {"fuzzed.sgf", std::string("(;A[\xff\\\0\xff\xff\xff"
+        // Found by the record fuzzer: 13 bytes, a value of invalid bytes around an escape. The
+        // escaped byte was a NUL, which makes bytes no text now (refused as no game record);
+        // a control byte keeps the escape over invalid bytes.
+        {"fuzzed.sgf", std::string("(;A[\xff\\\x01\xff\xff\xff"
                                    "L];",
                                    13)}};
     for (std::size_t length = 12; length <= 15; ++length) {

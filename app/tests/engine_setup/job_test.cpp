@@ -20,6 +20,7 @@
 #include "engine/tests/test_key.h"
 #include "i18n/describe_install.h"
 #include "i18n/i18n.h"
+#include "i18n/scoped_languages.h"
 #include "runtime.h"
 
 namespace moriv::app::engine_setup {
@@ -106,6 +107,15 @@ TEST(SetupJobWords, CatalogueRefusalsAndJobEndsAreWorded) {
         i18n::tr("wizard-catalog-refresh-failed",
                  {{"message", i18n::describe::install_error(ie::TooLarge{install::ANSWER_LIMIT})}}),
         "The catalog could not be refreshed: the answer is too large");
+    // A download the server cut short says how far it came, in the words of every language.
+    const moriv::engine::DownloadError cut = de::Http{"connection closed after 40 of 100 bytes"};
+    EXPECT_EQ(i18n::describe::download_error(cut),
+              "the connection failed: connection closed after 40 of 100 bytes");
+    {
+        i18n::testing::ScopedLanguages german({}, {"de"});
+        EXPECT_EQ(i18n::describe::download_error(cut),
+                  "die Verbindung ist fehlgeschlagen: connection closed after 40 of 100 bytes");
+    }
     EXPECT_EQ(job::job_failure_text(jf::NoPair{}), "there is no engine and model pair to test");
     EXPECT_EQ(job::job_failure_text(jf::Command{"no KataGo binary found"}),
               "could not prepare the engine command: no KataGo binary found");

@@ -244,6 +244,122 @@ TEST(OverlayDocument, AnOverlayIsStaleWhenItsEnglishChanged) {
     }
 }
 
+// The texts of a pattern, with "{}" for each placeable and a variant's texts after its key.
+std::string texts_of(const ftl::Pattern& p) {
+    std::string out;
+    for (const auto& element : p.elements) {
+        if (const auto* text = std::get_if<std::string>(&element)) {
+            out += *text;
+            continue;
+        }
+        const auto* expr = std::get<ftl::ExpressionPtr>(element).get();
+        out += "{";
+        if (const auto* select = std::get_if<ftl::Select>(&expr->node)) {
+            for (const auto& v : select->variants)
+                out += "[" + v.key + "]" + texts_of(v.value);
+        }
+        out += "}";
+    }
+    return out;
+}
+
+// Multi-line patterns as Fluent reads them: blank lines inside a pattern (their blanks or none)
+// are line breaks of its text, the indentation the lines share is not part of it, lines
+// indented further keep their extra blanks, and a select's variants are patterns of their own.
+// Each file as the program writes it reads back into the same bytes.
+TEST(OverlayDocument, MultiLinePatternsReadAsFluentReadsThemAndWriteBackTheSame) {
+    struct Case {
+        const char* name;
+        const char* file;   // as written
+        const char* texts;  // of the value
+    };
+
+    const Case cases[] = {
+        {"blank_line", "m =\n    One paragraph.\n    \n    Another.\n",
+         "One paragraph.\n\nAnother."},
+        {"two_blank_lines", "m =\n    One.\n    \n    \n    Two.\n", "One.\n\n\nTwo."},
+        {"indented_continuation", "m =\n    Steps:\n      1. Open\n        the file\n",
+         "Steps:\n  1. Open\n    the file"},
+        {"select_with_paragraphs",
+         "m =\n"
+         "    { $n ->\n"
+         "        [one]\n"
+         "            One stone.\n"
+         "            \n"
+         "              Take it.\n"
+         "       *[other] { $n } stones.\n"
+         "    }\n",
+         "{[one]One stone.\n\n  Take it.[other]{} stones.}"},
+        {"paragraph_after_a_select",
+         "m =\n"
+         "    { $n ->\n"
+         "        [one] a\n"
+         "       *[other] b\n"
+         "    }\n"
+         "    \n"
+         "    After.\n"
+         "    .title =\n"
+         "        T\n"
+         "        \n"
+         "        U\n",
+         "{[one]a[other]b}\n\nAfter."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Entry m = message_of(c.file);
+        ASSERT_TRUE(m.message.value);
+        EXPECT_EQ(texts_of(*m.message.value), c.texts);
+        EXPECT_EQ(serialize_message(m.id, m.message), c.file);
+        EXPECT_EQ(serialize(parse(c.file)), c.file);
+    }
+
+    // What a translator types reads the same: empty blank lines, blank lines before the first
+    // line or after the last, line ends of another system, blank lines before an attribute.
+    struct Typed {
+        const char* file;
+        const char* value;
+        const char* title;  // the attribute's texts, if any
+    };
+
+    for (const Typed t : {Typed{"m =\n    One.\n\n    Two.\n", "One.\n\nTwo.", ""},
+                          Typed{"m =\n\n    One.\n\n\n", "One.", ""},
+                          Typed{"m = One.\r\n    \r\n    Two.\r\n", "One.\n\nTwo.", ""},
+                          Typed{"m = One\n\n    .title = T\n", "One", "T"},
+                          Typed{"m =\n  A\n\n    b\n", "A\n\n  b", ""}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::string(t.file)));
+        const Document doc = parse(t.file);
+        ASSERT_TRUE(doc.errors.empty());
+        const Entry m = message_of(t.file);
+        ASSERT_TRUE(m.message.value);
+        EXPECT_EQ(texts_of(*m.message.value), t.value);
+        const auto title = m.message.attributes.find("title");
+        EXPECT_EQ(title == m.message.attributes.end() ? "" : texts_of(title->second), t.title);
+    }
+    // A blank line still ends a pattern when nothing indented follows it.
+    const Document two = parse("m = One\n\nn = Two\n");
+    ASSERT_TRUE(two.errors.empty());
+    EXPECT_EQ(two.entries.size(), 2u);
+}
+
+// A hand-edited translation with paragraphs is used at the next start, not set aside.
+TEST_F(OverlayFiles, AFileWithParagraphsSurvivesARestart) {
+    fs::create_directories(folder_);
+    const std::string file =
+        "# @source 0123456789ab\n"
+        "# @by user\n"
+        "menu-title-file =\n"
+        "    Akte\n"
+        "\n"
+        "    zwei\n";
+    write_text(folder_ / "de.ftl", file);
+    const auto loaded = translate::load_overlays(translate::list_overlays(folder_), folder_);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_FALSE(fs::exists(folder_ / "de.ftl.bad"));
+    EXPECT_EQ(read_text(folder_ / "de.ftl"), file);
+    testing::ScopedLanguages german(loaded, {"de"});
+    EXPECT_EQ(tr("menu-title-file"), "Akte\n\nzwei");
+}
+
 TEST_F(OverlayFiles, SavingMergesInPlaceAndKeepsTheStampOnlyForTheSameText) {
     save("file-title = Datei", "aaaaaaaaaaaa");
     EXPECT_EQ(read_text(folder_ / "de.ftl"),

@@ -257,8 +257,8 @@ TEST_F(Editor, AnEditIsCheckedAgainstItsEnglishMessage) {
     const auto block = check_translation("m", two, {"Eins\n\nZwei  ", {}});
     ASSERT_TRUE(block);
     const std::string text = pattern_text(*block->value);
-    EXPECT_EQ(text.find("Zwei "), std::string::npos) << text;
-    EXPECT_EQ(text.rfind("Eins\n", 0), 0u) << text;
+    // The blank line between the paragraphs comes back as a blank line, nothing in it.
+    EXPECT_EQ(text, "Eins\n\nZwei");
     const auto again = check_translation("m", two, {text, {}});
     ASSERT_TRUE(again) << text;
     EXPECT_EQ(i18n::source_hash("m", *again), i18n::source_hash("m", *block));

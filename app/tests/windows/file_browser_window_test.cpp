@@ -15,6 +15,7 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
+#include "i18n/scoped_languages.h"
 #include "support/draw_probe.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -154,6 +155,8 @@ TEST_F(BrowserWindow, ListsTheFolderAndADoubleClickOpensTheGame) {
     const auto pro = row_named("sgf-pro_game.sgf");
     ASSERT_TRUE(pro);
     EXPECT_NE(pro->value.find("sgf-pro_game.sgf · "), std::string::npos) << pro->value;
+    // The record's date (DT[1976-01-28]) in the language's form, not as the record writes it.
+    EXPECT_NE(pro->value.find(" · Jan 28, 1976"), std::string::npos) << pro->value;
 
     // A step key while the browser is open leaves the board alone.
     const auto node_before = app_->doc.current;
@@ -194,7 +197,26 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     frame();
     EXPECT_EQ(b.folder(), dir_ / "games");
 
-    b.search = "zzz";
+    // In the search box the first Escape empties the search and the second closes.
+    const auto search = node_named(access::Role::TextInput, i18n::tr("files-browser-search"));
+    ASSERT_TRUE(search && search->bounds);
+    click(*search, 1);
+    ui_.type("pro");
+    frame();
+    ASSERT_EQ(b.search, "pro");
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    ASSERT_TRUE(app_->browser) << "the first Escape only empties the search";
+    EXPECT_EQ(app_->browser->browser.search, "");
+    frame();  // the key is let go
+    ASSERT_TRUE(app_->browser);
+    ui_.press(GLFW_KEY_ESCAPE);
+    frame();
+    EXPECT_FALSE(app_->browser) << "the second Escape closes the browser";
+
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    frame();
+    app_->browser->browser.search = "zzz";
     ui_.press(GLFW_KEY_ESCAPE);
     frame();
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
@@ -465,7 +487,12 @@ TEST_F(BrowserWindow, DetailsTextsSayWhatTheFileIs) {
     EXPECT_EQ(windows::file_browser::player_cell(std::nullopt, "9p"), "");
     fb::BrowserEntry late = game;
     late.modified = 1700000000;  // 2023-11-14 22:13:20 UTC
-    EXPECT_EQ(windows::file_browser::modified_cell(late), "2023-11-14");
+    // In the language's date form, as the server games table shows its dates.
+    EXPECT_EQ(windows::file_browser::modified_cell(late), "Nov 14, 2023");
+    {
+        i18n::testing::ScopedLanguages german({}, {"de"});
+        EXPECT_EQ(windows::file_browser::modified_cell(late), "14. Nov. 2023");
+    }
     late.modified = -1;
     EXPECT_EQ(windows::file_browser::modified_cell(late), "");
     late.modified = std::numeric_limits<std::int64_t>::max();

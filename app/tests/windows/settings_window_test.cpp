@@ -21,6 +21,7 @@
 #include "app/settings_sync.h"
 #include "app/startup.h"
 #include "app/windows/keys_tab.h"
+#include "i18n/scoped_languages.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
@@ -116,6 +117,25 @@ protected:
         ASSERT_NE(n, nullptr) << name;
         ASSERT_TRUE(n->bounds) << name;
         click(centre(*n), times);
+    }
+
+    // A press and release of the secondary button at the node's centre.
+    void right_click(access::Role role, const std::string& name) {
+        const access::Node* n = find(role, name);
+        ASSERT_NE(n, nullptr) << name;
+        ASSERT_TRUE(n->bounds) << name;
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = centre(*n);
+        io.MouseDown[1] = true;
+        frame();
+        io.MouseDown[1] = false;
+        frame();
+    }
+
+    // The value of the node of this role and name; none when there is no such node.
+    std::optional<std::string> value_of(access::Role role, const std::string& name) const {
+        const access::Node* n = find(role, name);
+        return n == nullptr ? std::nullopt : std::optional(n->value);
     }
 
     // The value of the recording dialog's node of that name; none while no dialog shows.
@@ -543,6 +563,54 @@ TEST_F(SettingsWindowFrames, InAWindowOfItsOwnAScaleDragWaitsForTheRelease) {
     EXPECT_GT(app_->shell.settings.display.interface_scale, 1.0F);
     EXPECT_LE(app_->shell.settings.display.interface_scale, 3.0F);
     frame::set_viewports(nullptr);
+}
+
+// A right click on a command's row opens its menu; Remove takes the row's shortcut away and
+// Reset brings the preset's back.
+TEST_F(SettingsWindowFrames, ARightClickOnARowOpensItsMenuWhoseRemoveAndResetAct) {
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Shortcuts);
+    app_->settings_windows.keys.query = "undo";
+    frame();
+    frame();
+    const auto before = rows_of("Shortcuts");
+    ASSERT_FALSE(before.empty());
+    right_click(access::Role::Row, "Undo");
+    ASSERT_NE(find(access::Role::Menu, "keys_row_menu"), nullptr);
+    click(access::Role::MenuItem, "Remove Shortcut");
+    frame();
+    EXPECT_EQ(find(access::Role::Menu, "keys_row_menu"), nullptr);
+    EXPECT_TRUE(app_->shell.settings.keys.custom.contains("undo"));
+    EXPECT_NE(rows_of("Shortcuts"), before);
+
+    right_click(access::Role::Row, "Undo");
+    ASSERT_NE(find(access::Role::Menu, "keys_row_menu"), nullptr);
+    click(access::Role::MenuItem, "Reset Shortcut");
+    frame();
+    EXPECT_TRUE(app_->shell.settings.keys.custom.empty());
+    EXPECT_EQ(rows_of("Shortcuts"), before);
+}
+
+// The rows show their values as the settings texts name them: a percentage with its sign, in
+// the language's form, and the full names of the label series and the tree's line styles.
+TEST_F(SettingsWindowFrames, ThemeAndDisplayRowsShowTheirValuesInFull) {
+    app_->shell.settings.display.tree_line_style = settings::TreeLineStyle::Manhattan;
+    app_->commands.windows.settings = true;
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Theme);
+    frame();
+    frame();
+    EXPECT_EQ(value_of(access::Role::Slider, "Panel opacity"), "75%");
+    EXPECT_EQ(value_of(access::Role::Button, "Move tree lines"), "Right-angled");
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+    frame();
+    frame();
+    EXPECT_EQ(value_of(access::Role::Button, "Labels"), "Capital letters (A, B, C)");
+
+    i18n::testing::ScopedLanguages german({}, {"de"});
+    app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Theme);
+    frame();
+    frame();
+    EXPECT_EQ(value_of(access::Role::Slider, "Deckkraft der Bereiche"), "75 %");
 }
 
 }  // namespace

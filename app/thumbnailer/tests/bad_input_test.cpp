@@ -82,6 +82,27 @@ TEST(BadInput, EachEndsNonZeroWithOneLineAndNoPng) {
              return d + "/picture.sgf";
          },
          ""},
+        // Bytes that are not text are no record, even where a game's brackets turn up in them.
+        {"a program renamed .sgf, with a game's brackets in it",
+         [&] {
+             write_file(d + "/program.sgf",
+                        std::string("\x7f"
+                                    "ELF\x02\x01\x01\0\0\0(;GM[1]SZ[19];B[pd])\0\x13\x37",
+                                    33));
+             return d + "/program.sgf";
+         },
+         ""},
+        {"control bytes without a NUL around a game",
+         [&] {
+             std::string bytes;
+             for (int i = 0; i < 8; ++i) {
+                 for (char c = 1; c < 9; ++c)
+                     bytes += c;
+             }
+             write_file(d + "/controls.sgf", bytes + "(;GM[1]SZ[9];B[ee])");
+             return d + "/controls.sgf";
+         },
+         ""},
         {"a chess record", [] { return data_file("chess.sgf"); }, ""},
         {"an sftp:// URI", [] { return std::string("sftp://example.org/game.sgf"); }, ""},
         {"a file URI of another machine", [] { return std::string("file://example.org/game.sgf"); },

@@ -274,6 +274,10 @@ public:
             case http::Outcome::Failed:
                 if (!head_seen_)
                     return http_failure(ended.error);
+                // A body the server ended before its announced length is told by the count
+                // of bytes below; any other break by the client's own words.
+                if (ended.cut_short && total_)
+                    break;
                 MORIV_TRY(close_file(file_, part_));
                 if (ended.timed_out)
                     return fail(DownloadError(download_error::Stalled{ended.error}));

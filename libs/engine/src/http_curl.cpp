@@ -106,6 +106,7 @@ public:
             ended.outcome = Outcome::Failed;
             ended.error = answer.detail;
             ended.timed_out = answer.kind == moriv::http::FailureKind::TimedOut;
+            ended.cut_short = answer.kind == moriv::http::FailureKind::CutShort;
         } else if (!send_head()) {
             // An empty body: the head is shown now, and the caller may still refuse it.
             ended.outcome = Outcome::Stopped;

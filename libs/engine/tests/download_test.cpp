@@ -180,6 +180,25 @@ TEST_F(DownloadTest, ACutConnectionKeepsItsBytesAndTheNextCallResumesWithARange)
     EXPECT_EQ(server.ranges(), (std::vector<std::string>{"", "bytes=120000-"}));
 }
 
+// An answer that announces its length and closes before it says how far it came.
+TEST_F(DownloadTest, AnAnswerClosedBeforeItsLengthSaysHowManyBytesCame) {
+    const std::string body = payload(100);
+    LoopbackServer server;
+    server.get("/short", [&](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(100, "application/octet-stream",
+                                 [&](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                     sink.write(body.data(), 40);
+                                     return false;
+                                 });
+    });
+    server.start();
+    const auto cut = fetch(server.url("/short"), sha256_hex(body));
+    ASSERT_FALSE(cut);
+    EXPECT_EQ(display(cut.error()), "http connection closed after 40 of 100 bytes");
+    EXPECT_EQ(read(part()), body.substr(0, 40));
+    EXPECT_FALSE(fs::exists(target()));
+}
+
 TEST_F(DownloadTest, AnswersThatDoNotContinueThePartialFileRestartFromNothing) {
     const std::string body = payload(50'000);
     const auto whole = LoopbackServer::scripted(200, {}, {body});

@@ -2,6 +2,7 @@
 
 #include "moriv/game/game.h"
 #include "moriv/game/rules.h"
+#include "moriv/sgf/encoding.h"
 
 #include "node_step.h"
 
@@ -21,6 +22,10 @@ std::string display(const PreviewError& e) {
 
         std::string operator()(const preview_error::Import& i) const {
             return sgf::display(i.malformed);
+        }
+
+        std::string operator()(const preview_error::NotText&) const {
+            return "not a game record: the bytes are not text";
         }
 
         std::string operator()(const preview_error::NoGameTree&) const {
@@ -50,6 +55,8 @@ std::string_view kind_word(const PreviewError& e) {
         std::string_view operator()(const preview_error::Sgf&) const { return "sgf"; }
 
         std::string_view operator()(const preview_error::Import&) const { return "import"; }
+
+        std::string_view operator()(const preview_error::NotText&) const { return "not-text"; }
 
         std::string_view operator()(const preview_error::NoGameTree&) const {
             return "no-game-tree";
@@ -116,6 +123,8 @@ Result<FinalPosition, GameError> of_tree(const sgf::SgfNode& root) {
 
 Result<Preview, PreviewError> of_bytes(std::optional<std::string_view> extension,
                                        std::string_view bytes) {
+    if (!sgf::encoding::is_text(bytes))
+        return fail(PreviewError{preview_error::NotText{}});
     const sgf::RecordFormat format = sgf::import::detect_format(bytes, extension);
     auto imported = sgf::import::import(bytes, format);
     if (!imported) {

@@ -191,6 +191,8 @@ FailureKind kind_of(CURLcode code) {
             return FailureKind::NoSuchHost;
         case CURLE_COULDNT_CONNECT:
             return FailureKind::Refused;
+        case CURLE_PARTIAL_FILE:
+            return FailureKind::CutShort;
         case CURLE_SSL_CONNECT_ERROR:
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CERTPROBLEM:

@@ -72,9 +72,14 @@ asio::awaitable<Result<Hits, Error>> fox_search(std::shared_ptr<const ServerClie
     if (!doc)
         co_return fail(std::move(doc).error());
     const Json& answer = *doc;
+    // A lookup the server turned down is told by its status, never taken for a missing player,
+    // who is an answer without an account id of digits.
     const Json* result = member(answer, "result");
-    if (result == nullptr || fox::parse_number_field(*result) != 0)
-        co_return Hits{};
+    const auto status = result == nullptr ? std::nullopt : fox::parse_number_field(*result);
+    if (!status)
+        co_return fail(malformed("no result field"));
+    if (*status != 0)
+        co_return fail(malformed("fox result " + std::to_string(*status)));
     if (const Json* hide = member(answer, "hide_game_record")) {
         const auto hidden = fox::parse_number_field(*hide);
         if (hidden && *hidden != 0)
@@ -152,10 +157,14 @@ asio::awaitable<Result<Hits, Error>> yike_search(std::shared_ptr<const ServerCli
     auto doc = co_await yike::list_games(c, query, "1");
     if (!doc)
         co_return fail(std::move(doc).error());
-    if (!yike::check_status(*doc))
-        co_return fail(Error(error::NotFound{}));
+    // A status other than success is the server's refusal and is passed on with its number;
+    // the player is missing when a successful answer holds no user.
+    if (auto ok = yike::check_status(*doc); !ok)
+        co_return fail(std::move(ok).error());
     const Json* user = member(*doc, "Result");
     user = user == nullptr ? nullptr : member(*user, "user");
+    if (user == nullptr || !user->is_object())
+        co_return fail(Error(error::NotFound{}));
     const Json* name = user == nullptr ? nullptr : member(*user, "name");
     const Json* grade = user == nullptr ? nullptr : member(*user, "grage");
     co_return Hits{PlayerHit{PlayerRef{Server::Yike, query, string_at(name).value_or(query)},

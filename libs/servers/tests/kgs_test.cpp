@@ -201,11 +201,17 @@ TEST(KgsListing, ARefusedPasswordAndASignOutThatNeverAnswers) {
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         res.set_content("bye", "text/html");
     });
+    const auto start = w.clock->now();
     const auto got = list(w, "alice");
+    const auto took = w.clock->now() - start;
     release->store(true);
     ASSERT_FALSE(got);
     EXPECT_EQ(got.error(), Error(error::BadPassword{}));
     EXPECT_EQ(w.server.targets().back(), "/index.jsp?logout=true");
+    // The sign-out is given up 5 s after it is prepared, once the sign-in (paced 0.7 s after
+    // the archive page) has its answer: the listing never waits longer for it.
+    EXPECT_GE(took, std::chrono::milliseconds(5700));
+    EXPECT_LT(took, std::chrono::milliseconds(5800));
 }
 
 TEST(KgsListing, OtherAnswers) {

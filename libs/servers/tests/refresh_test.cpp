@@ -152,8 +152,16 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
         "/cgi/QueryUserInfoPanel", [](const httplib::Request& req, httplib::Response& res) {
             const std::string name = req.get_param_value("username");
             std::string body = R"j({"result": 0, "uid": 555, "username": "Fox Ann", "dan": 20})j";
+            if (name == "refused")
+                body = R"j({"result": 1, "resultstr": "no"})j";
             if (name == "gone")
-                body = R"j({"result": 1})j";
+                body = R"j({"result": 0, "uid": ""})j";
+            if (name == "odd")
+                body = R"j({"uid": 555})j";
+            if (name == "busy") {
+                res.status = 503;
+                return;
+            }
             if (name == "hider")
                 body = R"j({"result": 0, "uid": 1, "hide_game_record": 1})j";
             if (name == "nouid")
@@ -174,6 +182,10 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
                                                      httplib::Response& res) {
         if (req.matches[1] == "13")
             res.set_content(R"j({"Status": 1300})j", "application/json");
+        else if (req.matches[1] == "14")
+            res.set_content(R"j({"Status": 1200, "Result": {"list": []}})j", "application/json");
+        else if (req.matches[1] == "15")
+            res.status = 503;
         else
             res.set_content(
                 R"j({"Status": 1200, "Result": {"user": {"name": "Yi", "grage": "5d"}, "list": []}})j",
@@ -207,7 +219,27 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
          "ann",
          {H{{Server::Fox, "555", "Fox Ann"}, "3d"}},
          {"/cgi/QueryUserInfoPanel?srcuid=0&username=ann"}},
+        // A missing player, a refused lookup, an answer without its status and a busy server
+        // (asked again twice) are told apart.
         {Server::Fox, "gone", {}, {"/cgi/QueryUserInfoPanel?srcuid=0&username=gone"}},
+        {Server::Fox,
+         "refused",
+         {},
+         {"/cgi/QueryUserInfoPanel?srcuid=0&username=refused"},
+         malformed("fox result 1")},
+        {Server::Fox,
+         "odd",
+         {},
+         {"/cgi/QueryUserInfoPanel?srcuid=0&username=odd"},
+         malformed("no result field")},
+        {Server::Fox,
+         "busy",
+         {},
+         {"/cgi/QueryUserInfoPanel?srcuid=0&username=busy",
+          "/cgi/QueryUserInfoPanel?srcuid=0&username=busy",
+          "/cgi/QueryUserInfoPanel?srcuid=0&username=busy",
+          "/cgi/QueryUserInfoPanel?srcuid=0&username=busy"},
+         Error(error::Http{503})},
         {Server::Fox,
          "hider",
          {},
@@ -230,7 +262,17 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
         {Server::Kgs, "a_b", {}, {}},
         {Server::Yike, "abc", {}, {}, malformed("Yike needs a numeric user id")},
         {Server::Yike, "31", {H{{Server::Yike, "31", "Yi"}, "5d"}}, {"/reguser/games/31/1/1"}},
-        {Server::Yike, "13", {}, {"/reguser/games/13/1/1"}, Error(error::NotFound{})},
+        {Server::Yike,
+         "13",
+         {},
+         {"/reguser/games/13/1/1"},
+         malformed("yike status 1300 is not 1200")},
+        {Server::Yike, "14", {}, {"/reguser/games/14/1/1"}, Error(error::NotFound{})},
+        {Server::Yike,
+         "15",
+         {},
+         std::vector<std::string>(4, "/reguser/games/15/1/1"),
+         Error(error::Http{503})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(server_word(c.server)) + " " + c.query);

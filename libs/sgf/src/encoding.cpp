@@ -538,6 +538,24 @@ bool is_utf8(std::string_view text) noexcept {
     return bytes::utf8_valid(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
+bool is_text(std::string_view bytes) {
+    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+    if (utf16)
+        return decode(bytes).find('\0') == std::string::npos;
+    // Every character set the reader knows writes these bytes as themselves: a trail byte of
+    // a two-byte character is never below 0x40.
+    std::size_t controls = 0;
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u == 0)
+            return false;
+        const bool writing = u >= 0x20 || u == '\t' || u == '\n' || u == '\v' || u == '\f' ||
+                             u == '\r' || u == 0x1A || u == 0x1B;
+        controls += writing ? 0 : 1;
+    }
+    return controls < 4 || controls * 32 <= bytes.size();
+}
+
 std::optional<std::string_view> lookup_label(std::string_view label) noexcept {
     while (!label.empty() && is_label_space(label.front())) {
         label.remove_prefix(1);

@@ -342,5 +342,36 @@ TEST(Decode, ShiftJisTrailBackslashIsNotAnEscape) {
     EXPECT_EQ(node_first(r->collection[0], "B"), "aa");
 }
 
+// What can be a record's text: any character set's bytes, stray control bytes and all, but no
+// NUL byte and no run of controls that no character set writes as text.
+TEST(IsText, NulBytesAndControlsAreNotText) {
+    using namespace std::string_literals;
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        bool text;
+    };
+
+    const Case cases[] = {
+        {"empty", "", true},
+        {"ascii", "(;GM[1]SZ[19];B[pd])", true},
+        {"shift_jis", "(;PB[\x96\x7b\x88\xf6])", true},
+        {"latin1 with a stray control and a DOS end", "(;C[caf\xe9\x01])\r\n\x1a", true},
+        {"tabs, form feeds and escapes", "(;C[a\tb\fc\x1b$B])", true},
+        {"a NUL", "(;GM[1]\0)"s, false},
+        {"a PNG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, false},
+        {"three stray controls in a short record", "(;C[\x01\x02\x03])", true},
+        {"controls past one byte in 32", std::string(4, '\x02') + std::string(60, 'a'), false},
+        {"controls at one byte in 32", std::string(4, '\x02') + std::string(124, 'a'), true},
+        {"UTF-16 with its mark", "\xFF\xFE(\0;\0)\0"s, true},
+        {"UTF-16 holding a NUL character", "\xFF\xFE(\0\0\0)\0"s, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(is_text(c.bytes), c.text);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::sgf::encoding

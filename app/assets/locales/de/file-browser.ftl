@@ -52,6 +52,9 @@ files-place-videos = Videos
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = kein Modell
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = keine Partie
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = nicht lesbar

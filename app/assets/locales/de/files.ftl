@@ -59,7 +59,7 @@ files-warning-off-board = { $count ->
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = die Datei enthält keine Partie
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } konnte nicht geladen werden: die Datei enthält keine Partie
@@ -68,9 +68,10 @@ files-load-failed = { $kind ->
     [too-large] { $path } konnte nicht geladen werden: das Brett ist größer als { $max }×{ $max }
     [empty] { $path } konnte nicht geladen werden: die { $format }-Partie hat weder Kopf noch Züge
     [too-few-lines] { $path } konnte nicht geladen werden: die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
+    [not-text] { $path } konnte nicht geladen werden: die Datei ist keine Partie
    *[unreadable] { $path } konnte nicht geladen werden: { $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] die Datei enthält keine Partie
@@ -79,6 +80,7 @@ files-load-reason = { $kind ->
     [too-large] das Brett ist größer als { $max }×{ $max }
     [empty] die { $format }-Partie hat weder Kopf noch Züge
     [too-few-lines] die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
+    [not-text] die Datei ist keine Partie
    *[unreadable] { $error }
 }
 

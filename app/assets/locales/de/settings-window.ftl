@@ -390,7 +390,7 @@ settings-theme-tree-lines = Linien des Zugbaums
 # @source abbb7c8da247
 # @by machine
 settings-theme-tree-line-curved = Gebogen
-# @source 7d733c4e3432
+# @source aab8bee808e4
 # @by machine
 settings-theme-tree-line-manhattan = Rechtwinklig
 # @source f47c12ee8ea2

@@ -27,12 +27,12 @@ wizard-indicator-restarting = Engine startet neu
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
-# @source 549c84811615
+# @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = Engine wird heruntergeladen ({ $percent })
-# @source 5b6934b08485
+wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }
+# @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = Modell wird heruntergeladen ({ $percent })
+wizard-indicator-downloading-model-share = Modell wird heruntergeladen { $percent }
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Engine wird heruntergeladen

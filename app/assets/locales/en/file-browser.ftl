@@ -16,6 +16,7 @@ files-place-music = Music
 files-place-pictures = Pictures
 files-place-videos = Videos
 files-browser-cell-not-a-model = not a model
+files-browser-cell-not-a-record = not a game record
 files-browser-cell-unreadable = unreadable
 files-browser-cell-too-large = too large
 files-preview-unreadable = Could not be read

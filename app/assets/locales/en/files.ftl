@@ -40,7 +40,7 @@ files-warning-off-board = { $count ->
    *[other] { $count } moves lie outside the board the record's size gives; they are kept but not shown
 }
 files-no-games = the file contains no games
-# $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines or unreadable.
+# $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines, not-text or unreadable.
 files-load-failed = { $kind ->
     [no-games] Could not load { $path }: the file contains no games
     [unterminated] Could not load { $path }: a bracket opened on line { $line } is never closed
@@ -48,6 +48,7 @@ files-load-failed = { $kind ->
     [too-large] Could not load { $path }: the board is larger than { $max }×{ $max }
     [empty] Could not load { $path }: the { $format } record has no header and no moves
     [too-few-lines] Could not load { $path }: the { $format } record has { $found } header lines where it needs { $needed }
+    [not-text] Could not load { $path }: it is not a game record
    *[unreadable] Could not load { $path }: { $error }
 }
 # Why a record could not be read, for a line that already names it; arguments as above.
@@ -58,6 +59,7 @@ files-load-reason = { $kind ->
     [too-large] the board is larger than { $max }×{ $max }
     [empty] the { $format } record has no header and no moves
     [too-few-lines] the { $format } record has { $found } header lines where it needs { $needed }
+    [not-text] it is not a game record
    *[unreadable] { $error }
 }
 

@@ -56,11 +56,11 @@ board-shelf-reset-colors-body = Restore the default palette and remove all custo
 board-shelf-reset-colors = Reset colors
 board-shelf-cancel = Cancel
 
-settings-display-labels-upper = A, B, C
-settings-display-labels-lower = a, b, c
-settings-display-labels-iroha = イ, ロ, ハ
-settings-display-labels-hangul = 가, 나, 다
-settings-display-labels-numbers = 1, 2, 3
+settings-display-labels-upper = Capital letters (A, B, C)
+settings-display-labels-lower = Small letters (a, b, c)
+settings-display-labels-iroha = Iroha (イ, ロ, ハ)
+settings-display-labels-hangul = Hangul (가, 나, 다)
+settings-display-labels-numbers = Numbers (1, 2, 3)
 
 board-picker-name = Color picker
 board-picker-square = Saturation and brightness

@@ -52,6 +52,9 @@ files-place-videos = Vídeos
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = no es un modelo
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = no es un registro de partida
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = ilegible

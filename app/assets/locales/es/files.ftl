@@ -59,7 +59,7 @@ files-warning-off-board = { $count ->
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = el archivo no contiene ninguna partida
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] No se pudo cargar { $path }: el archivo no contiene ninguna partida
@@ -68,9 +68,10 @@ files-load-failed = { $kind ->
     [too-large] No se pudo cargar { $path }: el tablero es mayor que { $max }×{ $max }
     [empty] No se pudo cargar { $path }: el registro { $format } no tiene cabecera ni jugadas
     [too-few-lines] No se pudo cargar { $path }: el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
+    [not-text] No se pudo cargar { $path }: no es un registro de partida
    *[unreadable] No se pudo cargar { $path }: { $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] el archivo no contiene ninguna partida
@@ -79,6 +80,7 @@ files-load-reason = { $kind ->
     [too-large] el tablero es mayor que { $max }×{ $max }
     [empty] el registro { $format } no tiene cabecera ni jugadas
     [too-few-lines] el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
+    [not-text] no es un registro de partida
    *[unreadable] { $error }
 }
 

@@ -125,21 +125,21 @@ board-shelf-reset-colors = Restablecer colores
 # @source 62b8ac80273a
 # @by machine
 board-shelf-cancel = Cancelar
-# @source 3b954708e109
+# @source b01af4a78bc5
 # @by machine
-settings-display-labels-upper = A, B, C
-# @source 89fea5f72a6d
+settings-display-labels-upper = Letras mayúsculas (A, B, C)
+# @source d185518234fc
 # @by machine
-settings-display-labels-lower = a, b, c
-# @source 886d18f511d6
+settings-display-labels-lower = Letras minúsculas (a, b, c)
+# @source d5ec25b51944
 # @by machine
-settings-display-labels-iroha = イ, ロ, ハ
-# @source 625b85228921
+settings-display-labels-iroha = Iroha (イ, ロ, ハ)
+# @source 609cbf6a73f8
 # @by machine
-settings-display-labels-hangul = 가, 나, 다
-# @source b1bb818aeb24
+settings-display-labels-hangul = Hangul (가, 나, 다)
+# @source 8ee1da0ed35b
 # @by machine
-settings-display-labels-numbers = 1, 2, 3
+settings-display-labels-numbers = Números (1, 2, 3)
 # @source d41792e93d3f
 # @by machine
 board-picker-name = Selector de color

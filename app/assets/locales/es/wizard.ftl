@@ -27,12 +27,12 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
-# @source 549c84811615
+# @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = Descargando el motor ({ $percent })
-# @source 5b6934b08485
+wizard-indicator-downloading-engine-share = Descargando el motor { $percent }
+# @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = Descargando el modelo ({ $percent })
+wizard-indicator-downloading-model-share = Descargando el modelo { $percent }
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = Descargando el motor

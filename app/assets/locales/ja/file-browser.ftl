@@ -52,6 +52,9 @@ files-place-videos = ビデオ
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = モデルではない
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = 棋譜ではない
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 読めません

@@ -50,7 +50,7 @@ files-warning-off-board = 記録の盤の大きさの外にある着手が { $co
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = このファイルには棋譜がありません
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } を読み込めませんでした: このファイルには棋譜がありません
@@ -59,9 +59,10 @@ files-load-failed = { $kind ->
     [too-large] { $path } を読み込めませんでした: 碁盤が { $max }×{ $max } より大きいです
     [empty] { $path } を読み込めませんでした: { $format } の棋譜にヘッダーも着手もありません
     [too-few-lines] { $path } を読み込めませんでした: { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
+    [not-text] { $path } を読み込めませんでした: 棋譜ではありません
    *[unreadable] { $path } を読み込めませんでした: { $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] このファイルには棋譜がありません
@@ -70,6 +71,7 @@ files-load-reason = { $kind ->
     [too-large] 碁盤が { $max }×{ $max } より大きいです
     [empty] { $format } の棋譜にヘッダーも着手もありません
     [too-few-lines] { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
+    [not-text] 棋譜ではありません
    *[unreadable] { $error }
 }
 

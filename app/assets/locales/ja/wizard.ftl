@@ -27,12 +27,12 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
-# @source 549c84811615
+# @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = エンジンをダウンロード中（{ $percent }）
-# @source 5b6934b08485
+wizard-indicator-downloading-engine-share = エンジンをダウンロード中 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = モデルをダウンロード中（{ $percent }）
+wizard-indicator-downloading-model-share = モデルをダウンロード中 { $percent }
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = エンジンをダウンロード中

@@ -52,6 +52,9 @@ files-place-videos = 동영상
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = 모델 아님
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = 기보 아님
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 읽을 수 없음

@@ -50,7 +50,7 @@ files-warning-off-board = 기보의 판 크기 밖에 있는 수가 { $count }�
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 파일에 기보가 없습니다
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path }을(를) 불러올 수 없습니다: 파일에 기보가 없습니다
@@ -59,9 +59,10 @@ files-load-failed = { $kind ->
     [too-large] { $path }을(를) 불러올 수 없습니다: 판이 { $max }×{ $max }보다 큽니다
     [empty] { $path }을(를) 불러올 수 없습니다: { $format } 기보에 머리글도 수도 없습니다
     [too-few-lines] { $path }을(를) 불러올 수 없습니다: { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
+    [not-text] { $path }을(를) 불러올 수 없습니다: 기보가 아닙니다
    *[unreadable] { $path }을(를) 불러올 수 없습니다: { $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 파일에 기보가 없습니다
@@ -70,6 +71,7 @@ files-load-reason = { $kind ->
     [too-large] 판이 { $max }×{ $max }보다 큽니다
     [empty] { $format } 기보에 머리글도 수도 없습니다
     [too-few-lines] { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
+    [not-text] 기보가 아닙니다
    *[unreadable] { $error }
 }
 

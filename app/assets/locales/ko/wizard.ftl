@@ -27,12 +27,12 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
-# @source 549c84811615
+# @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = 엔진 다운로드 중 ({ $percent })
-# @source 5b6934b08485
+wizard-indicator-downloading-engine-share = 엔진 다운로드 중 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = 모델 다운로드 중 ({ $percent })
+wizard-indicator-downloading-model-share = 모델 다운로드 중 { $percent }
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 엔진 다운로드 중

@@ -52,6 +52,9 @@ files-place-videos = 视频
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = 不是模型
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = 不是棋谱
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 无法读取

@@ -50,7 +50,7 @@ files-warning-off-board = 有 { $count } 手棋落在棋谱尺寸所示的棋盘
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 文件中没有棋谱
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] 无法载入 { $path }：文件中没有棋谱
@@ -59,9 +59,10 @@ files-load-failed = { $kind ->
     [too-large] 无法载入 { $path }：棋盘大于 { $max }×{ $max }
     [empty] 无法载入 { $path }：这份 { $format } 棋谱没有头信息也没有着手
     [too-few-lines] 无法载入 { $path }：这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
+    [not-text] 无法载入 { $path }：这不是棋谱
    *[unreadable] 无法载入 { $path }：{ $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 文件中没有棋谱
@@ -70,6 +71,7 @@ files-load-reason = { $kind ->
     [too-large] 棋盘大于 { $max }×{ $max }
     [empty] 这份 { $format } 棋谱没有头信息也没有着手
     [too-few-lines] 这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
+    [not-text] 这不是棋谱
    *[unreadable] { $error }
 }
 

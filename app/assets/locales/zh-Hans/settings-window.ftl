@@ -390,7 +390,7 @@ settings-theme-tree-lines = 棋谱树的线
 # @source abbb7c8da247
 # @by machine
 settings-theme-tree-line-curved = 曲线
-# @source 7d733c4e3432
+# @source aab8bee808e4
 # @by machine
 settings-theme-tree-line-manhattan = 直角
 # @source f47c12ee8ea2

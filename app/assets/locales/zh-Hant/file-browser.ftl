@@ -52,6 +52,9 @@ files-place-videos = 影片
 # @source 33faa79d255e
 # @by machine
 files-browser-cell-not-a-model = 不是模型
+# @source 5a5c615948dc
+# @by machine
+files-browser-cell-not-a-record = 不是棋譜
 # @source c08c9ca540c9
 # @by machine
 files-browser-cell-unreadable = 無法讀取

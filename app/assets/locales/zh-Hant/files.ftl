@@ -50,7 +50,7 @@ files-warning-off-board = 有 { $count } 手棋落在棋譜尺寸所示的棋盤
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 檔案中沒有棋譜
-# @source 8ab84761283f
+# @source ba708da0f00a
 # @by machine
 files-load-failed = { $kind ->
     [no-games] 無法載入 { $path }：檔案中沒有棋譜
@@ -59,9 +59,10 @@ files-load-failed = { $kind ->
     [too-large] 無法載入 { $path }：棋盤大於 { $max }×{ $max }
     [empty] 無法載入 { $path }：這份 { $format } 棋譜沒有標頭也沒有著手
     [too-few-lines] 無法載入 { $path }：這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
+    [not-text] 無法載入 { $path }：這不是棋譜
    *[unreadable] 無法載入 { $path }：{ $error }
 }
-# @source 8cf06f93211e
+# @source ab65f545a545
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 檔案中沒有棋譜
@@ -70,6 +71,7 @@ files-load-reason = { $kind ->
     [too-large] 棋盤大於 { $max }×{ $max }
     [empty] 這份 { $format } 棋譜沒有標頭也沒有著手
     [too-few-lines] 這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
+    [not-text] 這不是棋譜
    *[unreadable] { $error }
 }
 

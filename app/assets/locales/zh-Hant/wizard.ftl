@@ -27,12 +27,12 @@ wizard-indicator-restarting = 正在重新啟動引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎失敗
-# @source 549c84811615
+# @source db13770b7d06
 # @by machine
-wizard-indicator-downloading-engine-share = 正在下載引擎（{ $percent }）
-# @source 5b6934b08485
+wizard-indicator-downloading-engine-share = 正在下載引擎 { $percent }
+# @source 8c8d38e6cc71
 # @by machine
-wizard-indicator-downloading-model-share = 正在下載模型（{ $percent }）
+wizard-indicator-downloading-model-share = 正在下載模型 { $percent }
 # @source 8c71af73db7a
 # @by machine
 wizard-indicator-downloading-engine = 正在下載引擎

@@ -158,11 +158,9 @@ void offer_pasted(App& app, document::LoadedRecord record) {
                                     a.shell.notices.note(message);
                                 else
                                     a.shell.notices.info(message);
-                                document::Document doc = document::new_document();
-                                doc.origin = document::origin::Pasted{};
-                                doc.warnings = held->warnings;
                                 engine::replace_game(a, std::move(held->game),
-                                                     std::move(held->stored), std::move(doc));
+                                                     std::move(held->stored),
+                                                     document::new_pasted(held->warnings));
                             }});
 }
 

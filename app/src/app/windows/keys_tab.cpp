@@ -264,11 +264,13 @@ void table_rows(const std::vector<KeysTableRow>& rows,
         const bool hovered = ImGui::IsItemHovered();
         if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
             op = Record{row.chord, row.action};
-        if (hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Right)) {
+        const bool open_menu = hovered && ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+        ImGui::PopID();
+        // The menu is opened outside the row's id, where `row_menu` looks it up.
+        if (open_menu) {
             state.menu_row = row;
             ImGui::OpenPopup(ROW_MENU);
         }
-        ImGui::PopID();
         const bool menu_on_row = ImGui::IsPopupOpen(ROW_MENU) && state.menu_row &&
                                  state.menu_row->action == row.action &&
                                  state.menu_row->chord == row.chord;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "i18n/i18n.h"
+#include "i18n/numbers.h"
 #include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
@@ -16,9 +17,12 @@ namespace st = app::engine_stats;
 
 constexpr const char* DASH = "—";
 
+// A counter's digits go to the language's form as text: a double would round any count past
+// 2^53 (2^63 - 1 would read 9,223,372,036,854,775,808).
 std::string count(std::uint64_t n) {
     constexpr auto MOST = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    return i18n::format_decimal(static_cast<double>(std::min(n, MOST)), 0, 0);
+    const std::string digits = std::to_string(std::min(n, MOST));
+    return i18n::numbers::localize_digits(i18n::current_langid(), digits, true).value_or(digits);
 }
 
 std::string ms(double value) {

@@ -17,13 +17,9 @@ std::string compact(const json& j) {
 }  // namespace
 
 std::string_view display(FeedbackError e) {
-    switch (e) {
-        case FeedbackError::NoClient:
-            return "this build does not report to Sentry";
-        case FeedbackError::Dropped:
-            return "Sentry declined it";
-    }
-    return "Sentry declined it";
+    return *feedback_flow::reason_text(e == FeedbackError::NoClient
+                                           ? feedback_flow::SendOutcome::NoClient
+                                           : feedback_flow::SendOutcome::Dropped);
 }
 
 std::string new_event_id() {

@@ -14,6 +14,7 @@
 #include "moriv/base/text.h"
 #include "moriv/servers/time.h"
 
+#include "i18n/dates.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
@@ -146,12 +147,15 @@ std::string cell_text(fb::BrowserKind kind,
                     return player_cell(s.white, s.white_rank);
                 if (column == SortKey::Result)
                     return s.result.value_or("");
-                return s.date.value_or("");
+                return s.date ? i18n::render::format_record_date(*s.date) : std::string();
             }
             if (column != SortKey::Black)
                 return {};
             if (std::holds_alternative<fb::TooLarge>(*d))
                 return i18n::tr("files-browser-cell-too-large");
+            // The probe words why: a file that is no record says so.
+            if (const auto* u = std::get_if<fb::Unreadable>(d))
+                return u->text;
             return i18n::tr("files-browser-cell-unreadable");
         }
         case SortKey::Name:
@@ -403,6 +407,9 @@ bool pair_button(const char* id,
 struct ToolbarFocus {
     bool path = false;
     bool search = false;
+    // The search held text when the frame began: the field's own Escape has put back the
+    // text it had when it was clicked, often none, by the time the browser looks.
+    bool search_had_text = false;
 };
 
 ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, bool focus_path) {
@@ -480,6 +487,7 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
     char search_buf[512];
     std::snprintf(search_buf, sizeof search_buf, "%s", b.search.c_str());
     const std::string hint = i18n::tr("files-browser-search");
+    focus.search_had_text = !b.search.empty();
     ImGui::InputTextWithHint("##search", hint.c_str(), search_buf, sizeof search_buf);
     b.search = search_buf;
     focus.search = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
@@ -645,7 +653,7 @@ std::string player_cell(const std::optional<std::string>& name,
 std::string modified_cell(const fb::BrowserEntry& entry) {
     if (!entry.modified || *entry.modified < 0)
         return {};
-    return servers::time::date_text(*entry.modified);
+    return i18n::render::format_record_date(servers::time::date_text(*entry.modified));
 }
 
 std::string details_text(const fb::BrowserEntry& entry, const fb::Details* details) {
@@ -804,8 +812,9 @@ void body(fb::FileBrowser& b,
             }
         }
     }
+    // Escape in the search box empties it first; the next Escape closes the browser.
     if (active && !popup_open && key_pressed(GLFW_KEY_ESCAPE)) {
-        if (focus.search && !b.search.empty())
+        if (focus.search && focus.search_had_text)
             b.search.clear();
         else
             action = fb::action::Cancel{};

@@ -8,6 +8,7 @@
 #include <imgui_internal.h>
 
 #include "moriv/servers/rank.h"
+#include "moriv/servers/time.h"
 
 #include "describe_server.h"
 #include "i18n/dates.h"
@@ -792,13 +793,7 @@ void forget_password_history(bool release) {
 std::string date_text(const std::optional<std::int64_t>& ended) {
     if (!ended)
         return {};
-    namespace ch = std::chrono;
-    const ch::sys_days day = ch::floor<ch::days>(ch::sys_seconds(ch::seconds(*ended)));
-    const ch::year_month_day ymd(day);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
-                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
-    return i18n::render::format_record_date(buf);
+    return i18n::render::format_record_date(moriv::servers::time::date_text(*ended));
 }
 
 std::string side_text(const sv::Side& side) {

@@ -149,15 +149,17 @@ void number_field(std::string_view name, double& value, const NumberRow& row) {
     number_field_of(name, value, row);
 }
 
-void slider_field(std::string_view name, float& value, float min, float max) {
+void slider_field(std::string_view name, float& value, float min, float max, const char* unit_id) {
     float v = static_cast<float>(clamped_value(value, min, max));
-    const std::string shown = i18n::format_decimal(v, 0, 2);
+    // The unit's text carries its own leading space where the language wants one.
+    const std::string unit = unit_id != nullptr ? i18n::tr(unit_id) : std::string();
+    const std::string shown = i18n::format_decimal(v, 0, 2) + unit;
     ImGui::PushID(name.data(), name.data() + name.size());
     ImGui::SetNextItemWidth(SLIDER_WIDTH);
     ImGui::SliderFloat("##slider", &v, min, max, ui::literal_format(shown).c_str(),
                        ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
     ImGui::PopID();
-    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 2));
+    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 2) + unit);
     if (std::isfinite(v))
         value = std::clamp(v, min, max);
 }

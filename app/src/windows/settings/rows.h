@@ -64,9 +64,11 @@ void number_field(std::string_view name, double& value, const NumberRow& row);
 
 // ---- sliders ----
 
-// A horizontal slider over min..max with the value beside it (in the active language): a
-// float slider is continuous, an integer one moves in whole steps.
-void slider_field(std::string_view name, float& value, float min, float max);
+// A horizontal slider over min..max with the value beside it (in the active language), followed
+// by the unit message's text when one is given ("75%"): a float slider is continuous, an
+// integer one moves in whole steps.
+void slider_field(
+    std::string_view name, float& value, float min, float max, const char* unit_id = nullptr);
 void slider_field(std::string_view name, std::uint8_t& value, std::uint8_t min, std::uint8_t max);
 
 // ---- drop-down choices ----

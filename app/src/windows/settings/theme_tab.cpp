@@ -205,7 +205,7 @@ std::optional<PictureFor> interface_grid(settings::DisplaySection& d, ThemeOutco
     float percent =
         std::isfinite(d.panel_background.opacity) ? d.panel_background.opacity * 100 : 100;
     const float before = percent;
-    slider_field(opacity, percent, 0, 100);
+    slider_field(opacity, percent, 0, 100, "settings-unit-percent");
     if (percent != before)
         d.panel_background.opacity = percent / 100;
     end_grid();

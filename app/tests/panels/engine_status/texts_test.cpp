@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "i18n/scoped_languages.h"
 #include "panels/engine_status/panel.h"
 #include "panels/engine_status/setup_texts.h"
 
@@ -134,9 +135,9 @@ TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
 
     const Case cases[] = {
         {"model, 3 of 4 bytes", ph::Downloading{true, 4, 3, 10, AssetKind::Model},
-         "Downloading model (75%)", Progress::Fraction, 0.75F},
+         "Downloading model 75%", Progress::Fraction, 0.75F},
         {"engine past its total", ph::Downloading{true, 100, 250, 10, AssetKind::Engine},
-         "Downloading engine (100%)", Progress::Fraction, 1.0F},
+         "Downloading engine 100%", Progress::Fraction, 1.0F},
         {"size unknown", ph::Downloading{false, 4, 3, 10, AssetKind::Engine}, "Downloading engine",
          Progress::Spinner, 0},
         {"a total of 0", ph::Downloading{true, 0, 3, 10, AssetKind::Model}, "Downloading model",
@@ -172,6 +173,11 @@ TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
             EXPECT_FALSE(empty.action);
         }
     }
+    // The share follows the words as the language writes a percentage, in every language.
+    i18n::testing::ScopedLanguages german({}, {"de"});
+    const auto share = progress_text(ph::Downloading{true, 4, 3, 10, AssetKind::Model});
+    ASSERT_TRUE(share);
+    EXPECT_EQ(share->text, "Modell wird heruntergeladen 75 %");
 }
 
 TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {

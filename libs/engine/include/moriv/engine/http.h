@@ -49,6 +49,8 @@ struct Ended {
     std::string error;  // the client's own words, for Failed
     // Failed because the connection could not be made in time or the answer stalled.
     bool timed_out = false;
+    // Failed because the connection closed before the length the answer announced.
+    bool cut_short = false;
 };
 
 // The time a transfer may take to connect, and to move no byte at all before it counts as

@@ -60,6 +60,11 @@ struct Import {
 struct NoGameTree {
     bool operator==(const NoGameTree&) const = default;
 };
+
+// The bytes are not text (`sgf::encoding::is_text`), so no game record.
+struct NotText {
+    bool operator==(const NotText&) const = default;
+};
 }  // namespace preview_error
 
 // Why a file gives no preview.
@@ -67,7 +72,8 @@ using PreviewError = std::variant<preview_error::NotAFile,
                                   preview_error::Io,
                                   preview_error::Sgf,
                                   preview_error::Import,
-                                  preview_error::NoGameTree>;
+                                  preview_error::NoGameTree,
+                                  preview_error::NotText>;
 
 // A file larger than PREVIEW_LIMIT: not read.
 struct TooLarge {
@@ -83,7 +89,7 @@ inline constexpr std::uint64_t PREVIEW_LIMIT = 16ULL * 1024 * 1024;
 // Plain English for logs.
 std::string display(const PreviewError& e);
 std::string display(const FilePreviewError& e);
-// "not-a-file", "io", "sgf", "import", "no-game-tree"; "too-large".
+// "not-a-file", "io", "sgf", "import", "no-game-tree", "not-text"; "too-large".
 std::string_view kind_word(const PreviewError& e);
 std::string_view kind_word(const FilePreviewError& e);
 

@@ -131,7 +131,8 @@ enum class End : std::uint8_t {
 };
 
 // What a failed transfer was, as far as the program words it; anything else is Other.
-enum class FailureKind : std::uint8_t { Other, TimedOut, NoSuchHost, Refused, Secure };
+// CutShort: the connection closed before the whole body that the answer announced.
+enum class FailureKind : std::uint8_t { Other, TimedOut, NoSuchHost, Refused, Secure, CutShort };
 
 struct Response {
     End end = End::Answered;

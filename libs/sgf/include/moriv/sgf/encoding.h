@@ -59,4 +59,11 @@ std::optional<std::string> decode_strict(std::string_view bytes, std::string_vie
 // Whether the bytes are well-formed UTF-8 (fast path for mostly-ASCII input).
 bool is_utf8(std::string_view bytes) noexcept;
 
+// Whether the bytes can be the text of a record at all. Not text: a NUL byte (in a file that
+// begins with a UTF-16 byte-order mark, a NUL character once decoded), or control characters
+// that no character set decodes into writing (C0 controls other than tab, the line breaks,
+// form feed, SUB and ESC) making up more than one byte in 32, four at the least: a few stray
+// ones are damage in a text. An empty file is text.
+bool is_text(std::string_view bytes);
+
 }  // namespace moriv::sgf::encoding
