@@ -12,13 +12,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace s = moriv::servers;
     using s::fuzz::check;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto doc = s::client::parse_answer(bytes);
-    if (!doc)
-        return 0;
     constexpr std::string_view QUERY = "Tom";
-    const auto hits = s::client::read_tencent_search(*doc, QUERY);
-    s::fuzz::check_hits(hits, s::client::read_tencent_search(*doc, QUERY), s::Server::Tencent);
+    const auto read = s::fuzz::read_checked(data, size, s::Server::Tencent, [&](const auto& doc) {
+        return s::client::read_tencent_search(doc, QUERY);
+    });
+    if (!read)
+        return 0;
+    const auto& hits = *read;
     if (!hits)
         return 0;
     check(hits->size() <= 1);

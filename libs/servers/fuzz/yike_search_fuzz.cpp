@@ -13,13 +13,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace s = moriv::servers;
     using s::fuzz::check;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto doc = s::client::parse_answer(bytes);
-    if (!doc)
-        return 0;
     constexpr std::string_view ID = "31";
-    const auto hits = s::client::read_yike_search(*doc, ID);
-    s::fuzz::check_hits(hits, s::client::read_yike_search(*doc, ID), s::Server::Yike);
+    const auto read = s::fuzz::read_checked(data, size, s::Server::Yike, [&](const auto& doc) {
+        return s::client::read_yike_search(doc, ID);
+    });
+    if (!read)
+        return 0;
+    const auto& hits = *read;
     if (!hits) {
         check(std::holds_alternative<s::error::Malformed>(hits.error()) ||
               std::holds_alternative<s::error::NotFound>(hits.error()));

@@ -33,17 +33,17 @@ void check_ids(const moriv::servers::fuzz::Hits& hits) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     namespace s = moriv::servers;
     using s::fuzz::check;
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    const auto doc = s::client::parse_answer(bytes);
-    if (!doc)
+    const auto player = s::fuzz::read_checked(data, size, s::Server::Zorv, [](const auto& doc) {
+        return s::client::read_zorv_player(doc);
+    });
+    if (!player)
         return 0;
-    const auto player = s::client::read_zorv_player(*doc);
-    s::fuzz::check_hits(player, s::client::read_zorv_player(*doc), s::Server::Zorv);
-    check_ids(player);
-    if (player)
-        check(player->size() == 1);
-    const auto found = s::client::read_zorv_search(*doc);
-    s::fuzz::check_hits(found, s::client::read_zorv_search(*doc), s::Server::Zorv);
-    check_ids(found);
+    check_ids(*player);
+    if (*player)
+        check((*player)->size() == 1);
+    const auto found = s::fuzz::read_checked(data, size, s::Server::Zorv, [](const auto& doc) {
+        return s::client::read_zorv_search(doc);
+    });
+    check_ids(*found);
     return 0;
 }
