@@ -9,7 +9,6 @@
 #include "moriv/engine/network.h"
 #include "moriv/engine/smoke.h"
 
-#include "describe.h"
 #include "i18n/describe_install.h"
 #include "i18n/describe_io.h"
 #include "i18n/i18n.h"
@@ -154,18 +153,8 @@ std::string job_failure_text(const install::JobFailure& f) {
             [](const jf::Command& c) {
                 return i18n::tr("wizard-command-failed", {{"error", c.message}});
             },
-            // The smoke test's failures are the engine's own plain words, but for an engine
-            // that died in its test: that is told as a dying engine is told anywhere, in the
-            // player's language and without the runtime's words around its last line.
-            [](const jf::Smoke& s) {
-                namespace se = moriv::engine::smoke::smoke_error;
-                constexpr std::string_view DIED = "engine died: ";
-                const auto* engine = std::get_if<se::Engine>(&s.error);
-                if (engine != nullptr && engine->message.starts_with(DIED))
-                    return i18n::describe::engine_failure(
-                        std::string_view(engine->message).substr(DIED.size()));
-                return moriv::engine::smoke::fmt_smoke_error(s.error);
-            },
+            // The smoke test's failures are the engine's own plain words.
+            [](const jf::Smoke& s) { return moriv::engine::smoke::fmt_smoke_error(s.error); },
             [](const jf::Verify& v) {
                 return i18n::tr(
                     "wizard-verify-failed",

@@ -121,18 +121,6 @@ TEST(SetupJobWords, CatalogueRefusalsAndJobEndsAreWorded) {
               "could not prepare the engine command: no KataGo binary found");
     EXPECT_EQ(job::job_failure_text(jf::Smoke{moriv::engine::smoke::smoke_error::Engine{"x"}}),
               "engine error: x");
-    // An engine that died in its test is told in words, without the C++ runtime's "what():".
-    const jf::Smoke died{moriv::engine::smoke::smoke_error::Engine{
-        "engine died: engine died (exit code: 1):   what():  Could not open model"}};
-    EXPECT_EQ(job::job_failure_text(died),
-              "the engine stopped with exit code 1; its last message: Could not open model");
-    {
-        i18n::testing::ScopedLanguages german({}, {"de"});
-        const std::string text = job::job_failure_text(died);
-        EXPECT_NE(text.find("ihre letzte Meldung: Could not open model"), std::string::npos)
-            << text;
-        EXPECT_EQ(text.find("what()"), std::string::npos) << text;
-    }
     EXPECT_EQ(job::job_failure_text(jf::Verify{moriv::engine::io_error(
                   std::make_error_code(std::errc::no_such_file_or_directory))}),
               "the engine passed its test but its record could not be updated: there is no such "
