@@ -316,6 +316,18 @@ std::string take_digits(std::string_view& text) {
     return digits;
 }
 
+// The engine's own words in its last line: what the C++ runtime wrote in front of an
+// exception's text at termination ("  what():  ") is the library's, not the engine's.
+std::string engine_words(std::string_view line) {
+    constexpr std::string_view WHAT = "what():";
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string_view::npos || !line.substr(start).starts_with(WHAT))
+        return std::string(line);
+    line.remove_prefix(start + WHAT.size());
+    const std::size_t text = line.find_first_not_of(' ');
+    return text == std::string_view::npos ? std::string() : std::string(line.substr(text));
+}
+
 // "exit code: 3)", "signal: 9 (SIGKILL))" or "already reaped)", then ": " and the engine's
 // last line when it wrote one.
 void read_exit(std::string_view rest, EngineReport& r) {
@@ -343,7 +355,7 @@ void read_exit(std::string_view rest, EngineReport& r) {
         return;
     }
     if (rest.starts_with("): "))
-        r.line = std::string(after(rest, "): "));
+        r.line = engine_words(after(rest, "): "));
 }
 
 EngineReport read_engine_report(std::string_view text) {

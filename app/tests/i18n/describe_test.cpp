@@ -294,6 +294,10 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
         {"engine died (exit code: 3): Uncaught exception: boom",
          "the engine stopped with exit code 3; its last message: Uncaught exception: boom"},
         {"engine died (exit code: 3)", "the engine stopped with exit code 3"},
+        // The C++ runtime's "  what():  " in front of an exception's text is not the engine's.
+        {"engine died (signal: 6 (SIGABRT)):   what():  Could not open model file",
+         "the engine was stopped by signal 6 (SIGABRT); its last message: Could not open model "
+         "file"},
         {"engine died (signal: 9 (SIGKILL))", "the engine was stopped by signal 9 (SIGKILL)"},
         {"engine died (already reaped): last words",
          "the engine stopped; its last message: last words"},
@@ -335,6 +339,13 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
         }
     }
     EXPECT_EQ(describe::engine_failure(""), "");
+    {
+        testing::ScopedLanguages language({}, {"de"});
+        const std::string text =
+            describe::engine_failure("engine died (exit code: 134):   what():  Could not open");
+        EXPECT_NE(text.find("ihre letzte Meldung: Could not open"), std::string::npos) << text;
+        EXPECT_EQ(text.find("what()"), std::string::npos) << text;
+    }
     // KataGo's own refusal of a position is its words, passed on; a question that failed
     // because the engine is gone gets ours.
     EXPECT_EQ(describe::engine_query_error("Komi 325 is not a valid komi"),

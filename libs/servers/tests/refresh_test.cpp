@@ -166,6 +166,8 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
                 body = R"j({"result": 0, "uid": 1, "hide_game_record": 1})j";
             if (name == "nouid")
                 body = R"j({"result": "0"})j";
+            if (name == "blank")
+                body = R"j({"result": 0, "uid": 9, "username": ""})j";
             res.set_content(body, "application/json");
         });
     w.server.get("/cgi-bin/CommonMobileCGI/TXWQFetchChessList", [](const httplib::Request& req,
@@ -250,6 +252,11 @@ TEST(Search, EachServerFindsItsPlayersOrNobody) {
          {},
          {"/cgi/QueryUserInfoPanel?srcuid=0&username=nouid"},
          malformed("no uid")},
+        // A player the server names with nothing is listed by what was typed.
+        {Server::Fox,
+         "blank",
+         {H{{Server::Fox, "9", "blank"}, std::nullopt}},
+         {"/cgi/QueryUserInfoPanel?srcuid=0&username=blank"}},
         {Server::Tencent,
          "Tom",
          {H{{Server::Tencent, "88", "Tom"}, "5d"}},

@@ -159,9 +159,15 @@ CoachResult exchange(const CoachRequest& request,
         header_value(answer, "content-type"), header_value(answer, "server"),
         header_value(answer, "x-powered-by"));
     // A redirect the exchange does not follow: the position is not sent there.
-    if (answer.end == http::End::RedirectRefused)
-        return fmt::format("{}; not sent on to {}: only https, or plain http on this machine",
-                           status_line, without_user_info(answer.location.value_or("")));
+    if (answer.end == http::End::RedirectRefused) {
+        const std::string location = answer.location.value_or("");
+        const std::string shown = without_user_info(location);
+        // Credentials in a place the service names are refused whatever its scheme: that is
+        // the reason to give, not the scheme's.
+        const char* why = shown != location ? "the address holds a user name or password"
+                                            : "only https, or plain http on this machine";
+        return fmt::format("{}; not sent on to {}: {}", status_line, shown, why);
+    }
     if (answer.end == http::End::TooManyRedirects)
         return fmt::format("{}; not sent on: more than {} redirects", status_line, MAX_REDIRECTS);
     // 7. The whole body, up to the cap.

@@ -263,7 +263,10 @@ TEST_F(CoachExchange, ARedirectGoesOnlyToACheckedPlaceAndABoundedNumberOfTimes) 
          "; not sent on to http://example.org/coach: only https, or plain http on this machine"},
         {"another scheme", "ftp://127.0.0.1/coach", 1, "; not sent on to ftp://127.0.0.1/coach"},
         {"a user name", "http://joe:hunter2@127.0.0.1:1/moved", 1,
-         "; not sent on to http://127.0.0.1:1/moved"},
+         "; not sent on to http://127.0.0.1:1/moved: the address holds a user name or password"},
+        {"a user name over https", "https://joe@example.org/coach", 1,
+         "; not sent on to https://example.org/coach: the address holds a user name or "
+         "password"},
         {"a loop", "/coach", 6, "; not sent on: more than 5 redirects"},
     };
     for (const Case& c : cases) {
