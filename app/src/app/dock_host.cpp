@@ -314,6 +314,10 @@ AppDockHost::~AppDockHost() {
 }
 
 dk::Dock dock_of(App& app, AppDockHost& host) {
+    // The trees' fixed sizes (the move bar's height among them) are in points of the
+    // interface: they grow with its scale.
+    if (ImGui::GetCurrentContext() != nullptr)
+        app.docking.ui.points = ImGui::GetIO().FontGlobalScale;
     return dk::Dock{app.docking.layout, app.docking.popouts, app.docking.ui, host};
 }
 

@@ -189,6 +189,10 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
 
     ImGuiIO& io = ImGui::GetIO();
     const float zoom = sane_scale(scale);
+    // The spacing, margins and corners grow with the text, so that a zoomed interface keeps
+    // its proportions; at 100 % the table's values stand as they are.
+    if (zoom != 1.0F)
+        style.ScaleAllSizes(zoom);
     if (std::fabs(zoom - io.FontGlobalScale) > 1.1920929e-7F)
         io.FontGlobalScale = zoom;
 

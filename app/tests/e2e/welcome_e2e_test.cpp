@@ -51,6 +51,28 @@ TEST_F(WindowE2e, AFirstLaunchShowsTheWelcomeAndItsSavedAnswerKeepsTheNextStartF
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump, "menu", "File", 60s)) << read_text(log);
     EXPECT_FALSE(dump_node(dump, "button", "Get started", 100ms));
+
+    // Zoomed on from 105 % to 150 %, the move bar at the bottom of the 1280×820 window grows
+    // with the scale: its buttons stay whole inside the window.
+    keys(win,
+         "ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal "
+         "ctrl+equal ctrl+equal");
+    const auto tall_button = [](const nlohmann::json& n) {
+        return n.value("role", "") == "button" && n.value("name", "") == "Next Move" &&
+               n.contains("bounds") && n["bounds"][3].get<float>() > 29.0F;
+    };
+    const auto next =
+        steady_node([&] { return wait_node_where(dump, tall_button, 1s); }, 20s, &dump);
+    ASSERT_TRUE(next) << read_text(log);
+    const auto bar = dump_node(dump, "area", "Move Controls area");
+    ASSERT_TRUE(bar && bar->contains("bounds"));
+    const auto& b = (*next)["bounds"];
+    const auto& a = (*bar)["bounds"];
+    // bounds: x, y, width, height
+    EXPECT_LE(b[1].get<float>() + b[3].get<float>(), a[1].get<float>() + a[3].get<float>() + 0.5F)
+        << b.dump() << " in " << a.dump();
+    EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 820.0F) << a.dump();
+    screenshot("welcome_next_start_at_150");
     keys(win, "ctrl+q");
     EXPECT_EQ(again.wait(20s), 0) << read_text(log);
     unsetenv("MORIV_ACCESS_DUMP");

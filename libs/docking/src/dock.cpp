@@ -105,11 +105,16 @@ std::optional<Rect> rect_of(const Layout& l, DockNodeKey key) {
 
 }  // namespace
 
-std::optional<DockTarget> drop_target(
-    const DockTree& t, Rect d, Vec2 p, std::optional<DockNodeKey> source, float sw, float sh) {
+std::optional<DockTarget> drop_target(const DockTree& t,
+                                      Rect d,
+                                      Vec2 p,
+                                      std::optional<DockNodeKey> source,
+                                      float sw,
+                                      float sh,
+                                      float points) {
     if (t.maximised)
         return std::nullopt;
-    Layout first_layout = tree::layout(t, d);
+    Layout first_layout = tree::layout(t, d, points);
     std::optional<LeafRect> target;
     for (const LeafRect& l : first_layout.leaves) {
         if (l.rect.contains(p)) {
@@ -132,7 +137,7 @@ std::optional<DockTarget> drop_target(
         }
     }
     const DockTree& used = without ? *without : t;
-    Layout l = tree::layout(used, d);
+    Layout l = tree::layout(used, d, points);
 
     float top = p.y - o.min_y;
     float bottom = o.max_y - p.y;

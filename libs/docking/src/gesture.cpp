@@ -117,7 +117,7 @@ GestureOutcome decide(const Dock& dock,
         if (!source_rect)
             return outcome::None{};
         auto dt = dock::drop_target(t, rects->dock_rect, p, std::nullopt, source_rect->width(),
-                                    source_rect->height());
+                                    source_rect->height(), dock.ui.points);
         if (!dt)
             return outcome::None{};
         return outcome::Dock{target->window, *dt};
@@ -132,7 +132,7 @@ GestureOutcome decide(const Dock& dock,
         if (!source_rect)
             return outcome::None{};
         auto dt = dock::drop_target(t, rects->dock_rect, p, s.area.key, source_rect->width(),
-                                    source_rect->height());
+                                    source_rect->height(), dock.ui.points);
         if (!dt)
             return outcome::None{};
         return outcome::Dock{s.area.window, *dt};

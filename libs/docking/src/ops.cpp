@@ -125,7 +125,7 @@ void fixed_size_command(Dock& dock, const AreaRef& area, DockTree& tree) {
     bool vertical = tree.split(parent->first)->orientation == Orientation::Vertical;
     float extent = vertical ? leaf->rect.width() : leaf->rect.height();
     float length = vertical ? handle->split.width() : handle->split.height();
-    (void)tree::adjust_parent_split(tree, area.key, extent, length);
+    (void)tree::adjust_parent_split(tree, area.key, extent, length, dock.ui.points);
 }
 
 void area_command_on_current(Dock& dock, AreaCommand command) {
@@ -445,7 +445,7 @@ void store_layout(Dock& dock, Window window, Rect rect) {
     if (!ops::window_open(dock, window))
         return;
     dock.ui.area_rects[window] =
-        AreaRects{rect, tree::layout(ops::window_tree(dock, window), rect)};
+        AreaRects{rect, tree::layout(ops::window_tree(dock, window), rect, dock.ui.points)};
 }
 
 const AreaRects* last_layout(const std::map<Window, AreaRects>& rects, Window window) {

@@ -129,6 +129,11 @@ bool storable_size(float s) {
     return std::isfinite(s) && s > 0.0f;
 }
 
+// A scale that is not a positive finite number lays out at one pixel per point.
+float usable_points(float points) {
+    return std::isfinite(points) && points > 0.0f ? points : 1.0f;
+}
+
 }  // namespace
 
 // ---- reading ----
@@ -406,20 +411,21 @@ bool set_parent_split(DockTree& tree, DockNodeKey leaf, float size) {
     return true;
 }
 
-bool adjust_parent_split(DockTree& tree, DockNodeKey leaf, float size, float length) {
+bool adjust_parent_split(DockTree& tree, DockNodeKey leaf, float size, float length, float points) {
     auto parent = parent_split(tree, leaf);
     if (!parent)
         return false;
+    const float per_point = usable_points(points);
     Split* s = tree.split(parent->first);
     if (s->size.fixed && s->size.fixed->half == parent->second) {
-        float f = fixed_fraction(length, s->size.fixed->size, s->size.fixed->half);
+        float f = fixed_fraction(length, s->size.fixed->size * per_point, s->size.fixed->half);
         if (!storable_fraction(f))
             return false;
         s->size.fraction = f;
         s->size.fixed.reset();
         return true;
     }
-    return set_parent_split(tree, leaf, size);
+    return set_parent_split(tree, leaf, size / per_point);
 }
 
 void toggle_maximise(DockTree& tree, DockNodeKey leaf) {
@@ -490,7 +496,8 @@ float clamp_fixed_size(float length, float requested) {
     return std::clamp(requested, MIN_AREA, c);
 }
 
-void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out) {
+void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, float points) {
+    const float per_point = usable_points(points);
     std::vector<std::pair<DockNodeKey, Rect>> stack{{key, rect}};
     while (!stack.empty()) {
         auto [k, r] = stack.back();
@@ -504,8 +511,9 @@ void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out) 
         }
         bool vertical = s->orientation == Orientation::Vertical;
         float length = vertical ? r.width() : r.height();
-        float t = s->size.fixed ? fixed_fraction(length, s->size.fixed->size, s->size.fixed->half)
-                                : clamp_fraction(length, s->size.fraction);
+        float t = s->size.fixed
+                      ? fixed_fraction(length, s->size.fixed->size * per_point, s->size.fixed->half)
+                      : clamp_fraction(length, s->size.fraction);
         Rect first = r;
         Rect second = r;
         Rect handle = r;
@@ -528,25 +536,26 @@ void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out) 
     }
 }
 
-Layout layout(const DockTree& tree, Rect rect) {
+Layout layout(const DockTree& tree, Rect rect, float points) {
     Layout out;
     if (tree.maximised && tree.is_leaf(*tree.maximised)) {
         out.leaves.push_back({*tree.maximised, rect});
         return out;
     }
-    layout_node(tree, tree.root, rect, out);
+    layout_node(tree, tree.root, rect, out, points);
     return out;
 }
 
-bool drag_split(DockTree& tree, DockNodeKey split, float length, float p) {
+bool drag_split(DockTree& tree, DockNodeKey split, float length, float p, float points) {
     Split* s = tree.split(split);
     if (s == nullptr || !std::isfinite(p) || !std::isfinite(length))
         return false;
     if (s->size.fixed) {
+        const float per_point = usable_points(points);
         float requested =
             s->size.fixed->half == Half::First ? p - HALF_GAP : (length - p) - HALF_GAP;
-        float size = clamp_fixed_size(length, requested);
-        if (!(std::fabs(size - s->size.fixed->size) > 1.0f) || !storable_size(size)) {
+        float size = clamp_fixed_size(length, requested) / per_point;
+        if (!(std::fabs(size - s->size.fixed->size) * per_point > 1.0f) || !storable_size(size)) {
             return false;
         }
         s->size.fixed->size = size;

@@ -102,6 +102,49 @@ TEST(AreaRectangles, FixedHalvesKeepTheirSizeWithinBounds) {
     }
 }
 
+// The bottom bar of a window fixed at 28 points: at a larger interface scale it takes as many
+// more pixels, the fraction of the other splits stays, and a drag stores points again.
+TEST(AreaRectangles, FixedHalvesGrowWithThePointsPerPixel) {
+    struct Case {
+        const char* name;
+        float points;
+        float bar_height;
+    };
+
+    const Case cases[] = {
+        {"100 %", 1.0f, 28},
+        {"125 %", 1.25f, 35},
+        {"150 %", 1.5f, 42},
+        {"not a number lays out at 100 %", std::numeric_limits<float>::quiet_NaN(), 28},
+        {"zero lays out at 100 %", 0.0f, 28},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DockTree t = two(Orientation::Horizontal, 0.95f);
+        DockNodeKey bar = tree::leaves(t)[1];
+        ASSERT_TRUE(tree::set_parent_split(t, bar, 28));
+        Layout l = tree::layout(t, {0, 0, 1280, 820}, c.points);
+        ASSERT_EQ(l.leaves.size(), 2u);
+        EXPECT_NEAR(l.leaves[1].rect.height(), c.bar_height, 1e-3f);
+        EXPECT_FLOAT_EQ(l.leaves[1].rect.max_y, 820);
+        EXPECT_FLOAT_EQ(t.split(t.root)->size.fixed->size, 28);  // never changed by layout
+    }
+    DockTree t = two(Orientation::Horizontal, 0.95f);
+    ASSERT_TRUE(tree::set_parent_split(t, tree::leaves(t)[1], 28));
+    // The border dragged to leave the bar 60 pixels at 150 %: 40 points.
+    EXPECT_TRUE(tree::drag_split(t, t.root, 820, 820 - 60 - 1.4f, 1.5f));
+    EXPECT_FLOAT_EQ(t.split(t.root)->size.fixed->size, 40);
+    // Less than a pixel of movement changes nothing.
+    EXPECT_FALSE(tree::drag_split(t, t.root, 820, 820 - 60.6f - 1.4f, 1.5f));
+    // The Fixed Size command on the bar frees it at the share it showed, and fixes it again at
+    // its extent in points.
+    ASSERT_TRUE(tree::adjust_parent_split(t, tree::leaves(t)[1], 60, 820, 1.5f));
+    EXPECT_FALSE(t.split(t.root)->size.fixed);
+    EXPECT_NEAR(t.split(t.root)->size.fraction, 1.0f - (60 + 1.4f) / 820, 1e-5f);
+    ASSERT_TRUE(tree::adjust_parent_split(t, tree::leaves(t)[1], 60, 820, 1.5f));
+    EXPECT_FLOAT_EQ(t.split(t.root)->size.fixed->size, 40);
+}
+
 TEST(AreaRectangles, ClampFixedSize) {
     EXPECT_FLOAT_EQ(tree::clamp_fixed_size(500, 10), 28);
     EXPECT_FLOAT_EQ(tree::clamp_fixed_size(500, 480), 500 - 30.8f);

@@ -383,7 +383,7 @@ void border(Dock& dock, DockTree& t, const SplitHandle& h, bool window_hovered) 
             bool vertical = h.orientation == Orientation::Vertical;
             float length = vertical ? h.split.width() : h.split.height();
             float p = vertical ? m->x - h.split.min_x : m->y - h.split.min_y;
-            (void)tree::drag_split(t, h.key, length, p);
+            (void)tree::drag_split(t, h.key, length, p, dock.ui.points);
         }
     }
     if (a.stopped || b.stopped) {
@@ -419,7 +419,7 @@ void show(Dock& dock, Window window) {
     // A host operation may close this window; everything below looks the tree up again.
     if (!ops::window_open(dock, window))
         return;
-    Layout l = tree::layout(ops::window_tree(dock, window), d);
+    Layout l = tree::layout(ops::window_tree(dock, window), d, dock.ui.points);
 
     bool host_hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
                                                ImGuiHoveredFlags_AllowWhenBlockedByPopup |

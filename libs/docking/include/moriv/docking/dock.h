@@ -107,13 +107,15 @@ float dock_fraction(float size, float length, bool new_first);
 // The side of a on which b's centre lies.
 DockSide side_of(Rect a, Rect b);
 // The dock target under p in tree laid out in dock_rect. source is the dragged area when
-// it lies in this tree (it is taken out before the target is measured).
+// it lies in this tree (it is taken out before the target is measured). `points` is the
+// layout's pixels per point (see tree::layout).
 std::optional<DockTarget> drop_target(const DockTree& tree,
                                       Rect dock_rect,
                                       Vec2 p,
                                       std::optional<DockNodeKey> source,
                                       float source_width,
-                                      float source_height);
+                                      float source_height,
+                                      float points = 1.0f);
 
 }  // namespace dock
 

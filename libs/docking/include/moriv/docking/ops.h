@@ -43,6 +43,9 @@ struct DockUi {
     std::map<std::uint64_t, PopoutPlacement> placements;
     Screens screens;
     std::uint64_t next_popout_number = 1;
+    // Pixels per point of the trees' fixed sizes: the interface scale, set by the host
+    // before each frame's layout.
+    float points = 1.0f;
 };
 
 // The DockUi for a start with these pop-out windows restored from the settings.

@@ -280,7 +280,9 @@ std::optional<Area> replace_area(DockTree& tree, DockNodeKey leaf, Area area);
 bool set_parent_split(DockTree& tree, DockNodeKey leaf, float size);
 // The Fixed Size command: frees a fixed half (back to the fraction it showed), or fixes
 // the leaf's half at size (its current extent along the split's axis).
-bool adjust_parent_split(DockTree& tree, DockNodeKey leaf, float size, float length);
+// `points` is the pixels per point of the layout the size and length were measured in.
+bool adjust_parent_split(
+    DockTree& tree, DockNodeKey leaf, float size, float length, float points = 1.0f);
 
 // ---- maximising ----
 void toggle_maximise(DockTree& tree, DockNodeKey leaf);
@@ -290,16 +292,20 @@ void toggle_focus(DockTree& tree, DockNodeKey leaf);
 void keep_area_state(DockTree& restored, const DockTree& live);
 
 // ---- rectangles ----
-Layout layout(const DockTree& tree, Rect rect);
+// `points` is the pixels per point of rect: a fixed half of s points takes s * points of it,
+// so that a bar fixed at a text line's height grows with the interface scale. Fractions and
+// the gaps between areas do not change with it.
+Layout layout(const DockTree& tree, Rect rect, float points = 1.0f);
 // Lays out the node at key into rect, appending to out (no clearing).
-void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out);
+void layout_node(
+    const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, float points = 1.0f);
 float clamp_fraction(float length, float fraction);
 float fixed_fraction(float length, float size, Half half);
 float clamp_fixed_size(float length, float requested);
 // The split's new size for a border dragged to p (measured from the split's start);
 // true when the split changed (more than 1 point). A p that is not a number changes
-// nothing.
-bool drag_split(DockTree& tree, DockNodeKey split, float length, float p);
+// nothing. length and p are in the layout's pixels, `points` of them to a point.
+bool drag_split(DockTree& tree, DockNodeKey split, float length, float p, float points = 1.0f);
 
 std::optional<Orientation> orientation_field(std::string_view text);
 std::optional<Half> half_field(std::string_view text);
