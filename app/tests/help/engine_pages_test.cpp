@@ -8,6 +8,7 @@
 #include "moriv/engine/process.h"
 
 #include "help/book.h"
+#include "help/page_checks.h"
 #include "help/window.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
@@ -33,28 +34,7 @@ std::string kinds(const HelpDoc& doc) {
     return out;
 }
 
-// Every text of a page: the lead, paragraphs, steps, bullets, terms and their texts.
-std::vector<std::string> texts(const HelpDoc& doc) {
-    std::vector<std::string> out{doc.lead};
-    for (const HelpBlock& b : doc.blocks) {
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (requires { v.text; })
-                    out.push_back(v.text);
-                else if constexpr (requires { v.items; })
-                    out.insert(out.end(), v.items.begin(), v.items.end());
-                else if constexpr (std::is_same_v<T, block::Terms>) {
-                    for (const HelpTerm& t : v.entries) {
-                        out.push_back(t.term);
-                        out.push_back(t.description);
-                    }
-                }
-            },
-            b);
-    }
-    return out;
-}
+using page_checks::texts_of;
 
 template <typename T>
 const T& nth(const HelpDoc& doc, std::size_t i) {
@@ -119,7 +99,7 @@ TEST_F(EnginePages, EachPageHasItsBlocksInOrderAndEveryTextIsInTheCatalogue) {
         }
         EXPECT_EQ(sizes, c.list_sizes);
         EXPECT_EQ(std::get<block::SeeAlso>(doc.blocks.back()).pages, c.see_also);
-        for (const std::string& t : texts(doc)) {
+        for (const std::string& t : texts_of(doc)) {
             EXPECT_EQ(t.find('['), std::string::npos) << t;
             EXPECT_FALSE(t.empty());
         }

@@ -1,6 +1,6 @@
 #pragma once
-// What the help pages' tests read of a built page: its blocks' kinds as letters and the sizes of
-// its lists, shared by the chapters' page tables.
+// What the help pages' tests read of a built page: its blocks' kinds as letters, the sizes of its
+// lists and its texts, shared by the chapters' page tables.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -39,6 +39,29 @@ inline std::vector<std::size_t> list_sizes(const HelpDoc& doc) {
                     out.push_back(v.commands.size());
                 else if constexpr (std::is_same_v<T, block::SeeAlso>)
                     out.push_back(v.pages.size());
+            },
+            b);
+    }
+    return out;
+}
+
+// Every text of the page: the lead, each block's text, list item, term and explanation.
+inline std::vector<std::string> texts_of(const HelpDoc& doc) {
+    std::vector<std::string> out{doc.lead};
+    for (const HelpBlock& b : doc.blocks) {
+        std::visit(
+            [&out](const auto& v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (requires { v.text; })
+                    out.push_back(v.text);
+                else if constexpr (requires { v.items; })
+                    out.insert(out.end(), v.items.begin(), v.items.end());
+                else if constexpr (std::is_same_v<T, block::Terms>) {
+                    for (const HelpTerm& t : v.entries) {
+                        out.push_back(t.term);
+                        out.push_back(t.description);
+                    }
+                }
             },
             b);
     }

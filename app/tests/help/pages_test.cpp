@@ -19,29 +19,7 @@ namespace {
 
 using page_checks::kinds_of;
 using page_checks::list_sizes;
-
-// Every text of the page: the lead, each block's text, list item, term and explanation.
-std::vector<std::string> texts_of(const HelpDoc& doc) {
-    std::vector<std::string> out{doc.lead};
-    for (const HelpBlock& b : doc.blocks) {
-        std::visit(
-            [&out](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (requires { v.text; })
-                    out.push_back(v.text);
-                else if constexpr (requires { v.items; })
-                    out.insert(out.end(), v.items.begin(), v.items.end());
-                else if constexpr (std::is_same_v<T, block::Terms>) {
-                    for (const HelpTerm& t : v.entries) {
-                        out.push_back(t.term);
-                        out.push_back(t.description);
-                    }
-                }
-            },
-            b);
-    }
-    return out;
-}
+using page_checks::texts_of;
 
 // The message ids a text shows in their missing form, "[" + id + "]".
 std::vector<std::string> missing_ids(const std::vector<std::string>& texts) {

@@ -195,9 +195,10 @@ TEST_F(TranslateWindow, ThePickersTheNewLanguageFormAndTheCountsLine) {
     const std::string counts =
         i18n::tr("translate-counts",
                  {{"total", total}, {"missing", total}, {"edited", 0.0}, {"unsubmitted", 0.0}});
-    type_into("Search", "next move");
+    // By the message's id: the help book's pages say "next move" in many places.
+    type_into("Search", "menu-step-forward");
     EXPECT_NE(find(access::Role::Text, counts), nullptr) << counts;
-    EXPECT_EQ(editor_->search, "next move");
+    EXPECT_EQ(editor_->search, "menu-step-forward");
     const auto shown = list_items();
     EXPECT_LT(shown.size(), editor_->rows.size());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Next Move"), shown.end());

@@ -68,7 +68,7 @@ help-support-logs-engine = What KataGo itself prints is not in this log but on t
 ## Using a screen reader
 
 # The lead, under the page title.
-help-support-access-lead = Moriv.AI can be used with a screen reader: VoiceOver on macOS, Narrator or NVDA on Windows, and Orca on Linux.
+help-support-access-lead = Moriv.AI can be used with a screen reader. On the Linux desktop it is read by Orca, or by any other screen reader that uses the desktop's accessibility bus: turn the screen reader on in the desktop's accessibility settings, and Moriv.AI shows itself to it.
 # $board, $comment: the names of two areas as the screen reader says them.
 help-support-access-names = Every button, box and list has a name, and each area of the window is a pane named after the panel it holds, such as { $board } or { $comment }, so that you can move through the window one area at a time.
 help-support-access-board-heading = The board
