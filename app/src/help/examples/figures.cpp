@@ -8,6 +8,7 @@
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
+#include "help/examples/review.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples {
@@ -24,7 +25,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     board::draw,     // board
     figure_to_come,  // navigate
     figure_to_come,  // analysis
-    figure_to_come,  // review
+    review::draw,    // review
     figure_to_come,  // (never used)
     figure_to_come,  // editing
     figure_to_come,  // layout
