@@ -8,6 +8,7 @@
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
+#include "help/examples/navigate.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples {
@@ -22,7 +23,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // record panels
     figure_to_come,  // start
     board::draw,     // board
-    figure_to_come,  // navigate
+    navigate::draw,  // navigate
     figure_to_come,  // analysis
     figure_to_come,  // review
     figure_to_come,  // (never used)
