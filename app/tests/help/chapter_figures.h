@@ -229,8 +229,9 @@ protected:
             EXPECT_LE(max_.y - min_.y, c.height + below + gaps * ImGui::GetStyle().ItemSpacing.y);
             const auto [lo, hi] = drawn_extent();
             EXPECT_GE(lo.y, min_.y - 0.5F);
-            // An italic caption's glyphs may reach a point below its line.
-            const float overhang = c.caption_lines > 0 ? 1.5F : 0.5F;
+            // An italic caption's glyphs (under the frame, or the strip's) may reach a point
+            // below its line.
+            const float overhang = c.caption_lines > 0 || c.steps > 0 ? 1.5F : 0.5F;
             EXPECT_LE(hi.y, below > 0 ? max_.y + overhang : min_.y + c.height + 0.5F);
             if (c.steps == 0) {
                 EXPECT_FALSE(repaint_);

@@ -95,9 +95,10 @@ TEST(ReviewFigures, TheFindingsBarComesDownAClassAtATimeUntilEnoughMovesReachIt)
     const auto m = [](std::uint64_t n, double loss) {
         return review::MoveLoss{n, game::Move{}, loss};
     };
-    const std::vector<review::MoveLoss> losses{m(1, 13), m(2, 7), m(3, 6), m(4, 2),
-                                               m(5, -1), m(6, std::nan(""))};
+    const std::vector<review::MoveLoss> losses{m(1, 13), m(2, 7),  m(3, 6),
+                                               m(4, 2),  m(5, -1), m(6, std::nan(""))};
     using P = review::WalkPass;
+
     const struct {
         const char* name;
         std::vector<double> thresholds;
@@ -113,6 +114,7 @@ TEST(ReviewFigures, TheFindingsBarComesDownAClassAtATimeUntilEnoughMovesReachIt)
         {"no classes", {}, losses, 10, 3, {{0, 0, 4}}},
         {"no losses", t, {}, 1, 3, {{0, 12, 0}, {1, 6, 0}, {2, 3, 0}, {3, 1.5, 0}}},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto passes = review::walk_passes(c.losses, c.thresholds, c.wanted, c.floor);
@@ -140,16 +142,14 @@ TEST(ReviewFigures, TheClassScaleAndItsMarkerPlaceALossAsTheReviewClassifiesIt) 
     const rv::MistakeClasses classes = rv::classes::defaults();
     const auto segments = review::class_segments(classes.thresholds);
     using S = review::ClassSegment;
-    EXPECT_EQ(segments, (std::vector<S>{{5, 0, 0.5},
-                                        {4, 0.5, 1.5},
-                                        {3, 1.5, 3},
-                                        {2, 3, 6},
-                                        {1, 6, 12},
-                                        {0, 12, 18}}));
+    EXPECT_EQ(segments,
+              (std::vector<S>{
+                  {5, 0, 0.5}, {4, 0.5, 1.5}, {3, 1.5, 3}, {2, 3, 6}, {1, 6, 12}, {0, 12, 18}}));
     const float x0 = 10;
     const float x1 = 610;  // 100 a segment
     // The marker's start: a third of the way through the Inaccuracy segment.
-    EXPECT_FLOAT_EQ(review::loss_position(segments, review::SCALE_START, x0, x1), 10 + 300 + 100.0F / 3);
+    EXPECT_FLOAT_EQ(review::loss_position(segments, review::SCALE_START, x0, x1),
+                    10 + 300 + 100.0F / 3);
     EXPECT_FLOAT_EQ(review::loss_position(segments, 40, x0, x1), x1);  // past the worst class
     EXPECT_FLOAT_EQ(review::loss_position(segments, 0, x0, x1), x0);
     // Dragged, the marker's loss falls in the class the review gives that loss.
@@ -182,13 +182,11 @@ TEST(ReviewFigures, TheSummarysCountsAndTheCurveReadTheSampleGamesReport) {
     const auto& [black_best, white_best] = report.class_counts.front();
     EXPECT_EQ(review::kept_count(report, {rv::FindingsKind::Class, 5, 0}), black_best);
     EXPECT_EQ(review::kept_count(report, {rv::FindingsKind::Class, 5, 1}), white_best);
-    EXPECT_EQ(review::kept_count(report, {rv::FindingsKind::Class, 5, 2}),
-              black_best + white_best);
+    EXPECT_EQ(review::kept_count(report, {rv::FindingsKind::Class, 5, 2}), black_best + white_best);
     EXPECT_FALSE(review::kept_count(report, review::initial_filter()));
     EXPECT_FALSE(review::kept_count(report, {rv::FindingsKind::Class, 6, 2}));
-    EXPECT_FALSE(
-        review::kept_count(report, {rv::FindingsKind::Class,
-                                    std::numeric_limits<std::uint64_t>::max(), 2}));
+    EXPECT_FALSE(review::kept_count(
+        report, {rv::FindingsKind::Class, std::numeric_limits<std::uint64_t>::max(), 2}));
     // The same thresholds keep the report; others build it again.
     const rv::ReviewReport* first = &report;
     EXPECT_EQ(&review::refresh_report(kept, demo, classes), first);
@@ -202,7 +200,9 @@ TEST(ReviewFigures, TheSummarysCountsAndTheCurveReadTheSampleGamesReport) {
     EXPECT_EQ(rows[1].colour, 1);
     EXPECT_EQ(rows[0].weighted_loss, report.black->weighted_loss);
     // A dot sits on the curve at its loss, kept inside the plot past 6 points.
-    const auto at = [](double loss) { return review::curve_dot(loss, 0, 0, 600, 100); };
+    const auto at = [](double loss) {
+        return review::curve_dot(loss, 0, 0, 600, 100);
+    };
     EXPECT_FLOAT_EQ(at(0).x, 0);
     EXPECT_FLOAT_EQ(at(0).y, 0);
     EXPECT_FLOAT_EQ(at(1).y, 25);
@@ -215,8 +215,8 @@ TEST(ReviewFigures, WhitesOnlyMoveOfTheSampleGameIsWhatItsCaptionSays) {
     const demo::Demo demo = demo::Demo::create();
     const game::NodeKey node = demo.node_at(review::ONLY_NODE);
     EXPECT_TRUE(app::panels::move_info::turn_at(demo.game, node).white_to_play);
-    auto candidates = rv::node_candidates(demo.analyses, node, game::Color::White,
-                                          rv::classes::defaults());
+    auto candidates =
+        rv::node_candidates(demo.analyses, node, game::Color::White, rv::classes::defaults());
     std::sort(candidates.begin(), candidates.end(),
               [](const auto& a, const auto& b) { return a.order < b.order; });
     ASSERT_GE(candidates.size(), 2u);

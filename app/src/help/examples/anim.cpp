@@ -108,7 +108,10 @@ void play_pause(double& elapsed,
     if (italic != nullptr)
         ImGui::PushFont(italic);
     ImGui::AlignTextToFramePadding();
+    // A long step caption wraps at the page's edge, its lines under its first.
+    ImGui::PushTextWrapPos(0.0F);
     ImGui::TextUnformatted(caption.c_str());
+    ImGui::PopTextWrapPos();
     if (italic != nullptr)
         ImGui::PopFont();
     if (!caption.empty())

@@ -77,9 +77,9 @@ double smooth(double u) {
 }
 
 std::uint64_t reaching(std::span<const MoveLoss> losses, double level) {
-    return static_cast<std::uint64_t>(std::count_if(losses.begin(), losses.end(), [&](const auto& m) {
-        return !std::isnan(m.loss) && m.loss >= level;
-    }));
+    return static_cast<std::uint64_t>(
+        std::count_if(losses.begin(), losses.end(),
+                      [&](const auto& m) { return !std::isnan(m.loss) && m.loss >= level; }));
 }
 
 // ---- Numbers and Only: the board at a node and the real Candidates table beside it.
@@ -105,7 +105,7 @@ void position_scene(float height,
             view.shape_help = false;
             app::panels::move_info::show(
                 view, app::panels::move_info::rows_for_node(demo.game, demo.analyses, node,
-                                                       env.mistake_classes));
+                                                            env.mistake_classes));
         }
         ImGui::EndChild();
     }
@@ -113,9 +113,10 @@ void position_scene(float height,
 }
 
 void numbers_figure(const FigureEnv& env, DemoStore& store) {
-    auto found = store.get_or_build<std::optional<std::uint64_t>>(
-        key_of(ReviewFigure::Numbers, "numbers"));
-    std::uint64_t& index = found.state.has_value() ? *found.state : found.state.emplace(NUMBERS_START);
+    auto found =
+        store.get_or_build<std::optional<std::uint64_t>>(key_of(ReviewFigure::Numbers, "numbers"));
+    std::uint64_t& index =
+        found.state.has_value() ? *found.state : found.state.emplace(NUMBERS_START);
     const std::uint64_t last = found.demo.main_line.size() - 1;
     const std::uint64_t shown = std::min(index, last);
     position_scene(NUMBERS_HEIGHT, found.demo, found.demo.main_line[shown], env,
@@ -151,18 +152,16 @@ void scale_figure(const FigureEnv& env, DemoStore& store) {
     const auto& thresholds = env.mistake_classes.thresholds;
     const std::vector<ClassSegment> segments = class_segments(thresholds);
     const std::uint64_t classes = thresholds.size();
-    const std::uint64_t floor_class =
-        std::min<std::uint64_t>(classes == 0 ? 0 : classes - 1,
-                                env.settings->analysis.findings_floor_class);
+    const std::uint64_t floor_class = std::min<std::uint64_t>(
+        classes == 0 ? 0 : classes - 1, env.settings->analysis.findings_floor_class);
 
     const kit::Frame f = kit::begin_frame(SCALE_HEIGHT);
     const float x0 = f.inner_min.x + 10;
     const float x1 = f.inner_max.x - 10;
     // The whole inside senses the pointer: a click or a drag moves the marker there.
     ImGui::SetCursorScreenPos(f.inner_min);
-    ImGui::InvisibleButton("scale-drag",
-                           {std::max(f.inner_max.x - f.inner_min.x, 1.0F),
-                            std::max(f.inner_max.y - f.inner_min.y, 1.0F)});
+    ImGui::InvisibleButton("scale-drag", {std::max(f.inner_max.x - f.inner_min.x, 1.0F),
+                                          std::max(f.inner_max.y - f.inner_min.y, 1.0F)});
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
         ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
     if (ImGui::IsItemActive() && ImGui::IsMousePosValid()) {
@@ -189,13 +188,25 @@ void scale_figure(const FigureEnv& env, DemoStore& store) {
                     0.5F, 0);
     }
     text_at(painter, 11, {x0, bottom + 4}, weak_text(), i18n::tr("help-review-scale-axis"), 0, 0);
-    std::vector<float> placed;
+    // Near dots stack upwards, 11 points apart; a stack taller than the room above the scale
+    // (many moves lost nothing) is drawn closer, so that every dot stays inside the frame.
+    std::vector<float> xs;
+    std::vector<float> heights;
+    float tallest = 0;
     for (const MoveLoss& m : losses) {
         const float x = loss_position(segments, std::max(m.loss, 0.0), x0, x1);
-        const auto near = std::count_if(placed.begin(), placed.end(),
+        const auto near = std::count_if(xs.begin(), xs.end(),
                                         [&](float other) { return std::fabs(other - x) < 9; });
-        placed.push_back(x);
-        const float y = top - 9 - 11 * static_cast<float>(near);
+        xs.push_back(x);
+        heights.push_back(static_cast<float>(near));
+        tallest = std::max(tallest, static_cast<float>(near));
+    }
+    const float room = top - 9 - (f.inner_min.y + 6);
+    const float spacing = tallest > 0 ? std::min(11.0F, room / tallest) : 11.0F;
+    for (std::size_t i = 0; i < losses.size(); ++i) {
+        const MoveLoss& m = losses[i];
+        const float x = xs[i];
+        const float y = top - 9 - spacing * heights[i];
         painter.AddCircleFilled({x, y}, 5,
                                 m.move.color == game::Color::Black ? env.board_style.black_stone
                                                                    : env.board_style.white_stone);
@@ -208,11 +219,11 @@ void scale_figure(const FigureEnv& env, DemoStore& store) {
     painter.AddLine({mx, top - 2}, {mx, bottom + 2}, accent(), 2.5F);
     painter.AddTriangleFilled({mx, bottom + 18}, {mx - 7, bottom + 28}, {mx + 7, bottom + 28},
                               accent());
-    const std::string label = i18n::tr(
-        "help-review-scale-marker",
-        {{"points", number(marker, 1)},
-         {"class", rv::classes::class_name(env.mistake_classes,
-                                           rv::classes::classify(thresholds, marker))}});
+    const std::string label =
+        i18n::tr("help-review-scale-marker",
+                 {{"points", number(marker, 1)},
+                  {"class", rv::classes::class_name(env.mistake_classes,
+                                                    rv::classes::classify(thresholds, marker))}});
     text_at(painter, 13, {(f.inner_min.x + f.inner_max.x) / 2, f.inner_max.y - 6}, strong_text(),
             label, 0.5F, 1);
     kit::end_frame();
@@ -297,14 +308,15 @@ void summary_figure(const FigureEnv& env, DemoStore& store) {
     }
     const auto [black, white] = demo_players(found.demo);
     app::panels::summary::SummaryInputs in{.walk = {},
-                                      .black = black,
-                                      .white = white,
-                                      .report = report,
-                                      .classes = env.mistake_classes,
-                                      .class_colours = env.board_style.class_colours,
-                                      .engine_note = {},
-                                      .hidden = std::nullopt};
-    in.walk.total = static_cast<std::uint32_t>(std::min<std::uint64_t>(count.value_or(0), UINT32_MAX));
+                                           .black = black,
+                                           .white = white,
+                                           .report = report,
+                                           .classes = env.mistake_classes,
+                                           .class_colours = env.board_style.class_colours,
+                                           .engine_note = {},
+                                           .hidden = std::nullopt};
+    in.walk.total =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count.value_or(0), UINT32_MAX));
     in.walk.known = count.has_value();
 
     const kit::Frame f = kit::begin_frame(SUMMARY_HEIGHT);
@@ -314,7 +326,7 @@ void summary_figure(const FigureEnv& env, DemoStore& store) {
     if (ImGui::BeginChild("summary-panel", {std::max(width, 1.0F), f.inner_max.y - f.inner_min.y},
                           false, ImGuiWindowFlags_NoBackground)) {
         app::panels::summary::show(in, filter, ImGui::GetContentRegionAvail(),
-                              ImGui::GetID("summary-body"));
+                                   ImGui::GetID("summary-body"));
     }
     ImGui::EndChild();
     kit::end_frame();
@@ -336,7 +348,9 @@ void curve_figure(const FigureEnv& env, DemoStore& store) {
     const float t = f.min.y + 18;
     const float r = f.max.x - 22;
     const float b = f.max.y - 44;
-    const auto y_of = [&](double accuracy) { return b - static_cast<float>(accuracy / 100) * (b - t); };
+    const auto y_of = [&](double accuracy) {
+        return b - static_cast<float>(accuracy / 100) * (b - t);
+    };
     for (int a = 0; a <= 100; a += 25) {
         painter.AddLine({l, y_of(a)}, {r, y_of(a)}, ImGui::GetColorU32(ImGuiCol_Border), 1);
         text_at(painter, 11, {l - 6, y_of(a)}, weak_text(), number(a, 0), 1, 0.5F);
@@ -346,19 +360,21 @@ void curve_figure(const FigureEnv& env, DemoStore& store) {
                 number(x, 0), 0.5F, 0);
     text_at(painter, 11.5F, {(l + r) / 2, f.inner_max.y - 2}, weak_text(),
             i18n::tr("help-review-curve-axis-loss"), 0.5F, 1);
-    text_at(painter, 11.5F, {l + 6, t + 2}, weak_text(), i18n::tr("help-review-curve-axis-accuracy"),
-            0, 0);
+    text_at(painter, 11.5F, {l + 6, t + 2}, weak_text(),
+            i18n::tr("help-review-curve-axis-accuracy"), 0, 0);
     const std::vector<ImVec2> curve = accuracy_curve(l, t, r, b);
-    painter.AddPolyline(curve.data(), static_cast<int>(curve.size()), accent(), ImDrawFlags_None, 2);
+    painter.AddPolyline(curve.data(), static_cast<int>(curve.size()), accent(), ImDrawFlags_None,
+                        2);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const ImVec2 dot = curve_dot(rows[i].weighted_loss, l, t, r, b);
-        painter.AddCircleFilled(dot, 6,
-                                rows[i].colour == 0 ? env.board_style.black_stone
-                                                    : env.board_style.white_stone);
+        painter.AddCircleFilled(
+            dot, 6,
+            rows[i].colour == 0 ? env.board_style.black_stone : env.board_style.white_stone);
         painter.AddCircle(dot, 6, DOT_EDGE, 0, 1);
         const double accuracy = 100 * std::pow(0.75, rows[i].weighted_loss);
-        const std::string label = i18n::tr(
-            "help-review-curve-mark", {{"player", rows[i].text}, {"accuracy", number(accuracy, 1)}});
+        const std::string label =
+            i18n::tr("help-review-curve-mark",
+                     {{"player", rows[i].text}, {"accuracy", number(accuracy, 1)}});
         if (i == 0)
             text_at(painter, 12, {dot.x + 10, dot.y - 4}, strong_text(), label, 0, 1);
         else
@@ -504,7 +520,7 @@ float loss_position(std::span<const ClassSegment> segments, double loss, float x
     const ClassSegment& s = segments[j];
     const double f = std::clamp((loss - s.lower) / (s.upper - s.lower), 0.0, 1.0);
     return x0 + (x1 - x0) * static_cast<float>((static_cast<double>(j) + f) /
-                                              static_cast<double>(segments.size()));
+                                               static_cast<double>(segments.size()));
 }
 
 std::optional<double> position_loss(std::span<const ClassSegment> segments,
