@@ -9,6 +9,8 @@
 
 #include "moriv/base/text.h"
 
+#include "help/examples/figures.h"
+
 namespace moriv::app::help::search {
 namespace {
 
@@ -182,9 +184,12 @@ std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
             commands(ct->commands);
         } else if (const auto* cb = std::get_if<block::CommandButtons>(&b)) {
             commands(cb->commands);
+        } else if (const auto* f = std::get_if<block::Figure>(&b)) {
+            // What the figure shows, so that a search for a word of a caption finds its page.
+            for (std::string& caption : examples::figure_captions(f->figure))
+                out.push_back(strip_markup(caption));
         }
-        // Figures have no captions until their chapters' figures are drawn; See also links
-        // add nothing of their own.
+        // See also links add nothing of their own.
     }
     return out;
 }

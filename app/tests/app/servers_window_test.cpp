@@ -309,10 +309,14 @@ TEST_F(ServersWindow, AnIdThatTriesToLeaveItsAddressIsRefusedBeforeAnyRequest) {
         app_->shell.settings.ui.server_source = settings::PlayerRef{
             static_cast<settings::Server>(c.player.server), c.player.id, c.player.name};
         const std::size_t asked = targets().size();
+        // What a hostile id could write beside the cache. The settings file is left out: the
+        // settings saver writes the remembered source on its own clock, which a loaded
+        // machine can reach in the middle of the case.
         const auto entries = [&] {
             std::set<fs::path> out;
             for (const auto& e : fs::directory_iterator(cache.dir.parent_path()))
-                out.insert(e.path());
+                if (!e.path().filename().string().starts_with("settings.json"))
+                    out.insert(e.path());
             return out;
         };
         const std::set<fs::path> before = entries();
@@ -324,12 +328,17 @@ TEST_F(ServersWindow, AnIdThatTriesToLeaveItsAddressIsRefusedBeforeAnyRequest) {
         const access::Node* item = find(access::Role::ListItem, c.item);
         ASSERT_NE(item, nullptr);
         click(*item);
-        const auto& nodes = access::last_frame();
+        // The refusal comes back from the client's own thread, which a loaded machine may run
+        // after the click's frames.
         std::string texts;
-        for (const auto& n : nodes)
-            texts += n.role == access::Role::Text ? n.name + "\n" : "";
-        EXPECT_TRUE(std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
-            return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
+        EXPECT_TRUE(frames_until([&] {
+            const auto& nodes = access::last_frame();
+            texts.clear();
+            for (const auto& n : nodes)
+                texts += n.role == access::Role::Text ? n.name + "\n" : "";
+            return std::any_of(nodes.begin(), nodes.end(), [&](const auto& n) {
+                return n.role == access::Role::Text && n.name.rfind(c.shown, 0) == 0;
+            });
         })) << texts;
         EXPECT_NE(find(access::Role::Text, "\xe2\x9a\xa0"), nullptr);
         EXPECT_EQ(targets().size(), asked);

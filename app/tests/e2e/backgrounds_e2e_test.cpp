@@ -88,32 +88,51 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     }
     ASSERT_GE(areas.size(), 2U) << read_text(dump);
     ASSERT_EQ(boards.size(), 1U) << read_text(dump);
-    screenshot("backgrounds");
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
-    EXPECT_EQ(log_count(log, "could not read background"), 1U) << read_text(log);
-
-    const Screen screen = load_screen(screenshot_path("backgrounds"));
-    ASSERT_GT(screen.width, 0);
-    const auto pixel = [&](float x, float y) {
-        return screen.at(std::clamp(static_cast<int>(x), 0, screen.width - 1),
-                         std::clamp(static_cast<int>(y), 0, screen.height - 1));
-    };
-    // The board area, and the area farthest to the right.
+    // The board area.
     const Box grid = box_of(boards.front());
     Box board_area;
-    Box right;
     for (const auto& a : areas) {
         const Box b = box_of(a);
         if (b.x <= grid.x && grid.x + grid.w <= b.x + b.w && b.y <= grid.y &&
             grid.y + grid.h <= b.y + b.h)
             board_area = b;
+    }
+    ASSERT_GT(board_area.w, 0);
+    // The three pictures are read apart, and a loaded machine can finish the window's after
+    // the layout settled: the screen is pictured until the gap left of the board area no
+    // longer shows the window's own black where its picture goes, or the time is up.
+    Screen screen;
+    const auto picture_by = std::chrono::steady_clock::now() + 20s;
+    do {
+        drawn(win, 2s);
+        screenshot("backgrounds");
+        screen = load_screen(screenshot_path("backgrounds"));
+        ASSERT_GT(screen.width, 0);
+        const auto edge =
+            screen.at(std::clamp(static_cast<int>(board_area.x - 1), 0, screen.width - 1),
+                      std::clamp(static_cast<int>(board_area.y + board_area.h * 0.75F), 0,
+                                 screen.height - 1));
+        if (!near(edge, {0, 0, 0}, 8))
+            break;
+        next_frame(win, 1s);
+    } while (std::chrono::steady_clock::now() < picture_by);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(log_count(log, "could not read background"), 1U) << read_text(log);
+
+    const auto pixel = [&](float x, float y) {
+        return screen.at(std::clamp(static_cast<int>(x), 0, screen.width - 1),
+                         std::clamp(static_cast<int>(y), 0, screen.height - 1));
+    };
+    // The area farthest to the right.
+    Box right;
+    for (const auto& a : areas) {
+        const Box b = box_of(a);
         // The move controls' strip spans the whole window; the areas above it meet its right.
         if (b.w < static_cast<float>(screen.width) / 2 &&
             (b.x + b.w > right.x + right.w || (b.x + b.w == right.x + right.w && b.y < right.y)))
             right = b;
     }
-    ASSERT_GT(board_area.w, 0);
     // The window's picture covers it: red on the left, between two areas and in the board
     // area's lower left corner; blue on the right, in the rightmost area's upper right corner
     // (a row down: the menu bar's lower edge covers the areas' first row).

@@ -1,8 +1,12 @@
 // The help search: terms, scores, snippets and the order of hits.
 #include "help/search.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "help/examples/figures.h"
+#include "i18n/i18n.h"
 #include "input/keymap.h"
 
 namespace moriv::app::help::search {
@@ -142,6 +146,32 @@ TEST(HelpSearch, TheWholeBookIsIndexedWithItsTitles) {
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().page, HelpPage::Ownership);
     EXPECT_EQ(hits.front().score, 60u);
+}
+
+TEST(HelpSearch, AFiguresCaptionsAreSearchedWithItsPage) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    // In place of the figure block, in the figure's own order, the menu names of its commands.
+    HelpDoc doc;
+    doc.blocks.push_back(block::Paragraph{"before"});
+    doc.blocks.push_back(block::Figure{{static_cast<std::uint8_t>(examples::Family::Navigate), 0}});
+    doc.blocks.push_back(block::Paragraph{"after"});
+    const std::vector<std::string> texts = doc_texts(doc, {&km, false});
+    ASSERT_EQ(texts.size(), 1u + 1 + 7 + 1);
+    EXPECT_EQ(texts[1], "before");
+    EXPECT_EQ(texts[2], "Next Move steps forward one move.");
+    EXPECT_EQ(texts.back(), "after");
+    // The whole book: words found only in a caption lead to the page that shows the figure.
+    const auto entries = build_index(all_pages(), {&km, false});
+    const auto autoplay = std::find_if(entries.begin(), entries.end(),
+                                       [](const auto& e) { return e.page == HelpPage::Autoplay; });
+    ASSERT_NE(autoplay, entries.end());
+    EXPECT_NE(to_utf8(autoplay->body).find("Any key or click that moves the board stops it."),
+              std::string::npos);
+    const auto ring = search(entries, "latest result added visits");
+    ASSERT_FALSE(ring.empty());
+    EXPECT_EQ(ring.front().page, HelpPage::Candidates);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "moriv/base/stale_temps.h"
+#include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
 
 namespace moriv::files {
@@ -290,15 +291,32 @@ Result<void, WriteError> write_atomic(const fs::path& target,
         return fail(WriteError{WriteError::Step::Rename, saved, final_text});
     }
     // Make the rename itself durable.
-    fs::path dir = final_path.parent_path();
-    if (dir.empty())
-        dir = ".";
-    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    sync_folder(final_path.parent_path());
+    return {};
+}
+
+bool close_synced(std::FILE* f) {
+    bool ok = std::fflush(f) == 0;
+    int saved = errno;
+    if (ok && ::fsync(::fileno(f)) != 0) {
+        ok = false;
+        saved = errno;
+    }
+    if (std::fclose(f) != 0 && ok) {
+        ok = false;
+        saved = errno;
+    }
+    errno = saved;
+    return ok;
+}
+
+void sync_folder(const fs::path& folder) {
+    const fs::path dir = folder.empty() ? fs::path(".") : folder;
+    const int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return {};
 }
 
 Result<std::string, ReadError> read_file(const fs::path& path, std::uint64_t limit) {

@@ -1,11 +1,14 @@
 #include "moriv/base/atomic_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,6 +16,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "moriv/base/sync_file.h"
 
 namespace moriv::files {
 namespace {
@@ -318,6 +323,29 @@ TEST_F(AtomicFile, PathsWithoutAFileNameAreRefusedAndCreateNothing) {
     for (auto& e : fs::recursive_directory_iterator(dir_))
         left.push_back(e.path().lexically_relative(dir_).string());
     EXPECT_EQ(left, std::vector<std::string>{"a"});
+}
+
+TEST_F(AtomicFile, ASyncedCloseKeepsTheDataAndReportsAFullDisk) {
+    const fs::path file = dir_ / "model.bin.part";
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(std::fwrite("weights", 1, 7, f), 7u);
+    EXPECT_TRUE(close_synced(f));
+    std::ifstream in(file);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "weights");
+
+    // The buffered bytes reach the device only at the flush: its failure must not read as
+    // a complete file.
+    std::FILE* full = std::fopen("/dev/full", "wb");
+    if (full == nullptr)
+        GTEST_SKIP() << "no /dev/full here";
+    ASSERT_EQ(std::fwrite("weights", 1, 7, full), 7u);
+    errno = 0;
+    EXPECT_FALSE(close_synced(full));
+    EXPECT_EQ(errno, ENOSPC);
+
+    sync_folder(dir_);
+    sync_folder(dir_ / "missing");  // ignored, as a file system without folder syncs is
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <mutex>
 #include <thread>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/manifest/read.h"
@@ -181,16 +182,10 @@ Result<manifest::ModelManifest, InstallError> fetch_model_manifest(const Catalog
     auto m = manifest::model_manifest_from_slice(*bytes);
     if (!m)
         return manifest_failure(std::move(m).error());
-    // Kept in place (create or truncate, then write) as the catalogue last accepted.
-    const auto kept = resolve::models_json_path(source.data_dir);
-    std::FILE* f = std::fopen(kept.c_str(), "wb");
-    bool ok = f != nullptr && std::fwrite(bytes->data(), 1, bytes->size(), f) == bytes->size();
-    const int err = errno;
-    if (f != nullptr && std::fclose(f) != 0)
-        ok = false;
-    if (!ok)
-        log::warn(LOG_TARGET, "could not keep the model manifest: " +
-                                  std::error_code(err, std::generic_category()).message());
+    // Kept whole or not at all as the catalogue last accepted: a save cut short must not leave
+    // a torn copy in place of the last good one.
+    if (auto kept = files::write_atomic(resolve::models_json_path(source.data_dir), *bytes); !kept)
+        log::warn(LOG_TARGET, "could not keep the model manifest: " + files::display(kept.error()));
     if (auto resolved = manifest::resolve_model_urls(*m, source.model_manifest_url); !resolved)
         return manifest_failure(std::move(resolved).error());
     return std::move(*m);

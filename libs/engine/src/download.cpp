@@ -10,6 +10,7 @@
 
 #include <openssl/evp.h>
 
+#include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
 
 namespace moriv::engine {
@@ -158,19 +159,17 @@ Result<void, DownloadError> finish(const fs::path& part,
     fs::rename(part, target, ec);
     if (ec)
         return io_failure(ec, "cannot move " + text::path_to_utf8(part) + " into place");
+    files::sync_folder(target.parent_path());
     return {};
 }
 
 Result<void, DownloadError> close_file(File& file, const fs::path& part) {
     if (!file)
         return {};
-    const bool flushed = std::fflush(file.get()) == 0;
-    const int err = errno;
-    const bool closed = std::fclose(file.release()) == 0;
-    if (!flushed || !closed) {
-        errno = flushed ? errno : err;
+    // Synced before the rename that names it complete, so a power cut never leaves a whole
+    // model's name over missing data.
+    if (!files::close_synced(file.release()))
         return errno_failure("cannot write " + text::path_to_utf8(part));
-    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
+#include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/config.h"
 #include "moriv/engine/resolve.h"
@@ -102,6 +103,14 @@ Result<void, InstallError> put_in_place(const fs::path& data_dir,
                                         const fs::path& staging,
                                         const fs::path& folder) {
     std::error_code ec;
+    // The files are synced as they are written; their folders' entries must be on disk too
+    // before the rename names the install complete.
+    for (auto it = fs::recursive_directory_iterator(staging, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec))
+        if (it->is_directory(ec) && !it->is_symlink(ec))
+            files::sync_folder(it->path());
+    files::sync_folder(staging);
+    ec.clear();
     const fs::path replaced = resolve::replaced_dir(data_dir, id);
     fs::remove_all(replaced, ec);
     const bool had_one = fs::exists(fs::symlink_status(folder, ec));
@@ -117,6 +126,7 @@ Result<void, InstallError> put_in_place(const fs::path& data_dir,
             fs::rename(replaced, folder, ignored);
         return io_failure(ec, "cannot move " + text::path_to_utf8(staging) + " into place");
     }
+    files::sync_folder(folder.parent_path());
     if (had_one)
         fs::remove_all(replaced, ec);
     return {};

@@ -163,27 +163,14 @@ std::optional<InstalledModel> read_model_record(const fs::path& record_file) {
 }
 
 Result<void, IoError> write_atomic(const fs::path& target, std::string_view bytes) {
-    const fs::path name = target.filename();
-    if (name.empty() || name == "." || name == "..")
+    auto written = files::write_atomic(target, bytes);
+    if (written)
+        return {};
+    const files::WriteError& e = written.error();
+    if (e.step == files::WriteError::Step::NoFileName)
         return fail(io_other("no file name in " + text::path_to_utf8(target)));
-    fs::path temp = target;
-    temp += ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr)
-        return fail(io_error(std::error_code(errno, std::generic_category()),
-                             "cannot create " + text::path_to_utf8(temp)));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    const int write_errno = errno;
-    const bool closed = std::fclose(f) == 0;
-    if (!written || !closed)
-        return fail(
-            io_error(std::error_code(written ? errno : write_errno, std::generic_category()),
-                     "cannot write " + text::path_to_utf8(temp)));
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec)
-        return fail(io_error(ec, "cannot move " + text::path_to_utf8(temp) + " into place"));
-    return {};
+    const int err = e.errno_value != 0 ? e.errno_value : EIO;
+    return fail(IoError{std::error_code(err, std::generic_category()), files::display(e)});
 }
 
 Result<void, IoError> write_engine_record(const fs::path& data_dir, const InstalledEngine& e) {

@@ -11,6 +11,7 @@
 #include <openssl/evp.h>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/download.h"
 #include "moriv/engine/install_record.h"
@@ -228,7 +229,7 @@ Result<void, InstallError> unpack_engine(const fs::path& archive_file,
         if (out == nullptr)
             return errno_failure("cannot create " + text::path_to_utf8(target));
         auto copied = copy_data(a, out, target, nullptr, 8192, budget);
-        const bool closed = std::fclose(out) == 0;
+        const bool closed = files::close_synced(out);
         if (!copied)
             return copied;
         if (!closed)
@@ -308,7 +309,7 @@ Result<void, InstallError> write_listed(archive* a,
     std::unique_ptr<EVP_MD_CTX, DigestFree> digest(EVP_MD_CTX_new());
     EVP_DigestInit_ex(digest.get(), EVP_sha256(), nullptr);
     auto copied = copy_data(a, out, temp, digest.get(), 1024 * 1024, budget);
-    const bool closed = std::fclose(out) == 0;
+    const bool closed = files::close_synced(out);
     if (!copied) {
         std::error_code ignored;
         fs::remove(temp, ignored);
@@ -482,14 +483,8 @@ fs::path archive_path(const fs::path& folder, ArchiveKind kind) {
 Result<void, InstallError> write_record(const fs::path& folder, const manifest::Component& c) {
     moriv::json::Writer w(moriv::json::Writer::Style::Indented, 256);
     manifest::serialize_component(c, w);
-    const fs::path file = folder / "component.json";
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr)
-        return errno_failure("cannot create " + text::path_to_utf8(file));
-    const bool written = std::fwrite(w.text().data(), 1, w.text().size(), out) == w.text().size();
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed)
-        return errno_failure("cannot write " + text::path_to_utf8(file));
+    if (auto written = install::write_atomic(folder / "component.json", w.text()); !written)
+        return fail(InstallError(install_error::Io{std::move(written).error()}));
     return {};
 }
 

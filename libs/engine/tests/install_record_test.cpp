@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -159,15 +160,19 @@ TEST_F(InstallRecordTest, RemovalsStayInsideTheirFolders) {
     EXPECT_FALSE(remove_model(dir_, "out"));
 }
 
-TEST_F(InstallRecordTest, WriteAtomicGoesThroughTheTmpName) {
+TEST_F(InstallRecordTest, WriteAtomicReplacesWholeOrLeavesTheOldRecordAndNoTemporaryFile) {
     put(dir_ / "r.json", "old");
-    // A folder named like the temporary file makes the write fail before the target moves.
-    fs::create_directories(dir_ / "r.json.tmp");
-    EXPECT_FALSE(write_atomic(dir_ / "r.json", "new"));
+    // A record its owner made read-only is refused, even for root, before anything moves.
+    fs::permissions(dir_ / "r.json", fs::perms::owner_read | fs::perms::group_read);
+    const auto refused = write_atomic(dir_ / "r.json", "new");
+    ASSERT_FALSE(refused);
+    EXPECT_NE(refused.error().message.find("r.json"), std::string::npos) << refused.error().message;
     EXPECT_EQ(text_of(dir_ / "r.json"), "old");
-    fs::remove(dir_ / "r.json.tmp");
+    fs::permissions(dir_ / "r.json", fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(write_atomic(dir_ / "r.json", "new"));
     EXPECT_EQ(text_of(dir_ / "r.json"), "new");
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_FALSE(entry.path().filename().string().ends_with(".tmp")) << entry.path();
     const auto nameless = write_atomic(dir_ / "..", "x");
     ASSERT_FALSE(nameless);
     EXPECT_TRUE(nameless.error().message.starts_with("no file name in "))

@@ -50,15 +50,26 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
                                              std::uint32_t full_visits) {
     if (line.empty())
         return std::nullopt;
+    const std::uint32_t step = std::max<std::uint32_t>(fast_visits, 1);
+    // A node's level is its root visits, except where it has answered a target: KataGo ends a
+    // search a little past its target (4-8 %), or short of it when a time limit or the end of
+    // the game stops it. Counted by their visits, such nodes never stand level: each round
+    // would ask the ones a visit behind for the difference and the line would crawl up a visit
+    // or two a round, or ask a node that cannot go further for ever. A node that answered its
+    // target counts at the target, unless it holds a whole step more (a deeper search of it).
     std::vector<std::uint32_t> visits;
     visits.reserve(line.size());
     for (const auto node : line) {
+        const NodeAnalysis* a = analysis_of(analyses, node);
         const RootInfo* r = root_of(analyses, node);
-        visits.push_back(r == nullptr ? 0 : r->visits);
+        std::uint32_t level = r == nullptr ? 0 : r->visits;
+        if (r != nullptr && a->complete && a->visits_requested > 0 &&
+            (level < a->visits_requested || level - a->visits_requested < step))
+            level = a->visits_requested;
+        visits.push_back(level);
     }
     const std::uint32_t lo = *std::min_element(visits.begin(), visits.end());
     const std::uint32_t hi = *std::max_element(visits.begin(), visits.end());
-    const std::uint32_t step = std::max<std::uint32_t>(fast_visits, 1);
     if (lo >= full_visits)
         return std::nullopt;
     auto add = [](std::uint32_t a, std::uint32_t b) {

@@ -1,5 +1,7 @@
 #include "moriv/review/modes.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 #include "review_fixture.h"
@@ -57,6 +59,53 @@ TEST(WholeGame, StepsKeepTheLineLevel) {
     for (const auto k : line)
         a[k] = with_root(0.5, 0, 500);
     EXPECT_FALSE(whole_game_step(a, line, 25, 500));
+}
+
+TEST(WholeGame, ANodeThatAnsweredItsTargetCountsAtItWhateverTheEngineOvershot) {
+    const std::vector<game::NodeKey> line = {{1, 1}, {2, 1}, {3, 1}};
+    // Visits as a real engine gives them for targets of 25: a little past, or short where the
+    // search was stopped by its time limit.
+    const auto answered = [](std::uint32_t requested, std::uint32_t visits) {
+        NodeAnalysis a = with_root(0.5, 0, visits);
+        a.visits_requested = requested;
+        a.complete = true;
+        return a;
+    };
+
+    const struct {
+        const char* name;
+        std::uint32_t visits[3];
+        std::uint32_t requested[3];
+        std::optional<std::uint32_t> target;  // none: the line is done
+        std::size_t asked;
+    } cases[] = {
+        {"overshoot is level", {26, 27, 25}, {25, 25, 25}, 50, 3},
+        {"short of the target is level", {25, 19, 26}, {25, 25, 25}, 50, 3},
+        {"a deeper search keeps its visits", {26, 90, 27}, {25, 25, 25}, 50, 2},
+        {"one node a round behind", {52, 26, 53}, {50, 25, 50}, 50, 1},
+        {"the cap reached past it", {512, 530, 501}, {500, 500, 500}, std::nullopt, 0},
+        {"stopped short of the cap", {512, 300, 501}, {500, 500, 500}, std::nullopt, 0},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Analyses a;
+        for (std::size_t i = 0; i < line.size(); ++i)
+            a[line[i]] = answered(c.requested[i], c.visits[i]);
+        const auto step = whole_game_step(a, line, 25, 500);
+        ASSERT_EQ(step.has_value(), c.target.has_value());
+        if (step) {
+            EXPECT_EQ(step->target, *c.target);
+            EXPECT_EQ(step->nodes.size(), c.asked);
+        }
+    }
+    // An analysis still without its final answer counts by its visits.
+    Analyses partial;
+    for (const auto k : line)
+        partial[k] = answered(25, 27);
+    partial[line[1]].complete = false;
+    partial[line[1]].root->visits = 12;
+    EXPECT_EQ(whole_game_step(partial, line, 25, 500)->target, 25u);
 }
 
 TEST(Alternatives, WellSearchedMovesAreAvoided) {

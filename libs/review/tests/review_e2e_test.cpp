@@ -469,9 +469,9 @@ TEST_F(ReviewE2eTest, TheContinuousFocusQueryFeedsTheSettleTestUntilItSettles) {
 TEST_F(ReviewE2eTest, WholeGameStepsRaiseTheLineLevelAndAlternativesAddUnrankedMoves) {
     auto settings = small_settings();
     settings.full_visits = 60;
-    // The steps are counted in exact visit targets: the stand-in ends each search on its target,
-    // not a little past it as a real one does.
-    ASSERT_NO_FATAL_FAILURE(boot(settings, {{"standinExactVisits", "1"}}));
+    // The stand-in ends each search a little past its target, as a real engine does: the
+    // rounds still go up a whole step each.
+    ASSERT_NO_FATAL_FAILURE(boot(settings));
     auto g = make_game();
     const auto line = main_line(g, {"ee", "cc"});
     Review review = make(std::move(g), scheduler_, ReviewConfig{});

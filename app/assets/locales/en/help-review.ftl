@@ -182,3 +182,47 @@ help-review-accuracy-counts = Below, one row per class, best first and each name
 help-review-accuracy-add = To show the { $summary } panel in an area, right-click the area and choose it from the area menu's { $panel } submenu.
 # Warning: quick searches. $sweep: the Analyze Whole Game command; $key: its key.
 help-review-accuracy-sweep = Until every move has been analyzed deeply, the figures rest on quick searches and can still change. Run { $sweep } ({ $key }) first.
+
+## The review chapter's figures.
+
+# Under the board and Candidates table of one move of the sample game.
+help-review-numbers-caption = One position of the sample game as the main window shows it: the candidates on the board and the same moves in the Candidates table. Step through the game with ‹ and ›.
+# The stepper's label. $n: the number of moves played.
+help-review-numbers-move = { $n ->
+        [0] The start
+       *[other] Move { $n }
+    }
+help-review-scale-caption = Your mistake classes on one scale, the best class at the left. Each dot is a move of the sample game, placed at the points it lost. Drag the marker to see which class a loss falls in.
+help-review-scale-axis = Points lost
+# The dragged marker's label. $points: a loss in points; $class: the class it falls in.
+help-review-scale-marker = { $points } points lost: { $class }
+help-review-walk-caption = The findings bar starts at the worst class and comes down one class at a time until enough moves reach it, never below the lowest class looked at.
+# One pass of the walk that the bar comes down from. $name: the class; $points: its threshold; $count: the moves that reach it; $target: the findings wanted.
+help-review-walk-lower = { $name } ({ $points } points): { $count ->
+        [one] one move reaches the bar
+       *[other] { $count } moves reach the bar
+    }, fewer than the { $target } wanted, so the bar comes down a class.
+# The last pass, stopped by the lowest class looked at.
+help-review-walk-floor = { $name } ({ $points } points) is the lowest class looked at, so the bar stops here: { $count ->
+        [0] no move reaches it.
+        [one] one move reaches it.
+       *[other] { $count } moves reach it.
+    }
+# The last pass, with enough moves.
+help-review-walk-enough = { $name } ({ $points } points): { $count ->
+        [one] one move reaches the bar
+       *[other] { $count } moves reach the bar
+    }, enough for the findings.
+# Over the walk's bars. $count: the moves at or above the bar.
+help-review-walk-kept = { $count ->
+        [one] One move at the bar or above
+       *[other] { $count } moves at the bar or above
+    }
+help-review-walk-axis = Points lost by each move
+help-review-only-caption = White to play move 22. The engine's first choice is the only good move here: its second choice already loses more than three points.
+help-review-summary-caption = The Summary panel over the sample game. Click a count to pick those moves, as you would in the main window.
+help-review-curve-caption = Accuracy is 100 × 0.75 raised to the weighted points lost per move: no loss is 100, one point a move is 75. The sample game's two players sit on the curve.
+help-review-curve-axis-loss = Weighted points lost per move
+help-review-curve-axis-accuracy = Accuracy
+# A player's dot on the curve. $player: the player's name; $accuracy: their accuracy.
+help-review-curve-mark = { $player }: { $accuracy }

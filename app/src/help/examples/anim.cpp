@@ -59,6 +59,9 @@ void play_pause(double& elapsed,
     ImGui::PushID("play-strip");
     if (ImGui::Button("  ###play"))
         paused = !paused;
+    // Every dot and the caption sit on the button's row: each item placed after a dot would
+    // otherwise start from that dot's top, and the row would slope down by a half cell a step.
+    const float row_top = ImGui::GetItemRectMin().y;
     add_node(access::Role::Button, hint, false);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", hint.c_str());
@@ -78,13 +81,13 @@ void play_pause(double& elapsed,
     }
     const ImU32 accent = ui::to_draw(settings_sync::chrome_in_force().accent);
     const ImU32 weak = ImGui::GetColorU32(ImGuiCol_TextDisabled);
+    const float row_h = ImGui::GetFrameHeight();
     for (std::size_t i = 0; i < steps; ++i) {
         ImGui::SameLine(0, i == 0 ? 6.0F : 0.0F);
         ImGui::PushID(static_cast<int>(i));
         const ImVec2 cell = ImGui::GetCursorScreenPos();
         // The cell is centred on the button's row.
-        const float row_h = ImGui::GetFrameHeight();
-        ImGui::SetCursorScreenPos({cell.x, cell.y + (row_h - 12) * 0.5F});
+        ImGui::SetCursorScreenPos({cell.x, row_top + (row_h - 12) * 0.5F});
         if (ImGui::InvisibleButton("dot", {12, 12}))
             elapsed = static_cast<double>(i) * STEP;
         const std::string name =
@@ -99,12 +102,16 @@ void play_pause(double& elapsed,
         ImGui::PopID();
     }
     ImGui::SameLine(0, 6);
+    ImGui::SetCursorScreenPos({ImGui::GetCursorScreenPos().x, row_top});
     const std::string caption = current < captions.size() ? captions[current] : std::string();
     ImFont* italic = fonts::italic(ImGui::GetIO());
     if (italic != nullptr)
         ImGui::PushFont(italic);
     ImGui::AlignTextToFramePadding();
+    // A long step caption wraps at the page's edge, its lines under its first.
+    ImGui::PushTextWrapPos(0.0F);
     ImGui::TextUnformatted(caption.c_str());
+    ImGui::PopTextWrapPos();
     if (italic != nullptr)
         ImGui::PopFont();
     if (!caption.empty())

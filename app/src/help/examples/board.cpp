@@ -44,33 +44,6 @@ std::uint32_t area_id(BoardFigure figure) {
         {static_cast<std::uint8_t>(Family::Board), static_cast<std::uint8_t>(figure)});
 }
 
-// The figure board painter over a game at a node: the layers a scripted figure of the chapter
-// shows (candidates, variation letters and the next move with `marks`), in the reader's look.
-std::optional<game::BoardGeometry> figure_board(ImVec2 min,
-                                                ImVec2 max,
-                                                const game::Game& game,
-                                                const moriv::review::Analyses& analyses,
-                                                game::NodeKey node,
-                                                const FigureEnv& env,
-                                                bool coordinates,
-                                                bool marks,
-                                                std::vector<painters::FigureMove> line = {},
-                                                bool ownership = false) {
-    painters::BoardWidget request(game, analyses, node);
-    request.ownership = ownership;
-    request.coordinates = coordinates;
-    request.candidates = marks;
-    request.variation_letters = marks;
-    request.next_move = marks;
-    request.move_count = line.size();
-    request.moves = std::move(line);
-    painters::FigureStyle style;
-    style.board = env.board_style;
-    style.classes = env.mistake_classes;
-    style.analysis = display_of(*env.settings);
-    return painters::paint_board_widget(*ImGui::GetWindowDrawList(), min, max, request, style);
-}
-
 // The screen point of a board point.
 ImVec2 screen(const game::BoardGeometry& g, std::uint8_t column, std::uint8_t row) {
     const game::Vec2 p = game::geometry::point_center(g, {column, row});

@@ -554,4 +554,29 @@ std::string number_text(double value, std::uint8_t decimals) {
     return i18n::numbers::format_number(i18n::current_langid(), value, decimals);
 }
 
+std::optional<game::BoardGeometry> figure_board(ImVec2 min,
+                                                ImVec2 max,
+                                                const game::Game& game,
+                                                const moriv::review::Analyses& analyses,
+                                                game::NodeKey node,
+                                                const FigureEnv& env,
+                                                bool coordinates,
+                                                bool marks,
+                                                std::vector<painters::FigureMove> line,
+                                                bool ownership) {
+    painters::BoardWidget request(game, analyses, node);
+    request.ownership = ownership;
+    request.coordinates = coordinates;
+    request.candidates = marks;
+    request.variation_letters = marks;
+    request.next_move = marks;
+    request.move_count = line.size();
+    request.moves = std::move(line);
+    painters::FigureStyle style;
+    style.board = env.board_style;
+    style.classes = env.mistake_classes;
+    style.analysis = display_of(*env.settings);
+    return painters::paint_board_widget(*ImGui::GetWindowDrawList(), min, max, request, style);
+}
+
 }  // namespace moriv::app::help::examples::board

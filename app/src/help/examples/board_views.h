@@ -22,6 +22,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/review/findings.h"
 
+#include "board/figure.h"
 #include "board/view.h"
 #include "board_style.h"
 #include "help/examples/demo.h"
@@ -242,5 +243,18 @@ inline constexpr ImU32 BEST_COLOUR = IM_COL32(50, 135, 245, 255);
 
 // A number with exactly `decimals` decimals in the interface language's digits and grouping.
 std::string number_text(double value, std::uint8_t decimals);
+
+// The figure board painter over a game at a node: the layers a scripted figure shows
+// (candidates, variation letters and the next move with `marks`), in the reader's look.
+std::optional<game::BoardGeometry> figure_board(ImVec2 min,
+                                                ImVec2 max,
+                                                const game::Game& game,
+                                                const moriv::review::Analyses& analyses,
+                                                game::NodeKey node,
+                                                const FigureEnv& env,
+                                                bool coordinates,
+                                                bool marks,
+                                                std::vector<app::board::FigureMove> line = {},
+                                                bool ownership = false);
 
 }  // namespace moriv::app::help::examples::board

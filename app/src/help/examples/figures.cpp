@@ -8,6 +8,8 @@
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
+#include "help/examples/navigate.h"
+#include "help/examples/review.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples {
@@ -22,9 +24,9 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // record panels
     figure_to_come,  // start
     board::draw,     // board
-    figure_to_come,  // navigate
+    navigate::draw,  // navigate
     figure_to_come,  // analysis
-    figure_to_come,  // review
+    review::draw,    // review
     figure_to_come,  // (never used)
     figure_to_come,  // editing
     figure_to_come,  // layout
@@ -32,6 +34,30 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // settings
     engine::draw,    // engine
     figure_to_come,  // support
+};
+
+using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index);
+
+std::vector<std::string> no_captions(std::uint8_t) {
+    return {};
+}
+
+// The captions function of each family, by its byte, for the search index.
+constexpr std::array<CaptionsFunction, 14> CAPTIONS{
+    no_captions,         // analysis panels
+    no_captions,         // record panels
+    no_captions,         // start
+    board::captions,     // board
+    navigate::captions,  // navigate
+    no_captions,         // analysis
+    review::captions,    // review
+    no_captions,         // (never used)
+    no_captions,         // editing
+    no_captions,         // layout
+    no_captions,         // files
+    no_captions,         // settings
+    no_captions,         // engine
+    no_captions,         // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;
@@ -69,6 +95,10 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
 
 void draw_figure(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     DRAW[static_cast<std::size_t>(family_of(figure.family))](figure.index, env, store);
+}
+
+std::vector<std::string> figure_captions(HelpFigure figure) {
+    return CAPTIONS[static_cast<std::size_t>(family_of(figure.family))](figure.index);
 }
 
 void figure_to_come(std::uint8_t, const FigureEnv&, DemoStore&) {

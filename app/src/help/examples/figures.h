@@ -5,7 +5,9 @@
 //
 // Thread contract: UI thread only, inside the frame that draws the page.
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "moriv/review/classes.h"
 
@@ -62,6 +64,10 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store);
 
 // Calls the draw function of the figure's family with its index.
 void draw_figure(HelpFigure figure, const FigureEnv& env, DemoStore& store);
+
+// The figure's caption texts for the help search index, from its chapter's captions function
+// in the interface language; none for a chapter whose figures give the index nothing yet.
+std::vector<std::string> figure_captions(HelpFigure figure);
 
 // A figure whose chapter has not got its figures yet: its frame with one line saying so.
 void figure_to_come(std::uint8_t index, const FigureEnv& env, DemoStore& store);

@@ -36,8 +36,9 @@ bool small_button(const char* label, const std::string& tip, bool enabled) {
     return clicked && enabled;
 }
 
-// The row inside the bar: query, position, previous, next, close.
-FindBarResponse body(search::SearchState& state) {
+}  // namespace
+
+FindBarResponse row(search::SearchState& state) {
     FindBarResponse out;
     std::optional<int> step;
     const std::string hint = i18n::tr("files-find-hint");
@@ -82,8 +83,6 @@ FindBarResponse body(search::SearchState& state) {
     return out;
 }
 
-}  // namespace
-
 std::string position_text(const search::SearchState& state) {
     if (search::prepare_query(state.query).empty())
         return {};
@@ -113,7 +112,7 @@ FindBarResponse show(ImVec2 reference, search::SearchState& state, const FindBar
                                                      access::Bounds{at.x, at.y, size.x, size.y})
                                        : 0;
         const access::Scope inside(bar);
-        out = body(state);
+        out = row(state);
     }
     ImGui::End();
     ImGui::PopStyleVar(3);

@@ -29,6 +29,11 @@ struct FindBarResponse {
 // match, empty without a query.
 std::string position_text(const search::SearchState& state);
 
+// The bar's row at the cursor: the query box, the position, previous, next and close. The
+// matches must be up to date; a step is taken here. The help book's find figure runs it on its
+// own search over the sample game.
+FindBarResponse row(search::SearchState& state);
+
 // Draws the bar with its top-right corner 12 points left of and below `reference` (the
 // top-right corner of the areas). The matches must be up to date; a step is taken here.
 FindBarResponse show(ImVec2 reference, search::SearchState& state, const FindBarStyle& style);

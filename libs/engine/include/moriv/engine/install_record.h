@@ -72,7 +72,8 @@ std::optional<InstalledEngine> read_engine_record(const std::filesystem::path& f
 // lower case), it reads, its id is a safe name, and its file is an existing regular file.
 std::optional<InstalledModel> read_model_record(const std::filesystem::path& record_file);
 
-// Writes `bytes` to "<target>.tmp" beside the target, then renames it over the target.
+// Writes `bytes` whole or not at all, through files::write_atomic (a temporary file beside the
+// target, synced to disk, renamed over it, the folder synced).
 Result<void, IoError> write_atomic(const std::filesystem::path& target, std::string_view bytes);
 // The record in the written form, through write_atomic.
 Result<void, IoError> write_engine_record(const std::filesystem::path& data_dir,
