@@ -11,6 +11,7 @@
 #include "app/board/input.h"
 #include "app/requests.h"
 #include "board/labels.h"
+#include "board/transforms.h"
 #include "help/book.h"
 #include "help/page_checks.h"
 #include "help/pages/text.h"
@@ -337,6 +338,16 @@ TEST(HelpEditingPages, TheNumbersAndNamesThePagesStateAreTheProgramsOwn) {
     EXPECT_TRUE(game::rules::uses_superko(game::Rules(game::RulesKind::TrompTaylor)));
     EXPECT_FALSE(game::rules::uses_superko(game::Rules(game::RulesKind::Japanese)));
     EXPECT_TRUE(says(HelpPage::Playing, "such as AGA and Tromp-Taylor"));
+
+    // A turn of a region two points wide and one high on the bottom line carries its right
+    // stone past the edge: the stone comes off, and nothing is set in its place.
+    const game::Board board = game::board::set_point(game::Board(5, 5), {1, 4}, 1);
+    const std::vector<game::Region> region{{0, 4, 1, 4}};
+    const board_edits::RegionEdit turned =
+        board_transforms::transform_edit(board, region, {}, board_transforms::Transform::Rotate);
+    EXPECT_EQ(turned.points, (std::vector<board_edits::PointEdit>{{1, 4, 0}}));
+    EXPECT_TRUE(says(HelpPage::SetupStones,
+                     "can carry stones past the board's edge: those stones come off"));
 
     // The label box moves on as the marks page says.
     const std::pair<const char*, const char*> steps[] = {{"A", "B"},           {"a", "b"},
