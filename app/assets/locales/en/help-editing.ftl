@@ -14,7 +14,7 @@ help-editing-playing-lead = With the Play tool, a click on the board plays a mov
 # Heading of how to play a move.
 help-editing-playing-how-heading = Play a move
 # Step 1. $tool: the Play tool's name; $tools: the Tools panel's name.
-help-editing-playing-step-tool = Choose { $tool } in the { $tools } panel. It is the tool you start with, and while Esc is the key of Stop, as it is unless you change it, Esc puts any other tool down and gives you Play back.
+help-editing-playing-step-tool = Choose { $tool } in the { $tools } panel. It is the tool you start with, and while Esc is the key of Stop, as it is unless you change it, Esc puts any other tool down and gives you Play back (the Count tool gives back the tool you held before it).
 # Step 2.
 help-editing-playing-step-go = Go to the position you want to play from.
 # Step 3.
