@@ -9,9 +9,9 @@
 #include "moriv/game/rules.h"
 
 #include "app/board/input.h"
+#include "app/clipboard/region_commands.h"
 #include "app/requests.h"
 #include "board/labels.h"
-#include "board/transforms.h"
 #include "help/book.h"
 #include "help/page_checks.h"
 #include "help/pages/text.h"
@@ -339,15 +339,22 @@ TEST(HelpEditingPages, TheNumbersAndNamesThePagesStateAreTheProgramsOwn) {
     EXPECT_FALSE(game::rules::uses_superko(game::Rules(game::RulesKind::Japanese)));
     EXPECT_TRUE(says(HelpPage::Playing, "such as AGA and Tromp-Taylor"));
 
-    // A turn of a region two points wide and one high on the bottom line carries its right
-    // stone past the edge: the stone comes off, and nothing is set in its place.
-    const game::Board board = game::board::set_point(game::Board(5, 5), {1, 4}, 1);
-    const std::vector<game::Region> region{{0, 4, 1, 4}};
-    const board_edits::RegionEdit turned =
-        board_transforms::transform_edit(board, region, {}, board_transforms::Transform::Rotate);
-    EXPECT_EQ(turned.points, (std::vector<board_edits::PointEdit>{{1, 4, 0}}));
-    EXPECT_TRUE(says(HelpPage::SetupStones,
-                     "can carry stones past the board's edge: those stones come off"));
+    // A turned block at the edge is pulled back onto the board; a strip as wide as the board
+    // turned across a shorter board cannot fit and is refused.
+    using clipboard::RegionCommand;
+    const game::Board board = game::board::set_point(game::Board(19, 19), {18, 0}, 1);
+    const std::vector<game::Region> edge{{16, 0, 18, 4}};  // 3 wide, 5 high
+    const auto turned = clipboard::fit_region(board, edge, {}, RegionCommand::Rotate);
+    ASSERT_TRUE(turned);
+    ASSERT_TRUE(turned->regions);
+    EXPECT_EQ(turned->regions->front(), (game::Region{14, 0, 18, 2}));
+    const game::Board wide = game::board::set_point(game::Board(7, 5), {6, 0}, 1);
+    const std::vector<game::Region> strip{{0, 0, 6, 0}};
+    const auto refused = clipboard::fit_region(wide, strip, {}, RegionCommand::Rotate);
+    ASSERT_FALSE(refused);
+    EXPECT_FALSE(refused.error().exclusion);
+    EXPECT_TRUE(says(HelpPage::SetupStones, "is pulled back onto the board"));
+    EXPECT_TRUE(says(HelpPage::SetupStones, "is refused with a notice that says why"));
 
     // The label box moves on as the marks page says.
     const std::pair<const char*, const char*> steps[] = {{"A", "B"},           {"a", "b"},

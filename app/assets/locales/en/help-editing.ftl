@@ -81,7 +81,7 @@ help-editing-setup-where = Setup stones are kept on one node, as the SGF propert
 # Warning: setup in the middle of a game.
 help-editing-setup-where-caution = Setup stones in the middle of a game never change the moves already recorded: when moves follow, the new node is a variation beside them and the game's line stays as it was.
 # Paragraph: the stone buttons. $tools: the Tools panel's name.
-help-editing-setup-transforms = The stone buttons at the bottom of the { $tools } panel mirror, turn or swap the colors of the stones inside a drawn region, or on the whole board when there is none, as one setup edit and one undo step. Stones inside an exclusion stay where they are. A turn or a diagonal mirror of a region that is not square can carry stones past the board's edge: those stones come off, and Undo brings them back.
+help-editing-setup-transforms = The stone buttons at the bottom of the { $tools } panel mirror, turn or swap the colors of the stones inside the drawn regions, as one block that takes the regions along, or of the whole board when none is drawn, as one setup edit and one undo step. Stones inside an exclusion stay where they are. A turned block that would run past the board's edge is pulled back onto the board; one that cannot fit, or that would put stones inside an exclusion, is refused with a notice that says why.
 
 ## Marks and labels
 
