@@ -131,7 +131,7 @@ help-editing-drawings-rect = Drag from one corner to the opposite one; { $shift 
 # Term text: Shade. $shift: the Shift key.
 help-editing-drawings-shade = Drag to color an area under the stones; { $shift } puts its corners on points. Drag inside a shaded area to move it, or its edge or corner to resize it.
 # Term text: Text. $shift, $enter: the Shift and Enter keys; $esc: the Esc key.
-help-editing-drawings-text = Click where the text goes and type; { $shift } while clicking centers it on the nearest point. { $enter } or a click elsewhere ends the typing and keeps the text; { $esc } throws away what you typed. Click a text to edit it; the Move tool moves it.
+help-editing-drawings-text = Click where the text goes and type; { $shift } while clicking centers it on the nearest point. { $enter } or a click elsewhere ends the typing and keeps the text; { $esc } throws away what you typed. Click a text to edit it.
 # Paragraph: where drawings go.
 help-editing-drawings-anywhere = Unlike marks, drawings are not tied to the points: they may lie between them or beyond the board's edge. A shape shows see-through while you drag and is added when you let go, as one undo step; Esc before you let go throws it away.
 # Heading of colors.
@@ -168,11 +168,11 @@ help-editing-move-group = To move a shape, first draw a region around it with { 
 # Paragraph: the keys. $turn: the five letters R, H, V, D and I; $delete, $backspace: the Delete and Backspace keys.
 help-editing-move-group-keys = While a region is drawn and you hold the Move tool, the keys { $turn } turn, mirror and swap the colors of the region's stones, { $delete } or { $backspace } takes them off, and the copy and cut keys pick them up. When only exclusions are drawn, these keys act on all the stones outside them.
 # Paragraph: pasting stones.
-help-editing-move-group-paste = With the Move tool in hand, the paste key puts the copied stones down under the pointer (or on the first region when the pointer is off the board), over the stones inside that rectangle, and draws the region over them, so you can move them at once.
+help-editing-move-group-paste = With the Move tool in hand, the paste key puts the copied stones down as a block whose corner is the point under the pointer (with the pointer off the board: the first region's corner, or where they were copied from), pulled back onto the board at its edge. The stones inside that rectangle make way, and the region is drawn over the new ones, so you can move them at once.
 # Heading of moving text.
 help-editing-move-text-heading = Moving text
-# Paragraph: a text drawing. $shift: the Shift key.
-help-editing-move-text = Press on a text drawing to pick it up: it follows the pointer freely, on the board or off it, and { $shift } puts it on the nearest point. A text comes before a stone under it. No other kind of drawing moves with this tool.
+# Paragraph: texts and the Move tool. $shift: the Shift key.
+help-editing-move-text = The Move tool moves stones and regions only: drawings stay where they are, texts too, and a drag that starts on a text lifts the stone under it, if there is one. To put a text somewhere else, take it off and write it again with the Text tool; { $shift } while you click puts it on the nearest point.
 # Warning: setup stones.
 help-editing-move-setup = The Move tool changes the position, not the moves: the stones it moves become setup stones. In a position a move made, the change goes into a new node after that move, as with Add Black, and the recorded moves stay as they were.
 
