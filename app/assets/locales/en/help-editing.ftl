@@ -183,7 +183,7 @@ help-editing-scoring-lead = The Count tool counts a finished game: the engine ma
 # Step 1.
 help-editing-scoring-step-end = Go to the final position.
 # Step 2. $tool: the Count tool's name; $tools: the Tools panel's name; $esc: the Esc key.
-help-editing-scoring-step-tool = Choose { $tool } in the { $tools } panel. The count opens in a window beside that button. Choosing { $tool } again, pressing { $esc } or closing the window puts the tool down and gives you back the tool you held before. Each point of territory gets a small square in its owner's color. The window says when the engine is reading the position; then the stones it thinks are dead are marked, and the window says how many groups it marked.
+help-editing-scoring-step-tool = Choose { $tool } in the { $tools } panel. The count opens in a window beside the board, level with its top. Choosing { $tool } again, pressing { $esc } or closing the window puts the tool down and gives you back the tool you held before. Each point of territory gets a small square in its owner's color. The window says when the engine is reading the position; then the stones it thinks are dead are marked, and the window says how many groups it marked.
 # Step 3.
 help-editing-scoring-step-dead = Click a stone to turn every stone of its color inside the area the other color walls off from dead to alive, or back. A Shift-click turns only the stone's own chain. While the pointer rests on a stone, the stones a click would change are outlined.
 # Step 4. $set: the Set result button.
