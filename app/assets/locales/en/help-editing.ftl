@@ -267,7 +267,7 @@ help-editing-comments-saved-dot = A position with a title or a note has a small 
 # Heading of typing and shortcuts.
 help-editing-comments-keys-heading = Typing and shortcuts
 # Paragraph: the keys while typing. $esc: the Esc key.
-help-editing-comments-keys = While a text box has the keyboard, letters, arrows and Space go to the text, and the single-key shortcuts are off. The arrows, Home, End, Backspace and Delete stay with the text with Ctrl or Cmd held too, to move or delete by word or line. Other shortcuts with Ctrl, Cmd or Alt, and the function keys, still work. { $esc } leaves the box and does nothing else, so the analysis goes on.
+help-editing-comments-keys = While a text box has the keyboard, letters, arrows and Space go to the text, and the single-key shortcuts are off. The arrows, Page Up, Page Down, Home, End, Backspace and Delete stay with the text with Ctrl, Cmd or Alt held too, to move or delete by word or line. Other shortcuts with Ctrl, Cmd or Alt, and the function keys, still work. { $esc } leaves the box and does nothing else, so the analysis goes on.
 # Heading of finding your notes.
 help-editing-comments-find-heading = Finding your notes
 # Paragraph: finding. $next, $prev, $find: the labels of Next Comment, Previous Comment and Find.
