@@ -1,9 +1,10 @@
 // The help book's costs: building the search index of every page and answering one search
 // (what the window does when it opens, and again after a change of language or of a key
-// binding); one frame of the help window's page column on a long page holding every block
-// kind, rich text with chords and labels included; one frame of the longest written page,
-// built as the window builds it; and one frame of a page with ten animated
-// figures running, each painting the sample game's board under a key cap and the pointer.
+// binding), and building the 82 pages' documents alone; one frame of the help window's page
+// column on a long page holding every block kind, rich text with chords and labels included;
+// one frame of the longest written page and of the longest page of the first chapters, built as
+// the window builds them; and one frame of a page with ten animated figures running, each
+// painting the sample game's board under a key cap and the pointer.
 #include <string>
 #include <vector>
 
@@ -109,10 +110,9 @@ void BM_HelpFrameOfALongPageOfEveryBlockKind(benchmark::State& state) {
 
 BENCHMARK(BM_HelpFrameOfALongPageOfEveryBlockKind)->Unit(benchmark::kMillisecond);
 
-// One frame of the help window on the longest written page, the Analysis settings (29 option
-// rows with their defaults and ranges), built afresh as the window builds the page on screen
-// every frame; the target is at most 2 ms of CPU time.
-void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
+// One frame of the help window's page column on a page built afresh, as the window builds the
+// page on screen every frame; the target is at most 2 ms of CPU time.
+void page_frames(benchmark::State& state, help::HelpPage page) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(1000, 800));
     const input::keymap::Keymap keys =
@@ -126,10 +126,10 @@ void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({1000, 800});
             ImGui::Begin("Moriv.AI Help");
-            const help::HelpDoc doc = help::build_page(help::HelpPage::SettingsAnalysis, page_ctx);
+            const help::HelpDoc doc = help::build_page(page, page_ctx);
             blocks = doc.blocks.size();
             help::render::PageOutput out;
-            help::render::page_column(help::HelpPage::SettingsAnalysis, doc, ctx, out);
+            help::render::page_column(page, doc, ctx, out);
             ImGui::End();
         });
     };
@@ -137,11 +137,84 @@ void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
     frame();
     for (auto _ : state)
         frame();
+    state.counters["page"] = static_cast<double>(page);
     state.counters["blocks"] = static_cast<double>(blocks);
     state.counters["target_ms"] = 2;
 }
 
+// The longest written page of the book, the Analysis settings (29 option rows with their
+// defaults and ranges).
+void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
+    page_frames(state, help::HelpPage::SettingsAnalysis);
+}
+
 BENCHMARK(BM_HelpFrameOfTheAnalysisSettingsPage)->Unit(benchmark::kMillisecond);
+
+// The pages a new player reads first: Getting started, the board, moving through a game,
+// analysis, the review and editing.
+std::vector<help::HelpPage> first_chapters_pages() {
+    std::vector<help::HelpPage> out;
+    for (const help::HelpPage p : help::all_pages()) {
+        switch (help::chapter(p)) {
+            case help::HelpChapter::Start:
+            case help::HelpChapter::Board:
+            case help::HelpChapter::Navigate:
+            case help::HelpChapter::Analysis:
+            case help::HelpChapter::Review:
+            case help::HelpChapter::Editing:
+                out.push_back(p);
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+// The longest of them by the bytes of its texts, so the bench follows the pages as they grow.
+help::HelpPage longest_first_chapters_page() {
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const help::PageContext ctx{&keys, false};
+    help::HelpPage longest = help::HelpPage::Welcome;
+    std::size_t most = 0;
+    for (const help::HelpPage p : first_chapters_pages()) {
+        std::size_t bytes = 0;
+        for (const std::string& t : help::search::doc_texts(help::build_page(p, ctx), ctx))
+            bytes += t.size();
+        if (bytes > most) {
+            most = bytes;
+            longest = p;
+        }
+    }
+    return longest;
+}
+
+void BM_HelpFrameOfTheLongestFirstChaptersPage(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    page_frames(state, longest_first_chapters_page());
+}
+
+BENCHMARK(BM_HelpFrameOfTheLongestFirstChaptersPage)->Unit(benchmark::kMillisecond);
+
+// Every page's document built once, as the search index builds them when it is made again.
+void BM_HelpBuildEveryPageForTheIndex(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const help::PageContext ctx{&keys, false};
+    std::size_t blocks = 0;
+    for (auto _ : state) {
+        blocks = 0;
+        for (const help::HelpPage p : help::all_pages())
+            blocks += help::build_page(p, ctx).blocks.size();
+        benchmark::DoNotOptimize(blocks);
+    }
+    state.counters["pages"] = static_cast<double>(help::all_pages().size());
+    state.counters["blocks"] = static_cast<double>(blocks);
+}
+
+BENCHMARK(BM_HelpBuildEveryPageForTheIndex)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFrameOfTenRunningFigures(benchmark::State& state) {
     i18n::set_locales({"en"});

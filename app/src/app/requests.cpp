@@ -211,7 +211,7 @@ std::optional<std::vector<game::Point>> node_territory(const App& app, game::Nod
     const auto it = rv.analyses.find(node);
     if (it == rv.analyses.end() || !it->second.root || !it->second.ownership)
         return std::nullopt;
-    if (it->second.root->visits < 40)
+    if (it->second.root->visits < DEAD_STONE_MIN_VISITS)
         return std::nullopt;
     return review::territory::from_ownership(*app.doc.game().position(node), *it->second.ownership,
                                              0.55F);

@@ -8,6 +8,7 @@
 //
 // Thread contract: UI thread only. Copy SGF hands the record to the background task "copy",
 // whose text comes back in an event and goes to the clipboard on the UI thread.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,8 +52,12 @@ void link_histories(App& app);
 // Runs one request to its end, or hands it to a window or a background task.
 void run_request(App& app, const input::AppRequest& request);
 
-// The dead stones the engine's ownership gives the node: it needs at least 40 visits and an
-// ownership map; chains whose mean ownership from their own side is below -0.55.
+// The least search on a position whose ownership marks its dead stones.
+inline constexpr std::uint32_t DEAD_STONE_MIN_VISITS = 40;
+
+// The dead stones the engine's ownership gives the node: it needs at least
+// DEAD_STONE_MIN_VISITS visits and an ownership map; chains whose mean ownership from their own
+// side is below -0.55.
 std::optional<std::vector<game::Point>> node_territory(const App& app, game::NodeKey node);
 
 // Puts the current node's branch on the clipboard as SGF.

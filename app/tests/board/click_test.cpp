@@ -182,6 +182,34 @@ TEST_F(BoardClicks, AnOccupiedPointDoesNothingAndAKoRetakeWarns) {
     EXPECT_EQ(app_.doc.game().entry(app_.doc.current).move_number(), 1u);
 }
 
+// A handicap Black places freely: the Play tool's clicks set the stones down on the first
+// position, a click on one takes it back, and once all are down the next click is White's move.
+TEST_F(BoardClicks, FreeHandicapStonesGoDownOnTheFirstPositionUntilAllArePlaced) {
+    board::testing::open_record(app_, "(;GM[1]SZ[11]HA[2])");
+    const game::NodeKey root = app_.doc.game().root();
+    ASSERT_EQ(app_.doc.game().handicap_left(root), 2u);
+    const auto stone = [&](game::Point p) {
+        return app_.doc.game().position(root)->at(p);
+    };
+    click_at({2, 2});
+    EXPECT_EQ(app_.doc.current, root);
+    EXPECT_EQ(stone({2, 2}), 1);
+    click_at({2, 2});  // taken back
+    EXPECT_EQ(stone({2, 2}), 0);
+    EXPECT_EQ(app_.doc.game().handicap_left(root), 2u);
+    click_at({2, 2});
+    click_at({8, 8});
+    EXPECT_EQ(app_.doc.current, root);
+    EXPECT_EQ(stone({8, 8}), 1);
+    EXPECT_EQ(app_.doc.game().handicap_left(root), 0u);
+    EXPECT_TRUE(app_.doc.game().entry(root).children().empty());
+    click_at({5, 5});
+    ASSERT_TRUE(move_here());
+    EXPECT_EQ(move_here()->color, game::Color::White);
+    EXPECT_EQ(move_here()->point(), (game::Point{5, 5}));
+    EXPECT_TRUE(app_.shell.notices.items().empty());
+}
+
 TEST_F(BoardClicks, SetupMarkAndLabelToolsToggleWhatTheyPlace) {
     const game::Point p{4, 4};
     app_.board_input.tool = board::tool::SetupBlack{};

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "help/book.h"
+#include "i18n/scoped_languages.h"
+#include "input/keymap.h"
+#include "support/headless_imgui.h"
+
 namespace moriv::app::help::render {
 namespace {
 
@@ -52,6 +57,50 @@ TEST(HelpRichText, MarksSplitTextIntoRunsAndNeverMakeAnEmptyOne) {
             for (const char* mark : {"\uE000", "\uE001", "\uE002", "\uE003"})
                 EXPECT_EQ(r.text.find(mark), std::string::npos) << r.text;
         }
+    }
+}
+
+// A translator's overlay is a file the user edits: its help messages may hold the markup
+// characters themselves, alone, crossed or cut short at a text's end. The page still builds,
+// every text splits into runs that carry no mark, and a frame of the page draws it (the
+// sanitizers see any read past a text's end).
+TEST(HelpRichText, AnOverlaysLoneAndCrossedMarksNeverShowAndTheReaderStaysInsideTheText) {
+    const i18n::testing::ScopedLanguages fr(
+        {{"fr",
+          "help-editing-playing-lead = Ouvert \uE000sans fin\n"
+          "help-editing-playing-how-heading = \uE001ferm\u00e9 seul\uE003\n"
+          "help-editing-playing-step-go = \uE000crois\u00e9\uE002 \uE001 encore\uE003\n"
+          "help-editing-playing-variations-end = fin \uE002\n"}},
+        {"fr"});
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const HelpDoc doc = build_page(HelpPage::Playing, {&keys, false});
+    ASSERT_NE(doc.lead.find("\uE000sans fin"), std::string::npos) << doc.lead;
+    const auto no_mark = [](const std::string& text) {
+        for (const render::Run& r : split_runs(text)) {
+            for (const char* mark : {"\uE000", "\uE001", "\uE002", "\uE003"})
+                EXPECT_EQ(r.text.find(mark), std::string::npos) << text;
+        }
+    };
+    no_mark(doc.lead);
+    const auto& steps = std::get<block::Steps>(doc.blocks[2]).items;
+    for (const std::string& t : steps)
+        no_mark(t);
+    EXPECT_EQ(split_runs(steps[1]), (std::vector<render::Run>{{RunKind::Chord, "crois\u00e9"},
+                                                              {RunKind::Label, " "},
+                                                              {RunKind::Plain, " encore"}}));
+    moriv::app::testing::HeadlessImgui toolkit(ImVec2(900, 700));
+    RenderContext ctx;
+    ctx.keymap = &keys;
+    for (int i = 0; i < 2; ++i) {
+        toolkit.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({900, 700});
+            ImGui::Begin("Moriv.AI Help");
+            PageOutput out;
+            page_column(HelpPage::Playing, doc, ctx, out);
+            ImGui::End();
+        });
     }
 }
 

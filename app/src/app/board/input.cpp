@@ -17,6 +17,7 @@
 #include "app/board/text_edit.h"
 #include "app/board_views.h"
 #include "app/engine.h"
+#include "app/input/perform.h"
 #include "board/edits.h"
 #include "board/labels.h"
 #include "board/placement.h"
@@ -334,6 +335,7 @@ void remember_drawing_color(settings::DisplaySection& display, game::Rgb colour)
 }
 
 bool drawing_hit(const game::Drawing& drawing, game::DrawPoint at, float d) {
+    const float text_reach = std::max(d, TEXT_REMOVE_REACH);
     return std::visit(
         overloaded{
             [&](const game::shape::Pen& pen) {
@@ -366,7 +368,7 @@ bool drawing_hit(const game::Drawing& drawing, game::DrawPoint at, float d) {
                 const Box b = box_of(s.corner, s.opposite);
                 return at.x >= b.x0 && at.x <= b.x1 && at.y >= b.y0 && at.y <= b.y1;
             },
-            [&](const game::shape::Text& t) { return distance(at, t.centre) <= std::max(d, 0.5F); },
+            [&](const game::shape::Text& t) { return distance(at, t.centre) <= text_reach; },
         },
         drawing.shape);
 }
@@ -615,10 +617,17 @@ void click(App& app, const game::BoardGeometry& geometry, game::Vec2 pointer, bo
         std::visit(
             overloaded{
                 [&](const board::tool::Play&) {
+                    const game::Color side = context.game.to_play(context.cursor);
+                    // Handicap stones still to be placed freely go down (or come off) as setup
+                    // stones of the node before the first move, as every road to a move does.
+                    if (context.game.handicap_left(context.cursor) != 0 &&
+                        context.game.entry(context.cursor).children().empty()) {
+                        input::actions::play_move(context, game::Move{side, game::Vertex::at(*at)});
+                        return;
+                    }
                     // A click on a stone is not a move; it changes nothing.
                     if (context.game.position(context.cursor)->at(*at) != 0)
                         return;
-                    const game::Color side = context.game.to_play(context.cursor);
                     apply_edit(context,
                                game::command::Play{context.cursor, side, game::Vertex::at(*at)});
                 },

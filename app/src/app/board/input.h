@@ -43,6 +43,8 @@ inline constexpr float GRIP_REACH = 0.25F;
 inline constexpr float PEN_STEP = 0.08F;
 // How far from a drawing a click of a drawing tool still removes it, in board units.
 inline constexpr float REMOVE_REACH = 0.25F;
+// How far from a text's centre such a click removes the text, when REMOVE_REACH is less.
+inline constexpr float TEXT_REMOVE_REACH = 0.5F;
 // The interface identifier the board's text box is derived from (not a message).
 inline constexpr std::string_view TEXT_BOX_ID = "board-text-box";
 
