@@ -319,6 +319,60 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// At 150 % in the default 1280×820 window of the Advanced layout, the move bar and every row
+// of the Moves and Candidates tables stand inside the window, the rows grown with the scale.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsStayInside) {
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["interface_scale"] = 1.5;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // The rows of a table of the latest dump, by the table's name.
+    const auto rows_of = [&](const std::string& table) {
+        std::vector<nlohmann::json> out;
+        const nlohmann::json nodes = dump_nodes(dump_);
+        std::int64_t id = -1;
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == "table" && n.value("name", "") == table)
+                id = n.value("id", std::int64_t{-1});
+        }
+        for (const auto& n : nodes) {
+            if (id >= 0 && n.value("role", "") == "row" &&
+                n.value("parent", std::int64_t{-2}) == id && n.value("row", 0) > 0 &&
+                n.contains("bounds"))
+                out.push_back(n);
+        }
+        return out;
+    };
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until &&
+           (rows_of("Moves").empty() || rows_of("Candidate moves").empty()))
+        std::this_thread::sleep_for(100ms);
+    drawn(win, 1s);
+    screenshot("review_panels_at_150");
+    const auto bar = dump_node(dump_, "area", "Move Controls area");
+    ASSERT_TRUE(bar && bar->contains("bounds")) << names_in(dump_);
+    const auto& a = (*bar)["bounds"];
+    EXPECT_GE(a[1].get<float>(), 0.0F) << a.dump();
+    EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 820.0F) << a.dump();
+    for (const std::string table : {"Moves", "Candidate moves"}) {
+        SCOPED_TRACE(table);
+        const std::vector<nlohmann::json> rows = rows_of(table);
+        ASSERT_FALSE(rows.empty()) << names_in(dump_);
+        for (const auto& r : rows) {
+            const auto& b = r["bounds"];
+            SCOPED_TRACE(r.value("name", "") + " " + b.dump());
+            // 20 points a row at 100 %.
+            EXPECT_GE(b[3].get<float>(), 29.5F);
+            EXPECT_GE(b[0].get<float>(), 0.0F);
+            EXPECT_LE(b[0].get<float>() + b[2].get<float>(), 1280.0F);
+        }
+    }
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 // Playing the engine (Play as Black from the start of an analysed game): the board shows no
 // candidate disc, the Summary says it is hidden and the Moves table's change column holds only
 // dashes; when play ends, all of it comes back.
