@@ -51,6 +51,15 @@ widgets::Colour cell_colour(CandidateColumn kind, const widgets::TableColours& c
     return colours.text;
 }
 
+// The width the table takes: the area's, or more when its columns need more (the area then
+// scrolls sideways instead of cutting the last column off).
+float table_extent(const TableLayout& l) {
+    float right = l.table_width;
+    for (const CandidateColumnSpec& c : l.columns)
+        right = std::max(right, c.align == widgets::Anchor::LeftCentre ? c.x + c.width : c.x);
+    return std::max(right, 1.0F);
+}
+
 struct TableInput {
     const std::vector<CandidateRow>& rows;
     const std::vector<std::optional<std::string>>& names;
@@ -61,7 +70,7 @@ struct TableInput {
 
 void header(const TableInput& in, ImDrawList& list, const widgets::TableColours& colours) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const float width = std::max(in.layout.table_width, 1.0F);
+    const float width = table_extent(in.layout);
     const float height = HEADER_HEIGHT * in.points;
     ImGui::InvisibleButton("candidate-header", ImVec2(width, height));
     const ImVec2 max(min.x + width, min.y + height);
@@ -110,7 +119,7 @@ CandidatesResponse rows_body(const TableInput& in,
     CandidatesResponse out;
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
-    const float width = std::max(in.layout.table_width, 1.0F);
+    const float width = table_extent(in.layout);
     const float move_width = in.layout.columns.front().width;
     const ImGuiIO& io = ImGui::GetIO();
     const float s = in.points;
