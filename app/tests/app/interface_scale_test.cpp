@@ -1,7 +1,8 @@
 // The interface scale at the main window's default size: the move bar at the bottom of the
 // window grows with the scale, so that every one of its buttons stays whole and inside the
-// window, as the player sees it through the accessibility record; the tables' rows and the
-// chart strip's labels grow with it, drawn from glyphs baked at the size they are shown at.
+// window, as the player sees it through the accessibility record; the tables' rows, the tree's
+// cells and the chart strip's labels grow with it, drawn from glyphs baked at the size they are
+// shown at.
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -106,6 +107,7 @@ struct Seen {
     float move_row = 0;       // the height of the Moves table's first row
     float legend_height = 0;  // the chart strip's legend
     float legend_width = 0;
+    float tree_cell = 0;    // a node's cell in the Tree area
     float baked = 0;        // the size the interface font was rasterised at
     float small_baked = 0;  // the size the tables' cells are drawn from
 };
@@ -142,10 +144,14 @@ Seen seen_at(float scale) {
     const access::Node* table =
         find_node(nodes, access::Role::Table, i18n::tr("board-details-table"));
     EXPECT_NE(table, nullptr);
+    const access::Node* tree = find_node(nodes, access::Role::List, i18n::tr("panels-tree-name"));
+    EXPECT_NE(tree, nullptr);
     for (const access::Node& n : nodes) {
         if (table != nullptr && n.role == access::Role::Row && n.parent == table->id &&
             n.row == 1 && n.bounds)
             out.move_row = n.bounds->height;
+        if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
+            out.tree_cell = n.bounds->height;
         if (n.name == "chart_legend" && n.bounds) {
             out.legend_height = n.bounds->height;
             out.legend_width = n.bounds->width;
@@ -157,7 +163,7 @@ Seen seen_at(float scale) {
     return out;
 }
 
-TEST(InterfaceScale, TheTablesRowsAndTheChartStripsLabelsGrowWithTheScale) {
+TEST(InterfaceScale, TheTablesRowsTheTreesCellsAndTheChartStripsLabelsGrowWithTheScale) {
     if (fonts::discover().find(fonts::FAMILY_SANS) == nullptr)
         GTEST_SKIP() << "Noto Sans is not installed";
     std::map<float, Seen> at;
@@ -166,6 +172,7 @@ TEST(InterfaceScale, TheTablesRowsAndTheChartStripsLabelsGrowWithTheScale) {
         at[scale] = seen_at(scale);
         ASSERT_GT(at[scale].move_row, 0.0F);
         ASSERT_GT(at[scale].legend_height, 0.0F);
+        ASSERT_GT(at[scale].tree_cell, 0.0F);
     }
     for (const float scale : {1.25F, 1.5F}) {
         SCOPED_TRACE(std::to_string(scale));
@@ -173,6 +180,7 @@ TEST(InterfaceScale, TheTablesRowsAndTheChartStripsLabelsGrowWithTheScale) {
         const Seen& zoomed = at[scale];
         EXPECT_NEAR(zoomed.move_row / base.move_row, scale, 0.02F);
         EXPECT_NEAR(zoomed.legend_height / base.legend_height, scale, 0.02F);
+        EXPECT_NEAR(zoomed.tree_cell / base.tree_cell, scale, 0.02F);
         // Text widths follow the glyphs' hinted advances: near the scale, not exactly it.
         EXPECT_NEAR(zoomed.legend_width / base.legend_width, scale, 0.08F);
         // Not stretched: the interface font and the cells' face are rasterised at the zoomed size.
