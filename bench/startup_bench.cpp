@@ -74,9 +74,11 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale, float sca
 }
 
 // The whole atlas the window builds between its first two frames, and again after a change of
-// language: the interface font with the language's blocks, the small size and the other faces.
-void BM_WholeAtlas(benchmark::State& state, const char* locale) {
+// language: the interface font with the language's blocks, the small size and the other faces,
+// baked at the interface scale.
+void BM_WholeAtlas(benchmark::State& state, const char* locale, float scale) {
     testing::HeadlessImgui ui;
+    ImGui::GetIO().FontGlobalScale = scale;
     i18n::set_locales({locale});
     std::size_t glyphs = 0;
     for (auto _ : state) {
@@ -93,7 +95,9 @@ BENCHMARK_CAPTURE(BM_StartToFirstFrame, ko, "ko", 1.0F)->Unit(benchmark::kMillis
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, zh_Hans, "zh-Hans", 1.0F)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, en_150, "en", 1.5F)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja_150, "ja", 1.5F)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeAtlas, en, "en")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeAtlas, ja, "ja")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, en, "en", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, ja, "ja", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, en_150, "en", 1.5F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, ja_150, "ja", 1.5F)->Unit(benchmark::kMillisecond);
 
 }  // namespace

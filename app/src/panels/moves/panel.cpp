@@ -115,10 +115,10 @@ void row(const RowStyle& style,
     ImGui::PopID();
 
     const RowState state = [&] {
-        RowState s = marks_of(r, current, style.view.matches, style.view.next_match);
-        s.hovered = hovered;
-        s.striped = striped;
-        return s;
+        RowState marks = marks_of(r, current, style.view.matches, style.view.next_match);
+        marks.hovered = hovered;
+        marks.striped = striped;
+        return marks;
     }();
     const std::string markers = marker_text(state);
     if (access::listening()) {
