@@ -27,7 +27,9 @@ using namespace moriv::app;
 // The interface's font size at a content scale of 1, as the window asks for it.
 constexpr float FONT_PIXELS = fonts::INTERFACE_TEXT_SIZE;
 
-void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
+// At an interface scale above 100 % the atlas is baked at the zoomed sizes: more pixels to
+// rasterise for the same glyphs.
+void BM_StartToFirstFrame(benchmark::State& state, const char* locale, float scale) {
     const fs::path dir = fs::temp_directory_path() / ("moriv-bench-start-" + std::string(locale));
     fs::remove_all(dir);
     fs::create_directories(dir);
@@ -48,6 +50,7 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
         opts.settings_path = dir / "data" / "settings.json";
         // A launch after the first: the welcome screen was answered.
         opts.settings.ui.experience = settings::Experience::Advanced;
+        opts.settings.display.interface_scale = scale;
         startup::setup_locale_and_style(opts);
         fonts::install(ImGui::GetIO(), i18n::current_langid(), FONT_PIXELS,
                        fonts::Coverage::FirstFrame);
@@ -71,9 +74,11 @@ void BM_StartToFirstFrame(benchmark::State& state, const char* locale) {
 }
 
 // The whole atlas the window builds between its first two frames, and again after a change of
-// language: the interface font with the language's blocks, the small size and the other faces.
-void BM_WholeAtlas(benchmark::State& state, const char* locale) {
+// language: the interface font with the language's blocks, the small size and the other faces,
+// baked at the interface scale.
+void BM_WholeAtlas(benchmark::State& state, const char* locale, float scale) {
     testing::HeadlessImgui ui;
+    ImGui::GetIO().FontGlobalScale = scale;
     i18n::set_locales({locale});
     std::size_t glyphs = 0;
     for (auto _ : state) {
@@ -84,11 +89,15 @@ void BM_WholeAtlas(benchmark::State& state, const char* locale) {
     i18n::set_locales({"en"});
 }
 
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, en, "en")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja, "ja")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, ko, "ko")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartToFirstFrame, zh_Hans, "zh-Hans")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeAtlas, en, "en")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_WholeAtlas, ja, "ja")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, en, "en", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja, "ja", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, ko, "ko", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, zh_Hans, "zh-Hans", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, en_150, "en", 1.5F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartToFirstFrame, ja_150, "ja", 1.5F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, en, "en", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, ja, "ja", 1.0F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, en_150, "en", 1.5F)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_WholeAtlas, ja_150, "ja", 1.5F)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "board_style.h"
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
+#include "widgets/text.h"
 
 namespace moriv::app::board::maps {
 
@@ -56,8 +57,10 @@ void influence_key(ImDrawList& dl,
                    const std::string& played_move,
                    ImU32 panel,
                    ImU32 text) {
-    constexpr float FONT_SIZE = 12.0F;
-    ImFont* font = fonts::for_size(ImGui::GetIO(), FONT_SIZE);
+    // A legend of the panel, not a mark of the board: it grows with the interface scale.
+    const float s = panels::widgets::points();
+    const float font_size = 12.0F * s;
+    ImFont* font = fonts::for_size(ImGui::GetIO(), font_size);
 
     struct Entry {
         ImU32 swatch;
@@ -69,27 +72,27 @@ void influence_key(ImDrawList& dl,
     for (const auto& [swatch, vertex] :
          {std::pair{BETTER_OTHER, &other_move}, std::pair{BETTER_PLAYED, &played_move}}) {
         Entry e{swatch, i18n::tr("board-influence-better", {{"vertex", *vertex}}), {}};
-        e.size = font->CalcTextSizeA(FONT_SIZE, FLT_MAX, 0, e.text.c_str());
+        e.size = font->CalcTextSizeA(font_size, FLT_MAX, 0, e.text.c_str());
         entries.push_back(std::move(e));
     }
-    float box_width = 18.0F;
-    float tallest = 10.0F;
+    float box_width = 18.0F * s;
+    float tallest = 10.0F * s;
     for (const Entry& e : entries) {
-        box_width += e.size.x + 14.0F;
+        box_width += e.size.x + 14.0F * s;
         tallest = std::max(tallest, e.size.y);
     }
-    const float box_height = tallest + 6.0F;
-    const ImVec2 lo(g.rect.min_x + 6.0F, g.rect.max_y - 6.0F - box_height);
-    dl.AddRectFilled(lo, ImVec2(lo.x + box_width, lo.y + box_height), panel, 4.0F);
+    const float box_height = tallest + 6.0F * s;
+    const ImVec2 lo(g.rect.min_x + 6.0F * s, g.rect.max_y - 6.0F * s - box_height);
+    dl.AddRectFilled(lo, ImVec2(lo.x + box_width, lo.y + box_height), panel, 4.0F * s);
     const float middle = lo.y + box_height / 2;
-    float x = lo.x + 6.0F;
+    float x = lo.x + 6.0F * s;
     for (const Entry& e : entries) {
-        dl.AddRectFilled(ImVec2(x, middle - 5.0F), ImVec2(x + 10.0F, middle + 5.0F), e.swatch,
-                         2.0F);
+        dl.AddRectFilled(ImVec2(x, middle - 5.0F * s), ImVec2(x + 10.0F * s, middle + 5.0F * s),
+                         e.swatch, 2.0F * s);
         if (!e.text.empty())
-            dl.AddText(font, FONT_SIZE, ImVec2(x + 14.0F, middle - e.size.y / 2), text,
+            dl.AddText(font, font_size, ImVec2(x + 14.0F * s, middle - e.size.y / 2), text,
                        e.text.c_str());
-        x += 14.0F + e.size.x + 6.0F;
+        x += (14.0F + 6.0F) * s + e.size.x;
     }
 }
 

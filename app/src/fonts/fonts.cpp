@@ -413,6 +413,8 @@ Installed install_from(ImGuiIO& io,
 
     io.Fonts->FontBuilderIO = ImGuiFreeType::GetBuilderForFreeType();
     const int cjk_face = face.value_or(fallback_face.value_or(2));
+    // Rasterised at the size the zoomed interface shows; the sizes below are the unzoomed ones.
+    const float baked = baked_scale(io.FontGlobalScale, size_pixels);
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
                    bool bold = false, float pixels = 0.0F) {
         ImFontConfig cfg;
@@ -424,9 +426,9 @@ Installed install_from(ImGuiIO& io,
             std::snprintf(cfg.Name, sizeof cfg.Name, "%s", BOLD_NAME);
         }
         // The atlas only reads the bytes; the toolkit's signature takes them as mutable.
-        return io.Fonts->AddFontFromMemoryTTF(const_cast<unsigned char*>(file.data),
-                                              static_cast<int>(file.size),
-                                              pixels > 0.0F ? pixels : size_pixels, &cfg, ranges);
+        return io.Fonts->AddFontFromMemoryTTF(
+            const_cast<unsigned char*>(file.data), static_cast<int>(file.size),
+            (pixels > 0.0F ? pixels : size_pixels) * baked, &cfg, ranges);
     };
     // Merged faces only fill what the faces before them lack, so the symbols come before the
     // CJK face: its full-width shapes would stand out in a Latin line. The script faces fill in
@@ -506,6 +508,10 @@ Installed install_from(ImGuiIO& io,
         builtin.builtin = true;
         return builtin;
     }
+    // The toolkit multiplies a font's size by its scale and the interface scale: the baked
+    // factor is taken out again, so that every size reads as at 100 % times the zoom.
+    for (ImFont* font : io.Fonts->Fonts)
+        font->Scale = 1.0F / baked;
     // The ranges end with this call; the built atlas no longer reads them, and a rebuild
     // without a new install falls back to the default ranges rather than to freed memory.
     for (ImFontConfig& cfg : io.Fonts->ConfigData)
@@ -562,6 +568,19 @@ ImFont* mono(const ImGuiIO& io) {
 
 float small_size(float size_pixels, float small) {
     return std::round(size_pixels * small / INTERFACE_TEXT_SIZE);
+}
+
+float baked_scale(float zoom, float size_pixels) {
+    const float wanted = std::isfinite(zoom) && zoom > 0.0F ? zoom : 1.0F;
+    if (!(size_pixels > 0.0F) || !std::isfinite(size_pixels))
+        return wanted;
+    return std::min(wanted, std::max(1.0F, MAX_BAKED_TEXT_SIZE / size_pixels));
+}
+
+float atlas_scale(const ImGuiIO& io) {
+    if (io.Fonts == nullptr || io.Fonts->Fonts.empty() || !(io.Fonts->Fonts[0]->Scale > 0.0F))
+        return 1.0F;
+    return 1.0F / io.Fonts->Fonts[0]->Scale;
 }
 
 ImFont* for_size(const ImGuiIO& io, float size) {

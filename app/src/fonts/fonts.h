@@ -53,6 +53,20 @@ inline constexpr float SMALL_TEXT_SIZES[] = {SMALL_TEXT_SIZE, 11.0F};
 // A small size in pixels beside an interface font of `size_pixels`.
 float small_size(float size_pixels, float small = SMALL_TEXT_SIZE);
 
+// The largest size in pixels the interface font is baked at. A larger interface scale draws
+// glyphs of this size enlarged: the atlas of a Chinese, Japanese or Korean interface holds
+// thousands of glyphs, and baked at three times the size it would outgrow the graphics
+// card's largest texture.
+inline constexpr float MAX_BAKED_TEXT_SIZE = 2.0F * INTERFACE_TEXT_SIZE;
+
+// The interface scale an atlas for an interface font of `size_pixels` is baked at when the
+// interface is zoomed by `zoom`: the zoom itself (1 when it is not a positive number), at most
+// what keeps the font within MAX_BAKED_TEXT_SIZE (never below 1).
+float baked_scale(float zoom, float size_pixels);
+
+// The interface scale the built atlas was baked at (1 without one).
+float atlas_scale(const ImGuiIO& io);
+
 // One font file mapped read-only into memory for the life of the process.
 struct FontFile {
     std::string family;          // "NotoSans"
@@ -150,7 +164,10 @@ ImFont* bold_font(const ImGuiIO& io);
 // Japanese and Korean). With `Coverage::Whole` the interface font also takes Latin Extended,
 // general punctuation, arrows, mathematical operators and shapes, and for Chinese, Japanese and
 // Korean the language's CJK ranges. A character first met later is asked for through the glyph
-// demand and joins at the next build. Falls back to the toolkit's own font when Noto Sans
+// demand and joins at the next build. Every face is baked at its size × the interface scale in
+// force (`io.FontGlobalScale`, bounded by `baked_scale`), so that zoomed text is drawn from
+// glyphs rasterised at the size it is shown at; each font's own scale keeps the toolkit's font
+// size at `size_pixels` × the interface scale. Falls back to the toolkit's own font when Noto Sans
 // is missing. Builds the atlas before it returns (the backend then only uploads it). The font
 // bytes stay owned by the discovered set, never copied into the atlas.
 Installed install_from(ImGuiIO& io,

@@ -149,11 +149,20 @@ std::string format_lead_stdev(double lead, std::optional<double> stdev) {
               {{"leader", text(leader)}, {"pts", text(pts)}, {"stdev", text(fmt(*stdev, 1))}});
 }
 
+std::string minus_sign() {
+    // Only the two signs a number form writes are taken: a catalogue that holds anything else
+    // (or lacks the message) gives the minus sign.
+    std::string sign = tr("units-minus-sign");
+    if (sign == "-" || sign == "\u2212")
+        return sign;
+    return "\u2212";
+}
+
 std::string format_signed_score(double value) {
     if (std::fabs(value) < 0.05)
         return fmt(0.0, 1);
     if (value < 0)
-        return "\u2212" + fmt(-value, 1);
+        return minus_sign() + fmt(-value, 1);
     return "+" + fmt(value, 1);
 }
 

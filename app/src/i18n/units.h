@@ -48,7 +48,11 @@ std::string format_lead(double lead);
 // format_lead with " ±" and the deviation when it is finite and above 0: "B+3.5 ±7.2".
 std::string format_lead_stdev(double lead, std::optional<double> stdev);
 
-// A score change with a true minus (U+2212) and a plus: "+1.3", "−1.3", "0.0" below 0.05.
+// The minus sign of the language's number form, as its catalogue chooses it: U+2212 ("−", in
+// English and German) or the hyphen-minus ("-", in Japanese, Korean and Chinese).
+std::string minus_sign();
+
+// A score change with the language's minus sign and a plus: "+1.3", "−1.3", "0.0" below 0.05.
 std::string format_signed_score(double value);
 
 // A span of time: "250ms" below a second, "12.3s" below a minute, "2m 05s" below an hour,

@@ -23,6 +23,7 @@ constexpr StoneLook table_stone_look(bool white) {
                  : StoneLook{rgb(18, 18, 18), rgb(120, 120, 120)};
 }
 
-void table_stone(ImDrawList& list, ImVec2 centre, bool white);
+// The stone at `scale` pixels a point.
+void table_stone(ImDrawList& list, ImVec2 centre, bool white, float scale = 1.0F);
 
 }  // namespace moriv::app::panels::widgets

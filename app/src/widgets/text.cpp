@@ -9,15 +9,30 @@
 
 namespace moriv::app::panels::widgets {
 
+float points() {
+    if (ImGui::GetCurrentContext() == nullptr)
+        return 1.0F;
+    const float zoom = ImGui::GetIO().FontGlobalScale;
+    return std::isfinite(zoom) && zoom > 0.0F ? zoom : 1.0F;
+}
+
 Measure font_measure() {
-    return [](std::string_view text, float size) {
-        ImFont* font = fonts::for_size(ImGui::GetIO(), size);
-        return font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size()).x;
+    const float scale = points();
+    return [scale](std::string_view text, float size) {
+        const float pixels = size * scale;
+        ImFont* font = fonts::for_size(ImGui::GetIO(), pixels);
+        return font->CalcTextSizeA(pixels, 1e9F, 0.0F, text.data(), text.data() + text.size()).x /
+               scale;
     };
 }
 
-void anchored_text(
-    ImDrawList& list, float size, ImVec2 at, Anchor anchor, Colour colour, std::string_view text) {
+void anchored_text(ImDrawList& list,
+                   float points_size,
+                   ImVec2 at,
+                   Anchor anchor,
+                   Colour colour,
+                   std::string_view text) {
+    const float size = points_size * points();
     ImFont* font = fonts::for_size(ImGui::GetIO(), size);
     const ImVec2 extent =
         font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), text.data() + text.size());
@@ -66,13 +81,41 @@ bool option_checkbox(const std::string& label, const std::string& tooltip, bool&
     return changed;
 }
 
-std::string_view fitting(std::string_view text, float size, float width) {
+std::string fitting(std::string_view text, float points_size, float width) {
+    const float size = points_size * points();
     ImFont* font = fonts::for_size(ImGui::GetIO(), size);
-    const char* end = text.data() + text.size();
-    if (font->CalcTextSizeA(size, 1e9F, 0.0F, text.data(), end).x <= width)
-        return text;
-    const char* cut = font->CalcWordWrapPositionA(size / font->FontSize, text.data(), end, width);
-    return text.substr(0, static_cast<std::size_t>(cut - text.data()));
+    const auto measure = [&](std::string_view t) {
+        return font->CalcTextSizeA(size, 1e9F, 0.0F, t.data(), t.data() + t.size()).x;
+    };
+    if (measure(text) <= width)
+        return std::string(text);
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    const float room = width - measure(ELLIPSIS);
+    // The last space before which the words fit beside the ellipsis.
+    std::size_t words = 0;
+    for (std::size_t at = text.find(' '); at != std::string_view::npos;
+         at = text.find(' ', at + 1)) {
+        const std::string_view before = text.substr(0, text.find_last_not_of(' ', at) + 1);
+        if (before.empty() || at == 0)
+            continue;
+        if (measure(before) > room)
+            break;
+        words = before.size();
+    }
+    if (words > 0)
+        return std::string(text.substr(0, words)) + std::string(ELLIPSIS);
+    // One word too long alone: whole characters (never a UTF-8 sequence cut) before the ellipsis.
+    std::size_t end = 0;
+    for (std::size_t next = 1; next <= text.size(); ++next) {
+        if (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0U) == 0x80U)
+            continue;
+        if (measure(text.substr(0, next)) > room)
+            break;
+        end = next;
+    }
+    if (end == 0)
+        return measure(ELLIPSIS) <= width ? std::string(ELLIPSIS) : std::string();
+    return std::string(text.substr(0, end)) + std::string(ELLIPSIS);
 }
 
 void cell_name(ImDrawList& list,
@@ -85,15 +128,16 @@ void cell_name(ImDrawList& list,
                bool hovered) {
     const float mid = (min.y + max.y) * 0.5F;
     list.PushClipRect(min, max, true);
-    const std::string_view shown = fitting(text, size, max.x - min.x);
+    const std::string shown = fitting(text, size, max.x - min.x);
     anchored_text(list, size, ImVec2(min.x, mid), Anchor::LeftCentre, colour, shown);
     if (link && hovered) {
-        const float w = font_measure()(shown, size);
-        list.AddLine(ImVec2(min.x, mid + 7.0F), ImVec2(min.x + w, mid + 7.0F), to_draw(colour),
-                     1.0F);
+        const float s = points();
+        const float w = font_measure()(shown, size) * s;
+        list.AddLine(ImVec2(min.x, mid + 7.0F * s), ImVec2(min.x + w, mid + 7.0F * s),
+                     to_draw(colour), s);
     }
     list.PopClipRect();
-    if (hovered && shown.size() < text.size()) {
+    if (hovered && shown != text) {
         ImGui::BeginTooltip();
         ImGui::TextUnformatted(text.data(), text.data() + text.size());
         ImGui::EndTooltip();

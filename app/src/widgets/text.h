@@ -13,11 +13,17 @@
 
 namespace moriv::app::panels::widgets {
 
-// The single-line width of a text at a font size in points. Layout code takes one of these,
-// so that it can be tested without a toolkit.
+// The interface scale in force: the pixels a point of the panels' own drawing takes (1 at
+// 100 %, and without a toolkit context). The tables, the charts' labels and the legends lay
+// themselves out in points and draw at this many pixels a point, as the toolkit's own widgets
+// do.
+float points();
+
+// The single-line width in points of a text at a font size in points. Layout code takes one
+// of these, so that it can be tested without a toolkit.
 using Measure = std::function<float(std::string_view text, float size)>;
 
-// The interface font's measure (the current font at the given size).
+// The interface font's measure: the text drawn at the size × points(), its width in points.
 Measure font_measure();
 
 // The width a labelled column needs for the text on one line in the font at its size: the
@@ -26,7 +32,8 @@ float text_column_width(std::string_view text, ImFont* font, float size, float m
 
 enum class Anchor : std::uint8_t { LeftCentre, RightCentre };
 
-// Draws the text with its left or right edge at x and its middle at y.
+// Draws the text at `size` points (size × points() pixels) with its left or right edge at x
+// and its middle at y (in pixels).
 void anchored_text(
     ImDrawList& list, float size, ImVec2 at, Anchor anchor, Colour colour, std::string_view text);
 
@@ -48,10 +55,13 @@ void item_tooltip(std::string_view text);
 // A check box with its tooltip, reported to the accessibility record; true when it changed.
 bool option_checkbox(const std::string& label, const std::string& tooltip, bool& value);
 
-// The longest start of the text that fits `width`, cut where the text would wrap.
-std::string_view fitting(std::string_view text, float size, float width);
+// The text at `size` points as it is shown in `width` pixels: whole when it fits, else cut
+// between two words with an ellipsis after the last whole word that fits beside it; a first
+// word too long alone is cut between two characters, with the ellipsis. A word is never
+// shown broken without a sign that it was cut.
+std::string fitting(std::string_view text, float size, float width);
 
-// A name in a table's cell from `min` to `max` at a font size: as much of it as fits, its
+// A name in a table's cell from `min` to `max` at a font size in points: as much of it as fits, its
 // left edge at the cell's, vertically centred, underlined while `hovered` when it is a link.
 // A name that was cut shows whole in a tooltip while the pointer rests on it.
 void cell_name(ImDrawList& list,

@@ -1,7 +1,11 @@
 // The interface scale at the main window's default size: the move bar at the bottom of the
 // window grows with the scale, so that every one of its buttons stays whole and inside the
-// window, as the player sees it through the accessibility record.
+// window, as the player sees it through the accessibility record; the tables' rows, the tree's
+// cells and the chart strip's labels grow with it, drawn from glyphs baked at the size they are
+// shown at.
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "app/app.h"
 #include "app/app_table.h"
 #include "fonts/fonts.h"
+#include "i18n/i18n.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -95,6 +100,94 @@ TEST(InterfaceScale, TheMoveBarsButtonsStayWholeInsideTheWindowAtEveryScale) {
         app.reset();
         fs::remove_all(dir);
     }
+}
+
+// What the player sees of the tables and the chart strip at one scale, through the record.
+struct Seen {
+    float move_row = 0;       // the height of the Moves table's first row
+    float legend_height = 0;  // the chart strip's legend
+    float legend_width = 0;
+    float tree_cell = 0;    // a node's cell in the Tree area
+    float baked = 0;        // the size the interface font was rasterised at
+    float small_baked = 0;  // the size the tables' cells are drawn from
+};
+
+Seen seen_at(float scale) {
+    Seen out;
+    const fs::path dir = testing::test_folder("moriv-scale-tables-");
+    const fs::path record = dir / "game.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19]KM[6.5];B[pd];W[dp];B[pp];W[dd];B[fq])";
+    startup::StartupOptions opts = testing::data_folder_options(dir);
+    opts.file = record;
+    opts.settings.display.interface_scale = scale;
+    testing::HeadlessImgui ui(ImVec2(1280, 820));
+    auto app = testing::build_app(std::move(opts));
+    EXPECT_TRUE(app);
+    if (!app)
+        return out;
+    // As the window starts: the interface applied, then the atlas baked for it.
+    (void)settings_sync::apply_interface(app->shell.settings);
+    (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), "en", fonts::INTERFACE_TEXT_SIZE);
+    out.baked = ImGui::GetIO().Fonts->Fonts[0]->FontSize;
+    out.small_baked =
+        fonts::for_size(ImGui::GetIO(), fonts::SMALL_TEXT_SIZE * ImGui::GetIO().FontGlobalScale)
+            ->FontSize;
+    access::set_listening(true);
+    for (int i = 0; i < 4; ++i) {
+        FrameIo io;
+        ui.frame([&]() {
+            app_table::table().before_frame(*app);
+            app_table::table().frame(*app, io);
+        });
+    }
+    const std::vector<access::Node>& nodes = access::last_frame();
+    const access::Node* table =
+        find_node(nodes, access::Role::Table, i18n::tr("board-details-table"));
+    EXPECT_NE(table, nullptr);
+    const access::Node* tree = find_node(nodes, access::Role::List, i18n::tr("panels-tree-name"));
+    EXPECT_NE(tree, nullptr);
+    for (const access::Node& n : nodes) {
+        if (table != nullptr && n.role == access::Role::Row && n.parent == table->id &&
+            n.row == 1 && n.bounds)
+            out.move_row = n.bounds->height;
+        if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
+            out.tree_cell = n.bounds->height;
+        if (n.name == "chart_legend" && n.bounds) {
+            out.legend_height = n.bounds->height;
+            out.legend_width = n.bounds->width;
+        }
+    }
+    access::set_listening(false);
+    app.reset();
+    fs::remove_all(dir);
+    return out;
+}
+
+TEST(InterfaceScale, TheTablesRowsTheTreesCellsAndTheChartStripsLabelsGrowWithTheScale) {
+    if (fonts::discover().find(fonts::FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    std::map<float, Seen> at;
+    for (const float scale : {1.0F, 1.25F, 1.5F}) {
+        SCOPED_TRACE(std::to_string(scale));
+        at[scale] = seen_at(scale);
+        ASSERT_GT(at[scale].move_row, 0.0F);
+        ASSERT_GT(at[scale].legend_height, 0.0F);
+        ASSERT_GT(at[scale].tree_cell, 0.0F);
+    }
+    for (const float scale : {1.25F, 1.5F}) {
+        SCOPED_TRACE(std::to_string(scale));
+        const Seen& base = at[1.0F];
+        const Seen& zoomed = at[scale];
+        EXPECT_NEAR(zoomed.move_row / base.move_row, scale, 0.02F);
+        EXPECT_NEAR(zoomed.legend_height / base.legend_height, scale, 0.02F);
+        EXPECT_NEAR(zoomed.tree_cell / base.tree_cell, scale, 0.02F);
+        // Text widths follow the glyphs' hinted advances: near the scale, not exactly it.
+        EXPECT_NEAR(zoomed.legend_width / base.legend_width, scale, 0.08F);
+        // Not stretched: the interface font and the cells' face are rasterised at the zoomed size.
+        EXPECT_FLOAT_EQ(zoomed.baked, fonts::INTERFACE_TEXT_SIZE * scale);
+        EXPECT_NEAR(zoomed.small_baked, fonts::SMALL_TEXT_SIZE * scale, 0.5F);
+    }
+    EXPECT_FLOAT_EQ(at[1.0F].baked, fonts::INTERFACE_TEXT_SIZE);
 }
 
 }  // namespace

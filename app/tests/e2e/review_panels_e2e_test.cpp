@@ -55,6 +55,57 @@ std::pair<int, int> window_origin(const std::string& window) {
     return at;
 }
 
+// A light grey pixel: the tables' and the chart's text on the dark theme's panels.
+bool light(const std::array<int, 3>& c) {
+    return c[0] > 100 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
+}
+
+// The cells of the dump whose value begins with the minus sign, each checked on the picture of
+// the window at `origin`: the first glyph of the cell's text is a level stroke of at least four
+// pixels at the height of the sign, just above the cell's middle. Answers how many were checked.
+int check_minus_strokes(const fs::path& dump,
+                        const Screen& screen,
+                        std::pair<int, int> origin,
+                        const std::string& minus) {
+    const auto lit = [&](int x, int y) {
+        const int sx = origin.first + x;
+        const int sy = origin.second + y;
+        if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
+            return false;
+        return light(screen.at(sx, sy));
+    };
+    int losses = 0;
+    for (const auto& n : dump_nodes(dump)) {
+        const std::string value = n.value("value", "");
+        if (n.value("role", "") != "cell" || value.rfind(minus, 0) != 0 || !n.contains("bounds"))
+            continue;
+        ++losses;
+        SCOPED_TRACE(n.value("name", "") + " " + value);
+        const auto& b = n["bounds"];
+        const int x0 = static_cast<int>(b[0].get<float>());
+        const int x1 = static_cast<int>(b[0].get<float>() + b[2].get<float>());
+        const int mid = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+        int first = -1;
+        for (int x = x0; x < x1 && first < 0; ++x) {
+            for (int y = mid - 4; y <= mid + 4 && first < 0; ++y)
+                first = lit(x, y) ? x : -1;
+        }
+        EXPECT_GE(first, 0) << "the cell draws no text";
+        if (first < 0)
+            continue;
+        int longest = 0;
+        for (int y = mid - 3; y <= mid + 1; ++y) {
+            int run = 0;
+            for (int x = first; x < first + 8; ++x) {
+                run = lit(x, y) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+        }
+        EXPECT_GE(longest, 4) << "no minus stroke at the start of the text";
+    }
+    return losses;
+}
+
 // Settings of a quick engine that analyses the whole record on load, with every mistake class
 // in magenta.
 nlohmann::json quick_magenta_review() {
@@ -227,9 +278,6 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const auto magenta = [](const std::array<int, 3>& c) {
         return near(c, {250, 0, 250}, 40);
     };
-    const auto light = [](const std::array<int, 3>& c) {
-        return c[0] > 100 && std::abs(c[0] - c[1]) < 16 && std::abs(c[1] - c[2]) < 16;
-    };
     const char* const areas[] = {"Tree area", "Moves area", "Candidates area", "Summary area"};
     // What the checks below want of the picture.
     const auto all_shown = [&] {
@@ -276,45 +324,88 @@ TEST_F(ReviewPanelsE2e, TheUsersMistakeColoursShowInEveryPanelAndTheChartLabelsS
     const float ch = (*chart)[3].get<float>();
     EXPECT_GT(count(cx, cy + 20, cx + 30, cy + ch - 30, light), 12);
 
-    // The tables' losses begin with their minus sign, found through the record and drawn: the
-    // first glyph of the cell's text is a level stroke of at least four pixels at the height
-    // of the sign, just above the cell's middle.
-    const auto lit = [&](int x, int y) {
-        const int sx = wx + x;
-        const int sy = wy + y;
-        if (sx < 0 || sy < 0 || sx >= screen.width || sy >= screen.height)
-            return false;
-        const std::size_t i = (static_cast<std::size_t>(sy) * screen.width + sx) * 3;
-        return light({screen.rgb[i], screen.rgb[i + 1], screen.rgb[i + 2]});
+    // The tables' losses begin with their minus sign, found through the record and drawn.
+    EXPECT_GT(check_minus_strokes(dump_, screen, origin, MINUS), 0) << names_in(dump_);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// In German the tables write a loss with the minus sign the German catalogue chooses, and its
+// stroke is on the screen, found through the record.
+TEST_F(ReviewPanelsE2e, TheTablesLossesInGermanShowTheCataloguesMinusSign) {
+    write_settings(quick_magenta_review());
+    auto prog = start({"--locale", "de"});
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // The German catalogue's sign: the true minus.
+    const std::string minus = MINUS;
+    const auto loss = [&](const nlohmann::json& n) {
+        return n.value("role", "") == "cell" && n.value("value", "").rfind(minus, 0) == 0;
     };
-    int losses = 0;
+    ASSERT_TRUE(wait_node_where(dump_, loss, 60s)) << names_in(dump_);
+    drawn(win, 1s);
+    screenshot("review_panels_german_minus");
+    const Screen screen = load_screen(screenshot_path("review_panels_german_minus"));
+    EXPECT_GT(check_minus_strokes(dump_, screen, window_origin(win), minus), 0) << names_in(dump_);
+    // No loss is written with the hyphen-minus the German catalogue does not choose.
     for (const auto& n : dump_nodes(dump_)) {
-        const std::string value = n.value("value", "");
-        if (n.value("role", "") != "cell" || value.rfind(MINUS, 0) != 0 || !n.contains("bounds"))
-            continue;
-        ++losses;
-        SCOPED_TRACE(n.value("name", "") + " " + value);
-        const auto& b = n["bounds"];
-        const int x0 = static_cast<int>(b[0].get<float>());
-        const int x1 = static_cast<int>(b[0].get<float>() + b[2].get<float>());
-        const int mid = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
-        int first = -1;
-        for (int x = x0; x < x1 && first < 0; ++x) {
-            for (int y = mid - 4; y <= mid + 4 && first < 0; ++y)
-                first = lit(x, y) ? x : -1;
-        }
-        ASSERT_GE(first, 0) << "the cell draws no text";
-        int longest = 0;
-        for (int y = mid - 3; y <= mid + 1; ++y) {
-            int run = 0;
-            for (int x = first; x < first + 8; ++x) {
-                run = lit(x, y) ? run + 1 : 0;
-                longest = std::max(longest, run);
-            }
-        }
-        EXPECT_GE(longest, 4) << "no minus stroke at the start of the text";
+        if (n.value("role", "") == "cell")
+            EXPECT_NE(n.value("value", "").rfind("-", 0), 0U) << n.dump();
     }
-    EXPECT_GT(losses, 0) << names_in(dump_);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// At 150 % in the default 1280×820 window of the Advanced layout, the move bar and every row
+// of the Moves and Candidates tables stand inside the window, the rows grown with the scale.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsStayInside) {
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["interface_scale"] = 1.5;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    // The rows of a table of the latest dump, by the table's name.
+    const auto rows_of = [&](const std::string& table) {
+        std::vector<nlohmann::json> out;
+        const nlohmann::json nodes = dump_nodes(dump_);
+        std::int64_t id = -1;
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == "table" && n.value("name", "") == table)
+                id = n.value("id", std::int64_t{-1});
+        }
+        for (const auto& n : nodes) {
+            if (id >= 0 && n.value("role", "") == "row" &&
+                n.value("parent", std::int64_t{-2}) == id && n.value("row", 0) > 0 &&
+                n.contains("bounds"))
+                out.push_back(n);
+        }
+        return out;
+    };
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until &&
+           (rows_of("Moves").empty() || rows_of("Candidate moves").empty()))
+        std::this_thread::sleep_for(100ms);
+    drawn(win, 1s);
+    screenshot("review_panels_at_150");
+    const auto bar = dump_node(dump_, "area", "Move Controls area");
+    ASSERT_TRUE(bar && bar->contains("bounds")) << names_in(dump_);
+    const auto& a = (*bar)["bounds"];
+    EXPECT_GE(a[1].get<float>(), 0.0F) << a.dump();
+    EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 820.0F) << a.dump();
+    for (const std::string table : {"Moves", "Candidate moves"}) {
+        SCOPED_TRACE(table);
+        const std::vector<nlohmann::json> rows = rows_of(table);
+        ASSERT_FALSE(rows.empty()) << names_in(dump_);
+        for (const auto& r : rows) {
+            const auto& b = r["bounds"];
+            SCOPED_TRACE(r.value("name", "") + " " + b.dump());
+            // 20 points a row at 100 %.
+            EXPECT_GE(b[3].get<float>(), 29.5F);
+            EXPECT_GE(b[0].get<float>(), 0.0F);
+            EXPECT_LE(b[0].get<float>() + b[2].get<float>(), 1280.0F);
+        }
+    }
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

@@ -309,6 +309,41 @@ TEST(Fonts, ThinStrokesCoverAPixelAtEverySizeTheTablesAndChartsDraw) {
     }
 }
 
+// The atlas is baked at the interface scale, so that zoomed text keeps its strokes, but never
+// past twice the interface size: the CJK atlas would outgrow a texture.
+TEST(Fonts, TheAtlasIsBakedAtTheInterfaceScaleWithinABound) {
+    struct Case {
+        float zoom;
+        float size;
+        float baked;
+    };
+
+    const Case cases[] = {{1.0F, 17.0F, 1.0F},          {1.25F, 17.0F, 1.25F}, {1.5F, 17.0F, 1.5F},
+                          {0.5F, 17.0F, 0.5F},          {3.0F, 17.0F, 2.0F},   {1.5F, 34.0F, 1.0F},
+                          {std::nanf(""), 17.0F, 1.0F}, {0.0F, 17.0F, 1.0F}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " at " << c.size);
+        EXPECT_FLOAT_EQ(baked_scale(c.zoom, c.size), c.baked);
+    }
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.FontGlobalScale = 1.5F;
+    const Installed got = install_from(io, found, "en", 17.0F, {}, Coverage::FirstFrame);
+    EXPECT_FLOAT_EQ(atlas_scale(io), 1.5F);
+    EXPECT_FLOAT_EQ(io.Fonts->Fonts[0]->FontSize, 25.5F);
+    ASSERT_NE(got.small, nullptr);
+    EXPECT_FLOAT_EQ(got.small->FontSize, 19.5F);
+    // The toolkit's own size is the zoomed interface size, as before the atlas was baked larger.
+    io.DisplaySize = ImVec2(100, 100);
+    ImGui::NewFrame();
+    EXPECT_FLOAT_EQ(ImGui::GetFontSize(), 25.5F);
+    ImGui::EndFrame();
+    ImGui::DestroyContext(ctx);
+}
+
 TEST(Fonts, NamesInOtherScriptsDrawFromTheirOwnFaces) {
     const Discovered& found = discover();
     if (found.find(FAMILY_SANS) == nullptr || found.find("NotoSansArabic") == nullptr ||

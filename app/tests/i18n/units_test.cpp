@@ -90,6 +90,27 @@ TEST(Units, LeadsAndSignedScores) {
         EXPECT_EQ(c.text, c.expected);
 }
 
+// Each language's catalogue chooses its minus sign; an overlay with anything but the two signs
+// a number form writes falls back to the true minus.
+TEST(Units, SignedScoresTakeTheMinusSignOfTheLanguage) {
+    struct Case {
+        const char* language;
+        const char* loss;
+    };
+
+    const Case cases[] = {{"en", "\u22121.3"}, {"de", "\u22121,3"}, {"es", "\u22121,3"},
+                          {"ja", "-1.3"},      {"ko", "-1.3"},      {"zh-Hans", "-1.3"},
+                          {"zh-Hant", "-1.3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        const testing::ScopedLanguages languages({}, {c.language});
+        EXPECT_EQ(format_signed_score(-1.26), c.loss);
+        EXPECT_EQ(format_signed_score(-0.04).find_first_of("-\xe2"), std::string::npos);
+    }
+    const testing::ScopedLanguages odd({{"en", "units-minus-sign = { \"~\" }\n"}}, {"en"});
+    EXPECT_EQ(format_signed_score(-1.26), "\u22121.3");
+}
+
 TEST(Units, DurationsClocksAndRates) {
     struct Case {
         std::string text;

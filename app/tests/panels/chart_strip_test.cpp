@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "panels/chart/render.h"
 #include "panels/chart_strip/strip.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -11,19 +12,23 @@ namespace {
 
 using P = StripPart;
 
-// Every text of the strip, the evaluation and the legend's labels, reads at 4.5:1 or more
-// against the panels' fill in every theme (the light one drew near-white on light grey).
+// Every text of the strip, the evaluation and the legend's labels, and the chart's own value and
+// move axis labels beside the plot, reads at 4.5:1 or more against the panels' fill in every
+// theme (the light one drew near-white, and the axes mid grey, on light grey).
 TEST(ChartStripColours, EveryThemesStripTextsMeetTheReadableContrast) {
     testing::HeadlessImgui ui;
     for (std::size_t theme = 0; theme < settings_sync::THEME_COUNT; ++theme) {
         SCOPED_TRACE(theme);
         StripColours colours;
+        ui::Rgba axis;
         ui.frame([&] {
             settings_sync::set_visuals(theme, std::nullopt, 1.0F);
             colours = strip_colours();
+            axis = chart::render::axis_label_colour();
         });
         EXPECT_GE(ui::contrast_ratio(colours.text, colours.background), ui::READABLE_CONTRAST);
         EXPECT_GE(ui::contrast_ratio(colours.weak, colours.background), ui::READABLE_CONTRAST);
+        EXPECT_GE(ui::contrast_ratio(axis, colours.background), ui::READABLE_CONTRAST);
         // The weak text stays weaker than the evaluation's where the theme allows.
         EXPECT_GE(ui::contrast_ratio(colours.text, colours.background) + 1e-9,
                   ui::contrast_ratio(colours.weak, colours.background));

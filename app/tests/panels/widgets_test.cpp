@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include "fonts/fonts.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -10,9 +11,58 @@
 #include "widgets/icon_widgets.h"
 #include "widgets/placement.h"
 #include "widgets/scrolled_body.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::widgets {
 namespace {
+
+// A name too wide for its cell is cut between two words with an ellipsis, never inside a word
+// without one ("Empt", "Recommend / ed"); a single long word, or a text without spaces, is cut
+// between two whole characters and marked; what fits stands whole. The widths are in pixels and
+// follow the interface scale.
+TEST(CellText, ANameIsCutBetweenWordsAndMarkedWithAnEllipsis) {
+    if (fonts::discover().find(fonts::FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    const std::string ELLIPSIS = "\u2026";
+    for (const float scale : {1.0F, 1.5F}) {
+        SCOPED_TRACE(scale);
+        testing::HeadlessImgui ui;
+        ImGui::GetIO().FontGlobalScale = scale;
+        (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), "en",
+                                  fonts::INTERFACE_TEXT_SIZE);
+        const Measure measure = font_measure();
+        // Widths in pixels: the measure gives points.
+        const auto wide = [&](const std::string& t) {
+            return measure(t, 13.0F) * scale;
+        };
+
+        struct Case {
+            const char* name;
+            std::string text;
+            float width;
+            std::string shown;
+        };
+
+        const Case cases[] = {
+            {"fits", "Tiger's mouth", wide("Tiger's mouth") + 1, "Tiger's mouth"},
+            {"two of three words", "Empty triangle shape", wide("Empty triangle" + ELLIPSIS) + 1,
+             "Empty triangle" + ELLIPSIS},
+            {"one of two words", "Empty triangle", wide("Empty" + ELLIPSIS) + 1,
+             "Empty" + ELLIPSIS},
+            {"one long word", "Recommended", wide("Recom" + ELLIPSIS) + 1, "Recom" + ELLIPSIS},
+            {"no spaces", "\u7A7A\u4E09\u89D2", wide("\u7A7A" + ELLIPSIS) + 1, "\u7A7A" + ELLIPSIS},
+            {"no room", "Hane", 0.0F, ""},
+        };
+        ui.frame([&] {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(c.name);
+                const std::string got = fitting(c.text, 13.0F, c.width);
+                EXPECT_EQ(got, c.shown);
+                EXPECT_LE(wide(got), c.width);
+            }
+        });
+    }
+}
 
 // A card of 200 × 120 beside the pointer in a window of 1280 × 820, 14 and 10 points away.
 TEST(PopupPlace, APopupOpensWhereItFitsAndNeverPastTheWindow) {

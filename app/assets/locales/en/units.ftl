@@ -25,6 +25,9 @@ units-sentence-separator = { " " }
 
 ## Scores
 
+# The minus sign of a signed figure (a loss, a lead, a change): the minus sign U+2212 "−"
+# or the hyphen-minus "-", as the language's number form writes it. Nothing else is read.
+units-minus-sign = { "−" }
 # A score lead too small to show.
 units-lead-even = Even
 # Black leads. $pts: the points, one decimal.

@@ -26,6 +26,9 @@ units-sentence-separator = { "" }
 
 ## Scores
 
+# @source 31c14c1418a7
+# @by machine
+units-minus-sign = { "-" }
 # @source be26e15352aa
 # @by machine
 units-lead-even = 互角

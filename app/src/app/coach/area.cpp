@@ -59,7 +59,7 @@ void weak_text(const std::string& text) {
 // Wrapped text at a font size in points (the window's scale goes back afterwards).
 void sized_text(const std::string& text, float size) {
     const float base = ImGui::GetFontSize();
-    ImGui::SetWindowFontScale(base > 0.0F ? size / base : 1.0F);
+    ImGui::SetWindowFontScale(base > 0.0F ? size * panels::widgets::points() / base : 1.0F);
     ImGui::PushTextWrapPos(0.0F);
     ImGui::TextUnformatted(text.c_str());
     ImGui::PopTextWrapPos();

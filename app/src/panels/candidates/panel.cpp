@@ -51,18 +51,29 @@ widgets::Colour cell_colour(CandidateColumn kind, const widgets::TableColours& c
     return colours.text;
 }
 
+// The width the table takes: the area's, or more when its columns need more (the area then
+// scrolls sideways instead of cutting the last column off).
+float table_extent(const TableLayout& l) {
+    float right = l.table_width;
+    for (const CandidateColumnSpec& c : l.columns)
+        right = std::max(right, c.align == widgets::Anchor::LeftCentre ? c.x + c.width : c.x);
+    return std::max(right, 1.0F);
+}
+
 struct TableInput {
     const std::vector<CandidateRow>& rows;
     const std::vector<std::optional<std::string>>& names;
-    const TableLayout& layout;
+    const TableLayout& layout;  // in pixels
     const CandidatesView& view;
+    float points = 1.0F;  // pixels a point, for the constants below
 };
 
 void header(const TableInput& in, ImDrawList& list, const widgets::TableColours& colours) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const float width = std::max(in.layout.table_width, 1.0F);
-    ImGui::InvisibleButton("candidate-header", ImVec2(width, HEADER_HEIGHT));
-    const ImVec2 max(min.x + width, min.y + HEADER_HEIGHT);
+    const float width = table_extent(in.layout);
+    const float height = HEADER_HEIGHT * in.points;
+    ImGui::InvisibleButton("candidate-header", ImVec2(width, height));
+    const ImVec2 max(min.x + width, min.y + height);
     const bool white = in.view.turn.white_to_play;
     if (access::listening()) {
         const access::NodeId row = access::add(access::Role::Row, {}, {}, bounds_of(min, max));
@@ -94,12 +105,12 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
         ImGui::PopTextWrapPos();
         ImGui::EndTooltip();
     }
-    const float mid = min.y + HEADER_HEIGHT * 0.5F;
+    const float mid = min.y + height * 0.5F;
     for (const CandidateColumnSpec& c : in.layout.columns)
         widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
                                colours.weak, column_header(c.kind, white));
     list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
-                 widgets::to_draw(widgets::rgb(64, 64, 64)), 1.0F);
+                 widgets::to_draw(widgets::rgb(64, 64, 64)), in.points);
 }
 
 CandidatesResponse rows_body(const TableInput& in,
@@ -108,19 +119,21 @@ CandidatesResponse rows_body(const TableInput& in,
     CandidatesResponse out;
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
-    const float width = std::max(in.layout.table_width, 1.0F);
+    const float width = table_extent(in.layout);
     const float move_width = in.layout.columns.front().width;
     const ImGuiIO& io = ImGui::GetIO();
+    const float s = in.points;
+    const float row_height = ROW_HEIGHT * s;
     for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
         const CandidateRow& row = in.rows[i];
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
         const bool pressed =
-            ImGui::InvisibleButton("candidate-row", ImVec2(width, ROW_HEIGHT + spacing));
+            ImGui::InvisibleButton("candidate-row", ImVec2(width, row_height + spacing));
         const bool hovered = ImGui::IsItemHovered();
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         ImGui::PopID();
-        const ImVec2 max(min.x + width, min.y + ROW_HEIGHT);
+        const ImVec2 max(min.x + width, min.y + row_height);
         if (access::listening()) {
             const access::NodeId node = access::add(
                 access::Role::Row, row.cells[static_cast<std::size_t>(CandidateColumn::Move)], {},
@@ -143,8 +156,8 @@ CandidatesResponse rows_body(const TableInput& in,
         // The shape name fills the rest of the Move column after the move's text.
         std::optional<std::pair<ImVec2, ImVec2>> name_cell;
         if (row.shape_key && in.names[i] && move_width > in.layout.name_x)
-            name_cell = std::pair{ImVec2(min.x + 16.0F + in.layout.name_x, min.y),
-                                  ImVec2(min.x + 16.0F + move_width, min.y + ROW_HEIGHT)};
+            name_cell = std::pair{ImVec2(min.x + 16.0F * s + in.layout.name_x, min.y),
+                                  ImVec2(min.x + 16.0F * s + move_width, min.y + row_height)};
         const bool on_name = hovered && name_cell && io.MousePos.x >= name_cell->first.x &&
                              io.MousePos.x < name_cell->second.x;
         if (hovered) {
@@ -166,11 +179,11 @@ CandidatesResponse rows_body(const TableInput& in,
         const bool pointed = hovered || (in.view.pinned && *in.view.pinned == row.move);
         const widgets::Colour fill = row_fill(pointed, row.best, i, in.view.accent, colours.stripe);
         if (fill.a != 0)
-            list.AddRectFilled(min, max, widgets::to_draw(fill), 3.0F);
+            list.AddRectFilled(min, max, widgets::to_draw(fill), 3.0F * s);
         list.AddCircleFilled(
-            ImVec2(min.x + 9.0F, min.y + 10.0F), DOT_RADIUS,
+            ImVec2(min.x + 9.0F * s, min.y + 10.0F * s), DOT_RADIUS * s,
             widgets::to_draw(widgets::class_colour(in.view.class_colors, row.class_index)), 16);
-        const float mid = min.y + ROW_HEIGHT * 0.5F;
+        const float mid = min.y + row_height * 0.5F;
         for (const CandidateColumnSpec& c : in.layout.columns)
             widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
                                    cell_colour(c.kind, colours),
@@ -266,11 +279,14 @@ CandidatesResponse show(const CandidatesView& view,
     }
     const widgets::Measure measure = widgets::font_measure();
     const auto names = shape_names(*rows, view.show_shape_names);
+    // Laid out in points, drawn in pixels.
+    const float s = widgets::points();
     const TableLayout layout =
-        layout_table(*rows, names, turn.white_to_play,
-                     widest_coordinate(turn.board_width, turn.board_height, measure),
-                     ImGui::GetContentRegionAvail().x, measure);
-    return table(TableInput{*rows, names, layout, view});
+        in_pixels(layout_table(*rows, names, turn.white_to_play,
+                               widest_coordinate(turn.board_width, turn.board_height, measure),
+                               ImGui::GetContentRegionAvail().x / s, measure),
+                  s);
+    return table(TableInput{*rows, names, layout, view, s});
 }
 
 bool menu(areas::CandidatesOptions& options) {

@@ -168,4 +168,14 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
     return out;
 }
 
+TableLayout in_pixels(TableLayout l, float points) {
+    for (CandidateColumnSpec& c : l.columns) {
+        c.x *= points;
+        c.width *= points;
+    }
+    for (float* x : {&l.name_x, &l.move_right, &l.move_min, &l.table_width})
+        *x *= points;
+    return l;
+}
+
 }  // namespace moriv::app::panels::move_info

@@ -84,6 +84,9 @@ struct TableLayout {
     bool operator==(const TableLayout&) const = default;
 };
 
+// The layout, laid out in points, in pixels at `points` pixels a point.
+TableLayout in_pixels(TableLayout layout, float points);
+
 TableLayout layout_table(const std::vector<CandidateRow>& rows,
                          const std::vector<std::optional<std::string>>& names,
                          bool white_to_play,

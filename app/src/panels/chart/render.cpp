@@ -10,10 +10,13 @@
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "panels/chart/texts.h"
+#include "panels/chart_strip/strip.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
 #include "ui/kept_shapes.h"
 #include "ui/ui_state.h"
 #include "widgets/placement.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::chart::render {
 
@@ -61,8 +64,11 @@ std::vector<std::optional<float>> finite_values(const std::vector<std::optional<
 
 class Painter {
 public:
+    // The labels are TEXT_SIZE points, at the interface scale's pixels a point.
     explicit Painter(ImDrawList* list)
-        : list_(list), font_(fonts::for_size(ImGui::GetIO(), TEXT_SIZE)) {}
+        : list_(list),
+          size_(TEXT_SIZE * widgets::points()),
+          font_(fonts::for_size(ImGui::GetIO(), size_)) {}
 
     void rect(ImVec2 a, ImVec2 b, Rgba c, float rounding = 0) {
         list_->AddRectFilled(a, b, straight(c), rounding);
@@ -123,14 +129,14 @@ public:
     }
 
     ImVec2 text_size(const std::string& s) const {
-        return font_->CalcTextSizeA(TEXT_SIZE, FLT_MAX, 0.0F, s.c_str());
+        return font_->CalcTextSizeA(size_, FLT_MAX, 0.0F, s.c_str());
     }
 
     // Text placed by an anchor: ax, ay are 0 (left/top), 0.5 (centre) or 1 (right/bottom).
     void text(ImVec2 at, float ax, float ay, const std::string& s, Rgba c) {
         const ImVec2 size = text_size(s);
         const ImVec2 pos(std::round(at.x - size.x * ax), std::round(at.y - size.y * ay));
-        list_->AddText(font_, TEXT_SIZE, pos, straight(c), s.c_str());
+        list_->AddText(font_, size_, pos, straight(c), s.c_str());
     }
 
     void mesh(const activity::WashMesh& m) {
@@ -151,6 +157,7 @@ public:
 
 private:
     ImDrawList* list_;
+    float size_;
     ImFont* font_;
 };
 
@@ -204,7 +211,7 @@ void paint_marks(Painter& p,
 
 void small_text(const std::string& s, std::optional<ImVec4> colour) {
     const float base = ImGui::GetFontSize();
-    ImGui::SetWindowFontScale(11.0F / base);
+    ImGui::SetWindowFontScale(11.0F * widgets::points() / base);
     if (colour)
         ImGui::PushStyleColor(ImGuiCol_Text, *colour);
     ImGui::TextUnformatted(s.c_str());
@@ -495,11 +502,13 @@ std::optional<ChartLayout> layout_of(const Rect& area,
     if (count == 0)
         return std::nullopt;
     ChartLayout l;
+    // The labels' room grows with the interface scale, as their text does.
+    const float s = widgets::points();
     l.move_labels = view.x_labels && area.bottom - area.top + 22.0F >= 84.0F;
-    l.b0 = area.bottom - (l.move_labels ? 16.0F : 4.0F);
+    l.b0 = area.bottom - (l.move_labels ? 16.0F * s : 4.0F);
     const float strip_h =
         view.findings && any_mark && l.b0 - area.top - 18.0F >= 34.0F ? 18.0F : 0.0F;
-    l.plot = PlotFrame{area.left + (view.y_labels ? 44.0F : 8.0F),
+    l.plot = PlotFrame{area.left + (view.y_labels ? 44.0F * s : 8.0F),
                        area.top + 2.0F,
                        area.right - 8.0F,
                        l.b0 - strip_h,
@@ -516,6 +525,10 @@ std::optional<ChartLayout> layout_of(const Rect& area,
 }
 
 }  // namespace
+
+Rgba axis_label_colour() {
+    return ui::readable_on(TEXT, chart_strip::strip_colours().background);
+}
 
 std::optional<ChartLayout> layout(const Rect& area,
                                   const ChartSeries& series,
@@ -796,6 +809,7 @@ ChartResponse show(const Rect& area,
         const float middle = measure == Measure::Points    ? 0.0F
                              : measure == Measure::Winrate ? 0.5F
                                                            : points / 2.0F;
+        const Rgba axis_text = axis_label_colour();
         for (const auto& [value, label] : axis_labels(measure, scale, points)) {
             const float y = y_at(pf, measure, value, scale, points);
             if (view.y_axis) {
@@ -803,13 +817,13 @@ ChartResponse show(const Rect& area,
                        value == middle ? GRID_MIDDLE : GRID, 1.0F);
             }
             if (view.y_labels) {
-                const float ly =
-                    pf.bottom - pf.top < TEXT_SIZE
-                        ? (pf.top + pf.bottom) / 2.0F
-                        : std::clamp(y, pf.top + TEXT_SIZE / 2, pf.bottom - TEXT_SIZE / 2);
+                const float half = TEXT_SIZE * widgets::points() / 2;
+                const float ly = pf.bottom - pf.top < 2 * half
+                                     ? (pf.top + pf.bottom) / 2.0F
+                                     : std::clamp(y, pf.top + half, pf.bottom - half);
                 list->PushClipRect(margin_min, ImVec2(std::max(margin_min.x, margin_max.x),
                                                       std::max(margin_min.y, margin_max.y)));
-                p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, TEXT);
+                p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, axis_text);
                 list->PopClipRect();
             }
         }
@@ -829,8 +843,9 @@ ChartResponse show(const Rect& area,
         if (view.x_axis)
             p.line(ImVec2(pf.left, l.b0), ImVec2(pf.right, l.b0), GRID, 1.0F);
         if (l.move_labels) {
-            for (const std::uint32_t t : move_ticks(win.start, win.end, pf.right - pf.left, 44.0F))
-                p.text(ImVec2(x_of(t), l.b0 + 3.0F), 0.5F, 0.0F, std::to_string(t), TEXT);
+            for (const std::uint32_t t :
+                 move_ticks(win.start, win.end, pf.right - pf.left, 44.0F * widgets::points()))
+                p.text(ImVec2(x_of(t), l.b0 + 3.0F), 0.5F, 0.0F, std::to_string(t), axis_text);
         }
 
         // 9: the line.

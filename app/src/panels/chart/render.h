@@ -107,6 +107,11 @@ inline constexpr Rgba HOVER_LINE = Rgba{120, 120, 120, 120};
 inline constexpr Rgba DECIDED_TEXT = opaque(176, 120, 224);
 inline constexpr float TEXT_SIZE = 10.5F;
 
+// The colour of the value axis's and the move axis's labels, which stand beside the plot on
+// the panel's fill: TEXT, moved just far enough to be read against that fill in the theme in
+// force (the light theme's panel is nearly as light as TEXT).
+Rgba axis_label_colour();
+
 struct RenderOptions {
     review::MistakeClasses classes = review::classes::defaults();
     areas::ChartView view;

@@ -11,6 +11,7 @@
 #include "ui/interface_style.h"
 #include "ui/ui_state.h"
 #include "widgets/icon_widgets.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::chart_strip {
 namespace {
@@ -44,13 +45,26 @@ float max_of(float a, float b) {
     return std::max(a, b);
 }
 
-// The interface font baked nearest the size, which draws and measures text at that size.
+// A length of the strip in points, in pixels: the strip grows with the interface scale.
+float pt(float points) {
+    return points * widgets::points();
+}
+
+// The interface font baked nearest the size in pixels, which draws and measures text at it.
 ImFont* font_at(float size) {
     return fonts::for_size(ImGui::GetIO(), size);
 }
 
+// The width in pixels of a text at `size` points.
 float text_width(float size, const std::string& text) {
-    return font_at(size)->CalcTextSizeA(size, 1e9F, 0, text.c_str()).x;
+    return font_at(pt(size))->CalcTextSizeA(pt(size), 1e9F, 0, text.c_str()).x;
+}
+
+// A text at `size` points with its left edge at x and its middle at `mid`.
+void strip_text(
+    ImDrawList& dl, float size, float x, float mid, ui::Rgba colour, const std::string& text) {
+    dl.AddText(font_at(pt(size)), pt(size), ImVec2(x, mid - pt(size) / 2), ui::to_draw(colour),
+               text.c_str());
 }
 
 access::Bounds bounds_of(ImVec2 a, ImVec2 b) {
@@ -97,8 +111,8 @@ Piece space(float width) {
 Piece mark(const ChartStripInput& in, std::uint64_t k, std::string hover) {
     Piece p;
     p.kind = Piece::Kind::Mark;
-    p.radius = mark_radius(k);
-    p.width = 2 * p.radius + 3;
+    p.radius = pt(mark_radius(k));
+    p.width = 2 * p.radius + pt(3);
     p.colour = class_colour(in, k);
     p.text = std::move(hover);
     return p;
@@ -107,7 +121,7 @@ Piece mark(const ChartStripInput& in, std::uint64_t k, std::string hover) {
 void add_highlights(std::vector<Piece>& out) {
     Piece d;
     d.kind = Piece::Kind::Diamond;
-    d.width = 10;
+    d.width = pt(10);
     d.text = i18n::tr("review-legend-highlights.tooltip");
     out.push_back(d);
     out.push_back(label(i18n::tr("review-legend-highlights")));
@@ -117,11 +131,11 @@ std::vector<Piece> legend_pieces(const ChartStripInput& in) {
     std::vector<Piece> out;
     Piece swatch;
     swatch.kind = Piece::Kind::Swatch;
-    swatch.width = 12;
+    swatch.width = pt(12);
     swatch.text = i18n::tr("review-legend-decided-tooltip", {{"percent", 95.0}, {"moves", 5.0}});
     out.push_back(swatch);
     out.push_back(label(i18n::tr("review-legend-decided")));
-    out.push_back(space(8 - ITEM_GAP));
+    out.push_back(space(pt(8 - ITEM_GAP)));
     if (in.filter.player == 0 || in.filter.player == 1) {
         out.push_back(label(i18n::tr("review-legend-player",
                                      {{"player", in.filter.player == 0 ? "black" : "white"}})));
@@ -152,7 +166,7 @@ std::vector<Piece> legend_pieces(const ChartStripInput& in) {
 float run_width(const std::vector<Piece>& pieces) {
     float w = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i)
-        w += pieces[i].width + (i > 0 ? ITEM_GAP : 0);
+        w += pieces[i].width + (i > 0 ? pt(ITEM_GAP) : 0);
     return w;
 }
 
@@ -163,33 +177,33 @@ void hover_text(ImVec2 a, ImVec2 b, const std::string& text) {
 
 void draw_legend(ImDrawList& dl, ImVec2 at, const std::vector<Piece>& pieces) {
     float x = at.x;
-    const float mid = at.y + PART_HEIGHT / 2;
+    const float mid = at.y + pt(PART_HEIGHT) / 2;
     std::string all;
     for (const Piece& p : pieces) {
-        const ImVec2 a(x, mid - 6);
-        const ImVec2 b(x + p.width, mid + 6);
+        const ImVec2 a(x, mid - pt(6));
+        const ImVec2 b(x + p.width, mid + pt(6));
         switch (p.kind) {
             case Piece::Kind::Swatch:
-                dl.AddRectFilled(a, b, ui::to_draw(ui::Rgba{88, 60, 112, 128}), 2);
-                dl.AddRect(a, b, ui::to_draw(ui::rgb(120, 120, 120)), 2, 0, 1);
+                dl.AddRectFilled(a, b, ui::to_draw(ui::Rgba{88, 60, 112, 128}), pt(2));
+                dl.AddRect(a, b, ui::to_draw(ui::rgb(120, 120, 120)), pt(2), 0, pt(1));
                 break;
             case Piece::Kind::Mark: {
                 const ImVec2 c(x + p.width / 2, mid);
                 dl.AddCircleFilled(c, p.radius, ui::to_draw(p.colour));
-                dl.AddCircle(c, p.radius, ui::to_draw(OUTLINE), 0, 1.2F);
+                dl.AddCircle(c, p.radius, ui::to_draw(OUTLINE), 0, pt(1.2F));
                 break;
             }
             case Piece::Kind::Diamond: {
                 const ImVec2 c(x + p.width / 2, mid);
-                const ImVec2 pts[4] = {ImVec2(c.x, c.y - 3.5F), ImVec2(c.x + 3.5F, c.y),
-                                       ImVec2(c.x, c.y + 3.5F), ImVec2(c.x - 3.5F, c.y)};
+                const float r = pt(3.5F);
+                const ImVec2 pts[4] = {ImVec2(c.x, c.y - r), ImVec2(c.x + r, c.y),
+                                       ImVec2(c.x, c.y + r), ImVec2(c.x - r, c.y)};
                 dl.AddConvexPolyFilled(pts, 4, ui::to_draw(ui::rgb(230, 190, 60)));
-                dl.AddPolyline(pts, 4, ui::to_draw(OUTLINE), ImDrawFlags_Closed, 1.2F);
+                dl.AddPolyline(pts, 4, ui::to_draw(OUTLINE), ImDrawFlags_Closed, pt(1.2F));
                 break;
             }
             case Piece::Kind::Label:
-                dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
-                           ui::to_draw(p.colour), p.text.c_str());
+                strip_text(dl, LEGEND_SIZE, x, mid, p.colour, p.text);
                 all += (all.empty() ? "" : " ") + p.text;
                 break;
             case Piece::Kind::Space:
@@ -197,10 +211,10 @@ void draw_legend(ImDrawList& dl, ImVec2 at, const std::vector<Piece>& pieces) {
         }
         if (p.kind != Piece::Kind::Label)
             hover_text(a, b, p.text);
-        x += p.width + ITEM_GAP;
+        x += p.width + pt(ITEM_GAP);
     }
     access::add(access::Role::Group, "chart_legend", all,
-                bounds_of(ImVec2(at.x, at.y), ImVec2(x, at.y + PART_HEIGHT)));
+                bounds_of(ImVec2(at.x, at.y), ImVec2(x, at.y + pt(PART_HEIGHT))));
 }
 
 // ---- the evaluation ----
@@ -235,37 +249,33 @@ float eval_width(const EvalRuns& r) {
         return text_width(LEGEND_SIZE, r.hidden);
     float w = text_width(EVAL_SIZE, r.lead);
     if (!r.spread.empty())
-        w += 4 + text_width(LEGEND_SIZE, r.spread);
-    return w + 10 + text_width(EVAL_SIZE, r.winrate);
+        w += pt(4) + text_width(LEGEND_SIZE, r.spread);
+    return w + pt(10) + text_width(EVAL_SIZE, r.winrate);
 }
 
 void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
-    const float mid = at.y + PART_HEIGHT / 2;
+    const float mid = at.y + pt(PART_HEIGHT) / 2;
     const StripColours colours = strip_colours();
     std::string shown;
     if (!r.hidden.empty()) {
-        dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(at.x, mid - LEGEND_SIZE / 2),
-                   ui::to_draw(colours.weak), r.hidden.c_str());
+        strip_text(dl, LEGEND_SIZE, at.x, mid, colours.weak, r.hidden);
         shown = r.hidden;
     } else {
         float x = at.x;
-        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
-                   ui::to_draw(colours.text), r.lead.c_str());
+        strip_text(dl, EVAL_SIZE, x, mid, colours.text, r.lead);
         x += text_width(EVAL_SIZE, r.lead);
         shown = r.lead;
         if (!r.spread.empty()) {
-            x += 4;
-            dl.AddText(font_at(LEGEND_SIZE), LEGEND_SIZE, ImVec2(x, mid - LEGEND_SIZE / 2),
-                       ui::to_draw(colours.weak), r.spread.c_str());
+            x += pt(4);
+            strip_text(dl, LEGEND_SIZE, x, mid, colours.weak, r.spread);
             x += text_width(LEGEND_SIZE, r.spread);
             shown += " " + r.spread;
         }
-        x += 10;
-        dl.AddText(font_at(EVAL_SIZE), EVAL_SIZE, ImVec2(x, mid - EVAL_SIZE / 2),
-                   ui::to_draw(colours.text), r.winrate.c_str());
+        x += pt(10);
+        strip_text(dl, EVAL_SIZE, x, mid, colours.text, r.winrate);
         shown += " " + r.winrate;
     }
-    const ImVec2 b(at.x + width, at.y + PART_HEIGHT);
+    const ImVec2 b(at.x + width, at.y + pt(PART_HEIGHT));
     hover_text(at, b, i18n::tr("review-eval-hidden.tooltip"));
     access::add(access::Role::Text, "chart_eval", shown, bounds_of(at, b));
 }
@@ -287,18 +297,19 @@ ui::Icon measure_icon(ChartMeasure m) {
 }
 
 float buttons_width() {
-    return 3 * TOGGLE_SIDE + 2;  // 1 point between toggles
+    return pt(3 * TOGGLE_SIDE + 2);  // 1 point between toggles
 }
 
 void draw_buttons(ImVec2 at, areas::ChartView& view) {
-    ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + (PART_HEIGHT - TOGGLE_SIDE) / 2));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
+    ImGui::SetCursorScreenPos(ImVec2(at.x, at.y + pt(PART_HEIGHT - TOGGLE_SIDE) / 2));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(pt(1), ImGui::GetStyle().ItemSpacing.y));
     bool first = true;
     for (ChartMeasure m : MEASURES) {
         if (!first)
             ImGui::SameLine();
         first = false;
-        if (widgets::icon_toggle(measure_icon(m), measure_label(m), view.measure == m, TOGGLE_SIDE))
+        if (widgets::icon_toggle(measure_icon(m), measure_label(m), view.measure == m,
+                                 pt(TOGGLE_SIDE)))
             view.measure = m;
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", measure_tooltip(m).c_str());
@@ -433,9 +444,9 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
         parts.emplace_back(StripPart::Legend, run_width(legend));
     if (view.eval)
         parts.emplace_back(StripPart::Evaluation, eval_w);
-    const float row_width = std::max(0.0F, max.x - min.x - 2 * SIDE_MARGIN);
+    const float row_width = std::max(0.0F, max.x - min.x - 2 * pt(SIDE_MARGIN));
     const StripRows rows = layout_rows(parts, row_width);
-    const float height = strip_height(rows.size());
+    const float height = pt(strip_height(rows.size()));
     if (rows.empty()) {
         ImGui::PopID();
         return out;
@@ -445,9 +456,9 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
                                              bounds_of(ImVec2(min.x, max.y - height), max));
     access::Scope scope(strip);
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        const float top = max.y - height + 3 + ROW_HEIGHT * static_cast<float>(r);
+        const float top = max.y - height + pt(3 + ROW_HEIGHT * static_cast<float>(r));
         for (const PlacedPart& placed : rows[r]) {
-            const ImVec2 at(min.x + SIDE_MARGIN + placed.x, top);
+            const ImVec2 at(min.x + pt(SIDE_MARGIN) + placed.x, top);
             switch (placed.part) {
                 case StripPart::Buttons:
                     draw_buttons(at, out.view);

@@ -16,6 +16,7 @@
 #include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::graph {
 
@@ -723,12 +724,14 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
         }
     }
     if (in.note) {
-        dl.AddText(fonts::for_size(ImGui::GetIO(), 12.0F), 12.0F,
-                   ImVec2(min.x + 8.0F, min.y + 6.0F), ui::to_draw(weak), in.note->c_str(),
+        const float s = widgets::points();
+        dl.AddText(fonts::for_size(ImGui::GetIO(), 12.0F * s), 12.0F * s,
+                   ImVec2(min.x + 8.0F * s, min.y + 6.0F * s), ui::to_draw(weak), in.note->c_str(),
                    in.note->c_str() + in.note->size());
         if (access::listening())
-            access::add(access::Role::Text, *in.note, {},
-                        access::Bounds{min.x + 8.0F, min.y + 6.0F, size.x - 16.0F, 14.0F});
+            access::add(
+                access::Role::Text, *in.note, {},
+                access::Bounds{min.x + 8.0F * s, min.y + 6.0F * s, size.x - 16.0F * s, 14.0F * s});
     }
     dl.PopClipRect();
 

@@ -45,6 +45,7 @@ struct RowStyle {
     widgets::TableColours colours;
     widgets::Colour accent;
     float height = LINE_HEIGHT;
+    float points = 1.0F;  // pixels a point: the layout is in pixels, the constants in points
 };
 
 struct NameCell {
@@ -52,11 +53,11 @@ struct NameCell {
     ImVec2 max;
 };
 
-// A shape name in its cell; none when the cell has no width.
-std::optional<NameCell> name_cell(float left, float right, float top) {
+// A shape name in its cell of a line `height` tall; none when the cell has no width.
+std::optional<NameCell> name_cell(float left, float right, float top, float height) {
     if (right <= left)
         return std::nullopt;
-    return NameCell{ImVec2(left, top), ImVec2(right, top + LINE_HEIGHT)};
+    return NameCell{ImVec2(left, top), ImVec2(right, top + height)};
 }
 
 void publish_row(std::int32_t row_number,
@@ -103,6 +104,7 @@ void row(const RowStyle& style,
         plain = without_engine(style.view.rows[index]);
     const MoveRow& r = plain ? *plain : style.view.rows[index];
     const MovesLayout& l = style.layout;
+    const float s = style.points;
     const ImVec2 max(min.x + width, min.y + style.height);
     ImGui::SetCursorScreenPos(min);
     ImGui::PushID("moves-row");
@@ -113,10 +115,10 @@ void row(const RowStyle& style,
     ImGui::PopID();
 
     const RowState state = [&] {
-        RowState s = marks_of(r, current, style.view.matches, style.view.next_match);
-        s.hovered = hovered;
-        s.striped = striped;
-        return s;
+        RowState marks = marks_of(r, current, style.view.matches, style.view.next_match);
+        marks.hovered = hovered;
+        marks.striped = striped;
+        return marks;
     }();
     const std::string markers = marker_text(state);
     if (access::listening()) {
@@ -127,23 +129,23 @@ void row(const RowStyle& style,
         else if (r.class_index)
             value = std::to_string(*r.class_index);
         publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move, value,
-                    current, min, max, cells(l, min, style.height, &r, style.headings));
+                    current, min, max, cells(l, min, style.height, &r, style.headings, s));
     }
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     if (hovered)
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
     const bool best_zone =
-        hovered && l.best_shown && r.best && r.best_point && mouse.x >= min.x + l.best_x - 5.0F;
+        hovered && l.best_shown && r.best && r.best_point && mouse.x >= min.x + l.best_x - 5.0F * s;
 
     const bool names = style.view.show_shape_names;
     std::optional<NameCell> move_name;
     if (names && r.shape)
-        move_name =
-            name_cell(min.x + l.name_x + l.move_shape_x, min.x + l.name_x + l.name_width, min.y);
+        move_name = name_cell(min.x + l.name_x + l.move_shape_x, min.x + l.name_x + l.name_width,
+                              min.y, LINE_HEIGHT * s);
     std::optional<NameCell> best_name;
     if (names && l.best_shown && r.best && r.best_shape)
-        best_name =
-            name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.name_width, min.y);
+        best_name = name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.name_width,
+                              min.y, LINE_HEIGHT * s);
     const bool on_move_name = hovered && move_name && inside(mouse, move_name->min, move_name->max);
     const bool on_best_name = hovered && best_name && inside(mouse, best_name->min, best_name->max);
 
@@ -182,33 +184,33 @@ void row(const RowStyle& style,
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const RowTint tint = row_tint(state, style.accent, style.colours.stripe);
     if (tint.fill.a != 0)
-        list.AddRectFilled(min, max, widgets::to_draw(tint.fill), 3.0F);
+        list.AddRectFilled(min, max, widgets::to_draw(tint.fill), 3.0F * s);
     if (tint.outline)
-        list.AddRect(min, max, widgets::to_draw(*tint.outline), 3.0F, 0, 1.5F);
+        list.AddRect(min, max, widgets::to_draw(*tint.outline), 3.0F * s, 0, 1.5F * s);
     const float mid = min.y + style.height * 0.5F;
     if (r.in_variation) {
         const ImU32 amber = widgets::to_draw(AMBER);
-        list.AddLine(ImVec2(min.x + 3.5F, mid - 5.0F), ImVec2(min.x + 3.5F, mid + 5.0F), amber,
-                     1.3F);
-        list.AddLine(ImVec2(min.x + 3.5F, mid + 2.0F), ImVec2(min.x + 8.5F, mid - 4.0F), amber,
-                     1.3F);
-        list.AddCircleFilled(ImVec2(min.x + 8.5F, mid - 4.0F), 0.85F, amber, 8);
+        list.AddLine(ImVec2(min.x + 3.5F * s, mid - 5.0F * s),
+                     ImVec2(min.x + 3.5F * s, mid + 5.0F * s), amber, 1.3F * s);
+        list.AddLine(ImVec2(min.x + 3.5F * s, mid + 2.0F * s),
+                     ImVec2(min.x + 8.5F * s, mid - 4.0F * s), amber, 1.3F * s);
+        list.AddCircleFilled(ImVec2(min.x + 8.5F * s, mid - 4.0F * s), 0.85F * s, amber, 8);
     }
     const widgets::TableColours& c = style.colours;
     if (r.number)
         widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.number_right, mid),
                                widgets::Anchor::RightCentre, c.weak, std::to_string(*r.number));
-    widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F, mid), r.white);
+    widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F * s, mid), r.white, s);
     widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.name_x, mid),
                            widgets::Anchor::LeftCentre, c.strong, r.move);
     if (r.change && r.class_index) {
         list.AddCircleFilled(
-            ImVec2(min.x + l.change_x + 5.0F, mid), 4.0F,
+            ImVec2(min.x + l.change_x + 5.0F * s, mid), 4.0F * s,
             widgets::to_draw(widgets::class_colour(style.view.class_colors, *r.class_index)), 16);
-        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F, mid),
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F * s, mid),
                                widgets::Anchor::LeftCentre, c.text, *r.change);
     } else {
-        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F, mid),
+        widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.change_x + 16.0F * s, mid),
                                widgets::Anchor::LeftCentre, c.weak, DASH);
     }
     widgets::anchored_text(list, CELL_FONT_SIZE, ImVec2(min.x + l.visits_x, mid),
@@ -230,7 +232,8 @@ void header_half(const RowStyle& style,
                  ImVec2 min,
                  std::optional<bool> stone_white) {
     const MovesLayout& l = style.layout;
-    const float mid = min.y + HEADER_HEIGHT * 0.5F;
+    const float s = style.points;
+    const float mid = min.y + HEADER_HEIGHT * s * 0.5F;
     auto heading = [&](float x, const std::string& text) {
         widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + x, mid),
                                widgets::Anchor::LeftCentre, style.colours.weak, text);
@@ -241,18 +244,19 @@ void header_half(const RowStyle& style,
     if (l.best_shown)
         heading(l.best_x, style.headings.best);
     if (stone_white)
-        widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F, mid), *stone_white);
+        widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F * s, mid), *stone_white, s);
 }
 
 void header(const RowStyle& style, bool paired) {
     const MovesLayout& l = style.layout;
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = std::max(paired ? 2.0F * l.half_width : l.half_width, 1.0F);
-    ImGui::InvisibleButton("moves-header", ImVec2(width, HEADER_HEIGHT));
-    const ImVec2 max(min.x + width, min.y + HEADER_HEIGHT);
+    const float height = HEADER_HEIGHT * style.points;
+    ImGui::InvisibleButton("moves-header", ImVec2(width, height));
+    const ImVec2 max(min.x + width, min.y + height);
     if (access::listening())
         publish_row(0, {}, {}, false, min, max,
-                    cells(l, min, HEADER_HEIGHT, nullptr, style.headings));
+                    cells(l, min, height, nullptr, style.headings, style.points));
     if (ImGui::IsItemHovered()) {
         // The heading under the pointer explains its column; the move name's has no tooltip.
         const float x = std::fmod(ImGui::GetIO().MousePos.x - min.x, l.half_width);
@@ -276,7 +280,7 @@ void header(const RowStyle& style, bool paired) {
     if (paired)
         header_half(style, list, ImVec2(min.x + l.half_width, min.y), true);
     list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
-                 widgets::to_draw(widgets::rgb(64, 64, 64)), 1.0F);
+                 widgets::to_draw(widgets::rgb(64, 64, 64)), style.points);
 }
 
 // What the list was last centred on, and where the pointer was then, kept per area in the
@@ -351,8 +355,12 @@ const Measured& measured(const MovesView& view, const Headings& h, const widgets
 
 }  // namespace
 
-std::vector<AccessCell> cells(
-    const MovesLayout& l, ImVec2 o, float height, const MoveRow* r, const Headings& h) {
+std::vector<AccessCell> cells(const MovesLayout& l,
+                              ImVec2 o,
+                              float height,
+                              const MoveRow* r,
+                              const Headings& h,
+                              float points) {
     auto cell = [&](float x0, float x1, std::string name, std::string text) {
         return AccessCell{ImVec2(o.x + x0, o.y), ImVec2(o.x + x1, o.y + height), std::move(name),
                           std::move(text)};
@@ -360,14 +368,15 @@ std::vector<AccessCell> cells(
     auto or_dash = [](const Boxed<std::string>& s) {
         return s ? *s : std::string(DASH);
     };
-    const float change_right = l.visits_x - 10.0F;
-    const float visits_right = l.best_x - 10.0F;
+    const float change_right = l.visits_x - 10.0F * points;
+    const float visits_right = l.best_x - 10.0F * points;
+    const float stone = 16.0F * points;
     std::vector<AccessCell> out;
     const std::string number = i18n::tr("board-details-column-number");
     const std::string player = i18n::tr("board-details-column-player");
     if (r == nullptr) {
         out.push_back(cell(0, l.number_right, number, {}));
-        out.push_back(cell(l.stone_x, l.stone_x + 16.0F, player, {}));
+        out.push_back(cell(l.stone_x, l.stone_x + stone, player, {}));
         out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, {}));
         out.push_back(cell(l.change_x, change_right, h.change, {}));
         out.push_back(cell(l.visits_x, visits_right, h.visits, {}));
@@ -377,7 +386,7 @@ std::vector<AccessCell> cells(
     }
     out.push_back(cell(0, l.number_right, number, r->number ? std::to_string(*r->number) : ""));
     out.push_back(
-        cell(l.stone_x, l.stone_x + 16.0F, player,
+        cell(l.stone_x, l.stone_x + stone, player,
              i18n::tr("board-details-player",
                       {{"player", i18n::FluentValue(std::string(r->white ? "white" : "black"))}})));
     out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, r->move));
@@ -399,16 +408,19 @@ MovesResponse show(const MovesView& view) {
     const Measured& kept = measured(view, h, measure);
     const MovesWidths widths = kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
-    const bool paired = use_paired(widths, available);
-    const MovesLayout layout =
-        paired ? paired_layout(widths, available) : single_layout(widths, available);
+    // Laid out in points, drawn in pixels.
+    const float s = widgets::points();
+    const bool paired = use_paired(widths, available / s);
+    const MovesLayout layout = in_pixels(
+        paired ? paired_layout(widths, available / s) : single_layout(widths, available / s), s);
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     RowStyle style{view,
                    layout,
                    h,
                    widgets::table_colours(),
                    view.accent.value_or(DEFAULT_ACCENT),
-                   LINE_HEIGHT + spacing};
+                   LINE_HEIGHT * s + spacing,
+                   s};
 
     const access::NodeId table = access::add(access::Role::Table, i18n::tr("board-details-table"));
     access::set_table(table, static_cast<std::int32_t>(view.rows.size() + 1),
@@ -425,7 +437,7 @@ MovesResponse show(const MovesView& view) {
     if (view.current)
         current_line = paired ? line_of(lines, *view.current) : view.current;
 
-    const float pitch = LINE_HEIGHT + spacing;
+    const float pitch = LINE_HEIGHT * s + spacing;
     const float viewport = std::max(ImGui::GetContentRegionAvail().y, 0.0F);
     Centred centred;
     const ImVec2 mouse = ImGui::GetIO().MousePos;

@@ -81,10 +81,12 @@ struct AccessCell {
     std::string text;
 };
 
+// The layout in pixels, drawn at `points` pixels a point.
 std::vector<AccessCell> cells(const MovesLayout& layout,
                               ImVec2 origin,
                               float height,
                               const MoveRow* row,
-                              const Headings& headings);
+                              const Headings& headings,
+                              float points = 1.0F);
 
 }  // namespace moriv::app::panels::moves

@@ -103,6 +103,13 @@ MovesLayout paired_layout(const MovesWidths& w, float available) {
     return l;
 }
 
+MovesLayout in_pixels(MovesLayout l, float points) {
+    for (float* x : {&l.number_right, &l.stone_x, &l.name_x, &l.name_width, &l.change_x,
+                     &l.visits_x, &l.best_x, &l.move_shape_x, &l.best_shape_x, &l.half_width})
+        *x *= points;
+    return l;
+}
+
 std::vector<MoveLine> pair_lines(std::span<const MoveRow> rows) {
     std::vector<MoveLine> lines;
     for (std::size_t i = 0; i < rows.size(); ++i) {

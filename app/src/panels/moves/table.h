@@ -227,6 +227,9 @@ bool use_paired(const MovesWidths& widths, float available);
 MovesLayout single_layout(const MovesWidths& widths, float available);
 MovesLayout paired_layout(const MovesWidths& widths, float available);
 
+// The layout's offsets and widths, laid out in points, in pixels at `points` pixels a point.
+MovesLayout in_pixels(MovesLayout layout, float points);
+
 // A line of the paired layout: a Black row on the left, a White row on the right.
 struct MoveLine {
     std::optional<std::size_t> black;

@@ -7,14 +7,15 @@
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::summary {
 
 namespace {
 
 constexpr ui::Rgba NO_CLASS_COLOUR{160, 160, 160, 255};
-constexpr float BIG = 15.0F;  // the figures' and counts' text size
-constexpr float GAP = 12.0F;  // between columns
+constexpr float BIG_POINTS = 15.0F;  // the figures' and counts' text size
+constexpr float GAP = 12.0F;         // between columns
 constexpr float SWATCH = 10.0F;
 constexpr float DIMMED = 0.35F;
 
@@ -24,6 +25,11 @@ bool judged(const std::optional<review::PlayerSummary>& p) {
 
 ui::Rgba style_colour(ImGuiCol c) {
     return ui::from_straight(ImGui::GetColorU32(c));
+}
+
+// The figures' size in pixels: it grows with the interface scale, as the labels beside it do.
+float big() {
+    return BIG_POINTS * widgets::points();
 }
 
 ImVec2 text_size(const std::string& s, float size) {
@@ -78,17 +84,17 @@ ImVec2 measure(const SummaryCell& c, float width) {
         ImVec2 operator()(const cell::RowLabel& t) const { return swatched(t.text); }
 
         ImVec2 operator()(const cell::Figure& t) const {
-            const ImVec2 s = text_size(t.text, BIG);
+            const ImVec2 s = text_size(t.text, big());
             return {s.x + 16, s.y + 6};
         }
 
         ImVec2 operator()(const cell::Count& t) const {
-            const ImVec2 s = text_size(std::to_string(t.count), BIG);
+            const ImVec2 s = text_size(std::to_string(t.count), big());
             return {s.x + 2 * st.FramePadding.x, s.y};
         }
 
         ImVec2 operator()(const cell::ActiveCount& t) const {
-            const ImVec2 s = text_size(t.walk, BIG);
+            const ImVec2 s = text_size(t.walk, big());
             return {s.x + 2 * st.FramePadding.x + 2 * arrow_width(), s.y};
         }
 
@@ -178,7 +184,7 @@ struct Drawer {
     void operator()(const cell::Figure& t) const {
         dl.AddRectFilled(lo, {lo.x + size.x, lo.y + size.y},
                          ui::to_draw(faded(style_colour(ImGuiCol_FrameBg))), 4.0F);
-        text({lo.x + 8, lo.y + 3}, t.text, BIG, style_colour(ImGuiCol_Text));
+        text({lo.x + 8, lo.y + 3}, t.text, big(), style_colour(ImGuiCol_Text));
         ImGui::SetCursorScreenPos(lo);
         ImGui::PushID(row_index * 3 + column);
         ImGui::InvisibleButton("figure", {std::max(size.x, 1.0F), std::max(size.y, 1.0F)});
@@ -202,8 +208,8 @@ struct Drawer {
         const bool clicked =
             ImGui::InvisibleButton(id, {std::max(extent.x, 1.0F), std::max(extent.y, 1.0F)});
         ImGui::PopID();
-        const ImVec2 ts = text_size(shown, BIG);
-        text({at.x + (extent.x - ts.x) * 0.5F, at.y + (extent.y - ts.y) * 0.5F}, shown, BIG,
+        const ImVec2 ts = text_size(shown, big());
+        text({at.x + (extent.x - ts.x) * 0.5F, at.y + (extent.y - ts.y) * 0.5F}, shown, big(),
              colour);
         if (access::listening())
             add_access(access::Role::Button, name, shown, at, extent, row_index, column);

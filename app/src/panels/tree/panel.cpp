@@ -15,6 +15,7 @@
 #include "panels/tree/menu.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::tree {
 
@@ -28,6 +29,12 @@ constexpr ui::Rgba NO_CLASS_COLOUR{160, 160, 160, 255};
 
 constexpr float DISC_RADIUS = 5.0F;
 constexpr float CULL_MARGIN = 16.0F;
+
+// A length of the tree in points, in pixels: its cells, discs and marks grow with the interface
+// scale, as its "+" and the panels' text do.
+float pt(float points) {
+    return points * widgets::points();
+}
 
 bool meets(ImVec2 lo, ImVec2 hi, ImVec2 clip_lo, ImVec2 clip_hi) {
     return lo.x <= clip_hi.x + CULL_MARGIN && hi.x >= clip_lo.x - CULL_MARGIN &&
@@ -57,13 +64,14 @@ struct GridWindow {
 };
 
 GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool vertical) {
-    const float reach = CULL_MARGIN + CELL;
+    const float reach = CULL_MARGIN + pt(CELL);
     const double along_lo = (vertical ? clip_lo.y - origin.y : clip_lo.x - origin.x) - reach;
     const double along_hi = (vertical ? clip_hi.y - origin.y : clip_hi.x - origin.x) + reach;
     const double across_lo = (vertical ? clip_lo.x - origin.x : clip_lo.y - origin.y) - reach;
     const double across_hi = (vertical ? clip_hi.x - origin.x : clip_hi.y - origin.y) + reach;
-    return GridWindow{std::floor(along_lo / CELL) - 1.0, std::ceil(along_hi / CELL) + 1.0,
-                      std::floor(across_lo / CELL) - 1.0, std::ceil(across_hi / CELL) + 1.0};
+    return GridWindow{std::floor(along_lo / pt(CELL)) - 1.0, std::ceil(along_hi / pt(CELL)) + 1.0,
+                      std::floor(across_lo / pt(CELL)) - 1.0,
+                      std::ceil(across_hi / pt(CELL)) + 1.0};
 }
 
 bool has_text(const std::optional<std::string>& s) {
@@ -72,8 +80,8 @@ bool has_text(const std::optional<std::string>& s) {
 
 // The content's size: columns by rows of cells and the margin, turned when vertical.
 ImVec2 content_size(const Layout& grid, bool vertical) {
-    const float w = static_cast<float>(grid.columns) * CELL + 2 * MARGIN;
-    const float h = static_cast<float>(grid.rows) * CELL + 2 * MARGIN;
+    const float w = static_cast<float>(grid.columns) * pt(CELL) + 2 * pt(MARGIN);
+    const float h = static_cast<float>(grid.rows) * pt(CELL) + 2 * pt(MARGIN);
     return vertical ? ImVec2{h, w} : ImVec2{w, h};
 }
 
@@ -113,7 +121,7 @@ TreeResponse paint(const TreeInput& in,
                            ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
     ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();
-    const ImVec2 origin{rect_min.x + MARGIN, rect_min.y + MARGIN};
+    const ImVec2 origin{rect_min.x + pt(MARGIN), rect_min.y + pt(MARGIN)};
     // Everything asked of the item is asked now: the tooltip below is a window of its own and
     // the toolkit's "last item" does not survive it.
     const bool hovered = ImGui::IsItemHovered();
@@ -188,7 +196,7 @@ TreeResponse paint(const TreeInput& in,
     const access::Scope in_list(list);
     std::optional<ImVec2> current_centre;
     std::optional<ImVec2> reveal_centre;
-    const ImVec2 box{CELL * 0.5F, CELL * 0.5F};
+    const ImVec2 box{pt(CELL) * 0.5F, pt(CELL) * 0.5F};
     for (const TreeCell& cell : grid.cells) {
         const bool wanted = cell.node == in.current || (in.reveal && cell.node == *in.reveal);
         if (!wanted && !in_view.holds(cell.column, cell.row))
@@ -204,42 +212,43 @@ TreeResponse paint(const TreeInput& in,
         const float dim = in.matches.empty() || match ? 1.0F : 0.5F;
         if (match) {
             if (in.active_match && *in.active_match == cell.node)
-                pen.disc(c, 8.0F, ui::scaled(in.accent, 0.55F));
+                pen.disc(c, pt(8.0F), ui::scaled(in.accent, 0.55F));
             else
-                pen.ring(c, 8.0F, in.accent, 1.5F);
+                pen.ring(c, pt(8.0F), in.accent, pt(1.5F));
         }
         if (hover == &cell)
-            pen.disc(c, 9.0F, ui::scaled(in.accent, 0.6F));
+            pen.disc(c, pt(9.0F), ui::scaled(in.accent, 0.6F));
         const game::Node& node = in.game.entry(cell.node);
         const auto mv = node.move();
         const ui::Rgba disc =
             !mv ? NO_MOVE_DISC
                 : ui::from_straight(mv->color == game::Color::Black ? in.style.black_stone
                                                                     : in.style.white_stone);
-        pen.disc(c, DISC_RADIUS, ui::scaled(disc, dim));
+        pen.disc(c, pt(DISC_RADIUS), ui::scaled(disc, dim));
         if (const auto ring = ring_color(in, cell.node))
-            pen.ring(c, DISC_RADIUS, ui::scaled(*ring, dim), 2.0F);
+            pen.ring(c, pt(DISC_RADIUS), ui::scaled(*ring, dim), pt(2.0F));
         else
-            pen.ring(c, DISC_RADIUS, ui::scaled(ui::from_straight(in.style.rim), dim), 1.0F);
+            pen.ring(c, pt(DISC_RADIUS), ui::scaled(ui::from_straight(in.style.rim), dim),
+                     pt(1.0F));
         if (has_text(game::name_of(node)) || has_text(game::comment_of(node))) {
-            const ImVec2 dot{c.x + 4.0F, c.y - 4.0F};
-            pen.disc(dot, 2.6F, ui::scaled(NOTE_FILL, dim));
-            pen.ring(dot, 2.6F, ui::scaled(ui::from_straight(in.style.rim), dim), 1.0F);
+            const ImVec2 dot{c.x + pt(4.0F), c.y - pt(4.0F)};
+            pen.disc(dot, pt(2.6F), ui::scaled(NOTE_FILL, dim));
+            pen.ring(dot, pt(2.6F), ui::scaled(ui::from_straight(in.style.rim), dim), pt(1.0F));
         }
         if (cell.collapsed) {
             const bool on_black = mv && mv->color == game::Color::Black;
             const ui::Rgba ink =
                 ui::from_straight(on_black ? in.style.white_stone : in.style.black_stone);
-            ImFont* font = fonts::for_size(ImGui::GetIO(), 11.0F);
-            const ImVec2 ext = font->CalcTextSizeA(11.0F, 1e9F, 0.0F, "+");
-            dl.AddText(font, 11.0F, {c.x - ext.x * 0.5F, c.y - ext.y * 0.5F},
+            ImFont* font = fonts::for_size(ImGui::GetIO(), pt(11.0F));
+            const ImVec2 ext = font->CalcTextSizeA(pt(11.0F), 1e9F, 0.0F, "+");
+            dl.AddText(font, pt(11.0F), {c.x - ext.x * 0.5F, c.y - ext.y * 0.5F},
                        ui::to_draw(ui::scaled(ink, dim)), "+");
         }
         if (listening) {
             const access::NodeId item =
                 access::add(access::Role::ListItem, node_tooltip(in, cell.node),
                             game::name_of(node).value_or(""),
-                            access::Bounds{c.x - box.x, c.y - box.y, CELL, CELL});
+                            access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
             if (access::Node* n = access::node(item)) {
                 n->selected = cell.node == in.current;
                 if (cell.collapsed)
@@ -282,8 +291,8 @@ TreeResponse paint(const TreeInput& in,
         if (context_node) {
             for (const TreeCell& cell : grid.cells) {
                 if (cell.node == *context_node)
-                    pen.ring(cell_centre(origin, cell.column, cell.row, vertical), 8.5F, in.accent,
-                             2.0F);
+                    pen.ring(cell_centre(origin, cell.column, cell.row, vertical), pt(8.5F),
+                             in.accent, pt(2.0F));
             }
         }
         // A choice in the menu replaces whatever the pointer did on the panel this frame.
@@ -313,8 +322,8 @@ const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool 
     if (vertical)
         std::swap(dx, dy);
     // Floored, not truncated: a pointer just left of or above the grid is off it.
-    const float column = std::floor(dx / CELL);
-    const float row = std::floor(dy / CELL);
+    const float column = std::floor(dx / pt(CELL));
+    const float row = std::floor(dy / pt(CELL));
     if (!(column >= 0.0F) || !(row >= 0.0F) || column > 4e9F || row > 4e9F)
         return nullptr;
     const auto c = static_cast<std::uint32_t>(column);
@@ -327,8 +336,8 @@ const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool 
 }
 
 ImVec2 cell_centre(ImVec2 origin, std::uint32_t column, std::uint32_t row, bool vertical) {
-    const float along = (static_cast<float>(column) + 0.5F) * CELL;
-    const float across = (static_cast<float>(row) + 0.5F) * CELL;
+    const float along = (static_cast<float>(column) + 0.5F) * pt(CELL);
+    const float across = (static_cast<float>(row) + 0.5F) * pt(CELL);
     return vertical ? ImVec2{origin.x + across, origin.y + along}
                     : ImVec2{origin.x + along, origin.y + across};
 }
@@ -358,18 +367,19 @@ std::vector<ImVec2> edge_path(ImVec2 parent, ImVec2 child, settings::TreeLineSty
         case settings::TreeLineStyle::Curved: {
             std::vector<ImVec2> out;
             out.reserve(17);
-            curve_points({a, b + DISC_RADIUS}, {a, (b + DISC_RADIUS + d) * 0.5F},
-                         {(a + c - DISC_RADIUS) * 0.5F, d}, {c - DISC_RADIUS, d}, 0, 16, out);
+            curve_points({a, b + pt(DISC_RADIUS)}, {a, (b + pt(DISC_RADIUS) + d) * 0.5F},
+                         {(a + c - pt(DISC_RADIUS)) * 0.5F, d}, {c - pt(DISC_RADIUS), d}, 0, 16,
+                         out);
             return out;
         }
         case settings::TreeLineStyle::Manhattan:
             return {parent, {a, d}, child};
         case settings::TreeLineStyle::Straight:
-            return {{a, b + DISC_RADIUS}, {c - DISC_RADIUS, d}};
+            return {{a, b + pt(DISC_RADIUS)}, {c - pt(DISC_RADIUS), d}};
         case settings::TreeLineStyle::Angled:
-            if (std::fabs(d - b) <= CELL)
+            if (std::fabs(d - b) <= pt(CELL))
                 return {parent, child};
-            return {parent, {a, d < b ? d + CELL : d - CELL}, child};
+            return {parent, {a, d < b ? d + pt(CELL) : d - pt(CELL)}, child};
     }
     return {parent, child};
 }
@@ -447,7 +457,7 @@ TreeResponse show(const TreeInput& input,
             const ImGuiIO& io = ImGui::GetIO();
             const float wheel = io.MouseWheel != 0.0F ? io.MouseWheel : io.MouseWheelH;
             if (wheel != 0.0F)
-                ImGui::SetScrollX(ImGui::GetScrollX() - wheel * 3.0F * CELL);
+                ImGui::SetScrollX(ImGui::GetScrollX() - wheel * 3.0F * pt(CELL));
         }
         out = paint(input, vertical, recentre, id, context_node, area_menu);
     }

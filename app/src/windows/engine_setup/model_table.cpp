@@ -68,6 +68,20 @@ std::string elo_text(const moriv::engine::manifest::ModelAsset& m) {
     return i18n::tr("wizard-elo", {{"elo", whole(*m.elo)}});
 }
 
+// The Recommended label after the model's name: beside it when the column has the room,
+// else whole on the line under it. It is never wrapped: a wrap inside the one word would
+// read "Recommend / ed".
+void recommended_label() {
+    const std::string label = i18n::tr("wizard-recommended");
+    ImGui::SameLine();
+    if (ImGui::GetContentRegionAvail().x < ImGui::CalcTextSize(label.c_str()).x)
+        ImGui::NewLine();
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::PopStyleColor();
+    dialog_fields::record_item(access::Role::Text, label);
+}
+
 }  // namespace
 
 void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) {
@@ -225,10 +239,8 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                                                       : r.name;
                         ImGui::SetTooltip("%s", about.c_str());
                     }
-                    if (asset != nullptr && asset->recommended) {
-                        ImGui::SameLine();
-                        text_line(i18n::tr("wizard-recommended"), true);
-                    }
+                    if (asset != nullptr && asset->recommended)
+                        recommended_label();
                     ImGui::TableNextColumn();
                     cell_text(r.architecture.value_or(no_value()));
                     ImGui::TableNextColumn();

@@ -256,7 +256,8 @@ TEST_F(ChartPanel, TheValueAxisLabelsAreDrawnWholeLeftOfThePlot) {
         ImGui::GetIO().MouseWheel = 0.0F;
         frame(g.series, 10);
         const ImDrawData& d = *ImGui::GetDrawData();
-        const ImU32 text = straight(render::TEXT);
+        // The labels' grey, made readable on the panel's fill of the theme in force.
+        const ImU32 text = straight(render::axis_label_colour());
         std::size_t corners = 0;
         float leftmost = PLOT_LEFT;
         for (int l = 0; l < d.CmdListsCount; ++l) {
