@@ -66,6 +66,8 @@ struct EngineView {
     std::deque<std::string> recent_lines;
     // 1 for the engine started with the window, one more for each relaunch; 0 before any.
     std::uint64_t generation = 0;
+    // The launch whose start-up lines named its backend, kept for the program's next start.
+    std::uint64_t backend_noted = 0;
     // Raised for the rest of the run when findings are verified at a higher visit limit.
     std::uint32_t visit_factor = 1;
     // The model the running engine thinks with.

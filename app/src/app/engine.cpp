@@ -142,9 +142,12 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
                                                 std::uint64_t generation,
                                                 std::shared_ptr<eng::EngineLog> log,
                                                 const EngineKnobs& knobs) {
-    auto spec = eng::resolve::prepare_launch(config, data_dir);
-    if (!spec)
-        return fail(eng::display(spec.error()));
+    EngineConfig run = config;
+    run.cores = knobs.cores.value_or(eng::config::usable_cores());
+    auto prepared = eng::resolve::prepare_analysis(run, data_dir);
+    if (!prepared)
+        return fail(eng::display(prepared.error()));
+    const eng::LaunchSpec* spec = &prepared->spec;
     std::optional<fs::path> model_path;
     const auto& args = spec->args;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -169,8 +172,8 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path,    executable,          process, scheduler, process,
-                         std::move(rx), std::move(reporters)};
+    return RunningEngine{model_path, executable,    process,           scheduler,
+                         process,    std::move(rx), prepared->threads, std::move(reporters)};
 }
 
 bool start_engine(App& app) {

@@ -4,6 +4,8 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/config.h"
+#include "moriv/engine/resolve.h"
 
 #include "app/background.h"
 #include "app/coach/state.h"
@@ -83,8 +85,31 @@ void on_engine_restarted(App& app) {
     moriv::log::info(LOG_TARGET, "the engine is restarting");
 }
 
+// The first start-up line of a launch that names its backend is kept for the program's next
+// start: a KataGo the program did not install says only so whether it runs on the processor,
+// whose threads are then fitted to the cores.
+void note_backend(App& app, std::string_view text) {
+    engine::EngineView& view = app.shell.engine;
+    if (view.backend_noted == view.generation || !app.work || !app.work->engine ||
+        !app.work->runtime)
+        return;
+    const std::optional<bool> cpu = moriv::engine::config::names_cpu_backend(text);
+    if (!cpu)
+        return;
+    view.backend_noted = view.generation;
+    moriv::runtime::spawn_blocking(
+        app.work->runtime->handle(), "engine backend note",
+        [data_dir = app.shell.data_dir, program = app.work->engine->executable_path, cpu = *cpu] {
+            if (auto noted = moriv::engine::resolve::note_backend_seen(data_dir, program, cpu);
+                !noted)
+                moriv::log::warn(LOG_TARGET, "the engine's backend was not noted: " +
+                                                 moriv::engine::display(noted.error()));
+        });
+}
+
 void on_engine_line(App& app, std::string text) {
     moriv::log::debug(KATAGO_TARGET, text);
+    note_backend(app, text);
     engine_setup::push_tail_line(app.shell.engine.recent_lines, std::move(text));
 }
 

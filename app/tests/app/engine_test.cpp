@@ -552,6 +552,70 @@ TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
               engine::IndicatorState(engine::indicator::Failed{"now"}));
 }
 
+// A KataGo the program did not install says only in its start-up lines whether it runs on the
+// processor. One that named the CPU backend starts the next time with its threads fitted to
+// the cores (in its launch line, not in the rendered file); one that named a graphics card's
+// keeps the rendered threads, and so does a CPU build whose threads the user set.
+TEST_F(EngineRoad, AnOwnKataGoThatNamedTheCpuBackendIsFittedToTheCoresAtItsNextStart) {
+    using moriv::engine::LaunchThreads;
+    using Source = LaunchThreads::Source;
+
+    struct Case {
+        const char* backend;
+        const char* user_threads;  // numAnalysisThreads, none when unset
+        LaunchThreads next;
+    };
+
+    const Case cases[] = {
+        {"Eigen (CPU)", nullptr, {Source::Fitted, {4, 2}, 8}},
+        {"CUDA", nullptr, {}},
+        {"Eigen (CPU)", "2", {Source::Chosen, {2, 32}, 0}},
+    };
+    knobs_.cores = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.backend) + (c.user_threads ? " set by the user" : ""));
+        fs::remove(transcript());
+        settings_.engine.launch_options["standinBackend"] = c.backend;
+        auto app = make_app(std::nullopt);
+        const auto ready = [&] {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        };
+        ASSERT_TRUE(frames_until(*app, ready));
+        EXPECT_EQ(app->work->engine->threads, LaunchThreads{});
+        // The note is written on the blocking pool.
+        const fs::path noted = app->shell.data_dir / "configs" / "backends.txt";
+        const std::string kind = std::string(c.backend) == "CUDA" ? "gpu " : "cpu ";
+        ASSERT_TRUE(frames_until(*app, [&] {
+            std::ifstream in(noted);
+            std::string line;
+            return std::getline(in, line) && line.starts_with(kind);
+        }));
+        if (c.user_threads)
+            app->shell.settings.engine.launch_options["numAnalysisThreads"] = c.user_threads;
+        engine::relaunch_engine(*app);
+        ASSERT_TRUE(frames_until(*app, ready));
+        EXPECT_EQ(app->work->engine->threads, c.next);
+        std::ifstream in(transcript());
+        std::string line, last_argv;
+        while (std::getline(in, line))
+            if (line.find(" argv ") != std::string::npos)
+                last_argv = line;
+        const bool fitted = c.next.source == Source::Fitted;
+        EXPECT_EQ(last_argv.find("numAnalysisThreads=4,numSearchThreadsPerAnalysisThread=2") !=
+                      std::string::npos,
+                  fitted)
+            << last_argv;
+        EXPECT_EQ(last_argv.find("numSearchThreadsPerAnalysisThread") != std::string::npos, fitted)
+            << last_argv;
+        std::ifstream cfg(app->shell.data_dir / "configs" / "analysis.cfg");
+        const std::string text((std::istreambuf_iterator<char>(cfg)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("numAnalysisThreads = 1\r\n"), std::string::npos) << text;
+        app->shell.settings.engine.launch_options.erase("numAnalysisThreads");
+        fs::remove_all(app->shell.data_dir / "configs");
+    }
+}
+
 TEST_F(EngineRoad, ARelaunchShutsTheReplacedEngineDown) {
     auto app = make_app(std::nullopt);
     ASSERT_TRUE(frames_until(*app, [&]() {

@@ -173,6 +173,34 @@ TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow)
     }
 }
 
+// Under the running engine's line: how many positions it analyses at once with how many
+// threads, and whether they were fitted to the cores or set by the user.
+TEST(EngineWindow, TheStatusLineSaysHowTheRunningEngineSpreadsItsWork) {
+    using Source = moriv::engine::LaunchThreads::Source;
+    const std::pair<moriv::engine::LaunchThreads, const char*> cases[] = {
+        {{}, "One position at a time, 32 threads each"},
+        {{Source::Fitted, {4, 3}, 13},
+         "4 positions at a time, 3 threads each: fitted to this computer's 13 cores"},
+        {{Source::Fitted, {1, 1}, 1},
+         "One position at a time, one thread each: fitted to this computer's one core"},
+        {{Source::Chosen, {2, 32}, 0},
+         "2 positions at a time, 32 threads each, as set on the Advanced tab"},
+    };
+    for (const auto& [threads, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Window w;
+        w.view.run = EngineRun::Running;
+        w.view.threads = threads;
+        w.draw();
+        w.draw();
+        EXPECT_TRUE(w.shows(shown));
+    }
+    Window starting;
+    starting.view.run = EngineRun::Starting;
+    starting.draw();
+    EXPECT_FALSE(starting.shows("One position at a time, 32 threads each"));
+}
+
 TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
     Window w;
     // The engine search has run and found no downloaded build.

@@ -98,6 +98,8 @@ engine_setup::SetupWindowView view_of(App& app) {
             app.work->engine->engine)
             if (auto info = app.work->engine->engine->version_info())
                 view.version = info->version;
+        if (view.run == engine_setup::EngineRun::Running && app.work->engine)
+            view.threads = app.work->engine->threads;
         view.log = app.work->engine_log;
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;

@@ -104,6 +104,8 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             ImGui::TextUnformatted(line.c_str());
             ImGui::PopTextWrapPos();
             dialog_fields::record_item(access::Role::Text, "● " + line);
+            if (view.threads)
+                text_line(threads_text(*view.threads), true);
             break;
         }
     }

@@ -15,6 +15,7 @@
 
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_record.h"
+#include "moriv/engine/resolve.h"
 
 #include "engine_setup/blocked.h"
 #include "engine_setup/state.h"
@@ -118,6 +119,8 @@ struct SetupWindowView {
     std::optional<std::string> version;
     // The engine in use was started from the user's own executable.
     bool own_in_use = false;
+    // How the engine in use spreads its work over positions and threads; none: not running.
+    std::optional<moriv::engine::LaunchThreads> threads;
     // The program and the model the engine in use runs.
     std::optional<std::filesystem::path> executable;
     std::optional<std::filesystem::path> model;
