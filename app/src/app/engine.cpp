@@ -218,6 +218,7 @@ bool start_engine(App& app) {
         work.engine.emplace(std::move(*running));
         view.indicator = indicator::Starting{};
     }
+    view.tuning_since.reset();
     // The replaced engine is stopped now rather than left to its own tasks.
     if (previous) {
         for (const auto& task : previous->reporters)
@@ -264,6 +265,44 @@ void shutdown_engine(App& app) {
     app.work->scheduler.reset();
     app.work->results.reset();
     app.work->engine.reset();
+}
+
+std::chrono::steady_clock::time_point engine_clock(const App& app) {
+    if (app.work && app.work->knobs.process.clock)
+        return app.work->knobs.process.clock();
+    return std::chrono::steady_clock::now();
+}
+
+bool still_tuning(const App& app) {
+    if (!app.work || !app.work->engine || !app.work->engine->engine)
+        return false;
+    const eng::EngineStatus now = app.work->engine->engine->status();
+    const auto* starting = std::get_if<eng::status::Starting>(&now);
+    return starting != nullptr && starting->phase == eng::status::Phase::Tuning;
+}
+
+void cancel_tuning(App& app) {
+    if (!still_tuning(app))
+        return;
+    // Its reporters go first, so that the shut-down's own report does not replace the reason.
+    for (const auto& task : app.work->engine->reporters)
+        task.abort();
+    app.work->engine->engine->shutdown();
+    app.shell.engine.tuning_since.reset();
+    app.shell.engine.indicator = indicator::Failed{std::string(TUNING_CANCELLED)};
+    moriv::log::info(LOG_TARGET, "the engine's tuning was cancelled");
+}
+
+bool tick_tuning(App& app) {
+    auto* starting = std::get_if<indicator::Starting>(&app.shell.engine.indicator);
+    const auto& since = app.shell.engine.tuning_since;
+    if (starting == nullptr || starting->phase != eng::status::Phase::Tuning || !since)
+        return false;
+    const auto so_far =
+        std::chrono::duration_cast<std::chrono::seconds>(engine_clock(app) - *since);
+    starting->tuning_seconds =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(0, so_far.count()));
+    return true;
 }
 
 void go_to_node(App& app, game::NodeKey node) {

@@ -24,6 +24,7 @@
 #include "app/background.h"
 #include "app/engine_boot.h"
 #include "app/engine_launch.h"
+#include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
@@ -457,26 +458,90 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
               1u);
 }
 
+// The stand-in's clock at the tests' time scale (0.05): 20 of its seconds for each real one.
+std::function<std::chrono::steady_clock::time_point()> standin_clock() {
+    const auto t0 = std::chrono::steady_clock::now();
+    return [t0] {
+        return t0 + (std::chrono::steady_clock::now() - t0) * 20;
+    };
+}
+
 // A first start that tunes for longer than the boot limit (here 150 s of the stand-in's clock
-// against a limit of 0.5 s) is not a failure: the status says it is tuning, and the engine
+// against a limit of 0.5 s) is not a failure: the caption says it is tuning and for how long
+// so far, Try again is neither offered nor carried out while it tunes, and the engine
 // analyses once the tuning ends.
 TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "150";  // 7.5 s at the test's scale
     knobs_.boot_timeout = 500ms;
+    knobs_.process.clock = standin_clock();
     auto app = make_app(record_);
-    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Tuning GPU (first run)"; }));
+    const auto tuning = [&] {
+        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+    };
+    ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }));
+    EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), 0:")) << caption(*app);
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->text.starts_with("KataGo is tuning itself for this graphics card (0:"))
+        << banner->text;
+    EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
+                                   {panels::engine_status::BannerAction::Kind::Cancel}});
+    // A Try again from a button drawn earlier leaves the tuning engine alone.
+    const auto pid = app->work->engine->engine->process_id();
+    engine_status_ui::handle_engine_action(*app,
+                                           {panels::engine_status::BannerAction::Kind::Retry});
+    EXPECT_EQ(app->shell.engine.generation, 1u);
+    EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     bool failed = false;
+    std::string longest;
     ASSERT_TRUE(frames_until(
         *app,
         [&]() {
             failed = failed || caption(*app) == "Engine failed";
+            if (tuning())
+                longest = caption(*app);
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         },
         {}, 60s));
     EXPECT_FALSE(failed);
+    // The time shown went on past the first minute of the stand-in's 150 s.
+    EXPECT_TRUE(longest.starts_with("Tuning GPU (first run), 1:") ||
+                longest.starts_with("Tuning GPU (first run), 2:"))
+        << longest;
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
+}
+
+// The user's Cancel ends a tuning engine: the process is gone, the engine stays failed with
+// Try again offered, and no restart brings it back.
+TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
+    settings_.engine.launch_options["standinTuning"] = "1";
+    settings_.engine.launch_options["standinTuningSeconds"] = "150";
+    knobs_.boot_timeout = 500ms;
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&] {
+        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+    }));
+    const auto pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(pid);
+    engine_status_ui::handle_engine_action(*app,
+                                           {panels::engine_status::BannerAction::Kind::Cancel});
+    EXPECT_FALSE(alive(*pid));
+    EXPECT_EQ(caption(*app), "Engine failed");
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(caption(*app), "Engine failed");
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->text, "The engine failed: the engine's tuning was cancelled");
+    ASSERT_FALSE(banner->actions.empty());
+    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
+    EXPECT_EQ(app->shell.engine.generation, 1u);
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:

@@ -136,5 +136,6 @@ errors-engine = { $kind ->
     [shut-down] the engine was shut down
    *[other] the engine stopped working; Help › Logs has the details
 }
+errors-engine-tuning-cancelled = the engine's tuning was cancelled
 # $reason: errors-engine; $line: the last line the engine wrote, in its own words.
 errors-engine-last-line = { $reason }; its last message: { $line }

@@ -32,7 +32,9 @@ struct BannerAction {
         Configure,
         OpenSetup,
         TrainingToggle,
-        TrainingSetUp
+        TrainingSetUp,
+        // Ends an engine that is tuning itself.
+        Cancel,
     };
     Kind kind = Kind::Retry;
     bool on = false;  // TrainingToggle: start (true) or stop a contribution run

@@ -54,6 +54,14 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          {Kind::Retry, Kind::UseCpu},
          20},
         {"starting", ind::Starting{}, false, std::nullopt, {}, 0},
+        {"tuning can only be cancelled",
+         ind::Starting{moriv::engine::status::Phase::Tuning, 95},
+         false,
+         "KataGo is tuning itself for this graphics card (1:35 so far). It does this once, on its "
+         "first start, and it can take several minutes; analysis begins when it is done. Cancel "
+         "stops the engine, and a later start tunes from the beginning.",
+         {Kind::Cancel},
+         0},
         {"ready", ind::Ready{}, false, std::nullopt, {}, 0},
     };
     for (const Case& c : cases) {
@@ -178,6 +186,14 @@ TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
     const auto share = progress_text(ph::Downloading{true, 4, 3, 10, AssetKind::Model});
     ASSERT_TRUE(share);
     EXPECT_EQ(share->text, "Modell wird heruntergeladen 75 %");
+}
+
+TEST(EngineIndicator, ATuningEngineSaysForHowLongItHasTuned) {
+    using moriv::engine::status::Phase;
+    EXPECT_EQ(caption(ind::Starting{Phase::Tuning, 0}), "Tuning GPU (first run)");
+    EXPECT_EQ(caption(ind::Starting{Phase::Tuning, 150}), "Tuning GPU (first run), 2:30 so far");
+    EXPECT_EQ(caption(ind::Starting{Phase::LoadingModel, 150}), "Loading model");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::Cancel}), "Cancel");
 }
 
 TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {
