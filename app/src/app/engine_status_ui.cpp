@@ -222,6 +222,9 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
         case Kind::Cancel:
             engine::cancel_tuning(app);
             return;
+        case Kind::ChooseModel:
+            open_engine_window(app, EngineTab::Model);
+            return;
         case Kind::Configure:
         case Kind::OpenSetup:
             open_engine_window(app, EngineTab::Engine);

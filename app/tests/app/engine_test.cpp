@@ -544,6 +544,43 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
 }
 
+// A network file KataGo cannot load fails the engine at once with KataGo's words, which name
+// the file; the popover offers another model (the Model tab) rather than another backend. A
+// configured network file that is gone is named in the reason there is no engine.
+TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
+    using Kind = panels::engine_status::BannerAction::Kind;
+    settings_.engine.launch_options["standinBadModel"] = "1";
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_NE(banner->text.find("its last message: Error loading or parsing model file " +
+                                (dir_ / "net.bin.gz").string()),
+              std::string::npos)
+        << banner->text;
+    ASSERT_EQ(banner->actions.size(), 2u);
+    EXPECT_EQ(banner->actions[0].kind, Kind::Retry);
+    EXPECT_EQ(banner->actions[1].kind, Kind::ChooseModel);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);  // not started again
+    engine_status_ui::handle_engine_action(*app, banner->actions[1]);
+    EXPECT_TRUE(app->commands.windows.engine_setup);
+    EXPECT_EQ(app->commands.windows.engine_setup_tab,
+              static_cast<std::uint8_t>(engine_status_ui::EngineTab::Model));
+
+    settings_.engine.launch_options.erase("standinBadModel");
+    settings_.engine.model = dir_ / "gone.bin.gz";
+    auto missing = make_app(std::nullopt);
+    const auto* absent = std::get_if<engine::indicator::Absent>(&missing->shell.engine.indicator);
+    ASSERT_TRUE(absent);
+    EXPECT_EQ(absent->reason, "no model found at " + (dir_ / "gone.bin.gz").string());
+    const auto why = panels::engine_status::banners(missing->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(why);
+    EXPECT_NE(
+        why->text.find("no KataGo network file was found at " + (dir_ / "gone.bin.gz").string()),
+        std::string::npos)
+        << why->text;
+}
+
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
 // the notices, the reason beside the caption and the banner carry none of the engine's own
 // English; the engine's last line of output is passed on as it wrote it.

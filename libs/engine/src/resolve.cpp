@@ -25,7 +25,11 @@ std::string display(const ResolveError& e) {
             return "no KataGo binary found";
         }
 
-        std::string operator()(const resolve_error::NoModel&) const { return "no model found"; }
+        std::string operator()(const resolve_error::NoModel& m) const {
+            if (m.tried)
+                return "no model found at " + text::path_to_utf8(*m.tried);
+            return "no model found";
+        }
 
         std::string operator()(const resolve_error::Io& io) const { return "io: " + io.message; }
     };
@@ -476,7 +480,7 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
         return fail(ResolveError(resolve_error::NoBinary{}));
     auto model = find_model(config.model, data_dir);
     if (!model)
-        return fail(ResolveError(resolve_error::NoModel{}));
+        return fail(ResolveError(resolve_error::NoModel{config.model}));
     auto cfg =
         config::write_analysis_cfg(data_dir, CONFIG_MAX_VISITS, config.nn_cache_power.value_or(20));
     if (!cfg)

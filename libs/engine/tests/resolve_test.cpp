@@ -115,6 +115,12 @@ TEST_F(ResolveTest, PreparingFailsWithTheFirstMissingPiece) {
     r = resolve::prepare_launch(config, data());
     ASSERT_FALSE(r);
     EXPECT_EQ(display(r.error()), "no model found");
+    // A configured network file that is gone is named.
+    config.model = dir_ / "gone.bin.gz";
+    r = resolve::prepare_launch(config, data());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(display(r.error()), "no model found at " + (dir_ / "gone.bin.gz").string());
+    config.model.reset();
 
     touch(dir_ / "file-not-folder");
     r = resolve::prepare_launch(config, dir_ / "file-not-folder");

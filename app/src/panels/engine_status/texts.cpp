@@ -121,6 +121,10 @@ std::vector<std::string> recent_lines(const std::deque<std::string>& lines) {
     return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};
 }
 
+bool model_unreadable(std::string_view report) {
+    return report.find("Error loading or parsing model file") != std::string_view::npos;
+}
+
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
                               bool setup_running) {
@@ -162,10 +166,12 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
         }
 
         std::optional<Banner> operator()(const engine::indicator::Failed& f) const {
-            return Banner{i18n::tr("wizard-banner-failed",
-                                   {{"message", i18n::describe::engine_failure(f.message)}}),
-                          recent_lines(lines),
-                          {BannerAction{Kind::Retry}, BannerAction{Kind::UseCpu}}};
+            return Banner{
+                i18n::tr("wizard-banner-failed",
+                         {{"message", i18n::describe::engine_failure(f.message)}}),
+                recent_lines(lines),
+                {BannerAction{Kind::Retry},
+                 BannerAction{model_unreadable(f.message) ? Kind::ChooseModel : Kind::UseCpu}}};
         }
     };
 
@@ -239,6 +245,8 @@ std::string banner_action_label(const BannerAction& action) {
             return i18n::tr("training-set-up");
         case BannerAction::Kind::Cancel:
             return i18n::tr("wizard-banner-cancel");
+        case BannerAction::Kind::ChooseModel:
+            return i18n::tr("wizard-banner-choose-model");
     }
     return {};
 }

@@ -32,6 +32,8 @@ struct NoBinary {
 };
 
 struct NoModel {
+    // The configured network file, when one was set and is no file.
+    std::optional<std::filesystem::path> tried;
     bool operator==(const NoModel&) const = default;
 };
 
@@ -46,7 +48,8 @@ struct Io {
 using ResolveError =
     std::variant<resolve_error::NoBinary, resolve_error::NoModel, resolve_error::Io>;
 
-// "no KataGo binary found", "no model found", "io: " and the system's text.
+// "no KataGo binary found", "no model found" (with " at " and the path of a configured file
+// that is missing), "io: " and the system's text.
 std::string display(const ResolveError& e);
 
 // What a launch is prepared from.
