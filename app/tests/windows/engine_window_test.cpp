@@ -173,6 +173,28 @@ TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow)
     }
 }
 
+// An engine that could not load its network file offers another model on the Engine tab
+// too; the button switches to the Model tab and the App hears nothing. Other failures do not
+// offer it.
+TEST(EngineWindow, ANetworkThatCannotBeLoadedOffersTheModelTab) {
+    Window w;
+    w.view.run = EngineRun::Failed;
+    w.view.failure =
+        "engine died (signal: 6 (SIGABRT)):   what():  Error loading or parsing model file "
+        "/m/net.bin.gz: bad model file";
+    w.draw();
+    w.draw();
+    EXPECT_FALSE(w.click("Choose another model…"));
+    EXPECT_EQ(w.tab, SetupTab::Model);
+    Window other;
+    other.view.run = EngineRun::Failed;
+    other.view.failure = "engine died (exit code: 3)";
+    other.draw();
+    other.draw();
+    EXPECT_FALSE(other.shows("Choose another model…"));
+    EXPECT_TRUE(other.shows("See the log"));
+}
+
 // Under the running engine's line: how many positions it analyses at once with how many
 // threads, and whether they were fitted to the cores or set by the user.
 TEST(EngineWindow, TheStatusLineSaysHowTheRunningEngineSpreadsItsWork) {

@@ -211,6 +211,9 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
             [&](const rq::ShowLog&) {
                 app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Logs);
             },
+            [&](const rq::ShowModels&) {
+                app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Model);
+            },
             [&](const rq::CheckAgain&) {
                 s.machine = moriv::engine::install::detect_machine();
                 check_device_access(s);

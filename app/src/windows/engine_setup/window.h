@@ -1,8 +1,8 @@
 #pragma once
 // The Engine & Model window: a row of tabs (Engine, Model, Logs, Advanced, Training) over the
 // chosen tab's body. It acts on nothing itself: each frame it answers at most one request,
-// the first one a control raised in drawing order; the App carries it out. "See the log" never
-// leaves the window: it switches to the Logs tab.
+// the first one a control raised in drawing order; the App carries it out. "See the log" and
+// "Choose another model…" never leave the window: they switch to the Logs and Model tabs.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
@@ -86,6 +86,11 @@ struct CheckAgain {
 struct Apply {
     bool operator==(const Apply&) const = default;
 };
+
+// "Choose another model…" of an engine that could not load its network: the Model tab.
+struct ShowModels {
+    bool operator==(const ShowModels&) const = default;
+};
 }  // namespace request
 
 // In this order.
@@ -98,7 +103,8 @@ using SetupRequest = std::variant<request::ChooseFile,
                                   request::JobAction,
                                   request::ShowLog,
                                   request::CheckAgain,
-                                  request::Apply>;
+                                  request::Apply,
+                                  request::ShowModels>;
 
 // The first request of a frame wins; later ones are dropped.
 inline void raise(std::optional<SetupRequest>& out, SetupRequest r) {
