@@ -411,6 +411,12 @@ std::string engine_failure(std::string_view report) {
     // Panels word the engine's state every frame: nothing here logs.
     if (report.empty())
         return {};
+    // The user's own Cancel of a tuning engine (app::engine::TUNING_CANCELLED).
+    if (report == "tuning cancelled")
+        return tr("errors-engine-tuning-cancelled");
+    constexpr std::string_view NO_MODEL_AT = "no model found at ";
+    if (report.starts_with(NO_MODEL_AT))
+        return tr("errors-engine-no-model-at", {{"path", std::string(after(report, NO_MODEL_AT))}});
     const EngineReport r = read_engine_report(report);
     std::string text = tr("errors-engine", {{"kind", r.kind},
                                             {"code", r.code},

@@ -5,6 +5,7 @@
 // Light on purpose (no runtime headers): the shell holds it.
 //
 // Thread contract: UI thread only.
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -29,6 +30,8 @@ struct Absent {
 // 0 launching, 1 loading the model, 2 tuning.
 struct Starting {
     moriv::engine::status::Phase phase = moriv::engine::status::Phase::Launching;
+    // While tuning: for how long so far, in whole seconds of the engine's clock.
+    std::uint32_t tuning_seconds = 0;
     bool operator==(const Starting&) const = default;
 };
 
@@ -66,6 +69,11 @@ struct EngineView {
     std::deque<std::string> recent_lines;
     // 1 for the engine started with the window, one more for each relaunch; 0 before any.
     std::uint64_t generation = 0;
+    // The launch whose start-up lines named its backend, kept for the program's next start.
+    std::uint64_t backend_noted = 0;
+    // When the engine's start-up lines first said it is tuning, on the engine's clock; none
+    // while it is not tuning.
+    std::optional<std::chrono::steady_clock::time_point> tuning_since;
     // Raised for the rest of the run when findings are verified at a higher visit limit.
     std::uint32_t visit_factor = 1;
     // The model the running engine thinks with.

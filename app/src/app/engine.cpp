@@ -142,9 +142,12 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
                                                 std::uint64_t generation,
                                                 std::shared_ptr<eng::EngineLog> log,
                                                 const EngineKnobs& knobs) {
-    auto spec = eng::resolve::prepare_launch(config, data_dir);
-    if (!spec)
-        return fail(eng::display(spec.error()));
+    EngineConfig run = config;
+    run.cores = knobs.cores.value_or(eng::config::usable_cores());
+    auto prepared = eng::resolve::prepare_analysis(run, data_dir);
+    if (!prepared)
+        return fail(eng::display(prepared.error()));
+    const eng::LaunchSpec* spec = &prepared->spec;
     std::optional<fs::path> model_path;
     const auto& args = spec->args;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -169,8 +172,8 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path,    executable,          process, scheduler, process,
-                         std::move(rx), std::move(reporters)};
+    return RunningEngine{model_path, executable,    process,           scheduler,
+                         process,    std::move(rx), prepared->threads, std::move(reporters)};
 }
 
 bool start_engine(App& app) {
@@ -215,6 +218,7 @@ bool start_engine(App& app) {
         work.engine.emplace(std::move(*running));
         view.indicator = indicator::Starting{};
     }
+    view.tuning_since.reset();
     // The replaced engine is stopped now rather than left to its own tasks.
     if (previous) {
         for (const auto& task : previous->reporters)
@@ -261,6 +265,44 @@ void shutdown_engine(App& app) {
     app.work->scheduler.reset();
     app.work->results.reset();
     app.work->engine.reset();
+}
+
+std::chrono::steady_clock::time_point engine_clock(const App& app) {
+    if (app.work && app.work->knobs.process.clock)
+        return app.work->knobs.process.clock();
+    return std::chrono::steady_clock::now();
+}
+
+bool still_tuning(const App& app) {
+    if (!app.work || !app.work->engine || !app.work->engine->engine)
+        return false;
+    const eng::EngineStatus now = app.work->engine->engine->status();
+    const auto* starting = std::get_if<eng::status::Starting>(&now);
+    return starting != nullptr && starting->phase == eng::status::Phase::Tuning;
+}
+
+void cancel_tuning(App& app) {
+    if (!still_tuning(app))
+        return;
+    // Its reporters go first, so that the shut-down's own report does not replace the reason.
+    for (const auto& task : app.work->engine->reporters)
+        task.abort();
+    app.work->engine->engine->shutdown();
+    app.shell.engine.tuning_since.reset();
+    app.shell.engine.indicator = indicator::Failed{std::string(TUNING_CANCELLED)};
+    moriv::log::info(LOG_TARGET, "the engine's tuning was cancelled");
+}
+
+bool tick_tuning(App& app) {
+    auto* starting = std::get_if<indicator::Starting>(&app.shell.engine.indicator);
+    const auto& since = app.shell.engine.tuning_since;
+    if (starting == nullptr || starting->phase != eng::status::Phase::Tuning || !since)
+        return false;
+    const auto so_far =
+        std::chrono::duration_cast<std::chrono::seconds>(engine_clock(app) - *since);
+    starting->tuning_seconds =
+        static_cast<std::uint32_t>(std::max<std::int64_t>(0, so_far.count()));
+    return true;
 }
 
 void go_to_node(App& app, game::NodeKey node) {

@@ -5,8 +5,10 @@
 // app/engine_launch.h, so the many callers that move to a node do not compile Asio.
 //
 // Thread contract: UI thread only.
+#include <chrono>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "moriv/game/game.h"
 #include "moriv/review/sgf/record.h"
@@ -21,6 +23,9 @@ struct ReviewUpdate;
 
 namespace moriv::app::engine {
 
+// The reason an engine whose tuning the user cancelled is Failed with.
+inline constexpr std::string_view TUNING_CANCELLED = "tuning cancelled";
+
 // Starts or restarts the engine from the current settings; the stand-by engine takes over
 // when none can start. The replaced engine is shut down.
 void relaunch_engine(App& app);
@@ -34,6 +39,21 @@ void note_engine_paths(App& app, EnginePathPair pair);
 
 // Shuts the engine down for good (at exit): no child outlives the window.
 void shutdown_engine(App& app);
+
+// The engine's clock (the process knob of tests, else the steady clock).
+std::chrono::steady_clock::time_point engine_clock(const App& app);
+
+// The running engine says itself that it is tuning (a first start on a graphics card): it is
+// neither failed nor to be started again, which would tune it from the beginning.
+bool still_tuning(const App& app);
+
+// The user's Cancel of a tuning engine: the engine is ended and stays Failed with "tuning
+// cancelled", from where Try again starts it (and its tuning) afresh.
+void cancel_tuning(App& app);
+
+// While the engine tunes, the caption's time so far follows the engine's clock; true while it
+// does, so that the frame wakes to show the next second.
+bool tick_tuning(App& app);
 
 // Makes the node the current one and moves the review's focus there. Autoplay and a pending
 // step after a guess stop unless the node is the one they are stepping to themselves

@@ -51,6 +51,8 @@ struct EnginePaths {
 struct EngineKnobs {
     std::chrono::steady_clock::duration boot_timeout = std::chrono::seconds(120);
     moriv::engine::process::Options process;
+    // The cores a CPU build's threads are fitted to; none: those this process may run on.
+    std::optional<std::uint32_t> cores;
 };
 
 // What an engine start hands the App.
@@ -61,6 +63,8 @@ struct RunningEngine {
     std::shared_ptr<moriv::engine::Scheduler> scheduler;
     std::shared_ptr<moriv::engine::KataGoProcess> process;
     moriv::runtime::Receiver<moriv::engine::SchedulerEvent> results;
+    // How many positions it analyses at once and with how many threads, and why.
+    moriv::engine::LaunchThreads threads;
     // The output forwarder and the readiness watch: stopped before a replaced engine is shut
     // down, so that its last words do not land on the engine that replaced it.
     std::vector<runtime::TaskHandle> reporters;

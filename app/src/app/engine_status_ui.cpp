@@ -4,6 +4,7 @@
 
 #include <imgui.h>
 
+#include "moriv/base/log.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
@@ -97,6 +98,7 @@ void show_engine_summary(App& app) {
 
 void engine_status_step(App& app, bool& repaint) {
     EngineStatusUi& ui = app.status_panels.engine;
+    engine::tick_tuning(app);
     const engine::IndicatorState& state = app.shell.engine.indicator;
     const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup.phase);
     const es::IconResponse icon = es::show(indicator, repaint);
@@ -190,6 +192,11 @@ void after_menu_bar(App& app) {
 
 void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& wake_at) {
     EngineStatusUi& ui = app.status_panels.engine;
+    // The tuning time in the caption moves on by itself.
+    if (engine::tick_tuning(app)) {
+        const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+        wake_at = wake_at ? std::min(*wake_at, next) : next;
+    }
     if (ui.sampled && ui.stats.next_due)
         wake_at = wake_at ? std::min(*wake_at, *ui.stats.next_due) : *ui.stats.next_due;
     ui.sampled = false;
@@ -203,7 +210,20 @@ void open_engine_window(App& app, EngineTab tab) {
 void handle_engine_action(App& app, const es::BannerAction& action) {
     switch (action.kind) {
         case Kind::Retry:
+            // A button drawn before the engine began tuning would start it, and its tuning,
+            // over from the beginning.
+            if (engine::still_tuning(app)) {
+                moriv::log::info("moriv_app::app::engine_status_ui",
+                                 "Try again left alone: the engine is tuning");
+                return;
+            }
             engine::relaunch_engine(app);
+            return;
+        case Kind::Cancel:
+            engine::cancel_tuning(app);
+            return;
+        case Kind::ChooseModel:
+            open_engine_window(app, EngineTab::Model);
             return;
         case Kind::Configure:
         case Kind::OpenSetup:

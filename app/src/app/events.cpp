@@ -4,6 +4,8 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/config.h"
+#include "moriv/engine/resolve.h"
 
 #include "app/background.h"
 #include "app/coach/state.h"
@@ -35,6 +37,17 @@ bool has_engine(const App& app) {
     return app.work && app.work->engine.has_value();
 }
 
+// The readiness watch's report of a start that took too long (engine_boot::await_ready).
+bool timed_out(std::string_view message) {
+    return message.starts_with("engine did not become ready in time (");
+}
+
+// The user ended the engine while it tuned: what it says as it goes changes nothing.
+bool cancelled(const engine::IndicatorState& state) {
+    const auto* f = std::get_if<engine::indicator::Failed>(&state);
+    return f != nullptr && f->message == engine::TUNING_CANCELLED;
+}
+
 // The boot state follows the process's reports; a start after a failure is a restart, and
 // keeps the failure's text. Reaching Ready resumes the analysis of the current node.
 void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
@@ -42,12 +55,24 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
+    if (cancelled(state))
+        return;
     const bool was_ready = std::holds_alternative<ind::Ready>(state);
+    if (!std::holds_alternative<moriv::engine::status::Starting>(status))
+        app.shell.engine.tuning_since.reset();
     if (const auto* s = std::get_if<moriv::engine::status::Starting>(&status)) {
-        if (const auto* f = std::get_if<ind::Failed>(&state)) {
+        const bool tuning = s->phase == moriv::engine::status::Phase::Tuning;
+        auto& since = app.shell.engine.tuning_since;
+        if (tuning && !since)
+            since = engine::engine_clock(app);
+        const auto* f = std::get_if<ind::Failed>(&state);
+        // A start that ran out of time before its tuning began is alive and tuning now: no
+        // failure, and nothing to start again.
+        if (f != nullptr && !(tuning && timed_out(f->message))) {
             state = ind::Restarting{f->message};
         } else if (!std::holds_alternative<ind::Restarting>(state)) {
             state = ind::Starting{s->phase};
+            engine::tick_tuning(app);
         }
     } else if (std::holds_alternative<moriv::engine::status::Ready>(status)) {
         state = ind::Ready{};
@@ -75,6 +100,8 @@ void on_engine_restarted(App& app) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
+    if (cancelled(state))
+        return;
     if (const auto* f = std::get_if<ind::Failed>(&state)) {
         state = ind::Restarting{f->message};
     } else if (!std::holds_alternative<ind::Restarting>(state)) {
@@ -83,14 +110,46 @@ void on_engine_restarted(App& app) {
     moriv::log::info(LOG_TARGET, "the engine is restarting");
 }
 
+// The first start-up line of a launch that names its backend is kept for the program's next
+// start: a KataGo the program did not install says only so whether it runs on the processor,
+// whose threads are then fitted to the cores.
+void note_backend(App& app, std::string_view text) {
+    engine::EngineView& view = app.shell.engine;
+    if (view.backend_noted == view.generation || !app.work || !app.work->engine ||
+        !app.work->runtime)
+        return;
+    const std::optional<bool> cpu = moriv::engine::config::names_cpu_backend(text);
+    if (!cpu)
+        return;
+    view.backend_noted = view.generation;
+    moriv::runtime::spawn_blocking(
+        app.work->runtime->handle(), "engine backend note",
+        [data_dir = app.shell.data_dir, program = app.work->engine->executable_path, cpu = *cpu] {
+            if (auto noted = moriv::engine::resolve::note_backend_seen(data_dir, program, cpu);
+                !noted)
+                moriv::log::warn(LOG_TARGET, "the engine's backend was not noted: " +
+                                                 moriv::engine::display(noted.error()));
+        });
+}
+
 void on_engine_line(App& app, std::string text) {
     moriv::log::debug(KATAGO_TARGET, text);
+    note_backend(app, text);
     engine_setup::push_tail_line(app.shell.engine.recent_lines, std::move(text));
 }
 
 void on_boot_report(App& app, event::BootReport ev) {
     if (ev.generation != app.shell.engine.generation) {
         moriv::log::debug(LOG_TARGET, "boot report for a replaced engine ignored: " + ev.message);
+        return;
+    }
+    if (cancelled(app.shell.engine.indicator)) {
+        moriv::log::debug(LOG_TARGET,
+                          "boot report after a cancelled tuning ignored: " + ev.message);
+        return;
+    }
+    if (timed_out(ev.message) && engine::still_tuning(app)) {
+        moriv::log::info(LOG_TARGET, "the engine is tuning past the start-up limit: " + ev.message);
         return;
     }
     app.shell.notices.info(

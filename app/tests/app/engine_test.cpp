@@ -24,6 +24,7 @@
 #include "app/background.h"
 #include "app/engine_boot.h"
 #include "app/engine_launch.h"
+#include "app/engine_status_ui.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
@@ -457,26 +458,127 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
               1u);
 }
 
+// The stand-in's clock at the tests' time scale (0.05): 20 of its seconds for each real one.
+std::function<std::chrono::steady_clock::time_point()> standin_clock() {
+    const auto t0 = std::chrono::steady_clock::now();
+    return [t0] {
+        return t0 + (std::chrono::steady_clock::now() - t0) * 20;
+    };
+}
+
 // A first start that tunes for longer than the boot limit (here 150 s of the stand-in's clock
-// against a limit of 0.5 s) is not a failure: the status says it is tuning, and the engine
+// against a limit of 0.5 s) is not a failure: the caption says it is tuning and for how long
+// so far, Try again is neither offered nor carried out while it tunes, and the engine
 // analyses once the tuning ends.
 TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "150";  // 7.5 s at the test's scale
     knobs_.boot_timeout = 500ms;
+    knobs_.process.clock = standin_clock();
     auto app = make_app(record_);
-    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Tuning GPU (first run)"; }));
+    const auto tuning = [&] {
+        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+    };
+    ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }));
+    EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), 0:")) << caption(*app);
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->text.starts_with("KataGo is tuning itself for this graphics card (0:"))
+        << banner->text;
+    EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
+                                   {panels::engine_status::BannerAction::Kind::Cancel}});
+    // A Try again from a button drawn earlier leaves the tuning engine alone.
+    const auto pid = app->work->engine->engine->process_id();
+    engine_status_ui::handle_engine_action(*app,
+                                           {panels::engine_status::BannerAction::Kind::Retry});
+    EXPECT_EQ(app->shell.engine.generation, 1u);
+    EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     bool failed = false;
+    std::string longest;
     ASSERT_TRUE(frames_until(
         *app,
         [&]() {
             failed = failed || caption(*app) == "Engine failed";
+            if (tuning())
+                longest = caption(*app);
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         },
         {}, 60s));
     EXPECT_FALSE(failed);
+    // The time shown went on past the first minute of the stand-in's 150 s.
+    EXPECT_TRUE(longest.starts_with("Tuning GPU (first run), 1:") ||
+                longest.starts_with("Tuning GPU (first run), 2:"))
+        << longest;
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
+}
+
+// The user's Cancel ends a tuning engine: the process is gone, the engine stays failed with
+// Try again offered, and no restart brings it back.
+TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
+    settings_.engine.launch_options["standinTuning"] = "1";
+    settings_.engine.launch_options["standinTuningSeconds"] = "150";
+    knobs_.boot_timeout = 500ms;
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&] {
+        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+    }));
+    const auto pid = app->work->engine->engine->process_id();
+    ASSERT_TRUE(pid);
+    engine_status_ui::handle_engine_action(*app,
+                                           {panels::engine_status::BannerAction::Kind::Cancel});
+    EXPECT_FALSE(alive(*pid));
+    EXPECT_EQ(caption(*app), "Engine failed");
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(caption(*app), "Engine failed");
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->text, "The engine failed: the engine's tuning was cancelled");
+    ASSERT_FALSE(banner->actions.empty());
+    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
+    EXPECT_EQ(app->shell.engine.generation, 1u);
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+}
+
+// A network file KataGo cannot load fails the engine at once with KataGo's words, which name
+// the file; the popover offers another model (the Model tab) rather than another backend. A
+// configured network file that is gone is named in the reason there is no engine.
+TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
+    using Kind = panels::engine_status::BannerAction::Kind;
+    settings_.engine.launch_options["standinBadModel"] = "1";
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(banner);
+    EXPECT_NE(banner->text.find("its last message: Error loading or parsing model file " +
+                                (dir_ / "net.bin.gz").string()),
+              std::string::npos)
+        << banner->text;
+    ASSERT_EQ(banner->actions.size(), 2u);
+    EXPECT_EQ(banner->actions[0].kind, Kind::Retry);
+    EXPECT_EQ(banner->actions[1].kind, Kind::ChooseModel);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);  // not started again
+    engine_status_ui::handle_engine_action(*app, banner->actions[1]);
+    EXPECT_TRUE(app->commands.windows.engine_setup);
+    EXPECT_EQ(app->commands.windows.engine_setup_tab,
+              static_cast<std::uint8_t>(engine_status_ui::EngineTab::Model));
+
+    settings_.engine.launch_options.erase("standinBadModel");
+    settings_.engine.model = dir_ / "gone.bin.gz";
+    auto missing = make_app(std::nullopt);
+    const auto* absent = std::get_if<engine::indicator::Absent>(&missing->shell.engine.indicator);
+    ASSERT_TRUE(absent);
+    EXPECT_EQ(absent->reason, "no model found at " + (dir_ / "gone.bin.gz").string());
+    const auto why = panels::engine_status::banners(missing->shell.engine.indicator, {}, false);
+    ASSERT_TRUE(why);
+    EXPECT_NE(
+        why->text.find("no KataGo network file was found at " + (dir_ / "gone.bin.gz").string()),
+        std::string::npos)
+        << why->text;
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
@@ -550,6 +652,70 @@ TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
     events::handle(*app, event::BootReport{"now", app->shell.engine.generation});
     EXPECT_EQ(app->shell.engine.indicator,
               engine::IndicatorState(engine::indicator::Failed{"now"}));
+}
+
+// A KataGo the program did not install says only in its start-up lines whether it runs on the
+// processor. One that named the CPU backend starts the next time with its threads fitted to
+// the cores (in its launch line, not in the rendered file); one that named a graphics card's
+// keeps the rendered threads, and so does a CPU build whose threads the user set.
+TEST_F(EngineRoad, AnOwnKataGoThatNamedTheCpuBackendIsFittedToTheCoresAtItsNextStart) {
+    using moriv::engine::LaunchThreads;
+    using Source = LaunchThreads::Source;
+
+    struct Case {
+        const char* backend;
+        const char* user_threads;  // numAnalysisThreads, none when unset
+        LaunchThreads next;
+    };
+
+    const Case cases[] = {
+        {"Eigen (CPU)", nullptr, {Source::Fitted, {4, 2}, 8}},
+        {"CUDA", nullptr, {}},
+        {"Eigen (CPU)", "2", {Source::Chosen, {2, 32}, 0}},
+    };
+    knobs_.cores = 8;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.backend) + (c.user_threads ? " set by the user" : ""));
+        fs::remove(transcript());
+        settings_.engine.launch_options["standinBackend"] = c.backend;
+        auto app = make_app(std::nullopt);
+        const auto ready = [&] {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        };
+        ASSERT_TRUE(frames_until(*app, ready));
+        EXPECT_EQ(app->work->engine->threads, LaunchThreads{});
+        // The note is written on the blocking pool.
+        const fs::path noted = app->shell.data_dir / "configs" / "backends.txt";
+        const std::string kind = std::string(c.backend) == "CUDA" ? "gpu " : "cpu ";
+        ASSERT_TRUE(frames_until(*app, [&] {
+            std::ifstream in(noted);
+            std::string line;
+            return std::getline(in, line) && line.starts_with(kind);
+        }));
+        if (c.user_threads)
+            app->shell.settings.engine.launch_options["numAnalysisThreads"] = c.user_threads;
+        engine::relaunch_engine(*app);
+        ASSERT_TRUE(frames_until(*app, ready));
+        EXPECT_EQ(app->work->engine->threads, c.next);
+        std::ifstream in(transcript());
+        std::string line, last_argv;
+        while (std::getline(in, line))
+            if (line.find(" argv ") != std::string::npos)
+                last_argv = line;
+        const bool fitted = c.next.source == Source::Fitted;
+        EXPECT_EQ(last_argv.find("numAnalysisThreads=4,numSearchThreadsPerAnalysisThread=2") !=
+                      std::string::npos,
+                  fitted)
+            << last_argv;
+        EXPECT_EQ(last_argv.find("numSearchThreadsPerAnalysisThread") != std::string::npos, fitted)
+            << last_argv;
+        std::ifstream cfg(app->shell.data_dir / "configs" / "analysis.cfg");
+        const std::string text((std::istreambuf_iterator<char>(cfg)),
+                               std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("numAnalysisThreads = 1\r\n"), std::string::npos) << text;
+        app->shell.settings.engine.launch_options.erase("numAnalysisThreads");
+        fs::remove_all(app->shell.data_dir / "configs");
+    }
 }
 
 TEST_F(EngineRoad, ARelaunchShutsTheReplacedEngineDown) {

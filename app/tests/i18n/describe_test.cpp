@@ -288,6 +288,10 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
         {moriv::engine::display(
              moriv::engine::ResolveError{moriv::engine::resolve_error::NoModel{}}),
          "no KataGo network file was found"},
+        {moriv::engine::display(moriv::engine::ResolveError{
+             moriv::engine::resolve_error::NoModel{std::filesystem::path("/m/gone.bin.gz")}}),
+         "no KataGo network file was found at /m/gone.bin.gz"},
+        {"tuning cancelled", "the engine's tuning was cancelled"},
         {moriv::engine::display(
              moriv::engine::ResolveError{moriv::engine::resolve_error::Io{"Permission denied"}}),
          "the engine's files could not be prepared: Permission denied"},

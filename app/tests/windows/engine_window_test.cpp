@@ -173,6 +173,56 @@ TEST(EngineWindow, TheStatusLineTellsTheEngineInUseAndSeeTheLogStaysInTheWindow)
     }
 }
 
+// An engine that could not load its network file offers another model on the Engine tab
+// too; the button switches to the Model tab and the App hears nothing. Other failures do not
+// offer it.
+TEST(EngineWindow, ANetworkThatCannotBeLoadedOffersTheModelTab) {
+    Window w;
+    w.view.run = EngineRun::Failed;
+    w.view.failure =
+        "engine died (signal: 6 (SIGABRT)):   what():  Error loading or parsing model file "
+        "/m/net.bin.gz: bad model file";
+    w.draw();
+    w.draw();
+    EXPECT_FALSE(w.click("Choose another model…"));
+    EXPECT_EQ(w.tab, SetupTab::Model);
+    Window other;
+    other.view.run = EngineRun::Failed;
+    other.view.failure = "engine died (exit code: 3)";
+    other.draw();
+    other.draw();
+    EXPECT_FALSE(other.shows("Choose another model…"));
+    EXPECT_TRUE(other.shows("See the log"));
+}
+
+// Under the running engine's line: how many positions it analyses at once with how many
+// threads, and whether they were fitted to the cores or set by the user.
+TEST(EngineWindow, TheStatusLineSaysHowTheRunningEngineSpreadsItsWork) {
+    using Source = moriv::engine::LaunchThreads::Source;
+    const std::pair<moriv::engine::LaunchThreads, const char*> cases[] = {
+        {{}, "One position at a time, 32 threads each"},
+        {{Source::Fitted, {4, 3}, 13},
+         "4 positions at a time, 3 threads each: fitted to this computer's 13 cores"},
+        {{Source::Fitted, {1, 1}, 1},
+         "One position at a time, one thread each: fitted to this computer's one core"},
+        {{Source::Chosen, {2, 32}, 0},
+         "2 positions at a time, 32 threads each, as set on the Advanced tab"},
+    };
+    for (const auto& [threads, shown] : cases) {
+        SCOPED_TRACE(shown);
+        Window w;
+        w.view.run = EngineRun::Running;
+        w.view.threads = threads;
+        w.draw();
+        w.draw();
+        EXPECT_TRUE(w.shows(shown));
+    }
+    Window starting;
+    starting.view.run = EngineRun::Starting;
+    starting.draw();
+    EXPECT_FALSE(starting.shows("One position at a time, 32 threads each"));
+}
+
 TEST(EngineWindow, MyOwnKatagoAsksForAProgramUsesTheOneTypedAndClearsIt) {
     Window w;
     // The engine search has run and found no downloaded build.

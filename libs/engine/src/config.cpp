@@ -1,6 +1,12 @@
 #include "moriv/engine/config.h"
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
@@ -70,11 +76,37 @@ std::string render_analysis_cfg(std::uint32_t max_visits,
         "nnRandomize = true\r\n";
     replace_all(out, "{{logDir}}", log_dir);
     replace_all(out, "{{maxVisits}}", std::to_string(max_visits));
-    replace_all(out, "{{analysisThreads}}", "1");
-    replace_all(out, "{{searchThreads}}", "32");
+    replace_all(out, "{{analysisThreads}}", std::to_string(RENDERED_THREADS.analysis));
+    replace_all(out, "{{searchThreads}}", std::to_string(RENDERED_THREADS.search));
     replace_all(out, "{{nnMaxBatchSize}}", "32");
     replace_all(out, "{{nnCacheSizePowerOfTwo}}", std::to_string(cache_power));
     return out;
+}
+
+Threads fit_threads(std::uint32_t cores) {
+    cores = std::max<std::uint32_t>(1, cores);
+    const std::uint32_t search = std::clamp<std::uint32_t>(cores / 4, 1, 4);
+    return Threads{std::max<std::uint32_t>(1, cores / search), search};
+}
+
+std::uint32_t usable_cores() {
+#ifdef __linux__
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        if (const int n = CPU_COUNT(&set); n > 0)
+            return static_cast<std::uint32_t>(n);
+    }
+#endif
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::optional<bool> names_cpu_backend(std::string_view line) {
+    constexpr std::string_view THREAD = " backend thread ";
+    const std::size_t at = line.find(THREAD);
+    if (at == std::string_view::npos)
+        return std::nullopt;
+    return line.substr(0, at).find("Eigen") != std::string_view::npos;
 }
 
 Result<std::filesystem::path, ConfigError> write_analysis_cfg(const std::filesystem::path& data_dir,

@@ -508,7 +508,13 @@ void KataGoProcess::on_child_exit(const std::string& exit_text) {
         std::erase_if(state_.restarts, [&](auto when) {
             return std::chrono::duration_cast<std::chrono::seconds>(t - when) >= RESTART_WINDOW;
         });
-        if (state_.restarts.size() < RESTART_BUDGET) {
+        // A network file KataGo cannot load fails every start alike: the user has to choose
+        // another one.
+        const bool model_unreadable =
+            last && last->find("Error loading or parsing model file") != std::string::npos;
+        if (model_unreadable) {
+            log::warn(LOG_TARGET, "the engine cannot load its network file; not restarting");
+        } else if (state_.restarts.size() < RESTART_BUDGET) {
             restart = true;
             state_.restarts.push_back(t);
             state_.generation += 1;

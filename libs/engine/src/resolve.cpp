@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <system_error>
 
 #include "moriv/base/atomic_file.h"
@@ -23,7 +25,11 @@ std::string display(const ResolveError& e) {
             return "no KataGo binary found";
         }
 
-        std::string operator()(const resolve_error::NoModel&) const { return "no model found"; }
+        std::string operator()(const resolve_error::NoModel& m) const {
+            if (m.tried)
+                return "no model found at " + text::path_to_utf8(*m.tried);
+            return "no model found";
+        }
 
         std::string operator()(const resolve_error::Io& io) const { return "io: " + io.message; }
     };
@@ -354,8 +360,119 @@ std::optional<fs::path> find_model(const std::optional<fs::path>& configured,
     return best;
 }
 
+namespace {
+
+fs::path backends_file(const fs::path& data_dir) {
+    return data_dir / "configs" / "backends.txt";
+}
+
+// "<bytes> <time of change> " in front of the program's path: the program as it is now, none
+// when it cannot be looked at.
+std::optional<std::string> program_identity(const fs::path& program) {
+    std::error_code ec;
+    const auto size = fs::file_size(program, ec);
+    if (ec)
+        return std::nullopt;
+    const auto changed = fs::last_write_time(program, ec);
+    if (ec)
+        return std::nullopt;
+    return std::to_string(size) + " " + std::to_string(changed.time_since_epoch().count()) + " " +
+           text::path_to_utf8(program);
+}
+
+// The noted lines, each "cpu <identity>" or "gpu <identity>".
+std::vector<std::string> backend_lines(const fs::path& data_dir) {
+    std::vector<std::string> out;
+    auto bytes = files::read_file(backends_file(data_dir), 1024 * 1024);
+    if (!bytes)
+        return out;
+    std::string_view rest = *bytes;
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (line.starts_with("cpu ") || line.starts_with("gpu "))
+            out.emplace_back(line);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+    return out;
+}
+
+bool is_cpu_backend(manifest::BuildBackend b) {
+    return b == manifest::BuildBackend::Eigen || b == manifest::BuildBackend::Eigenavx2;
+}
+
+// The last accepted value of a thread key among the overrides, in the order KataGo reads them.
+std::optional<std::uint32_t> chosen_count(
+    const std::vector<std::pair<std::string, std::string>>& overrides, std::string_view key) {
+    std::optional<std::uint32_t> out;
+    for (const auto& [k, v] : overrides) {
+        if (k != key)
+            continue;
+        const auto entry = options::override_entry(k, v);
+        if (!entry)
+            continue;
+        const std::string_view value = std::string_view(*entry).substr(k.size() + 1);
+        std::uint32_t n = 0;
+        const auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
+        if (ec == std::errc() && end == value.data() + value.size())
+            out = n;
+    }
+    return out;
+}
+
+}  // namespace
+
+Result<void, ConfigError> note_backend_seen(const fs::path& data_dir,
+                                            const fs::path& program,
+                                            bool cpu) {
+    const auto identity = program_identity(program);
+    if (!identity)
+        return {};
+    const std::string path = text::path_to_utf8(program);
+    std::vector<std::string> lines = backend_lines(data_dir);
+    const std::string line = (cpu ? "cpu " : "gpu ") + *identity;
+    if (std::find(lines.begin(), lines.end(), line) != lines.end())
+        return {};
+    // One line a program: an older note of the same path goes.
+    std::erase_if(lines, [&](const std::string& l) {
+        std::string_view rest = std::string_view(l).substr(4);
+        for (int field = 0; field < 2; ++field) {
+            const std::size_t space = rest.find(' ');
+            if (space == std::string_view::npos)
+                return false;
+            rest.remove_prefix(space + 1);
+        }
+        return rest == path;
+    });
+    lines.push_back(line);
+    std::string text;
+    for (const auto& l : lines)
+        text += l + "\n";
+    MORIV_TRY(engine_dirs(data_dir));
+    const fs::path target = backends_file(data_dir);
+    if (auto written = files::write_atomic(target, text); !written)
+        return fail(ConfigError{ConfigError::Kind::Io, std::strerror(written.error().errno_value),
+                                text::path_to_utf8(target)});
+    return {};
+}
+
+bool seen_cpu_backend(const fs::path& data_dir, const fs::path& program) {
+    const auto identity = program_identity(program);
+    if (!identity)
+        return false;
+    const auto lines = backend_lines(data_dir);
+    return std::find(lines.begin(), lines.end(), "cpu " + *identity) != lines.end();
+}
+
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
                                                 const fs::path& data_dir) {
+    return prepare_analysis(config, data_dir).transform([](PreparedLaunch p) {
+        return std::move(p.spec);
+    });
+}
+
+Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& config,
+                                                      const fs::path& data_dir) {
     if (auto made = engine_dirs(data_dir); !made)
         return fail(ResolveError(resolve_error::Io{display(made.error())}));
     auto program = find_katago_from_env(config, data_dir);
@@ -363,7 +480,7 @@ Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
         return fail(ResolveError(resolve_error::NoBinary{}));
     auto model = find_model(config.model, data_dir);
     if (!model)
-        return fail(ResolveError(resolve_error::NoModel{}));
+        return fail(ResolveError(resolve_error::NoModel{config.model}));
     auto cfg =
         config::write_analysis_cfg(data_dir, CONFIG_MAX_VISITS, config.nn_cache_power.value_or(20));
     if (!cfg)
@@ -374,10 +491,30 @@ Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
     if (!spec)
         return fail(ResolveError(resolve_error::Io{display(spec.error())}));
     // The engine's own settings from its install record come first, so the user's win.
-    LaunchSpec launch = options::override_config_arg(std::move(*spec), device.overrides);
-    launch = options::override_config_arg(std::move(launch), config.overrides);
-    launch.envs.insert(launch.envs.end(), device.env.begin(), device.env.end());
-    return launch;
+    std::vector<std::pair<std::string, std::string>> settings = device.overrides;
+    settings.insert(settings.end(), config.overrides.begin(), config.overrides.end());
+    PreparedLaunch out;
+    const auto analysis = chosen_count(settings, "numAnalysisThreads");
+    const auto search = chosen_count(settings, "numSearchThreadsPerAnalysisThread");
+    if (analysis || search) {
+        out.threads.source = LaunchThreads::Source::Chosen;
+        out.threads.threads = {analysis.value_or(config::RENDERED_THREADS.analysis),
+                               search.value_or(config::RENDERED_THREADS.search)};
+    } else if (config.cores) {
+        const bool cpu =
+            device.backend ? is_cpu_backend(*device.backend) : seen_cpu_backend(data_dir, *program);
+        if (cpu) {
+            out.threads = {LaunchThreads::Source::Fitted, config::fit_threads(*config.cores),
+                           *config.cores};
+            settings.insert(settings.begin(),
+                            {{"numAnalysisThreads", std::to_string(out.threads.threads.analysis)},
+                             {"numSearchThreadsPerAnalysisThread",
+                              std::to_string(out.threads.threads.search)}});
+        }
+    }
+    out.spec = options::override_config_arg(std::move(*spec), settings);
+    out.spec.envs.insert(out.spec.envs.end(), device.env.begin(), device.env.end());
+    return out;
 }
 
 std::uint32_t nn_cache_size_power(std::uint64_t budget_bytes) {
@@ -472,6 +609,7 @@ DeviceConfig device_config(const fs::path& program) {
     if (!record || !resolve::same_path(record->executable, program))
         return out;
     out.overrides.assign(record->config.begin(), record->config.end());
+    out.backend = record->backend;
     out.env = install::expand_engine_dir(text::path_to_utf8(folder), record->env);
     if (auto device = device_option(*record)) {
         out.overrides.emplace_back(device->first, std::to_string(device->second));

@@ -259,6 +259,25 @@ TEST_F(StandinTest, CrashIsRestartedWithTheCrashLineInTheDeathMessage) {
     EXPECT_TRUE(exit_note);
 }
 
+// A network file KataGo cannot load aborts every start alike: the engine fails at the first
+// death with KataGo's own words, which name the file, and is not started again.
+TEST_F(StandinTest, ANetworkFileKataGoCannotLoadFailsAtOnceWithTheFilesName) {
+    const auto gate = dir_ / "gate";
+    auto p = start({{"standinStartGate", gate.string()}, {"standinBadModel", "1"}});
+    ASSERT_TRUE(p);
+    auto rx = p->subscribe();
+    open_gate(gate);
+    ASSERT_TRUE(wait_for_output(rx, is_death));
+    EXPECT_FALSE(wait_for_output(
+        rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); },
+        300ms));
+    EXPECT_EQ(p->generation(), 0u);
+    EXPECT_EQ(p->status(), EngineStatus(status::Failed{
+                               "engine died (signal: 6 (SIGABRT)):   what():  Error loading or "
+                               "parsing model file " +
+                               (dir_ / "model.bin.gz").string() + ": bad model file"}));
+}
+
 TEST_F(StandinTest, FourDeathsWithinTheWindowLeaveItFailed) {
     const auto gate = dir_ / "gate";
     auto p = start({{"standinStartGate", gate.string()}, {"standinExitDuringStartup", "3"}});

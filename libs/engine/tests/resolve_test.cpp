@@ -115,6 +115,12 @@ TEST_F(ResolveTest, PreparingFailsWithTheFirstMissingPiece) {
     r = resolve::prepare_launch(config, data());
     ASSERT_FALSE(r);
     EXPECT_EQ(display(r.error()), "no model found");
+    // A configured network file that is gone is named.
+    config.model = dir_ / "gone.bin.gz";
+    r = resolve::prepare_launch(config, data());
+    ASSERT_FALSE(r);
+    EXPECT_EQ(display(r.error()), "no model found at " + (dir_ / "gone.bin.gz").string());
+    config.model.reset();
 
     touch(dir_ / "file-not-folder");
     r = resolve::prepare_launch(config, dir_ / "file-not-folder");
@@ -314,6 +320,148 @@ TEST_F(InstalledResolveTest,
     const std::string folder = resolve::engine_dir(data(), "e").string();
     EXPECT_EQ(spec->envs, (std::vector<std::pair<std::string, std::string>>{
                               {"LD_LIBRARY_PATH", folder + "/lib:" + folder}}));
+}
+
+TEST(ThreadFit, ACpuBuildSpreadsItsCoresOverPositionsWithFewThreadsEach) {
+    const std::pair<std::uint32_t, config::Threads> cases[] = {
+        {0, {1, 1}},  {1, {1, 1}},  {2, {2, 1}},  {4, {4, 1}},   {8, {4, 2}},
+        {13, {4, 3}}, {16, {4, 4}}, {24, {6, 4}}, {64, {16, 4}},
+    };
+    for (const auto& [cores, threads] : cases) {
+        EXPECT_EQ(config::fit_threads(cores), threads) << cores;
+        EXPECT_LE(threads.analysis * threads.search, std::max(1U, cores)) << cores;
+    }
+    EXPECT_GE(config::usable_cores(), 1U);
+}
+
+TEST(ThreadFit, StartUpLinesTellTheCpuBackendFromAGraphicsCardsOne) {
+    const std::pair<std::string_view, std::optional<bool>> cases[] = {
+        {"2026-12-29 06:31:05+0000: Eigen (CPU) backend thread 1: Model version 8", true},
+        {"2026-12-29 06:31:05+0000: Eigen (CPU) backend thread 14: Model name: g170 (convnet)",
+         true},
+        {"2026-12-29 06:31:05+0000: CUDA backend thread 0: Found GPU NVIDIA RTX 3080", false},
+        {"2026-12-29 06:31:05+0000: OpenCL backend thread 0: Model version 8", false},
+        {"2026-12-29 06:31:05+0000: Analyzing up to 1 positions at a time in parallel",
+         std::nullopt},
+        {"numSearchThreads = 32", std::nullopt},
+    };
+    for (const auto& [line, cpu] : cases)
+        EXPECT_EQ(config::names_cpu_backend(line), cpu) << line;
+}
+
+// The launch's thread keys after the home and log folders, and the threads it reports.
+struct ThreadCase {
+    std::string name;
+    manifest::BuildBackend backend;
+    std::vector<std::pair<std::string, std::string>> record;  // the install record's settings
+    std::vector<std::pair<std::string, std::string>> user;
+    std::optional<std::uint32_t> cores;
+    std::string tail;
+    LaunchThreads threads;
+};
+
+TEST_F(InstalledResolveTest, ACpuBuildIsFittedToTheCoresAndAnyOtherLaunchKeepsItsThreads) {
+    using Source = LaunchThreads::Source;
+    const ThreadCase cases[] = {
+        {"eigen",
+         manifest::BuildBackend::Eigen,
+         {},
+         {},
+         13,
+         ",numAnalysisThreads=4,numSearchThreadsPerAnalysisThread=3",
+         {Source::Fitted, {4, 3}, 13}},
+        {"eigen avx2 with other settings",
+         manifest::BuildBackend::Eigenavx2,
+         {{"nnMaxBatchSize", "4"}},
+         {{"nnMaxBatchSize", "2"}},
+         4,
+         ",numAnalysisThreads=4,numSearchThreadsPerAnalysisThread=1,nnMaxBatchSize=4,"
+         "nnMaxBatchSize=2",
+         {Source::Fitted, {4, 1}, 4}},
+        {"cuda", manifest::BuildBackend::Cuda, {}, {}, 13, "", {}},
+        {"opencl", manifest::BuildBackend::Opencl, {}, {}, 13, "", {}},
+        {"the user's positions",
+         manifest::BuildBackend::Eigen,
+         {},
+         {{"numAnalysisThreads", "2"}},
+         13,
+         ",numAnalysisThreads=2",
+         {Source::Chosen, {2, 32}, 0}},
+        {"the user's threads",
+         manifest::BuildBackend::Eigen,
+         {},
+         {{"numSearchThreadsPerAnalysisThread", "6"}, {"numSearchThreadsPerAnalysisThread", "5"}},
+         13,
+         ",numSearchThreadsPerAnalysisThread=6,numSearchThreadsPerAnalysisThread=5",
+         {Source::Chosen, {1, 5}, 0}},
+        {"the record's threads",
+         manifest::BuildBackend::Eigen,
+         {{"numSearchThreadsPerAnalysisThread", "8"}},
+         {},
+         13,
+         ",numSearchThreadsPerAnalysisThread=8",
+         {Source::Chosen, {1, 8}, 0}},
+        {"a refused value is no choice",
+         manifest::BuildBackend::Eigen,
+         {},
+         {{"numAnalysisThreads", "many"}},
+         8,
+         ",numAnalysisThreads=4,numSearchThreadsPerAnalysisThread=2",
+         {Source::Fitted, {4, 2}, 8}},
+        {"no cores to fit", manifest::BuildBackend::Eigen, {}, {}, std::nullopt, "", {}},
+    };
+    model("net", 1);
+    const std::string folders = "homeDataDir=" + (data() / "katago-home").string() +
+                                ",logDir=" + (data() / "logs").string();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto e = engine("e", 1, true);
+        e.backend = c.backend;
+        e.config = {c.record.begin(), c.record.end()};
+        ASSERT_TRUE(install::write_engine_record(data(), e));
+        EngineRunConfig config;
+        config.overrides = c.user;
+        config.cores = c.cores;
+        auto prepared = resolve::prepare_analysis(config, data());
+        ASSERT_TRUE(prepared) << display(prepared.error());
+        EXPECT_EQ(prepared->spec.args.back(), folders + c.tail);
+        EXPECT_EQ(prepared->threads, c.threads);
+        std::ifstream in(data() / "configs" / "analysis.cfg");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("numAnalysisThreads = 1\r\nnumSearchThreadsPerAnalysisThread = 32\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(ResolveTest, AnOwnProgramIsFittedOnceItsStartUpNamedTheCpuBackendAndUntilItIsReplaced) {
+    EngineRunConfig config;
+    config.executable = touch(dir_ / "kata");
+    config.model = touch(dir_ / "net.bin.gz");
+    config.cores = 8;
+    const auto threads = [&] {
+        auto prepared = resolve::prepare_analysis(config, data());
+        EXPECT_TRUE(prepared);
+        return prepared ? prepared->threads : LaunchThreads{};
+    };
+    const LaunchThreads rendered;
+    const LaunchThreads fitted{LaunchThreads::Source::Fitted, {4, 2}, 8};
+    EXPECT_EQ(threads(), rendered);
+    ASSERT_TRUE(resolve::note_backend_seen(data(), *config.executable, true));
+    EXPECT_EQ(threads(), fitted);
+    // Another program is not the one seen, nor is a new build put at the same path.
+    EXPECT_FALSE(resolve::seen_cpu_backend(data(), touch(dir_ / "other")));
+    ASSERT_TRUE(resolve::note_backend_seen(data(), dir_ / "other", false));
+    EXPECT_EQ(threads(), fitted);
+    std::ofstream(*config.executable) << "a graphics card build";
+    EXPECT_EQ(threads(), rendered);
+    ASSERT_TRUE(resolve::note_backend_seen(data(), *config.executable, true));
+    EXPECT_EQ(threads(), fitted);
+    ASSERT_TRUE(resolve::note_backend_seen(data(), *config.executable, false));
+    EXPECT_EQ(threads(), rendered);
+    // One line a program, whatever it said last.
+    std::ifstream in(data() / "configs" / "backends.txt");
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {

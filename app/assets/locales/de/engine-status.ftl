@@ -16,6 +16,15 @@ wizard-banner-retry = Erneut versuchen
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU-Backend verwenden
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo stimmt sich auf diese Grafikkarte ab (bisher { $time }). Das geschieht einmal, beim ersten Start, und kann einige Minuten dauern; die Analyse beginnt danach. Abbrechen beendet die Engine, und ein späterer Start beginnt das Abstimmen von vorn.
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = Abbrechen
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = Anderes Modell wählen…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Eine Engine einrichten …

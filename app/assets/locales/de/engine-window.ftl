@@ -40,6 +40,24 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = dein eigenes KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+    [one] Eine Stellung auf einmal
+   *[other] { $positions } Stellungen auf einmal
+}, { $threads ->
+    [one] je ein Thread
+   *[other] je { $threads } Threads
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }: passend zu { $cores ->
+    [one] dem einen Kern dieses Computers
+   *[other] den { $cores } Kernen dieses Computers
+}
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads }, wie im Tab „Erweitert“ eingestellt
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = Welche Engine verwendet wird

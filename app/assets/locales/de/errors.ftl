@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }; ihre letzte Meldung: { $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = das Abstimmen der Engine wurde abgebrochen
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = unter { $path } wurde keine KataGo-Netzdatei gefunden

@@ -18,6 +18,9 @@ wizard-indicator-loading-model = Modell wird geladen
 # @source db078f37e070
 # @by machine
 wizard-indicator-tuning = GPU wird abgestimmt (erster Start)
+# @source 5c31ccb57606
+# @by machine
+wizard-indicator-tuning-for = { $status }, bisher { $time }
 # @source 6ee678f5cb8e
 # @by machine
 wizard-indicator-ready = Engine bereit

@@ -6,6 +6,10 @@ wizard-banner-failed = The engine failed: { $message }
 wizard-banner-detail = Engine output
 wizard-banner-retry = Try again
 wizard-banner-use-cpu = Use the CPU backend
+# $time: how long the engine has tuned so far, minutes and seconds.
+wizard-banner-tuning = KataGo is tuning itself for this graphics card ({ $time } so far). It does this once, on its first start, and it can take several minutes; analysis begins when it is done. Cancel stops the engine, and a later start tunes from the beginning.
+wizard-banner-cancel = Cancel
+wizard-banner-choose-model = Choose another model…
 wizard-banner-open-setup = Set up an engine…
 wizard-indicator-configure = Configure Engine & Model…
 wizard-indicator-analyzed = Positions analyzed

@@ -14,6 +14,23 @@ wizard-see-log = See the log
 wizard-status-running = Running
 wizard-status-version = KataGo { $version }
 wizard-status-own-katago = your own KataGo
+# How the engine in use spreads its work. $positions: positions analysed at once; $threads:
+# search threads for each.
+wizard-status-threads = { $positions ->
+    [one] One position at a time
+   *[other] { $positions } positions at a time
+}, { $threads ->
+    [one] one thread each
+   *[other] { $threads } threads each
+}
+# $threads: wizard-status-threads; $cores: the processor cores the engine may use.
+wizard-status-threads-fitted = { $threads }: fitted to { $cores ->
+    [one] this computer's one core
+   *[other] this computer's { $cores } cores
+}
+# $threads: wizard-status-threads, as the Advanced tab's numAnalysisThreads or
+# numSearchThreadsPerAnalysisThread set it.
+wizard-status-threads-chosen = { $threads }, as set on the Advanced tab
 wizard-heading-which-engine = Which engine to use
 wizard-own-katago = My own KataGo
 wizard-in-use = In use

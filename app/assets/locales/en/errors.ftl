@@ -136,5 +136,8 @@ errors-engine = { $kind ->
     [shut-down] the engine was shut down
    *[other] the engine stopped working; Help › Logs has the details
 }
+errors-engine-tuning-cancelled = the engine's tuning was cancelled
+# $path: the network file the settings name, which is not there.
+errors-engine-no-model-at = no KataGo network file was found at { $path }
 # $reason: errors-engine; $line: the last line the engine wrote, in its own words.
 errors-engine-last-line = { $reason }; its last message: { $line }

@@ -6,6 +6,8 @@ wizard-indicator-absent = No engine
 wizard-indicator-starting = Starting engine
 wizard-indicator-loading-model = Loading model
 wizard-indicator-tuning = Tuning GPU (first run)
+# $status: wizard-indicator-tuning; $time: how long it has tuned so far, minutes and seconds.
+wizard-indicator-tuning-for = { $status }, { $time } so far
 wizard-indicator-ready = Engine ready
 wizard-indicator-restarting = Restarting engine
 wizard-indicator-failed = Engine failed

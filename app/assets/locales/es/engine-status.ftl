@@ -16,6 +16,15 @@ wizard-banner-retry = Reintentar
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = Usar el backend de CPU
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo se está ajustando a esta tarjeta gráfica ({ $time } hasta ahora). Lo hace una sola vez, en su primer inicio, y puede tardar varios minutos; el análisis empieza cuando termina. Cancelar detiene el motor, y un inicio posterior vuelve a ajustar desde el principio.
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = Cancelar
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = Elegir otro modelo…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = Configurar un motor…

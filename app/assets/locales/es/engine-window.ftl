@@ -40,6 +40,24 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = tu propio KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+    [one] Una posición a la vez
+   *[other] { $positions } posiciones a la vez
+}, { $threads ->
+    [one] un hilo cada una
+   *[other] { $threads } hilos cada una
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }: ajustado { $cores ->
+    [one] al único núcleo de este equipo
+   *[other] a los { $cores } núcleos de este equipo
+}
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads }, según la pestaña Avanzado
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = Qué motor usar

@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }; su último mensaje: { $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = se canceló el ajuste del motor
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = no se encontró ningún archivo de red de KataGo en { $path }

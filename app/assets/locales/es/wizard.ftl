@@ -18,6 +18,9 @@ wizard-indicator-loading-model = Cargando el modelo
 # @source db078f37e070
 # @by machine
 wizard-indicator-tuning = Ajustando la GPU (primera vez)
+# @source 5c31ccb57606
+# @by machine
+wizard-indicator-tuning-for = { $status }, { $time } hasta ahora
 # @source 6ee678f5cb8e
 # @by machine
 wizard-indicator-ready = Motor listo

@@ -16,6 +16,15 @@ wizard-banner-retry = もう一度試す
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU バックエンドを使う
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo がこのグラフィックカード向けに調整しています（経過 { $time }）。調整は最初の起動時に一度だけ行われ、数分かかることがあります。終わると解析が始まります。キャンセルするとエンジンは停止し、次の起動で調整は最初からやり直しになります。
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = キャンセル
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = 別のモデルを選ぶ…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = エンジンを設定…

@@ -40,6 +40,21 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 自分の KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+   *[other] 一度に { $positions } 局面
+}、{ $threads ->
+   *[other] 各 { $threads } スレッド
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }：このコンピューターの { $cores ->
+   *[other] { $cores } コア
+} に合わせています
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads }（詳細設定タブの設定）
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = 使用するエンジン

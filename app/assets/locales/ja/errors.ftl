@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }。エンジンの最後のメッセージ: { $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = エンジンの調整は取り消されました
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = { $path } に KataGo のネットワークファイルが見つかりません

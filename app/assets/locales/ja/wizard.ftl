@@ -18,6 +18,9 @@ wizard-indicator-loading-model = モデルを読み込み中
 # @source db078f37e070
 # @by machine
 wizard-indicator-tuning = GPU を調整中（初回のみ）
+# @source 5c31ccb57606
+# @by machine
+wizard-indicator-tuning-for = { $status }、経過 { $time }
 # @source 6ee678f5cb8e
 # @by machine
 wizard-indicator-ready = エンジン準備完了

@@ -16,6 +16,15 @@ wizard-banner-retry = 다시 시도
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU 백엔드 사용
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo가 이 그래픽 카드에 맞게 조정하는 중입니다(지금까지 { $time }). 처음 시작할 때 한 번만 하며 몇 분 걸릴 수 있습니다. 끝나면 분석이 시작됩니다. 취소하면 엔진이 멈추고, 나중에 다시 시작하면 처음부터 조정합니다.
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = 취소
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = 다른 모델 선택…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 엔진 설정…

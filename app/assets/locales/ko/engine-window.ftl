@@ -40,6 +40,21 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 내 KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+   *[other] 한 번에 { $positions }개 국면
+}, { $threads ->
+   *[other] 각각 스레드 { $threads }개
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }: 이 컴퓨터의 { $cores ->
+   *[other] 코어 { $cores }개
+}에 맞춤
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads } (고급 탭에서 설정)
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = 사용할 엔진

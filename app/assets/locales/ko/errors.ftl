@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }; 엔진의 마지막 메시지: { $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = 엔진 조정이 취소되었습니다
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = { $path }에서 KataGo 네트워크 파일을 찾지 못했습니다

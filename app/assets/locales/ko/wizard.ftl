@@ -18,6 +18,9 @@ wizard-indicator-loading-model = 모델 불러오는 중
 # @source db078f37e070
 # @by machine
 wizard-indicator-tuning = GPU 조정 중 (첫 실행)
+# @source 5c31ccb57606
+# @by machine
+wizard-indicator-tuning-for = { $status }, 지금까지 { $time }
 # @source 6ee678f5cb8e
 # @by machine
 wizard-indicator-ready = 엔진 준비됨

@@ -16,6 +16,15 @@ wizard-banner-retry = 重试
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = 使用 CPU 后端
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo 正在针对这块显卡调优（已用 { $time }）。这只在首次启动时进行一次，可能需要几分钟；完成后开始分析。取消会停止引擎，之后再启动会从头开始调优。
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = 取消
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = 选择其他模型…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 设置引擎…

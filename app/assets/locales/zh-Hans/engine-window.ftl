@@ -40,6 +40,21 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 你自己的 KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+   *[other] 一次分析 { $positions } 个局面
+}，{ $threads ->
+   *[other] 每个 { $threads } 个线程
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }：按这台电脑的 { $cores ->
+   *[other] { $cores } 个核心
+}调整
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads }（按“高级”标签页的设置）
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = 使用哪个引擎

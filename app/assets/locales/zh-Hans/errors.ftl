@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }；引擎的最后一条消息：{ $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = 引擎的调校已取消
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = 在 { $path } 没有找到 KataGo 网络文件

@@ -18,6 +18,9 @@ wizard-indicator-loading-model = 正在加载模型
 # @source db078f37e070
 # @by machine
 wizard-indicator-tuning = 正在调优 GPU（首次运行）
+# @source 5c31ccb57606
+# @by machine
+wizard-indicator-tuning-for = { $status }，已用 { $time }
 # @source 6ee678f5cb8e
 # @by machine
 wizard-indicator-ready = 引擎就绪

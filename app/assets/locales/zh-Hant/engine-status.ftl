@@ -16,6 +16,15 @@ wizard-banner-retry = 再試一次
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = 使用 CPU 後端
+# @source 901012649dbc
+# @by machine
+wizard-banner-tuning = KataGo 正在針對這張顯示卡調校（已用 { $time }）。這只會在第一次啟動時進行一次，可能需要幾分鐘；完成後開始分析。取消會停止引擎，之後再啟動會從頭開始調校。
+# @source 18752eb369e5
+# @by machine
+wizard-banner-cancel = 取消
+# @source 6f31094600eb
+# @by machine
+wizard-banner-choose-model = 選擇其他模型…
 # @source 313692285815
 # @by machine
 wizard-banner-open-setup = 設定引擎…

@@ -40,6 +40,21 @@ wizard-status-version = KataGo { $version }
 # @source e0bd44b5c47b
 # @by machine
 wizard-status-own-katago = 你自己的 KataGo
+# @source 7dcdab6d3e11
+# @by machine
+wizard-status-threads = { $positions ->
+   *[other] 一次分析 { $positions } 個局面
+}，{ $threads ->
+   *[other] 每個 { $threads } 個執行緒
+}
+# @source 702bd1c0a949
+# @by machine
+wizard-status-threads-fitted = { $threads }：依這台電腦的 { $cores ->
+   *[other] { $cores } 個核心
+}調整
+# @source ac8b241f0dab
+# @by machine
+wizard-status-threads-chosen = { $threads }（依「進階」分頁的設定）
 # @source a68fd9f7ce87
 # @by machine
 wizard-heading-which-engine = 使用哪個引擎

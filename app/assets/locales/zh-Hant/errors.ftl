@@ -149,3 +149,9 @@ errors-engine = { $kind ->
 # @source 68d7ffc554bc
 # @by machine
 errors-engine-last-line = { $reason }；引擎的最後一則訊息：{ $line }
+# @source 152bef4024b8
+# @by machine
+errors-engine-tuning-cancelled = 引擎的調校已取消
+# @source 33c01c022686
+# @by machine
+errors-engine-no-model-at = 在 { $path } 找不到 KataGo 網路檔案

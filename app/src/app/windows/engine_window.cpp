@@ -98,6 +98,8 @@ engine_setup::SetupWindowView view_of(App& app) {
             app.work->engine->engine)
             if (auto info = app.work->engine->engine->version_info())
                 view.version = info->version;
+        if (view.run == engine_setup::EngineRun::Running && app.work->engine)
+            view.threads = app.work->engine->threads;
         view.log = app.work->engine_log;
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;
@@ -208,6 +210,9 @@ void carry_out(App& app, const engine_setup::SetupRequest& request) {
             [&](const rq::JobAction& r) { setup_flow::start_engine_job(app, r.action); },
             [&](const rq::ShowLog&) {
                 app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Logs);
+            },
+            [&](const rq::ShowModels&) {
+                app.commands.windows.engine_setup_tab = static_cast<std::uint8_t>(SetupTab::Model);
             },
             [&](const rq::CheckAgain&) {
                 s.machine = moriv::engine::install::detect_machine();

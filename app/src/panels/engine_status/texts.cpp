@@ -5,6 +5,7 @@
 #include "describe.h"
 #include "i18n/board_values.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "panels/engine_status/setup_texts.h"
 
 namespace moriv::app::panels::engine_status {
@@ -39,6 +40,15 @@ std::optional<IndicatorText> progress_text(const engine_setup::InstallPhase& pha
     return std::nullopt;
 }
 
+namespace {
+
+// "2:30": the time a tuning engine has taken so far.
+std::string tuning_time(const engine::indicator::Starting& s) {
+    return i18n::format_clock(static_cast<double>(s.tuning_seconds));
+}
+
+}  // namespace
+
 IndicatorText indicator_text(const engine::IndicatorState& state,
                              const engine_setup::InstallPhase& phase) {
     if (auto progress = progress_text(phase))
@@ -58,6 +68,11 @@ IndicatorText indicator_text(const engine::IndicatorState& state,
                     id = "wizard-indicator-loading-model";
                     break;
                 case moriv::engine::status::Phase::Tuning:
+                    if (s.tuning_seconds > 0)
+                        return {i18n::tr("wizard-indicator-tuning-for",
+                                         {{"status", i18n::tr("wizard-indicator-tuning")},
+                                          {"time", tuning_time(s)}}),
+                                Progress::Spinner, 0, Tone::Working};
                     id = "wizard-indicator-tuning";
                     break;
             }
@@ -106,6 +121,10 @@ std::vector<std::string> recent_lines(const std::deque<std::string>& lines) {
     return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};
 }
 
+bool model_unreadable(std::string_view report) {
+    return report.find("Error loading or parsing model file") != std::string_view::npos;
+}
+
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
                               bool setup_running) {
@@ -124,8 +143,14 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
                           {BannerAction{Kind::OpenSetup}}};
         }
 
-        std::optional<Banner> operator()(const engine::indicator::Starting&) const {
-            return std::nullopt;
+        // A tuning engine can only be left to finish or ended: a retry would tune it again
+        // from the beginning.
+        std::optional<Banner> operator()(const engine::indicator::Starting& s) const {
+            if (s.phase != moriv::engine::status::Phase::Tuning)
+                return std::nullopt;
+            return Banner{i18n::tr("wizard-banner-tuning", {{"time", tuning_time(s)}}),
+                          {},
+                          {BannerAction{Kind::Cancel}}};
         }
 
         std::optional<Banner> operator()(const engine::indicator::Ready&) const {
@@ -141,10 +166,12 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
         }
 
         std::optional<Banner> operator()(const engine::indicator::Failed& f) const {
-            return Banner{i18n::tr("wizard-banner-failed",
-                                   {{"message", i18n::describe::engine_failure(f.message)}}),
-                          recent_lines(lines),
-                          {BannerAction{Kind::Retry}, BannerAction{Kind::UseCpu}}};
+            return Banner{
+                i18n::tr("wizard-banner-failed",
+                         {{"message", i18n::describe::engine_failure(f.message)}}),
+                recent_lines(lines),
+                {BannerAction{Kind::Retry},
+                 BannerAction{model_unreadable(f.message) ? Kind::ChooseModel : Kind::UseCpu}}};
         }
     };
 
@@ -216,6 +243,10 @@ std::string banner_action_label(const BannerAction& action) {
             return i18n::tr("training-toggle");
         case BannerAction::Kind::TrainingSetUp:
             return i18n::tr("training-set-up");
+        case BannerAction::Kind::Cancel:
+            return i18n::tr("wizard-banner-cancel");
+        case BannerAction::Kind::ChooseModel:
+            return i18n::tr("wizard-banner-choose-model");
     }
     return {};
 }

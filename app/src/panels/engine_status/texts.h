@@ -8,6 +8,7 @@
 #include <deque>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine_state.h"
@@ -32,7 +33,11 @@ struct BannerAction {
         Configure,
         OpenSetup,
         TrainingToggle,
-        TrainingSetUp
+        TrainingSetUp,
+        // Ends an engine that is tuning itself.
+        Cancel,
+        // Opens the Model tab, for an engine that could not load its network file.
+        ChooseModel,
     };
     Kind kind = Kind::Retry;
     bool on = false;  // TrainingToggle: start (true) or stop a contribution run
@@ -62,7 +67,11 @@ std::optional<std::string> reason(const engine::IndicatorState& state);
 // The last min(20, n) lines, oldest first.
 std::vector<std::string> recent_lines(const std::deque<std::string>& lines);
 
-// The banner of an Absent (no setup job running), Restarting or Failed engine; none
+// True when the engine's report says KataGo could not load its network file ("Error loading
+// or parsing model file …"): another model, not another backend, is the remedy.
+bool model_unreadable(std::string_view report);
+
+// The banner of an Absent (no setup job running), Restarting, Failed or tuning engine; none
 // otherwise.
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,

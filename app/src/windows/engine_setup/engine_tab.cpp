@@ -236,6 +236,26 @@ std::string backend_title(BuildBackend b) {
     return backend_choice_name(choice_of(b));
 }
 
+std::string threads_text(const moriv::engine::LaunchThreads& threads) {
+    using Source = moriv::engine::LaunchThreads::Source;
+    std::string text = i18n::tr("wizard-status-threads",
+                                {{"positions", static_cast<double>(threads.threads.analysis)},
+                                 {"threads", static_cast<double>(threads.threads.search)}});
+    switch (threads.source) {
+        case Source::Rendered:
+            break;
+        case Source::Chosen:
+            text = i18n::tr("wizard-status-threads-chosen", {{"threads", std::move(text)}});
+            break;
+        case Source::Fitted:
+            text = i18n::tr(
+                "wizard-status-threads-fitted",
+                {{"threads", std::move(text)}, {"cores", static_cast<double>(threads.cores)}});
+            break;
+    }
+    return text;
+}
+
 std::optional<std::string> backend_description(BuildBackend b) {
     switch (b) {
         case BuildBackend::Cuda:

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "moriv/engine/manifest/records.h"
+#include "moriv/engine/resolve.h"
 
 #include "engine_setup/blocked.h"
 #include "windows/engine_setup/window.h"
@@ -33,6 +34,10 @@ std::string requirement_text(const moriv::engine::manifest::Requirement& r);
 settings::BackendChoice choice_of(moriv::engine::manifest::BuildBackend b);
 // The catalogue backend a setting asks for; none for automatic.
 std::optional<moriv::engine::manifest::BuildBackend> backend_of(settings::BackendChoice c);
+
+// "4 positions at a time, 3 threads each: fitted to this computer's 13 cores", or the
+// threads a user's settings or the rendered file give.
+std::string threads_text(const moriv::engine::LaunchThreads& threads);
 
 // The name of the graphics device the build would run on here; none for the processor or when
 // no device fits.

@@ -13,6 +13,7 @@
 #include "file_browser/entries.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "panels/engine_status/texts.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
@@ -68,6 +69,12 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                           WARNING_COLOUR);
             if (row_button(i18n::tr("wizard-see-log")))
                 raise(out, request::ShowLog{});
+            // Another backend would load the same file: another model is the remedy.
+            if (panels::engine_status::model_unreadable(view.failure)) {
+                ImGui::SameLine();
+                if (row_button(i18n::tr("wizard-banner-choose-model")))
+                    raise(out, request::ShowModels{});
+            }
             break;
         case EngineRun::Running: {
             std::string line = i18n::tr("wizard-status-running");
@@ -104,6 +111,8 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             ImGui::TextUnformatted(line.c_str());
             ImGui::PopTextWrapPos();
             dialog_fields::record_item(access::Role::Text, "● " + line);
+            if (view.threads)
+                text_line(threads_text(*view.threads), true);
             break;
         }
     }

@@ -55,6 +55,10 @@ std::optional<SetupRequest> body(SetupTab& tab, const SetupWindowView& view) {
         tab = SetupTab::Logs;
         return std::nullopt;
     }
+    if (out && std::holds_alternative<request::ShowModels>(*out)) {
+        tab = SetupTab::Model;
+        return std::nullopt;
+    }
     return out;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The Engine & Model window: a row of tabs (Engine, Model, Logs, Advanced, Training) over the
 // chosen tab's body. It acts on nothing itself: each frame it answers at most one request,
-// the first one a control raised in drawing order; the App carries it out. "See the log" never
-// leaves the window: it switches to the Logs tab.
+// the first one a control raised in drawing order; the App carries it out. "See the log" and
+// "Choose another model…" never leave the window: they switch to the Logs and Model tabs.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
@@ -15,6 +15,7 @@
 
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_record.h"
+#include "moriv/engine/resolve.h"
 
 #include "engine_setup/blocked.h"
 #include "engine_setup/state.h"
@@ -85,6 +86,11 @@ struct CheckAgain {
 struct Apply {
     bool operator==(const Apply&) const = default;
 };
+
+// "Choose another model…" of an engine that could not load its network: the Model tab.
+struct ShowModels {
+    bool operator==(const ShowModels&) const = default;
+};
 }  // namespace request
 
 // In this order.
@@ -97,7 +103,8 @@ using SetupRequest = std::variant<request::ChooseFile,
                                   request::JobAction,
                                   request::ShowLog,
                                   request::CheckAgain,
-                                  request::Apply>;
+                                  request::Apply,
+                                  request::ShowModels>;
 
 // The first request of a frame wins; later ones are dropped.
 inline void raise(std::optional<SetupRequest>& out, SetupRequest r) {
@@ -118,6 +125,8 @@ struct SetupWindowView {
     std::optional<std::string> version;
     // The engine in use was started from the user's own executable.
     bool own_in_use = false;
+    // How the engine in use spreads its work over positions and threads; none: not running.
+    std::optional<moriv::engine::LaunchThreads> threads;
     // The program and the model the engine in use runs.
     std::optional<std::filesystem::path> executable;
     std::optional<std::filesystem::path> model;

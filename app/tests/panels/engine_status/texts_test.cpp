@@ -53,7 +53,30 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          "of memory",
          {Kind::Retry, Kind::UseCpu},
          20},
+        {"failed loading its network offers another model",
+         ind::Failed{"engine died (signal: 6 (SIGABRT)):   what():  Error loading or parsing "
+                     "model file /m/net.bin.gz: bad model file"},
+         false,
+         "The engine failed: the engine was stopped by signal 6 (SIGABRT); its last message: "
+         "Error loading or parsing model file /m/net.bin.gz: bad model file",
+         {Kind::Retry, Kind::ChooseModel},
+         20},
+        {"no network where the settings say",
+         ind::Absent{"no model found at /m/gone.bin.gz"},
+         false,
+         "No analysis engine (no KataGo network file was found at /m/gone.bin.gz). Editing works "
+         "without one; analysis needs KataGo and a model.",
+         {Kind::OpenSetup},
+         0},
         {"starting", ind::Starting{}, false, std::nullopt, {}, 0},
+        {"tuning can only be cancelled",
+         ind::Starting{moriv::engine::status::Phase::Tuning, 95},
+         false,
+         "KataGo is tuning itself for this graphics card (1:35 so far). It does this once, on its "
+         "first start, and it can take several minutes; analysis begins when it is done. Cancel "
+         "stops the engine, and a later start tunes from the beginning.",
+         {Kind::Cancel},
+         0},
         {"ready", ind::Ready{}, false, std::nullopt, {}, 0},
     };
     for (const Case& c : cases) {
@@ -178,6 +201,15 @@ TEST(EngineIndicator, ASetupJobShowsItsProgressWhateverTheEngineDoes) {
     const auto share = progress_text(ph::Downloading{true, 4, 3, 10, AssetKind::Model});
     ASSERT_TRUE(share);
     EXPECT_EQ(share->text, "Modell wird heruntergeladen 75 %");
+}
+
+TEST(EngineIndicator, ATuningEngineSaysForHowLongItHasTuned) {
+    using moriv::engine::status::Phase;
+    EXPECT_EQ(caption(ind::Starting{Phase::Tuning, 0}), "Tuning GPU (first run)");
+    EXPECT_EQ(caption(ind::Starting{Phase::Tuning, 150}), "Tuning GPU (first run), 2:30 so far");
+    EXPECT_EQ(caption(ind::Starting{Phase::LoadingModel, 150}), "Loading model");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::Cancel}), "Cancel");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::ChooseModel}), "Choose another model…");
 }
 
 TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {

@@ -44,6 +44,32 @@ namespace config {
 inline constexpr std::string_view CFG_HEADER =
     "# KataGo analysis engine config rendered by moriv. Do not edit; moriv overwrites it.";
 
+// How many positions KataGo analyses at once (numAnalysisThreads) and with how many search
+// threads each (numSearchThreadsPerAnalysisThread).
+struct Threads {
+    std::uint32_t analysis = 1;
+    std::uint32_t search = 32;
+    bool operator==(const Threads&) const = default;
+};
+
+// The rendered file's: one position at a time with many threads, which keeps a graphics card
+// busy.
+inline constexpr Threads RENDERED_THREADS{1, 32};
+
+// The threads of a CPU build on `cores` cores. A review asks about many positions at once, and
+// KataGo searches them faster side by side with few threads each than one by one with many:
+// up to 4 threads a position (a quarter of the cores), as many positions as the cores then
+// hold. 13 cores: 4 positions of 3 threads; 4 cores: 4 of 1; 1 core: 1 of 1.
+Threads fit_threads(std::uint32_t cores);
+
+// The cores this process may run on (its affinity mask), at least 1.
+std::uint32_t usable_cores();
+
+// What a line of KataGo's start-up says of its backend: true for the CPU (Eigen) backend's
+// threads ("Eigen (CPU) backend thread 0: Model version 8"), false for another backend's
+// ("CUDA backend thread 0: …"), none for a line about neither.
+std::optional<bool> names_cpu_backend(std::string_view line);
+
 // The analysis.cfg text: eleven CR LF-terminated lines.
 std::string render_analysis_cfg(std::uint32_t max_visits,
                                 std::uint32_t cache_power,

@@ -19,6 +19,7 @@
 
 #include "moriv/base/result.h"
 #include "moriv/engine/command.h"
+#include "moriv/engine/config.h"
 #include "moriv/engine/download_error.h"
 #include "moriv/engine/install_record.h"
 #include "moriv/engine/manifest/records.h"
@@ -31,6 +32,8 @@ struct NoBinary {
 };
 
 struct NoModel {
+    // The configured network file, when one was set and is no file.
+    std::optional<std::filesystem::path> tried;
     bool operator==(const NoModel&) const = default;
 };
 
@@ -45,7 +48,8 @@ struct Io {
 using ResolveError =
     std::variant<resolve_error::NoBinary, resolve_error::NoModel, resolve_error::Io>;
 
-// "no KataGo binary found", "no model found", "io: " and the system's text.
+// "no KataGo binary found", "no model found" (with " at " and the path of a configured file
+// that is missing), "io: " and the system's text.
 std::string display(const ResolveError& e);
 
 // What a launch is prepared from.
@@ -54,7 +58,26 @@ struct EngineRunConfig {
     std::optional<std::filesystem::path> executable;
     std::optional<std::filesystem::path> model;
     std::optional<std::uint32_t> nn_cache_power;  // 20 when absent
+    // The cores a CPU build's threads are fitted to; none: the rendered file's threads stand
+    // (the short test of a new engine and model, say).
+    std::optional<std::uint32_t> cores;
     bool operator==(const EngineRunConfig&) const = default;
+};
+
+// The threads a prepared launch runs KataGo with, and where they come from: the rendered
+// file, the user's own or the installed engine's settings (either key set), or fitted to the
+// cores of a CPU build.
+struct LaunchThreads {
+    enum class Source : std::uint8_t { Rendered, Chosen, Fitted };
+    Source source = Source::Rendered;
+    config::Threads threads = config::RENDERED_THREADS;
+    std::uint32_t cores = 0;  // with Fitted
+    bool operator==(const LaunchThreads&) const = default;
+};
+
+struct PreparedLaunch {
+    LaunchSpec spec;
+    LaunchThreads threads;
 };
 
 namespace resolve {
@@ -154,6 +177,23 @@ std::optional<std::filesystem::path> find_model(
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
                                                 const std::filesystem::path& data_dir);
 
+// prepare_launch with the threads in force. When the program is a CPU build (its install
+// record's backend is Eigen, or for a program the program did not install, its start-up lines
+// named the CPU backend at an earlier start: note_backend_seen) and neither numAnalysisThreads
+// nor numSearchThreadsPerAnalysisThread is set, both are fitted to `config.cores` and travel
+// in "-override-config"; the rendered file stays as it is.
+Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& config,
+                                                      const std::filesystem::path& data_dir);
+
+// What the start-up lines of the program said of its backend, kept in configs/backends.txt
+// with the program's size and time of change, so that another build put in its place is not
+// taken for the one seen. Written only when it changes.
+Result<void, ConfigError> note_backend_seen(const std::filesystem::path& data_dir,
+                                            const std::filesystem::path& program,
+                                            bool cpu);
+// True when the program, as it is now, was noted running the CPU backend.
+bool seen_cpu_backend(const std::filesystem::path& data_dir, const std::filesystem::path& program);
+
 // KataGo's nnCacheSizePowerOfTwo for a memory budget: floor(log2(max(1, bytes / 3088)))
 // held within 10 … 40.
 std::uint32_t nn_cache_size_power(std::uint64_t budget_bytes);
@@ -173,6 +213,8 @@ namespace contribute::process {
 struct DeviceConfig {
     std::vector<std::pair<std::string, std::string>> overrides;
     std::vector<std::pair<std::string, std::string>> env;
+    // The install record's backend; none for a program the program did not install.
+    std::optional<manifest::BuildBackend> backend;
     bool operator==(const DeviceConfig&) const = default;
 };
 
