@@ -99,6 +99,8 @@ engine_setup::SetupWindowView view_of(App& app) {
             if (auto info = app.work->engine->engine->version_info())
                 view.version = info->version;
         view.log = app.work->engine_log;
+        if (app.work->scheduler)
+            view.option_notes = app.work->scheduler->option_notes();
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;
             view.installed_models = app.work->resolved->installed_models;
