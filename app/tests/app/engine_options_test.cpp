@@ -29,6 +29,7 @@
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
+#include "windows/engine_setup/logs.h"
 #include "windows/engine_setup/window.h"
 
 namespace moriv::app {
@@ -124,22 +125,37 @@ protected:
         return it != analyses.end() && it->second.root.has_value();
     }
 
-    // The Engine & Model window's Advanced tab, searched for `search`, drawn twice (the first
-    // frame lays the tab out).
-    void draw_advanced(const std::string& search) {
+    // A tab of the Engine & Model window, drawn twice (the first frame lays it out).
+    void draw_tab(windows::engine_setup::SetupTab tab) {
         for (int i = 0; i < 2; ++i) {
             ui_.frame([&] {
-                ui_state::store(ImGui::GetCurrentContext(), ui_state::id("katago_options_search"),
-                                search);
                 ImGui::SetNextWindowPos(ImVec2(0, 0));
                 ImGui::SetNextWindowSize(ImVec2(1000, 800));
                 ImGui::Begin("engine and model");
-                windows::engine_setup::SetupTab tab = windows::engine_setup::SetupTab::Advanced;
                 (void)windows::engine_setup::body(tab, windows::engine_window::view_of(*app_));
                 ImGui::End();
                 access::end_frame();
             });
         }
+    }
+
+    // The Advanced tab searched for `search`.
+    void draw_advanced(const std::string& search) {
+        ui_state::store(ImGui::GetCurrentContext(), ui_state::id("katago_options_search"), search);
+        draw_tab(windows::engine_setup::SetupTab::Advanced);
+    }
+
+    // The Logs tab searched for `search`: whether it lists a line that holds `part`.
+    bool logs_tab_lists(const std::string& search, std::string_view part) {
+        windows::engine_setup::logs::LogFilters filters;
+        filters.search = search;
+        ui_state::engine_write_4(ImGui::GetCurrentContext(), ui_state::id("engine_log_filters"),
+                                 filters);
+        draw_tab(windows::engine_setup::SetupTab::Logs);
+        for (const auto& n : access::last_frame())
+            if (n.role == access::Role::ListItem && n.name.find(part) != std::string::npos)
+                return true;
+        return false;
     }
 
     // A click on the control named `name` in the tab searched for `search`.
@@ -203,24 +219,40 @@ TEST_F(EngineOptionsRoad, ALaunchOptionTheEngineDoesNotUseIsMarkedAndItsLineLogg
     settings_.engine.launch_options["preventCleanupPhase"] = "false";
     settings_.engine.launch_options["nnRandSeed"] = "seed7";
     start();
+    // Standard error is read apart from the answers: its line may come after the readiness.
+    ASSERT_TRUE(frames_until([&] {
+        return app_->work->scheduler->option_notes().unused_launch.contains("preventCleanupPhase");
+    }));
     EXPECT_EQ(engine_log_count("WARNING: Unused key 'preventCleanupPhase'"), 1u);
+    EXPECT_TRUE(logs_tab_lists("unused key", "WARNING: Unused key 'preventCleanupPhase'"));
     draw_advanced("preventCleanupPhase");
     ASSERT_TRUE(shows("preventCleanupPhase"));
     EXPECT_TRUE(shows(NOT_USED));
     draw_advanced("nnRandSeed");
     ASSERT_TRUE(shows("nnRandSeed"));
     EXPECT_FALSE(shows(NOT_USED));
-    // A key of the user's own under Other keys is marked the same way.
+    // Keys of the user's own under Other keys are marked the same way: one read at launch,
+    // and one sent with every query that KataGo warns it does not know.
     app_->shell.settings.engine.launch_options["madeUpKey"] = "1";
+    app_->shell.settings.engine.query_options["madeUpQueryKey"] = "2";
     engine::relaunch_engine(*app_);
     ASSERT_TRUE(frames_until([&] {
         return std::holds_alternative<engine::indicator::Ready>(app_->shell.engine.indicator);
+    }));
+    // A position not analysed yet, so that a query goes.
+    engine::go_to_node(*app_, app_->doc.game().root());
+    ASSERT_TRUE(frames_until([&] {
+        return app_->work->scheduler->option_notes().unknown_query.contains("madeUpQueryKey");
     }));
     draw_advanced("no option has this name");
     ASSERT_FALSE(shows(NOT_USED));
     click("Other keys", "no option has this name");
     ASSERT_TRUE(shows("madeUpKey"));
-    EXPECT_TRUE(shows(NOT_USED));
+    ASSERT_TRUE(shows("madeUpQueryKey"));
+    std::size_t marks = 0;
+    for (const auto& n : access::last_frame())
+        marks += n.name == NOT_USED ? 1 : 0;
+    EXPECT_EQ(marks, 2u);
 }
 
 TEST_F(EngineOptionsRoad, AHumanImitationOptionIsShownDisabledAndNeverSent) {

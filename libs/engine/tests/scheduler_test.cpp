@@ -415,6 +415,11 @@ TEST_F(SchedulerTest, AQueryRefusedForTheUsersOptionsGoesAgainOnceWithoutThem) {
 TEST_F(SchedulerTest, TheKeysTheEngineSaysItDoesNotUseAreNoted) {
     std::ofstream(dir_ / "analysis.cfg", std::ios::app) << "notAKataGoKey = 3\n";
     boot();
+    // Standard error is read apart from the answers: its line may come after the readiness.
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (sched_->option_notes().unused_launch.empty() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
     EXPECT_EQ(sched_->option_notes().unused_launch, std::set<std::string>{"notAKataGoKey"});
     sched_->replace_table({{"notAQueryKey", json::Value(2)}});
     ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
