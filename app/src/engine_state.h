@@ -10,6 +10,7 @@
 #include <deque>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <variant>
@@ -85,6 +86,8 @@ struct EngineView {
     // The engine's refusal of the shown position last put in a notice, so that stepping
     // through a record the engine refuses throughout says so once; cleared with the record.
     std::optional<std::string> shown_query_failure;
+    // The per-query options the engine in use refused, each told once to the user.
+    std::set<std::string> told_refused;
     // The engine setup: catalogues, plan, the install job and its phase, which the indicator,
     // the popover and the empty areas show.
     engine_setup::SetupState setup;

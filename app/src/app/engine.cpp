@@ -10,6 +10,7 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/null_engine.h"
+#include "moriv/engine/option_helpers.h"
 #include "moriv/engine/options.h"
 #include "moriv/review/review.h"
 
@@ -119,6 +120,13 @@ eng::json::Object query_table(const settings::EngineSection& section) {
     for (const auto& [key, raw] : section.query_options) {
         if (!eng::options::is_overridable(true, key))
             continue;
+        // KataGo would refuse every query for it: the program loads no human model.
+        if (eng::options::needs_human_model(key)) {
+            moriv::log::debug(LOG_TARGET, "query option \"" + key +
+                                              "\" needs a human model, which is not loaded; "
+                                              "not sent");
+            continue;
+        }
         const std::string value(moriv::text::trim(raw));
         if (value == "true" || value == "false") {
             table.push_back({key, eng::json::Value(value == "true")});
@@ -227,6 +235,7 @@ bool start_engine(App& app) {
             previous->engine->shutdown();
     }
     view.recent_lines.clear();
+    view.told_refused.clear();
     return model_changed;
 }
 
@@ -421,7 +430,32 @@ void replace_game(App& app,
     reset_record_state(app);
 }
 
+void tell_refused_options(App& app, const eng::event::OptionsRefused& refused) {
+    std::vector<std::string> fresh;
+    for (const std::string& key : refused.keys) {
+        if (app.shell.engine.told_refused.insert(key).second)
+            fresh.push_back(key);
+    }
+    if (fresh.empty())
+        return;
+    std::string names;
+    for (const std::string& key : fresh)
+        names += (names.empty() ? "" : ", ") + key;
+    if (app.work && app.work->engine_log) {
+        const std::string note = "KataGo refused the query option(s) " + names + " (" +
+                                 refused.message +
+                                 "); the query went again without the per-query options, and "
+                                 "later ones leave them out";
+        app.work->engine_log->push(eng::LogSource::App, note);
+    }
+    app.shell.notices.warn(
+        i18n::tr("katago-options-refused",
+                 {{"options", names}, {"count", static_cast<double>(fresh.size())}}));
+}
+
 void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
+    for (const auto& refused : update.refused_options)
+        tell_refused_options(app, refused);
     for (const auto& [node, text] : update.node_errors) {
         moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
         // The engine refusing the shown position (a komi or size it does not take) would

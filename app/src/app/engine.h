@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "moriv/engine/scheduler_types.h"
 #include "moriv/game/game.h"
 #include "moriv/review/sgf/record.h"
 
@@ -80,8 +81,12 @@ void replace_game(App& app,
                   document::Document doc,
                   std::optional<game::NodeKey> target = std::nullopt);
 
-// Applies what the review merged this frame: logs failed queries and notes when the current
-// node's analysis changed.
+// KataGo refused per-query options of the user's and the queries went again without them:
+// each option is told once for the engine in use, in a notice and in the engine's log.
+void tell_refused_options(App& app, const moriv::engine::event::OptionsRefused& refused);
+
+// Applies what the review merged this frame: logs failed queries, tells the options the engine
+// refused, and notes when the current node's analysis changed.
 void apply_analysis_update(App& app, const review::ReviewUpdate& update);
 
 }  // namespace moriv::app::engine

@@ -251,6 +251,8 @@ TEST(EngineSettings, QueryOptionsTravelTyped) {
     settings::EngineSection s;
     s.query_options = {{"rootFpuReductionMax", " 0.5 "},
                        {"conservativePass", "true"},
+                       {"playoutDoublingAdvantagePla", "WHITE"},
+                       // KataGo refuses every query for it without a human model
                        {"humanSLProfile", "rank_5k"},
                        {"maxVisits", "9"}};  // the program's own: never passed on
     const auto table = engine::query_table(s);
@@ -261,7 +263,8 @@ TEST(EngineSettings, QueryOptionsTravelTyped) {
         } else if (m.key == "conservativePass") {
             EXPECT_TRUE(m.value.as_bool() && *m.value.as_bool());
         } else {
-            EXPECT_TRUE(m.value.as_string() && *m.value.as_string() == "rank_5k");
+            EXPECT_EQ(m.key, "playoutDoublingAdvantagePla");
+            EXPECT_TRUE(m.value.as_string() && *m.value.as_string() == "WHITE");
         }
     }
 }

@@ -47,6 +47,10 @@ std::vector<std::uint8_t> section_backends(std::uint8_t section) {
 
 }  // namespace
 
+bool needs_human_model(std::string_view key) {
+    return key.starts_with("humanSL");
+}
+
 bool is_managed_key(std::string_view key) {
     static constexpr std::array<std::string_view, 11> KEYS = {"logDir",
                                                               "logFile",

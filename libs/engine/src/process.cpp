@@ -367,6 +367,7 @@ void KataGoProcess::handle_stderr_line(const std::string& line) {
         };
         if (has("Uncaught exception") || has("what()"))
             state_.last_error_line = line;
+        option_notes::note_line(state_.option_notes, line);
         if (auto* st = std::get_if<status::Starting>(&state_.status)) {
             const status::Phase phase = process::startup_phase(line, st->phase);
             if (phase != st->phase) {
@@ -390,6 +391,10 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
         return;
     }
     Response& r = *parsed;
+    if (r.warning) {
+        std::lock_guard lock(state_mutex_);
+        option_notes::note_answer(state_.option_notes, r);
+    }
     if (r.id == READY_ID) {
         bool ready = false;
         {
@@ -644,6 +649,11 @@ std::optional<std::uint32_t> KataGoProcess::process_id() const {
 std::uint32_t KataGoProcess::generation() const {
     std::lock_guard lock(state_mutex_);
     return state_.generation;
+}
+
+OptionNotes KataGoProcess::option_notes() const {
+    std::lock_guard lock(state_mutex_);
+    return state_.option_notes;
 }
 
 // ---- waiting until ready ----

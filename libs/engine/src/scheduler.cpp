@@ -69,6 +69,22 @@ bool extra_has(const json::Object& extra, std::string_view key) {
                        [&](const json::Member& m) { return m.key == key; });
 }
 
+json::Object::iterator member_of(json::Object& table, std::string_view key) {
+    return std::find_if(table.begin(), table.end(),
+                        [&](const json::Member& m) { return m.key == key; });
+}
+
+// The keys of the user's table that the defaults would add to the query: those it does not
+// set itself.
+std::vector<std::string> user_keys_added(const Query& q, const json::Object& table) {
+    std::vector<std::string> keys;
+    for (const auto& entry : table) {
+        if (!q.override_settings || !extra_has(q.override_settings->extra, entry.key))
+            keys.push_back(entry.key);
+    }
+    return keys;
+}
+
 }  // namespace
 
 namespace scheduler {
@@ -216,7 +232,29 @@ void Scheduler::replace_table(json::Object table) {
     std::sort(kept.begin(), kept.end(),
               [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
     auto state = state_.lock();
+    // A refused value is not tried again; a value the user changed since is.
+    json::Object still_refused;
+    for (auto& refused : state->refused_values) {
+        auto it = member_of(kept, refused.key);
+        if (it == kept.end() || !(it->value == refused.value))
+            continue;
+        log::debug(SCHEDULER_LOG_TARGET,
+                   "query option \"" + refused.key + "\" was refused by this engine; left out");
+        kept.erase(it);
+        still_refused.push_back(std::move(refused));
+    }
+    state->refused.clear();
+    for (const auto& refused : still_refused)
+        state->refused.insert(refused.key);
+    state->refused_values = std::move(still_refused);
     state->query_options = std::move(kept);
+}
+
+OptionNotes Scheduler::option_notes() const {
+    OptionNotes notes = engine_->option_notes();
+    auto state = state_.lock();
+    notes.refused_query = state->refused;
+    return notes;
 }
 
 std::uint64_t Scheduler::generation() const {
@@ -276,7 +314,8 @@ bool Scheduler::still_wanted(const SchedulerEvent& e) const {
     return std::visit(
         [&](const auto& ev) -> bool {
             using E = std::decay_t<decltype(ev)>;
-            if constexpr (std::is_same_v<E, event::Status> || std::is_same_v<E, event::Reset>) {
+            if constexpr (std::is_same_v<E, event::Status> || std::is_same_v<E, event::Reset> ||
+                          std::is_same_v<E, event::OptionsRefused>) {
                 return true;
             } else {
                 return check(ev.node, ev.generation);
@@ -300,11 +339,18 @@ Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
             scheduler::base_priority(c) + static_cast<std::int64_t>(state->priority_epoch);
         if (!query.max_visits)
             query.max_visits = default_visits(state->settings, c);
+        std::shared_ptr<const Retry> retry;
+        if (auto keys = user_keys_added(query, state->query_options); !keys.empty()) {
+            Query bare = query;
+            scheduler::apply_query_defaults(bare, state->settings.wide_root_noise, true,
+                                            state->settings.max_time, {});
+            retry = std::make_shared<const Retry>(Retry{std::move(bare), std::move(keys)});
+        }
         scheduler::apply_query_defaults(query, state->settings.wide_root_noise, true,
                                         state->settings.max_time, state->query_options);
         state->in_flight[id] =
-            InFlightQuery{std::move(tag_value), node, effective_generation(*state, node),
-                          query.max_visits.value_or(0), c};
+            InFlightQuery{std::move(tag_value),         node, effective_generation(*state, node),
+                          query.max_visits.value_or(0), c,    std::move(retry)};
     }
     auto sent = engine_->query(std::move(query));
     if (sent)
@@ -326,11 +372,19 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     }
     query.max_visits = FOCUS_VISITS;
     query.report_during_search_every = report;
-    scheduler::apply_query_defaults(query, noise, false, 0.0, table);
-    if (!extra_has(query.override_settings->extra, "numSearchThreads")) {
-        query.override_settings->extra.push_back(
-            {"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+    const auto fill = [&](Query& q, const json::Object& options) {
+        scheduler::apply_query_defaults(q, noise, false, 0.0, options);
+        if (!extra_has(q.override_settings->extra, "numSearchThreads")) {
+            q.override_settings->extra.push_back(
+                {"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+        }
+    };
+    std::optional<Retry> retry;
+    if (auto keys = user_keys_added(query, table); !keys.empty()) {
+        retry = Retry{query, std::move(keys)};
+        fill(retry->query, {});
     }
+    fill(query, table);
     std::optional<std::string> old_id;
     {
         auto state = state_.lock();
@@ -352,8 +406,15 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
         query.id = id;
         query.priority =
             static_cast<std::int64_t>(state->priority_epoch) + CONTINUOUS_FOCUS_PRIORITY;
-        state->in_flight[id] = InFlightQuery{focus_tag, node, effective_generation(*state, node),
-                                             FOCUS_VISITS, FOCUS_CLASS};
+        std::shared_ptr<const Retry> again;
+        if (retry) {
+            retry->query.id = id;
+            retry->query.priority = query.priority;
+            again = std::make_shared<const Retry>(std::move(*retry));
+        }
+        state->in_flight[id] =
+            InFlightQuery{focus_tag,    node,        effective_generation(*state, node),
+                          FOCUS_VISITS, FOCUS_CLASS, std::move(again)};
         state->focus = FocusQuery{id, node, query};
     }
     auto sent = engine_->query(std::move(query));
@@ -382,6 +443,66 @@ void Scheduler::terminate_query(const std::string& id) {
         request = next_id(*state);
     }
     (void)engine_->terminate(request, id);  // errors are ignored: the books are what count
+}
+
+bool Scheduler::retry_without_options(const std::string& id,
+                                      const InFlightQuery& entry,
+                                      const std::string& error) {
+    if (!entry.retry)
+        return false;
+    std::vector<std::string> refused = option_notes::refused_keys(error, entry.retry->user_keys);
+    Query again = entry.retry->query;
+    if (refused.empty()) {
+        // A refusal of what the query asks itself is no fault of the user's options; one that
+        // names nothing may be any of them.
+        std::vector<std::string> own;
+        for (const auto& m : again.override_settings->extra)
+            own.push_back(m.key);
+        if (!option_notes::refused_keys(error, own).empty())
+            return false;
+        refused = entry.retry->user_keys;
+    }
+    bool wanted = false;
+    bool first = false;  // a key not refused before: every query in flight meets the same
+    {
+        auto state = state_.lock();
+        for (const std::string& key : refused) {
+            first = state->refused.insert(key).second || first;
+            // Later queries go without it while the user's value stays the one refused.
+            auto it = member_of(state->query_options, key);
+            if (it == state->query_options.end())
+                continue;
+            if (auto old = member_of(state->refused_values, key);
+                old != state->refused_values.end())
+                old->value = it->value;
+            else
+                state->refused_values.push_back(*it);
+            state->query_options.erase(it);
+        }
+        if (auto it = state->in_flight.find(id); it != state->in_flight.end()) {
+            it->second.retry.reset();
+            wanted = true;
+        }
+        if (state->focus && state->focus->id == id)
+            state->focus->query = again;
+    }
+    std::string names;
+    for (const std::string& key : refused)
+        names += (names.empty() ? "" : ", ") + key;
+    const std::string note = "the engine refused the query option(s) " + names + " (" + error +
+                             "); the query goes again without the user's options";
+    if (first)
+        log::warn(SCHEDULER_LOG_TARGET, note);
+    else
+        log::debug(SCHEDULER_LOG_TARGET, note);
+    emit(event::OptionsRefused{refused, error});
+    if (!wanted)
+        return true;  // cancelled meanwhile
+    if (auto sent = engine_->query(std::move(again)); !sent) {
+        complete(id);
+        emit(event::Failed{display(sent.error()), entry.tag, entry.node, entry.generation});
+    }
+    return true;
 }
 
 void Scheduler::on_output(EngineOutput item) {
@@ -420,6 +541,8 @@ void Scheduler::on_output(EngineOutput item) {
         return;
     }
     if (r.error) {
+        if (option_notes::refuses_settings(r) && retry_without_options(r.id, entry, *r.error))
+            return;
         complete(r.id);
         emit(event::Failed{*r.error, std::move(entry.tag), entry.node, entry.generation});
         return;

@@ -349,6 +349,86 @@ TEST_F(SchedulerTest, QueryOptionsMergeButNeverTouchTheReportedSide) {
     EXPECT_TRUE(changed->has_value());
 }
 
+// KataGo refuses a query whose settings name a human-imitation option without a human model:
+// the query goes again once without the user's options, later queries leave the refused one
+// out, and a refusal of what the query itself asks ends it as any error does.
+TEST_F(SchedulerTest, AQueryRefusedForTheUsersOptionsGoesAgainOnceWithoutThem) {
+    boot();
+    sched_->replace_table(
+        {{"cpuctExploration", json::Value(1.1)}, {"humanSLProfile", json::Value("rank_5k")}});
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
+    auto refused = wait_event<event::OptionsRefused>();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->keys, std::vector<std::string>{"humanSLProfile"});
+    EXPECT_NE(refused->message.find("Could not set settings"), std::string::npos);
+    auto final = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
+    ASSERT_TRUE(final);
+    EXPECT_EQ(final->response.id, "q1");
+    auto lines = wait_requests(2);
+    ASSERT_EQ(lines.size(), 2u);
+    for (const auto& line : lines)
+        EXPECT_NE(line.find(R"("id":"q1")"), std::string::npos) << line;
+    EXPECT_NE(lines[0].find("humanSLProfile"), std::string::npos);
+    // The second time without any option of the user's.
+    EXPECT_EQ(lines[1].find("humanSLProfile"), std::string::npos) << lines[1];
+    EXPECT_EQ(lines[1].find("cpuctExploration"), std::string::npos) << lines[1];
+    EXPECT_EQ(sched_->option_notes().refused_query, std::set<std::string>{"humanSLProfile"});
+
+    // The next query keeps the options KataGo took, and leaves the refused one out, also when
+    // the same table is given again.
+    sched_->replace_table(
+        {{"cpuctExploration", json::Value(1.1)}, {"humanSLProfile", json::Value("rank_5k")}});
+    ASSERT_TRUE(sched_->submit(B, tag::Position{}, PriorityClass::Findings, small_query("b")));
+    final = wait_event<event::Analysis>([](const auto& a) { return !a.during_search; });
+    ASSERT_TRUE(final);
+    lines = wait_requests(3);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[2].find(R"("cpuctExploration":1.1)"), std::string::npos) << lines[2];
+    EXPECT_EQ(lines[2].find("humanSLProfile"), std::string::npos) << lines[2];
+
+    // A query refused for what it asks itself fails as any error does, at once when only its
+    // own settings are named, and after one more try when the user's were named too.
+    Query own = small_query("c");
+    OverrideSettings o;
+    o.report_analysis_winrates_as = "BLACK";
+    o.extra = {{"humanSLCpuctExploration", json::Value(2.0)}};
+    own.override_settings = o;
+    for (const std::size_t sent : {1u, 2u}) {
+        SCOPED_TRACE(sent);
+        if (sent == 2)
+            sched_->replace_table({{"humanSLProfile", json::Value("rank_3k")}});
+        const std::size_t before = requests().size();
+        ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, own));
+        auto failed = wait_event<event::Failed>();
+        ASSERT_TRUE(failed);
+        EXPECT_NE(failed->message.find("Could not set settings"), std::string::npos);
+        EXPECT_FALSE(next_event(300ms).has_value());
+        lines = requests();
+        ASSERT_EQ(lines.size(), before + sent);
+        EXPECT_EQ(lines.back().find("humanSLProfile"), std::string::npos) << lines.back();
+    }
+    EXPECT_EQ(sched_->pending_count(), 0u);
+}
+
+// The keys the engine does not use: the launch keys its start-up lines name, and the query
+// keys it warns of in its answers.
+TEST_F(SchedulerTest, TheKeysTheEngineSaysItDoesNotUseAreNoted) {
+    std::ofstream(dir_ / "analysis.cfg", std::ios::app) << "notAKataGoKey = 3\n";
+    boot();
+    // Standard error is read apart from the answers: its line may come after the readiness.
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (sched_->option_notes().unused_launch.empty() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(5ms);
+    EXPECT_EQ(sched_->option_notes().unused_launch, std::set<std::string>{"notAKataGoKey"});
+    sched_->replace_table({{"notAQueryKey", json::Value(2)}});
+    ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("a")));
+    ASSERT_TRUE(wait_event<event::Analysis>([](const auto& a) { return !a.during_search; }));
+    const OptionNotes notes = sched_->option_notes();
+    EXPECT_EQ(notes.unknown_query, std::set<std::string>{"notAQueryKey"});
+    EXPECT_TRUE(notes.refused_query.empty());
+}
+
 TEST(SchedulerDefaults, OverrideSettingsRules) {
     Query q;
     scheduler::apply_query_defaults(q, 0.04, true, 8.0, {});

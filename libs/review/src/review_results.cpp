@@ -125,6 +125,9 @@ ReviewUpdate apply_result(Review& review, const engine::SchedulerEvent& event) {
                 review.lines.failed.clear();
                 review.pending_guess.reset();
                 update.reset = true;
+            } else {
+                static_assert(std::is_same_v<E, engine::event::OptionsRefused>);
+                update.refused_options.push_back(ev);
             }
         },
         event);
@@ -141,6 +144,8 @@ ReviewUpdate drain_results(Review& review, runtime::Receiver<engine::SchedulerEv
                                  one.node_errors.end());
         frame.line_errors.insert(frame.line_errors.end(), one.line_errors.begin(),
                                  one.line_errors.end());
+        frame.refused_options.insert(frame.refused_options.end(), one.refused_options.begin(),
+                                     one.refused_options.end());
         for (auto& s : one.settle_samples)
             frame.settle_samples.push_back(std::move(s));
         if (one.status)

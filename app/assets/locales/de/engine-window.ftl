@@ -437,6 +437,12 @@ settings-katago-not-passed = kein Schlüssel, den Moriv.AI auf diesem Weg weiter
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGos Befehlszeile kann kein Komma, kein Gleichheitszeichen und keinen Zeilenumbruch aufnehmen, daher wird dieser Wert nicht weitergegeben
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = wird vom verwendeten KataGo nicht genutzt
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = vom verwendeten KataGo abgelehnt, daher gehen Anfragen ohne diese Option
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = Setzen

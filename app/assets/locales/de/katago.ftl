@@ -3,3 +3,10 @@
 # @source 6a845025886f
 # @by machine
 katago-query-failed = Die Engine konnte diese Stellung nicht analysieren: { $error }
+
+# @source 52365276b4ba
+# @by machine
+katago-options-refused = { $count ->
+    [one] KataGo hat die Anfrageoption { $options } abgelehnt, daher läuft die Analyse ohne sie weiter.
+   *[other] KataGo hat die Anfrageoptionen { $options } abgelehnt, daher läuft die Analyse ohne sie weiter.
+}

@@ -107,7 +107,7 @@ help-engine-options-use-find = Type part of the option's name, key or descriptio
 help-engine-options-use-set = Choose Set, then the value. A section's title counts the options set in it.
 # $button: the tab's Apply button.
 help-engine-options-use-apply = Choose { $button } at the top of the tab. It is lit only while something differs from what the engine uses.
-help-engine-options-caution = A wrong value can stop KataGo from starting. If the engine fails after Apply, reset what you changed and apply again; the Logs tab shows what KataGo objected to.
+help-engine-options-caution = A wrong value can stop KataGo from starting. If the engine fails after Apply, reset what you changed and apply again; the Logs tab shows what KataGo objected to. An option the KataGo in use does not know is marked "not used by the KataGo in use" once the engine has said so; one it refused queries for is marked too, and the analysis goes on without it.
 help-engine-options-tip = The memory KataGo may use is set on the Engine tab, as Maximum memory used; setting nnCacheSizePowerOfTwo on this tab overrides it.
 
 ## The engine log

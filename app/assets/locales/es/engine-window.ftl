@@ -437,6 +437,12 @@ settings-katago-not-passed = no es una clave que Moriv.AI transmita de esta form
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = La línea de órdenes de KataGo no admite comas, signos de igual ni saltos de línea, así que este valor no se transmite
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = el KataGo en uso no la utiliza
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = rechazada por el KataGo en uso, así que las consultas van sin ella
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = Fijar

@@ -429,6 +429,12 @@ settings-katago-not-passed = Moriv.AI がこの方法では渡さないキーで
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo のコマンドラインにはカンマ、等号、改行を含められないため、この値は渡されません
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = 使用中の KataGo では使われません
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = 使用中の KataGo が拒否したため、問い合わせはこの設定なしで送られます
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = 設定

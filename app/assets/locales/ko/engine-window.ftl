@@ -429,6 +429,12 @@ settings-katago-not-passed = Moriv.AI가 이 방법으로 전달하지 않는 �
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo의 명령줄에는 쉼표, 등호, 줄바꿈을 넣을 수 없으므로 이 값은 전달되지 않습니다
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = 사용 중인 KataGo는 이 옵션을 쓰지 않습니다
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = 사용 중인 KataGo가 거부했으므로 질의는 이 옵션 없이 보냅니다
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = 설정

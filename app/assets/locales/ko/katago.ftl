@@ -3,3 +3,9 @@
 # @source 6a845025886f
 # @by machine
 katago-query-failed = 엔진이 이 국면을 분석하지 못했습니다: { $error }
+
+# @source 52365276b4ba
+# @by machine
+katago-options-refused = { $count ->
+   *[other] KataGo가 질의 옵션 { $options }을(를) 거부했으므로, 분석은 그 옵션 없이 계속됩니다.
+}

@@ -429,6 +429,12 @@ settings-katago-not-passed = Moriv.AI 不会以这种方式传递此键
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo 的命令行不能包含逗号、等号或换行，因此不会传递此值
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = 当前使用的 KataGo 不使用此选项
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = 当前使用的 KataGo 拒绝了此选项，因此查询不再带上它
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = 设置

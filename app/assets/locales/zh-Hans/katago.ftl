@@ -3,3 +3,9 @@
 # @source 6a845025886f
 # @by machine
 katago-query-failed = 引擎无法分析此局面：{ $error }
+
+# @source 52365276b4ba
+# @by machine
+katago-options-refused = { $count ->
+   *[other] KataGo 拒绝了查询选项 { $options }，分析将不带这些选项继续进行。
+}

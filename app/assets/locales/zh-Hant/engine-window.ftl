@@ -429,6 +429,12 @@ settings-katago-not-passed = Moriv.AI 不會以這種方式傳遞此鍵
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo 的命令列不能包含逗號、等號或換行，因此不會傳遞此值
+# @source 91b71c08b14f
+# @by machine
+settings-katago-not-used = 目前使用的 KataGo 不使用此選項
+# @source 0d291ab36c14
+# @by machine
+settings-katago-refused = 目前使用的 KataGo 拒絕了此選項，因此查詢不再帶上它
 # @source eb99a05b778d
 # @by machine
 settings-katago-set = 設定

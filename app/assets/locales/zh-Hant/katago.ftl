@@ -3,3 +3,9 @@
 # @source 6a845025886f
 # @by machine
 katago-query-failed = 引擎無法分析這個局面：{ $error }
+
+# @source 52365276b4ba
+# @by machine
+katago-options-refused = { $count ->
+   *[other] KataGo 拒絕了查詢選項 { $options }，分析將不帶這些選項繼續進行。
+}

@@ -101,6 +101,8 @@ engine_setup::SetupWindowView view_of(App& app) {
         if (view.run == engine_setup::EngineRun::Running && app.work->engine)
             view.threads = app.work->engine->threads;
         view.log = app.work->engine_log;
+        if (app.work->scheduler)
+            view.option_notes = app.work->scheduler->option_notes();
         if (app.work->resolved) {
             view.installed = app.work->resolved->installed_engines;
             view.installed_models = app.work->resolved->installed_models;

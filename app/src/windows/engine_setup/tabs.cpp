@@ -292,7 +292,7 @@ void advanced_tab(const SetupWindowView& view, std::optional<SetupRequest>& out)
     text_line(i18n::tr("wizard-apply-note"), true);
     ImGui::Separator();
     if (view.engine != nullptr)
-        katago::show(*view.engine);
+        katago::show(*view.engine, view.option_notes);
 }
 
 }  // namespace moriv::app::windows::engine_setup

@@ -15,6 +15,7 @@
 
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_record.h"
+#include "moriv/engine/option_notes.h"
 #include "moriv/engine/resolve.h"
 
 #include "engine_setup/blocked.h"
@@ -134,6 +135,9 @@ struct SetupWindowView {
     std::shared_ptr<const moriv::engine::EngineLog> log;
     // The settings would launch the engine otherwise than it runs: Apply is offered.
     bool apply_enabled = false;
+    // What the engine in use said of its options: the Advanced tab marks those it does not
+    // use and those it refused.
+    moriv::engine::OptionNotes option_notes;
     // The installed builds, and whether the engine in use has been worked out (a build's
     // download brings the recommended model only then, and only when no model is in use).
     std::vector<moriv::engine::install::InstalledEngine> installed;

@@ -42,6 +42,15 @@ void refused_line(const std::string& text) {
     dialog_fields::record_item(access::Role::Text, text);
 }
 
+// What the engine in use said of the key, in the warning colour: that it refused queries for
+// it, or that it does not use it (named unused at start-up, or unknown in a query).
+void engine_says(const std::string& key, const moriv::engine::OptionNotes& notes) {
+    if (notes.refused_query.contains(key))
+        refused_line(i18n::tr("settings-katago-refused"));
+    else if (notes.unused_launch.contains(key) || notes.unknown_query.contains(key))
+        refused_line(i18n::tr("settings-katago-not-used"));
+}
+
 bool editor_button(const std::string& label, const std::string& name, bool enabled = true) {
     if (!enabled)
         ImGui::BeginDisabled();
@@ -152,7 +161,10 @@ void reset_tooltip(const opt::KataOption& o, const i18n::render::KataGoOptionTex
 
 // One option as a row of the section's grid: its name and when it takes effect, its key and
 // what it does; its editor and the refusal of a stored value; Reset while it is set.
-void option_row(const opt::KataOption& o, std::map<std::string, std::string>& table, bool applies) {
+void option_row(const opt::KataOption& o,
+                std::map<std::string, std::string>& table,
+                bool applies,
+                const moriv::engine::OptionNotes& notes) {
     const std::string key(o.key);
     const i18n::render::KataGoOptionText& texts = texts_of(o).texts;
     const std::string& name = texts.name;
@@ -218,6 +230,7 @@ void option_row(const opt::KataOption& o, std::map<std::string, std::string>& ta
             else if (!o.per_query && !opt::override_entry(key, stored->second))
                 refused_line(i18n::tr("settings-katago-not-in-command-line"));
         }
+        engine_says(key, notes);
     }
 
     ImGui::TableNextColumn();
@@ -384,7 +397,9 @@ bool value_editor(const opt::KataOption& o,
         o.kind);
 }
 
-void other_keys(bool per_query, std::map<std::string, std::string>& table) {
+void other_keys(bool per_query,
+                std::map<std::string, std::string>& table,
+                const moriv::engine::OptionNotes& notes) {
     std::vector<std::string> listed;
     for (const auto& [key, value] : table) {
         const opt::KataOption* o = opt::find(key);
@@ -405,6 +420,7 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
             refused_line(i18n::tr("settings-katago-not-passed"));
         else if (!per_query && !opt::override_entry(key, table[key]))
             refused_line(i18n::tr("settings-katago-not-in-command-line"));
+        engine_says(key, notes);
         ImGui::PopID();
     }
     if (removed)
@@ -433,7 +449,7 @@ void other_keys(bool per_query, std::map<std::string, std::string>& table) {
     ui_state::katago_write(ctx, typed_id, typed);
 }
 
-void show(settings::EngineSection& engine) {
+void show(settings::EngineSection& engine, const moriv::engine::OptionNotes& notes) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id search_id = ui_state::id("katago_options_search");
     std::string search = ui_state::temp_string(ctx, search_id).value_or(std::string());
@@ -492,7 +508,7 @@ void show(settings::EngineSection& engine) {
                 ImGui::TableSetupColumn("reset", ImGuiTableColumnFlags_WidthFixed, 80);
                 for (const opt::KataOption* o : shown)
                     option_row(*o, o->per_query ? engine.query_options : engine.launch_options,
-                               reason.empty());
+                               reason.empty(), notes);
                 ImGui::EndTable();
             }
         }
@@ -510,12 +526,12 @@ void show(settings::EngineSection& engine) {
         ImGui::Dummy(ImVec2(0, 4));
         text_line(i18n::tr("settings-katago-read-launch"));
         ImGui::PushID("launch");
-        other_keys(false, engine.launch_options);
+        other_keys(false, engine.launch_options, notes);
         ImGui::PopID();
         ImGui::Dummy(ImVec2(0, 6));
         text_line(i18n::tr("settings-katago-sent-query"));
         ImGui::PushID("query");
-        other_keys(true, engine.query_options);
+        other_keys(true, engine.query_options, notes);
         ImGui::PopID();
     }
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "moriv/engine/option_notes.h"
 #include "moriv/engine/options.h"
 
 #include "settings/settings.h"
@@ -45,10 +46,13 @@ bool value_editor(const moriv::engine::options::KataOption& option,
                   std::string& value);
 
 // The keys of `table` that are no catalogue option of this route, each with its value and
-// Remove, and a row to add one.
-void other_keys(bool per_query, std::map<std::string, std::string>& table);
+// Remove, and a row to add one; a key the engine in use does not use or refused says so.
+void other_keys(bool per_query,
+                std::map<std::string, std::string>& table,
+                const moriv::engine::OptionNotes& notes = {});
 
-// The whole editor below the tab's Apply row.
-void show(settings::EngineSection& engine);
+// The whole editor below the tab's Apply row; `notes`: what the engine in use said of its
+// options.
+void show(settings::EngineSection& engine, const moriv::engine::OptionNotes& notes = {});
 
 }  // namespace moriv::app::windows::engine_setup::katago

@@ -14,6 +14,7 @@
 #include <variant>
 
 #include "moriv/base/result.h"
+#include "moriv/engine/option_notes.h"
 #include "moriv/engine/phase.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/response.h"
@@ -144,6 +145,10 @@ public:
     virtual std::optional<std::uint32_t> process_id() const = 0;
     // Counts automatic restarts: a new value means a new process behind the handle.
     virtual std::uint32_t generation() const = 0;
+
+    // What the engine said of its options so far (the keys it does not use); an engine that
+    // says nothing of them has none.
+    virtual OptionNotes option_notes() const { return {}; }
 
     Result<void, EngineError> query(Query q) { return send(EngineCommand(std::move(q))); }
 

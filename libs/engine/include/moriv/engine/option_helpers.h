@@ -15,6 +15,10 @@ namespace moriv::engine::options {
 // The keys the program sets itself and does not take from the user (case-sensitive).
 bool is_managed_key(std::string_view key);
 
+// The human-imitation options (humanSL…): KataGo refuses every query that sets one unless it
+// was started with a human model, and the program starts it with none.
+bool needs_human_model(std::string_view key);
+
 using OptionValue = std::variant<bool, std::int64_t, std::uint64_t, double, std::string>;
 // "true"/"false", then an integer (signed when negative), then a finite number, else the
 // trimmed text.

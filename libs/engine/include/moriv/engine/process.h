@@ -84,6 +84,9 @@ public:
     std::optional<VersionInfo> version_info() const override;
     std::optional<std::uint32_t> process_id() const override;
     std::uint32_t generation() const override;
+    // The launch keys its start-up lines named unused and the query keys it warned of, over
+    // every restart.
+    OptionNotes option_notes() const override;
 
     const LaunchSpec& spec() const { return spec_; }
 
@@ -108,6 +111,7 @@ public:
         std::optional<VersionInfo> version;
         std::optional<RunningChild> running;
         std::optional<std::string> last_error_line;
+        OptionNotes option_notes;
         EngineStatus status = status::Starting{};
         std::uint32_t generation = 0;
         bool shut_down = false;

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,6 +23,7 @@
 #include "moriv/base/result.h"
 #include "moriv/engine/backend.h"
 #include "moriv/engine/json.h"
+#include "moriv/engine/option_notes.h"
 #include "moriv/engine/protocol.h"
 #include "moriv/engine/scheduler_types.h"
 #include "moriv/game/game.h"
@@ -39,12 +41,20 @@ public:
         Query query;
     };
 
+    // A query that carried the user's per-query options, as it goes again without them if
+    // KataGo refuses its settings: once, so a refusal of the query itself ends it.
+    struct Retry {
+        Query query;
+        std::vector<std::string> user_keys;
+    };
+
     struct InFlightQuery {
         RequestTag tag;
         game::NodeKey node;
         std::uint64_t generation = 0;
         std::uint32_t visits = 0;
         PriorityClass priority_class = PriorityClass::Sweep;
+        std::shared_ptr<const Retry> retry;  // none: nothing of the user's to leave out
     };
 
     // ---- settings and read-only views ----
@@ -53,7 +63,11 @@ public:
     // Replaces the extra engine settings merged into every query. Keys a user may never set
     // per query (reportAnalysisWinratesAs, maxVisits, ...) are dropped with a warning: every
     // stored value is from Black's side, and a flipped perspective would corrupt analysis.
+    // A key KataGo refused is left out for as long as the table holds the value it refused.
     void replace_table(json::Object table);
+    // What this engine said of its options so far: the keys it does not use (the engine's own
+    // notes), and those it refused a query for.
+    OptionNotes option_notes() const;
     std::uint64_t generation() const;
     std::size_t pending_count() const;
     NodeSet pending_keys() const;
@@ -98,11 +112,18 @@ private:
         std::uint64_t priority_epoch = 0;
         SchedulerSettings settings;
         json::Object query_options;
+        std::set<std::string> refused;  // the keys KataGo refused a query for
+        json::Object refused_values;    // the user's values of them it refused, by key
     };
 
     std::uint64_t effective_generation(const State& s, game::NodeKey node) const;
     std::string next_id(State& s) const;
     void complete(const std::string& id);
+    // Sends the query again without the user's options after KataGo refused its settings;
+    // false when it had none to leave out or was sent again already.
+    bool retry_without_options(const std::string& id,
+                               const InFlightQuery& entry,
+                               const std::string& error);
     void terminate_query(const std::string& id);
     template <typename Pred, typename FocusRule>
     void cancel_where(Pred pred, FocusRule focus_rule);

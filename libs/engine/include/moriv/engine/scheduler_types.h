@@ -118,10 +118,22 @@ struct Status {
 };
 
 struct Reset {};
+
+// KataGo refused a query for the user's per-query options: `keys` are those it named (all of
+// them when it named none), `message` its words. The query went again without the user's
+// options, and later queries go without these keys.
+struct OptionsRefused {
+    std::vector<std::string> keys;
+    std::string message;
+};
 }  // namespace event
 
-using SchedulerEvent =
-    std::variant<event::Analysis, event::NoResults, event::Failed, event::Status, event::Reset>;
+using SchedulerEvent = std::variant<event::Analysis,
+                                    event::NoResults,
+                                    event::Failed,
+                                    event::Status,
+                                    event::Reset,
+                                    event::OptionsRefused>;
 
 // The focus query's fixed visit target and search threads.
 inline constexpr std::uint32_t FOCUS_VISITS = 10'000'000;

@@ -136,6 +136,8 @@ struct ReviewUpdate {
     std::vector<game::NodeKey> changed;  // each once, in the order first met
     std::vector<std::pair<game::NodeKey, std::string>> node_errors;
     std::vector<std::pair<game::NodeKey, std::string>> line_errors;
+    // KataGo refused the user's per-query options; the queries went again without them.
+    std::vector<engine::event::OptionsRefused> refused_options;
     std::vector<SettleSample> settle_samples;
     std::optional<engine::EngineStatus> status;
     bool reset = false;
