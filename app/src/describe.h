@@ -19,6 +19,7 @@
 
 #include "document.h"
 #include "events/app_event.h"
+#include "i18n/describe_engine.h"
 #include "i18n/describe_io.h"
 #include "i18n/overlay.h"
 #include "io_error.h"
@@ -60,17 +61,6 @@ std::string settings_save_failure(const event::SettingsSaveFailure& f);
 // Why a model file shows no preview: "not a model", or the system's reason it could not be
 // read.
 std::string preview_error(const moriv::engine::model_info::ReadFailure& e);
-
-// Why there is no engine or why it stopped, from the engine's plain English report (the one
-// the log keeps): "errors-engine" by what happened, with the system's reason, a path or the
-// engine's own last line of output passed on as they are. A report of no known form gets
-// the general words (the log has the report); an empty one gives an empty text.
-std::string engine_failure(std::string_view report);
-
-// Why the engine did not answer a question: the engine's own error text (KataGo refusing a
-// komi, say) as it stands, or, when the question failed because the engine is gone, that
-// reason in words as engine_failure gives it.
-std::string engine_query_error(std::string_view text);
 
 // A number of a refused layout in the active language: its shortest decimal form that reads
 // back as the same 32-bit value, never in exponent form, cut to at most six decimals ("0.25",

@@ -9,6 +9,7 @@
 #include "moriv/engine/network.h"
 #include "moriv/engine/smoke.h"
 
+#include "i18n/describe_engine.h"
 #include "i18n/describe_install.h"
 #include "i18n/describe_io.h"
 #include "i18n/i18n.h"
@@ -145,6 +146,21 @@ StepFailure step_failure(const moriv::engine::InstallError& e) {
     return {kind, i18n::describe::install_error(e)};
 }
 
+std::string smoke_failure_text(const moriv::engine::smoke::SmokeError& e) {
+    namespace se = moriv::engine::smoke::smoke_error;
+    // An engine that would not start or that went during the test is worded as the engine
+    // panel words it: the library's report ("engine died (…):   what():  …") is not for the
+    // player. The engine's own refusal of the test's question is its own plain words.
+    if (const auto* start = std::get_if<se::Start>(&e))
+        return i18n::describe::engine_failure(start->message);
+    if (const auto* refused = std::get_if<se::Engine>(&e)) {
+        std::string worded = i18n::describe::engine_query_error(refused->message);
+        if (worded != refused->message)
+            return worded;
+    }
+    return moriv::engine::smoke::fmt_smoke_error(e);
+}
+
 std::string job_failure_text(const install::JobFailure& f) {
     namespace jf = install::job_failure;
     return std::visit(
@@ -153,8 +169,7 @@ std::string job_failure_text(const install::JobFailure& f) {
             [](const jf::Command& c) {
                 return i18n::tr("wizard-command-failed", {{"error", c.message}});
             },
-            // The smoke test's failures are the engine's own plain words.
-            [](const jf::Smoke& s) { return moriv::engine::smoke::fmt_smoke_error(s.error); },
+            [](const jf::Smoke& s) { return smoke_failure_text(s.error); },
             [](const jf::Verify& v) {
                 return i18n::tr(
                     "wizard-verify-failed",

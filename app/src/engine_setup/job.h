@@ -22,6 +22,7 @@
 #include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/records.h"
 #include "moriv/engine/manifest/signature.h"
+#include "moriv/engine/smoke.h"
 #include "moriv/runtime/runtime.h"
 
 #include "engine_setup/setup_event.h"
@@ -62,6 +63,9 @@ Result<moriv::engine::install::CatalogSource, std::string> run_guarded(const Mak
 
 // A failed step's kind and the words the overlay shows.
 StepFailure step_failure(const moriv::engine::InstallError& e);
+// Why the engine failed its test, worded: a start or a stop in the catalogue's words, the
+// engine's refusal of the question in its own.
+std::string smoke_failure_text(const moriv::engine::smoke::SmokeError& e);
 // Why a job ended without a tested pair, worded.
 std::string job_failure_text(const moriv::engine::install::JobFailure& f);
 

@@ -418,7 +418,7 @@ Installed install_from(ImGuiIO& io,
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
                    bool bold = false, float pixels = 0.0F) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;  // the mapped file outlives every atlas
+        cfg.FontDataOwnedByAtlas = false;
         cfg.FontNo = face_no;
         cfg.MergeMode = merge;
         if (bold) {
@@ -426,9 +426,19 @@ Installed install_from(ImGuiIO& io,
             std::snprintf(cfg.Name, sizeof cfg.Name, "%s", BOLD_NAME);
         }
         // The atlas only reads the bytes; the toolkit's signature takes them as mutable.
-        return io.Fonts->AddFontFromMemoryTTF(
+        ImFont* font = io.Fonts->AddFontFromMemoryTTF(
             const_cast<unsigned char*>(file.data), static_cast<int>(file.size),
             (pixels > 0.0F ? pixels : size_pixels) * baked, &cfg, ranges);
+        // The toolkit copies bytes it does not own, one copy per face and size (the chains
+        // above add the same files a dozen times: 134 MB of copies). The mapped file outlives
+        // every atlas, so the copy goes at once and the atlas reads the mapping.
+        ImFontConfig& added = io.Fonts->ConfigData.back();
+        if (added.FontDataOwnedByAtlas && added.FontData != file.data) {
+            IM_FREE(added.FontData);
+            added.FontData = const_cast<unsigned char*>(file.data);
+            added.FontDataOwnedByAtlas = false;
+        }
+        return font;
     };
     // Merged faces only fill what the faces before them lack, so the symbols come before the
     // CJK face: its full-width shapes would stand out in a Latin line. The script faces fill in

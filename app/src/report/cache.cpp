@@ -29,7 +29,6 @@ const review::ReviewReport& build(ReportCache& cache,
     cache.line.assign(line.begin(), line.end());
     // The fractions are of the board's points: 0 to 1e9 lets every move of the main line count.
     cache.report = review::report::build(game, analyses, classes, 0.0, 1e9);
-    cache.rows = review::report::move_rows(game, analyses, line, classes);
     cache.revision = revision;
     ++cache.computed;
     return *cache.report;

@@ -1,10 +1,11 @@
 #pragma once
-// The review report of the open game with the per-move rows of the line being viewed, kept
-// with the inputs they were computed from and computed again only when one of them changed:
-// the review revision, the mistake classes (thresholds and names) or the line.
+// The review report of the open game, kept with the inputs it was computed from and computed
+// again only when one of them changed: the review revision, the mistake classes (thresholds
+// and names) or the line being viewed. It keeps no row per move: the summary shows counts,
+// and a line of a million moves would hold a million rows that nothing reads.
 //
 // Example: two frames with the same revision, classes and line compute once; moving the focus
-// into a variation changes the line and computes both again.
+// into a variation changes the line and computes it again.
 //
 // Thread contract: UI thread only (one cache per application state); build is the only
 // operation and returns a reference valid until its next call.
@@ -24,7 +25,6 @@ struct ReportCache {
     std::optional<review::ReviewReport> report;
     review::MistakeClasses classes;
     std::vector<game::NodeKey> line;
-    std::vector<review::MoveRow> rows;
     std::uint64_t revision = 0;
     // How many times the report was computed (for tests and benchmarks).
     std::uint64_t computed = 0;
@@ -36,8 +36,8 @@ bool up_to_date(const ReportCache& cache,
                 std::span<const game::NodeKey> line,
                 std::uint64_t revision);
 
-// The report over the main line (every move counts) and the rows of `line`, from the cache
-// when its inputs are the same.
+// The report over the main line (every move counts), from the cache when its inputs are the
+// same.
 const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,

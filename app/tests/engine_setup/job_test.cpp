@@ -18,6 +18,7 @@
 #include "moriv/engine/http.h"
 
 #include "engine/tests/test_key.h"
+#include "i18n/describe_engine.h"
 #include "i18n/describe_install.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
@@ -121,6 +122,22 @@ TEST(SetupJobWords, CatalogueRefusalsAndJobEndsAreWorded) {
               "could not prepare the engine command: no KataGo binary found");
     EXPECT_EQ(job::job_failure_text(jf::Smoke{moriv::engine::smoke::smoke_error::Engine{"x"}}),
               "engine error: x");
+    // An engine that failed its test is worded as the engine panel words it: the C++
+    // runtime's "what():" and the library's report stay in the log.
+    namespace se = moriv::engine::smoke::smoke_error;
+    const std::string died = "engine died (signal: 6 (SIGABRT)):   what():  Could not open model";
+    const std::string worded =
+        "the engine was stopped by signal 6 (SIGABRT); its last message: Could not open model";
+    EXPECT_EQ(job::job_failure_text(jf::Smoke{se::Start{died}}), worded);
+    EXPECT_EQ(job::job_failure_text(jf::Smoke{se::Engine{"engine is not running: " + died}}),
+              worded);
+    {
+        i18n::testing::ScopedLanguages german({}, {"de"});
+        const std::string text = job::job_failure_text(jf::Smoke{se::Start{died}});
+        EXPECT_EQ(text, i18n::describe::engine_failure(died));
+        EXPECT_EQ(text.find("what()"), std::string::npos) << text;
+        EXPECT_NE(text, worded);
+    }
     EXPECT_EQ(job::job_failure_text(jf::Verify{moriv::engine::io_error(
                   std::make_error_code(std::errc::no_such_file_or_directory))}),
               "the engine passed its test but its record could not be updated: there is no such "

@@ -157,7 +157,7 @@ TEST_F(RecordBodies, TheSummaryAndTheFindingsFollowArrivingAnalysisEditsAndLines
     EXPECT_EQ(box(), "–/2");
 }
 
-// The Summary builds its report and the viewed line's rows only when the game, its analysis,
+// The Summary builds its report only when the game, its analysis,
 // the classes or the line through the board's node changed: not every frame, nor for a step
 // along the same line.
 TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {

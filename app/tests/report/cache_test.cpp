@@ -29,7 +29,7 @@ TEST(ReportCache, ComputesOnlyWhenTheRevisionClassesOrLineChange) {
     build(cache, g, analyses, classes, main_line, 1);
     build(cache, g, analyses, classes, main_line, 1);
     EXPECT_EQ(cache.computed, 1u);
-    EXPECT_EQ(cache.rows.size(), review::report::move_rows(g, analyses, main_line, classes).size());
+    EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
 
     struct Change {
         const char* what;

@@ -33,7 +33,14 @@ void check_record(std::string_view record) {
         return;
     }
     check(*text == *again);
-    check(text->find("(;") != std::string::npos);
+    // A game tree: "(", white space, ";".
+    bool tree = false;
+    for (std::size_t open = text->find('('); open != std::string::npos && !tree;
+         open = text->find('(', open + 1)) {
+        const std::size_t node = text->find_first_not_of(" \t\n\r\f\v", open + 1);
+        tree = node != std::string::npos && (*text)[node] == ';';
+    }
+    check(tree);
     check(text->find("CA[UTF-8]") != std::string::npos);
     if (record.find("PB[") == std::string_view::npos)
         check(text->find("PB[Black \\]name]") != std::string::npos);

@@ -32,20 +32,8 @@ std::size_t value_end(std::string_view t, std::size_t open) {
     return std::string_view::npos;
 }
 
-}  // namespace
-
-std::string escape_value(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '\\' || c == ']')
-            out += '\\';
-        out += c;
-    }
-    return out;
-}
-
-Result<std::string, Error> mark_utf8(std::string_view t) {
+// The root node of every top-level game tree, found outside property values.
+std::vector<Root> roots_of(std::string_view t) {
     std::vector<Root> roots;
     int depth = 0;
     std::size_t i = 0;
@@ -104,6 +92,24 @@ Result<std::string, Error> mark_utf8(std::string_view t) {
         roots.push_back(root);
         i = k;
     }
+    return roots;
+}
+
+}  // namespace
+
+std::string escape_value(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '\\' || c == ']')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
+Result<std::string, Error> mark_utf8(std::string_view t) {
+    const std::vector<Root> roots = roots_of(t);
     if (roots.empty())
         return fail(malformed("record has no game tree"));
     std::string out;
@@ -122,6 +128,13 @@ Result<std::string, Error> mark_utf8(std::string_view t) {
     }
     out.append(t.substr(at));
     return out;
+}
+
+std::optional<std::size_t> first_root(std::string_view record) {
+    const std::vector<Root> roots = roots_of(record);
+    if (roots.empty())
+        return std::nullopt;
+    return roots.front().insert_at;
 }
 
 }  // namespace moriv::servers::sgf

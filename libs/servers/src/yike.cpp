@@ -102,8 +102,10 @@ Result<std::string, Error> record_sgf(std::string_view record,
                                       std::string_view white,
                                       const std::optional<std::string>& result,
                                       const std::optional<std::string>& date) {
-    const std::size_t root = record.find("(;");
-    if (root == std::string_view::npos)
+    // The root is found outside values: a "(;" inside one (a comment, a damaged CA) is text,
+    // and players written there would be lost in it.
+    const std::optional<std::size_t> root = sgf::first_root(record);
+    if (!root)
         return fail(malformed("record has no game tree"));
     std::string header;
     const auto add = [&](std::string_view ident, std::string_view value) {
@@ -120,9 +122,9 @@ Result<std::string, Error> record_sgf(std::string_view record,
         add("RE", *result);
     if (date)
         add("DT", *date);
-    std::string out(record.substr(0, root + 2));
+    std::string out(record.substr(0, *root));
     out += header;
-    out += record.substr(root + 2);
+    out += record.substr(*root);
     return sgf::mark_utf8(out);
 }
 

@@ -264,6 +264,23 @@ TEST(ServerRecords, TextsFromJsonAreMarkedAndHeadersAdded) {
         "(;CA[UTF-8]PB[a\\]b]PW[c]DT[2024-03-05]SZ[19];B[pd])");
     EXPECT_EQ(yike::record_sgf("x", "a", "b", std::nullopt, std::nullopt).error(),
               malformed("record has no game tree"));
+
+    // The players go to the root itself: a "(;" inside a value is text, and white space may
+    // stand between "(" and ";".
+    const struct {
+        const char* record;
+        const char* marked;
+    } roots[] = {
+        {"(;C[see (;B[aa]) here]SZ[19])", "(;CA[UTF-8]PB[a]PW[b]C[see (;B[aa]) here]SZ[19])"},
+        {"\n( ;GM[1]CA[gb)(;B[bb]))", "\n( ;PB[a]PW[b]GM[1]CA[UTF-8]))"},
+        {"( ;GM[1])(;GM[1])", "( ;CA[UTF-8]PB[a]PW[b]GM[1])(;CA[UTF-8]GM[1])"},
+    };
+
+    for (const auto& r : roots) {
+        SCOPED_TRACE(r.record);
+        EXPECT_EQ(yike::record_sgf(r.record, "a", "b", std::nullopt, std::nullopt).value(),
+                  r.marked);
+    }
 }
 
 }  // namespace

@@ -28,9 +28,8 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const std::uint64_t revision = document_revision(doc);
     const FindingsWalk walk =
         findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
-    // Every move the review judged counts; the rows follow the line through the board's node
-    // down to its end. Built again only when the game, its analysis, the classes or that line
-    // changed.
+    // Every move the review judged counts. Built again only when the game, its analysis, the
+    // classes or the line through the board's node changed.
     if (!state.summary_report)
         state.summary_report.emplace();
     const game::Game& g = doc.game();

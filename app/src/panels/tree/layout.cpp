@@ -15,124 +15,52 @@ struct Slot {
     enum Kind : std::uint8_t { Free, Node, Connector };
 
     Kind kind = Free;
-    game::NodeKey parent;  // Connector: whose vertical stretch this is
+    // Connector: whose vertical stretch this is, by the parent's slot in the game (one layout
+    // reads one state of the tree, where no two nodes share a slot).
+    std::uint32_t parent = 0;
 };
 
-// A sorted list of a column that most often holds a single entry (every column of a long line
-// holds one node): the one entry is kept in place, and a list on the heap is made only for the
-// second. A million columns would otherwise cost two small allocations each.
-template <typename T>
-class OneOrMany {
+// One column of the grid: the rows that are taken, sorted by row, and the same rows as runs of
+// consecutive rows. Most columns hold a single node (every column of a long line does), kept
+// in place; the lists are made only for a second: a line of a million columns would otherwise
+// cost a million pairs of lists.
+class Column {
 public:
-    T* begin() { return many_ ? many_->data() : &one_; }
-
-    T* end() { return begin() + size(); }
-
-    const T* begin() const { return many_ ? many_->data() : &one_; }
-
-    const T* end() const { return begin() + size(); }
-
-    std::size_t size() const { return many_ ? many_->size() : (has_one_ ? 1 : 0); }
-
-    bool empty() const { return size() == 0; }
-
-    T& back() { return *(end() - 1); }
-
-    void emplace_back(T value) { insert(end(), std::move(value)); }
-
-    T* insert(T* at, T value) {
-        const auto index = static_cast<std::size_t>(at - begin());
-        if (!many_ && !has_one_) {
-            one_ = std::move(value);
-            has_one_ = true;
-            return &one_;
+    // The slot taken at `row`; none when it is free.
+    const Slot* find(std::uint32_t row) const {
+        if (many_) {
+            const auto& slots = many_->slots;
+            const auto it = std::lower_bound(slots.begin(), slots.end(), row, below);
+            return it != slots.end() && it->first == row ? &it->second : nullptr;
         }
-        spill();
-        return &*many_->insert(many_->begin() + static_cast<std::ptrdiff_t>(index),
-                               std::move(value));
+        return one_.kind != Slot::Free && one_row_ == row ? &one_ : nullptr;
     }
 
-    void erase(T* at) {
-        const auto index = static_cast<std::size_t>(at - begin());
+    // Takes the free slot at `row`.
+    void take(std::uint32_t row, Slot value) {
+        if (!many_ && one_.kind == Slot::Free) {
+            one_row_ = row;
+            one_ = value;
+            return;
+        }
         if (!many_) {
-            has_one_ = false;
-            return;
+            many_ = std::make_unique<Many>();
+            many_->slots.emplace_back(one_row_, one_);
+            many_->runs.emplace_back(one_row_, one_row_ + 1);
         }
-        many_->erase(many_->begin() + static_cast<std::ptrdiff_t>(index));
+        auto& slots = many_->slots;
+        if (slots.back().first < row)
+            slots.emplace_back(row, value);
+        else
+            slots.insert(std::lower_bound(slots.begin(), slots.end(), row, below), {row, value});
+        add_to_runs(many_->runs, row);
     }
 
-private:
-    void spill() {
-        if (many_)
-            return;
-        many_ = std::make_unique<std::vector<T>>();
-        if (has_one_)
-            many_->push_back(std::move(one_));
-        has_one_ = false;
-    }
-
-    T one_{};
-    bool has_one_ = false;
-    std::unique_ptr<std::vector<T>> many_;
-};
-
-// The grid keeps, per column, only the rows that are taken, sorted by row, and the same rows
-// as runs of consecutive rows: a deep staircase of variations or a long main line under a tall
-// branch would otherwise fill every column with free slots, and the search for a free row
-// jumps over a whole run at a time instead of trying its rows one by one.
-class Grid {
-public:
-    const Slot& at(std::uint32_t column, std::uint32_t row) const {
-        static const Slot FREE{};
-        if (column >= columns_.size())
-            return FREE;
-        const auto& slots = columns_[column].slots;
-        const auto it = std::lower_bound(slots.begin(), slots.end(), row, below);
-        return it != slots.end() && it->first == row ? it->second : FREE;
-    }
-
-    // The slot at (column, row), taken (it must be free) and set to `value`.
-    void take(std::uint32_t column, std::uint32_t row, Slot value) {
-        if (column >= columns_.size())
-            columns_.resize(column + 1);
-        Column& c = columns_[column];
-        if (c.slots.empty() || c.slots.back().first < row) {
-            c.slots.emplace_back({row, value});
-        } else {
-            const auto it = std::lower_bound(c.slots.begin(), c.slots.end(), row, below);
-            c.slots.insert(it, {row, value});
-        }
-        add_to_runs(c.runs, row);
-    }
-
-    // The smallest row at or after `row` that is free in every column from first to last.
-    std::uint32_t free_row(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (std::uint32_t c = first; c <= last && c < columns_.size(); ++c) {
-                const std::uint32_t next = free_from(columns_[c].runs, row);
-                if (next != row) {
-                    row = next;
-                    moved = true;
-                }
-            }
-        }
-        return row;
-    }
-
-private:
-    using Run = std::pair<std::uint32_t, std::uint32_t>;  // [first, end)
-
-    struct Column {
-        OneOrMany<std::pair<std::uint32_t, Slot>> slots;
-        OneOrMany<Run> runs;
-    };
-
-    static bool below(const std::pair<std::uint32_t, Slot>& taken, std::uint32_t row) {
-        return taken.first < row;
-    }
-
-    static std::uint32_t free_from(const OneOrMany<Run>& runs, std::uint32_t row) {
+    // The first free row at or after `row`.
+    std::uint32_t free_from(std::uint32_t row) const {
+        if (!many_)
+            return one_.kind != Slot::Free && one_row_ == row ? row + 1 : row;
+        const auto& runs = many_->runs;
         auto it = std::upper_bound(runs.begin(), runs.end(), row,
                                    [](std::uint32_t r, const Run& run) { return r < run.first; });
         if (it == runs.begin())
@@ -141,7 +69,19 @@ private:
         return row < it->second ? it->second : row;
     }
 
-    static void add_to_runs(OneOrMany<Run>& runs, std::uint32_t row) {
+private:
+    using Run = std::pair<std::uint32_t, std::uint32_t>;  // [first, end)
+
+    struct Many {
+        std::vector<std::pair<std::uint32_t, Slot>> slots;
+        std::vector<Run> runs;
+    };
+
+    static bool below(const std::pair<std::uint32_t, Slot>& taken, std::uint32_t row) {
+        return taken.first < row;
+    }
+
+    static void add_to_runs(std::vector<Run>& runs, std::uint32_t row) {
         auto next = std::upper_bound(runs.begin(), runs.end(), row,
                                      [](std::uint32_t r, const Run& run) { return r < run.first; });
         if (next != runs.begin()) {
@@ -162,6 +102,48 @@ private:
         runs.insert(next, Run{row, row + 1});
     }
 
+    std::uint32_t one_row_ = 0;
+    Slot one_;  // Free until the column's first slot is taken
+    std::unique_ptr<Many> many_;
+};
+
+// The grid keeps, per column, only the rows that are taken: a deep staircase of variations or
+// a long main line under a tall branch would otherwise fill every column with free slots, and
+// the search for a free row jumps over a whole run at a time instead of trying its rows one by
+// one.
+class Grid {
+public:
+    const Slot& at(std::uint32_t column, std::uint32_t row) const {
+        static const Slot FREE{};
+        if (column >= columns_.size())
+            return FREE;
+        const Slot* taken = columns_[column].find(row);
+        return taken != nullptr ? *taken : FREE;
+    }
+
+    // The slot at (column, row), taken (it must be free) and set to `value`.
+    void take(std::uint32_t column, std::uint32_t row, Slot value) {
+        if (column >= columns_.size())
+            columns_.resize(column + 1);
+        columns_[column].take(row, value);
+    }
+
+    // The smallest row at or after `row` that is free in every column from first to last.
+    std::uint32_t free_row(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
+        for (bool moved = true; moved;) {
+            moved = false;
+            for (std::uint32_t c = first; c <= last && c < columns_.size(); ++c) {
+                const std::uint32_t next = columns_[c].free_from(row);
+                if (next != row) {
+                    row = next;
+                    moved = true;
+                }
+            }
+        }
+        return row;
+    }
+
+private:
     std::vector<Column> columns_;
 };
 
@@ -229,14 +211,14 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
                 start = std::max(start, known->second);
             for (;;) {
                 const Slot& s = grid.at(parent_column, start);
-                if (s.kind != Slot::Connector || s.parent != parent)
+                if (s.kind != Slot::Connector || s.parent != parent.index)
                     break;
                 ++start;
             }
             row = grid.free_row(first_column, last_column, start);
             for (std::uint32_t r = start; r <= row; ++r) {
                 if (grid.at(parent_column, r).kind == Slot::Free)
-                    grid.take(parent_column, r, Slot{Slot::Connector, parent});
+                    grid.take(parent_column, r, Slot{Slot::Connector, parent.index});
             }
             connector_reach[parent] = row + 1;
         }

@@ -5,6 +5,8 @@
 // Record files downloaded as files are stored and opened as they are, never through here.
 //
 // Thread contract: pure functions.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,10 @@ std::string escape_value(std::string_view text);
 // else the property goes right after the root's ";". White space may stand between "(" and
 // ";". Malformed "record has no game tree" when the text holds no game tree.
 Result<std::string, Error> mark_utf8(std::string_view record);
+
+// Where the first top-level game tree's root node takes its properties: just after its ";",
+// found as mark_utf8 finds it (outside property values, white space allowed after "("). None
+// when the text holds no game tree.
+std::optional<std::size_t> first_root(std::string_view record);
 
 }  // namespace moriv::servers::sgf

@@ -20,8 +20,9 @@ Result<void, Error> check_status(const nlohmann::json& answer);
 std::optional<GameSummary> summary_of_row(const nlohmann::json& row);
 std::vector<GameSummary> collect_rows(const nlohmann::json& list);
 std::optional<std::string> user_name(const nlohmann::json& answer);
-// PB, PW, RE and DT the record lacks, added after its first "(;"; then CA[UTF-8] at every
-// root, as for every record that comes inside JSON.
+// PB, PW, RE and DT the record lacks, added at the first game tree's root (after its ";",
+// outside any value); then CA[UTF-8] at every root, as for every record that comes inside
+// JSON.
 Result<std::string, Error> record_sgf(std::string_view record,
                                       std::string_view black,
                                       std::string_view white,
