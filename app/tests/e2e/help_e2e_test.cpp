@@ -78,12 +78,13 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
         EXPECT_GT(changed * 2, total) << changed << " of " << total;
     }
 
-    // A page from the contents: its chapter, its title, the being-written sentence.
-    const auto row = dump_steady(dump, "list_item", "Ownership and dead stones");
+    // A page from the contents that is not written yet: its chapter, its title, the
+    // being-written sentence.
+    const auto row = dump_steady(dump, "list_item", "Updates");
     ASSERT_TRUE(row);
     click_node(win, *row);
     ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
-    EXPECT_TRUE(dump_node(dump, "text", "The board", 5s));
+    EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->value("disabled", true));
