@@ -35,8 +35,8 @@ help-navigate-stepping-line-heading = Forward follows the line you came from
 help-navigate-stepping-line = Moriv.AI remembers the line you are exploring. Step back out of a variation and then forward again, and you go back into the variation rather than along the game's own moves.
 # Paragraph: what keeps to the line. $end: Go to End; $ten: Forward 10 Moves.
 help-navigate-stepping-line-new = { $end }, { $ten } and autoplay all keep to that line. Once you go to a move that is not on it, by clicking in the tree or by switching variations, the line through the new move becomes the one remembered.
-# The warning: the number box counts the game's moves.
-help-navigate-stepping-box-main = The number box of Move Controls always counts the game's own moves: inside a variation, entering 30 still goes to the game's move 30, not to the variation's thirtieth move.
+# The warning: the number box counts along the line you are on.
+help-navigate-stepping-box-main = The number box of Move Controls counts from the game's start along the line you are on: inside a variation that leaves the game after move 14, entering 30 goes to the variation's move 30, and entering 10 to move 10, which the variation shares with the game.
 # Tip: typing in a text field.
 help-navigate-stepping-typing = While a text field, such as the comment, has the keyboard, the arrow keys edit the text instead. Esc hands the keyboard back, and the arrows step through the game again.
 # Tip: grayed commands. $next: Next Move; $menu: the Navigate menu.
