@@ -176,7 +176,7 @@ help-board-ownership-shading-heading = Ownership
 # Paragraph: the ownership shading. $has_key: yes or no; $key: the key of Ownership, or its place in the menus.
 help-board-ownership-shading = { $has_key ->
     [yes] Press { $key }, or use the button over the board, to shade the board.
-   *[no] Use the button over the board, or the Ownership checkbox in the board's right-click menu, to shade the board.
+   *[no] Use the button over the board, or its checkbox in the board's right-click menu, to shade the board.
 } The points the engine expects for Black are tinted dark and those for White light, more strongly the surer the engine is; points it cannot call stay untinted. Slide the example through the moves and watch the shading follow the game.
 # Text of the shading threshold row. $setting: the setting's place.
 help-board-ownership-shown-text = How far from undecided, on a scale from 0 to 1, a point must be before it is tinted at all; 0.12 by default. It is at { $setting }.
@@ -205,7 +205,7 @@ help-board-policy-lead = The policy layer shows the model's instinct before any 
 # Paragraph: showing the layer. $has_key: yes or no; $key: the key of Policy, or its place in the menus.
 help-board-policy-what = { $has_key ->
     [yes] Press { $key }, or use the button over the board, to show the layer.
-   *[no] Use the button over the board, or the Policy checkbox in the board's right-click menu, to show the layer.
+   *[no] Use the button over the board, or its checkbox in the board's right-click menu, to show the layer.
 } The candidates are what the engine's reading found; the policy is where that reading began. Switch the candidates on in the example to see both at once.
 # Bullet: the squares' size.
 help-board-policy-size = The model's favorite point gets the biggest, darkest square, and every other square is scaled against it: a position with one obvious move shows a single large square among faint dots.
@@ -227,7 +227,7 @@ help-board-dots-lead = Loss dots rate every move on the board: each stone gets a
 # Paragraph: showing the dots. $has_key: yes or no; $key: the key of Loss Dots, or its place in the menus.
 help-board-dots-what = { $has_key ->
     [yes] Press { $key }, or use the button over the board, to show the dots.
-   *[no] Use the button over the board, or the Loss Dots checkbox in the board's right-click menu, to show the dots.
+   *[no] Use the button over the board, or their checkbox in the board's right-click menu, to show the dots.
 } The whole game's story is then on one board: the big red and orange dots are where it turned.
 # Term: the color.
 help-board-dots-color = Color
@@ -250,8 +250,8 @@ help-board-dots-tip = Turn on move numbers with the dots to read which move each
 help-board-letters-lead = When the game has several continuations from the current move, the first move of each branch carries a letter on the board. Click a letter to enter its branch.
 # Paragraph: showing the letters. $has_key: yes or no; $key: the key of Variation Letters, or its place in the menus.
 help-board-letters-what = { $has_key ->
-    [yes] Press { $key }, or use the Variation Letters checkbox in the board's right-click menu, to show or hide the letters.
-   *[no] Use the Variation Letters checkbox in the board's right-click menu to show or hide the letters.
+    [yes] Press { $key }, or use the letters' checkbox in the board's right-click menu, to show or hide them.
+   *[no] Use the letters' checkbox in the board's right-click menu to show or hide them.
 } They are shown at first.
 # Bullet: the letters' order.
 help-board-letters-order = The branches take the letters A, B, C and on, in the order the game tree holds them; a pass, which has no point, takes no letter. The game's own next move has no letter: it shows its ring and triangle while the next move is highlighted, and a faint stone of its own otherwise.
