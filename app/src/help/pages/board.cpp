@@ -2,6 +2,10 @@
 // policy and loss-dot layers, the variation letters, the board's buttons and menu, and the
 // board and stone themes.
 #include <array>
+#include <span>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <imgui.h>
 
@@ -44,7 +48,8 @@ std::uint32_t best_swatch() {
 // A Terms row on a layer button: the command's plain label, the button's own icon.
 HelpTerm layer_button_term(Action toggle, std::string_view text_id) {
     HelpTerm t = command_term(toggle, i18n::tr(text_id));
-    t.icon = static_cast<std::uint8_t>(::moriv::app::board::layer_button_icon(toggle).value());
+    if (const auto icon = ::moriv::app::board::layer_button_icon(toggle))
+        t.icon = static_cast<std::uint8_t>(*icon);
     return t;
 }
 
