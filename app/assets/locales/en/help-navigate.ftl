@@ -108,7 +108,7 @@ help-navigate-walk-why = A move is judged in the position where it was played, s
 # Heading of the part about the filter.
 help-navigate-walk-filter-heading = Which findings count
 # Paragraph: the filter. $menu: the Findings submenu; $controls: the Move Controls panel.
-help-navigate-walk-filter = Both commands visit only the findings the filter keeps. The same filter is in three places: { $menu }, the filter button at the right end of { $controls }, and the right-click menu of the marks under the chart. Changing it takes the board to the position before the first move it keeps; setting it back to both players and all kinds brings the board back to where it stood, if it has not moved in between.
+help-navigate-walk-filter = Both commands visit only the findings the filter keeps. The same filter is in three places: { $menu }, the filter button at the right end of { $controls }, and the right-click menu of the marks under the chart. Changing it takes the board to the position before the first move it keeps; setting it back to both players and all kinds brings the board back to where it stood before the filter first narrowed, if that move is still in the game.
 # Text of the Player row. $either, $black, $white: the submenu's rows.
 help-navigate-walk-filter-player = { $either } visits the findings of both players; { $black } or { $white } only that side's, to review a single player.
 # Text of the Kind row. $mistakes, $highlights, $all: the submenu's rows.
