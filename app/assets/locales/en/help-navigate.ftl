@@ -73,7 +73,7 @@ help-navigate-variations-sibling-text = Move among the other moves played from t
 # Term: Next and Previous Branch.
 help-navigate-variations-rows = Next and Previous Branch
 # Text of the Next and Previous Branch row.
-help-navigate-variations-rows-text = Jump to the following or the preceding variation, in tree order, at the nearest fork at or before the current move, keeping the same depth along it, or stopping at its end when it is shorter. When that fork has no further variation that way, they fall back to the fork before it, never to a later one. Unlike Next and Previous Variation, which only switch among the moves played at the current move, they reach back to earlier forks.
+help-navigate-variations-rows-text = Jump to the first move of the following or the preceding variation, in tree order, at the nearest fork at or before the current move. When that fork has no further variation that way, they look to the fork before it, never to a later one. Unlike Next and Previous Variation, which only switch among the moves played at the current move, they reach back to earlier forks.
 # Term: Next and Previous Fork.
 help-navigate-variations-forks = Next and Previous Fork
 # Text of the Next and Previous Fork row.
