@@ -12,6 +12,7 @@
 
 #include "moriv/docking/history.h"
 #include "moriv/engine/scheduler_types.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/history.h"
 
 #include "board/guess.h"
@@ -443,6 +444,8 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     namespace stops = area_menu;
     const board::ViewOptions board_view;
     const Fact facts[] = {
+        {"the boards with star points", HelpPage::BoardReading,
+         "The dots on a 19×19, 13×13 or 9×9 board. Boards of other sizes have none."},
         {"how many recent moves are numbered at first", HelpPage::BoardReading,
          "how many recent moves are numbered, " + number(board_view.numbers_last) + " at first"},
         {"the widest margin", HelpPage::BoardReading,
@@ -546,6 +549,15 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
                          ? "less than half a second apart"
                          : "the merge window changed")},
     };
+    // The star points: the three sizes the reading page names, and no other square board.
+    std::vector<int> starred;
+    for (std::uint8_t size = 2; size <= 25; ++size) {
+        ::moriv::game::BoardGeometry g;
+        g.columns = g.rows = size;
+        if (!::moriv::game::geometry::star_points(g).empty())
+            starred.push_back(size);
+    }
+    EXPECT_EQ(starred, (std::vector<int>{9, 13, 19}));
     // The board menu's cap reads ∞ at its default, and the layers the pages call on at first
     // are the board's defaults.
     EXPECT_EQ(stops::candidate_count_stop(display.candidate_count), stops::COUNT_ALL_STOP);
