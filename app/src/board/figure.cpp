@@ -20,8 +20,9 @@ namespace {
 constexpr float CAPTION_GAP = 2.0F;
 
 // The ownership, policy and dead-stone lists of the node's analysis that the figure asks for.
-// A stone is dead here when its owner's value is below -0.55, without the board area's
-// memory of the last frame or its floor of visits: a figure is painted once, as it stands.
+// A stone is dead here when its owner's value is below -DEAD_STONE_MARGIN, without the board
+// area's memory of the last frame or its floor of visits: a figure is painted once, as it
+// stands.
 std::optional<PointOverlay> figure_overlay(const BoardWidget& w,
                                            const game::Board& position,
                                            const FigureStyle& style) {
@@ -44,7 +45,7 @@ std::optional<PointOverlay> figure_overlay(const BoardWidget& w,
                 if (!stone || i >= values.size() || !std::isfinite(values[i]))
                     continue;
                 const float v = *stone == game::Color::Black ? values[i] : -values[i];
-                if (v < -0.55F)
+                if (v < -DEAD_STONE_MARGIN)
                     out.crosses.push_back(p);
             }
         }

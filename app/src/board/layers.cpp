@@ -69,7 +69,8 @@ PointOverlay build_overlay(const review::NodeAnalysis& analysis,
     const std::uint8_t h = position.height();
     if (analysis.ownership && wants.ownership)
         out.cells = ownership_shading(*analysis.ownership, w, h, display, style);
-    if (analysis.ownership && analysis.root && wants.dead_stones && analysis.root->visits >= 40) {
+    if (analysis.ownership && analysis.root && wants.dead_stones &&
+        analysis.root->visits >= DEAD_STONE_VISITS) {
         const std::vector<float>& values = *analysis.ownership;
         for (std::uint8_t y = 0; y < h; ++y) {
             for (std::uint8_t x = 0; x < w; ++x) {
@@ -81,7 +82,8 @@ PointOverlay build_overlay(const review::NodeAnalysis& analysis,
                 if (i >= values.size() || !std::isfinite(values[i]))
                     continue;
                 const float v = *stone == game::Color::Black ? values[i] : -values[i];
-                const float threshold = same_point(remembered_dead, p) ? -0.40F : -0.55F;
+                const float threshold =
+                    same_point(remembered_dead, p) ? -DEAD_STONE_KEEP : -DEAD_STONE_MARGIN;
                 if (v < threshold)
                     out.crosses.push_back(p);
             }
@@ -95,7 +97,7 @@ PointOverlay build_overlay(const review::NodeAnalysis& analysis,
                 out.max_weight = std::max(out.max_weight, values[i]);
         }
         for (std::size_t i = 0; i < n; ++i) {
-            if (std::isfinite(values[i]) && values[i] >= 0.001F) {
+            if (std::isfinite(values[i]) && values[i] >= POLICY_FLOOR) {
                 out.weights.push_back({game::Point{static_cast<std::uint8_t>(i % w),
                                                    static_cast<std::uint8_t>(i / w)},
                                        values[i]});

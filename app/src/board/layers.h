@@ -22,6 +22,16 @@
 
 namespace moriv::app::board {
 
+// The dead-stone crosses: a stone is crossed once its owner's value, from its own colour's
+// side, is below -DEAD_STONE_MARGIN, and only over a search of DEAD_STONE_VISITS visits or
+// more (the first estimates swing too much); a cross already drawn at the node stays until the
+// value rises above -DEAD_STONE_KEEP, so that it does not blink while a fight is read.
+inline constexpr float DEAD_STONE_MARGIN = 0.55F;
+inline constexpr float DEAD_STONE_KEEP = 0.40F;
+inline constexpr std::uint64_t DEAD_STONE_VISITS = 40;
+// The least policy weight a point needs to be drawn in the policy layer.
+inline constexpr float POLICY_FLOOR = 0.001F;
+
 // The analyses a board reads, and whether the engine's opinion may be shown (not while the
 // user plays the engine or a guess is open). `generation` grows whenever analyses merge.
 struct AnalysisInput {
@@ -83,7 +93,7 @@ std::vector<ShadedPoint> ownership_shading(const std::vector<float>& values,
                                            const BoardStyle& style);
 
 // The overlay of one analysed position. `remembered_dead` are the stones crossed the last time
-// this node was shown: they stay dead until their value rises above -0.40.
+// this node was shown: they stay dead until their value rises above -DEAD_STONE_KEEP.
 PointOverlay build_overlay(const review::NodeAnalysis& analysis,
                            const game::Board& position,
                            OverlayWants wants,

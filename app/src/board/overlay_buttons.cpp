@@ -33,6 +33,14 @@ ui::Rgba style_colour(ImGuiCol col, float opacity) {
 
 }  // namespace
 
+std::optional<ui::Icon> layer_button_icon(input::actions::Action toggle) {
+    for (const Toggle& t : TOGGLES) {
+        if (t.action == toggle)
+            return t.icon;
+    }
+    return std::nullopt;
+}
+
 bool overlay_buttons(const CornerPanel& inner,
                      ViewOptions& view,
                      std::span<const input::keymap::KeyBinding> bindings) {

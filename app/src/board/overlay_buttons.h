@@ -4,11 +4,13 @@
 // with the hover hint naming its command and key.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
+#include <optional>
 #include <span>
 
 #include "board/placement.h"
 #include "board/view.h"
 #include "input/keymap.h"
+#include "ui/icons.h"
 
 namespace moriv::app::board {
 
@@ -17,5 +19,8 @@ namespace moriv::app::board {
 bool overlay_buttons(const CornerPanel& inner,
                      ViewOptions& view,
                      std::span<const input::keymap::KeyBinding> bindings);
+
+// The icon of the layer's button for its toggle command; none for a command without a button.
+std::optional<ui::Icon> layer_button_icon(input::actions::Action toggle);
 
 }  // namespace moriv::app::board

@@ -1,7 +1,9 @@
 // The help window in the real program on the virtual display: F1 opens it at its contents, a
-// page shows its chapter, title and the sentence saying it is being written, Back returns and
-// F1 closes it without stepping the board; Help on This Panel in an area's menu opens the
-// page of that area's panel, and Back returns to the page before; the Saving page draws the
+// page shows its chapter, title and the sentence saying it is being written, Back returns, a
+// page whose figure is still to come shows the figure's frame, and F1 closes it without
+// stepping the board; Help on This Panel in an area's menu opens the page of that area's
+// panel, and Back returns to the page before; the candidates page reads as written, with the
+// reader's key as a chip and no markup; the Saving page draws the
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
 // search finds a word that only a page's body holds and marks it on the page it opens.
 #include "e2e/support.h"
@@ -28,117 +30,29 @@ void right_click(const std::string& window, const nlohmann::json& node) {
              static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2), 3);
 }
 
-const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
-
-TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
-    screenshot("help_before");
-
-    keys(win, "F1");
-    const auto help = dump_node(dump, "window", "Moriv.AI Help");
-    ASSERT_TRUE(help) << read_text(log);
-    // The contents: all twelve chapters, Welcome shown.
-    for (const char* chapter :
-         {"Getting started", "Customizing your layout", "The board", "Moving through a game",
-          "Analysis", "Reading the review", "Panels", "Editing a game", "Files and servers",
-          "Settings", "Engine and model", "Help and feedback"}) {
-        EXPECT_TRUE(dump_node(dump, "group", chapter, 2s)) << chapter;
-    }
-    EXPECT_TRUE(dump_node(dump, "text", "Welcome to Moriv.AI"));
-    // The first page is written: its lead and its first heading show.
-    EXPECT_TRUE(find_node(dump, "text", "Moriv.AI reviews your Go games with KataGo.", false, 5s));
-    EXPECT_TRUE(dump_node(dump, "text", "The window", 5s));
-    drawn(win, 300ms);
-    screenshot("help_open");
-    {
-        // The window, centred, covers the middle of the screen with its own picture.
-        const Screen before = load_screen(screenshot_path("help_before"));
-        const Screen after = load_screen(screenshot_path("help_open"));
-        ASSERT_EQ(before.width, after.width);
-        const int w = after.width / 2;
-        const int h = after.height / 2;
-        const int x0 = after.width / 4;
-        const int y0 = after.height / 4;
-        int changed = 0;
-        int total = 0;
-        for (int y = y0; y < y0 + h && y < after.height; y += 4) {
-            for (int x = x0; x < x0 + w && x < after.width; x += 4) {
-                ++total;
-                changed += !near(before.at(x, y), after.at(x, y), 8);
-            }
-        }
-        EXPECT_GT(changed * 2, total) << changed << " of " << total;
-    }
-
-    // A page from the contents: its chapter, its title, the being-written sentence.
-    const auto row = dump_steady(dump, "list_item", "Ownership and dead stones");
-    ASSERT_TRUE(row);
-    click_node(win, *row);
-    ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
-    EXPECT_TRUE(dump_node(dump, "text", "The board", 5s));
-    const auto back = dump_steady(dump, "button", "Back");
-    ASSERT_TRUE(back);
-    EXPECT_FALSE(back->value("disabled", true));
-    click_node(win, *back);
-    EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
-
-    // F1 again closes the window; the board never stepped.
-    keys(win, "F1");
-    EXPECT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
-    EXPECT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 5s));
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+// Help on This Panel from the area's right-click menu.
+void help_on_this_panel(const std::string& window, const fs::path& dump, const std::string& area) {
+    const auto node = dump_steady(dump, "area", area);
+    ASSERT_TRUE(node) << area;
+    right_click(window, *node);
+    const auto item = dump_steady(dump, "menu_item", "Help on This Panel");
+    ASSERT_TRUE(item) << area;
+    click_node(window, *item);
 }
 
-TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
-
-    const auto board = dump_steady(dump, "area", "Board area");
-    ASSERT_TRUE(board);
-    right_click(win, *board);
-    auto item = dump_steady(dump, "menu_item", "Help on This Panel");
-    ASSERT_TRUE(item);
-    click_node(win, *item);
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    EXPECT_TRUE(page_shown(dump, "Board panel"));
-
-    // Closed (the window covers the other areas), then another area's menu: that panel's
-    // page; Back goes to the board's page again, which closing kept in the history.
-    keys(win, "F1");
-    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
-    std::optional<nlohmann::json> other;
-    for (const auto& n : dump_nodes(dump)) {
-        const std::string name = n.value("name", "");
-        if (n.value("role", "") == "area" && name == "Tree area")
-            other = n;
-    }
-    ASSERT_TRUE(other);
-    right_click(win, *other);
-    item = dump_steady(dump, "menu_item", "Help on This Panel");
-    ASSERT_TRUE(item);
-    click_node(win, *item);
-    EXPECT_TRUE(page_shown(dump, "Tree panel"));
-    const auto back = dump_steady(dump, "button", "Back");
-    ASSERT_TRUE(back);
-    click_node(win, *back);
-    EXPECT_TRUE(page_shown(dump, "Board panel"));
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+// The page the search lists first for the words, opened with Enter; the field is emptied after.
+void open_by_search(const std::string& window, const fs::path& dump, const std::string& words) {
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(window, *field);
+    keys(window, "ctrl+a");
+    type_text(window, words, 30);
+    next_frame(window, 300ms);
+    keys(window, "Return");
+    // The field emptied again, the contents list the chapters once more.
+    next_frame(window, 300ms);
+    click_node(window, *field);
+    keys(window, "ctrl+a BackSpace");
 }
 
 // The first node the test picks, once it lies inside the help window's page, scrolled to with
@@ -195,6 +109,173 @@ bool holds_mark(const nlohmann::json& n) {
     return false;
 }
 
+// Whether the key's chip is filled, evenly, with a colour apart from the page beside it.
+void expect_chip(const Screen& screen, const nlohmann::json& chip) {
+    const auto& b = chip["bounds"];
+    const int x = static_cast<int>(b[0].get<float>());
+    const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+    const auto fill = screen.at(x + 2, y);
+    const auto page = screen.at(x - 4, y);
+    EXPECT_FALSE(near(fill, page, 4)) << text_of(fill) << " beside " << text_of(page);
+    EXPECT_TRUE(near(fill, screen.at(x + 3, y + 1), 4)) << "the chip is filled evenly";
+}
+
+const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
+
+TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
+    screenshot("help_before");
+
+    keys(win, "F1");
+    const auto help = dump_node(dump, "window", "Moriv.AI Help");
+    ASSERT_TRUE(help) << read_text(log);
+    // The contents: all twelve chapters, Welcome shown.
+    for (const char* chapter :
+         {"Getting started", "Customizing your layout", "The board", "Moving through a game",
+          "Analysis", "Reading the review", "Panels", "Editing a game", "Files and servers",
+          "Settings", "Engine and model", "Help and feedback"}) {
+        EXPECT_TRUE(dump_node(dump, "group", chapter, 2s)) << chapter;
+    }
+    EXPECT_TRUE(dump_node(dump, "text", "Welcome to Moriv.AI"));
+    // The first page is written: its lead and its first heading show.
+    EXPECT_TRUE(find_node(dump, "text", "Moriv.AI reviews your Go games with KataGo.", false, 5s));
+    EXPECT_TRUE(dump_node(dump, "text", "The window", 5s));
+    drawn(win, 300ms);
+    screenshot("help_open");
+    {
+        // The window, centred, covers the middle of the screen with its own picture.
+        const Screen before = load_screen(screenshot_path("help_before"));
+        const Screen after = load_screen(screenshot_path("help_open"));
+        ASSERT_EQ(before.width, after.width);
+        const int w = after.width / 2;
+        const int h = after.height / 2;
+        const int x0 = after.width / 4;
+        const int y0 = after.height / 4;
+        int changed = 0;
+        int total = 0;
+        for (int y = y0; y < y0 + h && y < after.height; y += 4) {
+            for (int x = x0; x < x0 + w && x < after.width; x += 4) {
+                ++total;
+                changed += !near(before.at(x, y), after.at(x, y), 8);
+            }
+        }
+        EXPECT_GT(changed * 2, total) << changed << " of " << total;
+    }
+
+    // A page from the contents that is not written yet: its chapter, its title, the
+    // being-written sentence.
+    const auto row = dump_steady(dump, "list_item", "Areas and panels");
+    ASSERT_TRUE(row);
+    click_node(win, *row);
+    ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
+    EXPECT_TRUE(dump_node(dump, "text", "Customizing your layout", 5s));
+    const auto back = dump_steady(dump, "button", "Back");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->value("disabled", true));
+    click_node(win, *back);
+    EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
+
+    // The first page of Moving through a game: its figure is still to come, and its frame,
+    // in the figures' own fill, stands where the figure will be.
+    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "stepping through moves"));
+    ASSERT_TRUE(page_shown(dump, "Stepping through moves"));
+    const auto frame = dump_steady(dump, "image", "This figure comes in a later version.");
+    ASSERT_TRUE(frame);
+    drawn(win, 300ms);
+    screenshot("help_figure_to_come");
+    {
+        const Screen screen = load_screen(screenshot_path("help_figure_to_come"));
+        const auto& b = (*frame)["bounds"];
+        const int x0 = static_cast<int>(b[0].get<float>());
+        const int y0 = static_cast<int>(b[1].get<float>());
+        const int w = static_cast<int>(b[2].get<float>());
+        const int h = static_cast<int>(b[3].get<float>());
+        ASSERT_GT(w, 40);
+        ASSERT_GT(h, 20);
+        ASSERT_LT(y0 + h, screen.height);
+        // Filled evenly where its line is not, and apart from the page above it.
+        const auto fill = screen.at(x0 + w - 12, y0 + 10);
+        EXPECT_TRUE(near(fill, screen.at(x0 + w / 2, y0 + 6), 4)) << text_of(fill);
+        EXPECT_TRUE(near(fill, screen.at(x0 + 12, y0 + h - 6), 4)) << text_of(fill);
+        EXPECT_FALSE(near(fill, screen.at(x0 + w / 2, y0 - 3), 4)) << text_of(fill);
+    }
+
+    // F1 again closes the window; the board never stepped.
+    keys(win, "F1");
+    EXPECT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
+    EXPECT_TRUE(find_node(dump, "board", "9×9 board, move 3", true, 5s));
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    ASSERT_NO_FATAL_FAILURE(help_on_this_panel(win, dump, "Board area"));
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    EXPECT_TRUE(page_shown(dump, "Board panel"));
+
+    // Closed (the window covers the other areas), then another area's menu: that panel's
+    // page; Back goes to the board's page again, which closing kept in the history.
+    keys(win, "F1");
+    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
+    ASSERT_NO_FATAL_FAILURE(help_on_this_panel(win, dump, "Tree area"));
+    EXPECT_TRUE(page_shown(dump, "Tree panel"));
+    auto back = dump_steady(dump, "button", "Back");
+    ASSERT_TRUE(back);
+    click_node(win, *back);
+    EXPECT_TRUE(page_shown(dump, "Board panel"));
+
+    // The Candidates area leads to its panel's page, and from there the board chapter's page
+    // on the candidates reads as written: its headings and paragraphs, the Candidates key as a
+    // chip, no markup and no missing message. Back returns to the panel's page.
+    keys(win, "F1");
+    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
+    ASSERT_NO_FATAL_FAILURE(help_on_this_panel(win, dump, "Candidates area"));
+    EXPECT_TRUE(page_shown(dump, "Candidates panel"));
+    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "candidate moves"));
+    ASSERT_TRUE(page_shown(dump, "Candidate moves"));
+    for (const char* heading : {"Reading a marker", "Choosing the figures", "Using the candidates"})
+        EXPECT_TRUE(dump_node(dump, "text", heading, 5s)) << heading;
+    const auto chip = chip_in_view(win, dump, "E");
+    ASSERT_TRUE(chip);
+    int paragraphs = 0;
+    for (const auto& n : dump_nodes(dump)) {
+        EXPECT_FALSE(holds_mark(n)) << n.dump();
+        EXPECT_EQ(n.value("name", "").find("[help-"), std::string::npos) << n.dump();
+        paragraphs += n.value("role", "") == "text" && n.value("name", "").size() > 80;
+    }
+    EXPECT_GE(paragraphs, 3);
+    drawn(win, 300ms);
+    screenshot("help_candidates");
+    {
+        const Screen screen = load_screen(screenshot_path("help_candidates"));
+        ASSERT_GT(screen.width, 0);
+        expect_chip(screen, *chip);
+    }
+    back = dump_steady(dump, "button", "Back");
+    ASSERT_TRUE(back);
+    click_node(win, *back);
+    EXPECT_TRUE(page_shown(dump, "Candidates panel"));
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
 TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) {
     const fs::path record = dir_ / "records" / "a.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
@@ -233,13 +314,7 @@ TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) 
     {
         const Screen screen = load_screen(screenshot_path("help_saving"));
         ASSERT_GT(screen.width, 0);
-        const auto& b = (*chip)["bounds"];
-        const int x = static_cast<int>(b[0].get<float>());
-        const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
-        const auto fill = screen.at(x + 2, y);
-        const auto page = screen.at(x - 4, y);
-        EXPECT_FALSE(near(fill, page, 4)) << text_of(fill) << " beside " << text_of(page);
-        EXPECT_TRUE(near(fill, screen.at(x + 3, y + 1), 4)) << "the chip is filled evenly";
+        expect_chip(screen, *chip);
     }
 
     // Save rebound in Settings › Shortcuts: the page names the new key.

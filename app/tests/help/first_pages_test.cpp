@@ -1,4 +1,5 @@
-// The written pages of the Getting started, Analysis and Reading the review chapters: each page's
+// The written pages of the Getting started, The board, Moving through a game, Analysis and
+// Reading the review chapters: each page's
 // blocks in their kinds, order and sizes with no message missing, the reader's own keys and
 // platform in the prose, the numbers the prose states tied to the program's constants, and the
 // search finding words of the bodies.
@@ -11,19 +12,26 @@
 
 #include "moriv/docking/history.h"
 #include "moriv/engine/scheduler_types.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/history.h"
 
 #include "board/guess.h"
+#include "board/layers.h"
+#include "board/view.h"
 #include "help/book.h"
 #include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "help/search.h"
+#include "i18n/board_values.h"
 #include "i18n/choices.h"
+#include "i18n/coordinates.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "input/keymap.h"
+#include "panels/area_menu/board_controls.h"
 #include "panels/toasts/toasts.h"
 #include "settings/settings.h"
+#include "windows/settings/analysis_limits.h"
 
 namespace moriv::app::help {
 namespace {
@@ -153,12 +161,79 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
          {3, 1, 3},
          {},
          {HelpPage::Shortcuts, HelpPage::Welcome, HelpPage::Areas}},
+        {HelpPage::BoardReading,
+         "FHTHPTPHFBCIS",
+         {6, 4, 3, 4, 5},
+         {{3, 0}, {3, 1}},
+         {HelpPage::Candidates, HelpPage::BoardMenu, HelpPage::BoardThemes, HelpPage::Stepping,
+          HelpPage::SettingsDisplay}},
         {HelpPage::Candidates,
          "FHTPHPFTHBCS",
          {7, 10, 5, 1, 5},
          {{3, 2}, {3, 3}},
          {HelpPage::LinePreview, HelpPage::Numbers, HelpPage::MistakeClasses,
           HelpPage::PanelCandidates, HelpPage::SettingsAnalysis}},
+        {HelpPage::LinePreview,
+         "FHNPHPBPHTIS",
+         {3, 2, 3, 5},
+         {{3, 4}},
+         {HelpPage::Candidates, HelpPage::Variations, HelpPage::PanelMoves, HelpPage::PanelGraph,
+          HelpPage::UndoRedo}},
+        {HelpPage::Ownership,
+         "FHPTHPBWCS",
+         {2, 3, 2, 3},
+         {{3, 5}},
+         {HelpPage::Scoring, HelpPage::PanelChart, HelpPage::SettingsAnalysis}},
+        {HelpPage::Policy,
+         "FPBHPWCS",
+         {3, 1, 4},
+         {{3, 6}},
+         {HelpPage::Candidates, HelpPage::Numbers, HelpPage::Findings, HelpPage::GuessMode}},
+        {HelpPage::EvalDots,
+         "FPTICS",
+         {3, 1, 4},
+         {{3, 7}},
+         {HelpPage::MistakeClasses, HelpPage::Accuracy, HelpPage::FindingsWalk,
+          HelpPage::PanelChart}},
+        {HelpPage::VariationLetters,
+         "FPBPCS",
+         {4, 3, 3},
+         {{3, 8}},
+         {HelpPage::Variations, HelpPage::PanelTree, HelpPage::Playing}},
+        {HelpPage::BoardMenu,
+         "HFPTPHFPTHPCHPCIS",
+         {5, 17, 8, 3, 5},
+         {{3, 9}, {3, 10}},
+         {HelpPage::PanelBoard, HelpPage::Candidates, HelpPage::LinePreview, HelpPage::BoardThemes,
+          HelpPage::Areas}},
+        {HelpPage::BoardThemes,
+         "FHNPHTHPTHFTHPFTIS",
+         {3, 6, 2, 4, 4, 3},
+         {{3, 11}, {3, 12}, {3, 13}},
+         {HelpPage::Themes, HelpPage::SettingsTheme, HelpPage::MistakeClasses}},
+        {HelpPage::Stepping,
+         "FHCHTHPFPWIIS",
+         {6, 5, 5},
+         {{4, 0}, {4, 1}},
+         {HelpPage::Variations, HelpPage::FindingsWalk, HelpPage::Autoplay,
+          HelpPage::PanelMoveControls, HelpPage::BoardReading}},
+        {HelpPage::Variations,
+         "FHPPHPBHFCTIS",
+         {4, 9, 5, 5},
+         {{4, 3}, {4, 2}},
+         {HelpPage::Stepping, HelpPage::Playing, HelpPage::TreeEdits, HelpPage::PanelTree,
+          HelpPage::VariationLetters}},
+        {HelpPage::FindingsWalk,
+         "FNHPCHPTPHPIWS",
+         {4, 2, 3, 5},
+         {{4, 4}},
+         {HelpPage::Findings, HelpPage::PanelMoves, HelpPage::VerifyFindings, HelpPage::PanelChart,
+          HelpPage::PanelMoveControls}},
+        {HelpPage::Find,
+         "FNHTPCIWS",
+         {4, 3, 3, 4},
+         {{4, 6}},
+         {HelpPage::Variations, HelpPage::Comments, HelpPage::PanelTree, HelpPage::Stepping}},
         {HelpPage::Autoplay,
          "FNCHPUIS",
          {4, 1, 1, 3},
@@ -214,13 +289,22 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
                                                        {"stop_all", {"Shift+F5"}},
                                                        {"region", {"Alt+F7"}},
                                                        {"sweep", {"Ctrl+F6"}},
-                                                       {"toggle_autoplay", {"Shift+P"}}});
-    const Keymap unbound = input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
-                                                                          {"save", {}},
-                                                                          {"next_mistake", {}},
-                                                                          {"show_shortcuts", {}},
-                                                                          {"region", {}},
-                                                                          {"verify_findings", {}}});
+                                                       {"toggle_autoplay", {"Shift+P"}},
+                                                       {"toggle_ownership", {"Alt+F3"}},
+                                                       {"toggle_policy", {"Shift+F4"}},
+                                                       {"search", {"Ctrl+F7"}}});
+    const Keymap unbound =
+        input::keymap::keymap_for(KeyPreset::Katrain, {{"show_help", {}},
+                                                       {"save", {}},
+                                                       {"next_mistake", {}},
+                                                       {"show_shortcuts", {}},
+                                                       {"region", {}},
+                                                       {"verify_findings", {}},
+                                                       {"toggle_death_marks", {}},
+                                                       {"toggle_eval_dots", {}},
+                                                       {"toggle_variation_letters", {}},
+                                                       {"promote_to_main", {}},
+                                                       {"search", {}}});
 
     struct Case {
         const char* name;
@@ -259,6 +343,22 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
         {"Save without a key", &unbound, false, HelpPage::UndoRedo, label("File \u203a Save")},
         {"Stop rebound, on the re-analyze page", &rebound, true, HelpPage::Reanalyze,
          keycap("Shift+F5")},
+        {"Ownership rebound on a Mac", &rebound, true, HelpPage::Ownership, keycap("Option+F3")},
+        {"the dead stones without a key", &unbound, false, HelpPage::Ownership,
+         "or the checkbox in the board's right-click menu,"},
+        {"Policy rebound", &rebound, false, HelpPage::Policy, keycap("Shift+F4")},
+        {"the Move tool's R whatever the keys", &rebound, false, HelpPage::Policy, keycap("R")},
+        {"Loss Dots without a key", &unbound, false, HelpPage::EvalDots,
+         "or their checkbox in the board's right-click menu"},
+        {"Variation Letters without a key", &unbound, true, HelpPage::VariationLetters,
+         "Use the letters' checkbox in the board's right-click menu"},
+        {"Promote without a key", &unbound, false, HelpPage::Variations,
+         "Its key is " + pages::menu_path(Action::PromoteToMain)},
+        {"Next Finding without a key, on the walk page", &unbound, false, HelpPage::FindingsWalk,
+         next_finding_path},
+        {"Find rebound", &rebound, true, HelpPage::Find, keycap("Ctrl+F7")},
+        {"Find without a key", &unbound, false, HelpPage::Find,
+         pages::menu_path(Action::Search) + " or " + pages::menu_path(Action::Search)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -294,9 +394,29 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
     EXPECT_NE(mac.find("system's menu bar"), std::string::npos);
     EXPECT_NE(other.find("menus on the left"), std::string::npos);
     EXPECT_EQ(mac.find("menus on the left"), std::string::npos);
-    // The engine pages name no key of the reader's and are the same for every reader.
-    for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineStatus})
+    // The engine pages and the board's own pages name no key of the reader's and are the same
+    // for every reader.
+    for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineStatus,
+                                HelpPage::BoardReading, HelpPage::Candidates, HelpPage::LinePreview,
+                                HelpPage::BoardMenu, HelpPage::BoardThemes, HelpPage::Stepping})
         EXPECT_EQ(build_page(page, {&preset, true}), build_page(page, {&rebound, false}));
+    // The two layer paragraphs of the ownership page choose their wording each on its own: a key
+    // for Ownership, none for the dead stones.
+    const std::string ownership = text_of(build_page(HelpPage::Ownership, {&unbound, false}));
+    const auto ownership_key = pages::first_chord({&unbound, false}, Action::ToggleOwnership);
+    ASSERT_TRUE(ownership_key);
+    EXPECT_NE(ownership.find("Press " + keycap(*ownership_key)), std::string::npos) << ownership;
+    // The find bar's own keys stay as they are when Find is rebound.
+    const std::string find = text_of(build_page(HelpPage::Find, {&rebound, false}));
+    for (const char* chord : {"Enter", "Shift+Enter", "Esc"})
+        EXPECT_NE(find.find(keycap(chord)), std::string::npos) << chord;
+    // The layer buttons' rows carry the buttons' icons; no other row of the board's pages has
+    // an icon or a swatch, but the engine's blue of the candidates page.
+    const HelpDoc menu = build_page(HelpPage::BoardMenu, {&preset, false});
+    for (const HelpTerm& row : std::get<block::Terms>(menu.blocks[3]).entries)
+        EXPECT_NE(row.icon, 255) << row.term;
+    for (const HelpTerm& row : std::get<block::Terms>(menu.blocks[8]).entries)
+        EXPECT_EQ(row.icon, 255) << row.term;
 }
 
 // The numbers the pages state, each written from the constant the program uses.
@@ -320,7 +440,50 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
         std::string phrase;
     };
 
+    namespace limits = windows::settings_window::analysis_limits;
+    namespace stops = area_menu;
+    const board::ViewOptions board_view;
     const Fact facts[] = {
+        {"the boards with star points", HelpPage::BoardReading,
+         "The dots on a 19×19, 13×13 or 9×9 board. Boards of other sizes have none."},
+        {"how many recent moves are numbered at first", HelpPage::BoardReading,
+         "how many recent moves are numbered, " + number(board_view.numbers_last) + " at first"},
+        {"the widest margin", HelpPage::BoardReading,
+         std::string(board::MAX_MARGIN == 25 ? "up to a quarter of the area on each side"
+                                             : "the margin's limit changed")},
+        {"the widest margin, on the menu page", HelpPage::BoardMenu,
+         std::string(board::MAX_MARGIN == 25 ? "at most a quarter of the area on each side"
+                                             : "the margin's limit changed")},
+        {"the ownership shading's threshold", HelpPage::Ownership,
+         "on a scale from " + number(limits::TERRITORY_SHOWN.min) + " to " +
+             number(limits::TERRITORY_SHOWN.max) +
+             ", a point must be before it is tinted at all; " +
+             number(analysis.ownership_threshold) + " by default"},
+        {"the ownership shading's strength", HelpPage::Ownership,
+         "from " + number(limits::TERRITORY_STRENGTH.min) + " (invisible) to " +
+             number(limits::TERRITORY_STRENGTH.max) + " (opaque). The default, " +
+             number(analysis.ownership_max_alpha) + ", leaves"},
+        {"when a stone is crossed", HelpPage::Ownership,
+         "by more than " + i18n::format_fixed(board::DEAD_STONE_MARGIN, 2) + "."},
+        {"the visits before crosses", HelpPage::Ownership,
+         "with " + number(static_cast<double>(board::DEAD_STONE_VISITS)) + " visits or more"},
+        {"when a cross goes", HelpPage::Ownership,
+         "falls back under " + i18n::format_fixed(board::DEAD_STONE_KEEP, 2) + ","},
+        {"the policy's floor", HelpPage::Policy,
+         "less than " + number(board::POLICY_FLOOR * 100.0) + "% draw nothing"},
+        {"the candidates a board shows", HelpPage::BoardMenu,
+         "1 to " + number(stops::COUNT_ALL_STOP - 1) + ", or ∞ (the default)"},
+        {"the candidate threshold", HelpPage::BoardMenu,
+         "0 to " + number((stops::THRESHOLD_NONE_STOP - 1) / 10.0) + ", or ∞ for no limit; " +
+             number(static_cast<double>(display.candidate_threshold.value_or(0))) + " by default"},
+        {"the minimum visits", HelpPage::BoardMenu,
+         "0% (draw them all) to " + number(stops::MIN_VISITS_LAST_STOP) + "%; " +
+             number(display.candidate_min_visits) + "% by default"},
+        {"the move numbers slider", HelpPage::BoardMenu,
+         "any number from 1 to " + number(stops::NUMBERS_ALL_STOP - 1) + ", or ∞ for every move"},
+        {"autoplay's range", HelpPage::Autoplay,
+         "from " + number(limits::AUTOPLAY_INTERVAL.min) + " to " +
+             number(limits::AUTOPLAY_INTERVAL.max) + " milliseconds"},
         {"a plain notice's lifetime", HelpPage::Welcome,
          "goes away after " + number(panels::toasts::LIFETIME_SECONDS) + " seconds"},
         {"how many notices show", HelpPage::Welcome,
@@ -386,6 +549,24 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
                          ? "less than half a second apart"
                          : "the merge window changed")},
     };
+    // The star points: the three sizes the reading page names, and no other square board.
+    std::vector<int> starred;
+    for (std::uint8_t size = 2; size <= 25; ++size) {
+        ::moriv::game::BoardGeometry g;
+        g.columns = g.rows = size;
+        if (!::moriv::game::geometry::star_points(g).empty())
+            starred.push_back(size);
+    }
+    EXPECT_EQ(starred, (std::vector<int>{9, 13, 19}));
+    // The board menu's cap reads ∞ at its default, and the layers the pages call on at first
+    // are the board's defaults.
+    EXPECT_EQ(stops::candidate_count_stop(display.candidate_count), stops::COUNT_ALL_STOP);
+    EXPECT_TRUE(board_view.candidates && board_view.coordinates && board_view.variation_letters);
+    EXPECT_FALSE(board_view.ownership || board_view.policy || board_view.eval_dots ||
+                 board_view.death_marks);
+    EXPECT_EQ(board_view.numbers, board::MoveNumbers::Off);
+    EXPECT_TRUE(board_view.next_move && board_view.buttons);
+    EXPECT_FALSE(board_view.hover_pv);
     // A lead under one twentieth of a point is Even, as the score lead paragraph says.
     EXPECT_EQ(i18n::format_lead(0.049), i18n::tr("units-lead-even"));
     EXPECT_NE(i18n::format_lead(0.05), i18n::tr("units-lead-even"));
@@ -436,6 +617,35 @@ TEST(HelpFirstPages, TheNumbersThePagesStateAreTheProgramsOwn) {
     }
 }
 
+// The line page's menu row names its sample point, D4 of a 9×9 board, as the reader's board
+// edges write it; the rest of the page stays the same.
+TEST(HelpFirstPages, TheLinePageNamesItsSamplePointInTheReadersCoordinateStyle) {
+    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
+
+    struct Case {
+        const char* setting;
+        const char* point;
+    };
+
+    std::vector<std::string> others;
+    for (const Case& c :
+         {Case{"", "D4"}, Case{"gtp", "D4"}, Case{"from-top", "D6"}, Case{"kanji", "4-\u516d"}}) {
+        SCOPED_TRACE(c.setting);
+        i18n::coordinates::set_style_setting(c.setting);
+        const HelpDoc doc = build_page(HelpPage::LinePreview, {&km, false});
+        const auto& item = std::get<block::Bullets>(doc.blocks[6]).items[1];
+        EXPECT_NE(item.find(label("Add " + std::string(c.point) + "'s Variation")),
+                  std::string::npos)
+            << item;
+        std::string rest = text_of(doc);
+        rest.erase(rest.find(item), item.size());
+        others.push_back(rest);
+    }
+    i18n::coordinates::set_style_setting("");
+    for (const std::string& rest : others)
+        EXPECT_EQ(rest, others.front());
+}
+
 TEST(HelpFirstPages, AWordOfAPageBodyFindsThePageWithASnippet) {
     const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
     const std::vector<search::HelpIndexEntry> index =
@@ -448,7 +658,11 @@ TEST(HelpFirstPages, AWordOfAPageBodyFindsThePageWithASnippet) {
 
     for (const Case& c :
          {Case{"metered", HelpPage::EngineSetup}, Case{"notices", HelpPage::Welcome},
-          Case{"middle-click", HelpPage::QuickTour}, Case{"lit", HelpPage::UsingHelp}}) {
+          Case{"middle-click", HelpPage::QuickTour}, Case{"lit", HelpPage::UsingHelp},
+          Case{"ko", HelpPage::BoardReading}, Case{"ownership", HelpPage::LinePreview},
+          Case{"tesuji", HelpPage::Policy}, Case{"walnut", HelpPage::BoardThemes},
+          Case{"fork", HelpPage::Variations}, Case{"collapsed", HelpPage::Find},
+          Case{"wheel", HelpPage::Stepping}}) {
         SCOPED_TRACE(c.query);
         const std::vector<search::SearchHit> hits = search::search(index, c.query);
         const auto hit = std::ranges::find(hits, c.page, &search::SearchHit::page);

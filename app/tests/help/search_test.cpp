@@ -145,7 +145,9 @@ TEST(HelpSearch, TheWholeBookIsIndexedWithItsTitles) {
     const auto hits = search(entries, "dead");
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().page, HelpPage::Ownership);
-    EXPECT_EQ(hits.front().score, 60u);
+    // A word starting the title counts 60, the page's own mentions of it at most 30 more.
+    EXPECT_GT(hits.front().score, 60u);
+    EXPECT_LE(hits.front().score, 90u);
 }
 
 TEST(HelpSearch, AFiguresCaptionsAreSearchedWithItsPage) {

@@ -155,6 +155,24 @@ TEST_F(HelpWindowTest, TypedWordsListHitsAndEnterOpensTheFirstWithItsWordsMarked
     EXPECT_TRUE(w_.highlights.empty());
 }
 
+// The line page names a sample point in the reader's style: the index is built again when the
+// style changes, so the search finds the name the page now shows.
+TEST_F(HelpWindowTest, ASearchForAPointNameFollowsTheCoordinateStyle) {
+    i18n::coordinates::set_style_setting("gtp");
+    toggle(w_, open_);
+    frame();
+    frame();
+    ui_.type("D6's");
+    frame();
+    frame();
+    EXPECT_EQ(find(access::Role::ListItem, "Previewing a line"), nullptr);
+    i18n::coordinates::set_style_setting("from-top");
+    frame();
+    frame();
+    EXPECT_NE(find(access::Role::ListItem, "Previewing a line"), nullptr);
+    i18n::coordinates::set_style_setting("");
+}
+
 TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShowsTheTree) {
     w_.query = "dead";
     frame();

@@ -11,6 +11,7 @@
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
 #include "i18n/i18n.h"
+#include "ui/access.h"
 
 namespace moriv::app::help::examples {
 namespace {
@@ -108,6 +109,10 @@ void figure_to_come(std::uint8_t, const FigureEnv&, DemoStore&) {
     ImGui::GetWindowDrawList()->AddText(
         {frame.inner_min.x + 4, (frame.min.y + frame.max.y - size.y) * 0.5F},
         ImGui::GetColorU32(ImGuiCol_TextDisabled), line.c_str());
+    // A screen reader reads the line the frame draws, where a figure would be described.
+    access::add(access::Role::Image, line, {},
+                access::Bounds{frame.min.x, frame.min.y, frame.max.x - frame.min.x,
+                               frame.max.y - frame.min.y});
     kit::end_frame();
 }
 

@@ -13,6 +13,11 @@ HelpTerm text_term(std::string term, std::string_view text_id, const i18n::Fluen
     return HelpTerm{std::move(term), i18n::tr(text_id, args), std::nullopt, 255};
 }
 
+i18n::FluentArgs key_args(const PageContext& ctx, input::actions::Action a) {
+    return {{"has_key", std::string(has_key(ctx, a) ? "yes" : "no")},
+            {"key", shortcut_or_menu_path(ctx, a)}};
+}
+
 HelpFigure chapter_figure(examples::Family family, std::uint8_t index) {
     return HelpFigure{static_cast<std::uint8_t>(family), index};
 }

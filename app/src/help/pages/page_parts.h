@@ -10,6 +10,7 @@
 #include "help/book.h"
 #include "help/examples/figures.h"
 #include "i18n/ftl.h"
+#include "input/actions.h"
 
 namespace moriv::app::help::pages {
 
@@ -19,6 +20,10 @@ std::string message_label(std::string_view id);
 
 // A Terms row: the term as given, the text the message with its arguments, no swatch, no icon.
 HelpTerm text_term(std::string term, std::string_view text_id, const i18n::FluentArgs& args = {});
+
+// The `$has_key` ("yes" or "no") and `$key` arguments of a sentence that names the reader's key
+// for the command, or its menu path where they have none.
+i18n::FluentArgs key_args(const PageContext& ctx, input::actions::Action a);
 
 // The figure of a chapter's family by its index.
 HelpFigure chapter_figure(examples::Family family, std::uint8_t index);
