@@ -1,4 +1,4 @@
-// The written pages of the Settings, Files and Panels chapters: each page's blocks in their
+// The written pages of the Settings, Files, Layout and Panels chapters: each page's blocks in their
 // kinds, order and sizes, none empty, and every message they ask for in the English catalogue.
 #include "help/pages/pages.h"
 
@@ -65,6 +65,13 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},
         {HelpPage::OtherFormats, "HTPHPFBPHPIS", {3, 3, 4}},
         {HelpPage::SettingsAnalysis, "HPPUPWHPFTIHPTHTFHTHPTHTS", {1, 3, 4, 10, 7, 4, 1, 5}},
+        {HelpPage::Areas, "FHNPPHPTHTIHPPHCPPS", {2, 4, 18, 8, 5}},
+        {HelpPage::SplitMove, "HFNPHPFTPHFPHFPHPCIWS", {3, 6, 3, 4}},
+        {HelpPage::Resize, "FNHPFBHFPPCS", {2, 5, 6, 4}},
+        {HelpPage::MaximizeFocus, "FHNPHPWCIHPS", {2, 2, 4}},
+        {HelpPage::Popouts, "FNPHBHPWCS", {2, 4, 1, 3}},
+        {HelpPage::SavedLayouts, "FHNPHTUHPPHTHPPWCS", {2, 6, 1, 2, 7, 3}},
+        {HelpPage::Themes, "FPHTHFTPHFNPWS", {5, 3, 3, 4}},
     };
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
