@@ -72,6 +72,15 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Popouts, "FNPHBHPWCS", {2, 4, 1, 3}},
         {HelpPage::SavedLayouts, "FHNPHTUHPPHTHPPWCS", {2, 6, 1, 2, 7, 3}},
         {HelpPage::Themes, "FPHTHFTPHFNPWS", {5, 3, 3, 4}},
+        {HelpPage::PanelCandidates, "FHPTPHTPHPTHPS", {7, 3, 2, 4}},
+        {HelpPage::PanelComment, "FHTHBHPPHPFIS", {4, 4, 5}},
+        {HelpPage::PanelTree, "FHTHBFPCHPTWHPFS", {8, 4, 7, 7, 5}},
+        {HelpPage::PanelTools, "FPHTHTHTHTHTHPTHPHPFS", {5, 1, 4, 8, 3, 5, 5}},
+        {HelpPage::PanelProperties, "PFHTHTHPHNHPWHPS", {4, 6, 3, 4}},
+        {HelpPage::PanelGameInfo, "PUFHPTHNPPIS", {1, 5, 3, 4}},
+        {HelpPage::PanelEngineStats, "FPPHTHTHTHTHTIS", {4, 2, 2, 3, 3, 5}},
+        {HelpPage::PanelMoveControls, "FHTPCHPCTPHPFS", {1, 7, 2, 2, 5}},
+        {HelpPage::PanelPlayers, "THPFS", {4, 2}},
     };
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
