@@ -94,7 +94,7 @@ help-layout-resize-fixed-default = In every standard layout the heights of { $pl
 help-layout-resize-fixed-grayed = The option is grayed for an area that fills the window alone, and while an area is maximized.
 help-layout-resize-add-heading = Adding and closing areas
 # $layout: the Layout menu; $area: its Area submenu; $blank: the Blank panel; $share: the new area's share of the window, in percent.
-help-layout-resize-add = { $layout } › { $area } adds a column at the left or the right of the whole window, or a row at its top or bottom: a { $blank } area { $share } % of the window wide or high. Right-click it to choose its panel.
+help-layout-resize-add = { $layout } › { $area } adds a column at the left or the right of the whole window, or a row at its top or bottom: a new { $blank } area, { $share } % of the window wide or high. Right-click it to choose its panel.
 # $close: the Close Area command.
 help-layout-resize-close = { $close } in an area's Area menu removes the area, and its neighbour takes the room. The last area of a window cannot be closed, except in a window of its own, which then closes with it.
 
