@@ -123,7 +123,7 @@ Result<std::string, InstallError> fetch_bytes(const CatalogSource& source,
     };
     const auto ended = source.client->get(address, std::nullopt, callbacks, nullptr);
     if (refused)
-        return http_failure(http::status_text(*refused) + " for " + address);
+        return http_failure(http::status_text(*refused) + " for " + http::address_shown(address));
     if (too_large)
         return fail(InstallError(install_error::TooLarge{ANSWER_LIMIT}));
     if (ended.outcome != http::Outcome::Done)
