@@ -84,7 +84,8 @@ std::optional<std::string> download_server() {
     if (const char* env = std::getenv("MORIV_DOWNLOAD_SERVER"); env != nullptr && *env != '\0') {
         if (acceptable_server(env))
             return without_final_slash(env);
-        log::warn(LOG_TARGET, std::string("MORIV_DOWNLOAD_SERVER is not an https address: ") + env);
+        log::warn(LOG_TARGET, std::string("MORIV_DOWNLOAD_SERVER is not an https address: ") +
+                                  http::address_shown(env));
     }
     const std::string built = MORIV_DOWNLOAD_SERVER;
     if (!built.empty() && acceptable_server(built))
