@@ -1,9 +1,10 @@
 // The help book's costs: building the search index of every page and answering one search
 // (what the window does when it opens, and again after a change of language or of a key
 // binding); one frame of the help window's page column on a long page holding every block
-// kind, rich text with chords and labels included; one frame of the longest written page,
-// built as the window builds it; and one frame of a page with ten animated
-// figures running, each painting the sample game's board under a key cap and the pointer.
+// kind, rich text with chords and labels included; one frame each of the Analysis settings and
+// the Shortcuts page (the longest), built as the window builds them; and one frame of a page with
+// ten animated figures running, each painting the sample game's board under a key cap and the
+// pointer.
 #include <string>
 #include <vector>
 
@@ -109,10 +110,9 @@ void BM_HelpFrameOfALongPageOfEveryBlockKind(benchmark::State& state) {
 
 BENCHMARK(BM_HelpFrameOfALongPageOfEveryBlockKind)->Unit(benchmark::kMillisecond);
 
-// One frame of the help window on the longest written page, the Analysis settings (29 option
-// rows with their defaults and ranges), built afresh as the window builds the page on screen
-// every frame; the target is at most 2 ms of CPU time.
-void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
+// Frames of the help window on one page, built afresh as the window builds the page on screen
+// every frame; the target is at most 2 ms of CPU time a frame.
+void page_frames(benchmark::State& state, help::HelpPage page) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(1000, 800));
     const input::keymap::Keymap keys =
@@ -126,10 +126,10 @@ void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({1000, 800});
             ImGui::Begin("Moriv.AI Help");
-            const help::HelpDoc doc = help::build_page(help::HelpPage::SettingsAnalysis, page_ctx);
+            const help::HelpDoc doc = help::build_page(page, page_ctx);
             blocks = doc.blocks.size();
             help::render::PageOutput out;
-            help::render::page_column(help::HelpPage::SettingsAnalysis, doc, ctx, out);
+            help::render::page_column(page, doc, ctx, out);
             ImGui::End();
         });
     };
@@ -141,7 +141,20 @@ void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
     state.counters["target_ms"] = 2;
 }
 
+// The Analysis settings: 29 option rows with their defaults and ranges.
+void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
+    page_frames(state, help::HelpPage::SettingsAnalysis);
+}
+
 BENCHMARK(BM_HelpFrameOfTheAnalysisSettingsPage)->Unit(benchmark::kMillisecond);
+
+// The Keyboard Shortcuts page, the longest of the book: every command group's table, each
+// command with its label, description and the keys of the preset in force.
+void BM_HelpFrameOfTheShortcutsPage(benchmark::State& state) {
+    page_frames(state, help::HelpPage::Shortcuts);
+}
+
+BENCHMARK(BM_HelpFrameOfTheShortcutsPage)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFrameOfTenRunningFigures(benchmark::State& state) {
     i18n::set_locales({"en"});
