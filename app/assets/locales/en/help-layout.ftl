@@ -14,7 +14,7 @@ help-layout-areas-choose-click = Right-click anywhere in the area, even over the
 # $panel: the area menu's Panel submenu.
 help-layout-areas-choose-panel = Point at { $panel }. While the pointer rests on a row, the area shows that panel until the pointer leaves the row; a click picks the panel the area keeps.
 # $panels: the View menu's Panels submenu, as one path.
-help-layout-areas-view-panels = { $panels } lists every panel but the blank one, ticked where some window shows it. Choosing a panel that no area shows opens it in a new area at the right edge of the main window; choosing one already shown outlines its area, or brings its window to the front when it sits in a window of its own.
+help-layout-areas-view-panels = { $panels } lists every panel but the blank one, ticked where some window shows it. Choosing a panel that no area shows opens it in a new area at the right edge of the main window; choosing one already shown makes its area, in the main window or a window of its own, the one the area commands act on, and brings the other areas back first when another one is maximized.
 help-layout-areas-keeps = An area keeps separate settings for each kind of panel: a board's layers, what a chart plots, how a tree is drawn. Switch the area to another panel and back, and you find them as you left them.
 help-layout-areas-menu-heading = The area's menu
 help-layout-areas-menu = Some panels put rows of their own at the top of the menu: the board its layers and orientation, and the tree, the chart, the moves, the candidates and the Darodavuz panels theirs. Every area's menu then ends with these:
