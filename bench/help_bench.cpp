@@ -2,9 +2,10 @@
 // (what the window does when it opens, and again after a change of language or of a key
 // binding), and building the 82 pages' documents alone; one frame of the help window's page
 // column on a long page holding every block kind, rich text with chords and labels included;
-// one frame of the longest written page and of the longest page of the first chapters, built as
-// the window builds them; and one frame of a page with ten animated figures running, each
-// painting the sample game's board under a key cap and the pointer.
+// one frame each of the Analysis settings, the Shortcuts page (the longest) and the longest page
+// of the first chapters, built as the window builds them; and one frame of a page with ten
+// animated figures running, each painting the sample game's board under a key cap and the
+// pointer.
 #include <string>
 #include <vector>
 
@@ -110,8 +111,8 @@ void BM_HelpFrameOfALongPageOfEveryBlockKind(benchmark::State& state) {
 
 BENCHMARK(BM_HelpFrameOfALongPageOfEveryBlockKind)->Unit(benchmark::kMillisecond);
 
-// One frame of the help window's page column on a page built afresh, as the window builds the
-// page on screen every frame; the target is at most 2 ms of CPU time.
+// Frames of the help window on one page, built afresh as the window builds the page on screen
+// every frame; the target is at most 2 ms of CPU time a frame.
 void page_frames(benchmark::State& state, help::HelpPage page) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(1000, 800));
@@ -142,8 +143,7 @@ void page_frames(benchmark::State& state, help::HelpPage page) {
     state.counters["target_ms"] = 2;
 }
 
-// The longest written page of the book, the Analysis settings (29 option rows with their
-// defaults and ranges).
+// The Analysis settings: 29 option rows with their defaults and ranges.
 void BM_HelpFrameOfTheAnalysisSettingsPage(benchmark::State& state) {
     page_frames(state, help::HelpPage::SettingsAnalysis);
 }
@@ -215,6 +215,14 @@ void BM_HelpBuildEveryPageForTheIndex(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HelpBuildEveryPageForTheIndex)->Unit(benchmark::kMillisecond);
+
+// The Keyboard Shortcuts page, the longest of the book: every command group's table, each
+// command with its label, description and the keys of the preset in force.
+void BM_HelpFrameOfTheShortcutsPage(benchmark::State& state) {
+    page_frames(state, help::HelpPage::Shortcuts);
+}
+
+BENCHMARK(BM_HelpFrameOfTheShortcutsPage)->Unit(benchmark::kMillisecond);
 
 void BM_HelpFrameOfTenRunningFigures(benchmark::State& state) {
     i18n::set_locales({"en"});

@@ -7,6 +7,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/http.h"
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
@@ -81,8 +82,9 @@ asio::awaitable<event::LinkLoaded> load_task(std::shared_ptr<const servers::Serv
                                              moriv::runtime::WeakHandle rt) {
     auto body = co_await servers::client::get(client, link.url, true, false);
     if (!body) {
-        moriv::log::info(LOG_TARGET,
-                         "could not download " + link.url + ": " + servers::display(body.error()));
+        moriv::log::info(LOG_TARGET, "could not download " +
+                                         moriv::engine::http::address_shown(link.url) + ": " +
+                                         servers::display(body.error()));
         co_return event::LinkLoaded{download_failure(body.error())};
     }
     // Named before the wait: g++ 12 may destroy a temporary of an awaited expression twice.
@@ -118,7 +120,8 @@ void open_link(App& app, const std::string& address) {
         return;
     }
     state.downloading = true;
-    moriv::log::info(LOG_TARGET, "opening " + link->url + " of " + link->site);
+    moriv::log::info(LOG_TARGET, "opening " + moriv::engine::http::address_shown(link->url) +
+                                     " of " + link->site);
     const runtime::Handle& rt = app.work->runtime->handle();
     moriv::runtime::spawn(rt, TASK_NAME,
                           post_loaded(app.server_client, std::move(*link), rt, app.work->events));

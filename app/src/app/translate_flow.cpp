@@ -2,6 +2,7 @@
 
 #include "moriv/base/log.h"
 #include "moriv/base/version.h"
+#include "moriv/engine/http.h"
 
 #include "app/app.h"
 #include "app/background.h"
@@ -73,7 +74,8 @@ PostOutcome post_submission(const std::string& url,
     const platform::http::Response response = platform::http::perform(request);
     if (response.end != platform::http::End::Answered &&
         response.end != platform::http::End::TooLarge) {
-        moriv::log::warn(LOG_TARGET, "could not send the translations to " + url + ": " +
+        moriv::log::warn(LOG_TARGET, "could not send the translations to " +
+                                         moriv::engine::http::address_shown(url) + ": " +
                                          (response.error.empty() ? "no answer" : response.error));
         return {event::SubmitOutcome::Unreachable, 0};
     }

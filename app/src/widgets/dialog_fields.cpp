@@ -280,12 +280,12 @@ double corrected_komi(double before,
         v = after > before ? std::floor(before - offset) + 1 + offset
                            : std::ceil(before - offset) - 1 + offset;
     }
-    return std::clamp(v, -150.0, 150.0);
+    return std::clamp(v, KOMI_LOWEST, KOMI_HIGHEST);
 }
 
 bool komi_field(const char* id, double& komi, const game::Rules& rules, std::string_view name) {
     const double before = komi;
-    const NumberEdit how = number_box(id, komi, -150, 150, 0.1F, 1, 2, name);
+    const NumberEdit how = number_box(id, komi, KOMI_LOWEST, KOMI_HIGHEST, 0.1F, 1, 2, name);
     if (how.changed)
         komi = corrected_komi(before, komi, rules, how);
     return komi != before;

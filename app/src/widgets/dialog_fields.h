@@ -87,9 +87,13 @@ std::string number_text(double value, int decimals, int min_decimals = 0);
 // The grid step of komi under a rule set: 0 for New Zealand and Ing, 0.5 otherwise.
 double komi_offset(const game::Rules& rules);
 
+// The komi the editor keeps to.
+inline constexpr double KOMI_LOWEST = -150.0;
+inline constexpr double KOMI_HIGHEST = 150.0;
+
 // The komi after one frame of editing: a drag snaps to the rule set's grid, a step moves from
 // `before` to the next grid value in the direction of the change, a typed value stays; all
-// three are then kept within −150..150.
+// three are then kept within KOMI_LOWEST..KOMI_HIGHEST.
 double corrected_komi(double before, double after, const game::Rules& rules, const NumberEdit& how);
 
 // The komi editor. Answers whether the komi changed this frame.

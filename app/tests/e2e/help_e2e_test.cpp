@@ -5,7 +5,8 @@
 // panel, and Back returns to the page before; the candidates page reads as written, with the
 // reader's key as a chip and no markup; the Saving page draws the
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
-// search finds a word that only a page's body holds and marks it on the page it opens.
+// search finds a word that only a page's body holds and marks it on the page it opens; the
+// Tree panel's page draws its two swatches, and Troubleshooting lists its twelve problems.
 #include "e2e/support.h"
 
 namespace {
@@ -419,6 +420,74 @@ TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) 
         }
         EXPECT_GT(yellow, 20) << (*marked).dump();
     }
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelveProblems) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    // Help on This Panel from the Tree area: the tree's page, its note dot and frame drawn in
+    // the tree's own colours left of their terms.
+    const auto tree = dump_steady(dump, "area", "Tree area");
+    ASSERT_TRUE(tree);
+    right_click(win, *tree);
+    const auto item = dump_steady(dump, "menu_item", "Help on This Panel");
+    ASSERT_TRUE(item);
+    click_node(win, *item);
+    ASSERT_TRUE(page_shown(dump, "Tree panel")) << read_text(log);
+    const std::pair<const char*, std::array<int, 3>> swatches[] = {{"Note dot", {120, 200, 255}},
+                                                                   {"Frame", {240, 200, 60}}};
+    for (const auto& [term, colour] : swatches) {
+        SCOPED_TRACE(term);
+        const auto node =
+            node_in_view(win, dump, [term = std::string(term)](const nlohmann::json& n) {
+                return n.value("role", "") == "text" && n.value("name", "") == term;
+            });
+        ASSERT_TRUE(node);
+        const std::string shot = std::string("help_tree_") + (colour[0] == 120 ? "note" : "frame");
+        drawn(win, 300ms);
+        screenshot(shot);
+        const Screen screen = load_screen(screenshot_path(shot));
+        const auto& b = (*node)["bounds"];
+        // The swatch's middle, 9 points left of the term.
+        const auto dot = screen.at(static_cast<int>(b[0].get<float>()) - 9,
+                                   static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2));
+        EXPECT_TRUE(near(dot, colour, 12)) << text_of(dot);
+    }
+
+    // F1 closes the help and opens it again; the Engine and model chapter's Troubleshooting,
+    // found by the search, lists its twelve problems one after another.
+    keys(win, "F1");
+    ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "troubleshooting", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Troubleshooting"));
+    keys(win, "Return");
+    ASSERT_TRUE(page_shown(dump, "Troubleshooting")) << read_text(log);
+    EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
+    for (const char* problem :
+         {"No engine", "Engine failed", "The engine keeps restarting", "Tuning GPU (first run)",
+          "Analysis is slow", "Out of memory", "AMD graphics card on Linux", "On a Mac",
+          "Needs KataGo 1.18.2 or later", "Metered connection", "A download failed",
+          "The catalog could not be fetched"}) {
+        EXPECT_TRUE(node_in_view(win, dump, [problem](const nlohmann::json& n) {
+            return n.value("role", "") == "text" && n.value("name", "") == problem;
+        })) << problem;
+    }
+    drawn(win, 300ms);
+    screenshot("help_troubleshooting");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

@@ -1,6 +1,6 @@
 // The engine chapter's pages: each page's blocks in their kinds and order, every text found in
 // the English catalogue, the limits the pages state against the program's own constants, and
-// the troubleshooting page's buttons handing their commands back to the program.
+// the buttons of the pages that have them handing their commands back to the program.
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
@@ -159,49 +159,65 @@ TEST_F(EnginePages, TroubleshootingNamesTheWindowsOwnControlsAndASampleVersion) 
     EXPECT_EQ(build_page(HelpPage::Troubleshooting, PageContext{&other, true}), doc);
 }
 
-// The reader clicks each button of the troubleshooting page; the window hands the command back.
-TEST_F(EnginePages, TroubleshootingButtonsHandTheirCommandsBack) {
+// The reader clicks each button of a page with command buttons; the window hands each command
+// back, in the order clicked, and stays on the page.
+TEST_F(EnginePages, EachPagesButtonsHandTheirCommandsBack) {
+    struct Case {
+        HelpPage page;
+        std::vector<Action> buttons;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Troubleshooting, {Action::ShowEngineSetup, Action::ReportBug}},
+        {HelpPage::SavedLayouts, {Action::SaveLayout}},
+        {HelpPage::PanelGameInfo, {Action::ShowGameInfo}},
+        {HelpPage::Feedback, {Action::ReportBug, Action::MakeSuggestion}},
+        {HelpPage::Translate, {Action::ShowTranslate}},
+    };
     access::set_listening(true);
     // Tall enough that the whole page shows without scrolling.
     testing::HeadlessImgui ui{{1100, 6000}};
-    HelpWindow w;
-    bool open = false;
-    open_at(w, open, HelpPage::Troubleshooting);
-    std::vector<Action> handed;
-    const auto frame = [&] {
-        ui.frame([&] {
-            access::begin_frame();
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({1100, 6000});
-            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-            for (const Action a : show(w, keys_, false))
-                handed.push_back(a);
-            ImGui::End();
-            access::end_frame();
-        });
-    };
-    const auto click = [&](const std::string& name) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(page_title(c.page));
+        HelpWindow w;
+        bool open = false;
+        open_at(w, open, c.page);
+        std::vector<Action> handed;
+        const auto frame = [&] {
+            ui.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({1100, 6000});
+                ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+                for (const Action a : show(w, keys_, false))
+                    handed.push_back(a);
+                ImGui::End();
+                access::end_frame();
+            });
+        };
+        const auto click = [&](const std::string& name) {
+            frame();
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role != access::Role::Button || n.name != name || !n.bounds)
+                    continue;
+                const ImVec2 at{n.bounds->x + n.bounds->width / 2,
+                                n.bounds->y + n.bounds->height / 2};
+                ui.pointer(at, false);
+                frame();
+                ui.pointer(at, true);
+                frame();
+                ui.pointer(at, false);
+                frame();
+                return true;
+            }
+            return false;
+        };
         frame();
-        for (const access::Node& n : access::last_frame()) {
-            if (n.role != access::Role::Button || n.name != name || !n.bounds)
-                continue;
-            const ImVec2 at{n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2};
-            ui.pointer(at, false);
-            frame();
-            ui.pointer(at, true);
-            frame();
-            ui.pointer(at, false);
-            frame();
-            return true;
-        }
-        return false;
-    };
-    frame();
-    ASSERT_TRUE(click(i18n::tr("menu-show-engine-setup")));
-    EXPECT_EQ(handed, std::vector<Action>{Action::ShowEngineSetup});
-    ASSERT_TRUE(click(i18n::tr("menu-report-bug")));
-    EXPECT_EQ(handed, (std::vector<Action>{Action::ShowEngineSetup, Action::ReportBug}));
-    EXPECT_EQ(w.page, HelpPage::Troubleshooting);
+        for (const Action a : c.buttons)
+            ASSERT_TRUE(click(input::actions::texts(a).first));
+        EXPECT_EQ(handed, c.buttons);
+        EXPECT_EQ(w.page, c.page);
+    }
     access::set_listening(false);
 }
 

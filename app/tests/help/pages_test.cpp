@@ -1,4 +1,4 @@
-// The written pages of the Settings, Files and Panels chapters: each page's blocks in their
+// The written pages of the Settings, Files, Layout and Panels chapters: each page's blocks in their
 // kinds, order and sizes, none empty, and every message they ask for in the English catalogue.
 #include "help/pages/pages.h"
 
@@ -6,13 +6,23 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/docking/tree.h"
+#include "moriv/engine/engine_log.h"
+#include "moriv/engine/process.h"
+
 #include "areas.h"
+#include "engine_stats.h"
 #include "help/book.h"
 #include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "logs.h"
+#include "panels/candidates/rows.h"
 #include "panels/graph/view.h"
+#include "panels/tool_shelf/shelf.h"
+#include "widgets/dialog_fields.h"
+#include "windows/engine_setup/engine_tab.h"
 
 namespace moriv::app::help {
 namespace {
@@ -65,6 +75,22 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},
         {HelpPage::OtherFormats, "HTPHPFBPHPIS", {3, 3, 4}},
         {HelpPage::SettingsAnalysis, "HPPUPWHPFTIHPTHTFHTHPTHTS", {1, 3, 4, 10, 7, 4, 1, 5}},
+        {HelpPage::Areas, "FHNPPHPTHTIHPPHCPPS", {2, 4, 18, 8, 5}},
+        {HelpPage::SplitMove, "HFNPHPFTPHFPHFPHPCIWS", {3, 6, 3, 4}},
+        {HelpPage::Resize, "FNHPFBHFPPCS", {2, 5, 6, 4}},
+        {HelpPage::MaximizeFocus, "FHNPHPWCIHPS", {2, 2, 4}},
+        {HelpPage::Popouts, "FNPHBHPWCS", {2, 4, 1, 3}},
+        {HelpPage::SavedLayouts, "FHNPHTUHPPHTHPPWCS", {2, 6, 1, 2, 7, 3}},
+        {HelpPage::Themes, "FPHTHFTPHFNPWS", {5, 3, 3, 4}},
+        {HelpPage::PanelCandidates, "FHPTPHTPHPTHPS", {7, 3, 2, 4}},
+        {HelpPage::PanelComment, "FHTHBHPPHPFIS", {4, 4, 5}},
+        {HelpPage::PanelTree, "FHTHBFPCHPTWHPFS", {8, 4, 7, 7, 5}},
+        {HelpPage::PanelTools, "FPHTHTHTHTHTHPTHPHPFS", {5, 1, 4, 8, 3, 5, 5}},
+        {HelpPage::PanelProperties, "PFHTHTHPHNHPWHPS", {4, 6, 3, 4}},
+        {HelpPage::PanelGameInfo, "PUFHPTHNPPIS", {1, 5, 3, 4}},
+        {HelpPage::PanelEngineStats, "FPPHTHTHTHTHTIS", {4, 2, 2, 3, 3, 5}},
+        {HelpPage::PanelMoveControls, "FHTPCHPCTPHPFS", {1, 7, 2, 2, 5}},
+        {HelpPage::PanelPlayers, "THPFS", {4, 2}},
     };
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
@@ -123,6 +149,63 @@ TEST(HelpPages, DarodavuzMoveColourRowsFollowTheMapsLevels) {
     // Adding a panel names the Force arrangement, as a label.
     const auto& steps = std::get<block::Steps>(doc.blocks.at(15)).items;
     EXPECT_NE(steps.at(1).find(pages::label_span("Darodavuz Nodes")), std::string::npos);
+}
+
+// Every limit the pages state, against the constant the program keeps to: the page's text holds
+// the figure, and the constant is that figure.
+TEST(HelpPages, TheLimitsThePagesStateAreTheProgramsOwn) {
+    constexpr std::uint64_t GIB = std::uint64_t{1} << 30;
+    namespace stats = ::moriv::app::engine_stats;
+    const double period_ms = static_cast<double>(stats::SAMPLE_PERIOD.count());
+
+    struct Case {
+        const char* limit;
+        HelpPage page;
+        std::string stated;  // as the page writes it
+        double constant;     // the program's own
+        double figure;       // the figure the text states
+    };
+
+    const Case cases[] = {
+        {"engine log lines", HelpPage::EngineLogs, "last 5,000 lines",
+         static_cast<double>(moriv::engine::EngineLog::MAX_LINES), 5000},
+        {"application log lines", HelpPage::Logs, "last 2,000 lines",
+         static_cast<double>(logs::RING_CAPACITY), 2000},
+        {"engine restarts", HelpPage::Troubleshooting, "up to 3 times",
+         static_cast<double>(moriv::engine::RESTART_BUDGET), 3},
+        {"restart window", HelpPage::Troubleshooting, "in 5 minutes",
+         static_cast<double>(moriv::engine::RESTART_WINDOW.count()) / 60, 5},
+        {"cache memory's largest default", HelpPage::EngineWindow, "at most 16 GB",
+         static_cast<double>(windows::engine_setup::memory_bounds(GIB << 10).fallback / GIB), 16},
+        {"cache memory's least", HelpPage::EngineWindow, "from 1 GB",
+         static_cast<double>(windows::engine_setup::memory_bounds(GIB << 10).minimum / GIB), 1},
+        {"engine stats samples", HelpPage::PanelEngineStats, "4 times a second", 1000.0 / period_ms,
+         4},
+        {"engine stats trend", HelpPage::PanelEngineStats, "last 30 seconds",
+         static_cast<double>(stats::HISTORY_SIZE) * period_ms / 1000.0, 30},
+        {"abbreviated visits", HelpPage::PanelCandidates, "from 10,000 visits on",
+         static_cast<double>(::moriv::app::panels::move_info::VISITS_SHORT_FROM), 10000},
+        {"tool shelf row", HelpPage::PanelTools, "7 at most",
+         static_cast<double>(tool_shelf::MAX_COLUMNS), 7},
+        {"added area", HelpPage::Resize, "area, 25 % of the window",
+         static_cast<double>(::moriv::docking::tree::EDGE_AREA_SHARE) * 100.0, 25},
+        {"layout file", HelpPage::SavedLayouts, "no larger than 1 MB",
+         static_cast<double>(::moriv::docking::MAX_LAYOUT_FILE_BYTES) / (1 << 20), 1},
+        {"komi lowest", HelpPage::PanelGameInfo, "from -150 to",
+         windows::dialog_fields::KOMI_LOWEST, -150},
+        {"komi highest", HelpPage::PanelGameInfo, "to 150 (KM)",
+         windows::dialog_fields::KOMI_HIGHEST, 150},
+    };
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.limit);
+        EXPECT_EQ(c.constant, c.figure);
+        std::string text;
+        for (const std::string& t : texts_of(build_page(c.page, PageContext{&km, false})))
+            text += t + '\n';
+        EXPECT_NE(text.find(c.stated), std::string::npos) << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "help/book.h"
+#include "help/page_checks.h"
 #include "help/pages/support.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
@@ -179,6 +180,57 @@ TEST_F(SupportPages, TheScreenReaderPageQuotesTheNamesAndTheReadersKeys) {
         EXPECT_TRUE(std::holds_alternative<block::Subheading>(b) ||
                     std::holds_alternative<block::Paragraph>(b));
     }
+}
+
+// The feedback and translation pages: their blocks in kinds, order and sizes, every text in the
+// English catalogue, what a report carries as the report code makes it, and their buttons.
+TEST_F(SupportPages, FeedbackAndTranslateHaveTheirBlocksAndSayWhatAReportCarries) {
+    struct Case {
+        HelpPage page;
+        const char* kinds;
+        std::vector<std::size_t> lists;
+        std::vector<Action> buttons;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Feedback,
+         "PFHNPHTIHPTPWUS",
+         {4, 3, 3, 2, 3},
+         {Action::ReportBug, Action::MakeSuggestion}},
+        {HelpPage::Translate, "PFTHNPHTIUS", {5, 4, 5, 1, 2}, {Action::ShowTranslate}},
+    };
+    const km::Keymap keys = km::keymap_for(km::KeyPreset::Katrain, {});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(page_title(c.page));
+        const HelpDoc doc = build_page(c.page, PageContext{&keys, false});
+        EXPECT_EQ(page_checks::kinds_of(doc), c.kinds);
+        EXPECT_EQ(page_checks::list_sizes(doc), c.lists);
+        EXPECT_NE(doc.lead, i18n::tr("help-page-being-written"));
+        for (const std::string& t : page_checks::texts_of(doc)) {
+            EXPECT_FALSE(t.empty());
+            EXPECT_EQ(t.find('['), std::string::npos) << t;
+        }
+        for (const HelpBlock& b : doc.blocks) {
+            if (const auto* k = std::get_if<block::CommandButtons>(&b))
+                EXPECT_EQ(k->commands, c.buttons);
+        }
+        // No key chord: another keymap on another platform builds the same page.
+        const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
+        EXPECT_EQ(build_page(c.page, PageContext{&other, true}), doc);
+    }
+    const HelpDoc feedback = build_page(HelpPage::Feedback, PageContext{&keys, false});
+    // The engine report masks every path, and the settings path is the General tab's.
+    const auto& automatic = std::get<block::Terms>(feedback.blocks.at(10)).entries;
+    EXPECT_NE(automatic.at(0).description.find("\"<path>\""), std::string::npos);
+    EXPECT_NE(std::get<block::Paragraph>(feedback.blocks.at(9))
+                  .text.find("\uE002Edit \u203a Settings\u2026 \u203a General\uE003"),
+              std::string::npos);
+    const HelpDoc translate = build_page(HelpPage::Translate, PageContext{&keys, false});
+    const auto& parts = std::get<block::Terms>(translate.blocks.at(2)).entries;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i].term.rfind(std::to_string(i + 1) + "  ", 0), 0u) << parts[i].term;
+    EXPECT_NE(std::get<block::Paragraph>(translate.blocks.at(5)).text.find("{ $count }"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -100,9 +100,9 @@ TEST_F(HelpWindowTest, ContentsOpenAPageAndBackAndForwardWalkTheHistory) {
     EXPECT_EQ(welcome->selected, true);
     click(access::Role::ListItem, "Areas and panels");
     EXPECT_EQ(w_.page, HelpPage::Areas);
-    // The page shows its chapter, its title and the sentence saying it is being written.
+    // The page shows its chapter and its lead.
     EXPECT_NE(find(access::Role::Text, "Customizing your layout"), nullptr);
-    EXPECT_NE(find(access::Role::Text, "This page is being written."), nullptr);
+    EXPECT_NE(find(access::Role::Text, i18n::tr("help-layout-areas-lead")), nullptr);
     click(access::Role::Button, "Back");
     EXPECT_EQ(w_.page, HelpPage::Welcome);
     EXPECT_EQ(w_.forward, std::vector<HelpPage>{HelpPage::Areas});
@@ -114,6 +114,12 @@ TEST_F(HelpWindowTest, ContentsOpenAPageAndBackAndForwardWalkTheHistory) {
     navigate(w_, HelpPage::Areas);
     frame();
     frame();
+    // The footer lies below the page's end: the wheel over the page scrolls down to it.
+    ui_.pointer({700, 400}, false);
+    for (int i = 0; i < 40; ++i) {
+        ImGui::GetIO().MouseWheel = -10;
+        frame();
+    }
     click(access::Role::Button, "\u2039 Using this help");
     EXPECT_EQ(w_.page, HelpPage::UsingHelp);
     EXPECT_TRUE(w_.forward.empty());

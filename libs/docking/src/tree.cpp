@@ -278,16 +278,16 @@ std::optional<DockNodeKey> add_edge_area(DockTree& tree, DockSide side, Area bla
     Split s;
     switch (side) {
         case DockSide::Left:
-            s = {Orientation::Vertical, leaf, old_root, {0.25f, std::nullopt}};
+            s = {Orientation::Vertical, leaf, old_root, {EDGE_AREA_SHARE, std::nullopt}};
             break;
         case DockSide::Top:
-            s = {Orientation::Horizontal, leaf, old_root, {0.25f, std::nullopt}};
+            s = {Orientation::Horizontal, leaf, old_root, {EDGE_AREA_SHARE, std::nullopt}};
             break;
         case DockSide::Bottom:
-            s = {Orientation::Horizontal, old_root, leaf, {0.75f, std::nullopt}};
+            s = {Orientation::Horizontal, old_root, leaf, {1.0f - EDGE_AREA_SHARE, std::nullopt}};
             break;
         case DockSide::Right:
-            s = {Orientation::Vertical, old_root, leaf, {0.75f, std::nullopt}};
+            s = {Orientation::Vertical, old_root, leaf, {1.0f - EDGE_AREA_SHARE, std::nullopt}};
             break;
     }
     tree.root = tree.nodes.insert(DockNode(s));

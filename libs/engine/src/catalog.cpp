@@ -85,7 +85,8 @@ std::optional<std::string> download_server() {
     if (const char* env = std::getenv("MORIV_DOWNLOAD_SERVER"); env != nullptr && *env != '\0') {
         if (acceptable_server(env))
             return without_final_slash(env);
-        log::warn(LOG_TARGET, std::string("MORIV_DOWNLOAD_SERVER is not an https address: ") + env);
+        log::warn(LOG_TARGET, std::string("MORIV_DOWNLOAD_SERVER is not an https address: ") +
+                                  http::address_shown(env));
     }
     const std::string built = MORIV_DOWNLOAD_SERVER;
     if (!built.empty() && acceptable_server(built))
@@ -124,7 +125,7 @@ Result<std::string, InstallError> fetch_bytes(const CatalogSource& source,
     };
     const auto ended = source.client->get(address, std::nullopt, callbacks, nullptr);
     if (refused)
-        return http_failure(http::status_text(*refused) + " for " + address);
+        return http_failure(http::status_text(*refused) + " for " + http::address_shown(address));
     if (too_large)
         return fail(InstallError(install_error::TooLarge{ANSWER_LIMIT}));
     if (ended.outcome != http::Outcome::Done)

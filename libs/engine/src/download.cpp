@@ -345,7 +345,8 @@ private:
         }
         if (!resuming) {
             if (head.status != 200)
-                return stop_with(http_failure(http::status_text(head.status) + " for " + address_));
+                return stop_with(http_failure(http::status_text(head.status) + " for " +
+                                              http::address_shown(address_)));
             total_ = head.content_length;
             declared_end_ = head.content_length;
         }

@@ -69,6 +69,17 @@ std::string_view reason_phrase(int status) {
     return {};
 }
 
+std::string address_shown(std::string_view address) {
+    address = address.substr(0, address.find_first_of("?#"));
+    const std::size_t scheme = address.find("://");
+    const std::size_t host = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::size_t path = address.find('/', host);
+    const std::size_t at = address.substr(0, path).rfind('@');
+    if (at == std::string_view::npos || at < host)
+        return std::string(address);
+    return std::string(address.substr(0, host)) + std::string(address.substr(at + 1));
+}
+
 std::string status_text(int status) {
     std::string out = std::to_string(status);
     if (const auto phrase = reason_phrase(status); !phrase.empty()) {

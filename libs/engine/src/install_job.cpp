@@ -7,6 +7,7 @@
 #include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
 #include "moriv/engine/config.h"
+#include "moriv/engine/http.h"
 #include "moriv/engine/resolve.h"
 #include "moriv/engine/unpack.h"
 
@@ -77,7 +78,8 @@ Result<bool, InstallError> install_component(
             return io_failure(ec, "cannot create " + text::path_to_utf8(folder));
         const auto kind = component::archive_kind(c.url);
         if (kind == component::ArchiveKind::Other)
-            return fail(InstallError(install_error::Zip{c.url + ": not a .tar.xz or .zip"}));
+            return fail(InstallError(
+                install_error::Zip{http::address_shown(c.url) + ": not a .tar.xz or .zip"}));
         const fs::path archive = component::archive_path(folder, kind);
         if (auto got = download::download_to_file(*source.client, c.url, archive, c.sha256, span,
                                                   progress, cancel, size_cap(c.size));

@@ -16,6 +16,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "moriv/base/log.h"
+#include "moriv/engine/catalog.h"
+#include "moriv/engine/http.h"
 #include "moriv/engine/resolve.h"
 #include "moriv/engine/unpack.h"
 
@@ -485,6 +488,71 @@ TEST_F(InstallJobTest, NetworkFailuresAreRetriedAfterOneTwoAndFourSecondsAndChec
     EXPECT_TRUE(sleeps_.empty());
     EXPECT_EQ(retry_delay(RetryPolicy{std::chrono::milliseconds::max(), 3}, 2),
               std::chrono::milliseconds::max());
+}
+
+// A signed download address, a token in a catalogue's address and a password in an address's
+// user part reach no log line at any level and no message: the downloads of a model (with the
+// retries the job logs), of a catalogue (the update check's) and of a program refused at once.
+TEST_F(InstallJobTest, ASignatureATokenOrAPasswordInAnAddressReachesNoLogLineAndNoMessage) {
+    const std::vector<std::string> secrets = {"S1GNATURE-x9", "T0KEN-q7", "PA55WORD-k3"};
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const log::Sink before = log::set_sink([&](const log::Record& r) {
+        std::lock_guard lock(mutex);
+        lines.push_back(std::string(r.target) + ": " + std::string(r.message));
+    });
+    put("katago.zip", "a program");
+    put("nets/b18.bin.gz", "a network");
+    server_.get("/signed/b18.bin.gz",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 503; });
+    server_.get("/refused/katago.zip",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 403; });
+    server_.get("/private/stable.json",
+                [](const httplib::Request&, httplib::Response& res) { res.status = 401; });
+    start_server();
+    std::vector<std::string> messages;
+
+    auto in = input();
+    in.active_engine = dir_ / "none";
+    in.model = model();
+    in.model->url = server_.url("/signed/b18.bin.gz?X-Amz-Signature=S1GNATURE-x9&x=1#T0KEN-q7");
+    const Outcome model_run = run(in);
+    ASSERT_TRUE(model_run.step_error);
+    messages.push_back(fmt_install_error(*model_run.step_error));
+    EXPECT_EQ(sleeps_.size(), 3u) << "each retry was logged";
+    // The address stays named, without its query.
+    EXPECT_NE(messages.back().find(server_.url("/signed/b18.bin.gz")), std::string::npos)
+        << messages.back();
+
+    auto program = input();
+    program.active_engine = dir_ / "none";
+    program.engine = build("kata", "katago.zip");
+    std::string with_user = server_.url("/refused/katago.zip?token=T0KEN-q7");
+    with_user.insert(with_user.find("//") + 2, "ann:PA55WORD-k3@");
+    program.engine->url = with_user;
+    const Outcome program_run = run(program);
+    ASSERT_TRUE(program_run.step_error);
+    messages.push_back(fmt_install_error(*program_run.step_error));
+
+    CatalogSource catalogue = input().source;
+    catalogue.engine_manifest_url = server_.url("/private/stable.json?access_token=T0KEN-q7");
+    const auto manifest = fetch_engine_manifest(catalogue);
+    ASSERT_FALSE(manifest);
+    messages.push_back(fmt_install_error(manifest.error()));
+
+    log::set_sink(before);
+    std::lock_guard lock(mutex);
+    EXPECT_FALSE(lines.empty());
+    for (const std::string& secret : secrets) {
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const std::string& m : messages)
+            EXPECT_EQ(m.find(secret), std::string::npos) << m;
+    }
+    EXPECT_EQ(http::address_shown("https://ann:pw@host:8/a/b.bin?sig=x#y"),
+              "https://host:8/a/b.bin");
+    EXPECT_EQ(http::address_shown("https://host/a@b/c"), "https://host/a@b/c");
+    EXPECT_EQ(http::address_shown("file:///tmp/m.bin.gz"), "file:///tmp/m.bin.gz");
 }
 
 TEST_F(InstallJobTest, AFailedSmokeTestLeavesTheBuildUnverifiedAndTheOldPairInPlace) {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "moriv/base/log.h"
 #include "moriv/servers/lists.h"
 
 #include "loopback.h"
@@ -212,6 +214,48 @@ TEST(KgsListing, ARefusedPasswordAndASignOutThatNeverAnswers) {
     // the archive page) has its answer: the listing never waits longer for it.
     EXPECT_GE(took, std::chrono::milliseconds(5700));
     EXPECT_LT(took, std::chrono::milliseconds(5800));
+}
+
+// The password and the session's cookie reach no log line at any level and no error's text,
+// whether the server takes the login, refuses it or fails.
+TEST(KgsListing, ThePasswordAndTheSessionCookieReachNoLogLine) {
+    const std::string password = "PA55WORD-k3";
+    const std::string cookie = "SESS10N-q7";
+    std::mutex mutex;
+    std::vector<std::string> lines;
+    const log::Sink before = log::set_sink([&](const log::Record& r) {
+        std::lock_guard lock(mutex);
+        lines.push_back(std::string(r.target) + ": " + std::string(r.message));
+    });
+    std::vector<std::string> errors;
+    for (const int answer : {200, 500}) {
+        World w;
+        ASSERT_TRUE(store_login(*w.secrets, "me", password));
+        w.server.get("/gameArchives.jsp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(LOGIN_PAGE, "text/html");
+        });
+        w.server.post("/login.jsp",
+                      [&, answer](const httplib::Request& req, httplib::Response& res) {
+                          res.status = answer;
+                          res.set_header("Set-Cookie", "JSESSIONID=" + cookie + "; Path=/");
+                          // A server that echoes the form back in its answer.
+                          res.set_content(answer == 200 ? LOGIN_PAGE : req.body, "text/html");
+                      });
+        w.server.get("/index.jsp", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content("bye", "text/html");
+        });
+        const auto got = list(w, "alice");
+        ASSERT_FALSE(got);
+        errors.push_back(display(got.error()));
+    }
+    log::set_sink(before);
+    std::lock_guard lock(mutex);
+    for (const std::string& secret : {password, cookie}) {
+        for (const std::string& line : lines)
+            EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        for (const std::string& e : errors)
+            EXPECT_EQ(e.find(secret), std::string::npos) << e;
+    }
 }
 
 TEST(KgsListing, OtherAnswers) {

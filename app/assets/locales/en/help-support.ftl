@@ -48,6 +48,75 @@ help-support-keys-all-heading = Every command and its keys
 # $path: where the keys are changed.
 help-support-keys-all = Every command, grouped as the menus group them, with your own keys. A dash means the command has no key; give it one in { $path }.
 
+
+## Reporting a bug
+
+# $bug, $idea: the two Help menu commands.
+help-support-feedback-lead = { $bug } and { $idea }, in the Help menu, send a note straight to the people who make Moriv.AI.
+help-support-feedback-figure = The example is a copy of the window, to show what it asks. Nothing typed into the copy is sent.
+help-support-feedback-bug-heading = Reporting a bug
+# $bug: the Report a Bug command.
+help-support-feedback-bug-open = Choose { $bug } in the Help menu.
+help-support-feedback-bug-describe = Say what you did, what you expected and what happened instead. The steps that make it happen again are the most useful part.
+# $include: the window's checkbox for the game.
+help-support-feedback-bug-game = If the bug concerns the game on screen, tick { $include }: the game then goes with the report as an SGF file, with its analysis.
+# $send: the window's button.
+help-support-feedback-bug-send = Choose { $send }. The window thanks you once the report has gone.
+# $idea: the Make a Suggestion command.
+help-support-feedback-idea = { $idea } opens the same window for ideas, wishes and anything else you want to tell the developers, without the game checkbox.
+help-support-feedback-sent-heading = What is sent
+help-support-feedback-sent-words = Your words
+help-support-feedback-sent-words-text = What you typed, with your home folder written as "~" wherever the text names it.
+help-support-feedback-sent-game = The game
+help-support-feedback-sent-game-text = Only with a bug report, and only when the box is ticked. It is used to find and fix the bug, and is not shared.
+help-support-feedback-sent-computer = This computer
+help-support-feedback-sent-computer-text = The operating system, the processor and graphics cards, and the KataGo build and network in use, the network by its file name alone. No folder is named.
+help-support-feedback-tip = When a report cannot be sent, the window keeps what you wrote so that you can send it again. It keeps the unsent text while the window is closed, too, until Moriv.AI quits.
+help-support-feedback-auto-heading = What is sent automatically
+# $path: the Settings tab with the checkbox.
+help-support-feedback-auto = When Moriv.AI crashes, or an engine fails to set up, it can send the developers a report by itself. The welcome screen at the first launch asks, with the box ticked unless you untick it, and nothing is sent before that choice is saved. { $path } turns it on or off at any time, at once. A report or suggestion you send yourself goes whatever this setting says.
+help-support-feedback-auto-error = What went wrong
+help-support-feedback-auto-error-text = For a crash: where in Moriv.AI's code it happened, and the names of the program files that were loaded, without their folders. For an engine that failed to set up: the error and KataGo's last lines of output, with your home folder written as "~" and every other path to a file or folder written as "<path>".
+help-support-feedback-auto-computer = This computer
+help-support-feedback-auto-computer-text = The operating system, the processor and graphics cards, and the KataGo build and network in use, the network by its file name alone.
+help-support-feedback-auto-never = Never sent
+help-support-feedback-auto-never-text = Your games, your name, the computer's name, its network address and your folders.
+# $statistics: the checkbox beside it.
+help-support-feedback-statistics = { $statistics }, beside that checkbox, is your answer about anonymous counts of how Moriv.AI is used. This version sends no such counts.
+help-support-feedback-caution = A build of Moriv.AI made without a report address, such as one built from its source code, sends no reports at all: it says that the report was not sent, and keeps what you wrote.
+
+## Helping translate
+
+# $translate: the Help Translate command.
+help-support-translate-lead = { $translate }, in the Help menu, lets you translate Moriv.AI into your language or improve a translation, and shows each change in the window at once.
+help-support-translate-figure = The example is a copy of the window with its parts numbered; the messages in it are Moriv.AI's own.
+help-support-translate-part-top = Language, Show and Search
+help-support-translate-part-top-text = The language you translate into; which messages the list shows, such as only the missing ones; and a search through ids, English and translations.
+help-support-translate-part-counts = Counts
+help-support-translate-part-counts-text = How many messages there are, how many lack a translation, how many you edited, and how many of those are not sent yet.
+help-support-translate-part-list = Messages
+help-support-translate-part-list-text = Each message's id, its English and its translation. A dot marks your edit, an orange dot an edit whose English has changed since. Click a row to edit it.
+help-support-translate-part-editor = Editor
+help-support-translate-part-editor-text = The message's id, the file it belongs to and where the interface shows it, a note for the translator, the English, and the box for your translation.
+help-support-translate-part-foot = Name, contact and the edit file
+help-support-translate-part-foot-text = Who you are, if you want the credit, then the file that holds your edits, and Submit….
+help-support-translate-steps-heading = Translating a message
+help-support-translate-step-open = Open the window. It starts on the language the interface is in.
+# $show: the label before the filter; $missing: the filter's choice.
+help-support-translate-step-find = Choose { $missing } under { $show } for the messages without a translation, or search for words you see on screen.
+help-support-translate-step-edit = Click a message, read the note on where the interface shows it, and type the translation.
+# $save: the editor's button.
+help-support-translate-step-save = Choose { $save }. Everything on screen in that language uses the translation at once.
+help-support-translate-placeholders = A translation has to carry every placeholder the English has, the names in braces such as { "{ $count }" }, because Moriv.AI fills them in with a number, a key or a name. The editor reports a placeholder that is missing or that the English does not have, and Save waits until the placeholders are right.
+help-support-translate-edits-heading = Your edits
+help-support-translate-folder-text = Your edits are kept on this computer, one file per language, in a translations folder beside the settings. The button opens that folder.
+help-support-translate-reload-text = Reads the folder again, for a file changed outside Moriv.AI.
+help-support-translate-reset-text = Deletes every edit of the language, after asking. Moriv.AI's own translation comes back.
+help-support-translate-submit-text = Sends the edits not sent yet to the developers, after asking. Only the translations, the version of Moriv.AI, and the name and contact you gave are sent.
+help-support-translate-new-text = The last choice of the Language list: starts a language Moriv.AI does not have yet, by its code, such as "ko" or "pt-BR".
+# $path: the Settings tab with the interface language.
+help-support-translate-tip = To see your translation where it belongs, choose its language for the interface in { $path }.
+
 ## The log
 
 # The lead, under the page title. $path: where the Logs window is.

@@ -3,6 +3,8 @@
 //
 // Thread contract: UI thread only (they read the message catalogue and the key bindings).
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "help/book.h"
 
@@ -78,6 +80,10 @@ std::optional<HelpTerm> graph_ply_text(unsigned n);
 HelpDoc tools(const PageContext& ctx);
 HelpDoc summary(const PageContext& ctx);
 HelpDoc properties(const PageContext& ctx);
+// The Game Info editor's label of one record field by its key ("black", "black-rank",
+// "white", "white-rank", "result", "date", "event", "place", "game-name", "komi", "rules");
+// any other key gives the rules' label.
+std::string game_info_field_label(std::string_view key);
 HelpDoc game_info(const PageContext& ctx);
 HelpDoc engine_stats(const PageContext& ctx);
 HelpDoc move_controls(const PageContext& ctx);

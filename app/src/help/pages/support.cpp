@@ -6,7 +6,7 @@
 
 #include "areas.h"
 #include "help/examples/figures.h"
-#include "help/pages/being_written.h"
+#include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -159,12 +159,95 @@ HelpDoc access(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc feedback(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc feedback(const PageContext&) {
+    const std::string bug = command_label(Action::ReportBug);
+    const std::string idea = command_label(Action::MakeSuggestion);
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-support-feedback-lead", {{"bug", bug}, {"idea", idea}});
+    doc.blocks.reserve(15);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-feedback-figure")});
+    doc.blocks.emplace_back(block::Figure{support_figure(2)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-feedback-bug-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-support-feedback-bug-open", {{"bug", bug}}),
+        i18n::tr("help-support-feedback-bug-describe"),
+        i18n::tr("help-support-feedback-bug-game",
+                 {{"include", message_label("files-feedback-include-game")}}),
+        i18n::tr("help-support-feedback-bug-send",
+                 {{"send", message_label("files-feedback-send")}}),
+    }});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-feedback-idea", {{"idea", idea}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-feedback-sent-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-support-feedback-sent-words", "help-support-feedback-sent-words-text"),
+        message_term("help-support-feedback-sent-game", "help-support-feedback-sent-game-text"),
+        message_term("help-support-feedback-sent-computer",
+                     "help-support-feedback-sent-computer-text"),
+    }});
+    doc.blocks.emplace_back(block::Tip{i18n::tr("help-support-feedback-tip")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-feedback-auto-heading")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-feedback-auto",
+                                  {{"path", menu_breadcrumb(i18n::tr("settings-tab-general"))}})});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("help-support-feedback-auto-error", "help-support-feedback-auto-error-text"),
+        message_term("help-support-feedback-auto-computer",
+                     "help-support-feedback-auto-computer-text"),
+        message_term("help-support-feedback-auto-never", "help-support-feedback-auto-never-text"),
+    }});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-feedback-statistics",
+                                  {{"statistics", message_label("settings-general-statistics")}})});
+    doc.blocks.emplace_back(block::Warning{i18n::tr("help-support-feedback-caution")});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ReportBug, Action::MakeSuggestion}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineLogs, HelpPage::Logs, HelpPage::Troubleshooting}});
+    return doc;
 }
 
-HelpDoc translate(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc translate(const PageContext&) {
+    // The term of a numbered part of the figure: its number, two spaces and its name.
+    const auto part = [](int number, const char* name_id, const char* text_id) {
+        return text_term(std::to_string(number) + "  " + i18n::tr(name_id), text_id);
+    };
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-support-translate-lead",
+                        {{"translate", command_label(Action::ShowTranslate)}});
+    doc.blocks.reserve(11);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-translate-figure")});
+    doc.blocks.emplace_back(block::Figure{support_figure(3)});
+    doc.blocks.emplace_back(block::Terms{{
+        part(1, "help-support-translate-part-top", "help-support-translate-part-top-text"),
+        part(2, "help-support-translate-part-counts", "help-support-translate-part-counts-text"),
+        part(3, "help-support-translate-part-list", "help-support-translate-part-list-text"),
+        part(4, "help-support-translate-part-editor", "help-support-translate-part-editor-text"),
+        part(5, "help-support-translate-part-foot", "help-support-translate-part-foot-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-translate-steps-heading")});
+    doc.blocks.emplace_back(block::Steps{{
+        i18n::tr("help-support-translate-step-open"),
+        i18n::tr("help-support-translate-step-find",
+                 {{"show", message_label("translate-show")},
+                  {"missing", message_label("translate-filter-missing")}}),
+        i18n::tr("help-support-translate-step-edit"),
+        i18n::tr("help-support-translate-step-save", {{"save", message_label("translate-save")}}),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-translate-placeholders")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-translate-edits-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        message_term("translate-open-folder", "help-support-translate-folder-text"),
+        message_term("translate-reload", "help-support-translate-reload-text"),
+        message_term("translate-reset", "help-support-translate-reset-text"),
+        message_term("translate-submit", "help-support-translate-submit-text"),
+        message_term("translate-new-language", "help-support-translate-new-text"),
+    }});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-support-translate-tip",
+                            {{"path", menu_breadcrumb(i18n::tr("settings-tab-display"))}})});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowTranslate}});
+    doc.blocks.emplace_back(block::SeeAlso{{HelpPage::SettingsDisplay, HelpPage::Feedback}});
+    return doc;
 }
 
 HelpDoc logs(const PageContext&) {

@@ -37,7 +37,7 @@ std::vector<CandidateRow> candidate_rows(std::span<const review::ClassifiedCandi
             total == 0 ? std::string(MISSING)
                        : i18n::format_percent(
                              static_cast<double>(c.visits) * 100.0 / static_cast<double>(total), 1);
-        cell(CandidateColumn::Visits) = i18n::format_visits_short(c.visits, 10000);
+        cell(CandidateColumn::Visits) = i18n::format_visits_short(c.visits, VISITS_SHORT_FROM);
         cell(CandidateColumn::Prior) =
             c.prior ? i18n::format_fixed(*c.prior * 100.0, 1) : std::string(MISSING);
         row.move = c.mv;

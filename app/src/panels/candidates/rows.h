@@ -16,10 +16,13 @@
 
 namespace moriv::app::panels::move_info {
 
+// Visit counts from this many on are shortened ("12.3k").
+inline constexpr std::uint32_t VISITS_SHORT_FROM = 10000;
+
 // One row per candidate, in the given order: the move (its point's name, or the pass word),
 // the loss negated as a signed score, the mover's win rate and lead, the visit share of
-// `visit_total` ("—" when it is 0), the visits shortened past 10,000 and the prior ("—" when
-// unknown). `first_index` is the index of the first candidate in the whole list; the row of
+// `visit_total` ("—" when it is 0), the visits shortened from VISITS_SHORT_FROM and the prior ("—"
+// when unknown). `first_index` is the index of the first candidate in the whole list; the row of
 // index 0 is the best row.
 std::vector<CandidateRow> candidate_rows(std::span<const review::ClassifiedCandidate> candidates,
                                          std::size_t first_index,

@@ -221,7 +221,7 @@ bool is_drawing(const board::Tool& tool) {
 
 int columns_for_width(float width) {
     const int n = static_cast<int>(std::floor((width + 2.0F) / 32.0F));
-    return std::clamp(n, 1, 7);
+    return std::clamp(n, 1, MAX_COLUMNS);
 }
 
 std::string_view sequence_glyph(settings::LabelSequence sequence) {

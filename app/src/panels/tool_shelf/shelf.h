@@ -95,7 +95,9 @@ struct TransformButton {
 
 using ShelfItem = std::variant<item::ToolButton, item::CommandButton, item::TransformButton>;
 
-// The shelf's width in buttons for an area of that width: ⌊(width + 2) / 32⌋ in 1..7.
+// The most buttons the shelf puts side by side.
+inline constexpr int MAX_COLUMNS = 7;
+// The shelf's width in buttons for an area of that width: ⌊(width + 2) / 32⌋ in 1..MAX_COLUMNS.
 int columns_for_width(float width);
 
 // The glyph of a label sequence: "A", "a", "イ", "가", "1".

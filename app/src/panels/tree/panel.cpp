@@ -23,8 +23,6 @@ namespace {
 
 constexpr ui::Rgba EDGE{110, 110, 120, 255};
 constexpr ui::Rgba NO_MOVE_DISC{140, 140, 150, 255};
-constexpr ui::Rgba NOTE_FILL{120, 200, 255, 255};
-constexpr ui::Rgba CURRENT_FRAME{240, 200, 60, 255};
 constexpr ui::Rgba NO_CLASS_COLOUR{160, 160, 160, 255};
 
 constexpr float DISC_RADIUS = 5.0F;

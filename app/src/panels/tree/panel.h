@@ -38,6 +38,9 @@ namespace moriv::app::panels::tree {
 
 inline constexpr float CELL = 16.0F;
 inline constexpr float MARGIN = 4.0F;
+// The fill of a position's note dot and the frame around the position on the board.
+inline constexpr ui::Rgba NOTE_FILL{120, 200, 255, 255};
+inline constexpr ui::Rgba CURRENT_FRAME{240, 200, 60, 255};
 
 struct TreeInput {
     const game::Game& game;

@@ -245,7 +245,10 @@ FixedSizeOf fixed_size_of(const DockTree& tree,
                           float fallback);
 
 // ---- structure: each returns the new leaf's key, or none when refused ----
-// A new area along the whole of one side: a quarter of the window, the rest keeps the tree.
+// The share of the window a new area along one side takes: a quarter.
+inline constexpr float EDGE_AREA_SHARE = 0.25f;
+// A new area along the whole of one side: EDGE_AREA_SHARE of the window, the rest keeps the
+// tree.
 std::optional<DockNodeKey> add_edge_area(DockTree& tree, DockSide side, Area blank);
 // Refused while a leaf is maximised, for a stale target, and for a fraction that is not
 // strictly inside (0, 1) (it could not be written back).

@@ -91,6 +91,11 @@ std::optional<std::filesystem::path> file_url_to_path(std::string_view address);
 // "file://" and the absolute path, percent-encoded where needed.
 std::string path_to_file_url(const std::filesystem::path& absolute);
 
+// The address as an error or a log line writes it: without its user information, its query
+// and its fragment, where a signed download address carries its signature and a link its
+// token ("https://u:p@host/a/b.bin?sig=x#y" is "https://host/a/b.bin").
+std::string address_shown(std::string_view address);
+
 // "Not Found" for 404 and the other standard reason phrases; "" for a code it does not know.
 std::string_view reason_phrase(int status);
 // "404 Not Found", or just the code when the phrase is not known.
