@@ -846,6 +846,8 @@ void find_figure(const FigureEnv& env, DemoStore& store) {
     app::search::refresh_matches(state.search, demo.game, order, 0);
 
     const kit::Frame f = kit::begin_frame(FIND_HEIGHT);
+    // The find row lies on the frame: its box and buttons take the pointer first.
+    ImGui::SetItemAllowOverlap();
     const ImVec2 x0y0 = f.inner_min;
     const ImVec2 x1y1 = f.inner_max;
     const ImVec2 board_min{x0y0.x, x0y0.y + 40};
