@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "moriv/base/assert.h"
 
@@ -16,9 +15,9 @@
 #include "help/examples/anim.h"
 #include "help/examples/board_views.h"
 #include "help/examples/boards.h"
-#include "help/examples/chart_menu.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "panels/find_bar/find_bar.h"
 #include "panels/move_controls/panel.h"
@@ -82,40 +81,6 @@ std::size_t last_index(const demo::Demo& demo) {
     return demo.main_line.size() - 1;
 }
 
-// Runs a panel in a rectangle inside the figure, which has its room already, and puts the
-// layout back as it was: the page goes on under the figure as if the panel took no room of its
-// own (setting the cursor back alone would still count the line gap after the strip twice).
-template <class Panel>
-void in_rect(ImVec2 min, ImVec2 max, const Panel& panel) {
-    ImGuiWindowTempData& layout = ImGui::GetCurrentWindow()->DC;
-
-    struct Kept {
-        ImVec2 cursor, prev_line, max, ideal, line, prev_line_size;
-        float base, prev_base;
-    };
-
-    const Kept kept{layout.CursorPos,
-                    layout.CursorPosPrevLine,
-                    layout.CursorMaxPos,
-                    layout.IdealMaxPos,
-                    layout.CurrLineSize,
-                    layout.PrevLineSize,
-                    layout.CurrLineTextBaseOffset,
-                    layout.PrevLineTextBaseOffset};
-    ImGui::SetCursorScreenPos(min);
-    ImGui::PushClipRect(min, max, true);
-    panel();
-    ImGui::PopClipRect();
-    layout.CursorPos = kept.cursor;
-    layout.CursorPosPrevLine = kept.prev_line;
-    layout.CursorMaxPos = kept.max;
-    layout.IdealMaxPos = kept.ideal;
-    layout.CurrLineSize = kept.line;
-    layout.PrevLineSize = kept.prev_line_size;
-    layout.CurrLineTextBaseOffset = kept.base;
-    layout.PrevLineTextBaseOffset = kept.prev_base;
-}
-
 // The Move Controls row of the shown position, on a copy of the filter; what it asks for goes.
 void controls_row(ImVec2 min,
                   ImVec2 max,
@@ -135,7 +100,7 @@ void controls_row(ImVec2 min,
     row.autoplay_running = autoplay;
     row.keymap = env.keymap;
     row.classes = &env.mistake_classes;
-    in_rect(min, max, [&] {
+    in_region(min, max, [&] {
         const float height = ImGui::GetFrameHeight();
         ImGui::SetCursorScreenPos({min.x, min.y + std::max(0.0F, (max.y - min.y - height) / 2)});
         ImGui::PushItemWidth(max.x - min.x);
@@ -146,24 +111,6 @@ void controls_row(ImVec2 min,
         ImGui::EndGroup();
         ImGui::PopItemWidth();
     });
-}
-
-// The Chart panel on the walk's series; the wheel over it scrolls the page, never the chart.
-void chart_panel(ImVec2 min,
-                 ImVec2 max,
-                 ImGuiID id,
-                 const FigureEnv& env,
-                 const chart::ChartSeries& series,
-                 std::size_t current) {
-    ImGuiIO& io = ImGui::GetIO();
-    const float wheel = std::exchange(io.MouseWheel, 0.0F);
-    const float wheel_h = std::exchange(io.MouseWheelH, 0.0F);
-    in_rect(min, max, [&] {
-        (void)panels::analysis::chart_panel(min, max, id, series, env, areas::ChartView{}, current,
-                                            areas::ChartMeasure::Points);
-    });
-    io.MouseWheel = wheel;
-    io.MouseWheelH = wheel_h;
 }
 
 // The pieces of one scripted frame, taken from inside the figure's scene for the panels drawn
@@ -631,15 +578,10 @@ std::optional<game::NodeKey> tree_strip(ImVec2 min,
                                 .options = areas::TreeOptions{},
                                 .recentre = false,
                                 .accent = settings_sync::chrome_in_force().accent};
-    std::optional<game::NodeKey> went_to;
-    in_rect(lo, hi, [&] {
-        // The menu's node lasts one frame: a command chosen from the figure's tree does nothing.
-        std::optional<game::NodeKey> menu_node;
-        const tree::TreeResponse r = tree::show(input, size, id, menu_node, [] {});
-        if (const auto* go = std::get_if<tree::GoTo>(&r.action))
-            went_to = go->node;
-    });
-    return went_to;
+    const tree::TreeAction action = tree_region(lo, hi, id, input);
+    if (const auto* go = std::get_if<tree::GoTo>(&action))
+        return go->node;
+    return std::nullopt;
 }
 
 namespace {
@@ -767,9 +709,9 @@ void walk_figure(const FigureEnv& env, DemoStore& store) {
         });
     const kit::Frame& f = drawn.frame;
     const float side = f.inner_max.y - 40 - f.inner_min.y;
-    chart_panel({f.inner_min.x + side + 12, f.inner_min.y},
-                {f.inner_max.x, f.inner_min.y + 0.68F * side}, ImGui::GetID("walk-chart"), env,
-                series, h);
+    (void)chart_scene({f.inner_min.x + side + 12, f.inner_min.y},
+                      {f.inner_max.x, f.inner_min.y + 0.68F * side}, ImGui::GetID("walk-chart"),
+                      series, env, h);
     controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID("walk-controls"),
                  env, demo, drawn.shown, findings_summary(series, h), false);
 }
@@ -859,7 +801,7 @@ void find_figure(const FigureEnv& env, DemoStore& store) {
     const ImVec2 row_min{x1y1.x - 330, x0y0.y - 6};
     const ImVec2 row_max{x1y1.x, x0y0.y + 40};
     const settings_sync::ThemeChrome chrome = settings_sync::chrome_in_force();
-    in_rect(row_min, row_max, [&] {
+    in_region(row_min, row_max, [&] {
         ImDrawList& painter = *ImGui::GetWindowDrawList();
         const ImVec2 pad{6, 6};
         const float height = ImGui::GetFrameHeight() + 2 * pad.y;
