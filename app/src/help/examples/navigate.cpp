@@ -120,6 +120,37 @@ struct Drawn {
     game::NodeKey shown;
 };
 
+// The board of a scripted frame down to `gap` above the frame's bottom, and the key cap of the
+// command pressed (none: no cap) beside it on the right.
+std::optional<game::BoardGeometry> board_and_key(const kit::Frame& f,
+                                                 float gap,
+                                                 const demo::Demo& demo,
+                                                 game::NodeKey node,
+                                                 const FigureEnv& env,
+                                                 BoardLayers layers,
+                                                 std::optional<Action> key,
+                                                 bool down) {
+    const ImVec2 x0y0 = f.inner_min;
+    const ImVec2 x1y1 = f.inner_max;
+    const auto geometry = paint_board(x0y0, {x1y1.x, x1y1.y - gap}, demo, node, env, layers);
+    if (key)
+        action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90, (x0y0.y + x1y1.y - gap) / 2 - 10, env,
+                   *key, down);
+    return geometry;
+}
+
+// The Move Controls row along the bottom of a scripted frame, for the position it showed.
+void controls_under(const Drawn& drawn,
+                    const char* id,
+                    const FigureEnv& env,
+                    const demo::Demo& demo,
+                    const chart::ChartSeries& series,
+                    bool autoplay) {
+    const kit::Frame& f = drawn.frame;
+    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID(id), env, demo,
+                 drawn.shown, findings_summary(series, main_index(demo, drawn.shown)), autoplay);
+}
+
 }  // namespace
 
 // ---- the press schedule and the walks ----
@@ -605,19 +636,15 @@ void key_scene(
     const std::vector<FigureStep> steps = make_steps(demo, layout);
     MORIV_ASSERT(!steps.empty() && "stops start at 0");
     Drawn drawn{};
-    kit::animated_figure(
-        store, key_of(figure, clock_text), SCENE_HEIGHT, std::max<std::size_t>(captions.size(), 1),
-        captions, [&](const anim::StepAt& at, const kit::Frame& f) {
-            const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
-            const Press press = press_schedule(step.nodes, at.fraction);
-            drawn = {f, press.node};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
-            paint_board(x0y0, {x1y1.x, x1y1.y - 64}, demo, press.node, env, {.letters = true});
-            if (step.action)
-                action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90,
-                           (x0y0.y + x1y1.y - 64) / 2 - 10, env, *step.action, press.down);
-        });
+    kit::animated_figure(store, key_of(figure, clock_text), SCENE_HEIGHT,
+                         std::max<std::size_t>(captions.size(), 1), captions,
+                         [&](const anim::StepAt& at, const kit::Frame& f) {
+                             const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
+                             const Press press = press_schedule(step.nodes, at.fraction);
+                             drawn = {f, press.node};
+                             (void)board_and_key(f, 64, demo, press.node, env, {.letters = true},
+                                                 step.action, press.down);
+                         });
     const kit::Frame& f = drawn.frame;
     (void)tree_strip({f.inner_min.x, f.inner_max.y - 58}, f.inner_max, ImGui::GetID(clock_text),
                      demo, env, layout, {drawn.shown, {}, std::nullopt});
@@ -643,18 +670,11 @@ void stepping_figure(const FigureEnv& env, DemoStore& store) {
             const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
             const Press press = press_schedule(step.nodes, at.fraction);
             drawn = {f, press.node};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
+            const auto geometry = board_and_key(f, 40, demo, press.node, env, {.loss_dots = true},
+                                                step.action, press.down);
+            if (step.action || !geometry)
+                return;
             ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto geometry = paint_board(x0y0, {x1y1.x, x1y1.y - 40}, demo, press.node, env,
-                                              {.loss_dots = true});
-            if (step.action) {
-                action_key(painter, x1y1.x - 90, (x0y0.y + x1y1.y - 40) / 2 - 10, env, *step.action,
-                           press.down);
-                return;
-            }
-            if (!geometry)
-                return;
             // The wheel: a notch for every move the board has gone.
             const game::Rect& r = geometry->rect;
             const ImVec2 p{(r.min_x + r.max_x) * 0.5F + (r.max_x - r.min_x) * 0.18F,
@@ -668,10 +688,7 @@ void stepping_figure(const FigureEnv& env, DemoStore& store) {
             const float y = p.y - 4 + 16 * notch;
             painter.AddLine({p.x + 30, y}, {p.x + 38, y}, IM_COL32_WHITE, 1.5F);
         });
-    const kit::Frame& f = drawn.frame;
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max,
-                 ImGui::GetID("stepping-controls"), env, demo, drawn.shown,
-                 findings_summary(series, main_index(demo, drawn.shown)), false);
+    controls_under(drawn, "stepping-controls", env, demo, series, false);
 }
 
 void walk_figure(const FigureEnv& env, DemoStore& store) {
@@ -712,8 +729,7 @@ void walk_figure(const FigureEnv& env, DemoStore& store) {
     (void)chart_scene({f.inner_min.x + side + 12, f.inner_min.y},
                       {f.inner_max.x, f.inner_min.y + 0.68F * side}, ImGui::GetID("walk-chart"),
                       series, env, h);
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID("walk-controls"),
-                 env, demo, drawn.shown, findings_summary(series, h), false);
+    controls_under(drawn, "walk-controls", env, demo, series, false);
 }
 
 void autoplay_figure(const FigureEnv& env, DemoStore& store) {
@@ -740,17 +756,9 @@ void autoplay_figure(const FigureEnv& env, DemoStore& store) {
             lit = a.lit;
             const game::NodeKey shown = demo.node_at(a.index);
             drawn = {f, shown};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
-            paint_board(x0y0, {x1y1.x, x1y1.y - 40}, demo, shown, env, {.loss_dots = true});
-            if (a.key)
-                action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90,
-                           (x0y0.y + x1y1.y - 40) / 2 - 10, env, *a.key, a.down);
+            (void)board_and_key(f, 40, demo, shown, env, {.loss_dots = true}, a.key, a.down);
         });
-    const kit::Frame& f = drawn.frame;
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max,
-                 ImGui::GetID("autoplay-controls"), env, demo, drawn.shown,
-                 findings_summary(series, main_index(demo, drawn.shown)), lit);
+    controls_under(drawn, "autoplay-controls", env, demo, series, lit);
 }
 
 // ---- the live figures ----
