@@ -9,6 +9,7 @@
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
+#include "help/examples/start.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples {
@@ -21,7 +22,7 @@ using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStor
 constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // analysis panels
     figure_to_come,  // record panels
-    figure_to_come,  // start
+    start::draw,     // start
     board::draw,     // board
     navigate::draw,  // navigate
     figure_to_come,  // analysis
@@ -45,7 +46,7 @@ std::vector<std::string> no_captions(std::uint8_t) {
 constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // analysis panels
     no_captions,         // record panels
-    no_captions,         // start
+    start::captions,     // start
     board::captions,     // board
     navigate::captions,  // navigate
     no_captions,         // analysis
