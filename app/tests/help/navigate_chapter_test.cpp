@@ -1,11 +1,14 @@
 // The navigate chapter's figures as a reader meets them on a help page (the table runs of
 // chapter_figures.h), the scripts they play on the sample game, the chart series they keep,
 // the live tree and find bar, and the captions the search index takes of them.
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "help/chapter_figures.h"
@@ -13,6 +16,7 @@
 #include "help/examples/navigate.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "ui/access.h"
 
 namespace moriv::app::help::examples::navigate_chapter_tests {
 namespace {
@@ -53,6 +57,125 @@ TEST_F(NavigateChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndScriptedOnes
 
 TEST_F(NavigateChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(CASES);
+}
+
+// The live figures: the reader works the real Tree panel and find bar over the sample game.
+class NavigateLive : public NavigateChapter {
+protected:
+    // The figure's state in the store, under the key the figure itself derives in its area.
+    template <class State>
+    State& state(NavigateFigure figure, const char* key_text) {
+        FigureKey key = 0;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            const HelpFigure f = navigate_figure(figure);
+            const int value = (static_cast<int>(f.family) << 8) | f.index;
+            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+            key = figure_key(figure_area_id(f), key_text);
+            ImGui::PopID();
+            ImGui::End();
+        });
+        return store_.get_or_build<State>(key).state;
+    }
+
+    // The tree's items as the screen reader has them, in the order the panel draws its cells.
+    std::vector<access::Node> tree_items() const {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::ListItem && n.name.rfind("Step ", 0) != 0)
+                out.push_back(n);
+        return out;
+    }
+
+    void click_item(HelpFigure figure, const access::Node& n) {
+        ASSERT_TRUE(n.bounds);
+        click(figure, {n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2});
+    }
+
+    std::optional<std::string> value_of(access::Role role, const std::string& name) const {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == role && n.name == name)
+                return n.value;
+        return std::nullopt;
+    }
+};
+
+TEST_F(NavigateLive, AClickInTheTryFiguresTreeTakesItsBoardThereAndNothingElse) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Try);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    const demo::Demo d = demo::Demo::create();
+    EXPECT_EQ(state<navigate::TryState>(NavigateFigure::Try, "try").node, d.node_at(16));
+    navigate::TreeLayoutCache layout;
+    const auto& cells = navigate::tree_layout(layout, d, d.node_at(16)).grid.cells;
+    const auto items = tree_items();
+    ASSERT_EQ(items.size(), cells.size());
+    const auto item_of = [&](game::NodeKey node) {
+        const auto at =
+            std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == node; });
+        return items[static_cast<std::size_t>(at - cells.begin())];
+    };
+    click_item(fig, item_of(d.variation[1]));
+    EXPECT_EQ(state<navigate::TryState>(NavigateFigure::Try, "try").node, d.variation[1]);
+    frames(fig, 2);
+    click_item(fig, item_of(d.game.root()));
+    EXPECT_EQ(state<navigate::TryState>(NavigateFigure::Try, "try").node, d.game.root());
+}
+
+TEST_F(NavigateLive, TheFindFigureWalksItsMatchesWithEnterAndTheArrowsAndClosesToAnEmptyBox) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Find);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    const demo::Demo d = demo::Demo::create();
+    // Held across frames: each figure frame asks the store for the same state again.
+    navigate::FindState& find = state<navigate::FindState>(NavigateFigure::Find, "find");
+    frames(fig, 2);
+    const auto node = [&] {
+        return find.node;
+    };
+    const std::string hint = i18n::tr("files-find-hint");
+    const std::string bar = i18n::tr("files-find-bar");
+    // It opens on the game's last move with "15" typed: the two moves numbered 15 match.
+    EXPECT_EQ(node(), d.game.main_line().back());
+    EXPECT_EQ(value_of(access::Role::TextInput, hint), "15");
+    EXPECT_EQ(value_of(access::Role::Text, bar), "1/2");
+    EXPECT_EQ(find.search.matches, (std::vector<game::NodeKey>{d.node_at(15), d.variation[0]}));
+    // Into the box, then Enter: the game's own 15, the side line's, and round again.
+    click_node(fig, access::Role::TextInput, hint);
+    for (const game::NodeKey want : {d.node_at(15), d.variation[0], d.node_at(15)}) {
+        ui_.press(GLFW_KEY_ENTER);
+        // The box gives the focus up with Enter and takes it back over the next frames.
+        frames(fig, 4);
+        EXPECT_EQ(node(), want);
+    }
+    EXPECT_EQ(value_of(access::Role::Text, bar), "1/2");
+    // The arrow back: the side line's 15.
+    click_node(fig, access::Role::Button, i18n::tr("files-find-previous"));
+    EXPECT_EQ(node(), d.variation[0]);
+    // Close empties the box and leaves the board where it is.
+    click_node(fig, access::Role::Button, i18n::tr("files-find-close"));
+    frames(fig, 2);
+    EXPECT_EQ(value_of(access::Role::TextInput, hint), "");
+    EXPECT_EQ(value_of(access::Role::Text, bar), "");
+    EXPECT_EQ(node(), d.variation[0]);
+}
+
+TEST_F(NavigateChapter, ThePointerOnTheSceneTreeHoldsTheClockAsOnTheBoard) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Line);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    // The tree strip's middle: the Tree panel runs in a scroll area of its own there.
+    const float frame_bottom = min_.y + navigate::SCENE_HEIGHT;
+    ui_.pointer({(min_.x + max_.x) / 2, frame_bottom - 8 - 29}, false);
+    frames(fig, 40);
+    EXPECT_EQ(shown_step(), 0u);
+    EXPECT_FALSE(repaint_);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 40);
+    EXPECT_EQ(shown_step(), 1u);
 }
 
 TEST_F(NavigateChapter, KeysInTheFiguresFollowTheReadersBindingsAndTheIndexNeverDoes) {

@@ -10,6 +10,7 @@
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
+#include "help/examples/start.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -23,7 +24,7 @@ using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStor
 constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // analysis panels
     figure_to_come,  // record panels
-    figure_to_come,  // start
+    start::draw,     // start
     board::draw,     // board
     navigate::draw,  // navigate
     figure_to_come,  // analysis
@@ -47,7 +48,7 @@ std::vector<std::string> no_captions(std::uint8_t) {
 constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // analysis panels
     no_captions,         // record panels
-    no_captions,         // start
+    start::captions,     // start
     board::captions,     // board
     navigate::captions,  // navigate
     no_captions,         // analysis

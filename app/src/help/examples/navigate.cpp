@@ -7,7 +7,6 @@
 #include <unordered_set>
 
 #include <imgui.h>
-#include <imgui_internal.h>
 
 #include "moriv/base/assert.h"
 
@@ -16,9 +15,9 @@
 #include "help/examples/anim.h"
 #include "help/examples/board_views.h"
 #include "help/examples/boards.h"
-#include "help/examples/chart_menu.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "panels/find_bar/find_bar.h"
 #include "panels/move_controls/panel.h"
@@ -82,40 +81,6 @@ std::size_t last_index(const demo::Demo& demo) {
     return demo.main_line.size() - 1;
 }
 
-// Runs a panel in a rectangle inside the figure, which has its room already, and puts the
-// layout back as it was: the page goes on under the figure as if the panel took no room of its
-// own (setting the cursor back alone would still count the line gap after the strip twice).
-template <class Panel>
-void in_rect(ImVec2 min, ImVec2 max, const Panel& panel) {
-    ImGuiWindowTempData& layout = ImGui::GetCurrentWindow()->DC;
-
-    struct Kept {
-        ImVec2 cursor, prev_line, max, ideal, line, prev_line_size;
-        float base, prev_base;
-    };
-
-    const Kept kept{layout.CursorPos,
-                    layout.CursorPosPrevLine,
-                    layout.CursorMaxPos,
-                    layout.IdealMaxPos,
-                    layout.CurrLineSize,
-                    layout.PrevLineSize,
-                    layout.CurrLineTextBaseOffset,
-                    layout.PrevLineTextBaseOffset};
-    ImGui::SetCursorScreenPos(min);
-    ImGui::PushClipRect(min, max, true);
-    panel();
-    ImGui::PopClipRect();
-    layout.CursorPos = kept.cursor;
-    layout.CursorPosPrevLine = kept.prev_line;
-    layout.CursorMaxPos = kept.max;
-    layout.IdealMaxPos = kept.ideal;
-    layout.CurrLineSize = kept.line;
-    layout.PrevLineSize = kept.prev_line_size;
-    layout.CurrLineTextBaseOffset = kept.base;
-    layout.PrevLineTextBaseOffset = kept.prev_base;
-}
-
 // The Move Controls row of the shown position, on a copy of the filter; what it asks for goes.
 void controls_row(ImVec2 min,
                   ImVec2 max,
@@ -135,7 +100,7 @@ void controls_row(ImVec2 min,
     row.autoplay_running = autoplay;
     row.keymap = env.keymap;
     row.classes = &env.mistake_classes;
-    in_rect(min, max, [&] {
+    in_region(min, max, [&] {
         const float height = ImGui::GetFrameHeight();
         ImGui::SetCursorScreenPos({min.x, min.y + std::max(0.0F, (max.y - min.y - height) / 2)});
         ImGui::PushItemWidth(max.x - min.x);
@@ -148,30 +113,43 @@ void controls_row(ImVec2 min,
     });
 }
 
-// The Chart panel on the walk's series; the wheel over it scrolls the page, never the chart.
-void chart_panel(ImVec2 min,
-                 ImVec2 max,
-                 ImGuiID id,
-                 const FigureEnv& env,
-                 const chart::ChartSeries& series,
-                 std::size_t current) {
-    ImGuiIO& io = ImGui::GetIO();
-    const float wheel = std::exchange(io.MouseWheel, 0.0F);
-    const float wheel_h = std::exchange(io.MouseWheelH, 0.0F);
-    in_rect(min, max, [&] {
-        (void)panels::analysis::chart_panel(min, max, id, series, env, areas::ChartView{}, current,
-                                            areas::ChartMeasure::Points);
-    });
-    io.MouseWheel = wheel;
-    io.MouseWheelH = wheel_h;
-}
-
 // The pieces of one scripted frame, taken from inside the figure's scene for the panels drawn
 // after its strip.
 struct Drawn {
     kit::Frame frame;
     game::NodeKey shown;
 };
+
+// The board of a scripted frame down to `gap` above the frame's bottom, and the key cap of the
+// command pressed (none: no cap) beside it on the right.
+std::optional<game::BoardGeometry> board_and_key(const kit::Frame& f,
+                                                 float gap,
+                                                 const demo::Demo& demo,
+                                                 game::NodeKey node,
+                                                 const FigureEnv& env,
+                                                 BoardLayers layers,
+                                                 std::optional<Action> key,
+                                                 bool down) {
+    const ImVec2 x0y0 = f.inner_min;
+    const ImVec2 x1y1 = f.inner_max;
+    const auto geometry = paint_board(x0y0, {x1y1.x, x1y1.y - gap}, demo, node, env, layers);
+    if (key)
+        action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90, (x0y0.y + x1y1.y - gap) / 2 - 10, env,
+                   *key, down);
+    return geometry;
+}
+
+// The Move Controls row along the bottom of a scripted frame, for the position it showed.
+void controls_under(const Drawn& drawn,
+                    const char* id,
+                    const FigureEnv& env,
+                    const demo::Demo& demo,
+                    const chart::ChartSeries& series,
+                    bool autoplay) {
+    const kit::Frame& f = drawn.frame;
+    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID(id), env, demo,
+                 drawn.shown, findings_summary(series, main_index(demo, drawn.shown)), autoplay);
+}
 
 }  // namespace
 
@@ -631,15 +609,10 @@ std::optional<game::NodeKey> tree_strip(ImVec2 min,
                                 .options = areas::TreeOptions{},
                                 .recentre = false,
                                 .accent = settings_sync::chrome_in_force().accent};
-    std::optional<game::NodeKey> went_to;
-    in_rect(lo, hi, [&] {
-        // The menu's node lasts one frame: a command chosen from the figure's tree does nothing.
-        std::optional<game::NodeKey> menu_node;
-        const tree::TreeResponse r = tree::show(input, size, id, menu_node, [] {});
-        if (const auto* go = std::get_if<tree::GoTo>(&r.action))
-            went_to = go->node;
-    });
-    return went_to;
+    const tree::TreeAction action = tree_region(lo, hi, id, input);
+    if (const auto* go = std::get_if<tree::GoTo>(&action))
+        return go->node;
+    return std::nullopt;
 }
 
 namespace {
@@ -663,19 +636,15 @@ void key_scene(
     const std::vector<FigureStep> steps = make_steps(demo, layout);
     MORIV_ASSERT(!steps.empty() && "stops start at 0");
     Drawn drawn{};
-    kit::animated_figure(
-        store, key_of(figure, clock_text), SCENE_HEIGHT, std::max<std::size_t>(captions.size(), 1),
-        captions, [&](const anim::StepAt& at, const kit::Frame& f) {
-            const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
-            const Press press = press_schedule(step.nodes, at.fraction);
-            drawn = {f, press.node};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
-            paint_board(x0y0, {x1y1.x, x1y1.y - 64}, demo, press.node, env, {.letters = true});
-            if (step.action)
-                action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90,
-                           (x0y0.y + x1y1.y - 64) / 2 - 10, env, *step.action, press.down);
-        });
+    kit::animated_figure(store, key_of(figure, clock_text), SCENE_HEIGHT,
+                         std::max<std::size_t>(captions.size(), 1), captions,
+                         [&](const anim::StepAt& at, const kit::Frame& f) {
+                             const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
+                             const Press press = press_schedule(step.nodes, at.fraction);
+                             drawn = {f, press.node};
+                             (void)board_and_key(f, 64, demo, press.node, env, {.letters = true},
+                                                 step.action, press.down);
+                         });
     const kit::Frame& f = drawn.frame;
     (void)tree_strip({f.inner_min.x, f.inner_max.y - 58}, f.inner_max, ImGui::GetID(clock_text),
                      demo, env, layout, {drawn.shown, {}, std::nullopt});
@@ -701,18 +670,11 @@ void stepping_figure(const FigureEnv& env, DemoStore& store) {
             const FigureStep& step = steps[std::min(at.step, steps.size() - 1)];
             const Press press = press_schedule(step.nodes, at.fraction);
             drawn = {f, press.node};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
+            const auto geometry = board_and_key(f, 40, demo, press.node, env, {.loss_dots = true},
+                                                step.action, press.down);
+            if (step.action || !geometry)
+                return;
             ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto geometry = paint_board(x0y0, {x1y1.x, x1y1.y - 40}, demo, press.node, env,
-                                              {.loss_dots = true});
-            if (step.action) {
-                action_key(painter, x1y1.x - 90, (x0y0.y + x1y1.y - 40) / 2 - 10, env, *step.action,
-                           press.down);
-                return;
-            }
-            if (!geometry)
-                return;
             // The wheel: a notch for every move the board has gone.
             const game::Rect& r = geometry->rect;
             const ImVec2 p{(r.min_x + r.max_x) * 0.5F + (r.max_x - r.min_x) * 0.18F,
@@ -726,10 +688,7 @@ void stepping_figure(const FigureEnv& env, DemoStore& store) {
             const float y = p.y - 4 + 16 * notch;
             painter.AddLine({p.x + 30, y}, {p.x + 38, y}, IM_COL32_WHITE, 1.5F);
         });
-    const kit::Frame& f = drawn.frame;
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max,
-                 ImGui::GetID("stepping-controls"), env, demo, drawn.shown,
-                 findings_summary(series, main_index(demo, drawn.shown)), false);
+    controls_under(drawn, "stepping-controls", env, demo, series, false);
 }
 
 void walk_figure(const FigureEnv& env, DemoStore& store) {
@@ -767,11 +726,10 @@ void walk_figure(const FigureEnv& env, DemoStore& store) {
         });
     const kit::Frame& f = drawn.frame;
     const float side = f.inner_max.y - 40 - f.inner_min.y;
-    chart_panel({f.inner_min.x + side + 12, f.inner_min.y},
-                {f.inner_max.x, f.inner_min.y + 0.68F * side}, ImGui::GetID("walk-chart"), env,
-                series, h);
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID("walk-controls"),
-                 env, demo, drawn.shown, findings_summary(series, h), false);
+    (void)chart_scene({f.inner_min.x + side + 12, f.inner_min.y},
+                      {f.inner_max.x, f.inner_min.y + 0.68F * side}, ImGui::GetID("walk-chart"),
+                      series, env, h);
+    controls_under(drawn, "walk-controls", env, demo, series, false);
 }
 
 void autoplay_figure(const FigureEnv& env, DemoStore& store) {
@@ -798,17 +756,9 @@ void autoplay_figure(const FigureEnv& env, DemoStore& store) {
             lit = a.lit;
             const game::NodeKey shown = demo.node_at(a.index);
             drawn = {f, shown};
-            const ImVec2 x0y0 = f.inner_min;
-            const ImVec2 x1y1 = f.inner_max;
-            paint_board(x0y0, {x1y1.x, x1y1.y - 40}, demo, shown, env, {.loss_dots = true});
-            if (a.key)
-                action_key(*ImGui::GetWindowDrawList(), x1y1.x - 90,
-                           (x0y0.y + x1y1.y - 40) / 2 - 10, env, *a.key, a.down);
+            (void)board_and_key(f, 40, demo, shown, env, {.loss_dots = true}, a.key, a.down);
         });
-    const kit::Frame& f = drawn.frame;
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max,
-                 ImGui::GetID("autoplay-controls"), env, demo, drawn.shown,
-                 findings_summary(series, main_index(demo, drawn.shown)), lit);
+    controls_under(drawn, "autoplay-controls", env, demo, series, lit);
 }
 
 // ---- the live figures ----
@@ -846,6 +796,8 @@ void find_figure(const FigureEnv& env, DemoStore& store) {
     app::search::refresh_matches(state.search, demo.game, order, 0);
 
     const kit::Frame f = kit::begin_frame(FIND_HEIGHT);
+    // The find row lies on the frame: its box and buttons take the pointer first.
+    ImGui::SetItemAllowOverlap();
     const ImVec2 x0y0 = f.inner_min;
     const ImVec2 x1y1 = f.inner_max;
     const ImVec2 board_min{x0y0.x, x0y0.y + 40};
@@ -857,7 +809,7 @@ void find_figure(const FigureEnv& env, DemoStore& store) {
     const ImVec2 row_min{x1y1.x - 330, x0y0.y - 6};
     const ImVec2 row_max{x1y1.x, x0y0.y + 40};
     const settings_sync::ThemeChrome chrome = settings_sync::chrome_in_force();
-    in_rect(row_min, row_max, [&] {
+    in_region(row_min, row_max, [&] {
         ImDrawList& painter = *ImGui::GetWindowDrawList();
         const ImVec2 pad{6, 6};
         const float height = ImGui::GetFrameHeight() + 2 * pad.y;

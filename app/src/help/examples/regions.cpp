@@ -1,0 +1,71 @@
+#include "help/examples/regions.h"
+
+#include <optional>
+#include <utility>
+
+#include <imgui_internal.h>
+
+#include "area_options.h"
+#include "help/examples/chart_menu.h"
+
+namespace moriv::app::help::examples {
+
+void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel) {
+    // Setting the cursor back alone would keep what the panel added to the line and to the
+    // page's extent (the line gap under the figure counted twice).
+    ImGuiWindowTempData& layout = ImGui::GetCurrentWindow()->DC;
+    const ImVec2 cursor = layout.CursorPos;
+    const ImVec2 prev_line = layout.CursorPosPrevLine;
+    const ImVec2 extent = layout.CursorMaxPos;
+    const ImVec2 ideal = layout.IdealMaxPos;
+    const ImVec2 line = layout.CurrLineSize;
+    const ImVec2 prev_line_size = layout.PrevLineSize;
+    const float base = layout.CurrLineTextBaseOffset;
+    const float prev_base = layout.PrevLineTextBaseOffset;
+    ImGui::SetCursorScreenPos(min);
+    ImGui::PushClipRect(min, max, true);
+    panel();
+    ImGui::PopClipRect();
+    layout.CursorPos = cursor;
+    layout.CursorPosPrevLine = prev_line;
+    layout.CursorMaxPos = extent;
+    layout.IdealMaxPos = ideal;
+    layout.CurrLineSize = line;
+    layout.PrevLineSize = prev_line_size;
+    layout.CurrLineTextBaseOffset = base;
+    layout.PrevLineTextBaseOffset = prev_base;
+}
+
+app::panels::tree::TreeAction tree_region(ImVec2 min,
+                                          ImVec2 max,
+                                          ImGuiID id,
+                                          const app::panels::tree::TreeInput& input) {
+    app::panels::tree::TreeAction action = app::panels::tree::NoAction{};
+    in_region(min, max, [&] {
+        std::optional<game::NodeKey> menu_node;
+        action = app::panels::tree::show(input, {max.x - min.x, max.y - min.y}, id, menu_node, [] {
+                 }).action;
+    });
+    return action;
+}
+
+app::panels::chart::render::ChartResponse chart_scene(ImVec2 min,
+                                                      ImVec2 max,
+                                                      ImGuiID id,
+                                                      const app::panels::chart::ChartSeries& series,
+                                                      const FigureEnv& env,
+                                                      std::size_t current) {
+    ImGuiIO& io = ImGui::GetIO();
+    const float wheel = std::exchange(io.MouseWheel, 0.0F);
+    const float wheel_h = std::exchange(io.MouseWheelH, 0.0F);
+    app::panels::chart::render::ChartResponse response;
+    in_region(min, max, [&] {
+        response = panels::analysis::chart_panel(min, max, id, series, env, areas::ChartView{},
+                                                 current, areas::ChartMeasure::Points);
+    });
+    io.MouseWheel = wheel;
+    io.MouseWheelH = wheel_h;
+    return response;
+}
+
+}  // namespace moriv::app::help::examples

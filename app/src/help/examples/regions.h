@@ -1,0 +1,42 @@
+#pragma once
+// The regions a figure runs a real panel of the program in: a rectangle of the figure (which
+// has taken its room already) in which the Tree panel or the chart draws exactly as in an
+// area, clipped to the rectangle and fed with the figure's data, and whatever the panel
+// answers handed back for the figure to act on or drop.
+//
+// Thread contract: UI thread only, inside the frame that draws the figure.
+#include <cstddef>
+#include <functional>
+
+#include <imgui.h>
+
+#include "help/examples/figures.h"
+#include "panels/chart/render.h"
+#include "panels/chart/series.h"
+#include "panels/tree/panel.h"
+
+namespace moriv::app::help::examples {
+
+// Runs `panel` with the cursor at `min` and the drawing clipped to the rectangle, then puts
+// the page's layout back as it was: the page goes on under the figure as if the panel took no
+// room of its own.
+void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel);
+
+// The Tree panel of `input` in the rectangle; its right-click menu holds the panel's own items
+// only and lasts the frame, so a command chosen there reaches nobody. Answers what the reader
+// did in it.
+app::panels::tree::TreeAction tree_region(ImVec2 min,
+                                          ImVec2 max,
+                                          ImGuiID id,
+                                          const app::panels::tree::TreeInput& input);
+
+// The chart of the series in the rectangle with every part an area shows, the move `current`
+// marked; the wheel over it scrolls the page around the figure, never the chart.
+app::panels::chart::render::ChartResponse chart_scene(ImVec2 min,
+                                                      ImVec2 max,
+                                                      ImGuiID id,
+                                                      const app::panels::chart::ChartSeries& series,
+                                                      const FigureEnv& env,
+                                                      std::size_t current);
+
+}  // namespace moriv::app::help::examples

@@ -1,0 +1,122 @@
+// The chapters' figures in the real program on the virtual display: the Autoplay page's figure
+// and the window tour on the first page play (the picture changes from one step to the next)
+// and stand still while the pointer rests on them.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
+
+// The share of sampled pixels of the rectangle that differ between two pictures.
+double changed_share(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
+    int changed = 0;
+    int total = 0;
+    for (int y = std::max(y0, 0); y < std::min(y1, a.height); y += 3) {
+        for (int x = std::max(x0, 0); x < std::min(x1, a.width); x += 3) {
+            ++total;
+            changed += !near(a.at(x, y), b.at(x, y), 8);
+        }
+    }
+    return total == 0 ? 0.0 : static_cast<double>(changed) / total;
+}
+
+// The figure over the page's first play strip, `height` high: a step later its picture is
+// another; with the pointer on it, it stands however long the reader looks.
+void plays_and_holds(const std::string& win, const fs::path& dump, int height) {
+    const auto pause = dump_steady(dump, "button", "Pause");
+    ASSERT_TRUE(pause);
+    // The figure's frame lies over its strip, 4 above the strip's row.
+    const auto& b = (*pause)["bounds"];
+    const int left = static_cast<int>(b[0].get<float>());
+    const int bottom = static_cast<int>(b[1].get<float>()) - 4;
+    const int top = bottom - height;
+    const int right = left + 400;
+
+    // The pointer off the figure, where the page does not reach.
+    move_pointer(win, 4, 1000);
+    settle(win, 6, 500ms);
+    const auto step_shown = [&](const nlohmann::json& n) {
+        return n.value("role", "") == "list_item" && n.value("selected", false) &&
+               n.value("name", "").rfind("Step ", 0) == 0;
+    };
+    const auto first = wait_node_where(dump, step_shown, 5s);
+    ASSERT_TRUE(first);
+    screenshot("figure_playing_1");
+    // The next step, 3.2 s of the figure's clock on: its dot is the one selected.
+    const std::string was = first->value("name", "");
+    ASSERT_TRUE(wait_node_where(
+        dump, [&](const nlohmann::json& n) { return step_shown(n) && n.value("name", "") != was; },
+        20s));
+    drawn(win, 300ms);
+    screenshot("figure_playing_2");
+    EXPECT_GT(
+        changed_share(load_screen(screenshot_path("figure_playing_1")),
+                      load_screen(screenshot_path("figure_playing_2")), left, top, right, bottom),
+        0.002);
+
+    move_pointer(win, left + 120, top + 100);
+    settle(win, 6, 500ms);
+    screenshot("figure_held_1");
+    std::this_thread::sleep_for(1600ms);
+    drawn(win, 300ms);
+    screenshot("figure_held_2");
+    EXPECT_EQ(
+        changed_share(load_screen(screenshot_path("figure_held_1")),
+                      load_screen(screenshot_path("figure_held_2")), left, top, right, bottom),
+        0.0);
+}
+
+TEST_F(WindowE2e, TheAutoplayPagesFigurePlaysAndHoldsUnderThePointer) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    // The page through the search: its title is the best hit, and Enter opens it.
+    const auto search = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(search);
+    click_node(win, *search);
+    type_text(win, "autoplay", 30);
+    ASSERT_TRUE(wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "list_item" && n.value("name", "") == "Autoplay" &&
+                   !n.value("value", "").empty();
+        },
+        10s));
+    keys(win, "Return");
+    // The figure's strip: its first caption names the interval in force.
+    ASSERT_TRUE(find_node(dump, "text",
+                          "Autoplay starts: a move every 1.0 s, and the Autoplay button stays lit.",
+                          false, 20s))
+        << read_text(log);
+    plays_and_holds(win, dump, 290);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheFirstPagesWindowTourPlaysAndHoldsUnderThePointer) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    ASSERT_TRUE(find_node(dump, "text", "Board \u2014 the position", false, 20s)) << read_text(log);
+    plays_and_holds(win, dump, 250);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+}  // namespace

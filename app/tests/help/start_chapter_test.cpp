@@ -1,0 +1,135 @@
+// The Start chapter's figures as a reader meets them on a help page (the table runs of
+// chapter_figures.h), the window tour's areas, the first review's script and the engine's
+// states, and the captions the search index takes of them.
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "help/chapter_figures.h"
+#include "help/examples/start.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+
+namespace moriv::app::help::examples::start_chapter_tests {
+namespace {
+
+using chapter_figures::Case;
+using input::actions::Action;
+using start::StartFigure;
+
+HelpFigure start_figure(StartFigure figure) {
+    return {static_cast<std::uint8_t>(Family::Start), static_cast<std::uint8_t>(figure)};
+}
+
+const Case CASES[] = {
+    {start_figure(StartFigure::Tour), start::TOUR_HEIGHT, 12},
+    {start_figure(StartFigure::FirstReview), start::REVIEW_HEIGHT, 6},
+    {start_figure(StartFigure::EngineStatus), start::STATUS_HEIGHT},
+};
+
+class StartChapter : public chapter_figures::ChapterFigures {};
+
+TEST_F(StartChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndScriptedOnesKeepTheirClock) {
+    each_figure_draws_in_its_height_and_keeps_its_clock(
+        CASES, [&](HelpFigure f) { return start::shown_captions(f.index, env_); });
+}
+
+TEST_F(StartChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
+    clicks_all_over_leave_the_program_as_it_was(CASES);
+}
+
+TEST_F(StartChapter, TheReviewsKeysFollowTheReadersBindingsAndTheIndexNamesNone) {
+    auto& bindings = app_->shell.keymap.bindings;
+    std::erase_if(bindings,
+                  [](const input::keymap::KeyBinding& b) { return b.action == Action::Save; });
+    const auto shown = start::shown_captions(1, env_);
+    ASSERT_EQ(shown.size(), 6u);
+    // Unbound, Save is named by its place in the menus.
+    EXPECT_NE(shown[5].find("Save"), std::string::npos);
+    EXPECT_EQ(shown[5].find("\uE000"), std::string::npos);
+    input::keymap::KeyBinding f8;
+    f8.action = Action::Save;
+    f8.chord.key = *input::keymap::key_from_name("F8");
+    bindings.insert(bindings.begin(), f8);
+    EXPECT_EQ(start::shown_captions(1, env_)[5], "F8 saves the game with its analysis.");
+    EXPECT_EQ(start::captions(1),
+              (std::vector<std::string>{
+                  "A game is opened, and its moves fill the board.",
+                  "The blue marker is the move the engine prefers.",
+                  "With Show Playout on Hover ticked in the board's menu, resting the pointer on "
+                  "it plays its line out."}));
+}
+
+TEST(StartFigures, TheTourLightsEachAreaOfTheStandardLayoutOnce) {
+    i18n::set_locales({"en"});
+    const auto items = start::tour_items();
+    ASSERT_EQ(items.size(), 12u);
+    const auto areas = start::tour_areas({0, 0}, {600, 232});
+    std::multiset<areas::Editor> laid;
+    for (const auto& a : areas) {
+        laid.insert(a.editor);
+        EXPECT_LT(a.min.x, a.max.x);
+        EXPECT_LT(a.min.y, a.max.y);
+        EXPECT_GE(a.min.x, 0);
+        EXPECT_LE(a.max.y, 232);
+    }
+    for (const auto& item : items)
+        EXPECT_EQ(laid.count(item.editor), 1u) << areas::name(item.editor);
+    // The search takes the bare texts; the strip puts the area's name in front.
+    EXPECT_EQ(start::captions(0)[3],
+              "the score across the whole game, with the findings marked under it.");
+    EXPECT_EQ(start::shown_captions(0, {})[3],
+              "Chart \u2014 the score across the whole game, with the findings marked under it.");
+}
+
+TEST(StartFigures, TheFirstReviewOpensAnalysesJumpsPointsPlaysAndSaves) {
+    using start::ReviewFrame;
+
+    struct Row {
+        std::size_t step;
+        float t;
+        ReviewFrame frame;
+    };
+
+    for (const Row r : {Row{0, 0.0F, {0, false, 0, false, std::nullopt, false}},
+                        Row{0, 0.72F, {24, false, 0, false, std::nullopt, false}},
+                        Row{1, 0.1F, {24, false, 0, false, Action::Sweep, false}},
+                        Row{1, 0.2F, {24, false, 0.04296875F, false, Action::Sweep, true}},
+                        Row{1, 0.9F, {24, false, 1, false, Action::Sweep, false}},
+                        Row{2, 0.2F, {14, true, 1, false, Action::NextMistake, true}},
+                        Row{3, 0.2F, {14, true, 1, false, std::nullopt, false}},
+                        Row{4, 0.2F, {14, true, 1, false, std::nullopt, false}},
+                        Row{4, 0.3F, {14, true, 1, true, std::nullopt, false}},
+                        Row{5, 0.4F, {14, true, 1, false, Action::Save, false}}}) {
+        SCOPED_TRACE(::testing::PrintToString(r.step) + " at " + ::testing::PrintToString(r.t));
+        const ReviewFrame got = start::review_frame(r.step, r.t, 24);
+        EXPECT_EQ(got.node, r.frame.node);
+        EXPECT_EQ(got.layers, r.frame.layers);
+        EXPECT_NEAR(got.curve, r.frame.curve, 1e-5);
+        EXPECT_EQ(got.line, r.frame.line);
+        EXPECT_EQ(got.key, r.frame.key);
+        EXPECT_EQ(got.pressed, r.frame.pressed);
+    }
+}
+
+TEST(StartFigures, TheEngineStatesAreReadyStartingDownloadingAndFailed) {
+    i18n::set_locales({"en"});
+    namespace es = app::panels::engine_status;
+    const auto states = start::indicator_states();
+    ASSERT_EQ(states.size(), 4u);
+    EXPECT_EQ(start::captions(2), (std::vector<std::string>{"Engine ready", "Starting engine",
+                                                            "Downloading model", "Engine failed"}));
+    EXPECT_FALSE(states[0].indicator.text);
+    EXPECT_EQ(states[1].indicator.progress, es::Progress::Spinner);
+    EXPECT_EQ(states[2].indicator.progress, es::Progress::Fraction);
+    EXPECT_FLOAT_EQ(states[2].indicator.fraction, 0.42F);
+    EXPECT_EQ(states[3].indicator.tone, es::Tone::Problem);
+    // Any other index is the states' figure.
+    EXPECT_EQ(start::captions(7), start::captions(2));
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::start_chapter_tests

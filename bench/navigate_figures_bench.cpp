@@ -1,0 +1,57 @@
+// The navigate chapter's figures in one frame of a help page: all seven at once (each
+// painting the sample game's board and running the real Tree panel, chart, Move Controls row
+// or find bar), as a page column of the help window draws them, once the figure store holds
+// their caches. The target is 2 ms of CPU for the frame.
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <imgui.h>
+
+#include "moriv/review/classes.h"
+
+#include "help/examples/figures.h"
+#include "help/examples/navigate.h"
+#include "help/examples/store.h"
+#include "i18n/i18n.h"
+#include "input/keymap.h"
+#include "settings/settings.h"
+#include "support/headless_imgui.h"
+
+namespace {
+
+using namespace moriv::app;
+
+void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    testing::HeadlessImgui toolkit(ImVec2(900, 3200));
+    help::examples::DemoStore store;
+    const settings::Settings settings;
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    help::examples::FigureEnv env;
+    env.keymap = &keys;
+    env.settings = &settings;
+    bool running = true;
+    const auto frame = [&] {
+        toolkit.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({900, 3200});
+            ImGui::Begin("Moriv.AI Help");
+            for (std::uint8_t i = 0; i < help::examples::navigate::FIGURE_COUNT; ++i)
+                help::examples::figure_scope(
+                    {static_cast<std::uint8_t>(help::examples::Family::Navigate), i}, env, store);
+            ImGui::End();
+        });
+        running = store.take_repaint().has_value();
+    };
+    frame();
+    frame();
+    for (auto _ : state)
+        frame();
+    if (!running)
+        state.SkipWithError("the figures stopped asking for frames");
+}
+
+BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
+
+}  // namespace
