@@ -173,21 +173,19 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
 
     // A page from the contents that is not written yet: its chapter, its title, the
     // being-written sentence.
-    const auto row = dump_steady(dump, "list_item", "Areas and panels");
-    ASSERT_TRUE(row);
-    click_node(win, *row);
+    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "updates"));
     ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
-    EXPECT_TRUE(dump_node(dump, "text", "Customizing your layout", 5s));
+    EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->value("disabled", true));
     click_node(win, *back);
     EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
 
-    // The first page of Moving through a game: its figure is still to come, and its frame,
+    // The first page of Customizing your layout: its figure is still to come, and its frame,
     // in the figures' own fill, stands where the figure will be.
-    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "stepping through moves"));
-    ASSERT_TRUE(page_shown(dump, "Stepping through moves"));
+    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "areas and panels"));
+    ASSERT_TRUE(page_shown(dump, "Areas and panels"));
     const auto frame = dump_steady(dump, "image", "This figure comes in a later version.");
     ASSERT_TRUE(frame);
     drawn(win, 300ms);
