@@ -60,6 +60,8 @@ struct Entry {
     std::vector<Entry*> cells;
     int rows = 0;
     int columns = 0;
+    // Tables: each column's heading, as its cells carry it (empty where none does).
+    std::vector<std::string> column_names;
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
@@ -395,6 +397,14 @@ gint table_column_at_index(AtkTable* table, gint index) {
     return e == nullptr || e->columns <= 0 ? -1 : index % e->columns;
 }
 
+const gchar* table_column_description(AtkTable* table, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr || column < 0 || column >= static_cast<gint>(e->column_names.size()))
+        return nullptr;
+    const std::string& name = e->column_names[static_cast<std::size_t>(column)];
+    return name.empty() ? nullptr : name.c_str();
+}
+
 void table_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkTableIface*>(iface);
     t->get_n_rows = table_rows;
@@ -403,6 +413,7 @@ void table_init(gpointer iface, gpointer) {
     t->get_index_at = table_index_at;
     t->get_row_at_index = table_row_at_index;
     t->get_column_at_index = table_column_at_index;
+    t->get_column_description = table_column_description;
 }
 
 gboolean cell_position(AtkTableCell* cell, gint* row, gint* column) {
@@ -825,6 +836,16 @@ void index_cells(Entry* table) {
             for (Entry* cell : c->children)
                 store(cell);
         }
+    }
+    // A cell that holds a value carries its column's heading as its name (the Moves and
+    // Candidates tables): the first such cell names the column.
+    table->column_names.assign(static_cast<std::size_t>(std::max(table->columns, 0)), {});
+    for (const Entry* cell : table->cells) {
+        if (cell == nullptr || cell->node.value.empty() || cell->node.name.empty())
+            continue;
+        std::string& name = table->column_names[static_cast<std::size_t>(cell->column)];
+        if (name.empty())
+            name = cell->node.name;
     }
 }
 

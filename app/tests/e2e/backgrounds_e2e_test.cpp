@@ -70,52 +70,53 @@ TEST_F(WindowE2e, PicturesCoverTheWindowAndTheBoardAndAnUnreadableOneLeavesTheCo
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(log_has(log, "first frame"));
-    // The pictures are read off the interface's thread and shown from a later frame; the
-    // places are read once the layout has settled (two readings alike).
     ASSERT_TRUE(log_has(log, "could not read background"));
+    // The pictures are read apart and a loaded machine can show the window's after the layout
+    // has settled, so the screen is pictured until the layout read before and after the
+    // picture is the same, with the board, and the gap left of the board area no longer shows
+    // the window's own black where its picture goes; or the time is up.
     std::vector<nlohmann::json> areas;
     std::vector<nlohmann::json> boards;
-    const auto settle_by = std::chrono::steady_clock::now() + 15s;
-    while (std::chrono::steady_clock::now() < settle_by) {
-        auto now_areas = nodes_of(dump, "area", 2);
-        auto now_boards = nodes_of(dump, "board", 1);
-        const bool same = now_areas == areas && now_boards == boards;
-        areas = std::move(now_areas);
-        boards = std::move(now_boards);
-        if (same && !boards.empty())
-            break;
-        std::this_thread::sleep_for(700ms);
-    }
-    ASSERT_GE(areas.size(), 2U) << read_text(dump);
-    ASSERT_EQ(boards.size(), 1U) << read_text(dump);
-    // The board area.
-    const Box grid = box_of(boards.front());
+    Box grid;
     Box board_area;
-    for (const auto& a : areas) {
-        const Box b = box_of(a);
-        if (b.x <= grid.x && grid.x + grid.w <= b.x + b.w && b.y <= grid.y &&
-            grid.y + grid.h <= b.y + b.h)
-            board_area = b;
-    }
-    ASSERT_GT(board_area.w, 0);
-    // The three pictures are read apart, and a loaded machine can finish the window's after
-    // the layout settled: the screen is pictured until the gap left of the board area no
-    // longer shows the window's own black where its picture goes, or the time is up.
     Screen screen;
-    const auto picture_by = std::chrono::steady_clock::now() + 20s;
-    do {
+    const auto board_area_of = [](const std::vector<nlohmann::json>& in, const Box& g) {
+        Box found;
+        for (const auto& a : in) {
+            const Box b = box_of(a);
+            if (b.x <= g.x && g.x + g.w <= b.x + b.w && b.y <= g.y && g.y + g.h <= b.y + b.h)
+                found = b;
+        }
+        return found;
+    };
+    const auto settle_by = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < settle_by) {
+        settle(win, 2, 2s);
+        const auto areas_before = nodes_of(dump, "area", 2);
+        const auto boards_before = nodes_of(dump, "board", 1);
         drawn(win, 2s);
         screenshot("backgrounds");
         screen = load_screen(screenshot_path("backgrounds"));
-        ASSERT_GT(screen.width, 0);
+        areas = nodes_of(dump, "area", 2);
+        boards = nodes_of(dump, "board", 1);
+        if (areas != areas_before || boards != boards_before || boards.size() != 1 ||
+            areas.size() < 2 || screen.width == 0)
+            continue;
+        grid = box_of(boards.front());
+        board_area = board_area_of(areas, grid);
+        if (board_area.w <= 0)
+            continue;
         const auto edge =
             screen.at(std::clamp(static_cast<int>(board_area.x - 1), 0, screen.width - 1),
                       std::clamp(static_cast<int>(board_area.y + board_area.h * 0.75F), 0,
                                  screen.height - 1));
         if (!near(edge, {0, 0, 0}, 8))
             break;
-        next_frame(win, 1s);
-    } while (std::chrono::steady_clock::now() < picture_by);
+    }
+    ASSERT_GE(areas.size(), 2U) << read_text(dump);
+    ASSERT_EQ(boards.size(), 1U) << read_text(dump);
+    ASSERT_GT(board_area.w, 0);
+    ASSERT_GT(screen.width, 0);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
     EXPECT_EQ(log_count(log, "could not read background"), 1U) << read_text(log);

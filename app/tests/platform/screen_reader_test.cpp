@@ -246,5 +246,42 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     EXPECT_EQ(said, std::vector<std::string>({"Move 2: White at B2.", "Move 2: White at B2."}));
 }
 
+TEST_F(ScreenReader, ATablesColumnsAreNamedByTheHeadingsItsCellsCarry) {
+    // A Moves table: each cell holds a value and names its column's heading; the third column
+    // draws only a mark, with no value.
+    access::begin_frame();
+    const access::NodeId table = access::add(access::Role::Table, "Moves");
+    {
+        const access::Scope rows(table);
+        const char* moves[] = {"D4", "Q16"};
+        const char* changes[] = {
+            "\xe2\x88\x92"
+            "1.2",
+            "+0.3"};
+        for (int r = 0; r < 2; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, {});
+            const access::Scope cells(row);
+            access::add(access::Role::Cell, "Move", moves[r]);
+            access::add(access::Role::Cell, "Change", changes[r]);
+            access::add(access::Role::Cell, "Class");
+        }
+    }
+    access::end_frame();
+    publish_last();
+    AtkObject* moves = child_named(child(static_cast<AtkObject*>(root_object()), 0), "Moves");
+    ASSERT_NE(moves, nullptr);
+    ASSERT_TRUE(ATK_IS_TABLE(moves));
+    EXPECT_EQ(atk_table_get_n_columns(ATK_TABLE(moves)), 3);
+    EXPECT_STREQ(atk_table_get_column_description(ATK_TABLE(moves), 0), "Move");
+    EXPECT_STREQ(atk_table_get_column_description(ATK_TABLE(moves), 1), "Change");
+    EXPECT_EQ(atk_table_get_column_description(ATK_TABLE(moves), 2), nullptr);
+    EXPECT_EQ(atk_table_get_column_description(ATK_TABLE(moves), 3), nullptr);
+    EXPECT_EQ(atk_table_get_column_description(ATK_TABLE(moves), -1), nullptr);
+    AtkObject* cell = atk_table_ref_at(ATK_TABLE(moves), 1, 1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_STREQ(atk_object_get_name(cell), "+0.3");
+    g_object_unref(cell);
+}
+
 }  // namespace
 }  // namespace moriv::app::screen_reader

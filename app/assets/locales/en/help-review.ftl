@@ -187,11 +187,6 @@ help-review-accuracy-sweep = Until every move has been analyzed deeply, the figu
 
 # Under the board and Candidates table of one move of the sample game.
 help-review-numbers-caption = One position of the sample game as the main window shows it: the candidates on the board and the same moves in the Candidates table. Step through the game with ‹ and ›.
-# The stepper's label. $n: the number of moves played.
-help-review-numbers-move = { $n ->
-        [0] The start
-       *[other] Move { $n }
-    }
 help-review-scale-caption = Your mistake classes on one scale, the best class at the left. Each dot is a move of the sample game, placed at the points it lost. Drag the marker to see which class a loss falls in.
 help-review-scale-axis = Points lost
 # The dragged marker's label. $points: a loss in points; $class: the class it falls in.

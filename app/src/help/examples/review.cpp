@@ -11,6 +11,7 @@
 #include "board/figure.h"
 #include "fonts/fonts.h"
 #include "help/examples/board_views.h"
+#include "help/examples/controls.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/panel.h"
@@ -121,19 +122,10 @@ void numbers_figure(const FigureEnv& env, DemoStore& store) {
     const std::uint64_t shown = std::min(index, last);
     position_scene(NUMBERS_HEIGHT, found.demo, found.demo.main_line[shown], env,
                    "numbers-candidates");
-    // The stepper: the move shown, a button either side.
-    ImGui::BeginDisabled(shown == 0);
-    if (ImGui::SmallButton("\xe2\x80\xb9"))
-        index = shown - 1;
-    ImGui::EndDisabled();
-    ImGui::SameLine();
-    ImGui::TextUnformatted(
-        i18n::tr("help-review-numbers-move", {{"n", static_cast<double>(shown)}}).c_str());
-    ImGui::SameLine();
-    ImGui::BeginDisabled(shown >= last);
-    if (ImGui::SmallButton("\xe2\x80\xba"))
-        index = shown + 1;
-    ImGui::EndDisabled();
+    // The stepper under the figure: the move shown, an arrow either side.
+    std::size_t move = shown;
+    if (move_stepper(move, last))
+        index = move;
     app::board::figure_caption(i18n::tr("help-review-numbers-caption"));
 }
 
