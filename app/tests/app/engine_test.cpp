@@ -488,6 +488,18 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
         << banner->text;
     EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
                                    {panels::engine_status::BannerAction::Kind::Cancel}});
+    // A start that ran out of time just before its tuning began is not failed by it, and a
+    // failure already shown gives way to the tuning: no Try again to offer.
+    const std::string late =
+        "engine did not become ready in time (Starting { phase: "
+        "LoadingModel })";
+    events::handle(*app, event::BootReport{late, app->shell.engine.generation});
+    EXPECT_TRUE(tuning());
+    app->shell.engine.indicator = engine::indicator::Failed{late};
+    namespace st = moriv::engine::status;
+    events::handle(*app, event::EngineStatus{st::Starting{st::Phase::Tuning}});
+    EXPECT_TRUE(tuning());
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
     // A Try again from a button drawn earlier leaves the tuning engine alone.
     const auto pid = app->work->engine->engine->process_id();
     engine_status_ui::handle_engine_action(*app,
