@@ -36,6 +36,7 @@
 #include "settings/settings_apply.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -540,8 +541,28 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     }));
     const auto pid = app->work->engine->engine->process_id();
     ASSERT_TRUE(pid);
-    engine_status_ui::handle_engine_action(*app,
-                                           {panels::engine_status::BannerAction::Kind::Cancel});
+    // The user opens the status popover and presses its Cancel.
+    access::set_listening(true);
+    app->status_panels.engine.popover_request = true;
+    const auto frame_once = [&] {
+        ui_.frame([&] {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+    };
+    frame_once();
+    frame_once();
+    std::optional<access::Bounds> cancel;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Button && n.name == "Cancel")
+            cancel = n.bounds;
+    ASSERT_TRUE(cancel);
+    const ImVec2 at(cancel->x + cancel->width / 2, cancel->y + cancel->height / 2);
+    ui_.pointer(at, true);
+    frame_once();
+    ui_.pointer(at, false);
+    frame_once();
+    access::set_listening(false);
     EXPECT_FALSE(alive(*pid));
     EXPECT_EQ(caption(*app), "Engine failed");
     frames_until(
