@@ -36,6 +36,7 @@
 #include "settings/settings_apply.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -491,6 +492,18 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
         << banner->text;
     EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
                                    {panels::engine_status::BannerAction::Kind::Cancel}});
+    // A start that ran out of time just before its tuning began is not failed by it, and a
+    // failure already shown gives way to the tuning: no Try again to offer.
+    const std::string late =
+        "engine did not become ready in time (Starting { phase: "
+        "LoadingModel })";
+    events::handle(*app, event::BootReport{late, app->shell.engine.generation});
+    EXPECT_TRUE(tuning());
+    app->shell.engine.indicator = engine::indicator::Failed{late};
+    namespace st = moriv::engine::status;
+    events::handle(*app, event::EngineStatus{st::Starting{st::Phase::Tuning}});
+    EXPECT_TRUE(tuning());
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
     // A Try again from a button drawn earlier leaves the tuning engine alone.
     const auto pid = app->work->engine->engine->process_id();
     engine_status_ui::handle_engine_action(*app,
@@ -531,8 +544,28 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     }));
     const auto pid = app->work->engine->engine->process_id();
     ASSERT_TRUE(pid);
-    engine_status_ui::handle_engine_action(*app,
-                                           {panels::engine_status::BannerAction::Kind::Cancel});
+    // The user opens the status popover and presses its Cancel.
+    access::set_listening(true);
+    app->status_panels.engine.popover_request = true;
+    const auto frame_once = [&] {
+        ui_.frame([&] {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+    };
+    frame_once();
+    frame_once();
+    std::optional<access::Bounds> cancel;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Button && n.name == "Cancel")
+            cancel = n.bounds;
+    ASSERT_TRUE(cancel);
+    const ImVec2 at(cancel->x + cancel->width / 2, cancel->y + cancel->height / 2);
+    ui_.pointer(at, true);
+    frame_once();
+    ui_.pointer(at, false);
+    frame_once();
+    access::set_listening(false);
     EXPECT_FALSE(alive(*pid));
     EXPECT_EQ(caption(*app), "Engine failed");
     frames_until(

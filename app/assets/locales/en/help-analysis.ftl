@@ -305,7 +305,7 @@ help-analysis-status-trouble = Red
 # Text of the Red row.
 help-analysis-status-trouble-text = Something is wrong: the engine failed, or there is no engine.
 # Paragraph: the caption under the icon.
-help-analysis-status-caption = Until the engine is ready, a caption under the icon names what it is doing, such as Loading model. Tuning GPU happens only once, on the first run of a graphics-card build, and can take a few minutes.
+help-analysis-status-caption = Until the engine is ready, a caption under the icon names what it is doing, such as Loading model. Tuning GPU happens only once, on the first run of a graphics-card build, and can take a few minutes: the caption counts the time it has taken so far, and { $cancel } in the popover stops the engine.
 # Heading of the part about empty panels.
 help-analysis-status-empty-heading = When a panel has nothing to show
 # Paragraph: empty panels. $setup, $retry: the buttons the panels offer; $stop: the Stop command.
@@ -319,7 +319,7 @@ help-analysis-status-trouble-heading = When something is wrong
 # Paragraph: the popover opens by itself.
 help-analysis-status-opens = The popover also opens by itself, once, when the engine fails, stops or cannot be found. Here is what it shows then:
 # Text of the Engine failed row. $retry, $cpu: the popover's buttons; $output: its section with KataGo's last lines.
-help-analysis-status-failed = The engine could not start or has given up. { $retry } makes a new attempt. { $cpu } offers a build that uses only the processor, for when a graphics-card build refuses to start. { $output } keeps KataGo's last lines, which often say what went wrong.
+help-analysis-status-failed = The engine could not start or has given up. { $retry } makes a new attempt. { $cpu } offers a build that uses only the processor, for when a graphics-card build refuses to start. When KataGo could not load its model file, { $model } takes its place and opens the Model tab. { $output } keeps KataGo's last lines, which often say what went wrong.
 # Text of the Restarting engine row.
 help-analysis-status-restarting = The engine stopped and is being started again, without your help. Wait a moment.
 # Text of the No engine row. $setup: the button that opens the setup.

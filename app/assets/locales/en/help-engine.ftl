@@ -45,7 +45,7 @@ help-engine-window-backends-heading = The backends
 help-engine-window-backends = Only the backends that suit this computer are listed. The others are under { $folded }, each saying what it needs.
 help-engine-window-more-heading = The rest of the Engine tab
 help-engine-window-status = Status line
-help-engine-window-status-text = Whether the engine is running, which KataGo it is, its backend and the device it runs on, with the program's location beneath. When the engine failed to start, the line gives the reason and a button that opens the log.
+help-engine-window-status-text = Whether the engine is running, which KataGo it is, its backend and the device it runs on, with the program's location beneath, and how many positions it analyzes at once with how many threads each. A build that runs on the processor has them fitted to this computer's cores, unless numAnalysisThreads or numSearchThreadsPerAnalysisThread is set on the Advanced tab; a KataGo of your own is fitted from its next start on, once it has said at a start that it runs on the processor. When the engine failed to start, the line gives the reason and a button that opens the log, and when KataGo could not load its model file, one that opens the Model tab.
 # $stable, $beta: the two channels.
 help-engine-window-channel-text = Which releases Moriv.AI follows: { $stable }, or { $beta } for new versions of Moriv.AI and KataGo that come sooner and are tested less. It decides the builds listed and the updates offered; models are the same on both channels. A build downloaded from the other channel stays in the list.
 help-engine-window-check-updates-text = Once a day Moriv.AI looks for a newer KataGo build, a new model and a new Moriv.AI. Nothing is installed until you choose it.
@@ -157,12 +157,12 @@ help-engine-trouble-heading = Problems and fixes
 # $button: the popover's button that opens the setup.
 help-engine-trouble-absent-text = No KataGo is set up, or the one set up cannot be found: its program or its model file is gone. Click the status icon and choose { $button }, then pick the recommended build on the Engine tab. Everything but analysis works in the meantime.
 # $retry, $cpu: the popover's buttons.
-help-engine-trouble-failed-text = KataGo stopped while starting. A model file that is damaged or only half downloaded stops it, and so does a build this computer cannot run. Choose { $retry } once. If it fails again, the graphics card build may not work with this card or its driver: { $cpu } sets up a build that runs on the processor alone, slower but able to run anywhere. Updating the graphics driver often lets the faster build run again.
+help-engine-trouble-failed-text = KataGo stopped while starting. A build this computer cannot run stops it: choose { $retry } once. If it fails again, the graphics card build may not work with this card or its driver: { $cpu } sets up a build that runs on the processor alone, slower but able to run anywhere. Updating the graphics driver often lets the faster build run again. A model file that is damaged or only half downloaded stops it too: KataGo's last message then names the file, Moriv.AI does not start it again, and { $model } takes the place of { $cpu } and opens the Model tab.
 # Term: an engine that stops again and again.
 help-engine-trouble-restarting = The engine keeps restarting
 # $count: the most restarts; $minutes: within how many minutes.
 help-engine-trouble-restarting-text = When KataGo stops, Moriv.AI starts it again, up to { $count } times in { $minutes } minutes, and then reports it as failed. The Logs tab shows why it stopped.
-help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics card the first time it meets that card, which can take several minutes. Let it finish: the result is kept, and later starts are quick.
+help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics card the first time it meets that card, which can take several minutes; the caption counts the time so far. Let it finish: the result is kept, and later starts are quick. { $retry } is not offered meanwhile, since it would tune again from the beginning; { $cancel } in the popover stops the engine.
 # Term.
 help-engine-trouble-slow = Analysis is slow
 help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.

@@ -355,7 +355,8 @@ HelpDoc status(const PageContext&) {
         term(message("help-analysis-status-busy"), "help-analysis-status-busy-text"),
         term(message("help-analysis-status-trouble"), "help-analysis-status-trouble-text"),
     }});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-caption")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-analysis-status-caption", {{"cancel", message_label("wizard-banner-cancel")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-empty-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
         "help-analysis-status-empty", {{"setup", message_label("wizard-banner-open-setup")},
@@ -371,6 +372,7 @@ HelpDoc status(const PageContext&) {
         term(message("wizard-indicator-failed"), "help-analysis-status-failed",
              {{"retry", message_label("wizard-banner-retry")},
               {"cpu", message_label("wizard-banner-use-cpu")},
+              {"model", message_label("wizard-banner-choose-model")},
               {"output", message_label("wizard-banner-detail")}}),
         term(message("wizard-indicator-restarting"), "help-analysis-status-restarting"),
         term(message("wizard-indicator-absent"), "help-analysis-status-absent",
