@@ -11,6 +11,7 @@
 #include "moriv/base/text.h"
 #include "moriv/engine/null_engine.h"
 #include "moriv/engine/option_helpers.h"
+#include "moriv/engine/option_notes.h"
 #include "moriv/engine/options.h"
 #include "moriv/review/review.h"
 
@@ -438,9 +439,7 @@ void tell_refused_options(App& app, const eng::event::OptionsRefused& refused) {
     }
     if (fresh.empty())
         return;
-    std::string names;
-    for (const std::string& key : fresh)
-        names += (names.empty() ? "" : ", ") + key;
+    const std::string names = eng::option_notes::key_list(fresh);
     if (app.work && app.work->engine_log) {
         const std::string note = "KataGo refused the query option(s) " + names + " (" +
                                  refused.message +

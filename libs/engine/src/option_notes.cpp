@@ -94,6 +94,13 @@ std::vector<std::string> refused_keys(std::string_view error,
     return named;
 }
 
+std::string key_list(const std::vector<std::string>& keys) {
+    std::string out;
+    for (const std::string& key : keys)
+        out += (out.empty() ? "" : ", ") + key;
+    return out;
+}
+
 bool note_line(OptionNotes& notes, std::string_view line) {
     const auto key = unused_launch_key(line);
     return key && notes.unused_launch.insert(*key).second;

@@ -486,10 +486,8 @@ bool Scheduler::retry_without_options(const std::string& id,
         if (state->focus && state->focus->id == id)
             state->focus->query = again;
     }
-    std::string names;
-    for (const std::string& key : refused)
-        names += (names.empty() ? "" : ", ") + key;
-    const std::string note = "the engine refused the query option(s) " + names + " (" + error +
+    const std::string note = "the engine refused the query option(s) " +
+                             option_notes::key_list(refused) + " (" + error +
                              "); the query goes again without the user's options";
     if (first)
         log::warn(SCHEDULER_LOG_TARGET, note);

@@ -44,6 +44,9 @@ bool refuses_settings(const Response& answer);
 // or that starts with a prefix it names with a star ("humanSL* parameters …").
 std::vector<std::string> refused_keys(std::string_view error, const std::vector<std::string>& sent);
 
+// "a, b, c": keys as the notes and the messages that name them list them.
+std::string key_list(const std::vector<std::string>& keys);
+
 // Takes what one line or answer says into the notes; true when they changed.
 bool note_line(OptionNotes& notes, std::string_view line);
 bool note_answer(OptionNotes& notes, const Response& answer);
