@@ -57,10 +57,12 @@ void open_by_search(const std::string& window, const fs::path& dump, const std::
 }
 
 // The first node the test picks, once it lies inside the help window's page, scrolled to with
-// the wheel as a reader would.
+// the wheel as a reader would; `across` is where the wheel turns, as a share of the window's
+// width (the page by default, the contents at its left).
 std::optional<nlohmann::json> node_in_view(const std::string& win,
                                            const fs::path& dump,
-                                           const std::function<bool(const nlohmann::json&)>& pick) {
+                                           const std::function<bool(const nlohmann::json&)>& pick,
+                                           float across = 0.7F) {
     // The window's frame: the search field spans its width, the bottom edge's grip ends it.
     const auto field = dump_steady(dump, "text_input", "Search the help", 5s);
     const auto edge = wait_node_where(
@@ -82,7 +84,7 @@ std::optional<nlohmann::json> node_in_view(const std::string& win,
         const auto& b = (*found)["bounds"];
         if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
             return found;
-        move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * 0.7F),
+        move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * across),
                      static_cast<int>(middle));
         settle(win, POINTER_FRAMES, 200ms);
         sh("xdotool click --repeat 5 --delay 40 --window " + win + " 5");
@@ -461,18 +463,20 @@ TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelvePro
         EXPECT_TRUE(near(dot, colour, 12)) << text_of(dot);
     }
 
-    // F1 closes the help and opens it again; the Engine and model chapter's Troubleshooting,
-    // found by the search, lists its twelve problems one after another.
+    // F1 closes the help and opens it again; in the contents, the Engine and model chapter's
+    // Troubleshooting lists its twelve problems one after another.
     keys(win, "F1");
     ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
     keys(win, "F1");
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "troubleshooting", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Troubleshooting"));
-    keys(win, "Return");
+    const auto row = node_in_view(
+        win, dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "list_item" && n.value("name", "") == "Troubleshooting";
+        },
+        0.05F);
+    ASSERT_TRUE(row);
+    click_node(win, *row);
     ASSERT_TRUE(page_shown(dump, "Troubleshooting")) << read_text(log);
     EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
     for (const char* problem :

@@ -27,6 +27,7 @@
 namespace moriv::app::help {
 namespace {
 
+using input::actions::Action;
 using page_checks::kinds_of;
 using page_checks::list_sizes;
 using page_checks::texts_of;
@@ -206,6 +207,68 @@ TEST(HelpPages, TheLimitsThePagesStateAreTheProgramsOwn) {
             text += t + '\n';
         EXPECT_NE(text.find(c.stated), std::string::npos) << text;
     }
+}
+
+// The layout and panel pages' keys: a bound command shows its first chord in the reader's form,
+// an unbound one its menu path; the command modifier follows the platform alone; the tree's
+// two swatches are the tree's own colours; a field key the Game Info editor does not know
+// reads as the rules'.
+TEST(HelpPages, TheLayoutAndPanelPagesFollowTheKeysThePlatformAndThePanelsOwnColours) {
+    namespace km = input::keymap;
+    km::Keymap bound;
+    bound.bindings = {{*km::parse_shortcut("Cmd+Z"), Action::Undo},
+                      {*km::parse_shortcut("F11"), Action::ToggleFullscreen},
+                      {*km::parse_shortcut("Cmd+Shift+M"), Action::MaximizeArea}};
+    const km::Keymap none;
+    const auto text = [](HelpPage page, const km::Keymap& keys, bool mac) {
+        std::string out;
+        for (const std::string& t : texts_of(build_page(page, PageContext{&keys, mac})))
+            out += t + '\n';
+        return out;
+    };
+
+    struct Case {
+        HelpPage page;
+        const km::Keymap* keys;
+        bool mac;
+        std::string shown;
+    };
+
+    const Case cases[] = {
+        {HelpPage::PanelTree, &bound, false, pages::chord_span("Ctrl+Z")},
+        {HelpPage::PanelTree, &bound, true, pages::chord_span("Cmd+Z")},
+        {HelpPage::PanelTree, &none, false, pages::menu_path(Action::Undo)},
+        {HelpPage::MaximizeFocus, &bound, false, pages::chord_span("F11")},
+        {HelpPage::MaximizeFocus, &none, false, pages::menu_path(Action::ToggleFullscreen)},
+        {HelpPage::Areas, &bound, false, pages::chord_span("Ctrl+Shift+M")},
+        {HelpPage::Areas, &none, false, pages::menu_path(Action::MaximizeArea)},
+        {HelpPage::SplitMove, &none, false, "With " + pages::chord_span("Ctrl") + " held"},
+        {HelpPage::SplitMove, &none, true, "With " + pages::chord_span("Cmd") + " held"},
+        {HelpPage::Popouts, &bound, true, pages::chord_span("Cmd")},
+        {HelpPage::PanelComment, &none, true, pages::chord_span("Cmd")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(page_title(c.page) + (c.mac ? " on a Mac" : ""));
+        EXPECT_NE(text(c.page, *c.keys, c.mac).find(c.shown), std::string::npos) << c.shown;
+    }
+    // The Split page's keys are the platform's alone: another keymap builds the same page.
+    EXPECT_EQ(build_page(HelpPage::SplitMove, PageContext{&bound, false}),
+              build_page(HelpPage::SplitMove, PageContext{&none, false}));
+
+    std::vector<std::uint32_t> swatches;
+    for (const HelpBlock& b : build_page(HelpPage::PanelTree, PageContext{&none, false}).blocks) {
+        if (const auto* t = std::get_if<block::Terms>(&b)) {
+            for (const HelpTerm& e : t->entries) {
+                if (e.swatch)
+                    swatches.push_back(*e.swatch);
+            }
+        }
+    }
+    EXPECT_EQ(swatches, (std::vector<std::uint32_t>{0x78C8FFFFu, 0xF0C83CFFu}));
+
+    EXPECT_EQ(pages::panels::game_info_field_label("game-name"), "Game name");
+    EXPECT_EQ(pages::panels::game_info_field_label("rules"), "Rules");
+    EXPECT_EQ(pages::panels::game_info_field_label("no-such-field"), "Rules");
 }
 
 }  // namespace
