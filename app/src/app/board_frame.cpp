@@ -452,9 +452,12 @@ void paint_replaced_move(App& app,
                board::maps::paint_map(dl, g, values->deltas, game.width(), preview.first.point(),
                                       played->point()));
     const settings_sync::ThemeChrome chrome = settings_sync::chrome_in_force();
-    board::maps::influence_key(
-        dl, g, move_name(preview.first, game.height()), move_name(played->vertex, game.height()),
-        ui::to_draw(ui::scaled(chrome.panel, 0.8F)), ImGui::GetColorU32(ImGuiCol_Text));
+    const ui::Rgba text =
+        board::maps::key_text(ui::from_straight(ImGui::GetColorU32(ImGuiCol_Text)), chrome.panel,
+                              ui::from_straight(app.sync.board_style.board));
+    board::maps::influence_key(dl, g, move_name(preview.first, game.height()),
+                               move_name(played->vertex, game.height()),
+                               ui::to_draw(board::maps::key_box(chrome.panel)), ui::to_draw(text));
 }
 
 void paint_line_preview(App& app,

@@ -9,6 +9,7 @@
 #include "board_style.h"
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
+#include "ui/contrast.h"
 #include "widgets/text.h"
 
 namespace moriv::app::board::maps {
@@ -49,6 +50,14 @@ std::size_t paint_map(ImDrawList& dl,
         play_marker(dl, ImVec2(c.x, c.y + 0.16F * s), s);
     }
     return painted;
+}
+
+ui::Rgba key_box(ui::Rgba panel) {
+    return ui::scaled(panel, 0.8F);
+}
+
+ui::Rgba key_text(ui::Rgba text, ui::Rgba panel, ui::Rgba board) {
+    return ui::readable_on(text, ui::over_background(key_box(panel), board));
 }
 
 void influence_key(ImDrawList& dl,

@@ -15,6 +15,8 @@
 #include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 
+#include "ui/premul_colour.h"
+
 namespace moriv::app::board::maps {
 
 // The squares' colours: the other move's side (value > 0) and the move played's.
@@ -30,6 +32,13 @@ std::size_t paint_map(ImDrawList& painter,
                       std::uint8_t width,
                       std::optional<game::Point> excluded,
                       std::optional<game::Point> marked);
+
+// The key's box: the panel's colour at 80 %, over the board.
+ui::Rgba key_box(ui::Rgba panel);
+
+// The key's text colour: the interface's `text`, moved just far enough to be read on the key's
+// box over the `board`, in every theme.
+ui::Rgba key_text(ui::Rgba text, ui::Rgba panel, ui::Rgba board);
 
 // The key at the board's lower left: a swatch of each colour with "Better for <move>", the
 // other move first, then the move played. `panel` is the box's fill (already faded).

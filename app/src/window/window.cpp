@@ -796,9 +796,11 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         const bool replayed = main_window->frame_drawn();
         // A new interface scale is baked once the button is up: a drag of the Scale slider
         // draws the old glyphs enlarged until it ends, instead of rebuilding at every step.
-        const bool rescaled = fonts::atlas_scale(ImGui::GetIO()) !=
-                                  fonts::baked_scale(ImGui::GetIO().FontGlobalScale, font_pixels) &&
-                              !ImGui::IsAnyMouseDown();
+        // (The baked scale is read back through a reciprocal: compared within a margin.)
+        const bool rescaled =
+            std::fabs(fonts::atlas_scale(ImGui::GetIO()) -
+                      fonts::baked_scale(ImGui::GetIO().FontGlobalScale, font_pixels)) > 1e-4F &&
+            !ImGui::IsAnyMouseDown();
         if (settings_sync::take_fonts_stale(*app) || !whole_atlas || rescaled) {
             whole_atlas = true;
             reinstall_fonts();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/maps.h"
 #include "panels/chart/render.h"
 #include "panels/chart_strip/strip.h"
 #include "support/headless_imgui.h"
@@ -29,6 +30,15 @@ TEST(ChartStripColours, EveryThemesStripTextsMeetTheReadableContrast) {
         EXPECT_GE(ui::contrast_ratio(colours.text, colours.background), ui::READABLE_CONTRAST);
         EXPECT_GE(ui::contrast_ratio(colours.weak, colours.background), ui::READABLE_CONTRAST);
         EXPECT_GE(ui::contrast_ratio(axis, colours.background), ui::READABLE_CONTRAST);
+        // The influence map's key, on its box over a wooden, a dark and a white board.
+        for (const ui::Rgba board :
+             {ui::rgb(0xdc, 0xb3, 0x5c), ui::rgb(40, 40, 40), ui::rgb(255, 255, 255)}) {
+            const ui::Rgba chrome_panel = settings_sync::theme_colours(theme).chrome.panel;
+            const ui::Rgba key = board::maps::key_text(colours.text, chrome_panel, board);
+            EXPECT_GE(ui::contrast_ratio(
+                          key, ui::over_background(board::maps::key_box(chrome_panel), board)),
+                      ui::READABLE_CONTRAST);
+        }
         // The weak text stays weaker than the evaluation's where the theme allows.
         EXPECT_GE(ui::contrast_ratio(colours.text, colours.background) + 1e-9,
                   ui::contrast_ratio(colours.weak, colours.background));

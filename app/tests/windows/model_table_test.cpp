@@ -2,6 +2,7 @@
 // ordered, narrowed by the funnel and the search; versions read as the table reads them; and the
 // table driven headlessly: Download at once or after the metered confirmation, and a picked
 // model put in use.
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -160,7 +161,7 @@ public:
         std::optional<SetupRequest> out;
         ui_.frame([&] {
             ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1000, 900));
+            ImGui::SetNextWindowSize(size);
             ImGui::Begin("models");
             SetupTab tab = SetupTab::Model;
             out = body(tab, view);
@@ -195,6 +196,7 @@ public:
     es::SetupState setup;
     settings::EngineSection engine;
     SetupWindowView view;
+    ImVec2 size{1000, 900};  // the window the tab is drawn in
 
 private:
     testing::HeadlessImgui ui_{ImVec2(1000, 900)};
@@ -248,6 +250,29 @@ TEST(ModelTable, DownloadStartsAtOnceOrAfterTheMeteredConfirmationAndAPickIsPutI
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, SetupRequest(request::Use{std::nullopt, dir / "mine.bin.gz", std::nullopt}));
     fs::remove_all(dir);
+}
+
+// The recommended model's label is one whole word on one line: beside the name when the column
+// has the room, under it when not; never wrapped inside ("Recommend / ed").
+TEST(ModelTable, TheRecommendedLabelStandsWholeBesideOrUnderTheName) {
+    for (const float width : {1000.0F, 640.0F}) {
+        SCOPED_TRACE(width);
+        ModelTabDriver t;
+        t.size = ImVec2(width, 900);
+        t.draw();
+        t.draw();
+        const access::Node* name = t.node("kata1-b18c384nbt-s9-d9");
+        const access::Node* label = t.node("Recommended");
+        ASSERT_TRUE(name != nullptr && label != nullptr);
+        ASSERT_TRUE(name->bounds && label->bounds);
+        const float line = ImGui::GetTextLineHeight();
+        EXPECT_LT(label->bounds->height, 1.5F * line) << "the label is wrapped";
+        EXPECT_GE(label->bounds->width + 0.5F, ImGui::CalcTextSize("Recommended").x);
+        if (width >= 1000.0F)
+            EXPECT_LT(std::abs(label->bounds->y - name->bounds->y), 0.5F * line);  // beside it
+        else
+            EXPECT_GT(label->bounds->y, name->bounds->y + 0.5F * line);  // under it
+    }
 }
 
 }  // namespace
