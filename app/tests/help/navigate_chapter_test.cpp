@@ -10,6 +10,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "help/chapter_figures.h"
 #include "help/examples/demo.h"
@@ -176,6 +177,21 @@ TEST_F(NavigateChapter, ThePointerOnTheSceneTreeHoldsTheClockAsOnTheBoard) {
     ui_.pointer(chapter_figures::AWAY, false);
     frames(fig, 40);
     EXPECT_EQ(shown_step(), 1u);
+}
+
+TEST_F(NavigateChapter, AWheelTurnOverTheWalksChartScrollsThePage) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Walk);
+    // The figure low on a page taller than the window: its chart's top shows at the bottom.
+    ui_.pointer({520, 960}, false);
+    frames(fig, 3, 900);
+    ImGuiWindow* page = ImGui::FindWindowByName("page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Scroll.y, 0);
+    ImGui::GetIO().MouseWheel = -1;
+    frames(fig, 1, 900);
+    ImGui::GetIO().MouseWheel = 0;
+    frames(fig, 1, 900);
+    EXPECT_GT(page->Scroll.y, 0);
 }
 
 TEST_F(NavigateChapter, KeysInTheFiguresFollowTheReadersBindingsAndTheIndexNeverDoes) {
