@@ -23,7 +23,10 @@ double changed_share(const Screen& a, const Screen& b, int x0, int y0, int x1, i
 
 // The figure over the page's first play strip, `height` high: a step later its picture is
 // another; with the pointer on it, it stands however long the reader looks.
-void plays_and_holds(const std::string& win, const fs::path& dump, int height) {
+void plays_and_holds(const std::string& win,
+                     const fs::path& dump,
+                     int height,
+                     const std::string& name) {
     const auto pause = dump_steady(dump, "button", "Pause");
     ASSERT_TRUE(pause);
     // The figure's frame lies over its strip, 4 above the strip's row.
@@ -42,32 +45,32 @@ void plays_and_holds(const std::string& win, const fs::path& dump, int height) {
     };
     const auto first = wait_node_where(dump, step_shown, 5s);
     ASSERT_TRUE(first);
-    screenshot("figure_playing_1");
+    screenshot(name + "_playing_1");
     // The next step, 3.2 s of the figure's clock on: its dot is the one selected.
     const std::string was = first->value("name", "");
     ASSERT_TRUE(wait_node_where(
         dump, [&](const nlohmann::json& n) { return step_shown(n) && n.value("name", "") != was; },
         20s));
     drawn(win, 300ms);
-    screenshot("figure_playing_2");
+    screenshot(name + "_playing_2");
     EXPECT_GT(
-        changed_share(load_screen(screenshot_path("figure_playing_1")),
-                      load_screen(screenshot_path("figure_playing_2")), left, top, right, bottom),
+        changed_share(load_screen(screenshot_path(name + "_playing_1")),
+                      load_screen(screenshot_path(name + "_playing_2")), left, top, right, bottom),
         0.002);
 
     move_pointer(win, left + 120, top + 100);
     settle(win, 6, 500ms);
-    screenshot("figure_held_1");
+    screenshot(name + "_held_1");
     std::this_thread::sleep_for(1600ms);
     drawn(win, 300ms);
-    screenshot("figure_held_2");
+    screenshot(name + "_held_2");
     EXPECT_EQ(
-        changed_share(load_screen(screenshot_path("figure_held_1")),
-                      load_screen(screenshot_path("figure_held_2")), left, top, right, bottom),
+        changed_share(load_screen(screenshot_path(name + "_held_1")),
+                      load_screen(screenshot_path(name + "_held_2")), left, top, right, bottom),
         0.0);
 }
 
-TEST_F(WindowE2e, TheAutoplayPagesFigurePlaysAndHoldsUnderThePointer) {
+TEST_F(WindowE2e, TheTourOnTheFirstPageAndTheAutoplayFigurePlayAndHoldUnderThePointer) {
     const fs::path record = dir_ / "records" / "a.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
     const fs::path log = dir_ / "out.log";
@@ -77,9 +80,13 @@ TEST_F(WindowE2e, TheAutoplayPagesFigurePlaysAndHoldsUnderThePointer) {
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
 
+    // The first page opens with the window tour at its first area.
     keys(win, "F1");
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    // The page through the search: its title is the best hit, and Enter opens it.
+    ASSERT_TRUE(find_node(dump, "text", "Board \u2014 the position", false, 20s)) << read_text(log);
+    plays_and_holds(win, dump, 250, "tour");
+
+    // The Autoplay page through the search: its title is the best hit, and Enter opens it.
     const auto search = dump_steady(dump, "text_input", "Search the help");
     ASSERT_TRUE(search);
     click_node(win, *search);
@@ -97,24 +104,7 @@ TEST_F(WindowE2e, TheAutoplayPagesFigurePlaysAndHoldsUnderThePointer) {
                           "Autoplay starts: a move every 1.0 s, and the Autoplay button stays lit.",
                           false, 20s))
         << read_text(log);
-    plays_and_holds(win, dump, 290);
-    keys(win, "ctrl+q");
-    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
-}
-
-TEST_F(WindowE2e, TheFirstPagesWindowTourPlaysAndHoldsUnderThePointer) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    ASSERT_TRUE(find_node(dump, "text", "Board \u2014 the position", false, 20s)) << read_text(log);
-    plays_and_holds(win, dump, 250);
+    plays_and_holds(win, dump, 290, "autoplay");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

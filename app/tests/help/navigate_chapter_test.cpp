@@ -10,6 +10,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "help/chapter_figures.h"
 #include "help/examples/demo.h"
@@ -176,6 +177,72 @@ TEST_F(NavigateChapter, ThePointerOnTheSceneTreeHoldsTheClockAsOnTheBoard) {
     ui_.pointer(chapter_figures::AWAY, false);
     frames(fig, 40);
     EXPECT_EQ(shown_step(), 1u);
+}
+
+TEST_F(NavigateChapter, AWheelTurnOverTheWalksChartScrollsThePage) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Walk);
+    // The figure low on a page taller than the window: its chart's top shows at the bottom.
+    ui_.pointer({520, 960}, false);
+    frames(fig, 3, 900);
+    ImGuiWindow* page = ImGui::FindWindowByName("page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Scroll.y, 0);
+    ImGui::GetIO().MouseWheel = -1;
+    frames(fig, 1, 900);
+    ImGui::GetIO().MouseWheel = 0;
+    frames(fig, 1, 900);
+    EXPECT_GT(page->Scroll.y, 0);
+}
+
+TEST_F(NavigateChapter, TwoCopiesOfAFigureOnOnePageKeepTheirOwnClocks) {
+    const HelpFigure fig = navigate_figure(NavigateFigure::Stepping);
+    // As the page draws its blocks: each under an id of its own.
+    const auto two = [&] {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            for (int block = 0; block < 2; ++block) {
+                ImGui::PushID(block);
+                figure_scope(fig, env_, store_);
+                ImGui::PopID();
+            }
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    const auto steps = [] {
+        std::vector<std::string> out;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::ListItem && n.selected == true &&
+                n.name.rfind("Step ", 0) == 0)
+                out.push_back(n.name);
+        return out;
+    };
+    ui_.pointer(chapter_figures::AWAY, false);
+    two();
+    two();
+    // The first copy's Pause.
+    const access::Node* pause = nullptr;
+    for (const access::Node& n : access::last_frame())
+        if (pause == nullptr && n.role == access::Role::Button && n.name == "Pause")
+            pause = &n;
+    ASSERT_NE(pause, nullptr);
+    ASSERT_TRUE(pause->bounds);
+    const ImVec2 at{pause->bounds->x + pause->bounds->width / 2,
+                    pause->bounds->y + pause->bounds->height / 2};
+    ui_.pointer(at, false);
+    two();
+    ui_.pointer(at, true);
+    two();
+    ui_.pointer(at, false);
+    two();
+    ui_.pointer(chapter_figures::AWAY, false);
+    for (int i = 0; i < 40; ++i)
+        two();
+    EXPECT_EQ(steps(), (std::vector<std::string>{"Step 1", "Step 2"}));
 }
 
 TEST_F(NavigateChapter, KeysInTheFiguresFollowTheReadersBindingsAndTheIndexNeverDoes) {
