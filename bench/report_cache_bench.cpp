@@ -1,5 +1,5 @@
 // The review report cache's check, made every frame the Summary is drawn: one pass over the
-// thresholds, the names and the line's keys. It must allocate nothing; the counter
+// thresholds and the names. It must allocate nothing; the counter
 // "allocations" (per check) says so, from this program's own operator new.
 #include <atomic>
 #include <cstdlib>
@@ -55,13 +55,12 @@ void BM_ReportCacheCheck(benchmark::State& state) {
     const moriv::review::Analyses analyses;
     const moriv::review::MistakeClasses classes{{0.5, 1.5, 3.0, 6.0},
                                                 {"inaccuracy", "mistake", "blunder", "disaster"}};
-    const auto line = g.path_to(g.line_end(g.root()));
     report::ReportCache cache;
-    report::build(cache, g, analyses, classes, line, 7);
+    report::build(cache, g, analyses, classes, 7);
     const std::uint64_t before = allocations.load();
     std::uint64_t checks = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(&report::build(cache, g, analyses, classes, line, 7));
+        benchmark::DoNotOptimize(&report::build(cache, g, analyses, classes, 7));
         ++checks;
     }
     state.counters["allocations"] = benchmark::Counter(

@@ -1,7 +1,6 @@
 #include "app/record_walks.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
@@ -9,6 +8,7 @@
 #include "app/input/perform.h"
 #include "app/open_document.h"
 #include "app/panels/record_panels.h"
+#include "panels/summary/walk.h"
 
 namespace moriv::app::record_walks {
 namespace {
@@ -89,14 +89,11 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
         next.line = g.path_to(line_end);
         const std::vector<review::Finding> found = review::findings(rv, filter);
         next.any = !found.empty();
-        std::unordered_map<game::NodeKey, std::size_t> place;
-        place.reserve(next.line.size());
-        for (std::size_t i = 0; i < next.line.size(); ++i)
-            place.emplace(next.line[i], i);
-        for (const review::Finding& f : found) {
-            if (auto it = place.find(f.node); it != place.end())
-                next.marked.push_back(it->second);
-        }
+        std::vector<game::NodeKey> nodes;
+        nodes.reserve(found.size());
+        for (const review::Finding& f : found)
+            nodes.push_back(f.node);
+        next.marked = panels::summary::places_on(next.line, nodes);
         std::sort(next.marked.begin(), next.marked.end());
         found_ = std::move(next);
     }

@@ -6,27 +6,23 @@ namespace moriv::app::report {
 
 bool up_to_date(const ReportCache& cache,
                 const review::MistakeClasses& classes,
-                std::span<const game::NodeKey> line,
                 std::uint64_t revision) {
     // Plain floating-point equality: a threshold that is not a number never matches.
     return cache.report.has_value() && cache.revision == revision &&
            std::equal(cache.classes.thresholds.begin(), cache.classes.thresholds.end(),
                       classes.thresholds.begin(), classes.thresholds.end()) &&
            std::equal(cache.classes.names.begin(), cache.classes.names.end(), classes.names.begin(),
-                      classes.names.end()) &&
-           std::equal(cache.line.begin(), cache.line.end(), line.begin(), line.end());
+                      classes.names.end());
 }
 
 const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,
                                   const review::MistakeClasses& classes,
-                                  std::span<const game::NodeKey> line,
                                   std::uint64_t revision) {
-    if (up_to_date(cache, classes, line, revision))
+    if (up_to_date(cache, classes, revision))
         return *cache.report;
     cache.classes = classes;
-    cache.line.assign(line.begin(), line.end());
     // The fractions are of the board's points: 0 to 1e9 lets every move of the main line count.
     cache.report = review::report::build(game, analyses, classes, 0.0, 1e9);
     cache.revision = revision;

@@ -157,9 +157,9 @@ TEST_F(RecordBodies, TheSummaryAndTheFindingsFollowArrivingAnalysisEditsAndLines
     EXPECT_EQ(box(), "–/2");
 }
 
-// The Summary builds its report only when the game, its analysis,
-// the classes or the line through the board's node changed: not every frame, nor for a step
-// along the same line.
+// The Summary builds its report only when the game, its analysis or the classes changed: not
+// every frame, nor for a step along the line or into a variation (the report is of the main
+// line whichever line is viewed).
 TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
     const game::NodeKey side = move(app_.doc.game(), line_[1], "W", "pp");
     const auto summary = [&] {
@@ -172,22 +172,19 @@ TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
     frame(summary);
     ASSERT_TRUE(app_.record_panels.summary_report);
     EXPECT_EQ(computed(), 1u);
-    EXPECT_EQ(app_.record_panels.summary_report->line, line_);
     navigation::go_to(app_, line_[2]);
     frame(summary);
     EXPECT_EQ(computed(), 1u);
 
     navigation::go_to(app_, side);
     frame(summary);
-    EXPECT_EQ(computed(), 2u);
-    EXPECT_EQ(app_.record_panels.summary_report->line,
-              (std::vector<game::NodeKey>{line_[0], line_[1], side}));
+    EXPECT_EQ(computed(), 1u);
     // The report is of the main line, whatever line is viewed.
     EXPECT_NE(find(access::Role::Button, "White: Inaccuracy moves, 1"), nullptr);
 
     app_.doc.change_counter += 1;
     frame(summary);
-    EXPECT_EQ(computed(), 3u);
+    EXPECT_EQ(computed(), 2u);
     app_.shell.settings.analysis.thresholds = {2, 0};
     settings_sync::sync_review_config(app_);
     frame(summary);

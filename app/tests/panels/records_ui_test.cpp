@@ -260,7 +260,7 @@ TEST_F(MovesFrames, TheBestMoveZoneStartsFivePointsBeforeItsColumn) {
 
 TEST_F(MovesFrames, AClickOnAShapeNameGoesToTheMoveAndAsksForHelpOnlyWhenSwitchedOn) {
     auto rows = hand_rows(2);
-    rows[0].shape = moves::ShapeLabel{"Hoshi", "Hoshi", std::string("https://example/Hoshi"), {}};
+    rows[0].shape = moves::ShapeLabel{"Hoshi", "Hoshi"};
     moves::MovesView view;
     view.rows = rows;
     view.id = 6;

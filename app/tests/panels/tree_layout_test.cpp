@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -242,8 +243,19 @@ TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
     refresh(cache, g, {}, b, std::nullopt);
     ASSERT_TRUE(cache.layout);
     EXPECT_EQ(cache.rebuilds, 1u);
-    ASSERT_EQ(cache.layout->segments.size(), cache.layout->edges.size());
-    EXPECT_EQ(cache.layout->segments.size(), 3u);
+    ASSERT_EQ(cache.layout->segments.size(), 3u);
+    // Each segment leads from its node's parent's cell to the node's own.
+    const auto& cells = cache.layout->grid.cells;
+    for (const Segment& s : cache.layout->segments) {
+        ASSERT_LT(s.child_cell, cells.size());
+        const TreeCell& child = cells[s.child_cell];
+        const auto parent = std::find_if(cells.begin(), cells.end(), [&](const TreeCell& c) {
+            return c.node == *g.parent(child.node);
+        });
+        ASSERT_NE(parent, cells.end());
+        EXPECT_EQ(s.parent, (GridPos{parent->column, parent->row}));
+    }
+    EXPECT_TRUE(cache.layout->grid.edges.empty());
 
     refresh(cache, g, {}, b, std::nullopt);
     EXPECT_EQ(cache.rebuilds, 1u);

@@ -18,16 +18,14 @@ game::Game game_of(std::string_view sgf) {
     return std::move(*g);
 }
 
-TEST(ReportCache, ComputesOnlyWhenTheRevisionClassesOrLineChange) {
+TEST(ReportCache, ComputesOnlyWhenTheRevisionOrClassesChange) {
     const game::Game g = game_of("(;GM[1]SZ[9];B[ee];W[cc](;B[gg])(;B[cg]))");
     const review::Analyses analyses;
     const review::MistakeClasses classes{{1.0, 3.0}, {"inaccuracy", "mistake"}};
-    const game::NodeKey main_end = g.line_end(g.root());
-    const auto main_line = g.path_to(main_end);
     ReportCache cache;
 
-    build(cache, g, analyses, classes, main_line, 1);
-    build(cache, g, analyses, classes, main_line, 1);
+    build(cache, g, analyses, classes, 1);
+    build(cache, g, analyses, classes, 1);
     EXPECT_EQ(cache.computed, 1u);
     EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
 
@@ -50,28 +48,21 @@ TEST(ReportCache, ComputesOnlyWhenTheRevisionClassesOrLineChange) {
     };
     std::uint64_t expected = 1;
     for (const auto& c : changes) {
-        build(cache, g, analyses, c.classes, main_line, c.revision);
+        build(cache, g, analyses, c.classes, c.revision);
         EXPECT_EQ(cache.computed, ++expected) << c.what;
     }
     // A threshold that is not a number never matches, so it computes every time.
-    build(cache, g, analyses, nan, main_line, 2);
-    build(cache, g, analyses, nan, main_line, 2);
+    build(cache, g, analyses, nan, 2);
+    build(cache, g, analyses, nan, 2);
     EXPECT_EQ(cache.computed, expected + 2);
 
-    // Another variation is another line; the same line again is not.
-    const auto child = [&](game::NodeKey k, bool last) {
-        const auto kids = g.attached_node(k)->children();
-        return last ? kids.back() : kids.front();
-    };
-    const game::NodeKey w = child(child(g.root(), false), false);
-    const auto variation = g.path_to(child(w, true));
-    build(cache, g, analyses, classes, variation, 3);
+    // The report is of the main line, so the same inputs again compute nothing, and it counts
+    // the main line's moves, whichever line is viewed.
+    build(cache, g, analyses, classes, 3);
     const auto before = cache.computed;
-    build(cache, g, analyses, classes, variation, 3);
+    build(cache, g, analyses, classes, 3);
     EXPECT_EQ(cache.computed, before);
-    EXPECT_EQ(cache.line, variation);
-    build(cache, g, analyses, classes, main_line, 3);
-    EXPECT_EQ(cache.computed, before + 1);
+    EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
 }
 
 }  // namespace

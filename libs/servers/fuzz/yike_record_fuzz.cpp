@@ -20,6 +20,17 @@ void check(bool condition) {
         std::abort();
 }
 
+// A CA[UTF-8] property: white space may stand between a property's name and its value.
+bool says_utf8(std::string_view text) {
+    for (std::size_t at = text.find("CA"); at != std::string_view::npos;
+         at = text.find("CA", at + 1)) {
+        const std::size_t value = text.find_first_not_of(" \t\n\r\f\v", at + 2);
+        if (value != std::string_view::npos && text.substr(value).starts_with("[UTF-8]"))
+            return true;
+    }
+    return false;
+}
+
 void check_record(std::string_view record) {
     namespace s = moriv::servers;
     const std::optional<std::string> result = "B+R";
@@ -41,7 +52,7 @@ void check_record(std::string_view record) {
         tree = node != std::string::npos && (*text)[node] == ';';
     }
     check(tree);
-    check(text->find("CA[UTF-8]") != std::string::npos);
+    check(says_utf8(*text));
     if (record.find("PB[") == std::string_view::npos)
         check(text->find("PB[Black \\]name]") != std::string::npos);
     if (record.find("PW[") == std::string_view::npos)

@@ -81,7 +81,7 @@ void take_hover(App& app,
                 options.hover_position ? std::optional(row.node) : std::nullopt;
             if (hover.kind == HoverKind::MoveShape && row.shape && outlines)
                 preview.preview_stones =
-                    game::board::stones_among(*game.position(row.node), row.shape->stones, {});
+                    game::board::stones_among(*game.position(row.node), row.shape->stones(), {});
             return;
         case HoverKind::Best:
         case HoverKind::BestShape: {
@@ -94,7 +94,7 @@ void take_hover(App& app,
             if (hover.kind == HoverKind::BestShape && row.best_shape && outlines && parent &&
                 move) {
                 auto stones = stones_after(*game.position(*parent), move->color, best, game.rules(),
-                                           row.best_shape->stones);
+                                           row.best_shape->stones());
                 if (!stones.empty())
                     preview.preview_stones = std::move(stones);
             }

@@ -28,25 +28,12 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const std::uint64_t revision = document_revision(doc);
     const FindingsWalk walk =
         findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
-    // Every move the review judged counts. Built again only when the game, its analysis, the
-    // classes or the line through the board's node changed.
+    // Every move of the main line the review judged counts, whichever line is viewed. Built
+    // again only when the game, its analysis or the classes changed.
     if (!state.summary_report)
         state.summary_report.emplace();
-    const game::Game& g = doc.game();
-    // The kept report's line serves while its end and the record's revision stay: a long
-    // game's line is not walked again each frame.
-    const game::NodeKey end = g.line_end(doc.current);
-    const std::uint64_t revision_now = rows_revision(doc);
-    const moriv::app::report::ReportCache& kept = *state.summary_report;
-    std::vector<game::NodeKey> walked;
-    std::span<const game::NodeKey> line = kept.line;
-    if (!kept.report || kept.revision != revision_now || kept.line.empty() ||
-        kept.line.back() != end) {
-        walked = g.path_to(end);
-        line = walked;
-    }
     const review::ReviewReport& report = moriv::app::report::build(
-        *state.summary_report, g, rv.analyses, rv.config.classes, line, revision_now);
+        *state.summary_report, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc));
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;
     SummaryInputs inputs{

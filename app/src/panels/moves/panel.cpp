@@ -128,8 +128,8 @@ void row(const RowStyle& style,
                 *r.class_index, style.view.class_names.size() - 1)];
         else if (r.class_index)
             value = std::to_string(*r.class_index);
-        publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move, value,
-                    current, min, max, cells(l, min, style.height, &r, style.headings, s));
+        publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move.str(),
+                    value, current, min, max, cells(l, min, style.height, &r, style.headings, s));
     }
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     if (hovered)
@@ -157,10 +157,10 @@ void row(const RowStyle& style,
         if (style.view.options.shape_help) {
             if (on_move_name)
                 response.shape_help =
-                    shape_help::ClickedName{r.shape->name, move_name->min, move_name->max};
+                    shape_help::ClickedName{r.shape->name(), move_name->min, move_name->max};
             else if (on_best_name)
                 response.shape_help =
-                    shape_help::ClickedName{r.best_shape->name, best_name->min, best_name->max};
+                    shape_help::ClickedName{r.best_shape->name(), best_name->min, best_name->max};
         }
     }
     if (hovered) {
@@ -221,10 +221,10 @@ void row(const RowStyle& style,
                                widgets::Anchor::LeftCentre, c.text, *r.best);
     if (move_name)
         widgets::cell_name(list, move_name->min, move_name->max, CELL_FONT_SIZE, c.weak,
-                           r.shape->title, style.view.options.shape_help, on_move_name);
+                           r.shape->title(), style.view.options.shape_help, on_move_name);
     if (best_name)
         widgets::cell_name(list, best_name->min, best_name->max, CELL_FONT_SIZE, c.weak,
-                           r.best_shape->title, style.view.options.shape_help, on_best_name);
+                           r.best_shape->title(), style.view.options.shape_help, on_best_name);
 }
 
 void header_half(const RowStyle& style,
@@ -389,7 +389,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
         cell(l.stone_x, l.stone_x + stone, player,
              i18n::tr("board-details-player",
                       {{"player", i18n::FluentValue(std::string(r->white ? "white" : "black"))}})));
-    out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, r->move));
+    out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, r->move.str()));
     out.push_back(cell(l.change_x, change_right, h.change, or_dash(r->change)));
     out.push_back(cell(l.visits_x, visits_right, h.visits, or_dash(r->visits)));
     if (l.best_shown)

@@ -1,6 +1,11 @@
 #include "panels/moves/rows.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
+#include <limits>
+#include <map>
+#include <string>
 
 #include "moriv/review/findings.h"
 
@@ -20,12 +25,17 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
     return i18n::tr("units-pass");
 }
 
-std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram) {
+// The shared words of each shape name met while the rows are built, looked up once a name.
+using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
+
+std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram, NamedWords& words) {
     if (!diagram)
         return std::nullopt;
     const game::ShapeName& d = diagram->description;
-    return ShapeLabel{d.name, shape_help::texts(d.name).title, Boxed<std::string>(d.page),
-                      PointList(d.stones)};
+    auto known = words.find(d.name);
+    if (known == words.end())
+        known = words.emplace(d.name, &shape_words(d.name, shape_help::texts(d.name).title)).first;
+    return ShapeLabel{*known->second, PointList(d.stones)};
 }
 
 }  // namespace
@@ -39,6 +49,7 @@ std::vector<MoveRow> build_rows(const game::Game& game,
     std::vector<MoveRow> rows;
     const std::vector<game::NodeKey> path = game.path_to(line_end);
     rows.reserve(path.size());
+    NamedWords words;
     bool off_main = false;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const game::NodeKey node = path[i];
@@ -56,7 +67,9 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.in_variation = off_main;
         if (auto loss = review::move_loss(game, analyses, node)) {
             row.change = i18n::format_signed_score(-*loss);
-            row.class_index = review::classes::classify(classes.thresholds, *loss);
+            row.class_index = static_cast<std::uint8_t>(
+                std::min<std::uint64_t>(review::classes::classify(classes.thresholds, *loss),
+                                        std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
         }
         if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {
             std::uint64_t total = 0;
@@ -71,11 +84,12 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                 row.best = move_text(best->mv, game.height());
                 row.best_point = best->mv.point();
                 row.best_shape = label_of(
-                    descriptions.describe(game, revision, parent, {}, move->color, best->mv));
+                    descriptions.describe(game, revision, parent, {}, move->color, best->mv),
+                    words);
             }
         }
-        row.shape =
-            label_of(descriptions.describe(game, revision, parent, {}, move->color, move->vertex));
+        row.shape = label_of(
+            descriptions.describe(game, revision, parent, {}, move->color, move->vertex), words);
         rows.push_back(std::move(row));
     }
     return rows;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "i18n/i18n.h"
 
@@ -110,9 +111,16 @@ MovesLayout in_pixels(MovesLayout l, float points) {
     return l;
 }
 
+const ShapeWords& shape_words(std::string_view name, std::string_view title) {
+    static std::mutex lock;
+    static std::set<ShapeWords, std::less<>> words;
+    const std::lock_guard hold(lock);
+    return *words.insert(ShapeWords{std::string(name), std::string(title)}).first;
+}
+
 std::vector<MoveLine> pair_lines(std::span<const MoveRow> rows) {
     std::vector<MoveLine> lines;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::uint32_t i = 0; i < rows.size(); ++i) {
         if (!rows[i].white) {
             lines.push_back(MoveLine{i, std::nullopt});
         } else if (!lines.empty() && lines.back().black && !lines.back().white) {

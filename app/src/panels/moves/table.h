@@ -5,16 +5,19 @@
 // to. Pure over the rows' texts and a text measure, so that all of it is tested without a
 // window.
 //
-// Thread contract: UI thread (marker texts read the catalogue); no state.
+// Thread contract: UI thread (marker texts read the catalogue); no state but the shared words
+// of shape names, which any thread may ask for.
 #include <algorithm>
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -104,23 +107,26 @@ private:
 
 // A short list of points kept in place (a shape covers a few stones; a name of the move's
 // point alone covers one), on the heap only past seven: a million labels would otherwise cost
-// a small allocation each.
+// a small allocation each. Sixteen bytes: the points, and in the last byte their count or the
+// mark of a list on the heap, whose address the first eight bytes then hold.
 class PointList {
 public:
-    PointList() = default;
+    PointList() { bytes_[COUNT] = 0; }
 
     PointList(std::span<const game::Point> points) {  // NOLINT: implicit, as a vector's
-        if (points.size() <= local_.size()) {
-            std::copy(points.begin(), points.end(), local_.begin());
-            count_ = static_cast<std::uint8_t>(points.size());
-        } else {
-            heap_ = std::make_unique<std::vector<game::Point>>(points.begin(), points.end());
+        if (points.size() <= LOCAL) {
+            std::memcpy(bytes_.data(), points.data(), points.size() * sizeof(game::Point));
+            bytes_[COUNT] = static_cast<std::uint8_t>(points.size());
+            return;
         }
+        auto* heap = new std::vector<game::Point>(points.begin(), points.end());
+        std::memcpy(bytes_.data(), &heap, sizeof heap);
+        bytes_[COUNT] = ON_HEAP;
     }
 
     PointList(const PointList& other) : PointList(other.view()) {}
 
-    PointList(PointList&&) noexcept = default;
+    PointList(PointList&& other) noexcept : bytes_(other.bytes_) { other.bytes_[COUNT] = 0; }
 
     PointList& operator=(const PointList& other) {
         if (this != &other)
@@ -128,12 +134,22 @@ public:
         return *this;
     }
 
-    PointList& operator=(PointList&&) noexcept = default;
-    ~PointList() = default;
+    PointList& operator=(PointList&& other) noexcept {
+        if (this != &other) {
+            release();
+            bytes_ = other.bytes_;
+            other.bytes_[COUNT] = 0;
+        }
+        return *this;
+    }
+
+    ~PointList() { release(); }
 
     std::span<const game::Point> view() const {
-        return heap_ ? std::span<const game::Point>(*heap_)
-                     : std::span<const game::Point>(local_.data(), count_);
+        if (const std::vector<game::Point>* heap = on_heap())
+            return *heap;
+        // Points are two bytes with no other alignment: the bytes in place are read as them.
+        return {reinterpret_cast<const game::Point*>(bytes_.data()), bytes_[COUNT]};
     }
 
     operator std::span<const game::Point>() const { return view(); }  // NOLINT
@@ -147,34 +163,165 @@ public:
     }
 
 private:
-    std::array<game::Point, 7> local_{};
-    std::uint8_t count_ = 0;
-    std::unique_ptr<std::vector<game::Point>> heap_;
+    static constexpr std::size_t LOCAL = 7;
+    static constexpr std::size_t COUNT = 15;
+    static constexpr std::uint8_t ON_HEAP = 0xFF;
+    static_assert(sizeof(game::Point) == 2 && alignof(game::Point) == 1);
+
+    const std::vector<game::Point>* on_heap() const {
+        if (bytes_[COUNT] != ON_HEAP)
+            return nullptr;
+        const std::vector<game::Point>* heap = nullptr;
+        std::memcpy(&heap, bytes_.data(), sizeof heap);
+        return heap;
+    }
+
+    void release() {
+        delete on_heap();
+        bytes_[COUNT] = 0;
+    }
+
+    alignas(8) std::array<std::uint8_t, 16> bytes_;
 };
 
+// A short text kept in place: up to 15 bytes (a point's name, a pass in any language) in the
+// 16 bytes a row gives it, a longer one on the heap. A line of a million moves would otherwise
+// hold a million 32-byte strings.
+class ShortText {
+public:
+    ShortText() { bytes_[LOCAL] = 0; }
+
+    ShortText(std::string_view text) { assign(text); }  // NOLINT: implicit, as a string's
+
+    ShortText(const std::string& text) : ShortText(std::string_view(text)) {}  // NOLINT
+
+    ShortText(const char* text) : ShortText(std::string_view(text)) {}  // NOLINT
+
+    ShortText(const ShortText& other) : ShortText(other.view()) {}
+
+    ShortText(ShortText&& other) noexcept : bytes_(other.bytes_) { other.bytes_[LOCAL] = 0; }
+
+    ShortText& operator=(const ShortText& other) {
+        if (this != &other)
+            *this = ShortText(other);
+        return *this;
+    }
+
+    ShortText& operator=(ShortText&& other) noexcept {
+        if (this != &other) {
+            release();
+            bytes_ = other.bytes_;
+            other.bytes_[LOCAL] = 0;
+        }
+        return *this;
+    }
+
+    ~ShortText() { release(); }
+
+    std::string_view view() const {
+        if (!on_heap())
+            return {bytes_.data(), static_cast<std::size_t>(bytes_[LOCAL])};
+        const char* data = nullptr;
+        std::uint32_t size = 0;
+        std::memcpy(&data, bytes_.data(), sizeof data);
+        std::memcpy(&size, bytes_.data() + sizeof data, sizeof size);
+        return {data, size};
+    }
+
+    operator std::string_view() const { return view(); }  // NOLINT: implicit, as a string's
+
+    std::string str() const { return std::string(view()); }
+
+    bool empty() const { return view().empty(); }
+
+    friend bool operator==(const ShortText& a, const ShortText& b) { return a.view() == b.view(); }
+
+private:
+    static constexpr std::size_t LOCAL = 15;
+    // The last byte: the length of a text in place, or this mark for one on the heap, whose
+    // address and length the first twelve bytes hold.
+    static constexpr char ON_HEAP = static_cast<char>(LOCAL + 1);
+
+    bool on_heap() const { return bytes_[LOCAL] == ON_HEAP; }
+
+    void assign(std::string_view text) {
+        if (text.size() <= LOCAL) {
+            std::memcpy(bytes_.data(), text.data(), text.size());
+            bytes_[LOCAL] = static_cast<char>(text.size());
+            return;
+        }
+        char* data = new char[text.size()];
+        std::memcpy(data, text.data(), text.size());
+        const auto size = static_cast<std::uint32_t>(text.size());
+        std::memcpy(bytes_.data(), &data, sizeof data);
+        std::memcpy(bytes_.data() + sizeof data, &size, sizeof size);
+        bytes_[LOCAL] = ON_HEAP;
+    }
+
+    void release() {
+        if (!on_heap())
+            return;
+        char* data = nullptr;
+        std::memcpy(&data, bytes_.data(), sizeof data);
+        delete[] data;
+        bytes_[LOCAL] = 0;
+    }
+
+    alignas(8) std::array<char, LOCAL + 1> bytes_;
+};
+
+// The words of a shape's name: the catalogue's English name, which the shape help is opened
+// for, and the name in the interface's language.
+struct ShapeWords {
+    std::string name;
+    std::string title;
+    auto operator<=>(const ShapeWords&) const = default;
+};
+
+// The one copy of these words in the process, which every row that names the shape points at:
+// a line of a million moves names a few dozen shapes, and a copy of the words in each row cost
+// a hundred bytes a move. The words of every language shown stay; they are a few thousand at
+// most (the catalogue's entries and the board's point names).
+const ShapeWords& shape_words(std::string_view name, std::string_view title);
+
 // The name of the shape a move makes, and the stones that name covers.
-struct ShapeLabel {
-    std::string name;   // the catalogue's English name, which the shape help is opened for
-    std::string title;  // the name in the interface's language
-    Boxed<std::string> page;
-    PointList stones;
-    bool operator==(const ShapeLabel&) const = default;
+class ShapeLabel {
+public:
+    ShapeLabel(const ShapeWords& words, PointList stones)
+        : words_(&words), stones_(std::move(stones)) {}
+
+    ShapeLabel(std::string_view name, std::string_view title, PointList stones = {})
+        : ShapeLabel(shape_words(name, title), std::move(stones)) {}
+
+    const std::string& name() const { return words_->name; }
+
+    const std::string& title() const { return words_->title; }
+
+    std::span<const game::Point> stones() const { return stones_.view(); }
+
+    friend bool operator==(const ShapeLabel& a, const ShapeLabel& b) {
+        return a.words_ == b.words_ && a.stones_ == b.stones_;
+    }
+
+private:
+    const ShapeWords* words_;  // never null; words are never freed
+    PointList stones_;
 };
 
 // One row of the table, laid out for size: the texts that only an analysis brings are boxed,
-// and the small fields share words.
+// the shape most moves have is kept in place, and the small fields share words.
 struct MoveRow {
     std::optional<std::uint32_t> number;
     bool white = false;
     bool in_variation = false;
     std::optional<game::Point> best_point;
+    std::optional<std::uint8_t> class_index;  // classes are a handful
     game::NodeKey node;
-    std::string move;
+    ShortText move;
     Boxed<std::string> change;  // the points the move changed its player's score by
     Boxed<std::string> visits;  // its share of the visits where it was played
     Boxed<std::string> best;    // the engine's first choice, when another move
-    std::optional<std::uint64_t> class_index;
-    Boxed<ShapeLabel> shape;
+    std::optional<ShapeLabel> shape;
     Boxed<ShapeLabel> best_shape;
     bool operator==(const MoveRow&) const = default;
 };
@@ -232,8 +379,8 @@ MovesLayout in_pixels(MovesLayout layout, float points);
 
 // A line of the paired layout: a Black row on the left, a White row on the right.
 struct MoveLine {
-    std::optional<std::size_t> black;
-    std::optional<std::size_t> white;
+    std::optional<std::uint32_t> black;  // rows of one line, which a record's size bounds
+    std::optional<std::uint32_t> white;
     bool operator==(const MoveLine&) const = default;
 };
 

@@ -31,18 +31,14 @@ FindingsWalk findings_walk(const review::Review& review,
             &review,  revision, analysis, filter, review.config.classes, review.config.findings,
             line_end, true,     {},       {}};
         next.line = g.path_to(line_end);
-        std::unordered_map<game::NodeKey, std::size_t> place;
-        place.reserve(next.line.size());
-        for (std::size_t i = 0; i < next.line.size(); ++i)
-            place.emplace(next.line[i], i);
         const auto found = review::findings(g, review.analyses, current, review.config.classes,
                                             review.config.findings, filter);
+        std::vector<game::NodeKey> positions;
         for (const review::Finding& f : found) {
-            if (const auto parent = g.parent(f.node)) {
-                if (auto it = place.find(*parent); it != place.end())
-                    next.places.push_back(it->second);
-            }
+            if (const auto parent = g.parent(f.node))
+                positions.push_back(*parent);
         }
+        next.places = places_on(next.line, positions);
         for (const game::NodeKey n : next.line) {
             const auto a = review.analyses.find(n);
             if (a == review.analyses.end() || !a->second.root) {
@@ -71,6 +67,25 @@ FindingsWalk findings_walk(const review::Review& review,
         }
     }
     out.state.known = cache->known;
+    return out;
+}
+
+std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
+                                   std::span<const game::NodeKey> nodes) {
+    std::unordered_map<game::NodeKey, std::size_t> place;
+    for (const game::NodeKey n : nodes)
+        place.emplace(n, line.size());
+    if (!place.empty()) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (auto it = place.find(line[i]); it != place.end() && it->second > i)
+                it->second = i;
+        }
+    }
+    std::vector<std::size_t> out;
+    for (const game::NodeKey n : nodes) {
+        if (const std::size_t at = place.find(n)->second; at < line.size())
+            out.push_back(at);
+    }
     return out;
 }
 

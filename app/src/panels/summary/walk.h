@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -38,6 +39,12 @@ struct FindingsWalk {
 FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
                            game::NodeKey current);
+
+// The place on `line` of each of `nodes` that lies on it, in the order of `nodes`; the memory
+// it takes is in proportion to the nodes, not to the line (a line of a million moves with no
+// finding would otherwise map a million places).
+std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
+                                   std::span<const game::NodeKey> nodes);
 
 // The findings of one line, kept while nothing they depend on changes: the game's revision,
 // the analysis counter, the filter, the classes and the findings settings, and the line (its

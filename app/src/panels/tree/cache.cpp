@@ -1,5 +1,6 @@
 #include "panels/tree/cache.h"
 
+#include <optional>
 #include <vector>
 
 namespace moriv::app::panels::tree {
@@ -21,27 +22,24 @@ void refresh(TreeCache& cache,
             if (slot < cell_of.size() && cell_of[slot] == 0)  // a repeated node keeps its first
                 cell_of[slot] = static_cast<std::uint32_t>(i + 1);
         }
-        const auto where = [&](game::NodeKey key) -> const TreeCell* {
+        const auto where = [&](game::NodeKey key) -> std::optional<std::uint32_t> {
             if (key.index >= cell_of.size() || cell_of[key.index] == 0)
-                return nullptr;
-            const TreeCell& c = cells[cell_of[key.index] - 1];
-            return c.node == key ? &c : nullptr;
+                return std::nullopt;
+            const std::uint32_t at = cell_of[key.index] - 1;
+            if (cells[at].node != key)
+                return std::nullopt;
+            return at;
         };
-        // The grid's edges move here, those with an end without a cell dropped in place.
-        fresh.edges = std::move(fresh.grid.edges);
-        fresh.grid.edges = {};
-        fresh.segments.reserve(fresh.edges.size());
-        std::size_t kept = 0;
-        for (const TreeEdge& e : fresh.edges) {
-            const TreeCell* p = where(e.parent);
-            const TreeCell* c = where(e.child);
-            if (p == nullptr || c == nullptr)
+        // The grid's edges become segments, those with an end without a cell dropped, and go.
+        fresh.segments.reserve(fresh.grid.edges.size());
+        for (const TreeEdge& e : fresh.grid.edges) {
+            const auto p = where(e.parent);
+            const auto c = where(e.child);
+            if (!p || !c)
                 continue;
-            fresh.edges[kept++] = e;
-            fresh.segments.push_back(
-                Segment{GridPos{p->column, p->row}, GridPos{c->column, c->row}});
+            fresh.segments.push_back(Segment{*c, GridPos{cells[*p].column, cells[*p].row}});
         }
-        fresh.edges.resize(kept);
+        fresh.grid.edges = {};
         fresh.line = line_nodes(game, current, anchor);
         fresh.current = current;
         fresh.anchor = anchor;

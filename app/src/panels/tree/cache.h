@@ -24,19 +24,21 @@ struct GridPos {
     bool operator==(const GridPos&) const = default;
 };
 
-// The grid positions of one edge's parent and child.
+// One line of the drawing: the cell of the node it leads to (an index into the grid's cells,
+// whose node and position it reads) and the grid position of that node's parent. 12 bytes an
+// edge, where both ends' nodes and positions took 32 (a line of a million moves has a
+// million edges).
 struct Segment {
+    std::uint32_t child_cell = 0;
     GridPos parent;
-    GridPos child;
 
     bool operator==(const Segment&) const = default;
 };
 
 struct TreeLayout {
-    Layout grid;  // its edges are moved into `edges`: a large tree keeps one copy
+    Layout grid;  // without its edges, which the segments replace
     // One per edge of the layout, in edge order; an edge with an end that has no cell is left
-    // out (and its segment with it), so `edges` and `segments` stay index for index.
-    std::vector<TreeEdge> edges;
+    // out.
     std::vector<Segment> segments;
     NodeSet line;
     // What the line set was computed for.

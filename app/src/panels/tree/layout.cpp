@@ -1,6 +1,7 @@
 #include "panels/tree/layout.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -144,7 +145,9 @@ public:
     }
 
 private:
-    std::vector<Column> columns_;
+    // Grown a block at a time: a vector of a million columns would copy itself at each
+    // doubling and hold both copies for that moment.
+    std::deque<Column> columns_;
 };
 
 // A line waiting to be placed: its first node, its column, and the node it branches from.

@@ -156,14 +156,16 @@ TreeResponse paint(const TreeInput& in,
     // Edges: the current line's after all others, heavier and in the accent colour.
     std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
-    for (std::size_t i = 0; i < in.layout.segments.size(); ++i) {
-        const Segment& s = in.layout.segments[i];
-        if (!in_view.meets(s.parent, s.child))
+    for (const Segment& seg : in.layout.segments) {
+        const TreeCell& to = grid.cells[seg.child_cell];
+        const GridPos from = seg.parent;
+        const GridPos at{to.column, to.row};
+        if (!in_view.meets(from, at))
             continue;
-        const ImVec2 a = cell_centre(origin, s.parent.column, s.parent.row, false);
-        const ImVec2 b = cell_centre(origin, s.child.column, s.child.row, false);
-        const ImVec2 sa = vertical ? cell_centre(origin, s.parent.column, s.parent.row, true) : a;
-        const ImVec2 sb = vertical ? cell_centre(origin, s.child.column, s.child.row, true) : b;
+        const ImVec2 a = cell_centre(origin, from.column, from.row, false);
+        const ImVec2 b = cell_centre(origin, at.column, at.row, false);
+        const ImVec2 sa = vertical ? cell_centre(origin, from.column, from.row, true) : a;
+        const ImVec2 sb = vertical ? cell_centre(origin, at.column, at.row, true) : b;
         if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
                    {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip_lo, clip_hi))
             continue;
@@ -172,7 +174,7 @@ TreeResponse paint(const TreeInput& in,
             for (ImVec2& p : pts)
                 p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
         }
-        if (in.layout.line.count(in.layout.edges[i].child) != 0)
+        if (in.layout.line.count(to.node) != 0)
             line_edges.push_back(std::move(pts));
         else
             pen.polyline(pts, EDGE, 1.0F);
