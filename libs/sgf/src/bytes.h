@@ -130,7 +130,7 @@ inline std::size_t find_any_noting_wide(const unsigned char* p,
 // and when a "\" stands last or escapes a byte beyond ASCII (a value the caller leaves to
 // a slower reading). Sets `wide` when a byte before the answer is beyond ASCII, `special`
 // when the value holds an escape or a carriage return.
-inline std::size_t find_value_end(
+[[gnu::always_inline]] inline std::size_t find_value_end(
     const unsigned char* p, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
     // A "\" or carriage return at `j`: steps past it (and past the byte a "\" escapes), or
     // answers false when the value is to be refused.

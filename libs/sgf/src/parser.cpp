@@ -323,30 +323,34 @@ private:
     }
 
     // Closes the innermost open tree; `after` is the offset for the empty-variation warnings.
+    // Its subtree moves straight into its place (the variations of the tree around it, or
+    // the collection): one held aside on the way would cost a move and the release of an
+    // emptied node at every variation of a record.
     void close_top(std::vector<SgfNode>& collection, std::uint64_t after) {
         OpenTree& entry = stack_.back();
         if (!entry.deep.empty()) {
             entry.variations.push_back(std::move(entry.deep.head));
         }
-        std::optional<SgfNode> subtree;
+        ChildList* outer = stack_.size() > 1 ? &stack_[stack_.size() - 2].variations : nullptr;
+        const auto place = [&](SgfNode&& subtree) {
+            if (outer != nullptr) {
+                outer->push_back(std::move(subtree));
+            } else {
+                collection.push_back(std::move(subtree));
+            }
+        };
         if (!entry.sequence.empty()) {
             entry.sequence.last->children = std::move(entry.variations);
-            subtree.emplace(std::move(entry.sequence.head));
+            place(std::move(entry.sequence.head));
         } else if (!entry.variations.empty()) {
             warn(warning::EmptyVariationNode{}, after);
-            subtree.emplace();
-            subtree->children = std::move(entry.variations);
+            SgfNode subtree;
+            subtree.children = std::move(entry.variations);
+            place(std::move(subtree));
         } else {
             warn(warning::EmptyVariation{}, after);
         }
         stack_.pop_back();
-        if (!stack_.empty()) {
-            if (subtree) {
-                stack_.back().variations.push_back(std::move(*subtree));
-            }
-        } else if (subtree) {
-            collection.push_back(std::move(*subtree));
-        }
     }
 
     // Flattened: the shortcut for plain nodes, and the containers it fills, inline here.
