@@ -388,8 +388,10 @@ private:
     // each followed at once or after one byte of white space by a ";", "(" or ")". They are
     // the bulk of most records, so they are taken in a loop of their own, each recognised
     // from one load of eight bytes and written whole. Stops before the first ";" of any
-    // other node, and at the "(" or ")" after the run; answers whether it read a node.
-    [[gnu::always_inline]] bool read_moves(Line& line) {
+    // other node, and at the "(" or ")" after the run; answers whether it read a node. A
+    // function of its own: inside the flattened parse_sequence its loop's pointers spill to
+    // the stack, here they stay in registers, for one call a run of moves.
+    [[gnu::noinline]] bool read_moves(Line& line) {
         if (!shortcuts_ || !tokens_.at_bytes()) {
             return false;
         }
