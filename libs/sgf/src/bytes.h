@@ -124,6 +124,75 @@ inline std::size_t find_any_noting_wide(const unsigned char* p,
     return i;
 }
 
+// The end of an SGF value whose text begins at `i` (after its "["): the position of the first
+// "]" that no "\" escapes, in one pass that steps over escapes inside the block it has
+// loaded instead of starting a new search after each. Answers `n` when there is no such "]",
+// and when a "\" stands last or escapes a byte beyond ASCII (a value the caller leaves to
+// a slower reading). Sets `wide` when a byte before the answer is beyond ASCII, `special`
+// when the value holds an escape or a carriage return.
+[[gnu::always_inline]] inline std::size_t find_value_end(
+    const unsigned char* p, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
+    // A "\" or carriage return at `j`: steps past it (and past the byte a "\" escapes), or
+    // answers false when the value is to be refused.
+    const auto step = [&](std::size_t j) {
+        special = true;
+        if (p[j] != '\\') {
+            i = j + 1;
+            return true;
+        }
+        if (j + 1 >= n || p[j + 1] >= 0x80) {
+            return false;
+        }
+        i = j + 2;
+        return true;
+    };
+#if defined(MORIV_SGF_SSE2)
+    const __m128i close = _mm_set1_epi8(']');
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i cr = _mm_set1_epi8('\r');
+    unsigned highs = 0;
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, close), _mm_cmpeq_epi8(v, slash)),
+                         _mm_cmpeq_epi8(v, cr))));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (ends == 0) {
+            highs |= high;
+            i += 16;
+            continue;
+        }
+        const int k = std::countr_zero(ends);
+        highs |= high & ((1u << k) - 1u);
+        const std::size_t j = i + static_cast<std::size_t>(k);
+        if (p[j] == ']') {
+            wide = wide || highs != 0;
+            return j;
+        }
+        if (!step(j)) {
+            wide = wide || highs != 0;
+            return n;
+        }
+    }
+    wide = wide || highs != 0;
+#endif
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c == ']') {
+            return i;
+        }
+        if (c == '\\' || c == '\r') {
+            if (!step(i)) {
+                return n;
+            }
+            continue;
+        }
+        wide = wide || c >= 0x80;
+        ++i;
+    }
+    return n;
+}
+
 // The first byte from `i` on with its high bit set (not ASCII), or `n`.
 inline std::size_t find_wide(const unsigned char* p, std::size_t i, std::size_t n) noexcept {
 #if defined(MORIV_SGF_SSE2)

@@ -48,6 +48,34 @@ struct NodeFill {
         list.size_ = 1;
     }
 
+    // Gives the empty `list` room for `count` properties (two or more) in one block, from
+    // `pool` when it is small enough (else from the heap), so that a node whose properties
+    // are all known is built without growing its list. Properties then go in with
+    // add_property.
+    static void open_properties(PropertyList& list, std::size_t count, PoolScope& pool) {
+        MORIV_ASSERT(count >= 2 && count <= PropertyList::CAPACITY_MASK && list.empty());
+        const std::size_t size = count * sizeof(Property);
+        std::uint32_t pooled = PropertyList::POOLED;
+        void* raw = nullptr;
+        if (size <= PoolScope::LARGEST_POOLED) [[likely]] {
+            raw = pool.allocate(size);
+        } else {
+            raw = ::operator new(size);
+            pooled = 0;
+        }
+        list.heap_ = static_cast<Property*>(raw);
+        list.capacity_ = static_cast<std::uint32_t>(count) | pooled;
+    }
+
+    // Adds the property `identifier` without values to `list`, which has room for it (its
+    // one inline place, or what open_properties gave), and answers it.
+    static Property& add_property(PropertyList& list, std::string_view identifier) {
+        Property* slot =
+            new (list.data() + list.size_) Property{Identifier(identifier), ValueList()};
+        ++list.size_;
+        return *slot;
+    }
+
     // Gives the empty `list` a block with room for `count` values of `bytes` bytes in all,
     // from `pool` when it is small enough (else from the heap), and answers it. The values
     // are written at text() + bytes and ended with end_value, one after another.

@@ -323,30 +323,34 @@ private:
     }
 
     // Closes the innermost open tree; `after` is the offset for the empty-variation warnings.
+    // Its subtree moves straight into its place (the variations of the tree around it, or
+    // the collection): one held aside on the way would cost a move and the release of an
+    // emptied node at every variation of a record.
     void close_top(std::vector<SgfNode>& collection, std::uint64_t after) {
         OpenTree& entry = stack_.back();
         if (!entry.deep.empty()) {
             entry.variations.push_back(std::move(entry.deep.head));
         }
-        std::optional<SgfNode> subtree;
+        ChildList* outer = stack_.size() > 1 ? &stack_[stack_.size() - 2].variations : nullptr;
+        const auto place = [&](SgfNode&& subtree) {
+            if (outer != nullptr) {
+                outer->push_back(std::move(subtree));
+            } else {
+                collection.push_back(std::move(subtree));
+            }
+        };
         if (!entry.sequence.empty()) {
             entry.sequence.last->children = std::move(entry.variations);
-            subtree.emplace(std::move(entry.sequence.head));
+            place(std::move(entry.sequence.head));
         } else if (!entry.variations.empty()) {
             warn(warning::EmptyVariationNode{}, after);
-            subtree.emplace();
-            subtree->children = std::move(entry.variations);
+            SgfNode subtree;
+            subtree.children = std::move(entry.variations);
+            place(std::move(subtree));
         } else {
             warn(warning::EmptyVariation{}, after);
         }
         stack_.pop_back();
-        if (!stack_.empty()) {
-            if (subtree) {
-                stack_.back().variations.push_back(std::move(*subtree));
-            }
-        } else if (subtree) {
-            collection.push_back(std::move(*subtree));
-        }
     }
 
     // Flattened: the shortcut for plain nodes, and the containers it fills, inline here.
@@ -384,8 +388,10 @@ private:
     // each followed at once or after one byte of white space by a ";", "(" or ")". They are
     // the bulk of most records, so they are taken in a loop of their own, each recognised
     // from one load of eight bytes and written whole. Stops before the first ";" of any
-    // other node, and at the "(" or ")" after the run; answers whether it read a node.
-    [[gnu::always_inline]] bool read_moves(Line& line) {
+    // other node, and at the "(" or ")" after the run; answers whether it read a node. A
+    // function of its own: inside the flattened parse_sequence its loop's pointers spill to
+    // the stack, here they stay in registers, for one call a run of moves.
+    [[gnu::noinline]] bool read_moves(Line& line) {
         if (!shortcuts_ || !tokens_.at_bytes()) {
             return false;
         }
@@ -588,6 +594,29 @@ private:
         return bytes::utf8_valid(b, n);
     }
 
+    // Whether the bytes b[start, end) (each end after an ASCII byte, so at a character's
+    // boundary) are UTF-8. The check runs over a window of the record at a time, and a node
+    // inside a window already found valid needs none: the text beyond ASCII of most records
+    // is in comment after comment, and a check of a few kilobytes costs little more per byte
+    // than the check of one node, without that check's fixed cost at every node.
+    bool wide_valid(const unsigned char* b, std::size_t start, std::size_t end) {
+        if (start >= valid_from_ && end <= valid_until_) {
+            return true;
+        }
+        std::size_t until = std::min<std::size_t>(length_, start + UTF8_WINDOW);
+        // The window ends after an ASCII byte too: a character cut by its end is no fault.
+        for (int k = 0; k < 4 && until > end && b[until - 1] >= 0x80; ++k) {
+            --until;
+        }
+        if (until > end && b[until - 1] < 0x80 && valid_utf8(b + start, until - start)) {
+            valid_from_ = start;
+            valid_until_ = until;
+            return true;
+        }
+        // A fault in the window may lie beyond this node: the node's own bytes decide.
+        return valid_utf8(b + start, end - start);
+    }
+
     // The end of the value whose text begins at `i`: the first "]", "\" or carriage return,
     // or `n`. When the bytes on the way are not all ASCII they are checked as UTF-8; when
     // they are ill-formed `bad` is set and `n` answered.
@@ -618,32 +647,20 @@ private:
     // `special` when it holds an escape or a carriage return.
     [[gnu::always_inline]] static std::size_t scan_value(
         const unsigned char* b, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
-        std::size_t j = bytes::find_any_noting_wide(b, i, n, ']', '\\', '\r', wide);
-        while (j < n && b[j] != ']') {
-            special = true;
-            if (b[j] == '\\') {
-                if (j + 1 >= n || b[j + 1] >= 0x80) {
-                    return n;
-                }
-                j += 2;
-            } else {
-                ++j;
-            }
-            j = bytes::find_any_noting_wide(b, j, n, ']', '\\', '\r', wide);
-        }
-        return j;
+        return bytes::find_value_end(b, i, n, wide, special);
     }
 
     // Writes the text of the value whose bytes are b[i, end) (scanned by scan_value, so every
-    // escape in it is whole) to `out`, escapes and line breaks resolved as the lexer resolves
-    // them, and answers its size (at most end - i).
-    static std::size_t unescape(const unsigned char* b,
-                                std::size_t i,
-                                std::size_t end,
-                                char* out) noexcept {
+    // escape in it is whole, and b[end] is its "]") to `out`, escapes and line breaks resolved
+    // as the lexer resolves them, and answers its size (at most end - i). `n` is the length of
+    // the record: the search for the next escape runs sixteen bytes a step up to the "]" that
+    // ends the value, the only one in it no escape takes, rather than byte by byte over the
+    // last bytes before `end`.
+    static std::size_t unescape(
+        const unsigned char* b, std::size_t i, std::size_t end, std::size_t n, char* out) noexcept {
         char* o = out;
         while (true) {
-            const std::size_t j = bytes::find_any(b, i, end, '\\', '\r', '\r', false);
+            const std::size_t j = bytes::find_any(b, i, n, '\\', '\r', ']', false);
             std::memcpy(o, b + i, j - i);
             o += j - i;
             if (j >= end) {
@@ -674,11 +691,12 @@ private:
     // Writes the value `v` of the record's bytes `b` into `block` as its next value.
     static void fill_value(sgf::detail::ValueBlock* block,
                            const unsigned char* b,
+                           std::size_t n,
                            const PlainValue& v) noexcept {
         char* out = block->text() + block->bytes;
         std::size_t size = v.size;
         if (v.special) {
-            size = unescape(b, v.begin, v.begin + v.size, out);
+            size = unescape(b, v.begin, v.begin + v.size, n, out);
         } else {
             std::memcpy(out, b + v.begin, v.size);
         }
@@ -695,11 +713,11 @@ private:
                 return;
             }
             char text[ValueList::INLINE_CAPACITY];
-            const std::size_t size = unescape(b, v.begin, v.begin + v.size, text);
+            const std::size_t size = unescape(b, v.begin, v.begin + v.size, length_, text);
             NodeFill::put_short(list, {text, size});
             return;
         }
-        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, v);
+        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, length_, v);
     }
 
     static bool is_space(unsigned char c) noexcept {
@@ -857,7 +875,7 @@ private:
             }
             const std::string_view id = text.substr(i, e - i);
             for (std::size_t k = 0; k < props; ++k) {
-                if (plain_props_[k].id == id) {
+                if (same_identifier(plain_props_[k].id, id)) {
                     return false;  // a repeated identifier joins the first: the token loop
                 }
             }
@@ -896,19 +914,19 @@ private:
         // The bytes of the node are checked as UTF-8 once, all together; escapes and line
         // breaks are ASCII, so they change nothing of that. A text already known to be UTF-8
         // needs no check: the plain reading and the token loop read other bytes alike.
-        if (wide && check_utf8_ && !valid_utf8(b + start, i - start)) [[unlikely]] {
+        if (wide && check_utf8_ && !wide_valid(b, start, i)) [[unlikely]] {
             give_up_not_utf8();
             return false;
         }
         // Everything read: build the properties, each with room for all its values.
         PropertyList& list = node.properties;
         if (props > 1) {
-            list.reserve(props);
+            sgf::detail::NodeFill::open_properties(list, props, pool_);
         }
         for (std::size_t k = 0; k < props; ++k) {
             const PlainProperty& p = plain_props_[k];
             const PlainValue* first = plain_values_ + p.first;
-            Property& property = list.emplace_back(Identifier(p.id), ValueList());
+            Property& property = sgf::detail::NodeFill::add_property(list, p.id);
             if (p.count == 1) {
                 put_one(property.values, b, first[0]);
             } else {
@@ -919,7 +937,7 @@ private:
                 sgf::detail::ValueBlock* block =
                     sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
                 for (std::size_t v = 0; v < p.count; ++v) {
-                    fill_value(block, b, first[v]);
+                    fill_value(block, b, n, first[v]);
                 }
             }
             const PropertyInfo* info = index_.find(p.id);
@@ -927,8 +945,12 @@ private:
                 continue;
             }
             if (p.count == 1) {
-                const std::string_view one = property.values[0];
-                if (plain_move(info->value_type, one) || value_matches(info->value_type, one)) {
+                // A value without escapes is checked in the record's bytes, where it stands.
+                const std::string_view one = first[0].special
+                                                 ? property.values[0]
+                                                 : text.substr(first[0].begin, first[0].size);
+                if (any_text(info->value_type) || plain_move(info->value_type, one) ||
+                    value_matches(info->value_type, one)) {
                     continue;
                 }
             }
@@ -1027,6 +1049,22 @@ private:
                (v.empty() || (v.size() == 2 && letter(v[0]) && letter(v[1])));
     }
 
+    // a == b for identifiers, the short ones (nearly all) compared without a call.
+    static bool same_identifier(std::string_view a, std::string_view b) noexcept {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        if (a.size() <= 2) {
+            return a[0] == b[0] && (a.size() == 1 || a[1] == b[1]);
+        }
+        return a == b;
+    }
+
+    // Whether every value reads as `type`: a text of any bytes does.
+    static bool any_text(const ValueType& type) noexcept {
+        return type.kind() == ValueTypeKind::Text || type.kind() == ValueTypeKind::TextBlock;
+    }
+
     void check_node(const SgfNode& node) {
         for (std::size_t k = 0; k < node.properties.size(); ++k) {
             const Property& p = node.properties[k];
@@ -1065,6 +1103,10 @@ private:
     sgf::detail::PoolScope& pool_;
     std::size_t checked_;  // the bytes before it are known to be UTF-8
     bool not_utf8_ = false;
+    // The bytes from valid_from_ to valid_until_ are known to be UTF-8 (wide_valid).
+    static constexpr std::size_t UTF8_WINDOW = 4096;
+    std::size_t valid_from_ = 0;
+    std::size_t valid_until_ = 0;
 
     // Scratch of plain_node: a node with more properties or values goes to the token loop.
     static constexpr std::size_t PLAIN_PROPERTIES = 32;

@@ -283,7 +283,7 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
     }
     long_escaped += "];B[aa])";
     many_escaped += ";W[bb])";
-    const std::vector<std::string> texts = {
+    std::vector<std::string> texts = {
         "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp](;B[pp])(;B[dd]))",
         "(;C[a\\]b\\\\c];B[aa])",
         "(;C[soft\\\nbreak\\\r\nand\\\rmore\\\n\rend];W[bb])",
@@ -330,6 +330,16 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         long_escaped,
         many_escaped,
     };
+    // Escapes, carriage returns and the "]" at every place of the sixteen-byte steps of the
+    // value scan, with text beyond ASCII before them and an escaped byte beyond ASCII last.
+    for (std::size_t k = 0; k < 34; ++k) {
+        const std::string pad(k, 'x');
+        texts.push_back("(;B[aa]C[" + pad + "\\]y\\\\z\rw\\\n];W[bb])");
+        texts.push_back("(;B[aa]C[\xE5\x9B\xB2" + pad + "\\]];W[bb])");
+        texts.push_back("(;B[aa]C[" + pad + "\\\xC3\xA9];W[bb])");
+        texts.push_back("(;B[aa]C[" + pad + "]N[" + pad + "\\\\];W[bb])");
+        texts.push_back("(;B[aa]C[" + pad + "\\");
+    }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         auto shortcut = parse(text);
@@ -380,6 +390,28 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
         EXPECT_TRUE(direct->collection == decoded->collection);
         EXPECT_EQ(words(direct->warnings), words(decoded->warnings));
         EXPECT_TRUE(encoding::is_utf8(collection_to_text(direct->collection)));
+    }
+    // Comments beyond ASCII over more than one window of the check, and an ill-formed byte
+    // some comments after the first (inside its window, at its edge, past it) or none: the
+    // check of a window that holds a fault further on refuses none of the good nodes before.
+    const std::string comment = ";B[aa]C[\xE5\x9B\xB2\xE7\xA2\x81 \xED\x95\x9C]\n";
+    for (std::size_t bad_at :
+         {std::size_t{3}, std::size_t{150}, std::size_t{170}, std::size_t{400}, std::size_t{0}}) {
+        for (std::size_t pad = 0; pad < 3; ++pad) {
+            std::string bytes = "(;C[" + std::string(pad, 'x') + "]\n";
+            for (std::size_t c = 1; c <= 400; ++c) {
+                bytes += c == bad_at ? ";W[bb]C[caf\xE9]\n" : comment;
+            }
+            bytes += ")";
+            SCOPED_TRACE(testing::Message() << "bad at " << bad_at << ", pad " << pad);
+            auto direct = parse_bytes(bytes);
+            auto decoded = parse(encoding::decode(bytes));
+            ASSERT_TRUE(direct.has_value());
+            ASSERT_TRUE(decoded.has_value());
+            EXPECT_TRUE(direct->collection == decoded->collection);
+            EXPECT_EQ(count_nodes(direct->collection[0]), 401u);
+            EXPECT_TRUE(direct->warnings.empty());
+        }
     }
     // Well-formed text is read in place: the same tree as through the decoder.
     const std::string good = "(;C[\xE5\x9B\xB2\xE7\xA2\x81 caf\xC3\xA9 \xF0\x9F\x98\x80];B[aa])";
