@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "help/examples/analysis.h"
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
@@ -25,7 +26,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // start
     board::draw,     // board
     navigate::draw,  // navigate
-    figure_to_come,  // analysis
+    analysis::draw,  // analysis
     review::draw,    // review
     figure_to_come,  // (never used)
     figure_to_come,  // editing
@@ -49,7 +50,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // start
     board::captions,     // board
     navigate::captions,  // navigate
-    no_captions,         // analysis
+    analysis::captions,  // analysis
     review::captions,    // review
     no_captions,         // (never used)
     no_captions,         // editing
