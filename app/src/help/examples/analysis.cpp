@@ -256,6 +256,29 @@ void regions_figure(const FigureEnv& env, DemoStore& store) {
 
 // ---- Engine indicator states.
 
+// The text broken into lines at most `width` wide in the current font, where the toolkit's own
+// word wrap breaks it.
+std::vector<std::string> wrapped(const std::string& text, float width) {
+    ImFont* font = ImGui::GetFont();
+    const float scale = ImGui::GetFontSize() / font->FontSize;
+    std::vector<std::string> lines;
+    const char* at = text.c_str();
+    const char* end = at + text.size();
+    while (at < end) {
+        const char* cut = font->CalcWordWrapPositionA(scale, at, end, width);
+        if (cut == at)
+            cut = end;
+        std::string line(at, cut);
+        while (!line.empty() && line.back() == ' ')
+            line.pop_back();
+        lines.push_back(std::move(line));
+        at = cut;
+        while (at < end && *at == ' ')
+            ++at;
+    }
+    return lines;
+}
+
 void indicator_figure(DemoStore& store) {
     const std::vector<es::IndicatorText> samples = indicator_samples();
     const kit::Frame f = kit::begin_frame(indicator_grid_height(samples.size()));
@@ -269,12 +292,16 @@ void indicator_figure(DemoStore& store) {
         ImGui::PushID(static_cast<int>(i));
         ImGui::SetCursorScreenPos({middle - es::ICON_SIZE / 2, y0 + 8});
         (void)es::show(samples[i], repaint);
-        const std::string label = indicator_label(samples[i]);
-        const ImVec2 size = ImGui::CalcTextSize(label.c_str());
+        // A label wider than its cell goes on two lines, each centred under the icon.
         ImDrawList& painter = *ImGui::GetWindowDrawList();
         painter.PushClipRect({x0, y0}, {x0 + width, y0 + INDICATOR_ROW_HEIGHT - 6}, true);
-        painter.AddText({middle - size.x / 2, y0 + 8 + es::ICON_SIZE + 6},
-                        ui::to_draw(es::caption_colour(samples[i].tone)), label.c_str());
+        float y = y0 + 8 + es::ICON_SIZE + 6;
+        for (const std::string& line : wrapped(indicator_label(samples[i]), width - 6)) {
+            const ImVec2 size = ImGui::CalcTextSize(line.c_str());
+            painter.AddText({middle - size.x / 2, y},
+                            ui::to_draw(es::caption_colour(samples[i].tone)), line.c_str());
+            y += ImGui::GetTextLineHeight();
+        }
         painter.PopClipRect();
         ImGui::PopID();
     }
