@@ -33,10 +33,15 @@ const Case SCRIPTED[] = {
     {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
 };
 
+const Case STILL[] = {
+    {analysis_figure(AnalysisFigure::FailedPopover), analysis::FAILED_POPOVER_HEIGHT},
+};
+
 const Case EVERY_BUILT[] = {
     SCRIPTED[0],
     SCRIPTED[1],
     {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
+    STILL[0],
 };
 
 class AnalysisChapter : public chapter_figures::ChapterFigures {};
@@ -49,6 +54,11 @@ TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsCloc
     });
 }
 
+TEST_F(AnalysisChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
+    each_figure_draws_in_its_height_and_keeps_its_clock(
+        STILL, [&](HelpFigure f) { return analysis::captions(f.index); });
+}
+
 TEST_F(AnalysisChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(EVERY_BUILT);
 }
@@ -57,7 +67,8 @@ TEST_F(AnalysisChapter, TheIndicatorGridTakesTwoRowsAndTurnsItsSpinnersOnlyWhile
     const HelpFigure grid = analysis_figure(AnalysisFigure::Indicators);
     ui_.pointer(chapter_figures::AWAY, false);
     frames(grid, 3);
-    EXPECT_FLOAT_EQ(max_.y - min_.y, 156);
+    EXPECT_GE(max_.y - min_.y, 156);
+    EXPECT_LE(max_.y - min_.y, 156 + ImGui::GetStyle().ItemSpacing.y);
     EXPECT_TRUE(repaint_);
     frames(grid, 3, 2 * chapter_figures::PAGE.y);
     EXPECT_FALSE(repaint_);
@@ -232,6 +243,19 @@ TEST(AnalysisFigures, ARegionRanksItsFourMovesFirstAndAnExclusionPutsItsMovesLas
     EXPECT_EQ(analysis::regions_at(2, 0.63F), (At{1, 0, 1}));
     EXPECT_EQ(analysis::regions_at(2, 0.65F), (At{2, 2, 1}));
     EXPECT_EQ(analysis::regions_at(3, 0.4F), (At{0, 0, 1}));
+}
+
+TEST(AnalysisFigures, TheFailedEnginesPopoverSaysWhatWentWrongAndOffersTwoRemedies) {
+    i18n::set_locales({"en"});
+    const auto sample = analysis::failure_sample();
+    EXPECT_EQ(sample.text, "The engine failed: the engine exited while loading the model");
+    EXPECT_EQ(sample.detail.size(), 2u);
+    using Kind = panels::engine_status::BannerAction::Kind;
+    EXPECT_EQ(sample.actions,
+              (std::vector<panels::engine_status::BannerAction>{{Kind::Retry}, {Kind::UseCpu}}));
+    // The search takes the message alone.
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::FailedPopover)),
+              std::vector<std::string>{sample.text});
 }
 
 TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {

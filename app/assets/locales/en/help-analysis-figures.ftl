@@ -30,3 +30,12 @@ help-analysis-regions-fig-result = The search keeps inside the region; its best 
 help-analysis-regions-fig-exclude = Exclude Region takes a rectangle out of the search, and replaces the region.
 # Caption of the step that clears the rectangles.
 help-analysis-regions-fig-clear = A double-click on the board with the tool in hand clears it: the whole board is analyzed again.
+
+## The engine status icon
+
+# The sample failure in the popover of a failed engine (it follows "The engine failed:").
+help-analysis-status-example-failure = the engine exited while loading the model
+# The sample engine's next-to-last line of output (KataGo's own words, kept in English).
+help-analysis-status-example-output-1 = Loading model and initializing benchmark...
+# The sample engine's last line of output.
+help-analysis-status-example-output-2 = Error: out of memory on the graphics card

@@ -282,6 +282,7 @@ std::vector<std::string> wrapped(const std::string& text, float width) {
 void indicator_figure(DemoStore& store) {
     const std::vector<es::IndicatorText> samples = indicator_samples();
     const kit::Frame f = kit::begin_frame(indicator_grid_height(samples.size()));
+    const ImVec2 below = ImGui::GetCursorScreenPos();
     const float width = (f.inner_max.x - f.inner_min.x) / static_cast<float>(INDICATOR_COLUMNS);
     bool repaint = false;
     for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -306,9 +307,41 @@ void indicator_figure(DemoStore& store) {
         ImGui::PopID();
     }
     kit::end_frame();
+    ImGui::SetCursorScreenPos(below);
     // The spinners turn while the grid is on the screen.
     if (repaint && f.visible)
         store.request_repaint(anim::REPAINT_SECONDS);
+}
+
+// ---- The failed engine's popover.
+
+void failed_popover_figure() {
+    const es::IndicatorText failed = failed_indicator();
+    const es::Banner sample = failure_sample();
+    const kit::Frame f = kit::begin_frame(FAILED_POPOVER_HEIGHT);
+    const ImVec2 below = ImGui::GetCursorScreenPos();
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const float right = f.max.x;
+    painter.AddRectFilled(f.inner_min, {f.inner_max.x, f.inner_min.y + 30},
+                          ImGui::GetColorU32(ImGuiCol_MenuBarBg), 4);
+    ImGui::SetCursorScreenPos({right - 38, f.min.y + 12});
+    bool repaint = false;
+    (void)es::show(failed, repaint);
+    // The popover as the icon opens it, flush with the bar's right end and of a fixed size: a
+    // long translation is cut by the frame, never grows it.
+    const ImVec2 at{right - 344, f.min.y + 42};
+    ImGui::SetCursorScreenPos(at);
+    ImGui::PushStyleColor(ImGuiCol_ChildBg, ImGui::GetColorU32(ImGuiCol_PopupBg));
+    ImGui::PushStyleVar(ImGuiStyleVar_ChildRounding, ImGui::GetStyle().PopupRounding);
+    if (ImGui::BeginChild("failed-popover", {336, f.inner_max.y - at.y}, true,
+                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse))
+        // The buttons act on nothing: the figure drops what was chosen.
+        (void)es::detail(failed, sample, {});
+    ImGui::EndChild();
+    ImGui::PopStyleVar();
+    ImGui::PopStyleColor();
+    kit::end_frame();
+    ImGui::SetCursorScreenPos(below);
 }
 
 }  // namespace
@@ -325,6 +358,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             return;
         case AnalysisFigure::Indicators:
             indicator_figure(store);
+            return;
+        case AnalysisFigure::FailedPopover:
+            failed_popover_figure();
             return;
         default:
             figure_to_come(index, env, store);
@@ -350,6 +386,8 @@ std::vector<std::string> captions(std::uint8_t index) {
                 out.push_back(indicator_label(sample));
             return out;
         }
+        case AnalysisFigure::FailedPopover:
+            return {failure_sample().text};
         default:
             return {};
     }
@@ -545,7 +583,7 @@ std::vector<es::IndicatorText> indicator_samples() {
         busy("wizard-indicator-tuning"),
         {std::nullopt, Progress::None, 0, Tone::Ready},
         busy("wizard-indicator-restarting"),
-        {i18n::tr("wizard-indicator-failed"), Progress::None, 0, Tone::Problem},
+        failed_indicator(),
         {i18n::tr("wizard-indicator-absent"), Progress::None, 0, Tone::Problem},
     };
 }
@@ -557,6 +595,21 @@ std::string indicator_label(const es::IndicatorText& sample) {
 float indicator_grid_height(std::size_t samples) {
     const std::size_t rows = (samples + INDICATOR_COLUMNS - 1) / INDICATOR_COLUMNS;
     return INDICATOR_ROW_HEIGHT * static_cast<float>(rows);
+}
+
+// ---- The failed engine's popover.
+
+es::IndicatorText failed_indicator() {
+    return {i18n::tr("wizard-indicator-failed"), es::Progress::None, 0, es::Tone::Problem};
+}
+
+es::Banner failure_sample() {
+    using Kind = es::BannerAction::Kind;
+    return {i18n::tr("wizard-banner-failed",
+                     {{"message", i18n::tr("help-analysis-status-example-failure")}}),
+            {i18n::tr("help-analysis-status-example-output-1"),
+             i18n::tr("help-analysis-status-example-output-2")},
+            {{Kind::Retry}, {Kind::UseCpu}}};
 }
 
 }  // namespace moriv::app::help::examples::analysis

@@ -1,7 +1,7 @@
 #pragma once
 // The analysis chapter's figures: the whole-game rounds raising every move of the line to the
 // full search, a region and an exclusion drawn on the sample game with the candidates they
-// give, and the engine icon in each of its states.
+// give, the engine icon in each of its states and the popover of an engine that failed.
 // Each plays on the reader's own visits budgets, keys, board style and progress-bar look; what
 // a figure builds (its analyses, its transformed diagrams) stays in the figure store, and the
 // buttons drawn in a figure change nothing outside it.
@@ -47,6 +47,8 @@ inline constexpr std::uint8_t FIGURE_COUNT = 11;
 // The heights of the built figures' frames, before the strip under them.
 inline constexpr float SWEEP_HEIGHT = 228;
 inline constexpr float REGIONS_HEIGHT = 300;
+// Tall enough for the popover of the sample failure to show its buttons and its link whole.
+inline constexpr float FAILED_POPOVER_HEIGHT = 316;
 // The indicator grid: rows of this height, five cells a row.
 inline constexpr float INDICATOR_ROW_HEIGHT = 78;
 inline constexpr std::size_t INDICATOR_COLUMNS = 5;
@@ -163,5 +165,14 @@ std::string indicator_label(const panels::engine_status::IndicatorText& sample);
 
 // The grid's height for n samples: a row of 78 for every five, none for none.
 float indicator_grid_height(std::size_t samples);
+
+// ---- The failed engine's popover.
+
+// The icon of an engine that failed.
+panels::engine_status::IndicatorText failed_indicator();
+
+// What the popover of the failed sample engine says: the failure, KataGo's last two lines and
+// the remedies Try again and Use the CPU backend.
+panels::engine_status::Banner failure_sample();
 
 }  // namespace moriv::app::help::examples::analysis
