@@ -31,6 +31,7 @@ HelpFigure analysis_figure(AnalysisFigure figure) {
 const Case SCRIPTED[] = {
     {analysis_figure(AnalysisFigure::Sweep), analysis::SWEEP_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Guess), analysis::GUESS_HEIGHT, 4},
 };
 
 const Case STILL[] = {
@@ -38,9 +39,8 @@ const Case STILL[] = {
 };
 
 const Case EVERY_BUILT[] = {
-    SCRIPTED[0],
-    SCRIPTED[1],
-    {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
+    SCRIPTED[0], SCRIPTED[1],
+    SCRIPTED[2], {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
     STILL[0],
 };
 
@@ -81,9 +81,9 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame
     EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
     EXPECT_TRUE(analysis::captions(255).empty());
     // A figure not built yet draws the frame that says so and gives the index nothing.
-    frames(analysis_figure(AnalysisFigure::Guess), 2);
+    frames(analysis_figure(AnalysisFigure::Transforms), 2);
     EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Guess)).empty());
+    EXPECT_TRUE(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).empty());
     // The search takes the rounds' captions without the one that names the reader's key.
     const auto sweep = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Sweep));
     const auto shown = analysis::sweep_captions(env_);
@@ -256,6 +256,32 @@ TEST(AnalysisFigures, TheFailedEnginesPopoverSaysWhatWentWrongAndOffersTwoRemedi
     // The search takes the message alone.
     EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::FailedPopover)),
               std::vector<std::string>{sample.text});
+}
+
+TEST(AnalysisFigures, TheSampleGuessLosesItsPointsInACopyAndTheScoreCountsIt) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    const rv::MistakeClasses classes = rv::classes::defaults();
+    const analysis::GuessFigure g = analysis::guess_figure_state(demo, classes);
+    ASSERT_TRUE(g.built);
+    EXPECT_EQ(g.node, demo.node_at(9));
+    const game::Vertex at = game::Vertex::at(analysis::GUESS_POINT);
+    // The sample game's own analysis never gets the guess.
+    const rv::NodeAnalysis* own = rv::analysis_of(demo.analyses, g.node);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->candidates.count(at), 0u);
+    EXPECT_EQ(rv::analysis_of(g.analyses, g.node)->candidates.at(at).visits, 60u);
+    // The guess gives away about 2.3 points (against the position's own reading): the fourth
+    // class of the defaults, not the best move, so the score finds no more best moves.
+    EXPECT_NEAR(g.outcome.guess_loss, 2.3, 1e-9);
+    EXPECT_EQ(g.outcome.class_index, 3u);
+    EXPECT_NE(g.outcome.best, at);
+    ASSERT_TRUE(g.outcome.game_move);
+    EXPECT_EQ(*g.outcome.game_move, demo.game.node_move(demo.node_at(10))->vertex);
+    EXPECT_EQ(g.before, (app::board::QuizTally{3.6, 2, 1}));
+    EXPECT_EQ(g.after.guesses, 3u);
+    EXPECT_EQ(g.after.best_guesses, 1u);
+    EXPECT_NEAR(g.after.loss_total, 3.6 + 2.3, 1e-9);
 }
 
 TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {

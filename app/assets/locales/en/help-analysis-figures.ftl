@@ -39,3 +39,14 @@ help-analysis-status-example-failure = the engine exited while loading the model
 help-analysis-status-example-output-1 = Loading model and initializing benchmark...
 # The sample engine's last line of output.
 help-analysis-status-example-output-2 = Error: out of memory on the graphics card
+
+## Guess mode
+
+# Caption of the step in which the engine's moves are hidden.
+help-analysis-guess-fig-hidden = In guess mode the engine's moves are hidden until you have guessed.
+# Caption of the step in which the guess is clicked and judged.
+help-analysis-guess-fig-thinking = Click where you would play; the engine judges your move.
+# Caption of the step that shows the answer.
+help-analysis-guess-fig-reveal = Then the answer shows: your guess in violet, the game's move under its triangle and the engine's candidates.
+# Caption of the step that shows the score.
+help-analysis-guess-fig-score = The Candidates panel keeps your score: how many guesses found the best move, and the points given away in all.

@@ -6,13 +6,19 @@
 
 #include <imgui.h>
 
+#include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
+
 #include "board/figure.h"
+#include "board/guess.h"
 #include "help/examples/anim.h"
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
+#include "panels/candidates/panel.h"
+#include "panels/candidates/rows.h"
 #include "panels/chart/activity.h"
 #include "panels/engine_status/panel.h"
 #include "ui/icons.h"
@@ -37,6 +43,8 @@ constexpr ImU32 REGION_BLUE = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 EXCLUSION_RED = IM_COL32(214, 84, 72, 255);
 // A faint red, premultiplied.
 constexpr ImU32 EXCLUSION_FILL = IM_COL32(40, 16, 14, 48);
+constexpr ImU32 GUESS_VIOLET = IM_COL32(150, 96, 232, 255);
+constexpr std::size_t GUESS_NODE = 9;
 
 std::uint32_t analysis_area(AnalysisFigure figure) {
     return figure_area_id(
@@ -313,6 +321,101 @@ void indicator_figure(DemoStore& store) {
         store.request_repaint(anim::REPAINT_SECONDS);
 }
 
+// ---- Guess mode.
+
+// A ring of that radius and width in `colour` over a dark ring `under` times as wide.
+void outlined_ring(
+    ImDrawList& painter, ImVec2 at, float radius, float w, float under, ImU32 colour) {
+    painter.AddCircle(at, radius, IM_COL32(0, 0, 0, 165), 48, under * w);
+    painter.AddCircle(at, radius, colour, 48, w);
+}
+
+void guess_figure(const FigureEnv& env, DemoStore& store) {
+    const std::vector<std::string> texts = guess_steps();
+    const FigureKey id = analysis_key(AnalysisFigure::Guess, "guess");
+    auto found = store.get_or_build<GuessFigure>(id);
+    GuessFigure& guess = found.state;
+    if (!guess.built)
+        guess = guess_figure_state(found.demo, env.mistake_classes);
+    const demo::Demo& demo = found.demo;
+    kit::animated_figure(
+        store, id, GUESS_HEIGHT, texts.size(), texts,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            const float left = f.inner_min.x;
+            const float top = f.inner_min.y;
+            const float right = f.inner_max.x;
+            const float bottom = f.inner_max.y;
+            const float h = bottom - top;
+            const bool answered = at.step >= 2;
+            const bool judging = at.step == 1 && at.fraction >= 0.15F;
+            const rv::Analyses& analyses = answered ? guess.analyses : demo.analyses;
+            const auto g = board::figure_board({left, top}, {left + h, bottom}, demo.game, analyses,
+                                               guess.node, env, true, answered);
+            if (!g)
+                return;
+            const float c = g->cell;
+            const ImVec2 p = to_im(game::geometry::point_center(*g, GUESS_POINT));
+            if (answered) {
+                const float w = std::max(0.07F * c, 1.0F);
+                outlined_ring(painter, p, 0.48F * c - 0.5F * w, w, 1.6F, GUESS_VIOLET);
+            } else if (judging) {
+                painter.AddCircle(p, 0.92F * 0.48F * c, IM_COL32(150, 96, 232, 115), 48,
+                                  std::max(0.09F * c, 1.0F));
+            }
+            if (at.step == 0) {
+                const ImVec2 from{left + h + 20, bottom};
+                const ImVec2 tip = lerp(from, p, ease((at.fraction - 0.1F) / 0.7F));
+                anim::draw_pointer(painter, tip.x, tip.y, false);
+            } else if (at.step == 1) {
+                anim::draw_pointer(painter, p.x, p.y, at.fraction >= 0.05F && at.fraction < 0.2F);
+            }
+
+            const ImVec2 panel_min{left + h + 14, top};
+            if (panel_min.x >= right)
+                return;
+            painter.AddRectFilled(panel_min, {right, bottom},
+                                  ui::to_draw(settings_sync::chrome_in_force().sunken), 6);
+            kit::text_at(painter, 11, {left + h + 24, top + 8}, faint_text(),
+                         i18n::tr("areas-candidates"), 0, 0);
+            app::panels::move_info::CandidatesView view;
+            view.turn = app::panels::move_info::turn_at(demo.game, guess.node);
+            for (const ImU32 colour : env.board_style.class_colours)
+                view.class_colors.push_back(ui::from_straight(colour));
+            view.shape_help = false;
+            view.heading = answered  ? app::board::guess_body(guess.outcome, env.mistake_classes,
+                                                              demo.game.height())
+                           : judging ? i18n::tr("review-guess-thinking")
+                                     : i18n::tr("review-guess-prompt");
+            view.note = app::board::quiz_tally(answered ? guess.after : guess.before);
+            if (!answered)
+                view.message = i18n::tr("report-hidden");
+            const ImVec2 body_min{left + h + 24, top + 26};
+            const ImVec2 body_max{right - 10, bottom - 8};
+            if (body_max.x > body_min.x) {
+                ImGui::SetCursorScreenPos(body_min);
+                if (ImGui::BeginChild("candidates",
+                                      {body_max.x - body_min.x, body_max.y - body_min.y}, false,
+                                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground))
+                    (void)app::panels::move_info::show(
+                        view, app::panels::move_info::rows_for_node(demo.game, analyses, guess.node,
+                                                                    env.mistake_classes));
+                ImGui::EndChild();
+            }
+            if (at.step == 3) {
+                const float e = ease(at.fraction / 0.2F);
+                const ImVec4 a = ImGui::ColorConvertU32ToFloat4(accent_colour());
+                const auto scaled = [&](float k) {
+                    return ImGui::ColorConvertFloat4ToU32({a.x, a.y, a.z, a.w * k});
+                };
+                painter.AddRectFilled({left + h + 16, top + 2}, {right - 2, bottom - 2},
+                                      scaled(0.18F * e), 4);
+                painter.AddRect({left + h + 16, top + 2}, {right - 2, bottom - 2}, scaled(e), 4, 0,
+                                2);
+            }
+        });
+}
+
 // ---- The failed engine's popover.
 
 void failed_popover_figure() {
@@ -362,6 +465,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case AnalysisFigure::FailedPopover:
             failed_popover_figure();
             return;
+        case AnalysisFigure::Guess:
+            guess_figure(env, store);
+            return;
         default:
             figure_to_come(index, env, store);
             return;
@@ -388,6 +494,8 @@ std::vector<std::string> captions(std::uint8_t index) {
         }
         case AnalysisFigure::FailedPopover:
             return {failure_sample().text};
+        case AnalysisFigure::Guess:
+            return guess_steps();
         default:
             return {};
     }
@@ -610,6 +718,66 @@ es::Banner failure_sample() {
             {i18n::tr("help-analysis-status-example-output-1"),
              i18n::tr("help-analysis-status-example-output-2")},
             {{Kind::Retry}, {Kind::UseCpu}}};
+}
+
+// ---- Guess mode.
+
+std::vector<std::string> guess_steps() {
+    return {i18n::tr("help-analysis-guess-fig-hidden"),
+            i18n::tr("help-analysis-guess-fig-thinking"),
+            i18n::tr("help-analysis-guess-fig-reveal"), i18n::tr("help-analysis-guess-fig-score")};
+}
+
+GuessFigure guess_figure_state(const demo::Demo& demo, const rv::MistakeClasses& classes) {
+    GuessFigure out;
+    out.built = true;
+    out.node = demo.node_at(GUESS_NODE);
+    const game::Color mover = demo.game.to_play(out.node);
+    const rv::NodeAnalysis* stored = rv::analysis_of(demo.analyses, out.node);
+    rv::NodeAnalysis copy = stored != nullptr ? *stored : rv::NodeAnalysis{};
+    const double root = copy.root ? copy.root->score_lead : 0.0;
+    const game::Vertex at = game::Vertex::at(GUESS_POINT);
+    rv::Candidate guessed;
+    guessed.mv = at;
+    guessed.pv = {at};
+    guessed.prior = 0.01;
+    guessed.visits = 60;
+    guessed.order = rv::UNRANKED;
+    // The guess gives away 2.3 points for the player to move.
+    guessed.score_lead = mover == game::Color::Black ? root - 2.3 : root + 2.3;
+    guessed.winrate = demo::win_rate_of_lead(guessed.score_lead);
+    copy.candidates[at] = guessed;
+    rv::analysis_entry(out.analyses, out.node) = std::move(copy);
+
+    std::vector<rv::ClassifiedCandidate> entries =
+        rv::node_candidates(out.analyses, out.node, mover, classes);
+    std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) {
+        return a.order != b.order ? a.order < b.order : a.visits > b.visits;
+    });
+    app::board::GuessOutcome& o = out.outcome;
+    o.guess = at;
+    o.best = entries.empty() ? at : entries.front().mv;
+    const auto loss_of = [&](const game::Vertex& mv) {
+        const auto e =
+            std::find_if(entries.begin(), entries.end(), [&](const auto& c) { return c.mv == mv; });
+        return e != entries.end() ? e->loss : 0.0;
+    };
+    const auto children = demo.game.entry(out.node).children();
+    if (!children.empty()) {
+        if (const auto played = demo.game.node_move(children.front())) {
+            o.game_move = played->vertex;
+            o.game_loss = loss_of(played->vertex);
+        }
+    }
+    o.guess_loss = loss_of(at);
+    o.class_index = rv::classes::classify(classes.thresholds, o.guess_loss);
+    const bool found_best = o.best == at;
+    const std::uint32_t best = found_best ? 2 : 1;
+    out.before = {3.6, 2, best};
+    out.after = {
+        3.6 + o.guess_loss, 3,
+        found_best || std::fabs(o.guess_loss) < app::board::GUESS_BEST_MARGIN ? best + 1 : best};
+    return out;
 }
 
 }  // namespace moriv::app::help::examples::analysis

@@ -1,7 +1,8 @@
 #pragma once
 // The analysis chapter's figures: the whole-game rounds raising every move of the line to the
 // full search, a region and an exclusion drawn on the sample game with the candidates they
-// give, the engine icon in each of its states and the popover of an engine that failed.
+// give, a guess judged in guess mode, the engine icon in each of its states and the popover of
+// an engine that failed.
 // Each plays on the reader's own visits budgets, keys, board style and progress-bar look; what
 // a figure builds (its analyses, its transformed diagrams) stays in the figure store, and the
 // buttons drawn in a figure change nothing outside it.
@@ -19,6 +20,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/review/analyses.h"
 
+#include "board/guess.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
@@ -48,6 +50,7 @@ inline constexpr std::uint8_t FIGURE_COUNT = 11;
 inline constexpr float SWEEP_HEIGHT = 228;
 inline constexpr float REGIONS_HEIGHT = 300;
 // Tall enough for the popover of the sample failure to show its buttons and its link whole.
+inline constexpr float GUESS_HEIGHT = 280;
 inline constexpr float FAILED_POPOVER_HEIGHT = 316;
 // The indicator grid: rows of this height, five cells a row.
 inline constexpr float INDICATOR_ROW_HEIGHT = 78;
@@ -174,5 +177,27 @@ panels::engine_status::IndicatorText failed_indicator();
 // What the popover of the failed sample engine says: the failure, KataGo's last two lines and
 // the remedies Try again and Use the CPU backend.
 panels::engine_status::Banner failure_sample();
+
+// ---- Guess mode.
+
+// The point the sample guess takes: F4 on the sample game's board.
+inline constexpr game::Point GUESS_POINT{5, 5};
+
+// The four step captions: hidden, judging, the reveal and the score.
+std::vector<std::string> guess_steps();
+
+// The guess figure's state: the position after nine moves, its analysis with the guessed move
+// added, the judged guess and the running score before and after it.
+struct GuessFigure {
+    game::NodeKey node{};
+    moriv::review::Analyses analyses;
+    app::board::GuessOutcome outcome;
+    app::board::QuizTally before;
+    app::board::QuizTally after;
+    bool built = false;
+};
+
+GuessFigure guess_figure_state(const demo::Demo& demo,
+                               const moriv::review::MistakeClasses& classes);
 
 }  // namespace moriv::app::help::examples::analysis

@@ -51,7 +51,10 @@ Frame begin_frame(float height) {
     f.inner_min = {f.min.x + 8, f.min.y + 8};
     f.inner_max = {f.max.x - 8, f.max.y - 8};
     ImGui::InvisibleButton("figure", {std::max(width, 1.0F), std::max(height, 1.0F)});
-    f.hovered = ImGui::IsItemHovered();
+    // A panel the figure draws in a child area of its own takes the pointer from the frame's
+    // item; the figure is hovered all the same.
+    f.hovered = ImGui::IsItemHovered() || (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
+                                           ImGui::IsMouseHoveringRect(f.min, f.max));
     f.visible = ImGui::IsItemVisible();
     ImDrawList& painter = *ImGui::GetWindowDrawList();
     painter.AddRectFilled(f.min, f.max, figure_background(), 6);
