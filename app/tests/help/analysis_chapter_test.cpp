@@ -36,12 +36,13 @@ const Case SCRIPTED[] = {
 
 const Case STILL[] = {
     {analysis_figure(AnalysisFigure::FailedPopover), analysis::FAILED_POPOVER_HEIGHT},
+    {analysis_figure(AnalysisFigure::ModelNotice), analysis::MODEL_NOTICE_HEIGHT},
 };
 
 const Case EVERY_BUILT[] = {
     SCRIPTED[0], SCRIPTED[1],
     SCRIPTED[2], {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
-    STILL[0],
+    STILL[0],    STILL[1],
 };
 
 class AnalysisChapter : public chapter_figures::ChapterFigures {};
@@ -282,6 +283,19 @@ TEST(AnalysisFigures, TheSampleGuessLosesItsPointsInACopyAndTheScoreCountsIt) {
     EXPECT_EQ(g.after.guesses, 3u);
     EXPECT_EQ(g.after.best_guesses, 1u);
     EXPECT_NEAR(g.after.loss_total, 3.6 + 2.3, 1e-9);
+}
+
+TEST(AnalysisFigures, TheModelNoticeNamesBothModelsAsTheyAreInEveryLanguage) {
+    for (const char* tag : {"en", "de", "ja"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        const std::string text = analysis::model_notice_text();
+        EXPECT_NE(text.find(analysis::SAMPLE_STORED_MODEL), std::string::npos) << text;
+        EXPECT_NE(text.find(analysis::SAMPLE_RUNNING_MODEL), std::string::npos) << text;
+    }
+    i18n::set_locales({"en"});
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::ModelNotice)),
+              std::vector<std::string>{"Recompute"});
 }
 
 TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {

@@ -21,10 +21,12 @@
 #include "panels/candidates/rows.h"
 #include "panels/chart/activity.h"
 #include "panels/engine_status/panel.h"
+#include "panels/toasts/toasts.h"
 #include "ui/icons.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 #include "widgets/icon_widgets.h"
+#include "windows/opt_ins.h"
 
 namespace moriv::app::help::examples::analysis {
 
@@ -416,6 +418,27 @@ void guess_figure(const FigureEnv& env, DemoStore& store) {
         });
 }
 
+// ---- Analysis made with another model.
+
+void model_notice_figure() {
+    const kit::Frame f = kit::begin_frame(MODEL_NOTICE_HEIGHT);
+    const ImVec2 below = ImGui::GetCursorScreenPos();
+    const float w = std::min(f.inner_max.x - f.inner_min.x, app::panels::toasts::COLUMN_WIDTH);
+    ImGui::SetCursorScreenPos({f.inner_max.x - w, f.inner_min.y});
+    const std::string text = model_notice_text();
+    // The notice as it comes up in the corner of the window; its buttons do nothing here.
+    (void)app::panels::toasts::toast_frame(
+        app::panels::toasts::Politeness::Polite,
+        app::panels::toasts::stroke_of(NoticeLevel::Warning), "model-notice", [&] {
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w - 24);
+            ImGui::TextUnformatted(text.c_str());
+            ImGui::PopTextWrapPos();
+            windows::notice_buttons_figure();
+        });
+    kit::end_frame();
+    ImGui::SetCursorScreenPos(below);
+}
+
 // ---- The failed engine's popover.
 
 void failed_popover_figure() {
@@ -468,6 +491,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case AnalysisFigure::Guess:
             guess_figure(env, store);
             return;
+        case AnalysisFigure::ModelNotice:
+            model_notice_figure();
+            return;
         default:
             figure_to_come(index, env, store);
             return;
@@ -496,6 +522,8 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {failure_sample().text};
         case AnalysisFigure::Guess:
             return guess_steps();
+        case AnalysisFigure::ModelNotice:
+            return {i18n::tr("files-recompute")};
         default:
             return {};
     }
@@ -703,6 +731,13 @@ std::string indicator_label(const es::IndicatorText& sample) {
 float indicator_grid_height(std::size_t samples) {
     const std::size_t rows = (samples + INDICATOR_COLUMNS - 1) / INDICATOR_COLUMNS;
     return INDICATOR_ROW_HEIGHT * static_cast<float>(rows);
+}
+
+// ---- Analysis made with another model.
+
+std::string model_notice_text() {
+    return i18n::tr("files-network-differs", {{"networks", std::string(SAMPLE_STORED_MODEL)},
+                                              {"active", std::string(SAMPLE_RUNNING_MODEL)}});
 }
 
 // ---- The failed engine's popover.

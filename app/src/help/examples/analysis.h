@@ -1,11 +1,11 @@
 #pragma once
 // The analysis chapter's figures: the whole-game rounds raising every move of the line to the
 // full search, a region and an exclusion drawn on the sample game with the candidates they
-// give, a guess judged in guess mode, the engine icon in each of its states and the popover of
-// an engine that failed.
-// Each plays on the reader's own visits budgets, keys, board style and progress-bar look; what
-// a figure builds (its analyses, its transformed diagrams) stays in the figure store, and the
-// buttons drawn in a figure change nothing outside it.
+// give, the notice that a file was analyzed with another model, a guess judged in guess mode, the
+// engine icon in each of its states and the popover of an engine that failed. Each plays on the
+// reader's own visits budgets, keys, board style and progress-bar look; what a figure builds (its
+// analyses, its transformed diagrams) stays in the figure store, and the buttons drawn in a figure
+// change nothing outside it.
 //
 // Thread contract: the pure helpers (`stagger` to `indicator_grid_height`) may run on any thread,
 // but those that name things read the catalogue; `draw` and `progress_strip` draw, UI thread only.
@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <imgui.h>
@@ -51,6 +52,7 @@ inline constexpr float SWEEP_HEIGHT = 228;
 inline constexpr float REGIONS_HEIGHT = 300;
 // Tall enough for the popover of the sample failure to show its buttons and its link whole.
 inline constexpr float GUESS_HEIGHT = 280;
+inline constexpr float MODEL_NOTICE_HEIGHT = 124;
 inline constexpr float FAILED_POPOVER_HEIGHT = 316;
 // The indicator grid: rows of this height, five cells a row.
 inline constexpr float INDICATOR_ROW_HEIGHT = 78;
@@ -168,6 +170,15 @@ std::string indicator_label(const panels::engine_status::IndicatorText& sample);
 
 // The grid's height for n samples: a row of 78 for every five, none for none.
 float indicator_grid_height(std::size_t samples);
+
+// ---- Analysis made with another model.
+
+// The models of the sample notice: the one the file was analyzed with and the one running.
+inline constexpr std::string_view SAMPLE_STORED_MODEL = "kata1-b18c384nbt-s9996604416";
+inline constexpr std::string_view SAMPLE_RUNNING_MODEL = "kata1-b28c512nbt-s8209287936";
+
+// The notice that the file's analysis came from another model, with the sample names.
+std::string model_notice_text();
 
 // ---- The failed engine's popover.
 
