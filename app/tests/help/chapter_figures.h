@@ -139,7 +139,16 @@ protected:
         return std::nullopt;
     }
 
+    // The strip's caption: the first text after its dots (a panel inside the figure may have
+    // texts of its own before them).
     std::optional<std::string> shown_caption() const {
+        bool strip = false;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::ListItem && n.name.rfind("Step ", 0) == 0)
+                strip = true;
+            else if (strip && n.role == access::Role::Text)
+                return n.name;
+        }
         for (const access::Node& n : access::last_frame())
             if (n.role == access::Role::Text)
                 return n.name;

@@ -5,6 +5,7 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "help/examples/analysis.h"
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
@@ -27,7 +28,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     start::draw,     // start
     board::draw,     // board
     navigate::draw,  // navigate
-    figure_to_come,  // analysis
+    analysis::draw,  // analysis
     review::draw,    // review
     figure_to_come,  // (never used)
     figure_to_come,  // editing
@@ -51,7 +52,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     start::captions,     // start
     board::captions,     // board
     navigate::captions,  // navigate
-    no_captions,         // analysis
+    analysis::captions,  // analysis
     review::captions,    // review
     no_captions,         // (never used)
     no_captions,         // editing

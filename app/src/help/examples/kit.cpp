@@ -8,6 +8,7 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
 
+#include "fonts/fonts.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 
@@ -22,6 +23,19 @@ game::Game figure_game(std::string_view text) {
     auto loaded = game::from_sgf_first(parsed->collection.front());
     MORIV_ASSERT(loaded.has_value() && "a figure's game loads");
     return std::move(*loaded);
+}
+
+void text_at(ImDrawList& painter,
+             float size,
+             ImVec2 at,
+             ImU32 colour,
+             const std::string& text,
+             float anchor_x,
+             float anchor_y) {
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
+    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+    painter.AddText(font, size, {at.x - extent.x * anchor_x, at.y - extent.y * anchor_y}, colour,
+                    text.c_str());
 }
 
 ImU32 figure_background() {
@@ -65,7 +79,10 @@ anim::StepAt animated_figure(DemoStore& store,
     anim::AnimClock& clock = store.clock(key);
     const anim::StepAt at =
         anim::advance(clock, ImGui::GetTime(), frame.visible, frame.hovered, steps);
+    // A scene may place widgets of its own inside the frame; the strip still goes below it.
+    const ImVec2 below = ImGui::GetCursorScreenPos();
     scene(at, frame);
+    ImGui::SetCursorScreenPos(below);
     if (frame.hovered) {
         // The pause badge: the figure stands still while the reader studies it.
         ImDrawList& painter = *ImGui::GetWindowDrawList();

@@ -55,6 +55,16 @@ anim::StepAt animated_figure(DemoStore& store,
                              const std::vector<std::string>& captions,
                              const std::function<void(const anim::StepAt&, const Frame&)>& scene);
 
+// A text at `size` whose anchor (0 left or top, 0.5 the middle, 1 right or bottom) sits on the
+// point, in the atlas's font baked nearest that size.
+void text_at(ImDrawList& painter,
+             float size,
+             ImVec2 at,
+             ImU32 colour,
+             const std::string& text,
+             float anchor_x,
+             float anchor_y);
+
 // The figure background: the panel colour of the interface theme in force, so a figure sits
 // on a light page as a light box and under the dark themes as their panels do.
 ImU32 figure_background();

@@ -1,7 +1,6 @@
 #include "help/examples/review.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include <imgui.h>
@@ -9,7 +8,6 @@
 #include "moriv/review/findings.h"
 
 #include "board/figure.h"
-#include "fonts/fonts.h"
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
@@ -52,20 +50,7 @@ ImU32 strong_text() {
     return ImGui::GetColorU32(ImGuiCol_Text);
 }
 
-// A text at `size` whose anchor (0 left or top, 0.5 the middle, 1 right or bottom) sits on the
-// point, in the atlas's font baked nearest that size.
-void text_at(ImDrawList& painter,
-             float size,
-             ImVec2 at,
-             ImU32 colour,
-             const std::string& text,
-             float anchor_x,
-             float anchor_y) {
-    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
-    const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-    painter.AddText(font, size, {at.x - extent.x * anchor_x, at.y - extent.y * anchor_y}, colour,
-                    text.c_str());
-}
+using kit::text_at;
 
 std::string number(double value, std::uint8_t decimals) {
     return board::number_text(value, decimals);

@@ -1,0 +1,214 @@
+#pragma once
+// The analysis chapter's figures: the whole-game rounds raising every move of the line to the
+// full search, a region and an exclusion drawn on the sample game with the candidates they
+// give, the notice that a file was analyzed with another model, a guess judged in guess mode, the
+// engine icon in each of its states and the popover of an engine that failed. Each plays on the
+// reader's own visits budgets, keys, board style and progress-bar look; what a figure builds (its
+// analyses, its transformed diagrams) stays in the figure store, and the buttons drawn in a figure
+// change nothing outside it.
+//
+// Thread contract: the pure helpers (`stagger` to `indicator_grid_height`) may run on any thread,
+// but those that name things read the catalogue; `draw` and `progress_strip` draw, UI thread only.
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+#include "moriv/game/geometry.h"
+#include "moriv/review/analyses.h"
+
+#include "board/guess.h"
+#include "help/examples/demo.h"
+#include "help/examples/figures.h"
+#include "help/examples/store.h"
+#include "panels/engine_status/texts.h"
+#include "settings/settings.h"
+
+namespace moriv::app::help::examples::analysis {
+
+// The chapter's figures, by the index a figure block carries.
+enum class AnalysisFigure : std::uint8_t {
+    Spread = 0,
+    Modes = 1,
+    Sweep = 2,
+    Verify = 3,
+    Reanalyze = 4,
+    ModelNotice = 5,
+    Regions = 6,
+    Transforms = 7,
+    Guess = 8,
+    Indicators = 9,
+    FailedPopover = 10,
+};
+
+inline constexpr std::uint8_t FIGURE_COUNT = 11;
+
+// The heights of the built figures' frames, before the strip under them.
+inline constexpr float SWEEP_HEIGHT = 228;
+inline constexpr float REGIONS_HEIGHT = 300;
+// Tall enough for the popover of the sample failure to show its buttons and its link whole.
+inline constexpr float GUESS_HEIGHT = 280;
+inline constexpr float MODEL_NOTICE_HEIGHT = 124;
+inline constexpr float FAILED_POPOVER_HEIGHT = 316;
+// The indicator grid: rows of this height, five cells a row.
+inline constexpr float INDICATOR_ROW_HEIGHT = 78;
+inline constexpr std::size_t INDICATOR_COLUMNS = 5;
+
+// Draws the figure of that index at the full available width; an index past the last figure
+// draws nothing and takes no room. A figure not built yet draws the frame saying it comes
+// later.
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
+
+// The figure's caption texts in the interface language, for the search index; none for an
+// index past the last figure or a figure not built yet.
+std::vector<std::string> captions(std::uint8_t index);
+
+// ---- Shared pieces.
+
+// A scattered but repeatable number 0..999 of a seed: the seed turned left by 13 bits, XOR
+// 0x9E3779B9, modulo 1000.
+std::uint32_t stagger(std::uint32_t seed);
+
+// The smoothstep of x clamped to [0, 1]; a NaN gives 0.
+float ease(float x);
+
+// The thin strip under the menu bar as the reader's settings draw it: the track over the whole
+// rectangle and, while running with a fraction above 0, the share done in the progress bar's
+// wash. The wash moves, and asks the store for the next frame, when a store is given and
+// Animations is on with a look that moves; without a store (a figure held still) it stands.
+void progress_strip(ImVec2 min,
+                    ImVec2 max,
+                    bool running,
+                    float fraction,
+                    const settings::Settings& settings,
+                    DemoStore* store);
+
+// The box a rectangle of points covers on the board: the corner points' centres, grown by half
+// a cell on every side. Corners may come in any order.
+std::pair<ImVec2, ImVec2> region_rect(const game::BoardGeometry& geometry,
+                                      std::array<std::uint8_t, 4> points);
+
+// ---- Whole-game rounds.
+
+// The visits of the quick pass (at least 1) and of the full search (at least the quick pass).
+struct Budgets {
+    std::uint32_t fast = 1;
+    std::uint32_t max = 1;
+    bool operator==(const Budgets&) const = default;
+};
+
+Budgets budgets(const settings::EngineSection& engine);
+
+// How many rounds of one quick pass each lift the line from the quick pass to the full
+// search: (max − fast) / fast rounded up, at least 1.
+std::uint32_t sweep_rounds(const Budgets& b);
+
+// Where the rounds stand at figure time t (0 ≤ t < 4): running from 1.2 to 3.3, the current
+// round (0-based, R once all are done) and how far it has gone.
+struct SweepAt {
+    bool running = false;
+    std::uint32_t round = 0;
+    float round_fraction = 0;
+};
+
+SweepAt sweep_at(float t, const Budgets& b);
+
+// The 25 bars, one per position of the sample line, as visits at figure time t: the position
+// on the board (9) always at the full search; the others at the quick pass before the rounds,
+// then rising a round at a time, each bar a little later than its neighbour in the same
+// scattered order every loop, all at the full search once the rounds are done.
+std::vector<float> sweep_bar_heights(float t, const Budgets& b);
+
+// The figure's four step captions, the second naming the reader's key for the command.
+std::vector<std::string> sweep_captions(const FigureEnv& env);
+
+// ---- Regions.
+
+// The figure's three analyses of the position after 14 moves: as the sample game has it, with
+// the region's four candidates ranked first (the others moved behind them), and with the
+// candidates inside the exclusion moved behind the rest.
+struct RegionTables {
+    moriv::review::Analyses before;
+    moriv::review::Analyses region;
+    moriv::review::Analyses excluded;
+    game::NodeKey node{};
+    bool built = false;
+};
+
+RegionTables region_tables(const demo::Demo& demo);
+
+// The region (5, 5)–(8, 8) and the exclusion (2, 5)–(4, 8), as [x1, y1, x2, y2].
+inline constexpr std::array<std::uint8_t, 4> REGION_POINTS{5, 5, 8, 8};
+inline constexpr std::array<std::uint8_t, 4> EXCLUSION_POINTS{2, 5, 4, 8};
+
+// What the regions figure shows at a step and its fraction: which table (0 before, 1 region,
+// 2 exclusion), which rectangle stands on the board (0 none, 1 the region, 2 the exclusion)
+// and which tool is in hand (0 Region, 1 Exclude Region).
+struct RegionsAt {
+    std::uint8_t table = 0;
+    std::uint8_t overlay = 0;
+    std::uint8_t tool = 0;
+    bool operator==(const RegionsAt&) const = default;
+};
+
+RegionsAt regions_at(std::size_t step, float fraction);
+
+std::vector<std::string> region_captions();
+
+// ---- Engine indicator states.
+
+// The ten states the grid shows, in cell order: downloading at 42 %, installing, testing,
+// starting, loading the model, tuning, ready, restarting, failed, no engine.
+std::vector<panels::engine_status::IndicatorText> indicator_samples();
+
+// A sample's label: its text, or the ready text when it has none.
+std::string indicator_label(const panels::engine_status::IndicatorText& sample);
+
+// The grid's height for n samples: a row of 78 for every five, none for none.
+float indicator_grid_height(std::size_t samples);
+
+// ---- Analysis made with another model.
+
+// The models of the sample notice: the one the file was analyzed with and the one running.
+inline constexpr std::string_view SAMPLE_STORED_MODEL = "kata1-b18c384nbt-s9996604416";
+inline constexpr std::string_view SAMPLE_RUNNING_MODEL = "kata1-b28c512nbt-s8209287936";
+
+// The notice that the file's analysis came from another model, with the sample names.
+std::string model_notice_text();
+
+// ---- The failed engine's popover.
+
+// The icon of an engine that failed.
+panels::engine_status::IndicatorText failed_indicator();
+
+// What the popover of the failed sample engine says: the failure, KataGo's last two lines and
+// the remedies Try again and Use the CPU backend.
+panels::engine_status::Banner failure_sample();
+
+// ---- Guess mode.
+
+// The point the sample guess takes: F4 on the sample game's board.
+inline constexpr game::Point GUESS_POINT{5, 5};
+
+// The four step captions: hidden, judging, the reveal and the score.
+std::vector<std::string> guess_steps();
+
+// The guess figure's state: the position after nine moves, its analysis with the guessed move
+// added, the judged guess and the running score before and after it.
+struct GuessFigure {
+    game::NodeKey node{};
+    moriv::review::Analyses analyses;
+    app::board::GuessOutcome outcome;
+    app::board::QuizTally before;
+    app::board::QuizTally after;
+    bool built = false;
+};
+
+GuessFigure guess_figure_state(const demo::Demo& demo,
+                               const moriv::review::MistakeClasses& classes);
+
+}  // namespace moriv::app::help::examples::analysis

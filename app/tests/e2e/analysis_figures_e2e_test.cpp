@@ -1,0 +1,59 @@
+// The analysis chapter's figures in the real program on the virtual display: the page on
+// analyzing the whole game, opened from the help search, plays its figure (the picture changes
+// from one step to a later one) and no figure on it says it comes in a later version.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
+
+TEST_F(WindowE2e, TheWholeGamePagePlaysItsRoundsFigure) {
+    const fs::path record = dir_ / "records" / "a.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "analyzing the whole", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Analyzing the whole game"));
+    keys(win, "Return");
+    // The figure's first step, then a later one: the steps follow the program's own clock, so
+    // the test waits for the caption rather than for a time.
+    const auto first = find_node(
+        dump, "text", "The position on the board already has the full search", false, 10s);
+    ASSERT_TRUE(first) << read_text(dump);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    const auto pause = dump_steady(dump, "button", "Pause");
+    ASSERT_TRUE(pause);
+    screenshot("analysis_rounds_before");
+    ASSERT_TRUE(find_node(dump, "text", "Each round lifts every move", false, 30s));
+    drawn(win, 300ms);
+    screenshot("analysis_rounds_later");
+
+    // Over the figure, above its strip, the picture has changed.
+    const Screen before = load_screen(screenshot_path("analysis_rounds_before"));
+    const Screen after = load_screen(screenshot_path("analysis_rounds_later"));
+    ASSERT_EQ(before.width, after.width);
+    const auto& b = (*pause)["bounds"];
+    const int x0 = static_cast<int>(b[0].get<float>());
+    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
+    int changed = 0;
+    for (int y = std::max(0, y1 - 220); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
+            changed += !near(before.at(x, y), after.at(x, y), 8);
+    EXPECT_GT(changed, 200);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+}  // namespace

@@ -1,0 +1,317 @@
+// The analysis chapter's figures as a reader meets them on a help page (the table runs of
+// chapter_figures.h), and what they compute: the whole-game rounds on the reader's budgets,
+// the analyses a region and an exclusion give the sample position, the progress strip's wash
+// and the engine icon's sample states.
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/review/analysis.h"
+
+#include "help/chapter_figures.h"
+#include "help/examples/analysis.h"
+#include "help/examples/demo.h"
+#include "i18n/i18n.h"
+
+namespace moriv::app::help::examples::analysis_chapter_tests {
+namespace {
+
+namespace rv = moriv::review;
+using analysis::AnalysisFigure;
+using chapter_figures::Case;
+
+HelpFigure analysis_figure(AnalysisFigure figure) {
+    return {static_cast<std::uint8_t>(Family::Analysis), static_cast<std::uint8_t>(figure)};
+}
+
+const Case SCRIPTED[] = {
+    {analysis_figure(AnalysisFigure::Sweep), analysis::SWEEP_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Guess), analysis::GUESS_HEIGHT, 4},
+};
+
+const Case STILL[] = {
+    {analysis_figure(AnalysisFigure::FailedPopover), analysis::FAILED_POPOVER_HEIGHT},
+    {analysis_figure(AnalysisFigure::ModelNotice), analysis::MODEL_NOTICE_HEIGHT},
+};
+
+const Case EVERY_BUILT[] = {
+    SCRIPTED[0], SCRIPTED[1],
+    SCRIPTED[2], {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
+    STILL[0],    STILL[1],
+};
+
+class AnalysisChapter : public chapter_figures::ChapterFigures {};
+
+TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsClock) {
+    each_figure_draws_in_its_height_and_keeps_its_clock(SCRIPTED, [&](HelpFigure f) {
+        if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Sweep))
+            return analysis::sweep_captions(env_);
+        return analysis::captions(f.index);
+    });
+}
+
+TEST_F(AnalysisChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
+    each_figure_draws_in_its_height_and_keeps_its_clock(
+        STILL, [&](HelpFigure f) { return analysis::captions(f.index); });
+}
+
+TEST_F(AnalysisChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
+    clicks_all_over_leave_the_program_as_it_was(EVERY_BUILT);
+}
+
+TEST_F(AnalysisChapter, TheIndicatorGridTakesTwoRowsAndTurnsItsSpinnersOnlyWhileShown) {
+    const HelpFigure grid = analysis_figure(AnalysisFigure::Indicators);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(grid, 3);
+    EXPECT_GE(max_.y - min_.y, 156);
+    EXPECT_LE(max_.y - min_.y, 156 + ImGui::GetStyle().ItemSpacing.y);
+    EXPECT_TRUE(repaint_);
+    frames(grid, 3, 2 * chapter_figures::PAGE.y);
+    EXPECT_FALSE(repaint_);
+}
+
+TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame) {
+    const HelpFigure unknown{static_cast<std::uint8_t>(Family::Analysis), analysis::FIGURE_COUNT};
+    frames(unknown, 2);
+    EXPECT_EQ(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
+    EXPECT_TRUE(analysis::captions(255).empty());
+    // A figure not built yet draws the frame that says so and gives the index nothing.
+    frames(analysis_figure(AnalysisFigure::Transforms), 2);
+    EXPECT_GT(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).empty());
+    // The search takes the rounds' captions without the one that names the reader's key.
+    const auto sweep = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Sweep));
+    const auto shown = analysis::sweep_captions(env_);
+    ASSERT_EQ(sweep.size(), 3u);
+    EXPECT_EQ(sweep[1], shown[2]);
+}
+
+TEST_F(AnalysisChapter, TheProgressStripsWashMovesOnlyWhenItRunsAndItsLookMoves) {
+    settings::Settings s = *env_.settings;
+
+    const struct {
+        const char* name;
+        bool running;
+        float fraction;
+        settings::AnimationStyle style;
+        bool animations;
+        bool store;
+        bool moves;
+    } cases[] = {
+        {"running rainbow", true, 0.5F, settings::AnimationStyle::Rainbow, true, true, true},
+        {"nothing done yet", true, 0.0F, settings::AnimationStyle::Rainbow, true, true, false},
+        {"not running", false, 0.5F, settings::AnimationStyle::Rainbow, true, true, false},
+        {"a still look", true, 0.5F, settings::AnimationStyle::SolidGray, true, true, false},
+        {"animations off", true, 0.5F, settings::AnimationStyle::BlueWave, false, true, false},
+        {"the figure held", true, 0.5F, settings::AnimationStyle::Rainbow, true, false, false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.display.animation_style = c.style;
+        s.display.animations = c.animations;
+        ui_.frame([&] {
+            ImGui::Begin("strip");
+            analysis::progress_strip({10, 10}, {210, 13}, c.running, c.fraction, s,
+                                     c.store ? &store_ : nullptr);
+            ImGui::End();
+        });
+        EXPECT_EQ(store_.take_repaint().has_value(), c.moves);
+    }
+}
+
+TEST(AnalysisFigures, TheStaggerAndTheEaseReplayTheSameNumbers) {
+    EXPECT_EQ(analysis::stagger(0), 769u);  // 0x9E3779B9 is 2,654,435,769
+    // Turned as an unsigned 32-bit value: the top bit comes round to bit 12.
+    EXPECT_EQ(analysis::stagger(0x80000000U), (0x1000U ^ 0x9E3779B9U) % 1000U);
+    for (std::uint32_t i = 0; i < 25; ++i)
+        EXPECT_LT(analysis::stagger(i * 0x9E3779B1U), 1000u);
+    EXPECT_EQ(analysis::ease(std::nanf("")), 0.0F);
+    EXPECT_EQ(analysis::ease(-2), 0.0F);
+    EXPECT_EQ(analysis::ease(0.5F), 0.5F);
+    EXPECT_EQ(analysis::ease(7), 1.0F);
+}
+
+TEST(AnalysisFigures, TheRoundsLiftEveryMoveFromTheQuickPassToTheFullSearch) {
+    const auto of = [](std::uint32_t fast, std::uint32_t max) {
+        settings::EngineSection e;
+        e.fast_visits = fast;
+        e.max_visits = max;
+        return analysis::budgets(e);
+    };
+    using B = analysis::Budgets;
+    EXPECT_EQ(of(0, 500), (B{1, 500}));     // no quick pass is taken as one visit
+    EXPECT_EQ(of(200, 50), (B{200, 200}));  // the full search is never below the quick pass
+
+    const struct {
+        const char* name;
+        analysis::Budgets budgets;
+        std::uint32_t rounds;
+    } cases[] = {
+        {"the defaults", {25, 500}, 19},
+        {"equal budgets", {500, 500}, 1},
+        {"a last round capped", {30, 100}, 3},
+        {"many rounds", {10, 410}, 40},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const B b = c.budgets;
+        const auto full = static_cast<float>(b.max);
+        EXPECT_EQ(analysis::sweep_rounds(b), c.rounds);
+        // Before the rounds: the board's position full, the rest at the quick pass.
+        auto h = analysis::sweep_bar_heights(0.5F, b);
+        ASSERT_EQ(h.size(), 25u);
+        for (std::size_t i = 0; i < h.size(); ++i)
+            EXPECT_EQ(h[i], i == 9 ? full : static_cast<float>(b.fast)) << i;
+        EXPECT_FALSE(analysis::sweep_at(1.1F, b).running);
+        EXPECT_TRUE(analysis::sweep_at(1.2F, b).running);
+        // Every bar only rises, never past the full search, and all are full from 2.9 on.
+        std::vector<float> last = h;
+        for (float t = 1.2F; t < 4; t += 0.01F) {
+            h = analysis::sweep_bar_heights(t, b);
+            for (std::size_t i = 0; i < h.size(); ++i) {
+                EXPECT_GE(h[i], last[i] - 0.01F) << t << " " << i;
+                EXPECT_LE(h[i], full) << t;
+            }
+            last = h;
+        }
+        EXPECT_EQ(analysis::sweep_at(2.95F, b).round, c.rounds);
+        for (const float v : analysis::sweep_bar_heights(3.0F, b))
+            EXPECT_EQ(v, full);
+        EXPECT_FALSE(analysis::sweep_at(3.3F, b).running);
+    }
+    // In the middle of a round the bars stand apart: each starts at its own moment.
+    const auto mid = analysis::sweep_bar_heights(1.2F + 1.7F * 0.5F / 19, {25, 500});
+    EXPECT_GT(std::set<float>(mid.begin(), mid.end()).size(), 5u);
+}
+
+TEST(AnalysisFigures, ARegionRanksItsFourMovesFirstAndAnExclusionPutsItsMovesLast) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    const analysis::RegionTables t = analysis::region_tables(demo);
+    ASSERT_TRUE(t.built);
+    EXPECT_EQ(t.node, demo.node_at(14));
+    const rv::NodeAnalysis* stored = rv::analysis_of(demo.analyses, t.node);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(*rv::analysis_of(t.before, t.node), *stored);
+
+    // The region's best is (6, 6); every move of the earlier search ranks after the four.
+    const rv::NodeAnalysis& region = *rv::analysis_of(t.region, t.node);
+    const auto ranked = rv::ranked_candidates(region);
+    ASSERT_GE(ranked.size(), 4u);
+    const game::Point expected[] = {{6, 6}, {5, 6}, {6, 5}, {7, 7}};
+    const bool black = demo.game.to_play(t.node) == game::Color::Black;
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(ranked[i]->mv, game::Vertex::at(expected[i])) << i;
+        // Each loses points for the player to move, the first least.
+        const double lead = stored->root->score_lead;
+        EXPECT_EQ(ranked[i]->score_lead < lead, black) << i;
+        EXPECT_NEAR(ranked[i]->winrate, demo::win_rate_of_lead(ranked[i]->score_lead), 1e-12);
+    }
+    for (std::size_t i = 4; i < ranked.size(); ++i)
+        EXPECT_EQ(ranked[i]->order, rv::UNRANKED);
+
+    // The exclusion keeps the earlier moves' ranking outside (2, 5)–(4, 8) with no gap.
+    const rv::NodeAnalysis& excluded = *rv::analysis_of(t.excluded, t.node);
+    EXPECT_EQ(excluded.candidates.size(), stored->candidates.size());
+    std::vector<std::uint32_t> orders;
+    bool any_inside = false;
+    for (const auto& [mv, c] : excluded.candidates) {
+        const auto p = mv.point();
+        const bool inside = p && p->x >= 2 && p->x <= 4 && p->y >= 5 && p->y <= 8;
+        any_inside = any_inside || inside;
+        if (inside)
+            EXPECT_EQ(c.order, rv::UNRANKED);
+        else
+            orders.push_back(c.order);
+    }
+    EXPECT_TRUE(any_inside);
+    std::sort(orders.begin(), orders.end());
+    for (std::size_t i = 0; i < orders.size(); ++i)
+        EXPECT_EQ(orders[i], i);
+
+    // The script: between the drag's end and the exclusion's arrival no rectangle stands.
+    using At = analysis::RegionsAt;
+    EXPECT_EQ(analysis::regions_at(0, 0.61F), (At{0, 0, 0}));
+    EXPECT_EQ(analysis::regions_at(0, 0.62F), (At{0, 1, 0}));
+    EXPECT_EQ(analysis::regions_at(2, 0.63F), (At{1, 0, 1}));
+    EXPECT_EQ(analysis::regions_at(2, 0.65F), (At{2, 2, 1}));
+    EXPECT_EQ(analysis::regions_at(3, 0.4F), (At{0, 0, 1}));
+}
+
+TEST(AnalysisFigures, TheFailedEnginesPopoverSaysWhatWentWrongAndOffersTwoRemedies) {
+    i18n::set_locales({"en"});
+    const auto sample = analysis::failure_sample();
+    EXPECT_EQ(sample.text, "The engine failed: the engine exited while loading the model");
+    EXPECT_EQ(sample.detail.size(), 2u);
+    using Kind = panels::engine_status::BannerAction::Kind;
+    EXPECT_EQ(sample.actions,
+              (std::vector<panels::engine_status::BannerAction>{{Kind::Retry}, {Kind::UseCpu}}));
+    // The search takes the message alone.
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::FailedPopover)),
+              std::vector<std::string>{sample.text});
+}
+
+TEST(AnalysisFigures, TheSampleGuessLosesItsPointsInACopyAndTheScoreCountsIt) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    const rv::MistakeClasses classes = rv::classes::defaults();
+    const analysis::GuessFigure g = analysis::guess_figure_state(demo, classes);
+    ASSERT_TRUE(g.built);
+    EXPECT_EQ(g.node, demo.node_at(9));
+    const game::Vertex at = game::Vertex::at(analysis::GUESS_POINT);
+    // The sample game's own analysis never gets the guess.
+    const rv::NodeAnalysis* own = rv::analysis_of(demo.analyses, g.node);
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->candidates.count(at), 0u);
+    EXPECT_EQ(rv::analysis_of(g.analyses, g.node)->candidates.at(at).visits, 60u);
+    // The guess gives away about 2.3 points (against the position's own reading): the fourth
+    // class of the defaults, not the best move, so the score finds no more best moves.
+    EXPECT_NEAR(g.outcome.guess_loss, 2.3, 1e-9);
+    EXPECT_EQ(g.outcome.class_index, 3u);
+    EXPECT_NE(g.outcome.best, at);
+    ASSERT_TRUE(g.outcome.game_move);
+    EXPECT_EQ(*g.outcome.game_move, demo.game.node_move(demo.node_at(10))->vertex);
+    EXPECT_EQ(g.before, (app::board::QuizTally{3.6, 2, 1}));
+    EXPECT_EQ(g.after.guesses, 3u);
+    EXPECT_EQ(g.after.best_guesses, 1u);
+    EXPECT_NEAR(g.after.loss_total, 3.6 + 2.3, 1e-9);
+}
+
+TEST(AnalysisFigures, TheModelNoticeNamesBothModelsAsTheyAreInEveryLanguage) {
+    for (const char* tag : {"en", "de", "ja"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        const std::string text = analysis::model_notice_text();
+        EXPECT_NE(text.find(analysis::SAMPLE_STORED_MODEL), std::string::npos) << text;
+        EXPECT_NE(text.find(analysis::SAMPLE_RUNNING_MODEL), std::string::npos) << text;
+    }
+    i18n::set_locales({"en"});
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::ModelNotice)),
+              std::vector<std::string>{"Recompute"});
+}
+
+TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {
+    i18n::set_locales({"en"});
+    const auto samples = analysis::indicator_samples();
+    ASSERT_EQ(samples.size(), 10u);
+    EXPECT_EQ(*samples[0].text, "Downloading model 42%");
+    EXPECT_FALSE(samples[6].text);
+    const auto labels = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Indicators));
+    ASSERT_EQ(labels.size(), 10u);
+    EXPECT_EQ(labels[6], "Engine ready");
+    EXPECT_EQ(labels[9], "No engine");
+    EXPECT_EQ(analysis::indicator_grid_height(10), 156);
+    EXPECT_EQ(analysis::indicator_grid_height(11), 234);
+    EXPECT_EQ(analysis::indicator_grid_height(0), 0);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::analysis_chapter_tests
