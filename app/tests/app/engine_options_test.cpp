@@ -27,6 +27,7 @@
 #include "app/windows/engine_window.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/log_lines.h"
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "windows/engine_setup/logs.h"
@@ -37,35 +38,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The messages the program logged during the test: every notice is written there too.
-class LoggedMessages {
-public:
-    LoggedMessages() {
-        previous_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
-            std::lock_guard lock(mutex_);
-            lines_.emplace_back(r.message);
-        });
-    }
-
-    ~LoggedMessages() { moriv::log::set_sink(std::move(previous_)); }
-
-    LoggedMessages(const LoggedMessages&) = delete;
-    LoggedMessages& operator=(const LoggedMessages&) = delete;
-
-    std::size_t count(std::string_view part) const {
-        std::lock_guard lock(mutex_);
-        std::size_t n = 0;
-        for (const auto& l : lines_)
-            n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-    moriv::log::Sink previous_;
-};
 
 class EngineOptionsRoad : public ::testing::Test {
 protected:
@@ -204,7 +176,7 @@ protected:
         return query.contains("overrideSettings") && query["overrideSettings"].contains(key);
     }
 
-    LoggedMessages logged_;
+    testing::LogLines logged_;
     testing::HeadlessImgui ui_{ImVec2(1000, 800)};
     settings::Settings settings_;
     fs::path dir_;

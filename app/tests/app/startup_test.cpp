@@ -11,6 +11,7 @@
 #include "moriv/base/log.h"
 
 #include "support/fresh_app.h"
+#include "support/log_lines.h"
 
 namespace moriv::app::startup {
 namespace {
@@ -64,35 +65,6 @@ TEST(SettingsFolder, ItHoldsTheSettingsFileAndIsNoneWithoutAnyLocation) {
     setup_locale(opts);
 }
 
-// Every record of the test, as "target: message".
-class Lines {
-public:
-    Lines() {
-        previous_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(std::string(r.target) + ": " + std::string(r.message));
-        });
-    }
-
-    ~Lines() { moriv::log::set_sink(std::move(previous_)); }
-
-    Lines(const Lines&) = delete;
-    Lines& operator=(const Lines&) = delete;
-
-    std::size_t count(std::string_view part) const {
-        std::lock_guard lock(mutex_);
-        std::size_t n = 0;
-        for (const auto& l : lines_)
-            n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-    moriv::log::Sink previous_;
-};
-
 TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsItsOwn) {
     struct Case {
         const char* name;
@@ -112,7 +84,7 @@ TEST(StartSteps, TheStepsWithoutTheirServicesSaySoOnceAndTheScreenshotRunSkipsIt
         const ScopedVariable path("PATH", (dir / "empty").c_str());
         // A server to offer a download from (nothing listens there).
         const ScopedVariable server("MORIV_DOWNLOAD_SERVER", "http://127.0.0.1:9");
-        Lines lines;
+        testing::LogLines lines;
         auto app = testing::build_app(std::move(opts));
         ASSERT_TRUE(app);
         const std::string t = "moriv_app::app::startup: ";

@@ -378,32 +378,15 @@ TEST(HelpEditingPages, TheNumbersAndNamesThePagesStateAreTheProgramsOwn) {
 }
 
 TEST(HelpEditingPages, AWordOfAPageBodyFindsThePageWithASnippet) {
-    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
-    const std::vector<search::HelpIndexEntry> index =
-        search::build_index(all_pages(), {&km, false});
-
-    struct Case {
-        const char* query;
-        HelpPage page;
-    };
-
-    for (const Case& c :
-         {Case{"joseki", HelpPage::SetupStones}, Case{"seki", HelpPage::Scoring},
-          Case{"KaTrain", HelpPage::Comments}, Case{"resignation", HelpPage::GameInfo},
-          Case{"swatch", HelpPage::Drawings}, Case{"suicide", HelpPage::Playing},
-          Case{"exclusions", HelpPage::MoveTool}, Case{"fork", HelpPage::TreeEdits},
-          Case{"patch", HelpPage::Marks}}) {
-        SCOPED_TRACE(c.query);
-        const std::vector<search::SearchHit> hits = search::search(index, c.query);
-        const auto hit = std::ranges::find(hits, c.page, &search::SearchHit::page);
-        ASSERT_NE(hit, hits.end());
-        EXPECT_NE(search::lowercase_chars(hit->snippet).find(search::lowercase_chars(c.query)),
-                  std::u32string::npos)
-            << hit->snippet;
-        EXPECT_EQ(
-            search::lowercase_chars(page_title(c.page)).find(search::lowercase_chars(c.query)),
-            std::u32string::npos);
-    }
+    page_checks::expect_body_words_find_their_pages({{"joseki", HelpPage::SetupStones},
+                                                     {"seki", HelpPage::Scoring},
+                                                     {"KaTrain", HelpPage::Comments},
+                                                     {"resignation", HelpPage::GameInfo},
+                                                     {"swatch", HelpPage::Drawings},
+                                                     {"suicide", HelpPage::Playing},
+                                                     {"exclusions", HelpPage::MoveTool},
+                                                     {"fork", HelpPage::TreeEdits},
+                                                     {"patch", HelpPage::Marks}});
 }
 
 }  // namespace

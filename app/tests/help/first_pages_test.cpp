@@ -647,33 +647,17 @@ TEST(HelpFirstPages, TheLinePageNamesItsSamplePointInTheReadersCoordinateStyle) 
 }
 
 TEST(HelpFirstPages, AWordOfAPageBodyFindsThePageWithASnippet) {
-    const Keymap km = input::keymap::keymap_for(KeyPreset::Katrain, {});
-    const std::vector<search::HelpIndexEntry> index =
-        search::build_index(all_pages(), {&km, false});
-
-    struct Case {
-        const char* query;
-        HelpPage page;
-    };
-
-    for (const Case& c :
-         {Case{"metered", HelpPage::EngineSetup}, Case{"notices", HelpPage::Welcome},
-          Case{"middle-click", HelpPage::QuickTour}, Case{"lit", HelpPage::UsingHelp},
-          Case{"ko", HelpPage::BoardReading}, Case{"ownership", HelpPage::LinePreview},
-          Case{"tesuji", HelpPage::Policy}, Case{"walnut", HelpPage::BoardThemes},
-          Case{"fork", HelpPage::Variations}, Case{"collapsed", HelpPage::Find},
-          Case{"wheel", HelpPage::Stepping}}) {
-        SCOPED_TRACE(c.query);
-        const std::vector<search::SearchHit> hits = search::search(index, c.query);
-        const auto hit = std::ranges::find(hits, c.page, &search::SearchHit::page);
-        ASSERT_NE(hit, hits.end());
-        EXPECT_NE(search::lowercase_chars(hit->snippet).find(search::lowercase_chars(c.query)),
-                  std::u32string::npos)
-            << hit->snippet;
-        EXPECT_EQ(
-            search::lowercase_chars(page_title(c.page)).find(search::lowercase_chars(c.query)),
-            std::u32string::npos);
-    }
+    page_checks::expect_body_words_find_their_pages({{"metered", HelpPage::EngineSetup},
+                                                     {"notices", HelpPage::Welcome},
+                                                     {"middle-click", HelpPage::QuickTour},
+                                                     {"lit", HelpPage::UsingHelp},
+                                                     {"ko", HelpPage::BoardReading},
+                                                     {"ownership", HelpPage::LinePreview},
+                                                     {"tesuji", HelpPage::Policy},
+                                                     {"walnut", HelpPage::BoardThemes},
+                                                     {"fork", HelpPage::Variations},
+                                                     {"collapsed", HelpPage::Find},
+                                                     {"wheel", HelpPage::Stepping}});
 }
 
 }  // namespace

@@ -1,14 +1,20 @@
 #pragma once
 // What the help pages' tests read of a built page: its blocks' kinds as letters, the sizes of its
 // lists and its texts, shared by the chapters' page tables.
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "help/book.h"
+#include "help/search.h"
+#include "input/keymap.h"
 
 namespace moriv::app::help::page_checks {
 
@@ -66,6 +72,33 @@ inline std::vector<std::string> texts_of(const HelpDoc& doc) {
             b);
     }
     return out;
+}
+
+// A word that stands in a page's body and not in its title, and the page it must find.
+struct BodyWord {
+    const char* query;
+    HelpPage page;
+};
+
+// Each word, searched in the index of every page (the KaTrain keys), lists its page with a
+// snippet that holds the word; the page's title lacks it, so the body is what was searched.
+inline void expect_body_words_find_their_pages(std::initializer_list<BodyWord> words) {
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const std::vector<search::HelpIndexEntry> index =
+        search::build_index(all_pages(), {&km, false});
+    for (const BodyWord& w : words) {
+        SCOPED_TRACE(w.query);
+        const std::vector<search::SearchHit> hits = search::search(index, w.query);
+        const auto hit = std::ranges::find(hits, w.page, &search::SearchHit::page);
+        ASSERT_NE(hit, hits.end());
+        EXPECT_NE(search::lowercase_chars(hit->snippet).find(search::lowercase_chars(w.query)),
+                  std::u32string::npos)
+            << hit->snippet;
+        EXPECT_EQ(
+            search::lowercase_chars(page_title(w.page)).find(search::lowercase_chars(w.query)),
+            std::u32string::npos);
+    }
 }
 
 }  // namespace moriv::app::help::page_checks
