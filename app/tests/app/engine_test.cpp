@@ -36,6 +36,7 @@
 #include "settings/settings_apply.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/log_lines.h"
 #include "ui/access.h"
 
 namespace moriv::app {
@@ -43,47 +44,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// Every log record of the test, kept as "target: message".
-class LogCapture {
-public:
-    LogCapture() {
-        previous_ = moriv::log::set_sink([this](const moriv::log::Record& r) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(std::string(r.target) + ": " + std::string(r.message));
-        });
-    }
-
-    ~LogCapture() { moriv::log::set_sink(std::move(previous_)); }
-
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::size_t count(std::string_view part) const {
-        std::lock_guard lock(mutex_);
-        std::size_t n = 0;
-        for (const auto& l : lines_)
-            n += l.find(part) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-    // The messages of one target, a line each.
-    std::string messages_of(std::string_view target) const {
-        std::lock_guard lock(mutex_);
-        const std::string head = std::string(target) + ": ";
-        std::string out;
-        for (const auto& l : lines_) {
-            if (l.rfind(head, 0) == 0)
-                out += l.substr(head.size()) + "\n";
-        }
-        return out;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-    moriv::log::Sink previous_;
-};
 
 class EngineRoad : public ::testing::Test {
 protected:
@@ -167,7 +127,7 @@ protected:
 
     static bool alive(std::uint32_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
 
-    LogCapture logs_;
+    testing::LogLines logs_;
     testing::HeadlessImgui ui_;
     settings::Settings settings_;
     engine::EngineKnobs knobs_;

@@ -36,6 +36,18 @@ public:
         return n;
     }
 
+    // The messages of one target, a line each.
+    std::string messages_of(std::string_view target) const {
+        std::lock_guard lock(mutex_);
+        const std::string head = std::string(target) + ": ";
+        std::string out;
+        for (const auto& l : lines_) {
+            if (l.rfind(head, 0) == 0)
+                out += l.substr(head.size()) + "\n";
+        }
+        return out;
+    }
+
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> lines_;
