@@ -6,17 +6,13 @@
 namespace {
 using namespace moriv_e2e;
 
-const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
-
 TEST_F(WindowE2e, TheWholeGamePagePlaysItsRoundsFigure) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
 
     keys(win, "F1");
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);

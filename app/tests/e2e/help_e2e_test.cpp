@@ -123,17 +123,13 @@ void expect_chip(const Screen& screen, const nlohmann::json& chip) {
     EXPECT_TRUE(near(fill, screen.at(x + 3, y + 1), 4)) << "the chip is filled evenly";
 }
 
-const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
-
 TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
     screenshot("help_before");
 
@@ -218,14 +214,12 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
 }
 
 TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
 
     ASSERT_NO_FATAL_FAILURE(help_on_this_panel(win, dump, "Board area"));
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
@@ -278,14 +272,12 @@ TEST_F(WindowE2e, HelpOnThisPanelOpensThePageOfTheAreasPanelAndBackReturns) {
 }
 
 TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
 
     // The search finds the page by its title; Enter opens it.
@@ -425,14 +417,12 @@ TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) 
 }
 
 TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelveProblems) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
 
     // Help on This Panel from the Tree area: the tree's page, its note dot and frame drawn in
     // the tree's own colours left of their terms.

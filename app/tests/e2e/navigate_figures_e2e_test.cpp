@@ -6,8 +6,6 @@
 namespace {
 using namespace moriv_e2e;
 
-const char* const RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
-
 // The share of sampled pixels of the rectangle that differ between two pictures.
 double changed_share(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1) {
     int changed = 0;
@@ -71,14 +69,12 @@ void plays_and_holds(const std::string& win,
 }
 
 TEST_F(WindowE2e, TheTourOnTheFirstPageAndTheAutoplayFigurePlayAndHoldUnderThePointer) {
-    const fs::path record = dir_ / "records" / "a.sgf";
-    ASSERT_TRUE(moriv::files::write_atomic(record, RECORD));
-    const fs::path log = dir_ / "out.log";
-    const fs::path dump = dir_ / "access.json";
-    DumpingProgram prog(dump, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    const std::string win = window_of(prog.pid());
-    ASSERT_FALSE(win.empty());
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
 
     // The first page opens with the window tour at its first area.
     keys(win, "F1");

@@ -393,6 +393,33 @@ inline std::string window_of(pid_t pid, std::chrono::seconds limit = 180s) {
     }
 }
 
+// The three-move 9×9 record the help and figure tests open the program on.
+inline constexpr const char* SMALL_RECORD = "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
+
+// The program started on a record written into the test's folder (records/a.sgf), with its
+// log and accessibility dump beside it, once its first frame is drawn: `win` is its window,
+// empty when the record could not be written or no window came.
+struct ProgramOnRecord {
+    ProgramOnRecord(const fs::path& dir, std::string_view text)
+        : record(dir / "records" / "a.sgf"),
+          log(dir / "out.log"),
+          dump(dir / "access.json"),
+          prog(dump, {"--data-dir", (dir / "data").string(), written(record, text)}, log),
+          win(log_has(log, "first frame") ? window_of(prog.pid()) : std::string()) {}
+
+    fs::path record;
+    fs::path log;
+    fs::path dump;
+    DumpingProgram prog;
+    std::string win;
+
+private:
+    static std::string written(const fs::path& file, std::string_view text) {
+        EXPECT_TRUE(moriv::files::write_atomic(file, text)) << file;
+        return file.string();
+    }
+};
+
 // The program under test that drew the window, and the file it counts its frames in; none for
 // a window of another process, or of a program that counts no frames.
 inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::string& window) {
