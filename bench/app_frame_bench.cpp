@@ -8,7 +8,8 @@
 // tree, engine figures) with three notices standing in the corner. And a game of 100,000 moves
 // analysed throughout, standing on its last move: a frame where nothing changed must not walk
 // the whole line (the menus' checks, the clocks, the summary and the tables keep what they
-// found until the game, its analyses or the node move). And the standing and stepping frames
+// found until the game, its analyses or the node move), and the first frame after it arrives
+// (the tables name the shapes of the rows in view only). And the standing and stepping frames
 // with a screen reader listening: the accessibility record built and its objects brought up to
 // date for the desktop's bus (not connected here), against the same frames without one.
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "app/layouts/experience.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "instructions.h"
 #include "layouts/experience.h"
 #include "platform/screen_reader.h"
 #include "smoke.h"
@@ -40,6 +42,33 @@ using namespace moriv;
 namespace app = moriv::app;
 
 enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader };
+
+// One line of that many moves (`line`: its nodes, root first).
+game::Game long_line(std::size_t nodes, std::vector<game::NodeKey>& line) {
+    game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    line.assign(1, g.root());
+    for (std::uint32_t i = 0; i + 1 < nodes; ++i) {
+        const std::uint32_t p = (i * 7) % 361;
+        line.push_back(bench::play(g, line.back(), i % 2 == 0, static_cast<std::uint8_t>(p % 19),
+                                   static_cast<std::uint8_t>(p / 19)));
+    }
+    return g;
+}
+
+// The long line opened on its last move with each position's value known (no candidates: a
+// long game's every position searched in full would not fit in memory here).
+void open_analysed(app::App& a, game::Game g, const std::vector<game::NodeKey>& line) {
+    app::engine::replace_game(a, std::move(g), {}, {}, line.back());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        review::NodeAnalysis& n = review::analysis_entry(a.doc.review().analyses, line[i]);
+        n.root = review::RootInfo{};
+        n.root->visits = 400;
+        n.root->score_lead = i % 50 == 0 ? 9.0 : 0.5;
+        n.root->winrate = 0.5;
+        n.complete = true;
+    }
+    ++a.doc.change_counter;
+}
 
 void layout_frame(benchmark::State& state,
                   bool stepping,
@@ -69,26 +98,8 @@ void layout_frame(benchmark::State& state,
         for (const auto& [node, analysis] : fixture.analyses)
             review::analysis_entry(a.doc.review().analyses, node) = analysis;
     } else {
-        // One line of that many moves, each position's value known (no candidates: a long
-        // game's every position searched in full would not fit in memory here).
-        game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
-        line.push_back(g.root());
-        for (std::uint32_t i = 0; i + 1 < nodes; ++i) {
-            const std::uint32_t p = (i * 7) % 361;
-            line.push_back(bench::play(g, line.back(), i % 2 == 0,
-                                       static_cast<std::uint8_t>(p % 19),
-                                       static_cast<std::uint8_t>(p / 19)));
-        }
-        app::engine::replace_game(a, std::move(g), {}, {}, line.back());
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            review::NodeAnalysis& n = review::analysis_entry(a.doc.review().analyses, line[i]);
-            n.root = review::RootInfo{};
-            n.root->visits = 400;
-            n.root->score_lead = i % 50 == 0 ? 9.0 : 0.5;
-            n.root->winrate = 0.5;
-            n.complete = true;
-        }
-        ++a.doc.change_counter;
+        game::Game g = long_line(nodes, line);
+        open_analysed(a, std::move(g), line);
     }
     app::experience::apply_standard_layout(a, level);
     app::FrameIo io;
@@ -122,6 +133,8 @@ void layout_frame(benchmark::State& state,
     }
     std::size_t step = line.size() - 1;
     int vertices = 0;
+    bench::InstructionCounter instructions;
+    instructions.start();
     for (auto _ : state) {
         if (stepping) {
             step = step == 1 ? line.size() - 1 : step - 1;
@@ -130,6 +143,9 @@ void layout_frame(benchmark::State& state,
         vertices = frame();
         benchmark::DoNotOptimize(vertices);
     }
+    if (const auto counted = instructions.stop())
+        state.counters["instructions"] =
+            benchmark::Counter(static_cast<double>(*counted), benchmark::Counter::kAvgIterations);
     state.counters["vertices"] = vertices;
     if (reader) {
         state.counters["objects"] = static_cast<double>(app::screen_reader::object_count());
@@ -165,6 +181,44 @@ void BM_AdvancedFrame_Analysed100000(benchmark::State& state) {
                  bench::full_or_smoke<std::size_t>(100'001, 2'001));
 }
 
+// The first frame after a record of 100,000 analysed moves arrives, in the Advanced layout
+// already arranged: what the player waits for before the game shows (the tables, the chart and
+// the tree meet the new line). Each iteration opens a fresh copy of the record.
+void BM_AdvancedFrame_Analysed100000_First(benchmark::State& state) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-bench-first-frame-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
+    app::startup::StartupOptions opts;
+    opts.data_dir = dir / "data";
+    opts.settings_path = dir / "data" / "settings.json";
+    opts.settings.ui.experience = app::experience::Experience::Advanced;
+    auto built = app::startup::build_app(std::move(opts), []() {});
+    if (!built) {
+        state.SkipWithError("the App could not be built");
+        return;
+    }
+    app::App& a = **built;
+    std::vector<game::NodeKey> line;
+    const game::Game record = long_line(bench::full_or_smoke<std::size_t>(100'001, 2'001), line);
+    app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
+    app::FrameIo io;
+    const auto frame = [&]() {
+        return toolkit.frame([&]() { app::frame::update(a, io); });
+    };
+    // The areas arranged on an empty game first, as at start.
+    for (int i = 0; i < 4; ++i)
+        frame();
+    for (auto _ : state) {
+        state.PauseTiming();
+        open_analysed(a, record, line);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(frame());
+    }
+    built->reset();
+    fs::remove_all(dir);
+}
+
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {
     layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
 }
@@ -181,5 +235,6 @@ BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

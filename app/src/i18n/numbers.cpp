@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 #include <unicode/numberformatter.h>
 #include <unicode/unistr.h>
@@ -23,6 +24,8 @@ constexpr std::uint32_t MAX_PRECISION = 65'535;
 using FormatterKey = std::tuple<std::string, bool, std::uint32_t>;
 thread_local std::map<FormatterKey, std::unique_ptr<icu::number::LocalizedNumberFormatter>>
     FORMATTERS;
+
+constexpr std::size_t WRITTEN_KEPT = 8192;
 
 const icu::number::LocalizedNumberFormatter* formatter(std::string_view lang,
                                                        bool grouping,
@@ -171,6 +174,16 @@ std::optional<std::string> localize_digits(std::string_view lang,
     std::uint32_t fraction = 0;
     if (!is_plain_decimal(plain, fraction))
         return std::nullopt;
+    // The texts already written, by language, grouping and plain text: the tables write the
+    // same few hundred figures ("-0.5", "12.0%") over and over, and the locale's formatter
+    // takes a microsecond or more each time. Forgotten whole when it grows large.
+    thread_local std::unordered_map<std::string, std::string> written;
+    std::string key;
+    key.reserve(lang.size() + plain.size() + 2);
+    key.append(lang).push_back(grouping ? '\x1f' : '\x1e');
+    key.append(plain);
+    if (const auto it = written.find(key); it != written.end())
+        return it->second;
     const auto* f = formatter(lang, grouping, fraction);
     if (f == nullptr)
         return std::nullopt;
@@ -183,6 +196,9 @@ std::optional<std::string> localize_digits(std::string_view lang,
         return std::nullopt;
     std::string out;
     text.toUTF8String(out);
+    if (written.size() >= WRITTEN_KEPT)
+        written.clear();
+    written.emplace(std::move(key), out);
     return out;
 }
 

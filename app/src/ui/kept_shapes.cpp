@@ -52,8 +52,11 @@ void KeptShapes::replay(ImDrawList& list) const {
                     p.vertices * sizeof(ImDrawVert));
         list._VtxWritePtr += p.vertices;
         list._VtxCurrentIdx += p.vertices;
+        ImDrawIdx* out = list._IdxWritePtr;
+        const std::uint32_t* in = indices_.data() + p.first_index;
         for (std::uint32_t k = 0; k < p.indices; ++k)
-            list.PrimWriteIdx(static_cast<ImDrawIdx>(base + indices_[p.first_index + k]));
+            out[k] = static_cast<ImDrawIdx>(base + in[k]);
+        list._IdxWritePtr += p.indices;
         if (other_texture)
             list.PopTextureID();
         if (other_clip)
@@ -139,7 +142,31 @@ void KeptShapes::finish(std::uint64_t key) {
         vertices_.clear();
         indices_.clear();
         pieces_.clear();
+        return;
     }
+    // Neighbouring pieces under one texture and clip become one, so that a replay of many small
+    // shapes (a long line's marks) reserves and copies in few large steps. A merged piece stays
+    // far below the 16-bit indices' reach, as each piece did.
+    std::vector<Piece> merged;
+    for (const Piece& p : pieces_) {
+        if (!merged.empty()) {
+            Piece& last = merged.back();
+            const bool same = last.texture == p.texture && last.clip.x == p.clip.x &&
+                              last.clip.y == p.clip.y && last.clip.z == p.clip.z &&
+                              last.clip.w == p.clip.w;
+            if (same && last.vertices + p.vertices <= MERGED_VERTICES &&
+                last.first_vertex + last.vertices == p.first_vertex &&
+                last.first_index + last.indices == p.first_index) {
+                for (std::uint32_t k = 0; k < p.indices; ++k)
+                    indices_[p.first_index + k] += last.vertices;
+                last.vertices += p.vertices;
+                last.indices += p.indices;
+                continue;
+            }
+        }
+        merged.push_back(p);
+    }
+    pieces_ = std::move(merged);
 }
 
 }  // namespace moriv::app::ui

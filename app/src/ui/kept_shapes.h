@@ -45,6 +45,8 @@ private:
         ImVec4 clip;
     };
 
+    static constexpr std::uint32_t MERGED_VERTICES = 8192;
+
     std::vector<ImDrawVert> vertices_;
     std::vector<std::uint32_t> indices_;  // from the piece's first vertex
     std::vector<Piece> pieces_;

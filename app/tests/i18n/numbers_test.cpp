@@ -61,6 +61,20 @@ TEST(LocalizeDigits, KeepsTheWrittenFractionAndRefusesOtherText) {
     }
 }
 
+// The texts once written are kept by language, grouping and text: asked again in turn, each
+// asks for its own form, and a cache grown past its size starts afresh with the same answers.
+TEST(LocalizeDigits, AKeptTextIsEachLanguagesAndGroupingsOwn) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(localize_digits("de", "1234.5", true), "1.234,5");
+        EXPECT_EQ(localize_digits("en", "1234.5", true), "1,234.5");
+        EXPECT_EQ(localize_digits("de", "1234.5", false), "1234,5");
+    }
+    for (int i = 0; i < 9000; ++i)
+        ASSERT_EQ(localize_digits("en", std::to_string(i) + ".5", false), std::to_string(i) + ".5");
+    EXPECT_EQ(localize_digits("de", "1234.5", true), "1.234,5");
+}
+
 TEST(NumberFormatter, FluentNumberOptions) {
     struct Case {
         const char* lang;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "moriv/game/board.h"
@@ -126,6 +128,46 @@ TEST(MovesRows, ACoordinatesOrLanguageChangeRewritesTheCachedRows) {
     }
     i18n::coordinates::set_style_setting("");
     EXPECT_EQ(cache.builds(), 3u);
+}
+
+// The cache's rows leave their shape names to be asked for: a row is named the first time it
+// is asked, as `build_rows` names it, and named again only for another document revision or
+// another list of rows.
+TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
+    Line line(8);
+    const game::Point played = *line.game.node_move(line.nodes[3])->point();
+    line.analyses[line.nodes[2]] =
+        analysis(0.0, {candidate(game::Vertex::at({3, 3}), 0, 1.0, 300),
+                       candidate(game::Vertex::at(played), 1, 0.0, 100)});
+    const auto classes = review::classes::defaults();
+    DescriptionCache full_descriptions;
+    const auto full =
+        build_rows(line.game, line.analyses, classes, line.nodes.back(), full_descriptions, 1);
+    ASSERT_TRUE(std::any_of(full.begin(), full.end(), [](const MoveRow& r) { return r.shape; }));
+    ASSERT_TRUE(full[2].best_shape) << "the engine's 4-4 point has a name";
+
+    DescriptionCache descriptions;
+    RowsCache cache;
+    const auto rows =
+        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
+    ASSERT_EQ(rows->size(), full.size());
+    for (const MoveRow& r : *rows) {
+        EXPECT_FALSE(r.shape);
+        EXPECT_FALSE(r.best_shape);
+    }
+    EXPECT_EQ(cache.named(), 0u);
+    for (const std::size_t i : {2U, 0U, 2U, 7U}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cache.shapes(line.game, i, descriptions, 1),
+                  (RowShapes{full[i].shape, full[i].best_shape}));
+    }
+    EXPECT_EQ(cache.named(), 3u);
+    EXPECT_EQ(cache.shapes(line.game, 99, descriptions, 1), RowShapes{});
+    cache.shapes(line.game, 2, descriptions, 2);
+    EXPECT_EQ(cache.named(), 4u) << "another document revision names again";
+    cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2, 2);
+    cache.shapes(line.game, 2, descriptions, 2);
+    EXPECT_EQ(cache.named(), 5u) << "new rows are named afresh";
 }
 
 TEST(MovesRows, TheRowOfANodeAndTheComingFinding) {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +233,67 @@ TEST(TreeLayout, HugeTreesLayOutWithoutRecursion) {
     const Layout nested = build_layout(stairs, {});
     EXPECT_EQ(nested.cells.size(), 60001u);
     EXPECT_EQ(nested.rows, 30001u);
+}
+
+// The index a frame reads the cells in view by: for every range of columns it gives exactly
+// the cells (and the segments leading to them) that a pass over all of them finds, and each
+// node's cell is the one the grid holds.
+TEST(TreeCacheRefresh, TheColumnIndexFindsWhatAPassOverEveryCellFinds) {
+    game::Game g = empty_game();
+    std::vector<game::NodeKey> main{g.root()};
+    for (int i = 0; i < 12; ++i)
+        main.push_back(blank(g, main.back()));
+    // Side lines of different lengths, one forking again, so that columns hold several rows.
+    for (const int from : {2, 2, 5, 9}) {
+        game::NodeKey at = main[static_cast<std::size_t>(from)];
+        for (int i = 0; i < from; ++i)
+            at = blank(g, at);
+        blank(g, at);
+    }
+    TreeCache cache;
+    refresh(cache, g, {}, main.back(), std::nullopt);
+    const TreeLayout& l = *cache.layout;
+    const auto& cells = l.grid.cells;
+    ASSERT_GT(l.grid.rows, 2u);
+
+    struct Range {
+        double first;
+        double last;
+    };
+
+    const Range ranges[] = {{0, 0},      {3, 3},     {2, 6}, {-5, 1},  {10, 40},
+                            {-1e9, 1e9}, {7.5, 8.5}, {6, 2}, {30, 40}, {-9, -1}};
+    for (const Range& r : ranges) {
+        SCOPED_TRACE(::testing::Message() << r.first << " … " << r.last);
+        const auto in = [&](std::uint32_t column) {
+            return column >= r.first && column <= r.last;
+        };
+        std::vector<std::uint32_t> expected;
+        for (std::uint32_t i = 0; i < cells.size(); ++i)
+            if (in(cells[i].column))
+                expected.push_back(i);
+        const auto span = cells_in_columns(l.columns, r.first, r.last);
+        std::vector<std::uint32_t> got(span.begin(), span.end());
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, expected);
+
+        std::size_t segments = 0;
+        for (const Segment& s : l.segments)
+            segments += in(cells[s.child_cell].column) ? 1 : 0;
+        const auto found = segments_in_columns(l, r.first, r.last);
+        EXPECT_EQ(found.size(), segments);
+        for (const Segment& s : found)
+            EXPECT_TRUE(in(cells[s.child_cell].column));
+    }
+    for (std::uint32_t i = 0; i < cells.size(); ++i)
+        EXPECT_EQ(cell_index(l, cells[i].node), i);
+    EXPECT_FALSE(cell_index(l, game::NodeKey{9999, 1}));
+    EXPECT_FALSE(cell_index(l, game::NodeKey{main[3].index, main[3].version + 1}));
+    // A layout made by hand, without the index, still answers by a pass over its cells.
+    TreeLayout by_hand;
+    by_hand.grid = l.grid;
+    EXPECT_EQ(cell_index(by_hand, cells[5].node), 5u);
+    EXPECT_TRUE(cells_in_columns(by_hand.columns, 0, 100).empty());
 }
 
 TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {

@@ -111,7 +111,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            display.animations,
                            display.animation_style,
                            idle_note,
-                           st.revision};
+                           st.revision,
+                           app.doc.game().entry(app.doc.current).move_number()};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)

@@ -72,6 +72,8 @@ void take_hover(App& app,
     MovesPreview& preview = app.records.moves;
     const MoveRow& row = rows[hover.index];
     const game::Game& game = app.doc.game();
+    const RowShapes& named = app.records.moves_rows.shapes(
+        game, hover.index, app.records.descriptions, document_revision(app.doc));
     const bool outlines = app.shell.settings.display.shape_outlines;
     switch (hover.kind) {
         case HoverKind::Row:
@@ -79,9 +81,9 @@ void take_hover(App& app,
             preview.hover_move = options.hover_moves ? std::optional(row.node) : std::nullopt;
             preview.hover_position =
                 options.hover_position ? std::optional(row.node) : std::nullopt;
-            if (hover.kind == HoverKind::MoveShape && row.shape && outlines)
+            if (hover.kind == HoverKind::MoveShape && named.shape && outlines)
                 preview.preview_stones =
-                    game::board::stones_among(*game.position(row.node), row.shape->stones(), {});
+                    game::board::stones_among(*game.position(row.node), named.shape->stones(), {});
             return;
         case HoverKind::Best:
         case HoverKind::BestShape: {
@@ -91,10 +93,10 @@ void take_hover(App& app,
             preview.hover_best = std::pair{row.node, best};
             const auto parent = game.parent(row.node);
             const auto move = game.node_move(row.node);
-            if (hover.kind == HoverKind::BestShape && row.best_shape && outlines && parent &&
+            if (hover.kind == HoverKind::BestShape && named.best_shape && outlines && parent &&
                 move) {
                 auto stones = stones_after(*game.position(*parent), move->color, best, game.rules(),
-                                           row.best_shape->stones());
+                                           named.best_shape->stones());
                 if (!stones.empty())
                     preview.preview_stones = std::move(stones);
             }
@@ -155,6 +157,10 @@ MovesResponse body(
     for (std::size_t i = 0; i < rv.config.classes.thresholds.size(); ++i)
         view.class_names.push_back(review::classes::class_name(rv.config.classes, i));
     view.id = id;
+    const std::uint64_t described = document_revision(doc);
+    view.shapes = [&](std::size_t index) -> const RowShapes& {
+        return records.moves_rows.shapes(game, index, records.descriptions, described);
+    };
 
     ImGui::SetCursorScreenPos(min);
     ImGui::PushID(static_cast<int>(id));

@@ -61,7 +61,11 @@ bool empty_note(ImVec2 min,
 
 }  // namespace
 
-std::size_t current_index(const ChartSeries& series, game::NodeKey node) {
+std::size_t current_index(const ChartSeries& series, game::NodeKey node, std::uint32_t guess) {
+    // A line of moves from the root holds each node at its move number: looked at there first,
+    // so a long game's frame does not search its whole line.
+    if (guess < series.nodes.size() && series.nodes[guess] == node)
+        return guess;
     const auto it = std::find(series.nodes.begin(), series.nodes.end(), node);
     if (it != series.nodes.end())
         return static_cast<std::size_t>(it - series.nodes.begin());
@@ -94,9 +98,9 @@ ChartOutcome show(ImVec2 min, ImVec2 max, ImGuiID id, const ChartInput& input) {
     options.style = input.style;
     options.series_revision = input.series_revision;
     const Rect area{min.x, min.y, max.x, max.y};
-    const render::ChartResponse r =
-        render::show(area, id, s, input.class_colours, current_index(s, input.current), measure,
-                     input.pending, options);
+    const render::ChartResponse r = render::show(
+        area, id, s, input.class_colours, current_index(s, input.current, input.current_guess),
+        measure, input.pending, options);
     const auto node_at = [&](std::optional<std::size_t> i) -> std::optional<game::NodeKey> {
         if (!i || *i >= s.nodes.size())
             return std::nullopt;

@@ -43,6 +43,9 @@ struct ChartInput {
     activity::Style style = activity::Style::Rainbow;
     std::optional<EmptyNote> idle_note;  // none: the chart's own words
     std::uint64_t series_revision = 0;   // moves when the series changes; 0: unknown
+    // Where the board's node likely stands in the series (its move number, which is its place
+    // on a line of moves from the root), looked at before the whole series is searched.
+    std::uint32_t current_guess = 0;
 };
 
 struct ChartOutcome {
@@ -56,7 +59,8 @@ struct ChartOutcome {
 };
 
 // The board's line index: the node's place in the series, else the last index (0 when empty).
-std::size_t current_index(const ChartSeries& series, game::NodeKey node);
+// `guess` is looked at first.
+std::size_t current_index(const ChartSeries& series, game::NodeKey node, std::uint32_t guess = 0);
 
 // Whether any node of the line has a value for the measure.
 bool has_values(const ChartSeries& series, areas::ChartMeasure measure);

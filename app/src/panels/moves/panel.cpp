@@ -100,8 +100,14 @@ void row(const RowStyle& style,
          bool current,
          MovesResponse& response) {
     std::optional<MoveRow> plain;
+    if (style.view.shapes) {
+        plain = style.view.rows[index];
+        const RowShapes& named = style.view.shapes(index);
+        plain->shape = named.shape;
+        plain->best_shape = named.best_shape;
+    }
     if (style.view.engine_hidden)
-        plain = without_engine(style.view.rows[index]);
+        plain = without_engine(plain ? *plain : style.view.rows[index]);
     const MoveRow& r = plain ? *plain : style.view.rows[index];
     const MovesLayout& l = style.layout;
     const float s = style.points;

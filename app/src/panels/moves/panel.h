@@ -6,6 +6,7 @@
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <span>
@@ -44,6 +45,8 @@ struct MovesView {
     // The rows show their moves alone: no loss, visits or engine's choice (a game against the
     // engine is under way).
     bool engine_hidden = false;
+    // The shape names of a row, asked only for the rows drawn; none: the rows carry them.
+    std::function<const RowShapes&(std::size_t)> shapes;
 };
 
 // Where the pointer rests on a row: the row, its move's shape name, the best-move column, or

@@ -45,7 +45,8 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 const review::MistakeClasses& classes,
                                 game::NodeKey line_end,
                                 DescriptionCache& descriptions,
-                                std::uint64_t revision) {
+                                std::uint64_t revision,
+                                Shapes shapes) {
     std::vector<MoveRow> rows;
     const std::vector<game::NodeKey> path = game.path_to(line_end);
     rows.reserve(path.size());
@@ -83,16 +84,57 @@ std::vector<MoveRow> build_rows(const game::Game& game,
             if (best != nullptr && !(best->mv == move->vertex)) {
                 row.best = move_text(best->mv, game.height());
                 row.best_point = best->mv.point();
-                row.best_shape = label_of(
-                    descriptions.describe(game, revision, parent, {}, move->color, best->mv),
-                    words);
+                if (shapes == Shapes::Named)
+                    row.best_shape = label_of(
+                        descriptions.describe(game, revision, parent, {}, move->color, best->mv),
+                        words);
             }
         }
-        row.shape = label_of(
-            descriptions.describe(game, revision, parent, {}, move->color, move->vertex), words);
+        if (shapes == Shapes::Named)
+            row.shape = label_of(
+                descriptions.describe(game, revision, parent, {}, move->color, move->vertex),
+                words);
         rows.push_back(std::move(row));
     }
     return rows;
+}
+
+RowShapes describe_row(const game::Game& game,
+                       const MoveRow& row,
+                       DescriptionCache& descriptions,
+                       std::uint64_t revision) {
+    RowShapes out;
+    const auto parent = game.parent(row.node);
+    const std::optional<game::Move> move = game.node_move(row.node);
+    if (!parent || !move)
+        return out;
+    NamedWords words;
+    out.shape = label_of(
+        descriptions.describe(game, revision, *parent, {}, move->color, move->vertex), words);
+    if (row.best && row.best_point)
+        out.best_shape = label_of(descriptions.describe(game, revision, *parent, {}, move->color,
+                                                        game::Vertex::at(*row.best_point)),
+                                  words);
+    return out;
+}
+
+const RowShapes& RowsCache::shapes(const game::Game& game,
+                                   std::size_t index,
+                                   DescriptionCache& descriptions,
+                                   std::uint64_t description_revision) {
+    static const RowShapes NONE;
+    if (!rows_ || index >= rows_->size())
+        return NONE;
+    if (shapes_revision_ != description_revision || shapes_.size() >= SHAPES_KEPT) {
+        shapes_.clear();
+        shapes_revision_ = description_revision;
+    }
+    if (const auto kept = shapes_.find(index); kept != shapes_.end())
+        return kept->second;
+    ++named_;
+    return shapes_
+        .emplace(index, describe_row(game, (*rows_)[index], descriptions, description_revision))
+        .first->second;
 }
 
 std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& game,
@@ -109,8 +151,9 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
         texts_ == texts)
         return rows_;
     texts_ = texts;
-    rows_ = std::make_shared<const std::vector<MoveRow>>(
-        build_rows(game, analyses, classes, line_end, descriptions, description_revision));
+    rows_ = std::make_shared<const std::vector<MoveRow>>(build_rows(
+        game, analyses, classes, line_end, descriptions, description_revision, Shapes::Later));
+    shapes_.clear();
     line_end_ = line_end;
     revision_ = revision;
     classes_ = classes;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <unordered_map>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -20,6 +21,10 @@
 
 namespace moriv::app::panels::moves {
 
+// Whether the rows are built with their shape names, or without, for the table to ask only
+// for the rows it draws (RowsCache::shapes).
+enum class Shapes : std::uint8_t { Named, Later };
+
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
 // off the main line marks its row and every later one as in a variation. The shapes come from
 // the description cache, asked with the document's revision.
@@ -28,7 +33,14 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 const review::MistakeClasses& classes,
                                 game::NodeKey line_end,
                                 DescriptionCache& descriptions,
-                                std::uint64_t revision);
+                                std::uint64_t revision,
+                                Shapes shapes = Shapes::Named);
+
+// A row's shape names, as `build_rows` names them.
+RowShapes describe_row(const game::Game& game,
+                       const MoveRow& row,
+                       DescriptionCache& descriptions,
+                       std::uint64_t revision);
 
 // The shared rows and what they were built for (the line's end, a revision that moves with
 // the document and its analyses, the classes and the texts' generation, which a change of
@@ -45,6 +57,17 @@ public:
 
     std::size_t builds() const { return builds_; }
 
+    // The shape names of the last answered rows' row `index`, worked out the first time a row
+    // is asked for: a line of a hundred thousand moves names the few dozen rows on screen, not
+    // every move whenever its analysis moves.
+    const RowShapes& shapes(const game::Game& game,
+                            std::size_t index,
+                            DescriptionCache& descriptions,
+                            std::uint64_t description_revision);
+
+    // How many rows were named since the cache was made (tests).
+    std::size_t named() const { return named_; }
+
     // A number naming the rows last answered, never given to other rows in this process
     // (0 before the first): what is derived from the rows alone is kept by it.
     std::uint64_t stamp() const { return stamp_; }
@@ -57,6 +80,12 @@ private:
     std::uint64_t texts_ = 0;  // the texts' generation (i18n/generation.h)
     review::MistakeClasses classes_;
     std::size_t builds_ = 0;
+    // The named rows of the answered rows, by row; emptied with every new list, and when it
+    // holds SHAPES_KEPT rows (a player scrolling a whole long line).
+    std::unordered_map<std::size_t, RowShapes> shapes_;
+    std::uint64_t shapes_revision_ = 0;
+    std::size_t named_ = 0;
+    static constexpr std::size_t SHAPES_KEPT = 4096;
 };
 
 // The moves a findings filter marks on the line, shared like the rows and rebuilt when the

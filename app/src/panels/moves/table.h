@@ -326,6 +326,14 @@ struct MoveRow {
     bool operator==(const MoveRow&) const = default;
 };
 
+// A row's shape names: its move's and the engine's choice's.
+struct RowShapes {
+    std::optional<ShapeLabel> shape;
+    Boxed<ShapeLabel> best_shape;
+
+    bool operator==(const RowShapes&) const = default;
+};
+
 struct MovesWidths {
     float number = 0;
     float change = 0;  // includes the class dot's 16 points

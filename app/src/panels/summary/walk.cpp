@@ -30,7 +30,7 @@ FindingsWalk findings_walk(const review::Review& review,
         FoundCache next{
             &review,  revision, analysis, filter, review.config.classes, review.config.findings,
             line_end, true,     {},       {}};
-        next.line = g.path_to(line_end);
+        next.line = std::make_shared<const std::vector<game::NodeKey>>(g.path_to(line_end));
         const auto found = review::findings(g, review.analyses, current, review.config.classes,
                                             review.config.findings, filter);
         std::vector<game::NodeKey> positions;
@@ -38,8 +38,8 @@ FindingsWalk findings_walk(const review::Review& review,
             if (const auto parent = g.parent(f.node))
                 positions.push_back(*parent);
         }
-        next.places = places_on(next.line, positions);
-        for (const game::NodeKey n : next.line) {
+        next.places = places_on(*next.line, positions);
+        for (const game::NodeKey n : *next.line) {
             const auto a = review.analyses.find(n);
             if (a == review.analyses.end() || !a->second.root) {
                 next.known = false;
@@ -51,14 +51,22 @@ FindingsWalk findings_walk(const review::Review& review,
     FindingsWalk out;
     out.line = cache->line;
     out.positions = cache->places;
-    // The board's node is on its own line; searched from the end, where a long game's board
-    // usually stands.
-    for (std::size_t i = out.line.size(); i > 0; --i) {
-        if (out.line[i - 1] == current) {
-            out.board = i - 1;
+    // The board's node is on its own line: first looked for where it last stood and beside it,
+    // then from the end, where a long game's board usually stands.
+    const std::vector<game::NodeKey>& line = *out.line;
+    const std::size_t hint = cache->board_hint;
+    for (const std::size_t at : {hint, hint + 1, hint - 1}) {
+        if (at < line.size() && line[at] == current) {
+            out.board = at;
             break;
         }
     }
+    for (std::size_t i = line.size(); !out.board && i > 0; --i) {
+        if (line[i - 1] == current)
+            out.board = i - 1;
+    }
+    if (out.board)
+        cache->board_hint = *out.board;
     out.state.total = static_cast<std::uint32_t>(out.positions.size());
     for (std::size_t k = 0; k < out.positions.size() && out.board; ++k) {
         if (out.positions[k] == *out.board) {
@@ -93,18 +101,18 @@ std::optional<game::NodeKey> walk_step(const FindingsWalk& walk, bool forward) {
     if (walk.positions.empty())
         return std::nullopt;
     if (!walk.board)
-        return walk.line[forward ? walk.positions.front() : walk.positions.back()];
+        return (*walk.line)[forward ? walk.positions.front() : walk.positions.back()];
     const std::size_t b = *walk.board;
     if (forward) {
         for (const std::size_t p : walk.positions) {
             if (p > b)
-                return walk.line[p];
+                return (*walk.line)[p];
         }
         return std::nullopt;
     }
     for (auto it = walk.positions.rbegin(); it != walk.positions.rend(); ++it) {
         if (*it < b)
-            return walk.line[*it];
+            return (*walk.line)[*it];
     }
     return std::nullopt;
 }
@@ -112,7 +120,7 @@ std::optional<game::NodeKey> walk_step(const FindingsWalk& walk, bool forward) {
 std::optional<game::NodeKey> walk_to(const FindingsWalk& walk, std::uint32_t place) {
     if (place < 1 || place > walk.positions.size())
         return std::nullopt;
-    return walk.line[walk.positions[place - 1]];
+    return (*walk.line)[walk.positions[place - 1]];
 }
 
 }  // namespace moriv::app::panels::summary

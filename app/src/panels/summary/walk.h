@@ -7,6 +7,7 @@
 // Thread contract: pure functions over the review; UI thread in practice.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,7 +32,9 @@ struct WalkState {
 
 struct FindingsWalk {
     WalkState state;
-    std::vector<game::NodeKey> line;     // the root to the end of the current line
+    // The root to the end of the current line, shared with the cache it came from: a long
+    // game's line is not copied on every frame that asks where the board stands.
+    std::shared_ptr<const std::vector<game::NodeKey>> line;
     std::vector<std::size_t> positions;  // per finding, in order: its position's place on line
     std::optional<std::size_t> board;    // the current node's place on the line
 };
@@ -60,8 +63,11 @@ struct FoundCache {
     bool known = false;
     // The line, root first, and the place on it of each finding's position (the parent of its
     // move) that is on it, in order: a long game's line is walked once, not on every frame.
-    std::vector<game::NodeKey> line;
+    std::shared_ptr<const std::vector<game::NodeKey>> line;
     std::vector<std::size_t> places;
+    // The board's place on the line when last asked: a step moves it by one, so the next ask
+    // looks there first.
+    std::size_t board_hint = 0;
 };
 
 // The same walk, taking the findings from `cache` when they are still those of this line and

@@ -1,9 +1,43 @@
 #include "panels/tree/cache.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <vector>
 
 namespace moriv::app::panels::tree {
+
+std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node) {
+    const std::vector<TreeCell>& cells = layout.grid.cells;
+    if (layout.cell_of_slot.empty()) {
+        const auto it = std::find_if(cells.begin(), cells.end(),
+                                     [&](const TreeCell& c) { return c.node == node; });
+        if (it == cells.end())
+            return std::nullopt;
+        return static_cast<std::uint32_t>(it - cells.begin());
+    }
+    if (node.index >= layout.cell_of_slot.size() || layout.cell_of_slot[node.index] == 0)
+        return std::nullopt;
+    const std::uint32_t at = layout.cell_of_slot[node.index] - 1;
+    if (at >= cells.size() || cells[at].node != node)
+        return std::nullopt;
+    return at;
+}
+
+std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last) {
+    const std::vector<std::uint32_t>& starts = layout.segment_starts;
+    if (starts.size() < 2)
+        return layout.segments;
+    const double lo = std::max(first, 0.0);
+    const double hi = std::min(last, static_cast<double>(starts.size() - 2));
+    if (!(lo <= hi))
+        return {};
+    const auto a = static_cast<std::size_t>(std::ceil(lo));
+    const auto b = static_cast<std::size_t>(std::floor(hi)) + 1;
+    if (a >= b)
+        return {};
+    return std::span(layout.segments).subspan(starts[a], starts[b] - starts[a]);
+}
 
 void refresh(TreeCache& cache,
              const game::Game& game,
@@ -40,6 +74,22 @@ void refresh(TreeCache& cache,
             fresh.segments.push_back(Segment{*c, GridPos{cells[*p].column, cells[*p].row}});
         }
         fresh.grid.edges = {};
+        // The segments by their child's column, in one counting pass.
+        {
+            std::vector<std::uint32_t> starts(static_cast<std::size_t>(fresh.grid.columns) + 1, 0);
+            for (const Segment& seg : fresh.segments)
+                ++starts[cells[seg.child_cell].column + 1];
+            for (std::size_t c = 1; c < starts.size(); ++c)
+                starts[c] += starts[c - 1];
+            std::vector<Segment> ordered(fresh.segments.size());
+            std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+            for (const Segment& seg : fresh.segments)
+                ordered[next[cells[seg.child_cell].column]++] = seg;
+            fresh.segments = std::move(ordered);
+            fresh.segment_starts = std::move(starts);
+        }
+        fresh.columns = index_columns(fresh.grid);
+        fresh.cell_of_slot = std::move(cell_of);
         fresh.line = line_nodes(game, current, anchor);
         fresh.current = current;
         fresh.anchor = anchor;

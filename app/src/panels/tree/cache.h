@@ -9,6 +9,7 @@
 // Thread contract: UI thread only; the cache lives in the application state.
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -39,7 +40,15 @@ struct TreeLayout {
     Layout grid;  // without its edges, which the segments replace
     // One per edge of the layout, in edge order; an edge with an end that has no cell is left
     // out.
+    // Ordered by the column of the node each leads to: column c's segments are those from
+    // segment_starts[c] up to segment_starts[c + 1] (columns + 1 entries, or none in a layout
+    // made by hand, whose readers then take every segment).
     std::vector<Segment> segments;
+    std::vector<std::uint32_t> segment_starts;
+    // The cells by column, and each node's cell + 1 by its slot in the game (0: none), so that
+    // a frame reaches the cells in view and the current node's without a pass over all of them.
+    ColumnIndex columns;
+    std::vector<std::uint32_t> cell_of_slot;
     NodeSet line;
     // What the line set was computed for.
     game::NodeKey current;
@@ -54,6 +63,12 @@ struct TreeCache {
     // Counts rebuilds: a reader that keeps results derived from the layout compares it.
     std::uint64_t rebuilds = 0;
 };
+
+// The index of the node's cell in the layout's grid; none when it has no cell.
+std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node);
+
+// The segments leading to the cells of columns `first` to `last` (both included).
+std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last);
 
 // Brings the cache up to date; afterwards `cache.layout` always holds a layout.
 void refresh(TreeCache& cache,

@@ -1,6 +1,7 @@
 #include "panels/tree/layout.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -319,6 +320,37 @@ bool collapse_hides(const game::Game& game, game::NodeKey node, game::NodeKey ta
         return false;
     const auto hidden = hideable_children(game, node);
     return std::find(hidden.begin(), hidden.end(), *(at + 1)) != hidden.end();
+}
+
+ColumnIndex index_columns(const Layout& grid) {
+    ColumnIndex index;
+    index.starts.assign(static_cast<std::size_t>(grid.columns) + 1, 0);
+    for (const TreeCell& cell : grid.cells)
+        ++index.starts[cell.column + 1];
+    for (std::size_t c = 1; c < index.starts.size(); ++c)
+        index.starts[c] += index.starts[c - 1];
+    index.cells.resize(grid.cells.size());
+    std::vector<std::uint32_t> next(index.starts.begin(), index.starts.end() - 1);
+    for (std::size_t i = 0; i < grid.cells.size(); ++i)
+        index.cells[next[grid.cells[i].column]++] = static_cast<std::uint32_t>(i);
+    return index;
+}
+
+std::span<const std::uint32_t> cells_in_columns(const ColumnIndex& index,
+                                                double first,
+                                                double last) {
+    if (index.starts.size() < 2)
+        return {};
+    const double columns = static_cast<double>(index.starts.size() - 1);
+    const double lo = std::max(first, 0.0);
+    const double hi = std::min(last, columns - 1);
+    if (!(lo <= hi))
+        return {};
+    const auto a = static_cast<std::size_t>(std::ceil(lo));
+    const auto b = static_cast<std::size_t>(std::floor(hi)) + 1;
+    if (a >= b)
+        return {};
+    return std::span(index.cells).subspan(index.starts[a], index.starts[b] - index.starts[a]);
 }
 
 }  // namespace moriv::app::panels::tree

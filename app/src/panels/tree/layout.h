@@ -63,6 +63,26 @@ std::span<const game::NodeKey> hideable_children(const game::Game& game, game::N
 
 Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed);
 
+// The cells of a layout by column: a frame of the panel visits the columns in view only, where
+// a line of a hundred thousand moves has a few dozen of them. 4 bytes a cell and a column.
+struct ColumnIndex {
+    // Indices into the layout's cells, column by column; placement order within a column.
+    std::vector<std::uint32_t> cells;
+    // Column c's cells are cells[starts[c]] up to cells[starts[c + 1]]; columns + 1 entries.
+    std::vector<std::uint32_t> starts;
+
+    bool operator==(const ColumnIndex&) const = default;
+};
+
+// Sorted in one counting pass, so a rebuild of a large tree costs a pass more, not a sort.
+ColumnIndex index_columns(const Layout& grid);
+
+// The indices of the cells from column `first` to column `last` (both included, clamped to the
+// grid; none when the index is not of this grid).
+std::span<const std::uint32_t> cells_in_columns(const ColumnIndex& index,
+                                                double first,
+                                                double last);
+
 // A set of nodes kept as a sorted list: a line of a million nodes costs 8 bytes a node, where
 // a hash set costs several times that.
 class NodeSet {

@@ -130,7 +130,13 @@ TreeResponse paint(const TreeInput& in,
     // while the menu is open closes it, and the release opens it again where it landed.
     const bool secondary = hovered && ImGui::IsMouseReleased(ImGuiMouseButton_Right);
     const ImGuiIO& io = ImGui::GetIO();
-    const TreeCell* under = cell_at(grid, origin, io.MousePos, vertical);
+    // A layout made by hand (tests) has no column index: one is made for the frame.
+    std::optional<ColumnIndex> own_index;
+    if (in.layout.columns.cells.size() != grid.cells.size() ||
+        in.layout.columns.starts.size() != static_cast<std::size_t>(grid.columns) + 1)
+        own_index = index_columns(grid);
+    const ColumnIndex& by_column = own_index ? *own_index : in.layout.columns;
+    const TreeCell* under = cell_at(grid, by_column, origin, io.MousePos, vertical);
     const bool held = active && io.MouseDown[0];
 
     // A press that starts on empty space pans for as long as the button is held.
@@ -156,7 +162,9 @@ TreeResponse paint(const TreeInput& in,
     // Edges: the current line's after all others, heavier and in the accent colour.
     std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
-    for (const Segment& seg : in.layout.segments) {
+    // A segment reaches one column before its child's.
+    for (const Segment& seg :
+         segments_in_columns(in.layout, in_view.first_column, in_view.last_column + 1)) {
         const TreeCell& to = grid.cells[seg.child_cell];
         const GridPos from = seg.parent;
         const GridPos at{to.column, to.row};
@@ -194,18 +202,30 @@ TreeResponse paint(const TreeInput& in,
             access::Bounds{clip_lo.x, clip_lo.y, clip_hi.x - clip_lo.x, clip_hi.y - clip_lo.y});
     }
     const access::Scope in_list(list);
-    std::optional<ImVec2> current_centre;
-    std::optional<ImVec2> reveal_centre;
+    // The current and revealed nodes' places are wanted wherever they are: the view scrolls
+    // to them.
+    const auto centre_of = [&](game::NodeKey node) -> std::optional<ImVec2> {
+        const auto at = cell_index(in.layout, node);
+        if (!at)
+            return std::nullopt;
+        const TreeCell& cell = grid.cells[*at];
+        return cell_centre(origin, cell.column, cell.row, vertical);
+    };
+    const std::optional<ImVec2> current_centre = centre_of(in.current);
+    const std::optional<ImVec2> reveal_centre = in.reveal ? centre_of(*in.reveal) : std::nullopt;
     const ImVec2 box{pt(CELL) * 0.5F, pt(CELL) * 0.5F};
-    for (const TreeCell& cell : grid.cells) {
-        const bool wanted = cell.node == in.current || (in.reveal && cell.node == *in.reveal);
-        if (!wanted && !in_view.holds(cell.column, cell.row))
-            continue;
+    // The cells in view, in placement order (the root's line first), as a screen reader lists
+    // them and as they were always drawn.
+    std::vector<std::uint32_t> shown;
+    for (const std::uint32_t at :
+         cells_in_columns(by_column, in_view.first_column, in_view.last_column)) {
+        if (in_view.holds(grid.cells[at].column, grid.cells[at].row))
+            shown.push_back(at);
+    }
+    std::sort(shown.begin(), shown.end());
+    for (const std::uint32_t at : shown) {
+        const TreeCell& cell = grid.cells[at];
         const ImVec2 c = cell_centre(origin, cell.column, cell.row, vertical);
-        if (cell.node == in.current)
-            current_centre = c;
-        if (in.reveal && cell.node == *in.reveal)
-            reveal_centre = c;
         if (!meets({c.x - box.x, c.y - box.y}, {c.x + box.x, c.y + box.y}, clip_lo, clip_hi))
             continue;
         const bool match = is_match(cell.node);
@@ -289,11 +309,8 @@ TreeResponse paint(const TreeInput& in,
     }
     if (ImGui::BeginPopup("tree_menu")) {
         if (context_node) {
-            for (const TreeCell& cell : grid.cells) {
-                if (cell.node == *context_node)
-                    pen.ring(cell_centre(origin, cell.column, cell.row, vertical), pt(8.5F),
-                             in.accent, pt(2.0F));
-            }
+            if (const auto c = centre_of(*context_node))
+                pen.ring(*c, pt(8.5F), in.accent, pt(2.0F));
         }
         // A choice in the menu replaces whatever the pointer did on the panel this frame.
         context_menu(in, context_node, out.action, area_menu);
@@ -317,6 +334,11 @@ bool resolve_vertical(areas::TreeOrientation orientation, ImVec2 available) {
 }
 
 const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool vertical) {
+    return cell_at(grid, index_columns(grid), origin, pointer, vertical);
+}
+
+const TreeCell* cell_at(
+    const Layout& grid, const ColumnIndex& index, ImVec2 origin, ImVec2 pointer, bool vertical) {
     float dx = pointer.x - origin.x;
     float dy = pointer.y - origin.y;
     if (vertical)
@@ -328,9 +350,9 @@ const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool 
         return nullptr;
     const auto c = static_cast<std::uint32_t>(column);
     const auto r = static_cast<std::uint32_t>(row);
-    for (const TreeCell& cell : grid.cells) {
-        if (cell.column == c && cell.row == r)
-            return &cell;
+    for (const std::uint32_t at : cells_in_columns(index, c, c)) {
+        if (grid.cells[at].row == r)
+            return &grid.cells[at];
     }
     return nullptr;
 }

@@ -128,6 +128,9 @@ bool resolve_vertical(areas::TreeOrientation orientation, ImVec2 available);
 // The cell under a screen position, or none. Positions left of or above the grid are off it:
 // the offsets are floored, so -0.5 of a cell is column -1, not column 0.
 const TreeCell* cell_at(const Layout& grid, ImVec2 origin, ImVec2 pointer, bool vertical);
+// The same through the grid's column index, which spares the pass over every cell.
+const TreeCell* cell_at(
+    const Layout& grid, const ColumnIndex& index, ImVec2 origin, ImVec2 pointer, bool vertical);
 
 // The centre of a grid position on the screen.
 ImVec2 cell_centre(ImVec2 origin, std::uint32_t column, std::uint32_t row, bool vertical);

@@ -581,8 +581,11 @@ TEST_F(ChartPanel, AnEmptyChartSaysWhy) {
     };
     EXPECT_EQ(note({}), "No analysis yet: analyse the game to see its chart.");
     EXPECT_EQ(note({g.line[2]}), "Waiting for analysis…");
-    EXPECT_EQ(current_index(s, g.line[3]), 3U);
-    EXPECT_EQ(current_index(s, game::NodeKey{999, 9}), 5U);
+    // Found wherever the guess of its place points: right, wrong, past the end.
+    for (const std::uint32_t guess : {0U, 1U, 3U, 99U}) {
+        EXPECT_EQ(current_index(s, g.line[3], guess), 3U) << guess;
+        EXPECT_EQ(current_index(s, game::NodeKey{999, 9}, guess), 5U) << guess;
+    }
 }
 
 }  // namespace
