@@ -230,8 +230,8 @@ board::BoardResponse paint_and_answer(App* app,
         if (app == nullptr) {
             access::add(access::Role::Board, i18n::tr("board-access-name"), value, bounds);
         } else if (const auto asked =
-                       board_access::summary(access_record(*app, area, view), req->geometry,
-                                             i18n::tr("board-access-name"), value, bounds)) {
+                       board_access::add_board_node(access_record(*app, area, view), req->geometry,
+                                                    i18n::tr("board-access-name"), value, bounds)) {
             response.clicked = asked;
             if (access_click != nullptr)
                 *access_click = asked;
@@ -331,7 +331,7 @@ void board_menu_step(App& app,
 // fractions of a step are kept for the next turn.
 void wheel_step(App& app) {
     const int steps =
-        ui_state::engine_input_6(ImGui::GetCurrentContext(), app.board_frame.wheel_remainder);
+        ui_state::frame_wheel_steps(ImGui::GetCurrentContext(), app.board_frame.wheel_remainder);
     if (steps != 0)
         navigation::step(app, -steps);
 }

@@ -113,11 +113,11 @@ std::string point_text(const Record& record, game::Point point) {
     return text;
 }
 
-std::optional<game::Point> summary(const Record& record,
-                                   const game::BoardGeometry& geometry,
-                                   std::string_view name,
-                                   std::string_view value,
-                                   const access::Bounds& bounds) {
+std::optional<game::Point> add_board_node(const Record& record,
+                                          const game::BoardGeometry& geometry,
+                                          std::string_view name,
+                                          std::string_view value,
+                                          const access::Bounds& bounds) {
     if (!access::listening() || record.board == nullptr)
         return std::nullopt;
     const game::Board& board = *record.board;

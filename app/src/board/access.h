@@ -58,10 +58,10 @@ std::uint32_t cell_key(std::uint32_t base, game::Point point);
 // board's bounds on a step's frame only, and the row and cell nodes. Each cell offers a click;
 // the point whose cell an assistive technology asked to click this frame is answered (the
 // last in row order when several were), and callers handle it as a click on that point.
-std::optional<game::Point> summary(const Record& record,
-                                   const game::BoardGeometry& geometry,
-                                   std::string_view name,
-                                   std::string_view value,
-                                   const access::Bounds& bounds);
+std::optional<game::Point> add_board_node(const Record& record,
+                                          const game::BoardGeometry& geometry,
+                                          std::string_view name,
+                                          std::string_view value,
+                                          const access::Bounds& bounds);
 
 }  // namespace moriv::app::board_access

@@ -219,7 +219,7 @@ std::optional<ImGuiID> hovered_text_box() {
     return std::nullopt;
 }
 
-std::optional<CursorRange> box_range(ImGuiID box) {
+std::optional<CursorRange> kept_selection(ImGuiID box) {
     const WindowBoxes& here = current();
     const auto found = here.boxes.find(box);
     if (found == here.boxes.end())
@@ -233,7 +233,7 @@ void keep_on_right_click() {
     const auto box = hovered_text_box();
     if (!box)
         return;
-    kept() = Kept{ImGui::GetCurrentContext(), *box, box_range(*box)};
+    kept() = Kept{ImGui::GetCurrentContext(), *box, kept_selection(*box)};
 }
 
 void restore_kept() {
@@ -251,7 +251,7 @@ Chosen show(ImGuiID box,
             const std::vector<input::keymap::KeyBinding>& bindings,
             bool undo_enabled) {
     Chosen chosen;
-    const std::optional<CursorRange> range = box_range(box);
+    const std::optional<CursorRange> range = kept_selection(box);
     const bool selection = range && range->has_selection();
     const auto undo_keys = input::keymap::action_chords(bindings, input::actions::Action::Undo);
     const std::string undo_key = undo_keys.empty()

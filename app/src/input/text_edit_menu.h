@@ -56,7 +56,7 @@ std::optional<ImGuiID> hovered_text_box();
 
 // The selection the program keeps for a box of this window; none when the box was never
 // edited here.
-std::optional<CursorRange> box_range(ImGuiID box);
+std::optional<CursorRange> kept_selection(ImGuiID box);
 
 // Every frame the pointer is over an area's body: on a secondary click this frame, keeps the
 // selection of the box under the pointer.

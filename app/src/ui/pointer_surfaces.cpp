@@ -53,7 +53,7 @@ void context_menu_backdrop(ImGuiContext* ctx) {
     const auto now = static_cast<std::uint64_t>(g.FrameCount);
     const ui_state::Id stamp =
         ui_state::child(ui_state::child(ui_state::id("context_menu_backdrop"), viewport), "pass");
-    if (ui_state::stamp_backdrop(ctx, stamp, now) == now)
+    if (ui_state::exchange_backdrop_frame(ctx, stamp, now) == now)
         return;
     const std::vector<ui_state::PopupEntry> popups = ui_state::popup_list(ctx);
     const auto menu =

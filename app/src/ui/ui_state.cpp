@@ -118,7 +118,9 @@ bool senses_drags(bool answer) {
     return answer;
 }
 
-std::optional<std::uint64_t> stamp_backdrop(ImGuiContext* ctx, Id id, std::uint64_t frame) {
+std::optional<std::uint64_t> exchange_backdrop_frame(ImGuiContext* ctx,
+                                                     Id id,
+                                                     std::uint64_t frame) {
     return swap<std::uint64_t>(ctx, id, frame);
 }
 
@@ -167,7 +169,7 @@ int wheel_steps(float delta, float& carry) {
     return static_cast<int>(std::clamp(whole, -1000.0F, 1000.0F));
 }
 
-int engine_input_6(ImGuiContext* ctx, float& carry) {
+int frame_wheel_steps(ImGuiContext* ctx, float& carry) {
     if (ctx == nullptr)
         return 0;
     return wheel_steps(ctx->IO.MouseWheel, carry);
@@ -179,7 +181,7 @@ bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button) {
     return ctx->IO.MouseDoubleClicked[button];
 }
 
-std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::uint32_t key) {
+std::pair<bool, bool> slider_steps(ImGuiContext* ctx, bool focused, std::uint32_t key) {
     bool up = false;
     bool down = false;
     if (ctx != nullptr && focused) {
@@ -197,7 +199,7 @@ std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::u
     return {up, down};
 }
 
-std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key) {
+std::pair<bool, bool> number_box_steps(ImGuiContext* ctx, bool focused, std::uint32_t key) {
     bool up = false;
     bool down = false;
     if (ctx != nullptr && focused) {
@@ -215,7 +217,7 @@ std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint3
     return {up, down};
 }
 
-std::optional<double> tool_shelf_input_2(std::uint32_t key) {
+std::optional<double> requested_value(std::uint32_t key) {
     if (key == 0)
         return std::nullopt;
     if (const auto asked = access::requested(key, access::Action::SetValue))

@@ -216,7 +216,7 @@ bool senses_drags(bool answer);
 
 // Stores `frame` as the frame the context-menu backdrop under `id` was laid in, and answers
 // the frame stored before, if any.
-std::optional<std::uint64_t> stamp_backdrop(ImGuiContext* ctx, Id id, std::uint64_t frame);
+std::optional<std::uint64_t> exchange_backdrop_frame(ImGuiContext* ctx, Id id, std::uint64_t frame);
 
 // The toolkit's list of open popups, outermost first: identifier and kind (a context menu, a
 // menu of the menu bar or a submenu, a modal question).
@@ -391,7 +391,8 @@ std::optional<int> tab_pressed(ImGuiContext* ctx);
 // sum reaches a whole step, that many steps (at most 1000 either way) are given and the rest
 // of the fraction is dropped.
 int wheel_steps(float delta, float& carry);
-int engine_input_6(ImGuiContext* ctx, float& carry);
+// The same over the wheel turn of this frame in `ctx` (none without a context).
+int frame_wheel_steps(ImGuiContext* ctx, float& carry);
 
 // Whether `button` was double-clicked this frame.
 bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button);
@@ -400,14 +401,14 @@ bool double_clicked(ImGuiContext* ctx, ImGuiMouseButton button);
 // (`focused`), Arrow Right or Arrow Up increase and Arrow Left or Arrow Down decrease; an
 // assistive technology's increment or decrement request for the node `key` counts with or
 // without the keyboard.
-std::pair<bool, bool> tool_shelf_input_3(ImGuiContext* ctx, bool focused, std::uint32_t key);
+std::pair<bool, bool> slider_steps(ImGuiContext* ctx, bool focused, std::uint32_t key);
 // A number box's steps of this frame, (up, down): with the keyboard on the box (`focused`),
 // Arrow Up or Arrow Down; with or without it, an assistive technology's increment or decrement
 // request for the node `key`.
-std::pair<bool, bool> new_game_input(ImGuiContext* ctx, bool focused, std::uint32_t key);
+std::pair<bool, bool> number_box_steps(ImGuiContext* ctx, bool focused, std::uint32_t key);
 // The number of the first request of this frame to set the value of the node `key`; none when
 // there is none.
-std::optional<double> tool_shelf_input_2(std::uint32_t key);
+std::optional<double> requested_value(std::uint32_t key);
 
 // ---- Accessibility helpers: each fills a node of this frame's record and answers whether
 // it did (false while nobody listens, or for node 0) ----

@@ -222,7 +222,7 @@ NumberEdit number_box(const char* id,
         }
         // Up and Down from the keyboard while the box has it, or an assistive technology's
         // step, whose request names the box (the up step when both come in one frame).
-        const auto [up, down] = ui_state::new_game_input(
+        const auto [up, down] = ui_state::number_box_steps(
             ctx, ImGui::IsItemFocused() && !ImGui::IsItemActive(), step_key);
         if (up) {
             v = std::min(v + step, max);
@@ -251,7 +251,7 @@ NumberEdit number_box(const char* id,
 
 // ---- the shared cells ----
 
-double komi_offset(const game::Rules& rules) {
+double komi_grid_step(const game::Rules& rules) {
     switch (rules.kind()) {
         case game::RulesKind::NewZealand:
         case game::RulesKind::Ing:
@@ -272,7 +272,7 @@ double corrected_komi(double before,
                       double after,
                       const game::Rules& rules,
                       const NumberEdit& how) {
-    const double offset = komi_offset(rules);
+    const double offset = komi_grid_step(rules);
     double v = after;
     if (how.dragging) {
         v = std::round(after - offset) + offset;  // halves away from zero

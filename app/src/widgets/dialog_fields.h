@@ -85,7 +85,7 @@ std::string number_text(double value, int decimals, int min_decimals = 0);
 // ---- the shared cells ----
 
 // The grid step of komi under a rule set: 0 for New Zealand and Ing, 0.5 otherwise.
-double komi_offset(const game::Rules& rules);
+double komi_grid_step(const game::Rules& rules);
 
 // The komi the editor keeps to.
 inline constexpr double KOMI_LOWEST = -150.0;

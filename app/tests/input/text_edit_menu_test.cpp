@@ -192,7 +192,7 @@ TEST(TextEditMenu, EachChoiceActsOnTheKeptSelectionAsItsKeyPressWould) {
         ImGui::SetClipboardText("there");
         host.frames(2);
         host.select(6, 11);
-        ASSERT_EQ(box_range(host.box_), (CursorRange{6, 11, 11}));
+        ASSERT_EQ(kept_selection(host.box_), (CursorRange{6, 11, 11}));
         host.right_click_box();
         host.choose(c.row);
         EXPECT_TRUE(host.last_.edit.has_value());
@@ -238,7 +238,7 @@ TEST(TextEditMenu, WithoutASelectionCutCopyAndDeleteCannotBeChosen) {
     ImGui::SetClipboardText("z");
     host.frames(2);
     host.right_click_box();
-    EXPECT_FALSE(box_range(host.box_).has_value());
+    EXPECT_FALSE(kept_selection(host.box_).has_value());
     host.choose(3);
     ASSERT_TRUE(host.last_.edit.has_value());
     EXPECT_EQ(*host.last_.edit, Choice::Paste);

@@ -232,12 +232,12 @@ bool color_picker(ImGuiID salt, game::Rgb& colour) {
     // the hue in degrees; otherwise a step up and a step down in one frame cancel.
     const ImGuiID hue_key = ImGui::GetID("hue");
     const access::NodeId hue_node = item_node();
-    if (const auto degrees = ui_state::tool_shelf_input_2(hue_key)) {
+    if (const auto degrees = ui_state::requested_value(hue_key)) {
         hsv.h = std::clamp(*degrees / 360.0, 0.0, 1.0);
         hsv_changed = true;
     } else {
-        const auto [up, down] = ui_state::tool_shelf_input_3(ImGui::GetCurrentContext(),
-                                                             ImGui::IsItemFocused(), hue_key);
+        const auto [up, down] =
+            ui_state::slider_steps(ImGui::GetCurrentContext(), ImGui::IsItemFocused(), hue_key);
         const int step = (up ? 1 : 0) - (down ? 1 : 0);
         if (step != 0) {
             hsv.h = std::clamp(hsv.h + step / 36.0, 0.0, 1.0);
