@@ -29,6 +29,9 @@ HelpFigure analysis_figure(AnalysisFigure figure) {
 }
 
 const Case SCRIPTED[] = {
+    {analysis_figure(AnalysisFigure::Spread), analysis::SPREAD_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Modes), analysis::MODES_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Verify), analysis::VERIFY_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Sweep), analysis::SWEEP_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Guess), analysis::GUESS_HEIGHT, 4},
@@ -40,9 +43,15 @@ const Case STILL[] = {
 };
 
 const Case EVERY_BUILT[] = {
-    SCRIPTED[0], SCRIPTED[1],
-    SCRIPTED[2], {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
-    STILL[0],    STILL[1],
+    SCRIPTED[0],
+    SCRIPTED[1],
+    SCRIPTED[2],
+    SCRIPTED[3],
+    SCRIPTED[4],
+    SCRIPTED[5],
+    {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
+    STILL[0],
+    STILL[1],
 };
 
 class AnalysisChapter : public chapter_figures::ChapterFigures {};
@@ -51,6 +60,8 @@ TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsCloc
     each_figure_draws_in_its_height_and_keeps_its_clock(SCRIPTED, [&](HelpFigure f) {
         if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Sweep))
             return analysis::sweep_captions(env_);
+        if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Verify))
+            return analysis::verify_captions(env_);
         return analysis::captions(f.index);
     });
 }
