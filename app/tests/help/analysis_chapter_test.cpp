@@ -34,10 +34,12 @@ const Case SCRIPTED[] = {
     {analysis_figure(AnalysisFigure::Verify), analysis::VERIFY_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Sweep), analysis::SWEEP_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Transforms), analysis::TRANSFORMS_HEIGHT, 5},
     {analysis_figure(AnalysisFigure::Guess), analysis::GUESS_HEIGHT, 4},
 };
 
 const Case STILL[] = {
+    {analysis_figure(AnalysisFigure::Reanalyze), analysis::REANALYZE_HEIGHT},
     {analysis_figure(AnalysisFigure::FailedPopover), analysis::FAILED_POPOVER_HEIGHT},
     {analysis_figure(AnalysisFigure::ModelNotice), analysis::MODEL_NOTICE_HEIGHT},
 };
@@ -86,21 +88,29 @@ TEST_F(AnalysisChapter, TheIndicatorGridTakesTwoRowsAndTurnsItsSpinnersOnlyWhile
     EXPECT_FALSE(repaint_);
 }
 
-TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame) {
+TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchItsCaptions) {
     const HelpFigure unknown{static_cast<std::uint8_t>(Family::Analysis), analysis::FIGURE_COUNT};
     frames(unknown, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
     EXPECT_TRUE(analysis::captions(255).empty());
-    // A figure not built yet draws the frame that says so and gives the index nothing.
-    frames(analysis_figure(AnalysisFigure::Transforms), 2);
-    EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).empty());
-    // The search takes the rounds' captions without the one that names the reader's key.
-    const auto sweep = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Sweep));
-    const auto shown = analysis::sweep_captions(env_);
-    ASSERT_EQ(sweep.size(), 3u);
-    EXPECT_EQ(sweep[1], shown[2]);
+    // No figure of the chapter is left to come: each gives the index its texts.
+    for (std::uint8_t i = 0; i < analysis::FIGURE_COUNT; ++i)
+        EXPECT_FALSE(analysis::captions(i).empty()) << static_cast<int>(i);
+
+    // The search takes the rounds' and the verifying's captions without the one that names the
+    // reader's key.
+    const struct {
+        AnalysisFigure figure;
+        std::vector<std::string> shown;
+    } keyed[] = {{AnalysisFigure::Sweep, analysis::sweep_captions(env_)},
+                 {AnalysisFigure::Verify, analysis::verify_captions(env_)}};
+
+    for (const auto& k : keyed) {
+        const auto searched = analysis::captions(static_cast<std::uint8_t>(k.figure));
+        ASSERT_EQ(searched.size(), 3u);
+        EXPECT_EQ(searched, (std::vector<std::string>{k.shown[0], k.shown[2], k.shown[3]}));
+    }
 }
 
 TEST_F(AnalysisChapter, TheProgressStripsWashMovesOnlyWhenItRunsAndItsLookMoves) {

@@ -68,6 +68,19 @@ help-analysis-regions-fig-exclude = Exclude Region takes a rectangle out of the 
 # Caption of the step that clears the rectangles.
 help-analysis-regions-fig-clear = A double-click on the board with the tool in hand clears it: the whole board is analyzed again.
 
+## Turning and flipping stones
+
+# Caption of the quarter-turn step. $key: the Move tool's letter for it.
+help-analysis-regions-fig-rotate = { $key } turns the stones in the region a quarter turn clockwise.
+# Caption of the left-to-right mirror step.
+help-analysis-regions-fig-flip-h = { $key } mirrors them left to right.
+# Caption of the top-to-bottom mirror step.
+help-analysis-regions-fig-flip-v = { $key } mirrors them top to bottom.
+# Caption of the diagonal mirror step.
+help-analysis-regions-fig-flip-d = { $key } mirrors them across the diagonal from the region's top left corner: rows become columns.
+# Caption of the colour swap step.
+help-analysis-regions-fig-invert = { $key } swaps black and white; the stones stay on their points.
+
 ## The engine status icon
 
 # The sample failure in the popover of a failed engine (it follows "The engine failed:").

@@ -480,6 +480,12 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case AnalysisFigure::Sweep:
             sweep_figure(env, store);
             return;
+        case AnalysisFigure::Reanalyze:
+            reanalyze_figure(env, store);
+            return;
+        case AnalysisFigure::Transforms:
+            transforms_figure(env, store);
+            return;
         case AnalysisFigure::Regions:
             regions_figure(env, store);
             return;
@@ -518,6 +524,14 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {i18n::tr("help-analysis-verify-fig-hollow"),
                     i18n::tr("help-analysis-verify-fig-fill"),
                     i18n::tr("help-analysis-verify-fig-done")};
+        case AnalysisFigure::Reanalyze:
+            return reanalyze_captions();
+        case AnalysisFigure::Transforms: {
+            std::vector<std::string> out;
+            for (TransformStep& step : transform_steps())
+                out.push_back(std::move(step.caption));
+            return out;
+        }
         case AnalysisFigure::Sweep:
             // The step that names the reader's key is left out: the index is the same for
             // every binding.

@@ -24,6 +24,7 @@
 #include "moriv/review/analyses.h"
 
 #include "board/guess.h"
+#include "board/region_transform.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
@@ -31,6 +32,8 @@
 #include "panels/chart/series.h"
 #include "panels/engine_status/texts.h"
 #include "settings/settings.h"
+#include "ui/icons.h"
+#include "windows/reanalyze/window.h"
 
 namespace moriv::app::help::examples::analysis {
 
@@ -56,9 +59,11 @@ inline constexpr float SPREAD_HEIGHT = 288;
 inline constexpr float MODES_HEIGHT = 262;
 inline constexpr float SWEEP_HEIGHT = 228;
 inline constexpr float VERIFY_HEIGHT = 200;
+inline constexpr float REANALYZE_HEIGHT = 262;
 inline constexpr float REGIONS_HEIGHT = 300;
 // Tall enough for the popover of the sample failure to show its buttons and its link whole.
 inline constexpr float GUESS_HEIGHT = 280;
+inline constexpr float TRANSFORMS_HEIGHT = 250;
 inline constexpr float MODEL_NOTICE_HEIGHT = 124;
 inline constexpr float FAILED_POPOVER_HEIGHT = 316;
 // The indicator grid: rows of this height, five cells a row.
@@ -257,6 +262,72 @@ struct VerifyAt {
 };
 
 VerifyAt verify_at(const app::panels::chart::ChartSeries& series, float t);
+
+// ---- The Re-analyze Game window.
+
+// The window's fields as the figure keeps them: the reader's Max visits the first time it is
+// drawn, the whole game, every move; from then on what the reader set in the figure.
+struct ReanalyzeFigure {
+    windows::reanalyze::ReanalyzeState fields;
+    bool built = false;
+};
+
+ReanalyzeFigure reanalyze_sample(const settings::EngineSection& engine);
+
+// The sample game's last move number: the main line's length less one, 0 for a bare root.
+std::uint32_t last_move_number(const demo::Demo& demo);
+
+// The window's title and its fields' names and note, for the search.
+std::vector<std::string> reanalyze_captions();
+
+// ---- Region transforms.
+
+// The diagram the transforms play on, and the region drawn on it: columns 1 to 4, rows 5 to 8.
+inline constexpr std::string_view TRANSFORM_DIAGRAM =
+    "\n    .........\n    .........\n    ......X..\n    ......O..\n    .........\n"
+    "    .XX......\n    .O.X.O...\n    ..OO.....\n    ....X....\n";
+inline constexpr std::array<std::uint8_t, 4> TRANSFORM_REGION{1, 5, 4, 8};
+
+// One step of the figure: the Move tool's key, the transform, and the Tools panel's button for
+// it (its name and icon).
+struct TransformStep {
+    std::string caption;
+    std::string key;
+    region_transform::RegionCommand transform = region_transform::RegionCommand::Rotate;
+    std::string name;
+    ui::Icon icon = ui::Icon::Rotate;
+};
+
+// Turn, mirror left to right, top to bottom, across the diagonal, swap the colours.
+std::vector<TransformStep> transform_steps();
+
+// One stone of the region on its way: its colour (0 black, 1 white) and point before and after.
+struct StoneGlide {
+    std::uint8_t colour_before = 0;
+    std::uint8_t x0 = 0;
+    std::uint8_t y0 = 0;
+    std::uint8_t x1 = 0;
+    std::uint8_t y1 = 0;
+    std::uint8_t colour_after = 0;
+    bool operator==(const StoneGlide&) const = default;
+};
+
+// What a step shows: the stones that glide, the diagram without them, the diagram after the
+// transform and the region's rectangle after it.
+struct TransformFrame {
+    std::vector<StoneGlide> glides;
+    game::Board lifted;
+    game::Board after;
+    std::array<std::uint8_t, 4> region_after{};
+};
+
+// The frame of a transform made by the Move tool's own region transform; none when it refuses
+// (or the diagram does not read).
+std::optional<TransformFrame> transform_frame(region_transform::RegionCommand transform);
+
+// One frame per step, in step order.
+std::vector<std::optional<TransformFrame>> transform_frames(
+    const std::vector<TransformStep>& steps);
 
 // ---- Regions.
 

@@ -37,4 +37,8 @@ bool command_toggle(input::actions::Action action, bool lit, float side);
 // The figures of the search (where it goes, the modes, verifying), drawn by `draw`.
 void draw_search_figure(AnalysisFigure figure, const FigureEnv& env, DemoStore& store);
 
+// The Re-analyze Game window and the region transforms, drawn by `draw`.
+void reanalyze_figure(const FigureEnv& env, DemoStore& store);
+void transforms_figure(const FigureEnv& env, DemoStore& store);
+
 }  // namespace moriv::app::help::examples::analysis
