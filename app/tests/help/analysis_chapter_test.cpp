@@ -12,9 +12,11 @@
 
 #include "moriv/review/analysis.h"
 
+#include "board/region_transform.h"
 #include "help/chapter_figures.h"
 #include "help/examples/analysis.h"
 #include "help/examples/demo.h"
+#include "help/examples/navigate.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples::analysis_chapter_tests {
@@ -332,6 +334,262 @@ TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {
     EXPECT_EQ(analysis::indicator_grid_height(10), 156);
     EXPECT_EQ(analysis::indicator_grid_height(11), 234);
     EXPECT_EQ(analysis::indicator_grid_height(0), 0);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::analysis_chapter_tests
+
+namespace moriv::app::help::examples::analysis_chapter_tests {
+namespace {
+
+namespace chart = app::panels::chart;
+
+TEST(AnalysisFigures, TheSearchSpreadsFromTheBoardOverTheLineAndFollowsTheMove) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    const std::size_t w = demo.main_line.size();
+    ASSERT_EQ(w, 25u);
+    const analysis::Budgets b{25, 500};
+
+    const struct {
+        float t;
+        float first;        // visits of position 9
+        float second;       // visits of position 14
+        std::size_t quick;  // other positions with their quick pass
+        analysis::SearchCount count;
+        std::size_t searching;
+    } cases[] = {
+        {0.0F, 0, 0, 0, {0, 25}, 0},
+        {1.7F, 500, 25, 23, {25, 25}, 0},
+        {2.6F, 500, 25 + 475 * analysis::ease(0.45F / 1.1F), 23, {25, 26}, 1},
+        {3.5F, 500, 500, 23, {26, 26}, 0},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        const analysis::SpreadAt at = analysis::spread_at(c.t);
+        const std::vector<float> v = analysis::spread_visits(at, b, w);
+        ASSERT_EQ(v.size(), w);
+        EXPECT_NEAR(v[9], c.first, 0.01F);
+        EXPECT_NEAR(v[14], c.second, 0.01F);
+        std::size_t quick = 0;
+        for (std::size_t i = 0; i < w; ++i)
+            quick += i != 9 && i != 14 && v[i] == 25 ? 1 : 0;
+        EXPECT_EQ(quick, c.quick);
+        EXPECT_EQ(analysis::spread_searches(at, v), c.count);
+        EXPECT_EQ(analysis::marked_moves(at, v, demo.main_line).size(), c.searching);
+        EXPECT_EQ(analysis::spread_current(at), at.moved ? 14u : 9u);
+    }
+    // Half way through the quick pass: the searched moves are washed, the others have no
+    // values on the chart yet, and no loss is shown beside a position not searched.
+    const analysis::SpreadAt half = analysis::spread_at(0.9F);
+    const std::vector<float> v = analysis::spread_visits(half, b, w);
+    const auto marked = analysis::marked_moves(half, v, demo.main_line);
+    navigate::SeriesCache cache;
+    const chart::ChartSeries& full =
+        navigate::chart_series(cache, demo, rv::classes::defaults(), settings::Settings{});
+    const chart::ChartSeries shown = analysis::spread_series(full, v);
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < w; ++i) {
+        SCOPED_TRACE(i);
+        const bool searched = v[i] >= 1;
+        waiting += searched ? 0 : 1;
+        EXPECT_EQ(marked.count(demo.main_line[i]) == 1, !searched || i == 9);
+        EXPECT_EQ(shown.score[i].has_value(), searched && full.score[i].has_value());
+        if (i == 0 || !searched || v[i - 1] < 1) {
+            EXPECT_FALSE(shown.losses[i]);
+            EXPECT_EQ(shown.marks[i], chart::ChartMark{});
+        }
+        if (shown.marks[i].player != chart::NO_PLAYER)
+            EXPECT_TRUE(shown.marks[i].hollow);
+    }
+    EXPECT_GT(waiting, 3u);
+    EXPECT_LT(waiting, 20u);
+    EXPECT_TRUE(shown.decided.empty());
+    // The reader's budgets as the rounds take them: no quick pass is one visit, and the full
+    // search never below it, so both dashed levels meet.
+    const analysis::Budgets odd{1, 1};
+    const std::vector<float> small = analysis::spread_visits(analysis::spread_at(3.5F), odd, w);
+    EXPECT_EQ(*std::max_element(small.begin(), small.end()), 1.0F);
+}
+
+TEST(AnalysisFigures, TheModesDeepenWidenAndSpreadTheSearchOfACopy) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    using input::actions::Action;
+    using At = analysis::ModesAt;
+    EXPECT_EQ(analysis::modes_at(0, 0.2F), (At{std::nullopt, 1, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(0, 0.95F), (At{Action::Deeper, 6, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(1, 0.1F), (At{Action::Deeper, 6, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(1, 0.6F), (At{Action::Alternatives, 6, 2, 0}));
+    EXPECT_EQ(analysis::modes_at(2, 0.95F), (At{Action::Equalize, 6, 4, 1}));
+    EXPECT_EQ(analysis::modes_at(3, 0.1F), (At{Action::Equalize, 6, 4, 1}));
+    EXPECT_EQ(analysis::modes_at(3, 0.5F), (At{std::nullopt, 6, 4, 1}));
+
+    const game::NodeKey node = demo.node_at(14);
+    const rv::NodeAnalysis& stored = *rv::analysis_of(demo.analyses, node);
+    const auto position = demo.game.position(node);
+    const std::vector<game::Point> free = analysis::free_points(*position, stored);
+    ASSERT_GE(free.size(), 9u);
+    for (const game::Point p : free) {
+        EXPECT_EQ(position->at(p), 0);
+        EXPECT_EQ(stored.candidates.count(game::Vertex::at(p)), 0u);
+        EXPECT_TRUE(p.x >= 1 && p.y >= 1 && p.x <= 7 && p.y <= 7);
+    }
+    EXPECT_EQ(analysis::free_points(*position, stored), free);  // the same order every time
+
+    const auto analysed = [&](const At& at) {
+        return *rv::analysis_of(analysis::modes_analysis(demo, at), node);
+    };
+    const auto sum = [](const rv::NodeAnalysis& a) {
+        std::uint64_t n = 0;
+        for (const auto& [mv, c] : a.candidates)
+            n += c.visits;
+        return n;
+    };
+    const rv::NodeAnalysis deeper = analysed({Action::Deeper, 6, 0, 0});
+    ASSERT_EQ(deeper.candidates.size(), stored.candidates.size());
+    for (const auto& [mv, c] : stored.candidates)
+        EXPECT_EQ(deeper.candidates.at(mv).visits, analysis::scaled_visits(6, c.visits));
+    EXPECT_EQ(deeper.root->visits, sum(deeper));
+    const rv::NodeAnalysis wider = analysed({Action::Alternatives, 6, 4, 0});
+    ASSERT_EQ(wider.candidates.size(), stored.candidates.size() + 4);
+    const bool black = demo.game.to_play(node) == game::Color::Black;
+    for (std::size_t j = 0; j < 4; ++j) {
+        const rv::Candidate& c = wider.candidates.at(game::Vertex::at(free[j]));
+        EXPECT_EQ(c.visits, 70u);
+        EXPECT_EQ(c.order, rv::UNRANKED);
+        EXPECT_EQ(c.score_lead < stored.root->score_lead, black);
+    }
+    const rv::NodeAnalysis even = analysed({Action::Equalize, 6, 4, 1});
+    ASSERT_EQ(even.candidates.size(), stored.candidates.size() + 9);
+    // Fully spread, every move has the same share.
+    std::set<std::uint32_t> shares;
+    for (const auto& [mv, c] : even.candidates)
+        shares.insert(c.visits);
+    EXPECT_EQ(shares.size(), 1u);
+    EXPECT_EQ(even.root->visits, sum(even));
+    // The sample game's own analysis is never touched.
+    EXPECT_EQ(*rv::analysis_of(demo.analyses, node), stored);
+    EXPECT_EQ(analysis::scaled_visits(std::nan(""), 5), 0u);
+    EXPECT_EQ(analysis::scaled_visits(1e12, 5), 4294967295u);
+    EXPECT_EQ(analysis::scaled_visits(-1, 5), 0u);
+}
+
+TEST(AnalysisFigures, VerifyingFillsTheMarksInOrderAndWashesEachFindingUntilItIsDone) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    navigate::SeriesCache cache;
+    const chart::ChartSeries& full =
+        navigate::chart_series(cache, demo, rv::classes::defaults(), settings::Settings{});
+    const std::vector<std::size_t> findings = analysis::finding_indices(full);
+    const std::size_t n = findings.size();
+    ASSERT_GE(n, 2u);
+    const auto hollow = [&](const analysis::VerifyAt& at) {
+        std::size_t h = 0;
+        for (const std::size_t i : findings)
+            h += at.series.marks[i].hollow ? 1 : 0;
+        return h;
+    };
+    analysis::VerifyAt at = analysis::verify_at(full, 0.5F);
+    EXPECT_EQ(hollow(at), n);
+    EXPECT_TRUE(at.searching.empty());
+    EXPECT_FALSE(at.running);
+    at = analysis::verify_at(full, 1.3F);
+    EXPECT_EQ(hollow(at), n);
+    EXPECT_TRUE(at.running);
+    EXPECT_EQ(at.fraction, 0.0F);
+    for (const std::size_t i : findings) {
+        EXPECT_EQ(at.searching.count(full.nodes[i]), 1u);
+        EXPECT_EQ(at.searching.count(full.nodes[i - 1]), 1u);
+    }
+    // Just after the first mark fills: only it is done, and its wash has gone.
+    at = analysis::verify_at(full, analysis::verified_at(0, n) + 0.001F);
+    EXPECT_EQ(hollow(at), n - 1);
+    EXPECT_FALSE(at.series.marks[findings[0]].hollow);
+    EXPECT_NEAR(at.fraction, 1.0F / static_cast<float>(n), 1e-6);
+    at = analysis::verify_at(full, 3.2F);
+    EXPECT_EQ(hollow(at), 0u);
+    EXPECT_TRUE(at.searching.empty());
+    EXPECT_FALSE(at.running);
+    EXPECT_LT(analysis::verified_at(n - 1, n), 3.1F);
+    // A review without findings: nothing changes, nothing runs.
+    chart::ChartSeries none = full;
+    for (chart::ChartMark& m : none.marks)
+        m = chart::ChartMark{};
+    for (const float t : {0.5F, 1.5F, 2.5F, 3.5F}) {
+        const analysis::VerifyAt still = analysis::verify_at(none, t);
+        EXPECT_FALSE(still.running);
+        EXPECT_TRUE(still.searching.empty());
+        EXPECT_EQ(still.series, none);
+    }
+}
+
+TEST(AnalysisFigures, TheTransformsMoveTheRegionsSevenStonesAsTheMoveToolDoes) {
+    i18n::set_locales({"en"});
+    const std::vector<analysis::TransformStep> steps = analysis::transform_steps();
+    ASSERT_EQ(steps.size(), 5u);
+    const char* keys[] = {"R", "H", "V", "D", "I"};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].key, keys[i]);
+    EXPECT_EQ(steps[0].caption, "R turns the stones in the region a quarter turn clockwise.");
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).size(), 5u);
+
+    const auto diagram = game::board::from_ascii(analysis::TRANSFORM_DIAGRAM);
+    ASSERT_TRUE(diagram);
+    const auto frames = analysis::transform_frames(steps);
+    ASSERT_EQ(frames.size(), 5u);
+    const game::Region region{1, 5, 4, 8};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        ASSERT_TRUE(frames[i]);
+        const analysis::TransformFrame& f = *frames[i];
+        EXPECT_EQ(f.glides.size(), 7u);
+        // The 4 × 4 region maps onto itself.
+        EXPECT_EQ(f.region_after, analysis::TRANSFORM_REGION);
+        // The frames end where the Move tool's own edit leaves the board; outside the region
+        // nothing moves, and the lifted board has the region empty.
+        const auto edit =
+            region_transform::fit_region(*diagram, {&region, 1}, {}, steps[i].transform);
+        ASSERT_TRUE(edit);
+        game::Board expected = *diagram;
+        for (const board_edits::PointEdit& p : edit->points)
+            expected.put({p.x, p.y}, p.value);
+        EXPECT_EQ(game::board::to_ascii(f.after), game::board::to_ascii(expected));
+        for (std::uint8_t y = 0; y < 9; ++y)
+            for (std::uint8_t x = 0; x < 9; ++x) {
+                const bool inside = game::region::contains(region, {x, y});
+                EXPECT_EQ(f.lifted.at({x, y}), inside ? 0 : diagram->at({x, y}));
+            }
+    }
+    // Swapping the colours: every stone stays on its point and changes colour.
+    for (const analysis::StoneGlide& g : frames[4]->glides) {
+        EXPECT_EQ(g.x0, g.x1);
+        EXPECT_EQ(g.y0, g.y1);
+        EXPECT_NE(g.colour_before, g.colour_after);
+    }
+    // A quarter turn: the black stone at (1, 5) goes to (4, 5).
+    const auto& turn = frames[0]->glides;
+    EXPECT_NE(std::find(turn.begin(), turn.end(), analysis::StoneGlide{0, 1, 5, 4, 5, 0}),
+              turn.end());
+}
+
+TEST(AnalysisFigures, TheReanalyzeSampleStartsFromTheReadersMaxVisitsOverTheWholeGame) {
+    i18n::set_locales({"en"});
+    settings::EngineSection engine;
+    engine.max_visits = 1200;
+    const analysis::ReanalyzeFigure sample = analysis::reanalyze_sample(engine);
+    EXPECT_TRUE(sample.built);
+    EXPECT_EQ(sample.fields.visits, 1200u);
+    EXPECT_FALSE(sample.fields.range);
+    EXPECT_FALSE(sample.fields.only_losses);
+    engine.max_visits = 0;
+    EXPECT_EQ(analysis::reanalyze_sample(engine).fields.visits, 1u);
+    demo::Demo demo = demo::Demo::create();
+    EXPECT_EQ(analysis::last_move_number(demo), 24u);
+    demo.main_line.resize(1);
+    EXPECT_EQ(analysis::last_move_number(demo), 0u);
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Reanalyze)).size(), 5u);
 }
 
 }  // namespace
