@@ -96,9 +96,17 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
     EXPECT_TRUE(analysis::captions(255).empty());
-    // No figure of the chapter is left to come: each gives the index its texts.
-    for (std::uint8_t i = 0; i < analysis::FIGURE_COUNT; ++i)
-        EXPECT_FALSE(analysis::captions(i).empty()) << static_cast<int>(i);
+    // No figure of the chapter is left to come: each draws itself, not the frame saying it
+    // comes later, and gives the index its texts.
+    const std::string later = i18n::tr("help-figure-later");
+    for (std::uint8_t i = 0; i < analysis::FIGURE_COUNT; ++i) {
+        SCOPED_TRACE(static_cast<int>(i));
+        frames(analysis_figure(static_cast<AnalysisFigure>(i)), 1);
+        EXPECT_GT(max_.y - min_.y, 0.0F);
+        for (const access::Node& n : access::last_frame())
+            EXPECT_NE(n.name, later);
+        EXPECT_FALSE(analysis::captions(i).empty());
+    }
 
     // The search takes the rounds' and the verifying's captions without the one that names the
     // reader's key.
