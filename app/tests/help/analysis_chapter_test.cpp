@@ -17,6 +17,7 @@
 #include "help/examples/analysis.h"
 #include "help/examples/demo.h"
 #include "help/examples/navigate.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples::analysis_chapter_tests {
@@ -120,6 +121,30 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
         const auto searched = analysis::captions(static_cast<std::uint8_t>(k.figure));
         ASSERT_EQ(searched.size(), 3u);
         EXPECT_EQ(searched, (std::vector<std::string>{k.shown[0], k.shown[2], k.shown[3]}));
+    }
+}
+
+TEST_F(AnalysisChapter, AChartThatIsOnlyShownNeverSeesThePointer) {
+    navigate::SeriesCache cache;
+    const auto& series =
+        navigate::chart_series(cache, store_.demo_only(), env_.mistake_classes, *env_.settings);
+    for (const bool pointer : {true, false}) {
+        SCOPED_TRACE(pointer);
+        std::optional<std::size_t> hovered;
+        ui_.pointer({300, 100}, false);
+        for (int i = 0; i < 3; ++i)
+            ui_.frame([&] {
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize(chapter_figures::PAGE);
+                ImGui::Begin("page");
+                hovered = chart_scene({20, 20}, {620, 220}, ImGui::GetID("chart"), series, env_, 0,
+                                      {}, pointer)
+                              .hovered;
+                ImGui::End();
+            });
+        EXPECT_EQ(hovered.has_value(), pointer);
+        // The pointer is the page's again after the chart.
+        EXPECT_EQ(ImGui::GetIO().MousePos.x, 300);
     }
 }
 

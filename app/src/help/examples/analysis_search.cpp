@@ -130,7 +130,7 @@ void spread_figure(const FigureEnv& env, DemoStore& store) {
                 return;
             (void)chart_scene({x0, top + 8}, {right, top + 158}, ImGui::GetID("chart"),
                               spread_series(full, visits), env, c,
-                              marked_moves(now, visits, demo.main_line));
+                              marked_moves(now, visits, demo.main_line), false);
 
             const float y = top + 170;
             const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
@@ -290,7 +290,7 @@ void verify_figure(const FigureEnv& env, DemoStore& store) {
             figure_strip({left, top}, {right, top + 3}, now.running, now.fraction, env, store, id,
                          f.hovered);
             (void)chart_scene({left, top + 36}, {right, bottom}, ImGui::GetID("chart"), now.series,
-                              env, 0, now.searching);
+                              env, 0, now.searching, false);
             ImGui::SetCursorScreenPos({right - 72, top + 6});
             command_toggle(Action::VerifyFindings, false, 24);
             if (at.step == 1)
