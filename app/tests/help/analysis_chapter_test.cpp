@@ -124,6 +124,48 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
     }
 }
 
+TEST_F(AnalysisChapter, TheVerifyingKeyFollowsTheReadersBindingAndPlatform) {
+    using input::actions::Action;
+    auto& bindings = app_->shell.keymap.bindings;
+    const auto drop = [&] {
+        bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                      [](const input::keymap::KeyBinding& b) {
+                                          return b.action == Action::VerifyFindings;
+                                      }),
+                       bindings.end());
+    };
+    drop();
+    input::keymap::KeyBinding bound;
+    bound.action = Action::VerifyFindings;
+    bound.chord.key = *input::keymap::key_from_name("V");
+    bound.chord.command = true;
+    bound.chord.shift = true;
+    bindings.insert(bindings.begin(), bound);
+    const std::string tail =
+        " searches each finding and the position before it again with the "
+        "full search.";
+    for (const bool apple : {false, true}) {
+        SCOPED_TRACE(apple);
+        env_.apple_keys = apple;
+        const std::string chord = input::keymap::format_shortcut(bound.chord, apple);
+        ASSERT_FALSE(chord.empty());
+        EXPECT_EQ(analysis::verify_captions(env_)[1], chord + tail);
+    }
+    EXPECT_NE(input::keymap::format_shortcut(bound.chord, false),
+              input::keymap::format_shortcut(bound.chord, true));
+    // Unbound, the menu name stands in, on the strip as in the list.
+    env_.apple_keys = false;
+    drop();
+    EXPECT_EQ(analysis::verify_captions(env_)[1], "Verify Findings" + tail);
+    ui_.pointer(chapter_figures::AWAY, false);
+    const HelpFigure verify = analysis_figure(AnalysisFigure::Verify);
+    frames(verify, 2);
+    click_node(verify, access::Role::Button, "Pause");
+    click_node(verify, access::Role::ListItem, "Step 2");
+    frames(verify, 2);
+    EXPECT_EQ(shown_caption(), "Verify Findings" + tail);
+}
+
 TEST_F(AnalysisChapter, AChartThatIsOnlyShownNeverSeesThePointer) {
     navigate::SeriesCache cache;
     const auto& series =
