@@ -30,7 +30,7 @@ using input::actions::Action;
 
 namespace {
 
-constexpr std::uint32_t GOLDEN = 0x9E3779B1U;
+constexpr std::uint32_t STAGGER_STEP = 0x9E3779B1U;
 // The seed of the quick searches' scattered moments.
 constexpr std::uint32_t SPREAD_SEED = 0x538453D7U;
 constexpr std::size_t MODES_NODE = 14;
@@ -40,16 +40,16 @@ constexpr double ALTERNATIVE_OFFSETS[] = {2.6, 5.1, 1.4, 8.2};
 constexpr double EQUALIZE_OFFSETS[] = {3.3, 6.4, 11.0, 4.2, 14.5};
 
 // The theme's bar and chart colours under the menu bar and behind a visits panel.
-ImU32 bar_fill() {
+ImU32 mock_bar_fill() {
     return ImGui::GetColorU32(ImGuiCol_MenuBarBg);
 }
 
-ImU32 panel_fill() {
+ImU32 visits_panel_fill() {
     return ui::to_draw(settings_sync::chrome_in_force().sunken);
 }
 
 // The progress strip across the top of a figure; its wash holds with the figure.
-void figure_strip(ImVec2 min,
+void search_strip(ImVec2 min,
                   ImVec2 max,
                   bool running,
                   float fraction,
@@ -63,7 +63,7 @@ void figure_strip(ImVec2 min,
 
 // A move added to an analysis copy: played alone, ranked after the engine's own, `offset`
 // points worse than the position for the player to move.
-rv::Candidate added_move(game::Point p, double lead, double offset, std::uint32_t visits) {
+rv::Candidate mode_added_move(game::Point p, double lead, double offset, std::uint32_t visits) {
     rv::Candidate c;
     c.mv = game::Vertex::at(p);
     c.pv = {c.mv};
@@ -97,7 +97,7 @@ void spread_figure(const FigureEnv& env, DemoStore& store) {
             const SpreadAt now = spread_at(static_cast<float>(at.step) + at.fraction);
             const std::vector<float> visits = spread_visits(now, b, w);
             const SearchCount count = spread_searches(now, visits);
-            figure_strip({left, top}, {right, top + 3}, count.done < count.total,
+            search_strip({left, top}, {right, top + 3}, count.done < count.total,
                          static_cast<float>(count.done) /
                              static_cast<float>(std::max<std::size_t>(count.total, 1)),
                          env, store, id, f.hovered);
@@ -140,7 +140,7 @@ void spread_figure(const FigureEnv& env, DemoStore& store) {
                          0);
             const float base = y + 70;
             const float tall = 52;
-            painter.AddRectFilled({x0, y + 18}, {right, base}, panel_fill(), 2);
+            painter.AddRectFilled({x0, y + 18}, {right, base}, visits_panel_fill(), 2);
             const float max = static_cast<float>(b.max);
             const float slot = (right - x0) / static_cast<float>(std::max<std::size_t>(w, 1));
             for (std::size_t i = 0; i < visits.size(); ++i) {
@@ -190,7 +190,7 @@ void modes_figure(const FigureEnv& env, DemoStore& store) {
             const ModesAt now = modes_at(at.step, at.fraction);
             const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
 
-            painter.AddRectFilled({left, top}, {right, top + 30}, bar_fill(), 4);
+            painter.AddRectFilled({left, top}, {right, top + 30}, mock_bar_fill(), 4);
             float x = left + 10;
             for (const auto& menu : input::menus::MENUS) {
                 const std::string title = app::panels::menu_bar::menu_title_text(menu.title);
@@ -222,7 +222,7 @@ void modes_figure(const FigureEnv& env, DemoStore& store) {
                 {std::nullopt, app::panels::engine_status::Progress::None, 0,
                  app::panels::engine_status::Tone::Ready},
                 spins);
-            figure_strip({left, top + 30}, {right, top + 33}, now.lit.has_value(), 1.0F, env, store,
+            search_strip({left, top + 30}, {right, top + 33}, now.lit.has_value(), 1.0F, env, store,
                          id, f.hovered);
 
             const float side = bottom - (top + 43);
@@ -287,7 +287,7 @@ void verify_figure(const FigureEnv& env, DemoStore& store) {
             const float right = f.inner_max.x;
             const float bottom = f.inner_max.y;
             const VerifyAt now = verify_at(full, static_cast<float>(at.step) + at.fraction);
-            figure_strip({left, top}, {right, top + 3}, now.running, now.fraction, env, store, id,
+            search_strip({left, top}, {right, top + 3}, now.running, now.fraction, env, store, id,
                          f.hovered);
             (void)chart_scene({left, top + 36}, {right, bottom}, ImGui::GetID("chart"), now.series,
                               env, 0, now.searching, false);
@@ -362,7 +362,7 @@ std::vector<float> spread_visits(const SpreadAt& at, const Budgets& b, std::size
         if (i == SPREAD_FIRST) {
             v = max * at.open;
         } else {
-            const auto seed = SPREAD_SEED + static_cast<std::uint32_t>(i) * GOLDEN;
+            const auto seed = SPREAD_SEED + static_cast<std::uint32_t>(i) * STAGGER_STEP;
             const float due = 0.3F + 1.4F * static_cast<float>(stagger(seed)) / 1000;
             v = at.t >= due ? fast : 0;
         }
@@ -485,7 +485,7 @@ std::vector<game::Point> free_points(const game::Board& position,
             const game::Point p{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
             if (position.at(p) != 0 || analysis.candidates.count(game::Vertex::at(p)) != 0)
                 continue;
-            const auto seed = static_cast<std::uint32_t>(x + 31 * y) * GOLDEN;
+            const auto seed = static_cast<std::uint32_t>(x + 31 * y) * STAGGER_STEP;
             keyed.emplace_back(stagger(seed), p);
         }
     }
@@ -513,7 +513,7 @@ rv::Analyses modes_analysis(const demo::Demo& demo, const ModesAt& at) {
     const auto add = [&](std::size_t i, double offset, std::uint32_t visits) {
         if (i >= free.size())
             return;
-        rv::Candidate c = added_move(free[i], lead, worse * offset, visits);
+        rv::Candidate c = mode_added_move(free[i], lead, worse * offset, visits);
         a.candidates[c.mv] = std::move(c);
     };
     for (std::size_t j = 0; j < std::min<std::size_t>(at.passes, 4); ++j)

@@ -24,7 +24,7 @@ namespace {
 constexpr float REANALYZE_WIDTH = 390;
 constexpr ImU32 TRANSFORM_BLUE = IM_COL32(90, 150, 230, 255);
 
-game::Region region_of(std::array<std::uint8_t, 4> r) {
+game::Region transform_region(std::array<std::uint8_t, 4> r) {
     return {r[0], r[1], r[2], r[3]};
 }
 
@@ -198,7 +198,7 @@ std::optional<TransformFrame> transform_frame(RegionCommand transform) {
     const auto diagram = game::board::from_ascii(TRANSFORM_DIAGRAM);
     if (!diagram)
         return std::nullopt;
-    const game::Region region = region_of(TRANSFORM_REGION);
+    const game::Region region = transform_region(TRANSFORM_REGION);
     const auto edit = region_transform::fit_region(*diagram, {&region, 1}, {}, transform);
     if (!edit || !edit->regions || edit->regions->empty() || edit->points.size() % 2 != 0)
         return std::nullopt;
