@@ -12,6 +12,7 @@
 #include "help/examples/anim.h"
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
+#include "help/examples/data.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
 #include "help/examples/regions.h"
@@ -479,22 +480,15 @@ ModesAt modes_at(std::size_t step, float fraction) {
 
 std::vector<game::Point> free_points(const game::Board& position,
                                      const rv::NodeAnalysis& analysis) {
-    std::vector<std::pair<std::uint32_t, game::Point>> keyed;
+    std::vector<game::Point> out;
     for (int y = 1; y + 1 < position.height(); ++y) {
         for (int x = 1; x + 1 < position.width(); ++x) {
             const game::Point p{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)};
-            if (position.at(p) != 0 || analysis.candidates.count(game::Vertex::at(p)) != 0)
-                continue;
-            const auto seed = static_cast<std::uint32_t>(x + 31 * y) * STAGGER_STEP;
-            keyed.emplace_back(stagger(seed), p);
+            if (position.at(p) == 0 && analysis.candidates.count(game::Vertex::at(p)) == 0)
+                out.push_back(p);
         }
     }
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<game::Point> out;
-    out.reserve(keyed.size());
-    for (const auto& [key, p] : keyed)
-        out.push_back(p);
+    hashed_point_order(out);
     return out;
 }
 

@@ -74,7 +74,7 @@ void reanalyze_figure(const FigureEnv& env, DemoStore& store) {
     ImGui::SetCursorScreenPos(below);
 }
 
-ReanalyzeFigure reanalyze_sample(const settings::EngineSection& engine) {
+ReanalyzeFigure reanalyze_sample(const app::settings::EngineSection& engine) {
     ReanalyzeFigure out;
     out.built = true;
     out.fields.visits =
