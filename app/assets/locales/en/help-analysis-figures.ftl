@@ -7,8 +7,8 @@
 
 ## How analysis works
 
-# Caption of the first step: the position on the board searched deeply, the line quickly.
-help-analysis-spread-open = As soon as a game is open, the engine searches the position on the board in depth while every other move of the line gets its quick search.
+# Caption of the first step: the line searched quickly, the position on the board deeply.
+help-analysis-spread-open = As soon as a game is open, every move of the line gets a quick search, and the position on the board goes on to the full search.
 # Caption of the step in which the quick searches are done.
 help-analysis-spread-line = Within moments every move of the line has had its quick search, and the chart covers the whole game.
 # Caption of the step in which the reader goes to another move.
