@@ -1,6 +1,7 @@
-// The analysis chapter's figures in the real program on the virtual display: the page on
-// analyzing the whole game, opened from the help search, plays its figure (the picture changes
-// from one step to a later one) and no figure on it says it comes in a later version.
+// The analysis chapter's figures in the real program on the virtual display: the pages on
+// analyzing the whole game and on how analysis works, opened from the help search, play their
+// figures (the picture changes from one step to a later one) and no figure on them says it
+// comes in a later version.
 #include "e2e/support.h"
 
 namespace {
@@ -50,6 +51,48 @@ TEST_F(WindowE2e, TheWholeGamePagePlaysItsRoundsFigure) {
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheHowAnalysisWorksPagePlaysWhereTheSearchGoes) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "how analysis", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "How analysis works"));
+    keys(win, "Return");
+    // The steps follow the program's own clock: the test waits for each step's caption.
+    ASSERT_TRUE(find_node(dump, "text", "As soon as a game is open", false, 10s))
+        << read_text(dump);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    const auto pause = dump_steady(dump, "button", "Pause");
+    ASSERT_TRUE(pause);
+    screenshot("analysis_spread_before");
+    ASSERT_TRUE(find_node(dump, "text", "Within moments every move", false, 30s));
+    drawn(win, 300ms);
+    screenshot("analysis_spread_later");
+
+    const Screen before = load_screen(screenshot_path("analysis_spread_before"));
+    const Screen after = load_screen(screenshot_path("analysis_spread_later"));
+    ASSERT_EQ(before.width, after.width);
+    const auto& b = (*pause)["bounds"];
+    const int x0 = static_cast<int>(b[0].get<float>());
+    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
+    int changed = 0;
+    for (int y = std::max(0, y1 - 270); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + 560 && x < after.width; x += 2)
+            changed += !near(before.at(x, y), after.at(x, y), 8);
+    EXPECT_GT(changed, 200);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(run.prog.wait(20s), 0) << read_text(log);
 }
 
 }  // namespace

@@ -12,9 +12,12 @@
 
 #include "moriv/review/analysis.h"
 
+#include "board/region_transform.h"
 #include "help/chapter_figures.h"
 #include "help/examples/analysis.h"
 #include "help/examples/demo.h"
+#include "help/examples/navigate.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples::analysis_chapter_tests {
@@ -29,20 +32,31 @@ HelpFigure analysis_figure(AnalysisFigure figure) {
 }
 
 const Case SCRIPTED[] = {
+    {analysis_figure(AnalysisFigure::Spread), analysis::SPREAD_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Modes), analysis::MODES_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Verify), analysis::VERIFY_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Sweep), analysis::SWEEP_HEIGHT, 4},
     {analysis_figure(AnalysisFigure::Regions), analysis::REGIONS_HEIGHT, 4},
+    {analysis_figure(AnalysisFigure::Transforms), analysis::TRANSFORMS_HEIGHT, 5},
     {analysis_figure(AnalysisFigure::Guess), analysis::GUESS_HEIGHT, 4},
 };
 
 const Case STILL[] = {
+    {analysis_figure(AnalysisFigure::Reanalyze), analysis::REANALYZE_HEIGHT},
     {analysis_figure(AnalysisFigure::FailedPopover), analysis::FAILED_POPOVER_HEIGHT},
     {analysis_figure(AnalysisFigure::ModelNotice), analysis::MODEL_NOTICE_HEIGHT},
 };
 
 const Case EVERY_BUILT[] = {
-    SCRIPTED[0], SCRIPTED[1],
-    SCRIPTED[2], {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
-    STILL[0],    STILL[1],
+    SCRIPTED[0],
+    SCRIPTED[1],
+    SCRIPTED[2],
+    SCRIPTED[3],
+    SCRIPTED[4],
+    SCRIPTED[5],
+    {analysis_figure(AnalysisFigure::Indicators), 2 * analysis::INDICATOR_ROW_HEIGHT},
+    STILL[0],
+    STILL[1],
 };
 
 class AnalysisChapter : public chapter_figures::ChapterFigures {};
@@ -51,6 +65,8 @@ TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsCloc
     each_figure_draws_in_its_height_and_keeps_its_clock(SCRIPTED, [&](HelpFigure f) {
         if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Sweep))
             return analysis::sweep_captions(env_);
+        if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Verify))
+            return analysis::verify_captions(env_);
         return analysis::captions(f.index);
     });
 }
@@ -75,21 +91,103 @@ TEST_F(AnalysisChapter, TheIndicatorGridTakesTwoRowsAndTurnsItsSpinnersOnlyWhile
     EXPECT_FALSE(repaint_);
 }
 
-TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame) {
+TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchItsCaptions) {
     const HelpFigure unknown{static_cast<std::uint8_t>(Family::Analysis), analysis::FIGURE_COUNT};
     frames(unknown, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
     EXPECT_TRUE(analysis::captions(255).empty());
-    // A figure not built yet draws the frame that says so and gives the index nothing.
-    frames(analysis_figure(AnalysisFigure::Transforms), 2);
-    EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).empty());
-    // The search takes the rounds' captions without the one that names the reader's key.
-    const auto sweep = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Sweep));
-    const auto shown = analysis::sweep_captions(env_);
-    ASSERT_EQ(sweep.size(), 3u);
-    EXPECT_EQ(sweep[1], shown[2]);
+    // No figure of the chapter is left to come: each draws itself, not the frame saying it
+    // comes later, and gives the index its texts.
+    const std::string later = i18n::tr("help-figure-later");
+    for (std::uint8_t i = 0; i < analysis::FIGURE_COUNT; ++i) {
+        SCOPED_TRACE(static_cast<int>(i));
+        frames(analysis_figure(static_cast<AnalysisFigure>(i)), 1);
+        EXPECT_GT(max_.y - min_.y, 0.0F);
+        for (const access::Node& n : access::last_frame())
+            EXPECT_NE(n.name, later);
+        EXPECT_FALSE(analysis::captions(i).empty());
+    }
+
+    // The search takes the rounds' and the verifying's captions without the one that names the
+    // reader's key.
+    const struct {
+        AnalysisFigure figure;
+        std::vector<std::string> shown;
+    } keyed[] = {{AnalysisFigure::Sweep, analysis::sweep_captions(env_)},
+                 {AnalysisFigure::Verify, analysis::verify_captions(env_)}};
+
+    for (const auto& k : keyed) {
+        const auto searched = analysis::captions(static_cast<std::uint8_t>(k.figure));
+        ASSERT_EQ(searched.size(), 3u);
+        EXPECT_EQ(searched, (std::vector<std::string>{k.shown[0], k.shown[2], k.shown[3]}));
+    }
+}
+
+TEST_F(AnalysisChapter, TheVerifyingKeyFollowsTheReadersBindingAndPlatform) {
+    using input::actions::Action;
+    auto& bindings = app_->shell.keymap.bindings;
+    const auto drop = [&] {
+        bindings.erase(std::remove_if(bindings.begin(), bindings.end(),
+                                      [](const input::keymap::KeyBinding& b) {
+                                          return b.action == Action::VerifyFindings;
+                                      }),
+                       bindings.end());
+    };
+    drop();
+    input::keymap::KeyBinding bound;
+    bound.action = Action::VerifyFindings;
+    bound.chord.key = *input::keymap::key_from_name("V");
+    bound.chord.command = true;
+    bound.chord.shift = true;
+    bindings.insert(bindings.begin(), bound);
+    const std::string tail =
+        " searches each finding and the position before it again with the "
+        "full search.";
+    for (const bool apple : {false, true}) {
+        SCOPED_TRACE(apple);
+        env_.apple_keys = apple;
+        const std::string chord = input::keymap::format_shortcut(bound.chord, apple);
+        ASSERT_FALSE(chord.empty());
+        EXPECT_EQ(analysis::verify_captions(env_)[1], chord + tail);
+    }
+    EXPECT_NE(input::keymap::format_shortcut(bound.chord, false),
+              input::keymap::format_shortcut(bound.chord, true));
+    // Unbound, the menu name stands in, on the strip as in the list.
+    env_.apple_keys = false;
+    drop();
+    EXPECT_EQ(analysis::verify_captions(env_)[1], "Verify Findings" + tail);
+    ui_.pointer(chapter_figures::AWAY, false);
+    const HelpFigure verify = analysis_figure(AnalysisFigure::Verify);
+    frames(verify, 2);
+    click_node(verify, access::Role::Button, "Pause");
+    click_node(verify, access::Role::ListItem, "Step 2");
+    frames(verify, 2);
+    EXPECT_EQ(shown_caption(), "Verify Findings" + tail);
+}
+
+TEST_F(AnalysisChapter, AChartThatIsOnlyShownNeverSeesThePointer) {
+    navigate::SeriesCache cache;
+    const auto& series =
+        navigate::chart_series(cache, store_.demo_only(), env_.mistake_classes, *env_.settings);
+    for (const bool pointer : {true, false}) {
+        SCOPED_TRACE(pointer);
+        std::optional<std::size_t> hovered;
+        ui_.pointer({300, 100}, false);
+        for (int i = 0; i < 3; ++i)
+            ui_.frame([&] {
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize(chapter_figures::PAGE);
+                ImGui::Begin("page");
+                hovered = chart_scene({20, 20}, {620, 220}, ImGui::GetID("chart"), series, env_, 0,
+                                      {}, pointer)
+                              .hovered;
+                ImGui::End();
+            });
+        EXPECT_EQ(hovered.has_value(), pointer);
+        // The pointer is the page's again after the chart.
+        EXPECT_EQ(ImGui::GetIO().MousePos.x, 300);
+    }
 }
 
 TEST_F(AnalysisChapter, TheProgressStripsWashMovesOnlyWhenItRunsAndItsLookMoves) {
@@ -311,6 +409,262 @@ TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {
     EXPECT_EQ(analysis::indicator_grid_height(10), 156);
     EXPECT_EQ(analysis::indicator_grid_height(11), 234);
     EXPECT_EQ(analysis::indicator_grid_height(0), 0);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::analysis_chapter_tests
+
+namespace moriv::app::help::examples::analysis_chapter_tests {
+namespace {
+
+namespace chart = app::panels::chart;
+
+TEST(AnalysisFigures, TheSearchSpreadsFromTheBoardOverTheLineAndFollowsTheMove) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    const std::size_t w = demo.main_line.size();
+    ASSERT_EQ(w, 25u);
+    const analysis::Budgets b{25, 500};
+
+    const struct {
+        float t;
+        float first;        // visits of position 9
+        float second;       // visits of position 14
+        std::size_t quick;  // other positions with their quick pass
+        analysis::SearchCount count;
+        std::size_t searching;
+    } cases[] = {
+        {0.0F, 0, 0, 0, {0, 25}, 0},
+        {1.7F, 500, 25, 23, {25, 25}, 0},
+        {2.6F, 500, 25 + 475 * analysis::ease(0.45F / 1.1F), 23, {25, 26}, 1},
+        {3.5F, 500, 500, 23, {26, 26}, 0},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.t);
+        const analysis::SpreadAt at = analysis::spread_at(c.t);
+        const std::vector<float> v = analysis::spread_visits(at, b, w);
+        ASSERT_EQ(v.size(), w);
+        EXPECT_NEAR(v[9], c.first, 0.01F);
+        EXPECT_NEAR(v[14], c.second, 0.01F);
+        std::size_t quick = 0;
+        for (std::size_t i = 0; i < w; ++i)
+            quick += i != 9 && i != 14 && v[i] == 25 ? 1 : 0;
+        EXPECT_EQ(quick, c.quick);
+        EXPECT_EQ(analysis::spread_searches(at, v), c.count);
+        EXPECT_EQ(analysis::marked_moves(at, v, demo.main_line).size(), c.searching);
+        EXPECT_EQ(analysis::spread_current(at), at.moved ? 14u : 9u);
+    }
+    // Half way through the quick pass: the searched moves are washed, the others have no
+    // values on the chart yet, and no loss is shown beside a position not searched.
+    const analysis::SpreadAt half = analysis::spread_at(0.9F);
+    const std::vector<float> v = analysis::spread_visits(half, b, w);
+    const auto marked = analysis::marked_moves(half, v, demo.main_line);
+    navigate::SeriesCache cache;
+    const chart::ChartSeries& full =
+        navigate::chart_series(cache, demo, rv::classes::defaults(), settings::Settings{});
+    const chart::ChartSeries shown = analysis::spread_series(full, v);
+    std::size_t waiting = 0;
+    for (std::size_t i = 0; i < w; ++i) {
+        SCOPED_TRACE(i);
+        const bool searched = v[i] >= 1;
+        waiting += searched ? 0 : 1;
+        EXPECT_EQ(marked.count(demo.main_line[i]) == 1, !searched || i == 9);
+        EXPECT_EQ(shown.score[i].has_value(), searched && full.score[i].has_value());
+        if (i == 0 || !searched || v[i - 1] < 1) {
+            EXPECT_FALSE(shown.losses[i]);
+            EXPECT_EQ(shown.marks[i], chart::ChartMark{});
+        }
+        if (shown.marks[i].player != chart::NO_PLAYER)
+            EXPECT_TRUE(shown.marks[i].hollow);
+    }
+    EXPECT_GT(waiting, 3u);
+    EXPECT_LT(waiting, 20u);
+    EXPECT_TRUE(shown.decided.empty());
+    // The reader's budgets as the rounds take them: no quick pass is one visit, and the full
+    // search never below it, so both dashed levels meet.
+    const analysis::Budgets odd{1, 1};
+    const std::vector<float> small = analysis::spread_visits(analysis::spread_at(3.5F), odd, w);
+    EXPECT_EQ(*std::max_element(small.begin(), small.end()), 1.0F);
+}
+
+TEST(AnalysisFigures, TheModesDeepenWidenAndSpreadTheSearchOfACopy) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    using input::actions::Action;
+    using At = analysis::ModesAt;
+    EXPECT_EQ(analysis::modes_at(0, 0.2F), (At{std::nullopt, 1, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(0, 0.95F), (At{Action::Deeper, 6, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(1, 0.1F), (At{Action::Deeper, 6, 0, 0}));
+    EXPECT_EQ(analysis::modes_at(1, 0.6F), (At{Action::Alternatives, 6, 2, 0}));
+    EXPECT_EQ(analysis::modes_at(2, 0.95F), (At{Action::Equalize, 6, 4, 1}));
+    EXPECT_EQ(analysis::modes_at(3, 0.1F), (At{Action::Equalize, 6, 4, 1}));
+    EXPECT_EQ(analysis::modes_at(3, 0.5F), (At{std::nullopt, 6, 4, 1}));
+
+    const game::NodeKey node = demo.node_at(14);
+    const rv::NodeAnalysis& stored = *rv::analysis_of(demo.analyses, node);
+    const auto position = demo.game.position(node);
+    const std::vector<game::Point> free = analysis::free_points(*position, stored);
+    ASSERT_GE(free.size(), 9u);
+    for (const game::Point p : free) {
+        EXPECT_EQ(position->at(p), 0);
+        EXPECT_EQ(stored.candidates.count(game::Vertex::at(p)), 0u);
+        EXPECT_TRUE(p.x >= 1 && p.y >= 1 && p.x <= 7 && p.y <= 7);
+    }
+    EXPECT_EQ(analysis::free_points(*position, stored), free);  // the same order every time
+
+    const auto analysed = [&](const At& at) {
+        return *rv::analysis_of(analysis::modes_analysis(demo, at), node);
+    };
+    const auto sum = [](const rv::NodeAnalysis& a) {
+        std::uint64_t n = 0;
+        for (const auto& [mv, c] : a.candidates)
+            n += c.visits;
+        return n;
+    };
+    const rv::NodeAnalysis deeper = analysed({Action::Deeper, 6, 0, 0});
+    ASSERT_EQ(deeper.candidates.size(), stored.candidates.size());
+    for (const auto& [mv, c] : stored.candidates)
+        EXPECT_EQ(deeper.candidates.at(mv).visits, analysis::scaled_visits(6, c.visits));
+    EXPECT_EQ(deeper.root->visits, sum(deeper));
+    const rv::NodeAnalysis wider = analysed({Action::Alternatives, 6, 4, 0});
+    ASSERT_EQ(wider.candidates.size(), stored.candidates.size() + 4);
+    const bool black = demo.game.to_play(node) == game::Color::Black;
+    for (std::size_t j = 0; j < 4; ++j) {
+        const rv::Candidate& c = wider.candidates.at(game::Vertex::at(free[j]));
+        EXPECT_EQ(c.visits, 70u);
+        EXPECT_EQ(c.order, rv::UNRANKED);
+        EXPECT_EQ(c.score_lead < stored.root->score_lead, black);
+    }
+    const rv::NodeAnalysis even = analysed({Action::Equalize, 6, 4, 1});
+    ASSERT_EQ(even.candidates.size(), stored.candidates.size() + 9);
+    // Fully spread, every move has the same share.
+    std::set<std::uint32_t> shares;
+    for (const auto& [mv, c] : even.candidates)
+        shares.insert(c.visits);
+    EXPECT_EQ(shares.size(), 1u);
+    EXPECT_EQ(even.root->visits, sum(even));
+    // The sample game's own analysis is never touched.
+    EXPECT_EQ(*rv::analysis_of(demo.analyses, node), stored);
+    EXPECT_EQ(analysis::scaled_visits(std::nan(""), 5), 0u);
+    EXPECT_EQ(analysis::scaled_visits(1e12, 5), 4294967295u);
+    EXPECT_EQ(analysis::scaled_visits(-1, 5), 0u);
+}
+
+TEST(AnalysisFigures, VerifyingFillsTheMarksInOrderAndWashesEachFindingUntilItIsDone) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    navigate::SeriesCache cache;
+    const chart::ChartSeries& full =
+        navigate::chart_series(cache, demo, rv::classes::defaults(), settings::Settings{});
+    const std::vector<std::size_t> findings = analysis::finding_indices(full);
+    const std::size_t n = findings.size();
+    ASSERT_GE(n, 2u);
+    const auto hollow = [&](const analysis::VerifyAt& at) {
+        std::size_t h = 0;
+        for (const std::size_t i : findings)
+            h += at.series.marks[i].hollow ? 1 : 0;
+        return h;
+    };
+    analysis::VerifyAt at = analysis::verify_at(full, 0.5F);
+    EXPECT_EQ(hollow(at), n);
+    EXPECT_TRUE(at.searching.empty());
+    EXPECT_FALSE(at.running);
+    at = analysis::verify_at(full, 1.3F);
+    EXPECT_EQ(hollow(at), n);
+    EXPECT_TRUE(at.running);
+    EXPECT_EQ(at.fraction, 0.0F);
+    for (const std::size_t i : findings) {
+        EXPECT_EQ(at.searching.count(full.nodes[i]), 1u);
+        EXPECT_EQ(at.searching.count(full.nodes[i - 1]), 1u);
+    }
+    // Just after the first mark fills: only it is done, and its wash has gone.
+    at = analysis::verify_at(full, analysis::verified_at(0, n) + 0.001F);
+    EXPECT_EQ(hollow(at), n - 1);
+    EXPECT_FALSE(at.series.marks[findings[0]].hollow);
+    EXPECT_NEAR(at.fraction, 1.0F / static_cast<float>(n), 1e-6);
+    at = analysis::verify_at(full, 3.2F);
+    EXPECT_EQ(hollow(at), 0u);
+    EXPECT_TRUE(at.searching.empty());
+    EXPECT_FALSE(at.running);
+    EXPECT_LT(analysis::verified_at(n - 1, n), 3.1F);
+    // A review without findings: nothing changes, nothing runs.
+    chart::ChartSeries none = full;
+    for (chart::ChartMark& m : none.marks)
+        m = chart::ChartMark{};
+    for (const float t : {0.5F, 1.5F, 2.5F, 3.5F}) {
+        const analysis::VerifyAt still = analysis::verify_at(none, t);
+        EXPECT_FALSE(still.running);
+        EXPECT_TRUE(still.searching.empty());
+        EXPECT_EQ(still.series, none);
+    }
+}
+
+TEST(AnalysisFigures, TheTransformsMoveTheRegionsSevenStonesAsTheMoveToolDoes) {
+    i18n::set_locales({"en"});
+    const std::vector<analysis::TransformStep> steps = analysis::transform_steps();
+    ASSERT_EQ(steps.size(), 5u);
+    const char* keys[] = {"R", "H", "V", "D", "I"};
+    for (std::size_t i = 0; i < steps.size(); ++i)
+        EXPECT_EQ(steps[i].key, keys[i]);
+    EXPECT_EQ(steps[0].caption, "R turns the stones in the region a quarter turn clockwise.");
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).size(), 5u);
+
+    const auto diagram = game::board::from_ascii(analysis::TRANSFORM_DIAGRAM);
+    ASSERT_TRUE(diagram);
+    const auto frames = analysis::transform_frames(steps);
+    ASSERT_EQ(frames.size(), 5u);
+    const game::Region region{1, 5, 4, 8};
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        SCOPED_TRACE(keys[i]);
+        ASSERT_TRUE(frames[i]);
+        const analysis::TransformFrame& f = *frames[i];
+        EXPECT_EQ(f.glides.size(), 7u);
+        // The 4 × 4 region maps onto itself.
+        EXPECT_EQ(f.region_after, analysis::TRANSFORM_REGION);
+        // The frames end where the Move tool's own edit leaves the board; outside the region
+        // nothing moves, and the lifted board has the region empty.
+        const auto edit =
+            region_transform::fit_region(*diagram, {&region, 1}, {}, steps[i].transform);
+        ASSERT_TRUE(edit);
+        game::Board expected = *diagram;
+        for (const board_edits::PointEdit& p : edit->points)
+            expected.put({p.x, p.y}, p.value);
+        EXPECT_EQ(game::board::to_ascii(f.after), game::board::to_ascii(expected));
+        for (std::uint8_t y = 0; y < 9; ++y)
+            for (std::uint8_t x = 0; x < 9; ++x) {
+                const bool inside = game::region::contains(region, {x, y});
+                EXPECT_EQ(f.lifted.at({x, y}), inside ? 0 : diagram->at({x, y}));
+            }
+    }
+    // Swapping the colours: every stone stays on its point and changes colour.
+    for (const analysis::StoneGlide& g : frames[4]->glides) {
+        EXPECT_EQ(g.x0, g.x1);
+        EXPECT_EQ(g.y0, g.y1);
+        EXPECT_NE(g.colour_before, g.colour_after);
+    }
+    // A quarter turn: the black stone at (1, 5) goes to (4, 5).
+    const auto& turn = frames[0]->glides;
+    EXPECT_NE(std::find(turn.begin(), turn.end(), analysis::StoneGlide{0, 1, 5, 4, 5, 0}),
+              turn.end());
+}
+
+TEST(AnalysisFigures, TheReanalyzeSampleStartsFromTheReadersMaxVisitsOverTheWholeGame) {
+    i18n::set_locales({"en"});
+    settings::EngineSection engine;
+    engine.max_visits = 1200;
+    const analysis::ReanalyzeFigure sample = analysis::reanalyze_sample(engine);
+    EXPECT_TRUE(sample.built);
+    EXPECT_EQ(sample.fields.visits, 1200u);
+    EXPECT_FALSE(sample.fields.range);
+    EXPECT_FALSE(sample.fields.only_losses);
+    engine.max_visits = 0;
+    EXPECT_EQ(analysis::reanalyze_sample(engine).fields.visits, 1u);
+    demo::Demo demo = demo::Demo::create();
+    EXPECT_EQ(analysis::last_move_number(demo), 24u);
+    demo.main_line.resize(1);
+    EXPECT_EQ(analysis::last_move_number(demo), 0u);
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Reanalyze)).size(), 5u);
 }
 
 }  // namespace

@@ -496,6 +496,12 @@ protected:
                     anim::draw_pointer(p, f.inner_min.x + 60 + 40 * at.fraction, f.inner_min.y + 60,
                                        at.step == 2);
                     moves_ = g.main_line().size();
+                    // A scene may clip a part of its own drawing through the toolkit.
+                    if (clips_) {
+                        ImGui::PushClipRect(f.inner_min, {f.inner_min.x + 40, f.inner_min.y + 40},
+                                            true);
+                        ImGui::PopClipRect();
+                    }
                 });
             ImGui::End();
             access::end_frame();
@@ -518,9 +524,12 @@ protected:
     std::optional<double> repaint_;
     std::size_t moves_ = 0;
     bool below_fold_ = false;
+    bool clips_ = false;
 };
 
 TEST_F(ScriptedFigure, ItStepsEveryThreePointTwoSecondsHoldsWhenHoveredOrPausedAndJumpsByItsDots) {
+    // A scene that clips some of its drawing leaves the strip under the figure working.
+    clips_ = true;
     ui_.pointer({490, 390}, false);
     frames(2);
     EXPECT_EQ(shown_.step, 0u);

@@ -5,6 +5,43 @@
 ### Placeables: $key is a key already written for your platform and your own key bindings, or
 ### the command's menu name where you have no key for it. $visits, $round are numbers.
 
+## How analysis works
+
+# Caption of the first step: the line searched quickly, the position on the board deeply.
+help-analysis-spread-open = As soon as a game is open, every move of the line gets a quick search, and the position on the board goes on to the full search.
+# Caption of the step in which the quick searches are done.
+help-analysis-spread-line = Within moments every move of the line has had its quick search, and the chart covers the whole game.
+# Caption of the step in which the reader goes to another move.
+help-analysis-spread-move = Go to another move and that position gets the full search; the one you left keeps what was found.
+# Caption of the last step.
+help-analysis-spread-done = When every search has reached its budget the engine rests, and the progress strip is empty.
+# Label over the visits bars of the line's moves.
+help-analysis-fig-depth = Search depth
+# Label of the visits of the position on the board. $visits: a number.
+help-analysis-fig-visits = { $visits } visits
+
+## The analysis modes
+
+# Caption of the step that runs Analyze Deeper.
+help-analysis-modes-fig-deeper = Analyze Deeper keeps searching the position on the board: the candidates' visits grow and grow.
+# Caption of the step that runs Find Alternatives.
+help-analysis-modes-fig-alternatives = Find Alternatives looks at the moves the engine passed over; new candidates join, each pass a little deeper.
+# Caption of the step that runs Equalize Visits.
+help-analysis-modes-fig-equalize = Equalize Visits shares the search among many moves, so that the unlikely ones get a score too.
+# Caption of the step that runs Stop.
+help-analysis-modes-fig-stop = Stop ends the search: no mode is lit, the progress strip empties and the candidates stay as they are.
+
+## Verifying findings
+
+# Caption of the step before the command: the marks hollow.
+help-analysis-verify-fig-hollow = After the quick pass every finding's mark under the chart is hollow: it rests on a quick search only.
+# Caption of the step that starts Verify Findings with its key.
+help-analysis-verify-fig-start = { $key } searches each finding and the position before it again with the full search.
+# Caption of the step in which the marks fill.
+help-analysis-verify-fig-fill = Each mark fills in as soon as both of its searches are done, and the progress strip counts them.
+# Caption of the last step.
+help-analysis-verify-fig-done = Every mark is filled: the findings now rest on the full search.
+
 ## Analyzing the whole game
 
 # Caption of the step before the command: the position on the board has the full search, the others the quick pass.
@@ -30,6 +67,19 @@ help-analysis-regions-fig-result = The search keeps inside the region; its best 
 help-analysis-regions-fig-exclude = Exclude Region takes a rectangle out of the search, and replaces the region.
 # Caption of the step that clears the rectangles.
 help-analysis-regions-fig-clear = A double-click on the board with the tool in hand clears it: the whole board is analyzed again.
+
+## Turning and flipping stones
+
+# Caption of the quarter-turn step. $key: the Move tool's letter for it.
+help-analysis-regions-fig-rotate = { $key } turns the stones in the region a quarter turn clockwise.
+# Caption of the left-to-right mirror step.
+help-analysis-regions-fig-flip-h = { $key } mirrors them left to right.
+# Caption of the top-to-bottom mirror step.
+help-analysis-regions-fig-flip-v = { $key } mirrors them top to bottom.
+# Caption of the diagonal mirror step.
+help-analysis-regions-fig-flip-d = { $key } mirrors them across the diagonal from the region's top left corner: rows become columns.
+# Caption of the colour swap step.
+help-analysis-regions-fig-invert = { $key } swaps black and white; the stones stay on their points.
 
 ## The engine status icon
 

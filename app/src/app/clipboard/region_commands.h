@@ -1,26 +1,16 @@
 #pragma once
 // The Move tool's region commands: the stones selected by the drawn regions (less the
-// exclusions) turned, mirrored or recoloured as one block within their bounding box, copied
-// or cut into the stone clip buffer, deleted, and the buffer pasted back. Each command that
-// changes the board is one undo step of the current node; nothing of it touches the system
-// clipboard.
+// exclusions) turned, mirrored or recoloured as one block within their bounding box
+// (board/region_transform.h computes them), copied or cut into the stone clip buffer, deleted,
+// and the buffer pasted back. Each command that changes the board is one undo step of the
+// current node; nothing of it touches the system clipboard.
 //
-// Example: a 3 × 5 region at the right edge of a 19 × 19 board rotated once becomes a 5 × 3
-// block, its corner pulled left so that it stays on the board.
-//
-// Thread contract: the computations are pure (any thread); apply_region_command is UI thread
-// only.
-#include <cstdint>
+// Thread contract: UI thread only.
 #include <optional>
-#include <span>
-#include <vector>
 
-#include "moriv/base/result.h"
-#include "moriv/game/board.h"
 #include "moriv/game/point.h"
 
-#include "board/edits.h"
-#include "clipboard/state.h"
+#include "board/region_transform.h"
 
 namespace moriv::app {
 struct App;
@@ -28,59 +18,14 @@ struct App;
 
 namespace moriv::app::clipboard {
 
-enum class RegionCommand : std::uint8_t {
-    Rotate = 0,          // a quarter turn clockwise (row 0 at the top)
-    FlipHorizontal = 1,  // left to right
-    FlipVertical = 2,    // top to bottom
-    FlipDiagonal = 3,    // rows become columns
-    InvertColors = 4,    // black and white exchanged
-    Copy = 5,
-    Cut = 6,
-    Delete = 7,
-    Paste = 8,
-};
-
-// Why a transform cannot be made: a stone would land in an exclusion, or the turned box
-// does not fit on the board.
-struct FitFailure {
-    bool exclusion = false;
-    bool operator==(const FitFailure&) const = default;
-};
-
-// The bounding box of the regions; the whole board without regions.
-game::Region bounding_box(const game::Board& board, std::span<const game::Region> regions);
-
-// The edit of a transform (Rotate to InvertColors): every moved stone's old point emptied,
-// then each stone at its new place; the regions mapped the same way, the exclusions kept.
-Result<board_edits::RegionEdit, FitFailure> fit_region(const game::Board& board,
-                                                       std::span<const game::Region> regions,
-                                                       std::span<const game::Region> exclusions,
-                                                       RegionCommand transform);
-
-// The selected stones relative to the bounding box, as a clip buffer; none when there are
-// neither regions nor exclusions.
-std::optional<StoneClip> copy_region(const game::Board& board,
-                                     std::span<const game::Region> regions,
-                                     std::span<const game::Region> exclusions);
-
-// Every selected stone (x, y, 0), in point order; none without regions and exclusions.
-std::vector<board_edits::PointEdit> stones_in_selection(const game::Board& board,
-                                                        std::span<const game::Region> regions,
-                                                        std::span<const game::Region> exclusions);
-
-// The buffer placed with its corner at (x, y), pulled back so that it stays on the board:
-// every point of the new rectangle emptied, then the buffer's stones set. None when the
-// buffer is wider or taller than the board.
-struct Placement {
-    std::vector<board_edits::PointEdit> points;
-    game::Region rect;
-    bool operator==(const Placement&) const = default;
-};
-
-std::optional<Placement> place_region(const game::Board& board,
-                                      const StoneClip& clip,
-                                      std::uint8_t x,
-                                      std::uint8_t y);
+using region_transform::bounding_box;
+using region_transform::copy_region;
+using region_transform::fit_region;
+using region_transform::FitFailure;
+using region_transform::place_region;
+using region_transform::Placement;
+using region_transform::RegionCommand;
+using region_transform::stones_in_selection;
 
 // Runs one command on the current node with the point under the pointer, if any (the corner
 // of a paste). Failures and the copy's count are notices; a failure changes nothing.

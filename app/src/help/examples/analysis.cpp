@@ -11,6 +11,7 @@
 
 #include "board/figure.h"
 #include "board/guess.h"
+#include "help/examples/analysis_parts.h"
 #include "help/examples/anim.h"
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
@@ -34,27 +35,10 @@ namespace rv = moriv::review;
 namespace es = app::panels::engine_status;
 using input::actions::Action;
 
-namespace {
-
-// The whole-game figure's sample line: the root and 24 moves, the position on the board 9.
-constexpr std::size_t LINE_BARS = 25;
-constexpr std::size_t BOARD_BAR = 9;
-constexpr std::size_t REGIONS_NODE = 14;
-constexpr ImU32 BAR_COLOUR = IM_COL32(110, 140, 185, 255);
-constexpr ImU32 REGION_BLUE = IM_COL32(90, 150, 230, 255);
-constexpr ImU32 EXCLUSION_RED = IM_COL32(214, 84, 72, 255);
-// A faint red, premultiplied.
-constexpr ImU32 EXCLUSION_FILL = IM_COL32(40, 16, 14, 48);
-constexpr ImU32 GUESS_VIOLET = IM_COL32(150, 96, 232, 255);
-constexpr std::size_t GUESS_NODE = 9;
-
-std::uint32_t analysis_area(AnalysisFigure figure) {
-    return figure_area_id(
-        {static_cast<std::uint8_t>(Family::Analysis), static_cast<std::uint8_t>(figure)});
-}
-
 FigureKey analysis_key(AnalysisFigure figure, std::string_view text) {
-    return figure_key(analysis_area(figure), text);
+    return figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Analysis),
+                                      static_cast<std::uint8_t>(figure)}),
+                      text);
 }
 
 ImU32 accent_colour() {
@@ -63,10 +47,6 @@ ImU32 accent_colour() {
 
 ImU32 faint_text() {
     return ImGui::GetColorU32(ImGuiCol_TextDisabled);
-}
-
-ImVec2 to_im(game::Vec2 v) {
-    return {v.x, v.y};
 }
 
 ImVec2 lerp(ImVec2 a, ImVec2 b, float e) {
@@ -78,16 +58,32 @@ void dashed_line(ImDrawList& painter, float x0, float x1, float y, ImU32 colour)
         painter.AddLine({x, y}, {std::min(x + 5, x1), y}, colour, 1);
 }
 
-// A command's button as the Tools panel and the menu bar draw it: its icon, its menu name as
-// hover text, lit while `lit`. The figure ignores its click.
-void command_toggle(Action action, bool lit, float side) {
+bool command_toggle(Action action, bool lit, float side) {
     const std::uint8_t icon = input::actions::icon(action);
     if (icon == 255)
-        return;
+        return false;
     ImGui::PushID(static_cast<int>(action));
     (void)app::panels::widgets::icon_toggle(static_cast<ui::Icon>(icon),
                                             input::actions::texts(action).first, lit, side);
     ImGui::PopID();
+    return true;
+}
+
+namespace {
+
+// The whole-game figure's sample line: the root and 24 moves, the position on the board 9.
+constexpr std::size_t LINE_BARS = 25;
+constexpr std::size_t BOARD_BAR = 9;
+constexpr std::size_t REGIONS_NODE = 14;
+constexpr ImU32 REGION_BLUE = IM_COL32(90, 150, 230, 255);
+constexpr ImU32 EXCLUSION_RED = IM_COL32(214, 84, 72, 255);
+// A faint red, premultiplied.
+constexpr ImU32 EXCLUSION_FILL = IM_COL32(40, 16, 14, 48);
+constexpr ImU32 GUESS_VIOLET = IM_COL32(150, 96, 232, 255);
+constexpr std::size_t GUESS_NODE = 9;
+
+ImVec2 to_im(game::Vec2 v) {
+    return {v.x, v.y};
 }
 
 // ---- Whole-game rounds.
@@ -476,8 +472,19 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
     if (index >= FIGURE_COUNT)
         return;
     switch (static_cast<AnalysisFigure>(index)) {
+        case AnalysisFigure::Spread:
+        case AnalysisFigure::Modes:
+        case AnalysisFigure::Verify:
+            draw_search_figure(static_cast<AnalysisFigure>(index), env, store);
+            return;
         case AnalysisFigure::Sweep:
             sweep_figure(env, store);
+            return;
+        case AnalysisFigure::Reanalyze:
+            reanalyze_figure(env, store);
+            return;
+        case AnalysisFigure::Transforms:
+            transforms_figure(env, store);
             return;
         case AnalysisFigure::Regions:
             regions_figure(env, store);
@@ -504,6 +511,27 @@ std::vector<std::string> captions(std::uint8_t index) {
     if (index >= FIGURE_COUNT)
         return {};
     switch (static_cast<AnalysisFigure>(index)) {
+        case AnalysisFigure::Spread:
+            return spread_captions();
+        case AnalysisFigure::Modes: {
+            std::vector<std::string> out;
+            for (ModeStep& step : mode_steps())
+                out.push_back(std::move(step.caption));
+            return out;
+        }
+        case AnalysisFigure::Verify:
+            // As for the rounds, the step that names the reader's key is left out.
+            return {i18n::tr("help-analysis-verify-fig-hollow"),
+                    i18n::tr("help-analysis-verify-fig-fill"),
+                    i18n::tr("help-analysis-verify-fig-done")};
+        case AnalysisFigure::Reanalyze:
+            return reanalyze_captions();
+        case AnalysisFigure::Transforms: {
+            std::vector<std::string> out;
+            for (TransformStep& step : transform_steps())
+                out.push_back(std::move(step.caption));
+            return out;
+        }
         case AnalysisFigure::Sweep:
             // The step that names the reader's key is left out: the index is the same for
             // every binding.

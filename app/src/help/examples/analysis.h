@@ -12,8 +12,10 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include <imgui.h>
@@ -22,11 +24,16 @@
 #include "moriv/review/analyses.h"
 
 #include "board/guess.h"
+#include "board/region_transform.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
+#include "input/actions.h"
+#include "panels/chart/series.h"
 #include "panels/engine_status/texts.h"
 #include "settings/settings.h"
+#include "ui/icons.h"
+#include "windows/reanalyze/window.h"
 
 namespace moriv::app::help::examples::analysis {
 
@@ -48,10 +55,15 @@ enum class AnalysisFigure : std::uint8_t {
 inline constexpr std::uint8_t FIGURE_COUNT = 11;
 
 // The heights of the built figures' frames, before the strip under them.
+inline constexpr float SPREAD_HEIGHT = 288;
+inline constexpr float MODES_HEIGHT = 262;
 inline constexpr float SWEEP_HEIGHT = 228;
+inline constexpr float VERIFY_HEIGHT = 200;
+inline constexpr float REANALYZE_HEIGHT = 262;
 inline constexpr float REGIONS_HEIGHT = 300;
 // Tall enough for the popover of the sample failure to show its buttons and its link whole.
 inline constexpr float GUESS_HEIGHT = 280;
+inline constexpr float TRANSFORMS_HEIGHT = 250;
 inline constexpr float MODEL_NOTICE_HEIGHT = 124;
 inline constexpr float FAILED_POPOVER_HEIGHT = 316;
 // The indicator grid: rows of this height, five cells a row.
@@ -92,6 +104,16 @@ void progress_strip(ImVec2 min,
 std::pair<ImVec2, ImVec2> region_rect(const game::BoardGeometry& geometry,
                                       std::array<std::uint8_t, 4> points);
 
+// A copy of the node's analysis in the sample game as the one entry of a fresh table; the
+// table is empty when the sample has no analysis of the node.
+moriv::review::Analyses single_node(const demo::Demo& demo, game::NodeKey node);
+
+// A count of visits rounded and held within 0 … 4,294,967,295; a NaN gives 0.
+std::uint32_t held_visits(double visits);
+
+// round(factor × visits), held the same way.
+std::uint32_t scaled_visits(double factor, std::uint32_t visits);
+
 // ---- Whole-game rounds.
 
 // The visits of the quick pass (at least 1) and of the full search (at least the quick pass).
@@ -125,6 +147,187 @@ std::vector<float> sweep_bar_heights(float t, const Budgets& b);
 
 // The figure's four step captions, the second naming the reader's key for the command.
 std::vector<std::string> sweep_captions(const FigureEnv& env);
+
+// ---- Where the search goes.
+
+// The four step captions: the position searched deeply, the line's quick passes, another move
+// searched deeply, all done.
+std::vector<std::string> spread_captions();
+
+// The script at figure time t (0 ≤ t < 4): whether the reader has gone to move 14 (from 2.1),
+// how far the first position's deep search has gone (from 0.05 to 1.55) and the second's
+// (from 2.15 to 3.25), each on the ease curve.
+struct SpreadAt {
+    float t = 0;
+    bool moved = false;
+    float open = 0;
+    float deep = 0;
+};
+
+SpreadAt spread_at(float t);
+
+// The line's positions searched deeply: 9 first, 14 once the reader has moved there.
+inline constexpr std::size_t SPREAD_FIRST = 9;
+inline constexpr std::size_t SPREAD_SECOND = 14;
+
+// The position the board shows: 9, or 14 once moved.
+std::size_t spread_current(const SpreadAt& at);
+
+// The visits of each of the `w` positions of the line: the first climbing to the full search,
+// every other one its quick pass at its own scattered moment between 0.3 and 1.7, and the
+// second from its quick pass to the full search once moved.
+std::vector<float> spread_visits(const SpreadAt& at, const Budgets& b, std::size_t w);
+
+// The searches done and the searches asked for: one per position of the line, one more once
+// the reader has moved.
+struct SearchCount {
+    std::size_t done = 0;
+    std::size_t total = 0;
+    bool operator==(const SearchCount&) const = default;
+};
+
+SearchCount spread_searches(const SpreadAt& at, const std::vector<float>& visits);
+
+// The line's positions being searched now (the chart washes them).
+std::unordered_set<game::NodeKey> marked_moves(const SpreadAt& at,
+                                               const std::vector<float>& visits,
+                                               std::span<const game::NodeKey> line);
+
+// The chart series as far as the searches have gone: a position not searched yet shows no
+// values, a move whose position or the one before is not searched yet no loss, every loss
+// found is judged on the quick pass (its mark hollow), and the decided stretches wait for the
+// whole line.
+app::panels::chart::ChartSeries spread_series(const app::panels::chart::ChartSeries& series,
+                                              const std::vector<float>& visits);
+
+// ---- The analysis modes.
+
+// One step of the modes figure: the command clicked and its caption.
+struct ModeStep {
+    input::actions::Action action = input::actions::Action::Deeper;
+    std::string caption;
+};
+
+// Analyze Deeper, Find Alternatives, Equalize Visits and Stop, with their captions.
+std::vector<ModeStep> mode_steps();
+
+// The commands of the figure's mode bar, left to right.
+inline constexpr std::array<input::actions::Action, 5> MODE_BAR{
+    input::actions::Action::Deeper, input::actions::Action::Alternatives,
+    input::actions::Action::Equalize, input::actions::Action::Sweep,
+    input::actions::Action::StopAll};
+
+// What the modes figure shows at a step and its fraction: the lit command (none before the
+// first click and at Stop), the visits factor, how many Find Alternatives passes have joined
+// and how far Equalize Visits has spread the visits.
+struct ModesAt {
+    std::optional<input::actions::Action> lit;
+    float factor = 1;
+    std::uint32_t passes = 0;
+    float share = 0;
+    bool operator==(const ModesAt&) const = default;
+};
+
+ModesAt modes_at(std::size_t step, float fraction);
+
+// The empty points off the edge lines that no candidate plays, row by row, in the scattered
+// order of their stagger keys (stable).
+std::vector<game::Point> free_points(const game::Board& position,
+                                     const moriv::review::NodeAnalysis& analysis);
+
+// The sample position after 14 moves as the modes have left it at `at`: its visits times the
+// factor, a candidate of 70 visits for each alternative pass, one of a visit for each move
+// Equalize Visits adds, the visits drawn towards an equal share, the root's visits their sum.
+moriv::review::Analyses modes_analysis(const demo::Demo& demo, const ModesAt& at);
+
+// ---- Verify findings.
+
+// The four step captions, the second naming the reader's key for Verify Findings.
+std::vector<std::string> verify_captions(const FigureEnv& env);
+
+// The series' findings: the indices of the points that carry a mark.
+std::vector<std::size_t> finding_indices(const app::panels::chart::ChartSeries& series);
+
+// When finding j of n is verified: between t = 1.6 and 3.1, in order along the game.
+float verified_at(std::size_t j, std::size_t n);
+
+// The series at time t with the findings not yet verified hollow, and the moves being
+// searched (each finding not verified yet and the move before it, from t = 1.25); the progress
+// strip's state.
+struct VerifyAt {
+    app::panels::chart::ChartSeries series;
+    std::unordered_set<game::NodeKey> searching;
+    bool running = false;
+    float fraction = 0;
+};
+
+VerifyAt verify_at(const app::panels::chart::ChartSeries& series, float t);
+
+// ---- The Re-analyze Game window.
+
+// The window's fields as the figure keeps them: the reader's Max visits the first time it is
+// drawn, the whole game, every move; from then on what the reader set in the figure.
+struct ReanalyzeFigure {
+    windows::reanalyze::ReanalyzeState fields;
+    bool built = false;
+};
+
+ReanalyzeFigure reanalyze_sample(const settings::EngineSection& engine);
+
+// The sample game's last move number: the main line's length less one, 0 for a bare root.
+std::uint32_t last_move_number(const demo::Demo& demo);
+
+// The window's title and its fields' names and note, for the search.
+std::vector<std::string> reanalyze_captions();
+
+// ---- Region transforms.
+
+// The diagram the transforms play on, and the region drawn on it: columns 1 to 4, rows 5 to 8.
+inline constexpr std::string_view TRANSFORM_DIAGRAM =
+    "\n    .........\n    .........\n    ......X..\n    ......O..\n    .........\n"
+    "    .XX......\n    .O.X.O...\n    ..OO.....\n    ....X....\n";
+inline constexpr std::array<std::uint8_t, 4> TRANSFORM_REGION{1, 5, 4, 8};
+
+// One step of the figure: the Move tool's key, the transform, and the Tools panel's button for
+// it (its name and icon).
+struct TransformStep {
+    std::string caption;
+    std::string key;
+    region_transform::RegionCommand transform = region_transform::RegionCommand::Rotate;
+    std::string name;
+    ui::Icon icon = ui::Icon::Rotate;
+};
+
+// Turn, mirror left to right, top to bottom, across the diagonal, swap the colours.
+std::vector<TransformStep> transform_steps();
+
+// One stone of the region on its way: its colour (0 black, 1 white) and point before and after.
+struct StoneGlide {
+    std::uint8_t colour_before = 0;
+    std::uint8_t x0 = 0;
+    std::uint8_t y0 = 0;
+    std::uint8_t x1 = 0;
+    std::uint8_t y1 = 0;
+    std::uint8_t colour_after = 0;
+    bool operator==(const StoneGlide&) const = default;
+};
+
+// What a step shows: the stones that glide, the diagram without them, the diagram after the
+// transform and the region's rectangle after it.
+struct TransformFrame {
+    std::vector<StoneGlide> glides;
+    game::Board lifted;
+    game::Board after;
+    std::array<std::uint8_t, 4> region_after{};
+};
+
+// The frame of a transform made by the Move tool's own region transform; none when it refuses
+// (or the diagram does not read).
+std::optional<TransformFrame> transform_frame(region_transform::RegionCommand transform);
+
+// One frame per step, in step order.
+std::vector<std::optional<TransformFrame>> transform_frames(
+    const std::vector<TransformStep>& steps);
 
 // ---- Regions.
 

@@ -28,25 +28,28 @@ void strip_menu(bool on_strip,
     app::panels::menu_bar::pop_menu_look();
 }
 
-app::panels::chart::render::ChartResponse chart_panel(ImVec2 min,
-                                                      ImVec2 max,
-                                                      ImGuiID id,
-                                                      const app::panels::chart::ChartSeries& series,
-                                                      const FigureEnv& env,
-                                                      const areas::ChartView& view,
-                                                      std::size_t current,
-                                                      areas::ChartMeasure measure) {
-    const std::unordered_set<game::NodeKey> in_flight;
+app::panels::chart::render::ChartResponse chart_panel(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const app::panels::chart::ChartSeries& series,
+    const FigureEnv& env,
+    const areas::ChartView& view,
+    std::size_t current,
+    areas::ChartMeasure measure,
+    const std::unordered_set<game::NodeKey>& searching) {
     std::vector<ui::Rgba> colours;
     for (const ImU32 c : env.board_style.class_colours)
         colours.push_back(ui::from_straight(c));
     app::panels::chart::render::RenderOptions options;
     options.classes = env.mistake_classes;
     options.view = view;
-    if (env.settings != nullptr)
+    if (env.settings != nullptr) {
         options.animations = env.settings->display.animations;
+        options.style = env.settings->display.animation_style;
+    }
     return app::panels::chart::render::show({min.x, min.y, max.x, max.y}, id, series, colours,
-                                            current, measure, in_flight, options);
+                                            current, measure, searching, options);
 }
 
 }  // namespace moriv::app::help::examples::panels::analysis

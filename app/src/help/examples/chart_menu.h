@@ -6,6 +6,9 @@
 // figure's copies.
 //
 // Thread contract: UI thread only, inside the figure's open popup.
+#include <unordered_set>
+
+#include "moriv/game/game.h"
 #include "moriv/review/classes.h"
 
 #include "area_options.h"
@@ -23,16 +26,18 @@ void strip_menu(bool on_strip,
                 const moriv::review::MistakeClasses& classes,
                 areas::ChartView& options);
 
-// The chart over the figure's series in the rectangle, in the reader's class colours and
-// settings; the wash that marks moves being analysed never shows (no position of the figure
-// is being analysed).
-app::panels::chart::render::ChartResponse chart_panel(ImVec2 min,
-                                                      ImVec2 max,
-                                                      ImGuiID id,
-                                                      const app::panels::chart::ChartSeries& series,
-                                                      const FigureEnv& env,
-                                                      const areas::ChartView& view,
-                                                      std::size_t current,
-                                                      areas::ChartMeasure measure);
+// The chart over the figure's series in the rectangle, in the reader's class colours, settings
+// and progress-bar look; the wash that marks moves being analysed lies over the moves of
+// `searching` only (a figure that tells of no search gives none).
+app::panels::chart::render::ChartResponse chart_panel(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const app::panels::chart::ChartSeries& series,
+    const FigureEnv& env,
+    const areas::ChartView& view,
+    std::size_t current,
+    areas::ChartMeasure measure,
+    const std::unordered_set<game::NodeKey>& searching = {});
 
 }  // namespace moriv::app::help::examples::panels::analysis

@@ -60,12 +60,15 @@ Frame begin_frame(float height) {
     painter.AddRectFilled(f.min, f.max, figure_background(), 6);
     painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
                     ImGui::GetColorU32(ImGuiCol_Border), 6);
-    painter.PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
+    // Through the toolkit, not the draw list alone: a scene that pushes and pops a clip of its
+    // own would otherwise leave the window's item clip at the frame's, and the strip and the
+    // page under the figure could not be pointed at for the rest of the frame.
+    ImGui::PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
     return f;
 }
 
 void end_frame() {
-    ImGui::GetWindowDrawList()->PopClipRect();
+    ImGui::PopClipRect();
 }
 
 anim::StepAt animated_figure(DemoStore& store,

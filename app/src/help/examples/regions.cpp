@@ -1,5 +1,6 @@
 #include "help/examples/regions.h"
 
+#include <cfloat>
 #include <optional>
 #include <utility>
 
@@ -49,22 +50,29 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
     return action;
 }
 
-app::panels::chart::render::ChartResponse chart_scene(ImVec2 min,
-                                                      ImVec2 max,
-                                                      ImGuiID id,
-                                                      const app::panels::chart::ChartSeries& series,
-                                                      const FigureEnv& env,
-                                                      std::size_t current) {
+app::panels::chart::render::ChartResponse chart_scene(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const app::panels::chart::ChartSeries& series,
+    const FigureEnv& env,
+    std::size_t current,
+    const std::unordered_set<game::NodeKey>& searching,
+    bool pointer) {
     ImGuiIO& io = ImGui::GetIO();
     const float wheel = std::exchange(io.MouseWheel, 0.0F);
     const float wheel_h = std::exchange(io.MouseWheelH, 0.0F);
+    const ImVec2 mouse = io.MousePos;
+    if (!pointer)
+        io.MousePos = {-FLT_MAX, -FLT_MAX};
     app::panels::chart::render::ChartResponse response;
     in_region(min, max, [&] {
         response = panels::analysis::chart_panel(min, max, id, series, env, areas::ChartView{},
-                                                 current, areas::ChartMeasure::Points);
+                                                 current, areas::ChartMeasure::Points, searching);
     });
     io.MouseWheel = wheel;
     io.MouseWheelH = wheel_h;
+    io.MousePos = mouse;
     return response;
 }
 

@@ -7,6 +7,7 @@
 // Thread contract: UI thread only, inside the frame that draws the figure.
 #include <cstddef>
 #include <functional>
+#include <unordered_set>
 
 #include <imgui.h>
 
@@ -31,12 +32,17 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
                                           const app::panels::tree::TreeInput& input);
 
 // The chart of the series in the rectangle with every part an area shows, the move `current`
-// marked; the wheel over it scrolls the page around the figure, never the chart.
-app::panels::chart::render::ChartResponse chart_scene(ImVec2 min,
-                                                      ImVec2 max,
-                                                      ImGuiID id,
-                                                      const app::panels::chart::ChartSeries& series,
-                                                      const FigureEnv& env,
-                                                      std::size_t current);
+// marked and the moves of `searching` washed as under analysis; the wheel over it scrolls the
+// page around the figure, never the chart. A chart that is only shown (`pointer` false) never
+// sees the pointer: no card comes up beside it and a click goes nowhere.
+app::panels::chart::render::ChartResponse chart_scene(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const app::panels::chart::ChartSeries& series,
+    const FigureEnv& env,
+    std::size_t current,
+    const std::unordered_set<game::NodeKey>& searching = {},
+    bool pointer = true);
 
 }  // namespace moriv::app::help::examples
