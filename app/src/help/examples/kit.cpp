@@ -60,12 +60,15 @@ Frame begin_frame(float height) {
     painter.AddRectFilled(f.min, f.max, figure_background(), 6);
     painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
                     ImGui::GetColorU32(ImGuiCol_Border), 6);
-    painter.PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
+    // The window's clip, not the painter's alone: a panel run inside the frame pops its own
+    // clip back to this one, and the window's items after the frame (the play strip) must be
+    // clipped to the page again, or they could not be hovered or clicked.
+    ImGui::PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
     return f;
 }
 
 void end_frame() {
-    ImGui::GetWindowDrawList()->PopClipRect();
+    ImGui::PopClipRect();
 }
 
 anim::StepAt animated_figure(DemoStore& store,
