@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "moriv/base/assert.h"
@@ -543,6 +544,21 @@ void pointer(ImDrawList& painter, const PointerAt& p) {
 void command_cap(ImDrawList& painter, float x, float y, const FigureEnv& env, Action a, bool down) {
     const std::string text = navigate::key_text(env, a);
     anim::draw_key_cap(painter, x, y, text.c_str(), down);
+}
+
+// Paints over the panels a figure runs in child areas of their own (drawn after the frame's
+// own shapes): in a child area over the rectangle that takes no pointer.
+void over_panels(ImVec2 min,
+                 ImVec2 max,
+                 const char* id,
+                 const std::function<void(ImDrawList&)>& paint) {
+    in_region(min, max, [&] {
+        ImGui::BeginChild(id, {max.x - min.x, max.y - min.y}, false,
+                          ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground |
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoSavedSettings);
+        paint(*ImGui::GetWindowDrawList());
+        ImGui::EndChild();
+    });
 }
 
 // The layout of the figures with a tool column, a board and a Tree area.
@@ -1207,31 +1223,37 @@ void tree_edits_figure(const FigureEnv& env, DemoStore& store) {
             const ImVec2 m{left + 60, top + 8 + (static_cast<float>(move.row) + 0.5F) * 20};
             const ImVec2 p{(tree_min.x + f.inner_max.x) / 2 - 40, f.inner_max.y - 10};
             const ui::Rgba accent = settings_sync::chrome_in_force().accent;
-            if (t >= 0.3F && t < 0.72F) {
-                painter.AddRectFilled({left, top}, {left + 150, top + 156},
-                                      ImGui::GetColorU32(ImGuiCol_PopupBg), 5);
-                painter.AddRect({left, top}, {left + 150, top + 156},
-                                ImGui::GetColorU32(ImGuiCol_Border), 5);
-                for (std::size_t i = 0; i < std::size(MENU_ROWS); ++i) {
-                    const float y0 = top + 8 + 20 * static_cast<float>(i);
-                    const bool lit = i == move.row && t > 0.55F;
-                    if (lit)
-                        painter.AddRectFilled({left + 4, y0}, {left + 146, y0 + 20},
-                                              ui::to_draw(accent), 3);
-                    kit::text_at(painter, 12.5F, {left + 12, y0 + 10},
-                                 lit ? IM_COL32_WHITE : text_colour(), i18n::tr(MENU_ROWS[i]), 0,
-                                 0.5F);
-                }
-            }
-            if (t >= 0.72F) {
-                if (const auto ring = cell_of(shown, move.ringed, *drawn)) {
-                    const float k = 1 - 0.7F * ease((t - 0.8F) / 0.2F);
-                    painter.AddCircle(*ring, 11, ui::to_draw(ui::scaled(accent, k)), 24, 3);
-                }
-            }
-            const PointerKey keys[] = {{p, 0},    {*n, 0.25F},      {*n, 0.28F, true}, {*n, 0.33F},
-                                       {m, 0.6F}, {m, 0.66F, true}, {m, 0.72F}};
-            pointer(painter, pointer_at(keys, t));
+            // Over the Tree panel, which paints in a child area of its own on top of the frame.
+            over_panels({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, "over",
+                        [&](ImDrawList& over) {
+                            if (t >= 0.3F && t < 0.72F) {
+                                over.AddRectFilled({left, top}, {left + 150, top + 156},
+                                                   ImGui::GetColorU32(ImGuiCol_PopupBg), 5);
+                                over.AddRect({left, top}, {left + 150, top + 156},
+                                             ImGui::GetColorU32(ImGuiCol_Border), 5);
+                                for (std::size_t i = 0; i < std::size(MENU_ROWS); ++i) {
+                                    const float y0 = top + 8 + 20 * static_cast<float>(i);
+                                    const bool lit = i == move.row && t > 0.55F;
+                                    if (lit)
+                                        over.AddRectFilled({left + 4, y0}, {left + 146, y0 + 20},
+                                                           ui::to_draw(accent), 3);
+                                    kit::text_at(over, 12.5F, {left + 12, y0 + 10},
+                                                 lit ? IM_COL32_WHITE : text_colour(),
+                                                 i18n::tr(MENU_ROWS[i]), 0, 0.5F);
+                                }
+                            }
+                            if (t >= 0.72F) {
+                                if (const auto ring = cell_of(shown, move.ringed, *drawn)) {
+                                    const float k = 1 - 0.7F * ease((t - 0.8F) / 0.2F);
+                                    over.AddCircle(*ring, 11, ui::to_draw(ui::scaled(accent, k)),
+                                                   24, 3);
+                                }
+                            }
+                            const PointerKey keys[] = {{p, 0},      {*n, 0.25F}, {*n, 0.28F, true},
+                                                       {*n, 0.33F}, {m, 0.6F},   {m, 0.66F, true},
+                                                       {m, 0.72F}};
+                            pointer(over, pointer_at(keys, t));
+                        });
         });
 }
 
