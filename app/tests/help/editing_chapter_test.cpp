@@ -38,6 +38,7 @@ const Case SCRIPTED[] = {
     {editing_figure(EditingFigure::Marks), editing::MARKS_HEIGHT, 6},
     {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 2},
     {editing_figure(EditingFigure::TreeEdits), editing::TREE_EDITS_HEIGHT, 4},
+    {editing_figure(EditingFigure::Comment), editing::COMMENT_HEIGHT, 3},
     {editing_figure(EditingFigure::Undo), editing::UNDO_HEIGHT, 4},
 };
 
@@ -78,11 +79,9 @@ TEST_F(EditingChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame)
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_TRUE(editing::captions(editing::FIGURE_COUNT).empty());
     EXPECT_TRUE(editing::captions(255).empty());
-    for (const EditingFigure later : {EditingFigure::Drawings, EditingFigure::Comment}) {
-        frames(editing_figure(later), 2);
-        EXPECT_GT(max_.y - min_.y, 0.0F);
-        EXPECT_TRUE(editing::captions(static_cast<std::uint8_t>(later)).empty());
-    }
+    frames(editing_figure(EditingFigure::Drawings), 2);
+    EXPECT_GT(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(editing::captions(static_cast<std::uint8_t>(EditingFigure::Drawings)).empty());
     // The index takes the captions the strip shows, and the menu's name where one is named.
     const auto marks = editing::captions(static_cast<std::uint8_t>(EditingFigure::Marks));
     ASSERT_EQ(marks.size(), 6u);
@@ -213,6 +212,24 @@ TEST(EditScene, StageKIsAFreshSceneAfterKStepsAndUndoAndRedoGiveEachStageBack) {
     const game::Markup circle = game::node_markup(stages[9].game.entry(stages[9].current));
     ASSERT_EQ(circle.size(), 1u);
     EXPECT_EQ(circle[0].kind, MarkKind::Circle);
+}
+
+TEST(CommentFigure, TypedTextGrowsByWholeCharacters) {
+    const struct {
+        std::string text;
+        float t;
+        std::string shown;
+    } cases[] = {
+        {"Moyo", 0.1F, ""},
+        {"Moyo", 0.3F, "M"},  // 0.333 of four characters
+        {"Moyo", 0.6F, "Moyo"},
+        {"Moyo", 0.9F, "Moyo"},
+        {"\u5E03\u77F3\u3067\u3059", 0.3F, "\u5E03"},  // three bytes a character
+        {"Z\u00FCge", 0.42F, "Z\u00FC"},               // 2.4 of four: two characters, three bytes
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ(editing::typed_text(c.text, c.t, 0.45F), c.shown) << c.t;
 }
 
 // ---- the Move tool

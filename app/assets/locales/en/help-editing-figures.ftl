@@ -50,6 +50,18 @@ help-editing-fig-tree-delete = { $item } removes a node and every move after it.
 help-editing-fig-tree-prune = { $item } keeps this line and deletes the other variations at its fork.
 help-editing-fig-tree-collapse = { $item } hides the variations from a main-line node behind a +, and the main line runs on; the game itself does not change.
 
+## Comments
+
+help-editing-fig-comment-title = Type a title in the top box. It is written when you leave the box, and the Tree marks the move with a dot.
+help-editing-fig-comment-note = Write your note below it; it is written as you type.
+# $next: the menu name of Next Comment.
+help-editing-fig-comment-next = { $next } goes to the next position with a note.
+# The note already on a later move of the example.
+help-editing-fig-comment-later = This hane is slow; the right side was bigger.
+# The title and the note typed in the example.
+help-editing-fig-comment-sample-title = Opening
+help-editing-fig-comment-sample-note = Black takes the corner. The right side is still open for both.
+
 ## Game information
 
 # Caption under the game-information form.

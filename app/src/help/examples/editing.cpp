@@ -22,6 +22,7 @@
 #include "help/examples/regions.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "panels/comment/panel.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
@@ -102,6 +103,29 @@ void access_text(const std::string& text) {
     const ImVec2 hi = ImGui::GetItemRectMax();
     access::add(access::Role::Text, text, {}, access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
 }
+
+}  // namespace
+
+std::string typed_text(const std::string& text, float t, float d) {
+    if (t < 0.15F)
+        return {};
+    std::size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    const auto n = static_cast<std::size_t>(
+        std::lround(std::min((t - 0.15F) / d, 1.0F) * static_cast<float>(characters)));
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
+            if (seen == n)
+                return text.substr(0, i);
+            ++seen;
+        }
+    }
+    return text;
+}
+
+namespace {
 
 // [c]: 1 when c holds.
 std::size_t one_if(bool c) {
@@ -1257,6 +1281,116 @@ void tree_edits_figure(const FigureEnv& env, DemoStore& store) {
         });
 }
 
+// ---- 7: comment
+
+std::vector<std::string> comment_captions() {
+    return {i18n::tr("help-editing-fig-comment-title"), i18n::tr("help-editing-fig-comment-note"),
+            i18n::tr("help-editing-fig-comment-next",
+                     {{"next", navigate::menu_label(Action::NextComment)}})};
+}
+
+struct CommentFigureState {
+    std::string language;
+    std::vector<SceneStage> stages;
+};
+
+constexpr std::string_view COMMENT_SGF =
+    "(;GM[1]FF[4]SZ[9];B[ee];W[gc];B[cc];W[cg];B[gg];W[eg];B[fg];W[dc])";
+
+std::vector<EditStep> comment_script() {
+    return {{.kind = StepKind::SetComment,
+             .path = {0, 0, 0, 0, 0, 0, 0},
+             .text = i18n::tr("help-editing-fig-comment-later")},
+            go_to(3),
+            {.kind = StepKind::SetName,
+             .path = {0, 0, 0},
+             .text = i18n::tr("help-editing-fig-comment-sample-title")},
+            {.kind = StepKind::SetComment,
+             .path = {0, 0, 0},
+             .text = i18n::tr("help-editing-fig-comment-sample-note")},
+            go_to(7)};
+}
+
+void comment_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<CommentFigureState>(key_of(EditingFigure::Comment, "comment"));
+    CommentFigureState& state = found.state;
+    const std::string language = i18n::current_langid();
+    if (state.stages.empty() || state.language != language) {
+        const std::vector<EditStep> script = comment_script();
+        state.stages = build_stages(COMMENT_SGF, script, script.size());
+        state.language = language;
+    }
+    const std::vector<SceneStage>& stages = state.stages;
+    const std::vector<std::string> captions = comment_captions();
+    const std::string title = i18n::tr("help-editing-fig-comment-sample-title");
+    const std::string note = i18n::tr("help-editing-fig-comment-sample-note");
+    kit::animated_figure(
+        store, key_of(EditingFigure::Comment, "comment"), COMMENT_HEIGHT, captions.size(), captions,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            const float t = at.fraction;
+            const std::size_t k = std::min<std::size_t>(at.step == 0   ? stage_at(2, t, {0.85F})
+                                                        : at.step == 1 ? stage_at(3, t, {0.15F})
+                                                                       : stage_at(4, t, {0.4F}),
+                                                        stages.size() - 1);
+            const SceneStage& stage = stages[k];
+            const float h = f.max.y - f.min.y;
+            const float side = std::min(h - 16, 0.45F * (f.max.x - f.min.x - 16));
+            const ImVec2 board_min = f.inner_min;
+            const ImVec2 board_max{board_min.x + side, board_min.y + side};
+            const float right_x = board_max.x + 12;
+            const ImVec2 panel_min{right_x, f.inner_min.y};
+            const ImVec2 panel_max{f.inner_max.x, f.inner_min.y + 0.58F * (h - 16)};
+            const ImVec2 tree_min{right_x, panel_max.y + 6};
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            (void)board_scene(painter, board_min, board_max, stage.game, stage.current, {}, env);
+            (void)tree_panel(tree_min, f.inner_max, ImGui::GetID("tree"), stage, env);
+            // The Comment area's own body on the stage's node, the typed texts in its boxes
+            // while they are typed; what the reader types there is dropped.
+            title_strip(panel_min, panel_max, areas::name(areas::Editor::Comment));
+            app::panels::comment::CommentEditorState boxes;
+            const game::Node& node = stage.game.entry(stage.current);
+            boxes.node = stage.current;
+            boxes.title = game::name_of(node).value_or("");
+            boxes.note = game::comment_of(node).value_or("");
+            if (at.step == 0) {
+                boxes.title = typed_text(title, t, 0.45F);
+                boxes.note.clear();
+            } else if (at.step == 1) {
+                boxes.title = title;
+                boxes.note = typed_text(note, t, 0.65F);
+            }
+            // In a child area of its own, as in an area: the body's lines start at its left.
+            const ImVec2 body_min{panel_min.x, panel_min.y + 22};
+            in_region(body_min, panel_max, [&] {
+                ImGui::BeginChild("comment-body",
+                                  {panel_max.x - body_min.x, panel_max.y - body_min.y}, false,
+                                  ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground);
+                (void)app::panels::comment::show(body_min, panel_max, ImGui::GetID("panel"), boxes,
+                                                 {boxes.title, {}});
+                ImGui::EndChild();
+            });
+            const ImVec2 rest_at{f.max.x - 38, f.max.y - 58};
+            const ImVec2 box{right_x + 90, f.min.y + (at.step == 0 ? 43.0F : 90.0F)};
+            const float cap_x = (right_x + f.inner_max.x) / 2;
+            over_panels({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, "over",
+                        [&](ImDrawList& over) {
+                            if (at.step == 0)
+                                anim::draw_key_cap(over, cap_x, f.max.y - 30, "Enter",
+                                                   t > 0.75F && t < 0.85F);
+                            else if (at.step == 2)
+                                command_cap(over, cap_x, f.max.y - 30, env, Action::NextComment,
+                                            t > 0.3F && t < 0.45F);
+                            if (at.step == 2) {
+                                pointer(over, {rest_at, false});
+                                return;
+                            }
+                            const PointerKey keys[] = {
+                                {rest_at, 0}, {box, 0.1F}, {box, 0.12F, true}, {box, 0.16F}};
+                            pointer(over, pointer_at(keys, t));
+                        });
+        });
+}
+
 // ---- 8: game information
 
 void info_figure(DemoStore& store) {
@@ -1410,8 +1544,10 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case EditingFigure::Undo:
             undo_figure(env, store);
             return;
-        case EditingFigure::Drawings:
         case EditingFigure::Comment:
+            comment_figure(env, store);
+            return;
+        case EditingFigure::Drawings:
             figure_to_come(index, env, store);
             return;
     }
@@ -1437,8 +1573,9 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {i18n::tr("help-editing-fig-info-hint")};
         case EditingFigure::Undo:
             return undo_captions();
-        case EditingFigure::Drawings:
         case EditingFigure::Comment:
+            return comment_captions();
+        case EditingFigure::Drawings:
             return {};
     }
     return {};

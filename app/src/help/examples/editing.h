@@ -59,6 +59,7 @@ inline constexpr float SETUP_HEIGHT = 270;
 inline constexpr float MARKS_HEIGHT = 260;
 inline constexpr float MOVE_HEIGHT = 270;
 inline constexpr float COUNT_HEIGHT = 300;
+inline constexpr float COMMENT_HEIGHT = 280;
 inline constexpr float TREE_EDITS_HEIGHT = 250;
 inline constexpr float INFO_HEIGHT = 440;
 inline constexpr float UNDO_HEIGHT = 260;
@@ -200,6 +201,10 @@ struct PointerAt {
 // a key whose time lies before its predecessor's is reached at once. An empty list is a
 // programming error.
 PointerAt pointer_at(std::span<const PointerKey> keys, float t);
+
+// A text as typed by fraction t of a step: its first n characters (never part of one), n being
+// its character count times min((t − 0.15) / d, 1) to the nearest whole; nothing before 0.15.
+std::string typed_text(const std::string& text, float t, float d);
 
 // The smoothstep u²(3 − 2u) of u clamped to [0, 1].
 float ease(float u);
