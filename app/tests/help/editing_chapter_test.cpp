@@ -36,6 +36,7 @@ const Case SCRIPTED[] = {
     {editing_figure(EditingFigure::Play), editing::PLAY_HEIGHT, 5},
     {editing_figure(EditingFigure::Setup), editing::SETUP_HEIGHT, 5},
     {editing_figure(EditingFigure::Marks), editing::MARKS_HEIGHT, 6},
+    {editing_figure(EditingFigure::Drawings), editing::DRAWINGS_HEIGHT, 6},
     {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 2},
     {editing_figure(EditingFigure::TreeEdits), editing::TREE_EDITS_HEIGHT, 4},
     {editing_figure(EditingFigure::Comment), editing::COMMENT_HEIGHT, 3},
@@ -74,14 +75,13 @@ TEST_F(EditingChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(every);
 }
 
-TEST_F(EditingChapter, AnUnknownFigureDrawsNothingAndAFigureToComeKeepsItsFrame) {
+TEST_F(EditingChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheIndexItsCaptions) {
     frames({static_cast<std::uint8_t>(Family::Editing), editing::FIGURE_COUNT}, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_TRUE(editing::captions(editing::FIGURE_COUNT).empty());
     EXPECT_TRUE(editing::captions(255).empty());
-    frames(editing_figure(EditingFigure::Drawings), 2);
-    EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(editing::captions(static_cast<std::uint8_t>(EditingFigure::Drawings)).empty());
+    for (std::uint8_t i = 0; i < editing::FIGURE_COUNT; ++i)
+        EXPECT_FALSE(editing::captions(i).empty()) << static_cast<int>(i);
     // The index takes the captions the strip shows, and the menu's name where one is named.
     const auto marks = editing::captions(static_cast<std::uint8_t>(EditingFigure::Marks));
     ASSERT_EQ(marks.size(), 6u);
@@ -212,6 +212,18 @@ TEST(EditScene, StageKIsAFreshSceneAfterKStepsAndUndoAndRedoGiveEachStageBack) {
     const game::Markup circle = game::node_markup(stages[9].game.entry(stages[9].current));
     ASSERT_EQ(circle.size(), 1u);
     EXPECT_EQ(circle[0].kind, MarkKind::Circle);
+}
+
+TEST(DrawingsFigure, ThePenStrokeRunsRoundTheStonesAndWaitsOnItsTip) {
+    const std::vector<game::DrawPoint> full = editing::pen_stroke(1, 40);
+    ASSERT_EQ(full.size(), 41u);
+    EXPECT_NEAR(full.front().x, 3.6643736F, 1e-5F);
+    EXPECT_NEAR(full.front().y, 5.2319283F, 1e-5F);
+    // Half drawn: the points past the progress all lie on its tip.
+    const std::vector<game::DrawPoint> half = editing::pen_stroke(0.5F, 40);
+    EXPECT_EQ(half[20], half[40]);
+    EXPECT_NE(half[19], half[20]);
+    EXPECT_EQ(half[10], full[10]);
 }
 
 TEST(CommentFigure, TypedTextGrowsByWholeCharacters) {

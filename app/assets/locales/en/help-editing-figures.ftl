@@ -32,6 +32,17 @@ help-editing-fig-marks-unlabel = Click a label to take it off; the box goes back
 # $clear: the menu name of Clear Marks.
 help-editing-fig-marks-clear = { $clear } takes every mark off the position.
 
+## Drawings
+
+help-editing-fig-draw-pen = Pen: drag to draw. The stroke shows faded until you let go.
+help-editing-fig-draw-arrow = Arrow: drag from tail to head. Shift puts both ends on points.
+help-editing-fig-draw-rect = Rectangle: drag from corner to corner.
+help-editing-fig-draw-shade = Shade: drag to color an area under the stones.
+help-editing-fig-draw-text = Text: click and type; Enter finishes.
+help-editing-fig-draw-remove = With a drawing tool, click a drawing to take it off.
+# The short text typed on the example board (a Go word).
+help-editing-fig-draw-sample = Ko
+
 ## The Move tool
 
 help-editing-fig-move-stone = Press on a stone and drag: it moves from point to point, and lands where you let go.

@@ -23,6 +23,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "panels/comment/panel.h"
+#include "settings/settings.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
@@ -106,14 +107,18 @@ void access_text(const std::string& text) {
 
 }  // namespace
 
-std::string typed_text(const std::string& text, float t, float d) {
-    if (t < 0.15F)
-        return {};
-    std::size_t characters = 0;
-    for (const char c : text)
-        characters += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
-    const auto n = static_cast<std::size_t>(
-        std::lround(std::min((t - 0.15F) / d, 1.0F) * static_cast<float>(characters)));
+std::vector<game::DrawPoint> pen_stroke(float progress, std::size_t last) {
+    std::vector<game::DrawPoint> out;
+    out.reserve(last + 1);
+    for (std::size_t i = 0; i <= last; ++i) {
+        const float u =
+            std::min(progress, static_cast<float>(i) / 40.0F) * 6.2831855F * 0.97F - 2.2F;
+        out.push_back({4.4F + 1.25F * std::cos(u), 6.0F + 0.95F * std::sin(u)});
+    }
+    return out;
+}
+
+std::string first_characters(const std::string& text, std::size_t n) {
     std::size_t seen = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U) {
@@ -123,6 +128,17 @@ std::string typed_text(const std::string& text, float t, float d) {
         }
     }
     return text;
+}
+
+std::string typed_text(const std::string& text, float t, float d) {
+    if (t < 0.15F)
+        return {};
+    std::size_t characters = 0;
+    for (const char c : text)
+        characters += (static_cast<unsigned char>(c) & 0xC0U) != 0x80U ? 1 : 0;
+    return first_characters(
+        text, static_cast<std::size_t>(
+                  std::lround(std::min((t - 0.15F) / d, 1.0F) * static_cast<float>(characters))));
 }
 
 namespace {
@@ -989,6 +1005,194 @@ void marks_figure(const FigureEnv& env, DemoStore& store) {
         });
 }
 
+// ---- 3: drawings
+
+constexpr std::string_view DRAW_SGF =
+    "(;GM[1]FF[4]SZ[9];B[ee];W[gc];B[cc];W[cg];B[gg];W[eg];B[fg];W[dc])";
+
+std::vector<std::string> drawing_captions() {
+    return {i18n::tr("help-editing-fig-draw-pen"),  i18n::tr("help-editing-fig-draw-arrow"),
+            i18n::tr("help-editing-fig-draw-rect"), i18n::tr("help-editing-fig-draw-shade"),
+            i18n::tr("help-editing-fig-draw-text"), i18n::tr("help-editing-fig-draw-remove")};
+}
+
+// The reader's drawing colours, those that read as colours; the program's six when none does.
+std::vector<game::Rgb> drawing_colours(const app::settings::Settings& settings) {
+    std::vector<game::Rgb> out;
+    for (const std::string& text : settings.display.drawing_colors)
+        if (const auto c = app::settings::parse_hex_color(text))
+            out.push_back({c->r, c->g, c->b});
+    if (out.empty()) {
+        for (const char* text : {"#3070e0", "#30b050", "#9050d0", "#e03030", "#202020", "#f4f4f4"})
+            if (const auto c = app::settings::parse_hex_color(text))
+                out.push_back({c->r, c->g, c->b});
+    }
+    return out;
+}
+
+struct DrawState {
+    std::optional<game::Game> game;
+};
+
+game::Drawing drawing(game::Rgb colour, game::Shape shape) {
+    return {colour, std::move(shape)};
+}
+
+// The point a drag of the Shift-held arrow takes: the nearest whole point, on the board.
+game::DrawPoint on_point(game::DrawPoint p) {
+    return {std::clamp(std::round(p.x), 0.0F, 8.0F), std::clamp(std::round(p.y), 0.0F, 8.0F)};
+}
+
+void drawings_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<DrawState>(key_of(EditingFigure::Drawings, "draw-game"));
+    if (!found.state.game)
+        found.state.game = kit::figure_game(DRAW_SGF);
+    const game::Game& game = *found.state.game;
+    const game::NodeKey last = game.main_line().back();
+    const std::vector<game::Rgb> colours = drawing_colours(*env.settings);
+    const auto c = [&](std::size_t i) {
+        return colours[i % colours.size()];
+    };
+    const game::Drawing targets[] = {
+        drawing(c(0), game::shape::Pen{pen_stroke(1, 40)}),
+        drawing(c(3), game::shape::Arrow{{7, 8}, {5, 6}}),
+        drawing(c(1), game::shape::Rectangle{{0.5F, 0.5F}, {3.5F, 3.5F}}),
+        drawing(c(2), game::shape::Shade{{5.5F, 0.5F}, {8.5F, 3.5F}}),
+    };
+    const std::string sample = i18n::tr("help-editing-fig-draw-sample");
+    const std::vector<std::string> captions = drawing_captions();
+    kit::animated_figure(
+        store, key_of(EditingFigure::Drawings, "draw"), DRAWINGS_HEIGHT, captions.size(), captions,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            const float t = at.fraction;
+            const std::size_t s = at.step;
+            const TreeLayoutRects r = tool_board(f);
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            const auto fit =
+                game::geometry::fit({r.board_min.x, r.board_min.y, r.board_max.x, r.board_max.y},
+                                    game.width(), game.height(), false);
+            if (!fit)
+                return;
+            std::vector<game::Drawing> finished;
+            for (std::size_t i = 0; i < std::min<std::size_t>(s, 4); ++i)
+                finished.push_back(targets[i]);
+            const float e = ease((t - 0.2F) / 0.6F);
+            const bool dragging = t >= 0.2F && t < 0.82F;
+            std::optional<game::Drawing> drawn;
+            ImVec2 at_point;
+            bool pressed = false;
+            const ImVec2 p = rest(*fit);
+            const auto glide = [&](ImVec2 to) {
+                const float u = ease(t / 0.18F);
+                return ImVec2{p.x + u * (to.x - p.x), p.y + u * (to.y - p.y)};
+            };
+            std::size_t typed_letters = 0;
+            if (s == 0) {
+                const float progress = std::max(e, 0.01F);
+                const auto m = static_cast<std::size_t>(std::ceil(progress * 40));
+                const std::vector<game::DrawPoint> stroke = pen_stroke(progress, m);
+                const ImVec2 tip = screen(*fit, {stroke.back().x, stroke.back().y});
+                if (dragging)
+                    drawn = drawing(c(0), game::shape::Pen{stroke});
+                else if (t >= 0.82F)
+                    finished.push_back(targets[0]);
+                at_point = t < 0.2F ? glide(tip) : tip;
+                pressed = dragging;
+            } else if (s <= 3) {
+                const game::DrawPoint starts[] = {{7.3F, 7.8F}, {0.5F, 0.5F}, {5.5F, 0.5F}};
+                const game::DrawPoint ends[] = {{5.2F, 5.8F}, {3.5F, 3.5F}, {8.5F, 3.5F}};
+                const game::DrawPoint a = starts[s - 1];
+                const game::DrawPoint b = ends[s - 1];
+                const game::DrawPoint now{a.x + e * (b.x - a.x), a.y + e * (b.y - a.y)};
+                if (dragging) {
+                    const game::Rgb colour = targets[s].color;
+                    if (s == 1)
+                        drawn = drawing(colour, game::shape::Arrow{on_point(a), on_point(now)});
+                    else if (s == 2)
+                        drawn = drawing(colour, game::shape::Rectangle{a, now});
+                    else
+                        drawn = drawing(colour, game::shape::Shade{a, now});
+                } else if (t >= 0.82F) {
+                    finished.push_back(targets[s]);
+                }
+                at_point =
+                    t < 0.2F ? glide(screen(*fit, {a.x, a.y})) : screen(*fit, {now.x, now.y});
+                pressed = dragging;
+            } else if (s == 4) {
+                std::size_t letters = 0;
+                for (const char ch : sample)
+                    letters += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
+                typed_letters =
+                    t <= 0.3F
+                        ? 0
+                        : std::min(letters, static_cast<std::size_t>(std::ceil(
+                                                (t - 0.3F) / 0.4F * static_cast<float>(letters))));
+                finished.push_back(drawing(
+                    c(4), game::shape::Text{{2, 5}, first_characters(sample, typed_letters)}));
+                const ImVec2 anchor = screen(*fit, {2, 5});
+                at_point = {anchor.x + 0.9F * fit->cell, anchor.y + 0.5F * fit->cell};
+                pressed = t > 0.12F && t < 0.2F;
+            } else {
+                finished.push_back(drawing(c(4), game::shape::Text{{2, 5}, sample}));
+                if (t >= 0.5F)
+                    finished.erase(finished.begin());
+                const ImVec2 a = screen(*fit, {3.6643736F, 5.2319283F});
+                const float u = ease((t - 0.05F) / 0.35F);
+                at_point = {p.x + u * (a.x - p.x), p.y + u * (a.y - p.y)};
+                pressed = t >= 0.45F && t < 0.55F;
+            }
+            BoardSceneOptions options;
+            options.drawings = finished;
+            if (drawn && std::holds_alternative<game::shape::Shade>(drawn->shape))
+                options.drawings.push_back(*drawn);
+            const auto g = board_scene(painter, r.board_min, r.board_max, game, last, options, env);
+            if (!g)
+                return;
+            if (drawn)
+                app::board::drawings(painter, *g, {*drawn}, 0.6F);
+            static constexpr ui::Icon ICONS[] = {ui::Icon::Wave,      ui::Icon::Arrow,
+                                                 ui::Icon::Rectangle, ui::Icon::Shade,
+                                                 ui::Icon::Text,      ui::Icon::Wave};
+            static constexpr const char* LABELS[] = {"board-shelf-pen",       "board-shelf-arrow",
+                                                     "board-shelf-rectangle", "board-shelf-shade",
+                                                     "board-shelf-text",      "board-shelf-pen"};
+            static constexpr std::size_t RINGED[] = {0, 3, 1, 2, 4, 0};
+            const std::size_t k = std::min<std::size_t>(s, 5);
+            tool_chip(painter, r.tools_min, r.tools_max, ICONS[k], i18n::tr(LABELS[k]),
+                      std::nullopt);
+            for (std::size_t i = 0; i < colours.size(); ++i) {
+                const ImVec2 centre_at{f.min.x + 28 + 36 * static_cast<float>(i % 3),
+                                       f.min.y + 64 + 22 * static_cast<float>(i / 3)};
+                const game::Rgb col = colours[i];
+                painter.AddRectFilled({centre_at.x - 13, centre_at.y - 7},
+                                      {centre_at.x + 13, centre_at.y + 7},
+                                      IM_COL32(col.r, col.g, col.b, 255), 2);
+                if (i == RINGED[k])
+                    painter.AddRect({centre_at.x - 15, centre_at.y - 9},
+                                    {centre_at.x + 15, centre_at.y + 9}, IM_COL32_WHITE, 3, 0,
+                                    1.5F);
+            }
+            if (s == 1 && dragging)
+                anim::draw_key_cap(painter, f.min.x + 66, f.min.y + 138, "Shift", true);
+            if (s == 4) {
+                anim::draw_key_cap(painter, f.min.x + 66, f.min.y + 138, "Enter",
+                                   t > 0.8F && t < 0.92F);
+                float whole = 0;
+                if (t < 0.8F && std::modf(3 * t, &whole) < 0.6F) {
+                    const ImVec2 anchor = screen(*g, {2, 5});
+                    float x = anchor.x;
+                    if (typed_letters > 0)
+                        x = app::board::label_rect(*g, {2, 5},
+                                                   first_characters(sample, typed_letters))
+                                .max_x;
+                    painter.AddLine({x, anchor.y - 0.3F * g->cell}, {x, anchor.y + 0.3F * g->cell},
+                                    IM_COL32(0x1e, 0x1e, 0x1e, 255), 1.5F);
+                }
+            }
+            pointer(painter, {at_point, pressed});
+        });
+}
+
 // ---- 4: the Move tool
 
 constexpr std::string_view MOVE_SGF = "(;GM[1]FF[4]SZ[9]AB[cc][dc][cd][hb]AW[gg][fg][gf][ee])";
@@ -1548,7 +1752,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             comment_figure(env, store);
             return;
         case EditingFigure::Drawings:
-            figure_to_come(index, env, store);
+            drawings_figure(env, store);
             return;
     }
 }
@@ -1576,7 +1780,7 @@ std::vector<std::string> captions(std::uint8_t index) {
         case EditingFigure::Comment:
             return comment_captions();
         case EditingFigure::Drawings:
-            return {};
+            return drawing_captions();
     }
     return {};
 }

@@ -57,6 +57,7 @@ inline constexpr std::uint8_t FIGURE_COUNT = 10;
 inline constexpr float PLAY_HEIGHT = 270;
 inline constexpr float SETUP_HEIGHT = 270;
 inline constexpr float MARKS_HEIGHT = 260;
+inline constexpr float DRAWINGS_HEIGHT = 270;
 inline constexpr float MOVE_HEIGHT = 270;
 inline constexpr float COUNT_HEIGHT = 300;
 inline constexpr float COMMENT_HEIGHT = 280;
@@ -201,6 +202,13 @@ struct PointerAt {
 // a key whose time lies before its predecessor's is reached at once. An empty list is a
 // programming error.
 PointerAt pointer_at(std::span<const PointerKey> keys, float t);
+
+// The pen stroke of the drawings figure drawn to `progress` (0 to 1): points 0 … last on an
+// arc of 0.97 of a turn round the stones at E3 and F3, those past the progress on its tip.
+std::vector<game::DrawPoint> pen_stroke(float progress, std::size_t last);
+
+// The text's first n characters (all of it when it has fewer), never part of one.
+std::string first_characters(const std::string& text, std::size_t n);
 
 // A text as typed by fraction t of a step: its first n characters (never part of one), n being
 // its character count times min((t − 0.15) / d, 1) to the nearest whole; nothing before 0.15.
