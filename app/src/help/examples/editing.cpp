@@ -634,6 +634,54 @@ TreeLayoutRects tool_board(const kit::Frame& f) {
             {},          {}};
 }
 
+// What a scripted figure paints over its board, once the stage is shown.
+struct StageScene {
+    const anim::StepAt& at;
+    const kit::Frame& frame;
+    const TreeLayoutRects& rects;
+    const SceneStage& stage;
+    const game::BoardGeometry& board;
+    ImDrawList& painter;
+};
+
+// The figures the clock walks through stages of a script: a tool column, the board of the
+// stage `stage_of` picks and, when `tree_reserve` is set, the Tree area of that stage beside it
+// (the board square leaves that much of the width); `over` paints the tool, keys and pointer.
+struct ScriptedFigure {
+    EditingFigure figure;
+    const char* key;
+    std::string_view sgf;
+    std::vector<EditStep> script;
+    float height;
+    std::optional<float> tree_reserve;
+    bool letters = false;
+    std::size_t (*stage_of)(std::size_t step, float t);
+};
+
+void scripted_figure(const ScriptedFigure& fig,
+                     const std::vector<std::string>& captions,
+                     const FigureEnv& env,
+                     DemoStore& store,
+                     const std::function<void(const StageScene&)>& over) {
+    const std::vector<SceneStage>& stages =
+        stages_of(store, key_of(fig.figure, std::string(fig.key) + "-stages"), fig.sgf, fig.script);
+    kit::animated_figure(
+        store, key_of(fig.figure, fig.key), fig.height, captions.size(), captions,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            const SceneStage& stage =
+                stages[std::min(fig.stage_of(at.step, at.fraction), stages.size() - 1)];
+            const TreeLayoutRects r =
+                fig.tree_reserve ? tool_board_tree(f, *fig.tree_reserve) : tool_board(f);
+            if (fig.tree_reserve)
+                (void)tree_panel(r.tree_min, r.tree_max, ImGui::GetID("tree"), stage, env);
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            const auto g = board_scene(painter, r.board_min, r.board_max, stage.game, stage.current,
+                                       {.letters = fig.letters}, env);
+            if (g)
+                over({at, f, r, stage, *g, painter});
+        });
+}
+
 // ---- 0: Play
 
 constexpr std::string_view PLAY_SGF =
@@ -702,39 +750,28 @@ std::vector<PointerKey> play_pointer(std::size_t s, const game::BoardGeometry& g
 }
 
 void play_figure(const FigureEnv& env, DemoStore& store) {
-    const std::vector<EditStep> script = play_script();
-    const std::vector<SceneStage>& stages =
-        stages_of(store, key_of(EditingFigure::Play, "play-stages"), PLAY_SGF, script);
-    const std::vector<std::string> captions = play_captions();
-    kit::animated_figure(
-        store, key_of(EditingFigure::Play, "play"), PLAY_HEIGHT, captions.size(), captions,
-        [&](const anim::StepAt& at, const kit::Frame& f) {
-            const float t = at.fraction;
-            const SceneStage& stage = stages[std::min(play_stage(at.step, t), stages.size() - 1)];
-            const TreeLayoutRects r = tool_board_tree(f, 326);
-            (void)tree_panel(r.tree_min, r.tree_max, ImGui::GetID("tree"), stage, env);
-            ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto g = board_scene(painter, r.board_min, r.board_max, stage.game, stage.current,
-                                       {.letters = true}, env);
-            if (!g)
-                return;
-            tool_chip(painter, r.tools_min, r.tools_max, ui::Icon::Stones,
+    scripted_figure(
+        {EditingFigure::Play, "play", PLAY_SGF, play_script(), PLAY_HEIGHT, 326.0F, true,
+         play_stage},
+        play_captions(), env, store, [&](const StageScene& sc) {
+            const float t = sc.at.fraction;
+            tool_chip(sc.painter, sc.rects.tools_min, sc.rects.tools_max, ui::Icon::Stones,
                       i18n::tr("board-shelf-play"), std::nullopt);
-            if (at.step == 0) {
+            if (sc.at.step == 0) {
                 float whole = 0;
                 const bool down = t > 0.1F && std::modf(5 * t, &whole) < 0.4F && t < 0.85F;
-                command_cap(painter, r.tools_min.x + 58, r.tools_min.y + 70, env, Action::StepBack,
-                            down);
+                command_cap(sc.painter, sc.rects.tools_min.x + 58, sc.rects.tools_min.y + 70, env,
+                            Action::StepBack, down);
             }
-            const std::vector<PointerKey> keys = play_pointer(at.step, *g);
+            const std::vector<PointerKey> keys = play_pointer(sc.at.step, sc.board);
             const PointerAt p = pointer_at(keys, t);
-            if (const auto under = point_under(*g, p.at); under && !p.pressed) {
-                const auto position = stage.game.position(stage.current);
+            if (const auto under = point_under(sc.board, p.at); under && !p.pressed) {
+                const auto position = sc.stage.game.position(sc.stage.current);
                 if (position->at(*under) == 0)
-                    app::board::paint_ghost_stone(painter, *g, env.board_style, *under,
-                                                  stage.game.to_play(stage.current), false);
+                    app::board::paint_ghost_stone(sc.painter, sc.board, env.board_style, *under,
+                                                  sc.stage.game.to_play(sc.stage.current), false);
             }
-            pointer(painter, p);
+            pointer(sc.painter, p);
         });
 }
 
@@ -802,43 +839,34 @@ std::vector<PointerKey> setup_pointer(std::size_t s, const game::BoardGeometry& 
 }
 
 void setup_figure(const FigureEnv& env, DemoStore& store) {
-    const std::vector<EditStep> script = setup_script();
-    const std::vector<SceneStage>& stages =
-        stages_of(store, key_of(EditingFigure::Setup, "setup-stages"), SETUP_SGF, script);
-    const std::vector<std::string> captions = setup_captions();
-    kit::animated_figure(
-        store, key_of(EditingFigure::Setup, "setup"), SETUP_HEIGHT, captions.size(), captions,
-        [&](const anim::StepAt& at, const kit::Frame& f) {
-            const float t = at.fraction;
-            const SceneStage& stage = stages[std::min(setup_stage(at.step, t), stages.size() - 1)];
-            const TreeLayoutRects r = tool_board_tree(f, 306);
-            (void)tree_panel(r.tree_min, r.tree_max, ImGui::GetID("tree"), stage, env);
-            ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto g =
-                board_scene(painter, r.board_min, r.board_max, stage.game, stage.current, {}, env);
-            if (!g)
-                return;
-            const bool erase = at.step == 4;
-            tool_chip(
-                painter, r.tools_min, r.tools_max, erase ? ui::Icon::NoEntry : ui::Icon::BlackStone,
-                i18n::tr(erase ? "board-shelf-erase" : "board-shelf-add-black"), std::nullopt);
-            const bool shift = at.step == 2 && t > 0.1F && t < 0.9F;
-            if (at.step == 2)
-                anim::draw_key_cap(painter, r.tools_min.x + 58, r.tools_min.y + 70, "Shift", shift);
-            const std::vector<PointerKey> keys = setup_pointer(at.step, *g);
-            const PointerAt p = pointer_at(keys, t);
-            if (const auto under = point_under(*g, p.at); under && !p.pressed) {
-                const auto position = stage.game.position(stage.current);
-                const bool empty = position->at(*under) == 0;
-                if (!erase && empty)
-                    app::board::paint_ghost_stone(painter, *g, env.board_style, *under,
-                                                  shift ? game::Color::White : game::Color::Black,
-                                                  true);
-                else if (erase && !empty)
-                    draw_cross(painter, *g, env.board_style, *position, under->x, under->y);
-            }
-            pointer(painter, p);
-        });
+    scripted_figure({EditingFigure::Setup, "setup", SETUP_SGF, setup_script(), SETUP_HEIGHT, 306.0F,
+                     false, setup_stage},
+                    setup_captions(), env, store, [&](const StageScene& sc) {
+                        const float t = sc.at.fraction;
+                        const bool erase = sc.at.step == 4;
+                        tool_chip(sc.painter, sc.rects.tools_min, sc.rects.tools_max,
+                                  erase ? ui::Icon::NoEntry : ui::Icon::BlackStone,
+                                  i18n::tr(erase ? "board-shelf-erase" : "board-shelf-add-black"),
+                                  std::nullopt);
+                        const bool shift = sc.at.step == 2 && t > 0.1F && t < 0.9F;
+                        if (sc.at.step == 2)
+                            anim::draw_key_cap(sc.painter, sc.rects.tools_min.x + 58,
+                                               sc.rects.tools_min.y + 70, "Shift", shift);
+                        const std::vector<PointerKey> keys = setup_pointer(sc.at.step, sc.board);
+                        const PointerAt p = pointer_at(keys, t);
+                        if (const auto under = point_under(sc.board, p.at); under && !p.pressed) {
+                            const auto position = sc.stage.game.position(sc.stage.current);
+                            const bool empty = position->at(*under) == 0;
+                            if (!erase && empty)
+                                app::board::paint_ghost_stone(
+                                    sc.painter, sc.board, env.board_style, *under,
+                                    shift ? game::Color::White : game::Color::Black, true);
+                            else if (erase && !empty)
+                                draw_cross(sc.painter, sc.board, env.board_style, *position,
+                                           under->x, under->y);
+                        }
+                        pointer(sc.painter, p);
+                    });
 }
 
 // ---- 2: Marks
@@ -965,43 +993,35 @@ std::vector<PointerKey> marks_pointer(std::size_t s, const game::BoardGeometry& 
 }
 
 void marks_figure(const FigureEnv& env, DemoStore& store) {
-    const std::vector<EditStep> script = marks_script();
-    const std::vector<SceneStage>& stages =
-        stages_of(store, key_of(EditingFigure::Marks, "marks-stages"), MARKS_SGF, script);
-    const std::vector<std::string> captions = marks_captions();
-    kit::animated_figure(
-        store, key_of(EditingFigure::Marks, "marks"), MARKS_HEIGHT, captions.size(), captions,
-        [&](const anim::StepAt& at, const kit::Frame& f) {
-            const float t = at.fraction;
-            const std::size_t k = std::min(marks_stage(at.step, t), stages.size() - 1);
-            const SceneStage& stage = stages[k];
-            const TreeLayoutRects r = tool_board(f);
-            ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto g =
-                board_scene(painter, r.board_min, r.board_max, stage.game, stage.current, {}, env);
-            if (!g)
-                return;
-            const MarkTool tool = mark_tool(at.step, k);
-            tool_chip(painter, r.tools_min, r.tools_max, tool.icon, i18n::tr(tool.label),
-                      tool.badge);
-            if (at.step == 5)
-                command_cap(painter, f.min.x + 66, f.min.y + 108, env, Action::ClearMarks,
-                            t > 0.25F && t < 0.45F);
-            const std::vector<PointerKey> keys = marks_pointer(at.step, *g);
+    scripted_figure(
+        {EditingFigure::Marks, "marks", MARKS_SGF, marks_script(), MARKS_HEIGHT, std::nullopt,
+         false, marks_stage},
+        marks_captions(), env, store, [&](const StageScene& sc) {
+            const float t = sc.at.fraction;
+            // The stage shown (the script's last is 12): its labels set the Label tool's box.
+            const std::size_t k = std::min<std::size_t>(marks_stage(sc.at.step, t), 12);
+            const MarkTool tool = mark_tool(sc.at.step, k);
+            tool_chip(sc.painter, sc.rects.tools_min, sc.rects.tools_max, tool.icon,
+                      i18n::tr(tool.label), tool.badge);
+            if (sc.at.step == 5)
+                command_cap(sc.painter, sc.frame.min.x + 66, sc.frame.min.y + 108, env,
+                            Action::ClearMarks, t > 0.25F && t < 0.45F);
+            const std::vector<PointerKey> keys = marks_pointer(sc.at.step, sc.board);
             const PointerAt p = pointer_at(keys, t);
-            if (const auto under = point_under(*g, p.at); under && !p.pressed && tool.held) {
-                const game::Markup markup = game::node_markup(stage.game.entry(stage.current));
+            if (const auto under = point_under(sc.board, p.at); under && !p.pressed && tool.held) {
+                const game::Markup markup =
+                    game::node_markup(sc.stage.game.entry(sc.stage.current));
                 const bool marked =
                     std::any_of(markup.begin(), markup.end(),
                                 [&](const game::Mark& m) { return m.point == *under; });
                 if (!marked) {
                     game::Mark preview = *tool.held;
                     preview.point = *under;
-                    app::board::mark(painter, *g, env.board_style,
-                                     *stage.game.position(stage.current), preview, 0.55F);
+                    app::board::mark(sc.painter, sc.board, env.board_style,
+                                     *sc.stage.game.position(sc.stage.current), preview, 0.55F);
                 }
             }
-            pointer(painter, p);
+            pointer(sc.painter, p);
         });
 }
 
@@ -1661,35 +1681,24 @@ std::size_t undo_stage(std::size_t s, float t) {
 }
 
 void undo_figure(const FigureEnv& env, DemoStore& store) {
-    const std::vector<EditStep> script = undo_script();
-    const std::vector<SceneStage>& stages =
-        stages_of(store, key_of(EditingFigure::Undo, "undo-stages"), UNDO_SGF, script);
-    const std::vector<std::string> captions = undo_captions();
-    kit::animated_figure(
-        store, key_of(EditingFigure::Undo, "undo"), UNDO_HEIGHT, captions.size(), captions,
-        [&](const anim::StepAt& at, const kit::Frame& f) {
-            const float t = at.fraction;
-            const SceneStage& stage = stages[std::min(undo_stage(at.step, t), stages.size() - 1)];
-            const TreeLayoutRects r = tool_board_tree(f, 306);
-            (void)tree_panel(r.tree_min, r.tree_max, ImGui::GetID("tree"), stage, env);
-            ImDrawList& painter = *ImGui::GetWindowDrawList();
-            const auto g =
-                board_scene(painter, r.board_min, r.board_max, stage.game, stage.current, {}, env);
-            if (!g)
-                return;
-            const ImVec2 gg = centre(*g, "gg");
-            const ImVec2 p = rest(*g);
-            const float mid = (r.tools_min.x + r.tools_max.x) / 2;
-            const float first = f.min.y + 38;
-            const float second = f.min.y + 138;
+    scripted_figure(
+        {EditingFigure::Undo, "undo", UNDO_SGF, undo_script(), UNDO_HEIGHT, 306.0F, false,
+         undo_stage},
+        undo_captions(), env, store, [&](const StageScene& sc) {
+            const float t = sc.at.fraction;
+            const ImVec2 gg = centre(sc.board, "gg");
+            const ImVec2 p = rest(sc.board);
+            const float mid = (sc.rects.tools_min.x + sc.rects.tools_max.x) / 2;
+            const float first = sc.frame.min.y + 38;
+            const float second = sc.frame.min.y + 138;
             const auto twice = [t] {
                 return (t > 0.25F && t < 0.4F) || (t > 0.65F && t < 0.8F);
             };
             std::vector<PointerKey> keys{{p, 0}};
-            switch (at.step) {
+            switch (sc.at.step) {
                 case 0: {
                     const bool play_tool = t < 0.5F;
-                    tool_chip(painter, r.tools_min, r.tools_max,
+                    tool_chip(sc.painter, sc.rects.tools_min, sc.rects.tools_max,
                               play_tool ? ui::Icon::Stones : ui::Icon::Triangle,
                               i18n::tr(play_tool ? "board-shelf-play" : "board-shelf-triangle"),
                               std::nullopt);
@@ -1697,22 +1706,22 @@ void undo_figure(const FigureEnv& env, DemoStore& store) {
                     break;
                 }
                 case 1:
-                    command_cap(painter, mid, first, env, Action::Undo, twice());
+                    command_cap(sc.painter, mid, first, env, Action::Undo, twice());
                     break;
                 case 2:
-                    command_cap(painter, mid, first, env, Action::Redo, twice());
+                    command_cap(sc.painter, mid, first, env, Action::Redo, twice());
                     break;
                 default:
-                    command_cap(painter, mid, first, env, Action::Undo, t > 0.2F && t < 0.35F);
+                    command_cap(sc.painter, mid, first, env, Action::Undo, t > 0.2F && t < 0.35F);
                     if (t > 0.35F)
-                        tool_chip(painter, {r.tools_min.x, r.tools_min.y + 44},
-                                  {r.tools_max.x, r.tools_max.y + 44}, ui::Icon::Circle,
-                                  i18n::tr("board-shelf-circle"), std::nullopt);
-                    command_cap(painter, mid, second, env, Action::Redo, t > 0.8F && t < 0.95F);
+                        tool_chip(sc.painter, {sc.rects.tools_min.x, sc.rects.tools_min.y + 44},
+                                  {sc.rects.tools_max.x, sc.rects.tools_max.y + 44},
+                                  ui::Icon::Circle, i18n::tr("board-shelf-circle"), std::nullopt);
+                    command_cap(sc.painter, mid, second, env, Action::Redo, t > 0.8F && t < 0.95F);
                     keys = {{p, 0.3F}, {gg, 0.55F, true}, {gg, 0.65F}, {p, 0.8F}};
                     break;
             }
-            pointer(painter, pointer_at(keys, t));
+            pointer(sc.painter, pointer_at(keys, t));
         });
 }
 

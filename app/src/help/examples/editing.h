@@ -97,13 +97,13 @@ enum class TreeEditKind : std::uint8_t { DeleteBranch = 0, DeleteOthers = 1, Pro
 // a path is the child indices from the root, 0 the first child.
 struct EditStep {
     StepKind kind = StepKind::GoTo;
-    std::size_t n = 0;               // GoTo: the index along the main line
-    std::vector<std::uint8_t> path;  // Select, TreeEdit, Collapse, SetName, SetComment
-    std::string_view point;          // Play, Setup, Mark
-    std::uint8_t stone = 0;          // Setup: 0 takes off, 1 black, 2 white
-    std::optional<game::command::MarkValue> mark;  // Mark: none takes the mark off
+    std::size_t n = 0;                 // GoTo: the index along the main line
+    std::vector<std::uint8_t> path{};  // Select, TreeEdit, Collapse, SetName, SetComment
+    std::string_view point{};          // Play, Setup, Mark
+    std::uint8_t stone = 0;            // Setup: 0 takes off, 1 black, 2 white
+    std::optional<game::command::MarkValue> mark{};  // Mark: none takes the mark off
     TreeEditKind edit = TreeEditKind::DeleteBranch;
-    std::string text;  // SetName, SetComment
+    std::string text{};  // SetName, SetComment
 };
 
 // The working scene: the figure's game, its own undo history, the node shown and the nodes
@@ -142,8 +142,8 @@ std::vector<SceneStage> build_stages(std::string_view sgf,
 
 // What a board scene paints besides the position.
 struct BoardSceneOptions {
-    std::vector<game::Drawing> drawings;
-    std::vector<game::Point> dead;
+    std::vector<game::Drawing> drawings{};
+    std::vector<game::Point> dead{};
     const game::Board* board = nullptr;  // painted in place of the node's position
     const game::Score* score = nullptr;  // whose territory is marked
     bool letters = false;                // the variation letters
