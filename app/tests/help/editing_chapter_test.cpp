@@ -385,6 +385,39 @@ TEST_F(EditingChapter, ClickingAStoneOfTheCountBoardRevivesItsGroupAndSetResultW
 
 // ---- the game information figure
 
+TEST_F(EditingChapter, AnAppliedEventChangesTheSampleGameAndNotTheOpenRecord) {
+    const HelpFigure info = editing_figure(EditingFigure::GameInfo);
+    ui_.frame([] {});
+    const chapter_figures::Snapshot before = snapshot();
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(info, 3);
+    const auto field = [&]() -> const access::Node* {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::TextInput && n.name == "Event")
+                return &n;
+        return nullptr;
+    };
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->value, "Club league, round 3");
+    const auto apply_disabled = [&]() -> std::optional<bool> {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Button && n.name == "Apply")
+                return n.disabled.value_or(false);
+        return std::nullopt;
+    };
+    click_node(info, access::Role::TextInput, "Event");
+    ui_.type(", final");
+    frames(info, 2);
+    EXPECT_EQ(apply_disabled(), std::optional<bool>(false));
+    click_node(info, access::Role::Button, "Apply");
+    frames(info, 2);
+    ASSERT_NE(field(), nullptr);
+    EXPECT_EQ(field()->value, "Club league, round 3, final");
+    // Applied, the form is in step with its sample again: nothing is left to apply.
+    EXPECT_EQ(apply_disabled(), std::optional<bool>(true));
+    EXPECT_TRUE(snapshot() == before);
+}
+
 TEST_F(EditingChapter, AnEventWithBracketsAndBackslashesInEveryLanguageKeepsTheSampleWhole) {
     const HelpFigure info = editing_figure(EditingFigure::GameInfo);
     for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
