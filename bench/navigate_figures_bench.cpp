@@ -1,7 +1,8 @@
-// The navigate chapter's figures in one frame of a help page: all seven at once (each
-// painting the sample game's board and running the real Tree panel, chart, Move Controls row
-// or find bar), as a page column of the help window draws them, once the figure store holds
-// their caches. The target is 2 ms of CPU for the frame.
+// A chapter's figures in one frame of a help page, as a page column of the help window draws
+// them, once the figure store holds their caches: the navigate chapter's seven (each painting
+// the sample game's board and running the real Tree panel, chart, Move Controls row or find
+// bar) and the editing chapter's ten (boards, the Tree panel, the Count window's body and the
+// game-information form). The target is 2 ms of CPU for the frame.
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +10,7 @@
 
 #include "moriv/review/classes.h"
 
+#include "help/examples/editing.h"
 #include "help/examples/figures.h"
 #include "help/examples/navigate.h"
 #include "help/examples/store.h"
@@ -21,9 +23,10 @@ namespace {
 
 using namespace moriv::app;
 
-void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
+// One frame after another of every figure of the family, in one page column.
+void chapter_frames(benchmark::State& state, help::examples::Family family, std::uint8_t figures) {
     i18n::set_locales({"en"});
-    testing::HeadlessImgui toolkit(ImVec2(900, 3200));
+    testing::HeadlessImgui toolkit(ImVec2(900, 3600));
     help::examples::DemoStore store;
     const settings::Settings settings;
     const input::keymap::Keymap keys =
@@ -35,11 +38,10 @@ void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
     const auto frame = [&] {
         toolkit.frame([&] {
             ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({900, 3200});
+            ImGui::SetNextWindowSize({900, 3600});
             ImGui::Begin("Moriv.AI Help");
-            for (std::uint8_t i = 0; i < help::examples::navigate::FIGURE_COUNT; ++i)
-                help::examples::figure_scope(
-                    {static_cast<std::uint8_t>(help::examples::Family::Navigate), i}, env, store);
+            for (std::uint8_t i = 0; i < figures; ++i)
+                help::examples::figure_scope({static_cast<std::uint8_t>(family), i}, env, store);
             ImGui::End();
         });
         running = store.take_repaint().has_value();
@@ -52,6 +54,15 @@ void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
         state.SkipWithError("the figures stopped asking for frames");
 }
 
+void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Navigate, help::examples::navigate::FIGURE_COUNT);
+}
+
+void BM_HelpFrameOfTheEditingFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Editing, help::examples::editing::FIGURE_COUNT);
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <imgui.h>
 
+#include "moriv/base/assert.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
 
@@ -80,12 +81,15 @@ std::optional<game::BoardGeometry> paint_board_widget(
     if (!geometry)
         return std::nullopt;
     const game::BoardGeometry& g = *geometry;
-    const std::shared_ptr<const game::Board> position = game.position(w.node);
+    const std::shared_ptr<const game::Board> own = game.position(w.node);
+    const game::Board* position = w.board != nullptr ? w.board : own.get();
+    MORIV_ASSERT(position->width() == game.width() && position->height() == game.height() &&
+                 "a board shown in place of the position has the game's size");
     const std::optional<PointOverlay> overlay = figure_overlay(w, *position, style);
 
     BoardPaint req;
     req.geometry = g;
-    req.board = position.get();
+    req.board = position;
     req.style = style.board;
     req.coordinates = w.coordinates;
     const game::Node& entry = game.entry(w.node);

@@ -80,6 +80,9 @@ struct BoardWidget {
     const std::pair<std::vector<game::Point>, std::vector<game::Point>>* territory = nullptr;
     // Only the candidate that plays this move is shown.
     std::optional<game::Vertex> focus_move;
+    // A board painted in place of the node's position (a figure's stones lifted or moved);
+    // borrowed for the call like the game. It must have the game's size.
+    const game::Board* board = nullptr;
 };
 
 // The look a figure is painted in.

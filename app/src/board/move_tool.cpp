@@ -86,8 +86,13 @@ std::pair<std::int32_t, std::int32_t> clamp_offset(const MoveDrag& drag,
         return {0, 0};
     const auto [min_x, max_x] = std::minmax_element(xs.begin(), xs.end());
     const auto [min_y, max_y] = std::minmax_element(ys.begin(), ys.end());
-    return {std::clamp(dx, -*min_x, width - 1 - *max_x),
-            std::clamp(dy, -*min_y, height - 1 - *max_y)};
+    // A selection wider or taller than the board (a region pasted from a larger board) cannot
+    // move along that axis at all; clamping into an empty range would shift everything to
+    // one edge.
+    const auto keep = [](std::int32_t d, std::int32_t lo, std::int32_t hi) {
+        return lo > hi ? 0 : std::clamp(d, lo, hi);
+    };
+    return {keep(dx, -*min_x, width - 1 - *max_x), keep(dy, -*min_y, height - 1 - *max_y)};
 }
 
 std::vector<board_edits::PointEdit> shifted_points(std::span<const LiftedStone> stones,

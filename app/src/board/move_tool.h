@@ -48,7 +48,8 @@ std::optional<MoveDrag> start(const game::Game& game,
                               game::Point press);
 
 // The offset kept so that the lifted stones and carried region corners stay on the board;
-// each axis on its own. Region indices past the list are skipped.
+// each axis on its own, and 0 along an axis where they span more than the board. Region
+// indices past the list are skipped.
 std::pair<std::int32_t, std::int32_t> clamp_offset(const MoveDrag& drag,
                                                    std::span<const game::Region> regions,
                                                    std::uint8_t width,

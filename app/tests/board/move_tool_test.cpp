@@ -72,6 +72,10 @@ TEST(MoveToolOffset, StonesAndRegionsStayOnTheBoard) {
         {"one stone far left", {{17, 3, 0}}, {}, -40, 0, {-17, 0}},
         {"stones and a region", {{2, 4, 0}, {6, 4, 1}}, {{3, 3, 10, 5}}, 15, -9, {8, -3}},
         {"nothing lifted", {}, {}, 4, 4, {0, 0}},
+        // A region pasted from a larger board spans more than this one: it cannot move along
+        // that axis (an empty clamp range would pile every stone against one edge).
+        {"a region wider than the board", {{2, 4, 0}}, {{0, 3, 30, 5}}, 0, 2, {0, 2}},
+        {"a region taller than the board", {{2, 4, 0}}, {{1, 0, 3, 200}}, -1, 3, {-1, 0}},
     };
 
     for (const auto& c : cases) {

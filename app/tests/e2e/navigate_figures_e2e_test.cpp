@@ -1,6 +1,6 @@
-// The chapters' figures in the real program on the virtual display: the Autoplay page's figure
-// and the window tour on the first page play (the picture changes from one step to the next)
-// and stand still while the pointer rests on them.
+// The chapters' figures in the real program on the virtual display: the Autoplay page's figure,
+// the window tour on the first page and the Undo and redo page's edits play (the picture
+// changes from one step to the next) and stand still while the pointer rests on them.
 #include "e2e/support.h"
 
 namespace {
@@ -101,6 +101,32 @@ TEST_F(WindowE2e, TheTourOnTheFirstPageAndTheAutoplayFigurePlayAndHoldUnderThePo
                           false, 20s))
         << read_text(log);
     plays_and_holds(win, dump, 290, "autoplay");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheUndoPagesFigurePlaysItsEditsAndNoFigureIsLeftToCome) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto search = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(search);
+    click_node(win, *search);
+    type_text(win, "undo and redo", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Undo and redo"));
+    keys(win, "Return");
+    ASSERT_TRUE(find_node(dump, "text",
+                          "Each change is a step: here a move is played, then a mark placed.",
+                          false, 20s))
+        << read_text(log);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    plays_and_holds(win, dump, 260, "undo");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

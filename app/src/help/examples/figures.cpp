@@ -7,6 +7,7 @@
 
 #include "help/examples/analysis.h"
 #include "help/examples/board.h"
+#include "help/examples/editing.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
@@ -31,7 +32,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     analysis::draw,  // analysis
     review::draw,    // review
     figure_to_come,  // (never used)
-    figure_to_come,  // editing
+    editing::draw,   // editing
     figure_to_come,  // layout
     figure_to_come,  // files
     figure_to_come,  // settings
@@ -55,7 +56,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     analysis::captions,  // analysis
     review::captions,    // review
     no_captions,         // (never used)
-    no_captions,         // editing
+    editing::captions,   // editing
     no_captions,         // layout
     no_captions,         // files
     no_captions,         // settings

@@ -41,13 +41,20 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
                                           ImVec2 max,
                                           ImGuiID id,
                                           const app::panels::tree::TreeInput& input) {
-    app::panels::tree::TreeAction action = app::panels::tree::NoAction{};
+    return tree_response_region(min, max, id, input).action;
+}
+
+app::panels::tree::TreeResponse tree_response_region(ImVec2 min,
+                                                     ImVec2 max,
+                                                     ImGuiID id,
+                                                     const app::panels::tree::TreeInput& input) {
+    app::panels::tree::TreeResponse response{app::panels::tree::NoAction{}};
     in_region(min, max, [&] {
         std::optional<game::NodeKey> menu_node;
-        action = app::panels::tree::show(input, {max.x - min.x, max.y - min.y}, id, menu_node, [] {
-                 }).action;
+        response =
+            app::panels::tree::show(input, {max.x - min.x, max.y - min.y}, id, menu_node, [] {});
     });
-    return action;
+    return response;
 }
 
 app::panels::chart::render::ChartResponse chart_scene(

@@ -31,6 +31,12 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
                                           ImGuiID id,
                                           const app::panels::tree::TreeInput& input);
 
+// The same, answering the panel's whole response (where its grid lies and which way it runs).
+app::panels::tree::TreeResponse tree_response_region(ImVec2 min,
+                                                     ImVec2 max,
+                                                     ImGuiID id,
+                                                     const app::panels::tree::TreeInput& input);
+
 // The chart of the series in the rectangle with every part an area shows, the move `current`
 // marked and the moves of `searching` washed as under analysis; the wheel over it scrolls the
 // page around the figure, never the chart. A chart that is only shown (`pointer` false) never
