@@ -1,7 +1,10 @@
-// The navigate chapter's figures in one frame of a help page: all seven at once (each
+// A chapter's figures in one frame of a help page, as a page column of the help window draws
+// them, once the figure store holds their caches: the navigate chapter's seven at once (each
 // painting the sample game's board and running the real Tree panel, chart, Move Controls row
-// or find bar), as a page column of the help window draws them, once the figure store holds
-// their caches. The target is 2 ms of CPU for the frame.
+// or find bar), and the engine chapter's seven (the build list, the install box, the Model and
+// Logs tabs' copies, the KataGo option rows, the failed engine's popover and the update strip),
+// more than any page of that chapter holds. The target is 2 ms of CPU for the frame.
+#include <cstdint>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -9,6 +12,7 @@
 
 #include "moriv/review/classes.h"
 
+#include "help/examples/engine_chapter.h"
 #include "help/examples/figures.h"
 #include "help/examples/navigate.h"
 #include "help/examples/store.h"
@@ -21,7 +25,9 @@ namespace {
 
 using namespace moriv::app;
 
-void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
+// Frames of the family's first `count` figures in one page; the frames measured follow two that
+// fill the store.
+void figures_frame(benchmark::State& state, help::examples::Family family, std::uint8_t count) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(900, 3200));
     help::examples::DemoStore store;
@@ -37,9 +43,8 @@ void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({900, 3200});
             ImGui::Begin("Moriv.AI Help");
-            for (std::uint8_t i = 0; i < help::examples::navigate::FIGURE_COUNT; ++i)
-                help::examples::figure_scope(
-                    {static_cast<std::uint8_t>(help::examples::Family::Navigate), i}, env, store);
+            for (std::uint8_t i = 0; i < count; ++i)
+                help::examples::figure_scope({static_cast<std::uint8_t>(family), i}, env, store);
             ImGui::End();
         });
         running = store.take_repaint().has_value();
@@ -52,6 +57,15 @@ void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
         state.SkipWithError("the figures stopped asking for frames");
 }
 
+void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
+    figures_frame(state, help::examples::Family::Navigate, help::examples::navigate::FIGURE_COUNT);
+}
+
+void BM_HelpFrameOfTheSevenEngineFigures(benchmark::State& state) {
+    figures_frame(state, help::examples::Family::Engine, help::examples::engine::FIGURE_COUNT);
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
