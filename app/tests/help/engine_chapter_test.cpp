@@ -272,6 +272,48 @@ TEST_F(EngineChapter, TheLogsCheckBoxesAndSearchNarrowTheLinesAndTheButtonsDoNot
     EXPECT_EQ(lines(), 2u);
 }
 
+TEST_F(EngineChapter, TwoCopiesOfTheLogsFigureOnOnePageKeepTheirOwnFilters) {
+    const HelpFigure logs = engine_figure(EngineFigure::Logs);
+    // As the page draws its blocks: each under an id of its own.
+    const auto two = [&] {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            for (int block = 0; block < 2; ++block) {
+                ImGui::PushID(block);
+                figure_scope(logs, env_, store_);
+                ImGui::PopID();
+            }
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    ui_.pointer(chapter_figures::AWAY, false);
+    two();
+    two();
+    EXPECT_EQ(names(access::Role::ListItem).size(), 18u);
+    // The first copy's stdout box.
+    const access::Node* box = nullptr;
+    for (const access::Node& n : access::last_frame())
+        if (box == nullptr && n.role == access::Role::CheckBox &&
+            n.name == i18n::tr("wizard-stream-stdout"))
+            box = &n;
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->bounds);
+    const ImVec2 at{box->bounds->x + box->bounds->height / 2,
+                    box->bounds->y + box->bounds->height / 2};
+    for (const bool down : {false, true, false}) {
+        ui_.pointer(at, down);
+        two();
+    }
+    ui_.pointer(chapter_figures::AWAY, false);
+    two();
+    EXPECT_EQ(names(access::Role::ListItem).size(), 6u + 9u);
+}
+
 TEST(EngineFigureModels, TheFilterAndTheSearchKeepTheirRowsAndTheSpeedsCompareWithTheModelInUse) {
     i18n::set_locales({"en"});
 
