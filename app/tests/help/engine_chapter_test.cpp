@@ -267,9 +267,12 @@ TEST_F(EngineChapter, TheLogsCheckBoxesAndSearchNarrowTheLinesAndTheButtonsDoNot
     frames(engine_figure(EngineFigure::Models), 2);
     frames(logs, 2);
     EXPECT_EQ(lines(), 2u);
+    // Nothing reaches the clipboard or the data folder.
+    const chapter_figures::Snapshot before = snapshot();
     click_node(logs, access::Role::Button, i18n::tr("wizard-copy-all"));
     click_node(logs, access::Role::Button, i18n::tr("wizard-open-log-folder"));
     EXPECT_EQ(lines(), 2u);
+    EXPECT_TRUE(snapshot() == before);
 }
 
 TEST_F(EngineChapter, TwoCopiesOfTheLogsFigureOnOnePageKeepTheirOwnFilters) {
