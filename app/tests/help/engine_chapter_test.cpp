@@ -19,6 +19,7 @@
 #include "help/examples/engine_models.h"
 #include "help/examples/engine_panels.h"
 #include "help/examples/engine_updates.h"
+#include "help/search.h"
 #include "i18n/i18n.h"
 #include "i18n/katago_option.h"
 #include "windows/install_overlay/overlay.h"
@@ -92,6 +93,28 @@ TEST_F(EngineChapter, TheInstallFigurePlaysItsFiveStepsWithTheirCaptionsAndKeeps
         SCRIPTED, [&](HelpFigure f) { return engine::captions(f.index); });
 }
 
+TEST_F(EngineChapter, TheInstallBoxShowsEachStageAndTheReadyLineAloneAtTheEnd) {
+    const HelpFigure install = engine_figure(EngineFigure::Install);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(install, 2);
+    const std::string cancel = i18n::tr("wizard-cancel");
+    const std::string ready = i18n::tr("wizard-ready", {{"has", std::string("both")}});
+    EXPECT_TRUE(shows(access::Role::Button, cancel));
+    EXPECT_FALSE(shows(access::Role::Text, ready));
+    // Cancel is drawn and does nothing: the download goes on.
+    click_node(install, access::Role::Button, "Pause");
+    click_node(install, access::Role::Button, cancel);
+    frames(install, 2);
+    EXPECT_EQ(shown_step(), 0u);
+    EXPECT_TRUE(shows(access::Role::Button, cancel));
+    click_node(install, access::Role::ListItem, "Step 4");
+    EXPECT_TRUE(shows(access::Role::Text, i18n::tr("wizard-smoke-testing")));
+    EXPECT_TRUE(shows(access::Role::Button, cancel));
+    click_node(install, access::Role::ListItem, "Step 5");
+    EXPECT_TRUE(shows(access::Role::Text, ready));
+    EXPECT_FALSE(shows(access::Role::Button, cancel));
+}
+
 TEST_F(EngineChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
     const std::vector<Case> cases = still_cases();
     each_figure_draws_in_its_height_and_keeps_its_clock(
@@ -150,6 +173,30 @@ TEST_F(EngineChapter, TheBuildsChannelChoiceTakesAtOnceAndStaysWithTheFigure) {
     frames(builds, 2);
     EXPECT_EQ(node(access::Role::Button, channel)->value, i18n::tr("wizard-channel-beta"));
     EXPECT_TRUE(app_->shell.settings.engine.channel == settings::Channel::Stable);
+}
+
+TEST(EngineFigureSearch, AKataGoKeyOrAWordOfAFiguresCaptionFindsThePageThatShowsIt) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const auto entries = search::build_index(all_pages(), {&km, false});
+
+    const struct {
+        const char* query;
+        HelpPage page;
+    } cases[] = {
+        {"conservativePass", HelpPage::KatagoOptions},
+        {"five example models", HelpPage::Models},
+        {"exit status", HelpPage::Troubleshooting},
+        {"OpenCL", HelpPage::EngineWindow},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.query);
+        const auto hits = search::search(entries, c.query);
+        EXPECT_TRUE(
+            std::any_of(hits.begin(), hits.end(), [&](const auto& h) { return h.page == c.page; }));
+    }
 }
 
 TEST(EngineFigureHeights, AMeasureChangesOnlyWhenTheContentMovesMoreThanAPoint) {
