@@ -1,8 +1,12 @@
 // A chapter's figures in one frame of a help page, as a page column of the help window draws
 // them, once the figure store holds their caches: the navigate chapter's seven (each painting
 // the sample game's board and running the real Tree panel, chart, Move Controls row or find
-// bar) and the editing chapter's ten (boards, the Tree panel, the Count window's body and the
-// game-information form). The target is 2 ms of CPU for the frame.
+// bar), the editing chapter's ten (boards, the Tree panel, the Count window's body and the
+// game-information form) and the engine chapter's seven (the build list, the install box, the
+// Model and Logs tabs' copies, the KataGo option rows, the failed engine's popover and the
+// update strip), more than any page of those chapters holds. The target is 2 ms of CPU for
+// the frame.
+#include <cstdint>
 #include <memory>
 
 #include <benchmark/benchmark.h>
@@ -11,6 +15,7 @@
 #include "moriv/review/classes.h"
 
 #include "help/examples/editing.h"
+#include "help/examples/engine_chapter.h"
 #include "help/examples/figures.h"
 #include "help/examples/navigate.h"
 #include "help/examples/store.h"
@@ -62,7 +67,12 @@ void BM_HelpFrameOfTheEditingFigures(benchmark::State& state) {
     chapter_frames(state, help::examples::Family::Editing, help::examples::editing::FIGURE_COUNT);
 }
 
+void BM_HelpFrameOfTheSevenEngineFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Engine, help::examples::engine::FIGURE_COUNT);
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,7 +56,7 @@ help-engine-window-wont-run-text = Every build this computer cannot run, with wh
 help-engine-window-memory-text = The memory KataGo keeps for positions it has read, so that a position read again starts from what was found before. The default is a quarter of the computer's memory, at most { $cap } GB; the choice runs from { $least } GB to four fifths of the memory. Apply puts a new value into use.
 help-engine-window-computer-text = The graphics cards and the processor Moriv.AI found, with the details it chose a build by: memory, driver and CUDA version, and whether the processor has AVX2.
 help-engine-window-install-heading = What a download does
-help-engine-window-install = A download started anywhere other than the Engine tab shows its progress in a box at the top left of the window, and the engine status icon follows it. You can go on working meanwhile.
+help-engine-window-install = A download started anywhere other than the Engine tab shows its progress in a box at the top right of the window, and the engine status icon follows it. You can go on working meanwhile.
 help-engine-window-tip = Trying a build loses nothing. If the new build fails its test, the previous engine keeps running, and the build stays downloaded for another try.
 
 ## Choosing a model
@@ -182,7 +182,7 @@ help-engine-trouble-metered-text = On a connection the system marks as metered, 
 # Term.
 help-engine-trouble-download = A download failed
 # $resume, $details: the install box's buttons.
-help-engine-trouble-download-text = The box at the top left of the window says which step failed and why. { $resume } goes on from where the download stopped; { $details } opens the Engine & Model window. Builds and models come from Moriv.AI's download server, so a firewall or proxy has to let Moriv.AI reach it.
+help-engine-trouble-download-text = The box at the top right of the window says which step failed and why. { $resume } goes on from where the download stopped; { $details } opens the Engine & Model window. Builds and models come from Moriv.AI's download server, so a firewall or proxy has to let Moriv.AI reach it.
 # Term.
 help-engine-trouble-catalog = The catalog could not be fetched
 help-engine-trouble-catalog-text = Moriv.AI could not reach its list of builds and models. Check the connection and try again. A KataGo and a model already on the computer keep working without it.

@@ -5,11 +5,14 @@
 #include <imgui.h>
 
 #include "fonts/fonts.h"
+#include "help/examples/engine_chapter.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "ui/access.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
+#include "widgets/dialog_fields.h"
 #include "widgets/row_layout.h"
 #include "windows/engine_setup/engine_tab.h"
 
@@ -35,32 +38,6 @@ void mark_left(std::vector<FigureMarker>& markers, std::uint64_t number) {
     const ImVec2 hi = ImGui::GetItemRectMax();
     markers.push_back({number, lo.x - BADGE_LEFT, (lo.y + hi.y) * 0.5F});
 }
-
-// The cards' area inside the figure frame, laid out top down; the page's cursor goes on under
-// the frame afterwards.
-class CardsArea {
-public:
-    explicit CardsArea(const kit::Frame& f) : after_(ImGui::GetCursorScreenPos()) {
-        ImGui::SetCursorScreenPos(f.inner_min);
-        ImGui::BeginChild("builds",
-                          {std::max(f.inner_max.x - f.inner_min.x, 1.0F),
-                           std::max(f.inner_max.y - f.inner_min.y, 1.0F)},
-                          false,
-                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                              ImGuiWindowFlags_NoScrollWithMouse);
-    }
-
-    ~CardsArea() {
-        ImGui::EndChild();
-        ImGui::SetCursorScreenPos(after_);
-    }
-
-    CardsArea(const CardsArea&) = delete;
-    CardsArea& operator=(const CardsArea&) = delete;
-
-private:
-    ImVec2 after_;
-};
 
 ImU32 badge_fill() {
     const auto chrome = ui_state::theme_chrome(ImGui::GetCurrentContext());
@@ -182,12 +159,44 @@ void build_card(const CardContext& c) {
     ImGui::Dummy({0, 4});
 }
 
+void heading_row(bool& beta) {
+    const std::string heading = i18n::tr("wizard-heading-which-engine");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(heading.c_str());
+    ImGui::SameLine();
+    const std::string label = i18n::tr("wizard-field-channel");
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::SameLine();
+    ImGui::SetNextItemWidth(120);
+    const auto channel_name = [](bool b) {
+        return i18n::tr(b ? "wizard-channel-beta" : "wizard-channel-stable");
+    };
+    const std::string shown = channel_name(beta);
+    const bool open = ImGui::BeginCombo("##channel", shown.c_str());
+    // Named as the Engine tab names its field: the label, and the channel shown as its value.
+    const std::string hover = i18n::tr("wizard-channel-hover-app");
+    if (!open && ImGui::IsItemHovered())
+        ImGui::SetTooltip("%s", hover.c_str());
+    windows::dialog_fields::record_item(access::Role::Button, label, shown);
+    if (open) {
+        for (const bool choice : {false, true}) {
+            const std::string name = channel_name(choice);
+            if (ImGui::Selectable(name.c_str(), choice == beta))
+                beta = choice;
+            windows::dialog_fields::record_item(access::Role::ListItem, name);
+        }
+        ImGui::EndCombo();
+    }
+}
+
 BuildsDrawn builds_figure(BuildsState& state) {
     BuildsDrawn out;
     const std::vector<FigureBuildCard> cards = backend_cards();
     const kit::Frame f = kit::begin_frame(BUILDS_HEIGHT);
     {
-        const CardsArea area(f);
+        const FrameContent area(f, "builds");
+        heading_row(state.channel);
+        ImGui::Dummy({0, 4});
         bool remove_marked = false;
         for (std::uint64_t j = 0; j < cards.size(); ++j) {
             ImGui::PushID(static_cast<int>(j));
@@ -212,15 +221,6 @@ BuildsDrawn builds_figure(BuildsState& state) {
         number_badge(painter, m.x, m.y, m.number, fill);
     kit::end_frame();
     return out;
-}
-
-void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
-    if (index != 0) {
-        figure_to_come(index, env, store);
-        return;
-    }
-    const std::uint32_t area = figure_area_id({static_cast<std::uint8_t>(Family::Engine), index});
-    builds_figure(store.get_or_build<BuildsState>(figure_key(area, "builds")).state);
 }
 
 }  // namespace moriv::app::help::examples::engine

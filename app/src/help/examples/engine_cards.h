@@ -97,10 +97,12 @@ struct BuildsDrawn {
     std::vector<NameBox> names;
 };
 
-// The framed figure at the cursor on this state, its badges painted over it.
-BuildsDrawn builds_figure(BuildsState& state);
+// The Engine tab's heading with its channel field on the figure's flag: "Which engine to use",
+// then the Channel label and its drop-down of Stable and Beta, a choice taking effect at once.
+void heading_row(bool& beta);
 
-// The engine chapter's figures, by index; those not built yet say they come later.
-void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
+// The framed figure at the cursor on this state: the heading row, 4 points, the cards, and
+// their badges painted over them.
+BuildsDrawn builds_figure(BuildsState& state);
 
 }  // namespace moriv::app::help::examples::engine

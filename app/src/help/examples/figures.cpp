@@ -8,7 +8,7 @@
 #include "help/examples/analysis.h"
 #include "help/examples/board.h"
 #include "help/examples/editing.h"
-#include "help/examples/engine_cards.h"
+#include "help/examples/engine_chapter.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
@@ -60,7 +60,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // layout
     no_captions,         // files
     no_captions,         // settings
-    no_captions,         // engine
+    engine::captions,    // engine
     no_captions,         // support
 };
 

@@ -62,24 +62,6 @@ bool check(const std::string& label, bool& value) {
     return changed;
 }
 
-void row(const LogLine& line) {
-    const ImVec4 weak = ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled);
-    const ImVec4 normal = ImGui::GetStyleColorVec4(ImGuiCol_Text);
-    const bool note = line.source == LogSource::App;
-    ImGui::TextColored(weak, "%s", time_of_day(line.time).c_str());
-    ImGui::SameLine(0, 8);
-    std::string tag = tag_of(line.source);
-    while (tag.size() < 6)
-        tag += ' ';
-    ImGui::TextColored(line.source == LogSource::Stderr ? STDERR_TAG : weak, "%s", tag.c_str());
-    ImGui::SameLine(0, 8);
-    ImGui::TextColored(note ? weak : normal, "%s", line.text.c_str());
-    if (line.truncated) {
-        ImGui::SameLine(0, 0);
-        ImGui::TextColored(weak, "…");
-    }
-}
-
 }  // namespace
 
 bool passes(const LogLine& line, const LogFilters& filters) {
@@ -156,14 +138,25 @@ std::string file_url(const std::filesystem::path& folder) {
     return out;
 }
 
-void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
-          const std::filesystem::path& data_dir,
-          const Opener& open) {
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
-    const ui_state::Id filters_id = ui_state::id("engine_log_filters");
-    const ui_state::Id shown_id = ui_state::id("engine_log_filtered");
-    LogFilters filters = ui_state::engine_read<LogFilters>(ctx, filters_id).value_or(LogFilters{});
+void line_row(const LogLine& line) {
+    const ImVec4 weak = ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled);
+    const ImVec4 normal = ImGui::GetStyleColorVec4(ImGuiCol_Text);
+    const bool note = line.source == LogSource::App;
+    ImGui::TextColored(weak, "%s", time_of_day(line.time).c_str());
+    ImGui::SameLine(0, 8);
+    std::string tag = tag_of(line.source);
+    while (tag.size() < 6)
+        tag += ' ';
+    ImGui::TextColored(line.source == LogSource::Stderr ? STDERR_TAG : weak, "%s", tag.c_str());
+    ImGui::SameLine(0, 8);
+    ImGui::TextColored(note ? weak : normal, "%s", line.text.c_str());
+    if (line.truncated) {
+        ImGui::SameLine(0, 0);
+        ImGui::TextColored(weak, "…");
+    }
+}
 
+ToolsClicked tools_row(LogFilters& filters) {
     check(i18n::tr("wizard-stream-stdout"), filters.stdout_shown);
     ImGui::SameLine();
     check(i18n::tr("wizard-stream-stderr"), filters.stderr_shown);
@@ -172,6 +165,23 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
     ImGui::TextUnformatted(search_label.c_str());
     ImGui::SameLine();
     dialog_fields::text_box("##engine_log_search", filters.search, search_label, {}, 200);
+    ToolsClicked clicked;
+    ImGui::SameLine();
+    clicked.copy_all = button(i18n::tr("wizard-copy-all"));
+    ImGui::SameLine();
+    clicked.open_folder = button(i18n::tr("wizard-open-log-folder"));
+    return clicked;
+}
+
+void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
+          const std::filesystem::path& data_dir,
+          const Opener& open) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id filters_id = ui_state::id("engine_log_filters");
+    const ui_state::Id shown_id = ui_state::id("engine_log_filtered");
+    LogFilters filters = ui_state::engine_read<LogFilters>(ctx, filters_id).value_or(LogFilters{});
+
+    const ToolsClicked tools = tools_row(filters);
 
     ShownLines shown = ui_state::read<ShownLines>(ctx, shown_id).value_or(ShownLines{});
     if (log)
@@ -181,8 +191,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
     const auto lines = shown.lines;
     ui_state::store(ctx, shown_id, std::move(shown));
 
-    ImGui::SameLine();
-    if (button(i18n::tr("wizard-copy-all"))) {
+    if (tools.copy_all) {
         std::string text;
         for (std::size_t i = 0; i < lines->size(); ++i) {
             if (i > 0)
@@ -191,8 +200,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
         }
         ImGui::SetClipboardText(text.c_str());
     }
-    ImGui::SameLine();
-    if (button(i18n::tr("wizard-open-log-folder"))) {
+    if (tools.open_folder) {
         const std::filesystem::path folder = moriv::engine::resolve::logs_dir(data_dir);
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
@@ -227,7 +235,7 @@ void show(const std::shared_ptr<const moriv::engine::EngineLog>& log,
     while (clipper.Step()) {
         for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i) {
             const LogLine& line = (*lines)[static_cast<std::size_t>(i)];
-            row(line);
+            line_row(line);
             if (access::listening())
                 access::add(access::Role::ListItem, line.text);
         }

@@ -49,6 +49,19 @@ std::string copy_line(const moriv::engine::LogLine& line);
 // "file://" and the folder, with a space, "#", "%" and "?" escaped.
 std::string file_url(const std::filesystem::path& folder);
 
+// The tools row on `filters`: the stream check boxes, the search, Copy all and Open log folder;
+// which of the two buttons was clicked (the caller does what they do).
+struct ToolsClicked {
+    bool copy_all = false;
+    bool open_folder = false;
+};
+
+ToolsClicked tools_row(LogFilters& filters);
+
+// One line of the list: its time, its stream's tag padded to six characters and its text, in
+// the stream's colours, "…" after a line that was cut.
+void line_row(const moriv::engine::LogLine& line);
+
 // Opens the URL in the desktop's file manager, handed over as one argument.
 using Opener = std::function<void(const std::string& url)>;
 

@@ -159,8 +159,8 @@ void reset_tooltip(const opt::KataOption& o, const i18n::render::KataGoOptionTex
     dialog_fields::record_item(access::Role::Text, text);
 }
 
-// One option as a row of the section's grid: its name and when it takes effect, its key and
-// what it does; its editor and the refusal of a stored value; Reset while it is set.
+}  // namespace
+
 void option_row(const opt::KataOption& o,
                 std::map<std::string, std::string>& table,
                 bool applies,
@@ -242,8 +242,6 @@ void option_row(const opt::KataOption& o,
     }
     ImGui::PopID();
 }
-
-}  // namespace
 
 std::string float_text(double value, const kind::Float& range) {
     char buffer[64];

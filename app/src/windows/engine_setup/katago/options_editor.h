@@ -45,6 +45,14 @@ bool value_editor(const moriv::engine::options::KataOption& option,
                   const std::string& hint,
                   std::string& value);
 
+// One option as a row of the caller's three-column grid: its name and when it takes effect, its
+// key and what it does; its editor on `table` and the refusal of a stored value; Reset while it
+// is set. `applies`: the option can be set for the engine in use (else the editor is disabled).
+void option_row(const moriv::engine::options::KataOption& option,
+                std::map<std::string, std::string>& table,
+                bool applies,
+                const moriv::engine::OptionNotes& notes = {});
+
 // The keys of `table` that are no catalogue option of this route, each with its value and
 // Remove, and a row to add one; a key the engine in use does not use or refused says so.
 void other_keys(bool per_query,
