@@ -45,6 +45,9 @@ struct Case {
     float height;
     std::size_t steps = 0;
     int caption_lines = 0;
+    // A still figure that moves by itself (the activity washes) asks for its next frame this
+    // soon; any other still figure asks for none.
+    std::optional<double> repaint = std::nullopt;
 };
 
 // What a figure could reach of the live program, taken whole.
@@ -243,7 +246,7 @@ protected:
             const float overhang = c.caption_lines > 0 || c.steps > 0 ? 1.5F : 0.5F;
             EXPECT_LE(hi.y, below > 0 ? max_.y + overhang : min_.y + c.height + 0.5F);
             if (c.steps == 0) {
-                EXPECT_FALSE(repaint_);
+                EXPECT_EQ(repaint_, c.repaint);
                 continue;
             }
 

@@ -11,6 +11,7 @@
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
+#include "help/examples/settings.h"
 #include "help/examples/start.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -34,7 +35,8 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // editing
     figure_to_come,  // layout
     figure_to_come,  // files
-    figure_to_come,  // settings
+    // settings
+    settings_figures::draw,
     engine::draw,    // engine
     figure_to_come,  // support
 };
@@ -58,9 +60,10 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // editing
     no_captions,         // layout
     no_captions,         // files
-    no_captions,         // settings
-    no_captions,         // engine
-    no_captions,         // support
+    // settings
+    settings_figures::captions,
+    no_captions,  // engine
+    no_captions,  // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;
