@@ -119,6 +119,7 @@ TEST(SettingsFigures, TheScaleLaysTheClassesMildestFirstEachAtTheLeastLossTheRev
     i18n::set_locales({"en"});
     const std::vector<ImU32> colours{IM_COL32(216, 45, 45, 255), IM_COL32(250, 240, 150, 255),
                                      IM_COL32(28, 150, 140, 255)};
+
     const struct {
         const char* name;
         std::vector<double> thresholds;
@@ -128,6 +129,7 @@ TEST(SettingsFigures, TheScaleLaysTheClassesMildestFirstEachAtTheLeastLossTheRev
         {"one class", {0}, colours},
         {"no colours", {6, 2, 0}, {}},
     };
+
     for (const auto& c : tables) {
         SCOPED_TRACE(c.name);
         const auto classes = rv::classes::from_thresholds(c.thresholds);
@@ -243,6 +245,7 @@ TEST_F(SettingsChapter, TheSlidersShadeTheirCopyByThePaintersRuleAndNeverTheLive
 
 TEST(SettingsFigures, TheKeyTableShowsFourPresetsAndTheReadersAmongThem) {
     using P = keymap::KeyPreset;
+
     const struct {
         P user;
         std::vector<P> shown;
@@ -253,6 +256,7 @@ TEST(SettingsFigures, TheKeyTableShowsFourPresetsAndTheReadersAmongThem) {
         {P::Lizgoban, {P::Katrain, P::Sabaki, P::Cgoban, P::Lizgoban}},
         {P::AiSensei, {P::Katrain, P::Sabaki, P::Cgoban, P::AiSensei}},
     };
+
     for (const auto& c : tables) {
         SCOPED_TRACE(static_cast<int>(c.user));
         EXPECT_EQ(figs::table_presets(c.user), c.shown);
@@ -274,12 +278,16 @@ TEST(SettingsFigures, TheKeyTableShowsFourPresetsAndTheReadersAmongThem) {
         }
     }
     // Three keys show as two.
-    const auto chord = [](const char* text) { return *keymap::parse_shortcut(text); };
+    const auto chord = [](const char* text) {
+        return *keymap::parse_shortcut(text);
+    };
     keymap::KeyChord command = chord("B");
     command.command = true;
     keymap::Keymap three;
-    three.bindings = {{chord("A"), Action::Pass}, {chord("Ctrl+B"), Action::StepBack},
-                      {command, Action::Pass}, {chord("C"), Action::Pass}};
+    three.bindings = {{chord("A"), Action::Pass},
+                      {chord("Ctrl+B"), Action::StepBack},
+                      {command, Action::Pass},
+                      {chord("C"), Action::Pass}};
     EXPECT_EQ(figs::key_cell_text(three, Action::Pass, false), "A  Ctrl+B");
     EXPECT_EQ(figs::key_cell_text(three, Action::Pass, true), "A  Cmd+B");
     EXPECT_EQ(figs::key_cell_text(three, Action::GoStart, false), "");
@@ -331,8 +339,8 @@ TEST_F(SettingsChapter, TheStyleFiguresMarkTheReadersChoiceAndFollowItAtOnce) {
     for (const Tree t : {Tree::Curved, Tree::Angled}) {
         mine.display.tree_line_style = t;
         frames(trees, 2);
-        EXPECT_EQ(marked(), std::vector<std::string>{
-                                windows::settings_window::tree_line_style_label(t)});
+        EXPECT_EQ(marked(),
+                  std::vector<std::string>{windows::settings_window::tree_line_style_label(t)});
     }
     // The washes in their columns, grouped by colour, the reader's marked.
     mine.display.animation_style = Style::SolidGreen;
@@ -356,6 +364,7 @@ TEST_F(SettingsChapter, TheStyleFiguresMarkTheReadersChoiceAndFollowItAtOnce) {
         {"", "ja", i18n::coordinates::CoordinateStyle::Kanji},
         {"", "en", i18n::coordinates::CoordinateStyle::Gtp},
     };
+
     for (const auto& c : styles) {
         SCOPED_TRACE(c.language);
         i18n::set_locales({c.language});

@@ -166,12 +166,14 @@ void territory(const FigureEnv& env, DemoStore& store) {
     const float l = f.inner_min.x;
     const float h = (f.inner_max.x - l) / 2;
     const float b = f.inner_max.y;
+
     const struct {
         const char* title;
         const FigureEnv* env;
         float left;
     } halves[] = {{"help-settings-territory-yours", &env, l},
                   {"help-settings-territory-sliders", &sliders, l + h}};
+
     for (const auto& half : halves) {
         text_at(painter, LABEL_SIZE, {half.left + h / 2, y}, weak_text(), i18n::tr(half.title),
                 0.5F, 0);
@@ -330,18 +332,18 @@ void key_table(const FigureEnv& env, DemoStore& store) {
     const float w = r - l;
     const float command_w = 0.34F * w;
     const float p = l + command_w;
-    const float o = (w - command_w) / static_cast<float>(std::max<std::size_t>(state.columns.size(), 1));
-    const ImU32 a = accent();
-    ImU32 lit = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        lit |= static_cast<ImU32>(std::lround(((a >> shift) & 0xFF) * 0.18)) << shift;
+    const float o =
+        (w - command_w) / static_cast<float>(std::max<std::size_t>(state.columns.size(), 1));
+    // The reader's column under the accent at 18 % (the draw lists blend straight alpha).
+    ImVec4 tint = ImGui::ColorConvertU32ToFloat4(accent());
+    tint.w *= 0.18F;
+    const ImU32 lit = ImGui::ColorConvertFloat4ToU32(tint);
     for (std::size_t j = 0; j < state.columns.size(); ++j) {
         const float x = p + o * static_cast<float>(j);
         if (state.columns[j].preset == user)
             painter.AddRectFilled({x, t}, {x + o - 4, f.inner_max.y}, lit, 4);
         text_at(painter, 12, {x + 6, t + 10}, text_colour(),
-                elide_to_width(keymap::preset_name(state.columns[j].preset), 12, o - 8), 0,
-                0.5F);
+                elide_to_width(keymap::preset_name(state.columns[j].preset), 12, o - 8), 0, 0.5F);
     }
     painter.AddLine({l, t + 20}, {r, t + 20}, weak_text(), 1);
     // The table as a screen reader has it: a cell a preset and command, read as drawn.
@@ -364,17 +366,17 @@ void key_table(const FigureEnv& env, DemoStore& store) {
                                command_w - 10),
                 0, 0.5F);
         for (std::size_t j = 0; j < state.columns.size(); ++j) {
-            std::string cell = key_cell_text(state.columns[j].keys, TABLE_COMMANDS[k],
-                                             env.apple_keys);
+            std::string cell =
+                key_cell_text(state.columns[j].keys, TABLE_COMMANDS[k], env.apple_keys);
             const bool none = cell.empty();
             if (none)
                 cell = "\u2014";
             const std::string shown = elide_to_width(cell, KEY_SIZE, o - 12);
             const ImVec2 at{p + o * static_cast<float>(j) + 6, mid};
             if (table != 0) {
-                const access::NodeId node = access::add(
-                    access::Role::Cell, keymap::preset_name(state.columns[j].preset), cell,
-                    access::Bounds{at.x - 6, top, o, KEY_ROW});
+                const access::NodeId node =
+                    access::add(access::Role::Cell, keymap::preset_name(state.columns[j].preset),
+                                cell, access::Bounds{at.x - 6, top, o, KEY_ROW});
                 access::set_cell(node, static_cast<std::int32_t>(k), static_cast<std::int32_t>(j));
             }
             if (mono != nullptr) {
@@ -502,7 +504,8 @@ void refresh_table(KeyTableState& state, keymap::KeyPreset user) {
     state.built_for = static_cast<std::uint8_t>(user);
 }
 
-std::string key_cell_text(const keymap::Keymap& keys, input::actions::Action action,
+std::string key_cell_text(const keymap::Keymap& keys,
+                          input::actions::Action action,
                           bool apple_keys) {
     std::string out;
     int shown = 0;

@@ -90,16 +90,26 @@ std::vector<ScaleCell> scale_cells(const moriv::review::MistakeClasses& classes,
 
 // The table's rows, top to bottom.
 inline constexpr input::actions::Action TABLE_COMMANDS[] = {
-    input::actions::Action::StepForward,   input::actions::Action::StepBack,
-    input::actions::Action::StepForward10, input::actions::Action::GoStart,
-    input::actions::Action::NextSibling,   input::actions::Action::PrevSibling,
-    input::actions::Action::NextFork,      input::actions::Action::NextMistake,
-    input::actions::Action::PrevMistake,   input::actions::Action::Deeper,
-    input::actions::Action::StopAll,       input::actions::Action::Sweep,
-    input::actions::Action::ToggleCoordinates, input::actions::Action::ToggleCandidates,
-    input::actions::Action::Pass,          input::actions::Action::CopySgf,
-    input::actions::Action::ShowSettings,  input::actions::Action::ShowShortcuts,
-    input::actions::Action::ShowHelp,      input::actions::Action::ToolPlay,
+    input::actions::Action::StepForward,
+    input::actions::Action::StepBack,
+    input::actions::Action::StepForward10,
+    input::actions::Action::GoStart,
+    input::actions::Action::NextSibling,
+    input::actions::Action::PrevSibling,
+    input::actions::Action::NextFork,
+    input::actions::Action::NextMistake,
+    input::actions::Action::PrevMistake,
+    input::actions::Action::Deeper,
+    input::actions::Action::StopAll,
+    input::actions::Action::Sweep,
+    input::actions::Action::ToggleCoordinates,
+    input::actions::Action::ToggleCandidates,
+    input::actions::Action::Pass,
+    input::actions::Action::CopySgf,
+    input::actions::Action::ShowSettings,
+    input::actions::Action::ShowShortcuts,
+    input::actions::Action::ShowHelp,
+    input::actions::Action::ToolPlay,
 };
 
 // One column: a preset and its keys as it ships, without the reader's own bindings.
@@ -131,11 +141,11 @@ std::string key_cell_text(const input::keymap::Keymap& keys,
 
 // The styles as the figure lays them out, five a column, grouped by colour.
 inline constexpr app::settings::AnimationStyle ACTIVITY_ORDER[] = {
-    app::settings::AnimationStyle::Rainbow,    app::settings::AnimationStyle::BlueWave,
-    app::settings::AnimationStyle::Solid,      app::settings::AnimationStyle::Pulse,
-    app::settings::AnimationStyle::SolidGray,  app::settings::AnimationStyle::GrayWave,
-    app::settings::AnimationStyle::GrayPulse,  app::settings::AnimationStyle::SolidGreen,
-    app::settings::AnimationStyle::GreenWave,  app::settings::AnimationStyle::GreenPulse,
+    app::settings::AnimationStyle::Rainbow,   app::settings::AnimationStyle::BlueWave,
+    app::settings::AnimationStyle::Solid,     app::settings::AnimationStyle::Pulse,
+    app::settings::AnimationStyle::SolidGray, app::settings::AnimationStyle::GrayWave,
+    app::settings::AnimationStyle::GrayPulse, app::settings::AnimationStyle::SolidGreen,
+    app::settings::AnimationStyle::GreenWave, app::settings::AnimationStyle::GreenPulse,
 };
 
 }  // namespace moriv::app::help::examples::settings_figures
