@@ -60,12 +60,15 @@ Frame begin_frame(float height) {
     painter.AddRectFilled(f.min, f.max, figure_background(), 6);
     painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
                     ImGui::GetColorU32(ImGuiCol_Border), 6);
-    painter.PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
+    // The window's clip goes with the painter's: a panel run inside the frame (a child area,
+    // the Tree panel) takes up the window's clip when it ends, and the page after the figure
+    // would otherwise be judged by the frame's.
+    ImGui::PushClipRect({f.min.x + 1, f.min.y + 1}, {f.max.x - 1, f.max.y - 1}, true);
     return f;
 }
 
 void end_frame() {
-    ImGui::GetWindowDrawList()->PopClipRect();
+    ImGui::PopClipRect();
 }
 
 anim::StepAt animated_figure(DemoStore& store,

@@ -348,8 +348,10 @@ void key_table(const FigureEnv& env, DemoStore& store) {
     painter.AddLine({l, t + 20}, {r, t + 20}, weak_text(), 1);
     // The table as a screen reader has it: a cell a preset and command, read as drawn.
     const access::NodeId table =
-        access::listening() ? access::add(access::Role::Table, i18n::tr("help-settings-keys-table"))
-                            : 0;
+        access::listening()
+            ? access::add(access::Role::Table, i18n::tr("help-settings-keys-table"), {},
+                          access::Bounds{f.min.x, f.min.y, f.max.x - f.min.x, f.max.y - f.min.y})
+            : 0;
     access::set_table(table, static_cast<std::int32_t>(std::size(TABLE_COMMANDS)),
                       static_cast<std::int32_t>(state.columns.size()));
     const access::Scope cells(table);
