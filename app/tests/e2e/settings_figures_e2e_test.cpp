@@ -36,6 +36,7 @@ TEST_F(WindowE2e, TheSettingsPagesDrawTheirFiguresAndTheWashesMove) {
 
     keys(win, "F1");
     ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+
     // Each page's figure, found by a choice it names.
     const struct {
         const char* title;
@@ -46,6 +47,7 @@ TEST_F(WindowE2e, TheSettingsPagesDrawTheirFiguresAndTheWashesMove) {
         {"Shortcut settings", nullptr},
         {"Theme settings", "Curved"},
     };
+
     for (const auto& page : pages) {
         SCOPED_TRACE(page.title);
         open_page(win, dump, page.title);
