@@ -15,4 +15,4 @@ help-settings-territory-sliders = With the sliders
 # Note under the key preset table.
 help-settings-keys-table-note = Each column shows a preset's keys as it comes, without keys you changed yourself; a dash means the preset has no key for the command.
 # What a screen reader calls the key preset table.
-help-settings-keys-table = Keys in four presets
+help-settings-keys-presets-table = Keys in four presets

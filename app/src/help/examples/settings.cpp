@@ -148,7 +148,6 @@ void territory(const FigureEnv& env, DemoStore& store) {
         ImGui::TextUnformatted(i18n::tr("help-settings-territory-hint").c_str());
         ImGui::PopTextWrapPos();
         ImGui::PopStyleColor();
-        ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, {6, 2});
         if (rows::begin_grid("sliders")) {
             const std::string shown = rows::row_label("settings-analysis-territory-shown");
             rows::slider_field(shown, copy.analysis.ownership_threshold, 0.0F, 1.0F);
@@ -156,7 +155,6 @@ void territory(const FigureEnv& env, DemoStore& store) {
             rows::slider_field(strength, copy.analysis.ownership_max_alpha, 0, 255);
             rows::end_grid();
         }
-        ImGui::PopStyleVar();
         y = ImGui::GetCursorScreenPos().y + 6;
     }
     ImGui::EndChild();
@@ -349,7 +347,7 @@ void key_table(const FigureEnv& env, DemoStore& store) {
     // The table as a screen reader has it: a cell a preset and command, read as drawn.
     const access::NodeId table =
         access::listening()
-            ? access::add(access::Role::Table, i18n::tr("help-settings-keys-table"), {},
+            ? access::add(access::Role::Table, i18n::tr("help-settings-keys-presets-table"), {},
                           access::Bounds{f.min.x, f.min.y, f.max.x - f.min.x, f.max.y - f.min.y})
             : 0;
     access::set_table(table, static_cast<std::int32_t>(std::size(TABLE_COMMANDS)),
