@@ -17,6 +17,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/game/record.h"
 #include "moriv/review/review.h"
@@ -45,6 +46,9 @@ struct Case {
     float height;
     std::size_t steps = 0;
     int caption_lines = 0;
+    // A still figure that moves by itself (the activity washes) asks for its next frame this
+    // soon; any other still figure asks for none.
+    std::optional<double> repaint = std::nullopt;
 };
 
 // What a figure could reach of the live program, taken whole.
@@ -115,9 +119,15 @@ protected:
                          ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
             if (above > 0)
                 ImGui::Dummy({10, above});
+            const ImRect clip = ImGui::GetCurrentWindow()->ClipRect;
             figure_scope(figure, env_, store_);
             min_ = ImGui::GetItemRectMin();
             max_ = ImGui::GetItemRectMax();
+            // The page after the figure is clipped as before it (a panel run inside the
+            // figure must not leave its clip behind).
+            const ImRect after = ImGui::GetCurrentWindow()->ClipRect;
+            clip_kept_ = clip.Min.x == after.Min.x && clip.Min.y == after.Min.y &&
+                         clip.Max.x == after.Max.x && clip.Max.y == after.Max.y;
             ImGui::End();
             access::end_frame();
         });
@@ -229,6 +239,7 @@ protected:
             }
             ui_.pointer(AWAY, false);
             frames(c.figure, 3);
+            EXPECT_TRUE(clip_kept_);
             // The frame, and under a scripted figure its strip: nothing drawn beyond them.
             const float strip = c.steps > 0 ? 4 + 2 * ImGui::GetFrameHeightWithSpacing() : 0;
             const float caption = static_cast<float>(c.caption_lines) * ImGui::GetTextLineHeight();
@@ -243,7 +254,7 @@ protected:
             const float overhang = c.caption_lines > 0 || c.steps > 0 ? 1.5F : 0.5F;
             EXPECT_LE(hi.y, below > 0 ? max_.y + overhang : min_.y + c.height + 0.5F);
             if (c.steps == 0) {
-                EXPECT_FALSE(repaint_);
+                EXPECT_EQ(repaint_, c.repaint);
                 continue;
             }
 
@@ -316,6 +327,7 @@ protected:
     ImVec2 min_;
     ImVec2 max_;
     std::optional<double> repaint_;
+    bool clip_kept_ = true;
 };
 
 }  // namespace moriv::app::help::examples::chapter_figures

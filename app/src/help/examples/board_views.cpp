@@ -283,7 +283,8 @@ MoveFigureDrawn move_scene(float height,
 void coordinate_labels(ImDrawList& painter,
                        const game::BoardGeometry& g,
                        const app::board::BoardStyle& style,
-                       i18n::coordinates::CoordinateStyle coordinates) {
+                       i18n::coordinates::CoordinateStyle coordinates,
+                       std::optional<ImU32> colour) {
     const float size = std::max(0.32F * g.cell, 8.0F);
     const float h = g.cell / 2;
     if (g.columns == 0 || g.rows == 0)
@@ -298,8 +299,8 @@ void coordinate_labels(ImDrawList& painter,
     ImFont* font = ImGui::GetFont();
     const auto centred = [&](float x, float y, const std::string& text) {
         const ImVec2 t = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
-        painter.AddText(font, size, {x - t.x * 0.5F, y - t.y * 0.5F}, style.coordinates,
-                        text.c_str());
+        painter.AddText(font, size, {x - t.x * 0.5F, y - t.y * 0.5F},
+                        colour.value_or(style.coordinates), text.c_str());
     };
     for (std::uint8_t i = 0; i < g.columns; ++i) {
         const float x = game::geometry::point_center(g, {i, 0}).x;

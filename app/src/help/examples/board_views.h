@@ -213,11 +213,12 @@ MoveFigureDrawn move_scene(float height,
 void coordinate_styles(bool coordinates_on, std::uint8_t& style);
 
 // The column names above and below a board and the row names left and right of it, in the
-// style, in the board's own coordinate colour.
+// style, in the board's own coordinate colour (or `colour`, for names off the board's ground).
 void coordinate_labels(ImDrawList& painter,
                        const game::BoardGeometry& geometry,
                        const app::board::BoardStyle& style,
-                       i18n::coordinates::CoordinateStyle coordinates);
+                       i18n::coordinates::CoordinateStyle coordinates,
+                       std::optional<ImU32> colour = std::nullopt);
 
 // Where the first legend entry starts and the gap between entries, for names of the given
 // widths (each entry is its name's width + 18) centred in a rectangle of the width about

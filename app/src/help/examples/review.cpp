@@ -155,10 +155,7 @@ void scale_figure(const FigureEnv& env, DemoStore& store) {
         const float left = x0 + width * static_cast<float>(j);
         const ImU32 fill = class_colour(env.board_style.class_colours, segments[j].class_index);
         painter.AddRectFilled({left + 1, top}, {left + width - 1, bottom}, fill, 3);
-        const ImVec4 c = ImGui::ColorConvertU32ToFloat4(fill);
-        const float luminance = 255 * (0.299F * c.x + 0.587F * c.y + 0.114F * c.z);
-        text_at(painter, 12, {left + width / 2, (top + bottom) / 2},
-                luminance > 140 ? IM_COL32(20, 20, 20, 255) : IM_COL32_WHITE,
+        text_at(painter, 12, {left + width / 2, (top + bottom) / 2}, name_colour_on(fill, 140),
                 rv::classes::class_name(env.mistake_classes, segments[j].class_index), 0.5F, 0.5F);
         if (j > 0)
             text_at(painter, 11, {left, bottom + 4}, weak_text(), number(segments[j].lower, 1),
@@ -426,6 +423,12 @@ ImU32 class_colour(std::span<const ImU32> colours, std::uint64_t index) {
     if (colours.empty())
         return NO_CLASS_COLOUR;
     return colours[std::min<std::uint64_t>(index, colours.size() - 1)];
+}
+
+ImU32 name_colour_on(ImU32 fill, float light_from) {
+    const ImVec4 c = ImGui::ColorConvertU32ToFloat4(fill);
+    const float luminance = 255 * (0.299F * c.x + 0.587F * c.y + 0.114F * c.z);
+    return luminance > light_from ? IM_COL32(20, 20, 20, 255) : IM_COL32_WHITE;
 }
 
 std::vector<WalkPass> walk_passes(std::span<const MoveLoss> losses,

@@ -78,6 +78,10 @@ std::vector<MoveLoss> move_losses(const demo::Demo& demo);
 // the style has none.
 ImU32 class_colour(std::span<const ImU32> colours, std::uint64_t index);
 
+// The colour a class's name is written in on its colour: dark when the colour's luma
+// (0.299 red + 0.587 green + 0.114 blue, in bytes) is above `light_from`, else white.
+ImU32 name_colour_on(ImU32 fill, float light_from);
+
 // ---- The findings walk.
 
 // One pass of the review's lowering of the findings bar: the class, its threshold (0 past the
