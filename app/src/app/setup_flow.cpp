@@ -160,6 +160,11 @@ void without_bundle(App& app);
 
 }  // namespace
 
+void start_metered_probe(App& app) {
+    make_ready(app);
+    start_probe(app);
+}
+
 void open_first_run(App& app) {
     moriv::log::info(LOG_TARGET, "First Run offers to set up an engine");
     make_ready(app);
@@ -192,6 +197,7 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     // Read whether or not an engine started: the Engine tab's This computer and every later
     // build plan show and choose by it.
     s.machine = install::detect_machine();
+    s.machine_known = true;
     if (app.work->engine)
         return;
     s.active = pair_in_use(app);
@@ -331,6 +337,7 @@ std::optional<es::RefusalReason> start_install(
         return es::RefusalReason::Metered;
     s.model_only = false;
     s.plan_requested = false;
+    s.plan_from_update = false;
     s.bundle.reset();
     return start_with(app, std::move(plan), catalog_source(app), again, in_use);
 }
@@ -435,6 +442,7 @@ void use_cpu(App& app) {
     s.backend_override =
         s.machine.avx2 ? manifest::BuildBackend::Eigenavx2 : manifest::BuildBackend::Eigen;
     s.plan = {};
+    s.plan_from_update = false;
     open_first_run(app);
 }
 
@@ -471,11 +479,13 @@ void first_run_step(App& app) {
             return;
         case ActionKind::Choose:
             s.first_run_open = false;
+            s.plan_from_update = false;
             engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Engine);
             return;
         case ActionKind::NotNow:
             moriv::log::info(LOG_TARGET, "First Run closed: not now");
             s.first_run_open = false;
+            s.plan_from_update = false;
             return;
         case ActionKind::TryAgain:
             request_catalogs(app, true, true);

@@ -42,6 +42,9 @@ bool overlay_quiet(const App& app);
 // Marks the First Run window open, asks for both catalogues and starts the metered probe.
 void open_first_run(App& app);
 
+// Asks the system once more whether the connection is metered (MeteredChecked answers).
+void start_metered_probe(App& app);
+
 // Numbers a fetch of the wanted catalogues and starts it.
 void request_catalogs(App& app, bool engines, bool models);
 
