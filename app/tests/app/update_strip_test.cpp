@@ -113,7 +113,8 @@ protected:
     }
 
     // The update check's answer with these catalogues and no release.
-    void check(std::vector<manifest::EngineAsset> builds, std::vector<manifest::ModelAsset> models) {
+    void check(std::vector<manifest::EngineAsset> builds,
+               std::vector<manifest::ModelAsset> models) {
         events::handle(*app_, event::UpdateCheckDone{engines_of(std::move(builds)),
                                                      models_of(std::move(models)), std::nullopt});
     }
@@ -134,19 +135,50 @@ TEST_F(EngineUpdateRow, TheOfferKeepsWhatIsNewForThisComputer) {
         std::optional<std::string> build;  // what the offer holds; none: no offer
         std::optional<std::string> model;
     };
+
     manifest::EngineAsset windows_only = cpu_build("w1", 1);
     windows_only.os = "windows";
     const Case cases[] = {
-        {"before the computer was read nothing is offered", false, {cpu_build("b1", 1)},
-         {model("m1")}, {}, std::nullopt, std::nullopt, std::nullopt},
-        {"a build and the recommended model", true, {cpu_build("b1", 1)}, {model("m1")}, {},
-         std::nullopt, "b1", "m1"},
-        {"an ignored build leaves the model", true, {cpu_build("b1", 1)}, {model("m1")}, {"b1"},
-         std::nullopt, std::nullopt, "m1"},
-        {"a model offered before leaves the build", true, {cpu_build("b1", 1)}, {model("m1")},
-         {}, "m1", "b1", std::nullopt},
-        {"nothing this computer runs and no new model", true, {windows_only}, {model("m1")},
-         {"b1"}, "m1", std::nullopt, std::nullopt},
+        {"before the computer was read nothing is offered",
+         false,
+         {cpu_build("b1", 1)},
+         {model("m1")},
+         {},
+         std::nullopt,
+         std::nullopt,
+         std::nullopt},
+        {"a build and the recommended model",
+         true,
+         {cpu_build("b1", 1)},
+         {model("m1")},
+         {},
+         std::nullopt,
+         "b1",
+         "m1"},
+        {"an ignored build leaves the model",
+         true,
+         {cpu_build("b1", 1)},
+         {model("m1")},
+         {"b1"},
+         std::nullopt,
+         std::nullopt,
+         "m1"},
+        {"a model offered before leaves the build",
+         true,
+         {cpu_build("b1", 1)},
+         {model("m1")},
+         {},
+         "m1",
+         "b1",
+         std::nullopt},
+        {"nothing this computer runs and no new model",
+         true,
+         {windows_only},
+         {model("m1")},
+         {"b1"},
+         "m1",
+         std::nullopt,
+         std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -167,9 +199,9 @@ TEST_F(EngineUpdateRow, TheLineNamesTheBuildTheModelOrTheFasterDevice) {
     install::PendingUpdate both{model("kata1-b28"), cpu_build("b1", 3), std::nullopt};
     EXPECT_EQ(update_strip::engine_line(both, setup()),
               "An update is available: KataGo 1.16.0 build 3 (eigen), model kata1-b28.");
-    EXPECT_EQ(update_strip::engine_line({std::nullopt, cpu_build("b1", 1234), std::nullopt},
-                                        setup()),
-              "An update is available: KataGo 1.16.0 build 1234 (eigen).");
+    EXPECT_EQ(
+        update_strip::engine_line({std::nullopt, cpu_build("b1", 1234), std::nullopt}, setup()),
+        "An update is available: KataGo 1.16.0 build 1234 (eigen).");
     EXPECT_EQ(update_strip::engine_line({model("kata1-b28"), std::nullopt, std::nullopt}, setup()),
               "An update is available: model kata1-b28.");
 
@@ -178,8 +210,13 @@ TEST_F(EngineUpdateRow, TheLineNamesTheBuildTheModelOrTheFasterDevice) {
     manifest::EngineAsset gpu = cpu_build("c1", 1);
     gpu.backend = manifest::BuildBackend::Cuda;
     gpu.size = 1'000'000'000;
-    gpu.components = {manifest::Component{"rt", "Runtime", "https://127.0.0.1:9/rt.tar.xz", "",
-                                          500'000'000, {"L", "https://l.example"}, {}}};
+    gpu.components = {manifest::Component{"rt",
+                                          "Runtime",
+                                          "https://127.0.0.1:9/rt.tar.xz",
+                                          "",
+                                          500'000'000,
+                                          {"L", "https://l.example"},
+                                          {}}};
     const install::PendingUpdate faster{std::nullopt, gpu, "NVIDIA GeForce RTX 4070"};
     EXPECT_EQ(update_strip::engine_line(faster, setup()),
               "A faster engine is available for your NVIDIA GeForce RTX 4070: CUDA, 1.5 GB.");
@@ -244,6 +281,7 @@ TEST_F(EngineUpdateRow, InstallStartsAtOnceOnAnUnmeteredConnectionAndAsksOtherwi
         bool licence;
         bool starts;  // else the First Run window opens with the offer as its plan
     };
+
     const Case cases[] = {
         {"unmetered without licence terms", es::MeteredAnswer::NotMetered, false, true},
         {"metered", es::MeteredAnswer::Metered, false, false},
@@ -256,11 +294,13 @@ TEST_F(EngineUpdateRow, InstallStartsAtOnceOnAnUnmeteredConnectionAndAsksOtherwi
         setup().first_run_open = false;
         setup().plan = {};
         setup().metered = es::MeteredAnswer::NoAnswer;
-        setup().metered_probe = [answer = c.answer]() { return answer; };
+        setup().metered_probe = [answer = c.answer]() {
+            return answer;
+        };
         manifest::EngineAsset build = cpu_build("b1", 1);
         if (c.licence)
-            build.components = {manifest::Component{"rt", "Runtime", "https://127.0.0.1:9/rt", "",
-                                                    1, {"L", "https://l.example"}, {}}};
+            build.components = {manifest::Component{
+                "rt", "Runtime", "https://127.0.0.1:9/rt", "", 1, {"L", "https://l.example"}, {}}};
         app_->updates.engine_offer = install::PendingUpdate{model("m1"), build, std::nullopt};
         click("Install…");
         // While the probe runs the row says so; its answer carries the install on.
@@ -298,8 +338,8 @@ TEST_F(EngineUpdateRow, ARefusedInstallWarnsAndKeepsTheOffer) {
     EXPECT_TRUE(node(access::Role::Text, "Checking whether this connection is metered…"));
     EXPECT_FALSE(node(access::Role::Button, "Install…"));
     answer->set_value();
-    ASSERT_TRUE(testing::poll_until([&] { return !app_->updates.install_requested; },
-                                    [&] { frame(); }));
+    ASSERT_TRUE(
+        testing::poll_until([&] { return !app_->updates.install_requested; }, [&] { frame(); }));
     EXPECT_EQ(notices(), std::vector<std::string>{es::refusal_text(es::RefusalReason::Busy)});
     EXPECT_TRUE(app_->updates.engine_offer);
     EXPECT_TRUE(std::holds_alternative<es::phase::SmokeTesting>(setup().phase));
