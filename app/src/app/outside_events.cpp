@@ -58,6 +58,13 @@ void on_setup_event(App& app, engine_setup::SetupEvent event) {
         return;
     // A bundled build that failed makes way for the next one.
     setup_flow::after_job_change(app);
+    // An install the update strip started and that failed is reported as the bundle's are.
+    if (app.updates.install_job != 0 && app.updates.install_job == s.job_id &&
+        !engine_setup::job_running(s.phase)) {
+        app.updates.install_job = 0;
+        if (const auto* failed = std::get_if<ph::Failed>(&s.phase))
+            setup_flow::report_failed_install(app, *failed, true);
+    }
     // The test's own output is what the Logs tab shows from here on.
     if (!was_testing && std::holds_alternative<ph::SmokeTesting>(s.phase) && !s.model_only) {
         const auto pair = engine_setup::active_pair(s);

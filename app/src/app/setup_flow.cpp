@@ -402,6 +402,20 @@ void finish_bundle_setup(App& app) {
         open_first_run(app);
 }
 
+void report_failed_install(App& app, const ph::Failed& failed, bool from_offer) {
+    const es::SetupState& s = state(app);
+    const std::string label =
+        s.plan.engine ? windows::engine_setup::engine_name(*s.plan.engine) : "the model";
+    moriv::log::warn(LOG_TARGET, label + " failed its " + failed.stage + ": " + failed.message);
+    std::vector<std::string> log;
+    if (app.work && app.work->engine_log)
+        for (auto& line : app.work->engine_log->lines())
+            log.push_back(std::move(line.text));
+    events::EngineFailure report = bundled_failure_report(s, failed, std::move(log));
+    report.from_offer = from_offer;
+    events::report_engine_failure(std::move(report));
+}
+
 void after_job_change(App& app) {
     es::SetupState& s = state(app);
     if (!s.bundle || s.bundle->job != s.job_id)
@@ -413,14 +427,7 @@ void after_job_change(App& app) {
     const auto* failed = std::get_if<ph::Failed>(&s.phase);
     if (failed == nullptr)
         return;
-    const std::string label =
-        s.plan.engine ? windows::engine_setup::engine_name(*s.plan.engine) : "the model";
-    moriv::log::warn(LOG_TARGET, label + " failed its " + failed->stage + ": " + failed->message);
-    std::vector<std::string> log;
-    if (app.work && app.work->engine_log)
-        for (auto& line : app.work->engine_log->lines())
-            log.push_back(std::move(line.text));
-    events::report_engine_failure(bundled_failure_report(s, *failed, std::move(log)));
+    report_failed_install(app, *failed, false);
     const std::string why = failed->message;
     const std::string stage = failed->stage == "download"  ? "download"
                               : failed->stage == "install" ? "install"

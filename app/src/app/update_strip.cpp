@@ -210,7 +210,9 @@ void install_offered_update(App& app) {
             moriv::log::warn(LOG_TARGET, "the offered update could not start installing: " +
                                              es::refusal_text(*refused));
             app.shell.notices.warn(es::refusal_text(*refused));
+            return;
         }
+        u.install_job = s.job_id;
         return;
     }
     s.plan_from_update = true;

@@ -98,6 +98,8 @@ struct UpdateState {
     std::optional<moriv::engine::install::PendingUpdate> engine_offer;
     // Install… was pressed: the install waits for the metered-connection probe's answer.
     bool install_requested = false;
+    // The setup job Install… started (0: none), whose failure is reported.
+    std::uint64_t install_job = 0;
     std::optional<AppUpdateOffer> app_offer;
     self_update::SelfUpdateState self_update;
     // Start the program again once the staged update is installed at exit.

@@ -15,6 +15,7 @@
 #include "app/outside_events.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/log_lines.h"
 #include "support/poll.h"
 #include "ui/access.h"
 
@@ -288,6 +289,7 @@ TEST_F(EngineUpdateRow, InstallStartsAtOnceOnAnUnmeteredConnectionAndAsksOtherwi
         {"unmetered with licence terms", es::MeteredAnswer::NotMetered, true, false},
         {"no answer", es::MeteredAnswer::NoAnswer, false, false},
     };
+    testing::LogLines log;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         setup().phase = es::phase::Idle{};
@@ -311,6 +313,15 @@ TEST_F(EngineUpdateRow, InstallStartsAtOnceOnAnUnmeteredConnectionAndAsksOtherwi
             EXPECT_FALSE(std::holds_alternative<es::phase::Idle>(setup().phase));
             EXPECT_EQ(setup().plan, offered);
             EXPECT_FALSE(setup().first_run_open);
+            // This build names no download server, so the install fails: the failure is
+            // logged with the build and its step, and reported as the update's.
+            ASSERT_TRUE(testing::poll_until(
+                [&] { return std::holds_alternative<es::phase::Failed>(setup().phase); },
+                [&] { frame(); }));
+            frame();
+            EXPECT_EQ(log.count("KataGo 1.16.0 (eigen) failed its "), 1u)
+                << log.messages_of("moriv_app::app::setup_flow");
+            EXPECT_EQ(app_->updates.install_job, 0u);
         } else {
             EXPECT_TRUE(setup().first_run_open);
             EXPECT_TRUE(std::holds_alternative<es::phase::Idle>(setup().phase));
