@@ -327,6 +327,10 @@ TEST_F(EngineUpdateRow, InstallStartsAtOnceOnAnUnmeteredConnectionAndAsksOtherwi
             EXPECT_TRUE(std::holds_alternative<es::phase::Idle>(setup().phase));
             EXPECT_TRUE(setup().plan_from_update);
             EXPECT_EQ(setup().plan, offered);
+            // Set Up Analysis keeps the offer as its plan while it asks; a catalogue that
+            // arrives meanwhile leaves it so.
+            es::on_engine_catalog(setup(), {cpu_build("other", 9)});
+            EXPECT_EQ(setup().plan, offered);
         }
         // The offer stays until its install has finished.
         EXPECT_TRUE(app_->updates.engine_offer);
