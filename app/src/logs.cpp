@@ -1,5 +1,7 @@
 #include "logs.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -22,6 +24,20 @@ void LogRing::clear() {
 std::vector<LogEntry> LogRing::lines() const {
     std::lock_guard lock(mutex_);
     return {entries_.begin(), entries_.end()};
+}
+
+std::size_t LogRing::size() const {
+    std::lock_guard lock(mutex_);
+    return entries_.size();
+}
+
+std::vector<LogEntry> LogRing::lines(std::size_t first, std::size_t count) const {
+    std::lock_guard lock(mutex_);
+    if (first >= entries_.size())
+        return {};
+    const auto from = entries_.begin() + static_cast<std::ptrdiff_t>(first);
+    const std::size_t n = std::min(count, entries_.size() - first);
+    return {from, from + static_cast<std::ptrdiff_t>(n)};
 }
 
 std::string LogRing::snapshot() const {

@@ -38,6 +38,11 @@ public:
     void clear();
     // Copies of every entry, oldest first.
     std::vector<LogEntry> lines() const;
+    // How many entries the ring holds now.
+    std::size_t size() const;
+    // Copies of the entries from the `first` oldest on, at most `count` of them (fewer where
+    // the ring ends): what a window shows of a long ring, without copying the rest.
+    std::vector<LogEntry> lines(std::size_t first, std::size_t count) const;
     // The line form of every entry, oldest first, concatenated.
     std::string snapshot() const;
 

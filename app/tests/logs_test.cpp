@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,19 @@ TEST(LogRing, KeepsTheNewestTwoThousand) {
     auto lines = ring.lines();
     ASSERT_EQ(lines.size(), 2000u);
     EXPECT_EQ(lines.front().message, "1");
+    EXPECT_EQ(ring.size(), 2000u);
+    // A window's slice of the ring: the rows asked for, fewer where the ring ends.
+    const auto messages = [&](std::size_t first, std::size_t count) {
+        std::vector<std::string> out;
+        for (const LogEntry& e : ring.lines(first, count))
+            out.push_back(e.message);
+        return out;
+    };
+    EXPECT_EQ(messages(0, 2), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(messages(1998, 5), (std::vector<std::string>{"1999", "2000"}));
+    EXPECT_TRUE(messages(2000, 1).empty());
     ring.clear();
+    EXPECT_EQ(ring.size(), 0u);
     EXPECT_EQ(ring.snapshot(), "");
 }
 

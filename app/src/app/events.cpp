@@ -23,6 +23,7 @@
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
+#include "app/update_strip.h"
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
@@ -330,7 +331,11 @@ struct Apply {
         on_setup_event(app, std::move(ev));
     }
 
-    void operator()(engine_setup::setup_event::Metered&& ev) const { on_setup_event(app, ev); }
+    // An install of the update strip's offer waited for this answer.
+    void operator()(engine_setup::setup_event::Metered&& ev) const {
+        on_setup_event(app, ev);
+        update_strip::install_offered_update(app);
+    }
 
     // The Engine & Model window's view of what is installed is out of date either way.
     void operator()(event::AssetRemoved&& ev) const {

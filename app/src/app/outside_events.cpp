@@ -24,6 +24,7 @@
 #include "i18n/units.h"
 #include "self_update/install.h"
 #include "translate/overlays.h"
+#include "windows/engine_setup/engine_tab.h"
 
 namespace moriv::app::events {
 namespace {
@@ -57,6 +58,13 @@ void on_setup_event(App& app, engine_setup::SetupEvent event) {
         return;
     // A bundled build that failed makes way for the next one.
     setup_flow::after_job_change(app);
+    // An install the update strip started and that failed is reported as the bundle's are.
+    if (app.updates.install_job != 0 && app.updates.install_job == s.job_id &&
+        !engine_setup::job_running(s.phase)) {
+        app.updates.install_job = 0;
+        if (const auto* failed = std::get_if<ph::Failed>(&s.phase))
+            setup_flow::report_failed_install(app, *failed, true);
+    }
     // The test's own output is what the Logs tab shows from here on.
     if (!was_testing && std::holds_alternative<ph::SmokeTesting>(s.phase) && !s.model_only) {
         const auto pair = engine_setup::active_pair(s);
@@ -75,6 +83,8 @@ void on_setup_event(App& app, engine_setup::SetupEvent event) {
     moriv::log::info(LOG_TARGET, "the installed engine and model passed their test; switching");
     app.shell.settings.engine.executable = ready->engine;
     app.shell.settings.engine.model = ready->model;
+    // What the update strip offered is installed now, or stale beside the new pair.
+    app.updates.engine_offer.reset();
     const std::string has = s.plan.engine && s.plan.model ? "both"
                             : s.plan.model                ? "model"
                                                           : "engine";
@@ -92,24 +102,75 @@ void on_asset_removed(App& app, event::AssetRemoved ev) {
                   {"error", *ev.failure}}));
 }
 
+std::optional<moriv::engine::install::PendingUpdate> engine_update_offer(
+    const App& app,
+    const std::optional<moriv::engine::manifest::EngineManifest>& engines,
+    const std::optional<moriv::engine::manifest::ModelManifest>& models) {
+    namespace install = moriv::engine::install;
+    const engine_setup::SetupState& s = app.shell.engine.setup;
+    if (!s.machine_known)
+        return std::nullopt;
+    const settings::Settings& set = app.shell.settings;
+    const install::UpdatePrefs prefs{set.update.last_offered_model,
+                                     windows::engine_setup::backend_of(set.engine.backend)};
+    install::PendingUpdate offer =
+        install::pending_engine_update(app.shell.data_dir, engines, models, s.machine, prefs);
+    const std::vector<std::string>& ignored = set.update.ignored_engines;
+    if (offer.engine &&
+        std::find(ignored.begin(), ignored.end(), offer.engine->id) != ignored.end()) {
+        offer.engine.reset();
+        offer.device.reset();
+    }
+    if (!offer.engine && !offer.model)
+        return std::nullopt;
+    return offer;
+}
+
+namespace {
+
+// The catalogues of the check: the update strip's offer, and the Engine & Model window's
+// lists when it has none fresher. A check whose catalogues both failed keeps the offer it had.
+void take_catalogs(App& app, event::UpdateCheckDone& ev) {
+    std::optional<moriv::engine::manifest::EngineManifest> engines;
+    std::optional<moriv::engine::manifest::ModelManifest> models;
+    if (ev.engines && *ev.engines)
+        engines = std::move(ev.engines->value());
+    if (ev.models && *ev.models)
+        models = std::move(ev.models->value());
+    if (!engines && !models)
+        return;
+    updates::UpdateState& u = app.updates;
+    u.engine_offer = engine_update_offer(app, engines, models);
+    // Each recommended model is offered once: Dismiss leaves it unoffered at the next check.
+    if (u.engine_offer && u.engine_offer->model)
+        app.shell.settings.update.last_offered_model = u.engine_offer->model->id;
+    engine_setup::SetupState& s = app.shell.engine.setup;
+    if (engines)
+        engine_setup::on_engine_catalog(s, std::move(engines->engines));
+    if (models)
+        engine_setup::on_model_catalog(s, std::move(models->models));
+}
+
+}  // namespace
+
 void on_update_check(App& app, event::UpdateCheckDone ev) {
     namespace sc = std::chrono;
     const auto since = sc::duration_cast<sc::seconds>(sc::system_clock::now().time_since_epoch());
     app.shell.settings.update.last_check =
         since.count() > 0 ? static_cast<std::uint64_t>(since.count()) : 0;
     const bool asked = std::exchange(app.updates.asked_from_menu, false);
-    // The engine and model catalogues make offers only through the installer, which this
-    // build has not; their failures are the log's.
     for (const std::string* failure : {ev.engines && !*ev.engines ? &ev.engines->error() : nullptr,
                                        ev.models && !*ev.models ? &ev.models->error() : nullptr}) {
         if (failure != nullptr)
             moriv::log::warn(LOG_TARGET, "the update check's catalogue failed: " + *failure);
     }
+    take_catalogs(app, ev);
+    const bool engine_offer = app.updates.engine_offer.has_value();
     if (ev.release && !*ev.release)
         moriv::log::warn(LOG_TARGET, "the update check's release failed: " + ev.release->error());
     const bool has_release = ev.release && *ev.release;
     if (!has_release) {
-        if (asked && !app.updates.app_offer)
+        if (asked && !app.updates.app_offer && !engine_offer)
             app.shell.notices.warn(i18n::tr("wizard-update-check-failed"));
         return;
     }
@@ -137,12 +198,12 @@ void on_update_check(App& app, event::UpdateCheckDone ev) {
                                  i18n::tr("errors-download-address", {{"address", address}}));
         }
         if (!refused.empty()) {
-            if (asked)
+            if (asked && !engine_offer)
                 app.shell.notices.warn(i18n::tr("wizard-update-check-failed"));
             return;
         }
     }
-    if (asked && !app.updates.app_offer)
+    if (asked && !app.updates.app_offer && !engine_offer)
         app.shell.notices.note(i18n::tr("wizard-up-to-date"));
 }
 

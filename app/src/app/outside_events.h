@@ -17,6 +17,14 @@ namespace moriv::app::events {
 void on_setup_event(App& app, engine_setup::SetupEvent event);
 void on_asset_removed(App& app, event::AssetRemoved ev);
 void on_update_check(App& app, event::UpdateCheckDone ev);
+
+// What the update strip offers of fresh catalogues: a newer build for this computer and the
+// recommended model not offered before, with the build dropped when Ignore this build named
+// it; none before the computer was read or when nothing is left.
+std::optional<moriv::engine::install::PendingUpdate> engine_update_offer(
+    const App& app,
+    const std::optional<moriv::engine::manifest::EngineManifest>& engines,
+    const std::optional<moriv::engine::manifest::ModelManifest>& models);
 void on_self_update_progress(App& app, const event::SelfUpdateProgress& ev);
 void on_self_update_done(App& app, event::SelfUpdateDone ev);
 void on_paste_loaded(App& app, event::PasteLoaded ev);

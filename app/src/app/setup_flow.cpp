@@ -160,6 +160,11 @@ void without_bundle(App& app);
 
 }  // namespace
 
+void start_metered_probe(App& app) {
+    make_ready(app);
+    start_probe(app);
+}
+
 void open_first_run(App& app) {
     moriv::log::info(LOG_TARGET, "First Run offers to set up an engine");
     make_ready(app);
@@ -192,6 +197,7 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     // Read whether or not an engine started: the Engine tab's This computer and every later
     // build plan show and choose by it.
     s.machine = install::detect_machine();
+    s.machine_known = true;
     if (app.work->engine)
         return;
     s.active = pair_in_use(app);
@@ -331,6 +337,7 @@ std::optional<es::RefusalReason> start_install(
         return es::RefusalReason::Metered;
     s.model_only = false;
     s.plan_requested = false;
+    s.plan_from_update = false;
     s.bundle.reset();
     return start_with(app, std::move(plan), catalog_source(app), again, in_use);
 }
@@ -395,6 +402,20 @@ void finish_bundle_setup(App& app) {
         open_first_run(app);
 }
 
+void report_failed_install(App& app, const ph::Failed& failed, bool from_offer) {
+    const es::SetupState& s = state(app);
+    const std::string label =
+        s.plan.engine ? windows::engine_setup::engine_name(*s.plan.engine) : "the model";
+    moriv::log::warn(LOG_TARGET, label + " failed its " + failed.stage + ": " + failed.message);
+    std::vector<std::string> log;
+    if (app.work && app.work->engine_log)
+        for (auto& line : app.work->engine_log->lines())
+            log.push_back(std::move(line.text));
+    events::EngineFailure report = bundled_failure_report(s, failed, std::move(log));
+    report.from_offer = from_offer;
+    events::report_engine_failure(std::move(report));
+}
+
 void after_job_change(App& app) {
     es::SetupState& s = state(app);
     if (!s.bundle || s.bundle->job != s.job_id)
@@ -406,14 +427,7 @@ void after_job_change(App& app) {
     const auto* failed = std::get_if<ph::Failed>(&s.phase);
     if (failed == nullptr)
         return;
-    const std::string label =
-        s.plan.engine ? windows::engine_setup::engine_name(*s.plan.engine) : "the model";
-    moriv::log::warn(LOG_TARGET, label + " failed its " + failed->stage + ": " + failed->message);
-    std::vector<std::string> log;
-    if (app.work && app.work->engine_log)
-        for (auto& line : app.work->engine_log->lines())
-            log.push_back(std::move(line.text));
-    events::report_engine_failure(bundled_failure_report(s, *failed, std::move(log)));
+    report_failed_install(app, *failed, false);
     const std::string why = failed->message;
     const std::string stage = failed->stage == "download"  ? "download"
                               : failed->stage == "install" ? "install"
@@ -435,6 +449,7 @@ void use_cpu(App& app) {
     s.backend_override =
         s.machine.avx2 ? manifest::BuildBackend::Eigenavx2 : manifest::BuildBackend::Eigen;
     s.plan = {};
+    s.plan_from_update = false;
     open_first_run(app);
 }
 
@@ -471,11 +486,13 @@ void first_run_step(App& app) {
             return;
         case ActionKind::Choose:
             s.first_run_open = false;
+            s.plan_from_update = false;
             engine_status_ui::open_engine_window(app, engine_status_ui::EngineTab::Engine);
             return;
         case ActionKind::NotNow:
             moriv::log::info(LOG_TARGET, "First Run closed: not now");
             s.first_run_open = false;
+            s.plan_from_update = false;
             return;
         case ActionKind::TryAgain:
             request_catalogs(app, true, true);

@@ -42,6 +42,9 @@ bool overlay_quiet(const App& app);
 // Marks the First Run window open, asks for both catalogues and starts the metered probe.
 void open_first_run(App& app);
 
+// Asks the system once more whether the connection is metered (MeteredChecked answers).
+void start_metered_probe(App& app);
+
 // Numbers a fetch of the wanted catalogues and starts it.
 void request_catalogs(App& app, bool engines, bool models);
 
@@ -78,6 +81,13 @@ void overlay_step(App& app, float top, FrameIo& io);
 
 // The First Run window while it is open, its answer carried out.
 void first_run_step(App& app);
+
+// The failure of an install the program started by itself (the bundle's set-up, or Install…
+// of the update strip: `from_offer`): logged with the build and the step, and sent as an
+// engine-failure report.
+void report_failed_install(App& app,
+                           const app::engine_setup::phase::Failed& failed,
+                           bool from_offer);
 
 // A job's end that concerns the bundle's setup: the next bundled build is tried after a
 // failure, and the setup ends after the last one.

@@ -183,6 +183,13 @@ std::uint64_t job_of(const SetupEvent& event) {
                       event);
 }
 
+// The plan follows the catalogues, but never changes under a running install, nor while it
+// is the update strip's offer.
+void follow_catalogs(SetupState& s) {
+    if (!job_running(s.phase) && !s.plan_from_update)
+        s.plan = build_plan(s);
+}
+
 }  // namespace
 
 SetupState new_state(moriv::engine::install::Machine machine,
@@ -190,6 +197,7 @@ SetupState new_state(moriv::engine::install::Machine machine,
                      std::filesystem::path data_dir) {
     SetupState s;
     s.machine = std::move(machine);
+    s.machine_known = true;
     s.metered_probe = std::move(probe);
     s.data_dir = std::move(data_dir);
     return s;
@@ -216,14 +224,12 @@ void on_engine_catalog(SetupState& s, std::vector<manifest::EngineAsset> builds)
     offered(s, s.engine_catalog, s.engine_offer, std::move(builds));
     if (s.engine_catalog.status == CatalogStatus::Loaded)
         measure_builds(s, s.engine_catalog.list);
-    if (!job_running(s.phase))
-        s.plan = build_plan(s);
+    follow_catalogs(s);
 }
 
 void on_model_catalog(SetupState& s, std::vector<manifest::ModelAsset> models) {
     offered(s, s.model_catalog, s.model_offer, std::move(models));
-    if (!job_running(s.phase))
-        s.plan = build_plan(s);
+    follow_catalogs(s);
 }
 
 void clear_engine_catalog(SetupState& s) {
@@ -296,11 +302,9 @@ bool on_job_event(SetupState& s, const SetupEvent& event) {
     if (changed && (std::holds_alternative<phase::Failed>(s.phase) ||
                     std::holds_alternative<phase::Canceled>(s.phase)))
         s.remaining_download = left_to_download(s);
-    // The plan follows the catalogues, but never changes under a running install.
     if (changed && (std::holds_alternative<se::EngineCatalog>(event) ||
                     std::holds_alternative<se::ModelCatalog>(event)))
-        if (!job_running(s.phase))
-            s.plan = build_plan(s);
+        follow_catalogs(s);
     return changed;
 }
 

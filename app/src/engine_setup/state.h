@@ -75,6 +75,8 @@ struct SetupState {
     PathPair installed;
     PathPair active;
     moriv::engine::install::Machine machine;
+    // `machine` was read from this computer (at start-up): until then nothing is offered for it.
+    bool machine_known = false;
     // Absent: no probe is started.
     std::function<MeteredAnswer()> metered_probe;
     // The one counter that numbers catalogue requests and jobs.
@@ -103,6 +105,9 @@ struct SetupState {
     bool model_only = false;
     // The running job was started by the Engine & Model window's install request.
     bool plan_requested = false;
+    // The plan is the update strip's offer, handed to the First Run window for the metered
+    // confirmation or the licences: arriving catalogues leave it as it is.
+    bool plan_from_update = false;
     // This build names no download server: nothing can be downloaded, and the windows say how
     // to set KataGo and a network up by hand instead.
     bool no_download_server = false;

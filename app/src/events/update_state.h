@@ -9,6 +9,8 @@
 #include <string>
 #include <variant>
 
+#include "moriv/engine/pending_update.h"
+
 namespace moriv::app::updates {
 
 // How far a download has come; `known` when the total is.
@@ -91,6 +93,13 @@ struct UpdateState {
     // Help › Check for Updates… asked for the check that is running: its answer is shown even
     // when it finds nothing.
     bool asked_from_menu = false;
+    // A newer KataGo build and/or a new recommended model for this computer, with the GPU a
+    // faster build would run on; replaced by each check's answer.
+    std::optional<moriv::engine::install::PendingUpdate> engine_offer;
+    // Install… was pressed: the install waits for the metered-connection probe's answer.
+    bool install_requested = false;
+    // The setup job Install… started (0: none), whose failure is reported.
+    std::uint64_t install_job = 0;
     std::optional<AppUpdateOffer> app_offer;
     self_update::SelfUpdateState self_update;
     // Start the program again once the staged update is installed at exit.

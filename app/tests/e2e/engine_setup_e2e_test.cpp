@@ -5,10 +5,12 @@
 // is tested and the board analyses; the records are in the data folder, Ctrl+Q leaves no
 // engine behind, and the next launch starts that pair without a window or a download. Engine
 // & Model then tells the downloaded build in use and keeps the player's own KataGo path typed
-// before, and opening and closing it changes no setting. KataGo on the search path, or named
-// in the settings, analyses at once with no First Run.
+// before, and opening and closing it changes no setting. When the catalogue lists a newer
+// build, the update strip offers it at the next launch and Install… sets it up. KataGo on the
+// search path, or named in the settings, analyses at once with no First Run.
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 #include "moriv/engine/bundle.h"
 
@@ -31,15 +33,10 @@ public:
         const std::string net(4096, 'n');
         std::ofstream(dir / "served-program", std::ios::binary) << program;
         std::ofstream(dir / "served-net", std::ios::binary) << net;
-        const std::string program_sha =
-            *moriv::engine::download::sha256_file(dir / "served-program");
         const std::string net_sha = *moriv::engine::download::sha256_file(dir / "served-net");
-        engines_ =
-            R"({"manifest_version":1,"engines":[{"id":"katago-1.15.3-eigen","version":"1.15.3",)"
-            R"("backend":"eigen","os":"linux","arch":"x64","url":"../files/katago",)"
-            R"("sha256":")" +
-            program_sha + R"(","size":)" + std::to_string(program.size()) +
-            R"(,"executable":"katago","recommended":true,"components":[]}]})";
+        program_sha_ = *moriv::engine::download::sha256_file(dir / "served-program");
+        program_size_ = program.size();
+        engines_ = engines_of("1.15.3");
         models_ = R"({"manifest_version":1,"models":[{"id":"kata1-b6c96-test","upload_time":"t",)"
                   R"("recommended":true,"url":"../files/kata1-b6c96-test.bin.gz","sha256":")" +
                   net_sha + R"(","size":)" + std::to_string(net.size()) + "}]}\n";
@@ -53,8 +50,18 @@ public:
                     res.set_content(body, type);
                 });
         };
-        serve("/katago/stable.json", engines_, "application/json");
-        serve("/katago/stable.json.sig", signature_of(engines_), "text/plain");
+        // The engine catalogue is the one the test offers now.
+        const auto serve_engines = [this](std::string path, bool signature) {
+            server_.routes().Get(
+                path, [this, signature](const httplib::Request&, httplib::Response& res) {
+                    ++requests_;
+                    std::lock_guard lock(mutex_);
+                    res.set_content(signature ? signature_of(engines_) : engines_,
+                                    signature ? "text/plain" : "application/json");
+                });
+        };
+        serve_engines("/katago/stable.json", false);
+        serve_engines("/katago/stable.json.sig", true);
         serve("/katago/models.json", models_, "application/json");
         serve("/katago/models.json.sig", signature_of(models_), "text/plain");
         serve("/files/katago", program, "application/octet-stream");
@@ -71,7 +78,25 @@ public:
 
     const std::string& models() const { return models_; }
 
+    // From now on the catalogue's one build is KataGo `version` (the same program).
+    void offer_build(const std::string& version) {
+        std::lock_guard lock(mutex_);
+        engines_ = engines_of(version);
+    }
+
 private:
+    std::string engines_of(const std::string& version) const {
+        return R"({"manifest_version":1,"engines":[{"id":"katago-)" + version +
+               R"(-eigen","version":")" + version +
+               R"(","backend":"eigen","os":"linux","arch":"x64","url":"../files/katago",)"
+               R"("sha256":")" +
+               program_sha_ + R"(","size":)" + std::to_string(program_size_) +
+               R"(,"executable":"katago","recommended":true,"components":[]}]})";
+    }
+
+    std::mutex mutex_;
+    std::string program_sha_;
+    std::uint64_t program_size_ = 0;
     std::atomic<int> requests_{0};
     std::atomic<int> downloads_{0};
     std::string engines_;
@@ -248,9 +273,11 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_TRUE(no_process_runs(engine_dir / "katago.exe"));
     EXPECT_EQ(read_text(settings), saved);
 
-    // The next launch starts the pair: no window, nothing downloaded (the daily update check,
-    // due at once since none ran yet, may read the catalogues).
+    // The next launch starts the pair: no window, nothing downloaded. The daily update check,
+    // due at once since none ran yet, reads the catalogues, which now list a newer build: the
+    // update strip offers it.
     const int downloaded = server.downloads();
+    server.offer_build("1.15.4");
     fs::remove(dump_);
     auto again = start(dir_ / "empty");
     const std::string win2 = window_of(again->pid());
@@ -259,6 +286,44 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
         << read_text(dir_ / "out.log");
     EXPECT_FALSE(dump_node(dump_, "window", "Set Up Analysis", 2s));
     EXPECT_EQ(server.downloads(), downloaded);
+    const std::string offer = "An update is available: KataGo 1.15.4 build 0 (eigen).";
+    ASSERT_TRUE(dump_node(dump_, "text", offer, 60s)) << read_text(dir_ / "out.log");
+    EXPECT_TRUE(dump_node(dump_, "button", "Ignore this build"));
+    wait_for_quiet_analysis(dir_ / "out.log");
+    screenshot("engine-setup-update-offered");
+
+    // Install…: once the metered-connection probe has answered, the build downloads at once
+    // on an unmetered connection, else Set Up Analysis asks first; either way it is tested,
+    // switched to, and the row goes.
+    const auto install = dump_steady(dump_, "button", "Install…");
+    ASSERT_TRUE(install) << read_text(dump_);
+    click_node(win2, *install);
+    const auto asked = wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "window" && n.value("name", "") == "Set Up Analysis";
+        },
+        10s);
+    if (asked) {
+        EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.4 (eigen)", 30s)) << read_text(dump_);
+        const auto confirm = dump_steady(dump_, "button", "Download");
+        ASSERT_TRUE(confirm) << read_text(dump_);
+        click_node(win2, *confirm);
+    }
+    ASSERT_TRUE(log_has(dir_ / "out.log", "the installed engine and model passed their test", 120s))
+        << read_text(dir_ / "out.log");
+    EXPECT_TRUE(
+        fs::is_regular_file(dir_ / "data" / "engines" / "katago-1.15.4-eigen" / "install.json"));
+    // The row goes once the install has finished.
+    bool gone = false;
+    for (auto end = std::chrono::steady_clock::now() + 10s;
+         !gone && std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(100ms)) {
+        const nlohmann::json nodes = dump_nodes(dump_);
+        gone = std::none_of(nodes.begin(), nodes.end(), [](const nlohmann::json& n) {
+            return n.value("name", "") == "Ignore this build";
+        });
+    }
+    EXPECT_TRUE(gone) << read_text(dump_);
     keys(win2, "ctrl+q");
     EXPECT_EQ(again->wait(20s), 0) << read_text(dir_ / "out.log");
 }

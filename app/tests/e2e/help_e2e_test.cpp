@@ -1,5 +1,5 @@
 // The help window in the real program on the virtual display: F1 opens it at its contents, a
-// page shows its chapter, title and the sentence saying it is being written, Back returns, a
+// page found by the search shows its chapter, title and headings, Back returns, a
 // page whose figure is still to come shows the figure's frame, and F1 closes it without
 // stepping the board; Help on This Panel in an area's menu opens the page of that area's
 // panel, and Back returns to the page before; the candidates page reads as written, with the
@@ -132,11 +132,12 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
         EXPECT_GT(changed * 2, total) << changed << " of " << total;
     }
 
-    // A page from the contents that is not written yet: its chapter, its title, the
-    // being-written sentence.
+    // A page found by the search: its chapter, its title and its headings.
     ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "updates"));
-    ASSERT_TRUE(find_node(dump, "text", "This page is being written.", false, 10s));
+    ASSERT_TRUE(page_shown(dump, "Updates"));
     EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
+    for (const char* heading : {"Engine and model updates", "Updating Moriv.AI"})
+        EXPECT_TRUE(dump_node(dump, "text", heading, 5s)) << heading;
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->value("disabled", true));

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "help/pages/being_written.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 
@@ -59,17 +60,21 @@ TEST(HelpBook, TitlesComeFromTheCatalogueAndAMissingOneShowsItsId) {
     EXPECT_EQ(i18n::tr("help-title-no-such-page"), "[help-title-no-such-page]");
 }
 
-TEST(HelpBook, EveryPageBuildsTheSameDocumentTwiceAndAnUnwrittenOneSaysSo) {
+TEST(HelpBook, EveryPageIsWrittenAndBuildsTheSameDocumentTwice) {
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
     const PageContext ctx{&km, false};
+    // The stand-in a page has until its text is written: the sentence alone, no blocks.
+    const HelpDoc unwritten = pages::being_written(ctx);
+    EXPECT_EQ(unwritten.lead, "This page is being written.");
+    EXPECT_TRUE(unwritten.blocks.empty());
     for (HelpPage p : all_pages()) {
         SCOPED_TRACE(page_title(p));
         const HelpDoc doc = build_page(p, ctx);
         EXPECT_EQ(doc, build_page(p, ctx));
         EXPECT_FALSE(doc.lead.empty());
-        if (doc.lead == "This page is being written.")
-            EXPECT_TRUE(doc.blocks.empty());
+        EXPECT_NE(doc.lead, unwritten.lead);
+        EXPECT_FALSE(doc.blocks.empty());
     }
 }
 

@@ -8,7 +8,9 @@
 #include "moriv/engine/process.h"
 
 #include "help/book.h"
+#include "help/examples/figures.h"
 #include "help/page_checks.h"
+#include "help/pages/text.h"
 #include "help/window.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
@@ -83,6 +85,10 @@ TEST_F(EnginePages, EachPageHasItsBlocksInOrderAndEveryTextIsInTheCatalogue) {
          {12, 2, 2},
          {HelpPage::EngineStatus, HelpPage::EngineWindow, HelpPage::EngineLogs,
           HelpPage::EngineSetup}},
+        {HelpPage::Updates,
+         "PPPFSPTSTPIA",
+         {3, 3},
+         {HelpPage::EngineWindow, HelpPage::Models, HelpPage::Troubleshooting}},
     };
     for (const PageCase& c : cases) {
         SCOPED_TRACE(page_title(c.page));
@@ -157,6 +163,34 @@ TEST_F(EnginePages, TroubleshootingNamesTheWindowsOwnControlsAndASampleVersion) 
     // The page has no key chords: another keymap builds the same page.
     const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
     EXPECT_EQ(build_page(HelpPage::Troubleshooting, PageContext{&other, true}), doc);
+}
+
+TEST_F(EnginePages, UpdatesNamesTheStripsOwnButtonsAndWhereItsSettingsAre) {
+    const HelpDoc doc = build(HelpPage::Updates);
+    const auto terms = [&](std::size_t i) {
+        std::vector<std::string> out;
+        for (const HelpTerm& e : nth<block::Terms>(doc, i).entries)
+            out.push_back(e.term);
+        return out;
+    };
+    EXPECT_EQ(terms(6), (std::vector<std::string>{"Install…", "Ignore this build", "Dismiss"}));
+    EXPECT_EQ(terms(8),
+              (std::vector<std::string>{"Update and restart", "Download", "Ignore this version"}));
+    for (const std::string& label :
+         {std::string("\uE002Check for updates automatically\uE003"),
+          std::string("\uE002Engine\uE003"), pages::menu_path(Action::ShowEngineSetup)})
+        EXPECT_NE(doc.lead.find(label), std::string::npos) << label << " in " << doc.lead;
+    const std::string& now = nth<block::Paragraph>(doc, 0).text;
+    EXPECT_NE(now.find(pages::menu_path(Action::CheckForUpdates)), std::string::npos) << now;
+    EXPECT_NE(now.find(pages::menu_path(Action::ShowLogs)), std::string::npos) << now;
+    const std::string& channel = nth<block::Paragraph>(doc, 1).text;
+    for (const char* label : {"\uE002Channel\uE003", "\uE002Stable\uE003", "\uE002Beta\uE003"})
+        EXPECT_NE(channel.find(label), std::string::npos) << label << " in " << channel;
+    EXPECT_EQ(nth<block::Figure>(doc, 3).figure,
+              (HelpFigure{static_cast<std::uint8_t>(examples::Family::Engine), 6}));
+    // The page has no key chords: another keymap builds the same page.
+    const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
+    EXPECT_EQ(build_page(HelpPage::Updates, PageContext{&other, true}), doc);
 }
 
 // The reader clicks each button of a page with command buttons; the window hands each command

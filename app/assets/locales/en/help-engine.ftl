@@ -192,3 +192,29 @@ help-engine-trouble-ask-heading = Asking for help
 help-engine-trouble-ask-copy = Open { $path }, go to the Logs tab and choose Copy all.
 # $report: the bug report command.
 help-engine-trouble-ask-report = Choose { $report } in the Help menu, say what happened and paste the log under it. The report itself says which computer, graphics card and engine you have.
+
+## Updates
+
+# The lead. $check: the Engine tab's checkbox; $tab: that tab; $path: where the Engine & Model
+# window is.
+help-engine-updates-lead = Once a day, while it runs, Moriv.AI looks for a newer KataGo build, a new recommended model and a new version of itself. What it finds appears in a strip under the menu bar, and nothing is installed until you choose it. To stop these checks, clear { $check } on the { $tab } tab of { $path }.
+# $check: the command that checks at once; $logs: where the application log is.
+help-engine-updates-now = To check at once instead of waiting, choose { $check }; it works with the daily check switched off too. When nothing is newer, a note says that Moriv.AI is up to date. When the check fails, a note says so, and { $logs } says why.
+# $channel: the Engine tab's field; $tab: that tab; $stable, $beta: the field's two choices.
+help-engine-updates-channel = The { $channel } field on the { $tab } tab decides what is offered: { $stable }, or { $beta } for new versions of Moriv.AI and of KataGo that come sooner and are tested less. Both Moriv.AI's own updates and KataGo's follow it from the next check on. Models are the same on both channels.
+help-engine-updates-figure = The strip has up to two rows: one for the engine and model, above one for Moriv.AI, each with its own buttons.
+help-engine-updates-engine-heading = Engine and model updates
+help-engine-updates-engine = An engine update is a newer build of the backend in use: the recommended one, or the one you chose. Unless you chose a backend, the strip also offers a faster build of another backend when a graphics card in this computer can run it, and names the card and the download size. A new model is offered once each time the recommended model changes. These offers come only once Moriv.AI has downloaded or set up a KataGo build.
+# $setup: the set-up window's title.
+help-engine-updates-install-text = Downloads what is offered, tests it and switches to it, as a download from the Engine & Model window does. When the connection may be metered, or the build comes with licence terms to accept, { $setup } opens first and asks.
+help-engine-updates-ignore-build-text = Never offers this build again, while a later build is still offered.
+help-engine-updates-dismiss-text = Hides the row until the next check. A model it offered is not offered again until the recommended model changes.
+help-engine-updates-app-heading = Updating Moriv.AI
+# $restart: the strip's button once the update is ready.
+help-engine-updates-restart-text = Downloads the new version and checks it, then closes Moriv.AI, asking first about unsaved changes, and starts the new version. If you cancel that question, the row offers { $restart }, and the new version installs when Moriv.AI closes in any case.
+help-engine-updates-download-text = Opens the new version's download in your web browser, for you to install: the disk image on a Mac, the setup program on Windows, the AppImage on Linux.
+help-engine-updates-ignore-version-text = Never offers this version again, while a later one is still offered.
+# $update, $download: the application row's buttons.
+help-engine-updates-in-place = { $update } is offered where Moriv.AI can replace itself: a copy that either of the Windows installers put in place, and a Mac app, a Linux AppImage or an unpacked Linux tarball in a folder you can write to. Elsewhere, for example in a copy a package manager installed, the row offers { $download } alone.
+# $download: the application row's button.
+help-engine-updates-tip = If an update fails, the version in place stays as it was, and the row says why and offers { $download } instead.

@@ -1,4 +1,23 @@
-### The strip that offers a newer Moriv.AI.
+### The strip that offers a newer KataGo build, a new model or a newer Moriv.AI.
+
+# @source 29140d89764b
+# @by machine
+wizard-update-engine = KataGo { $version } compilación { $build } ({ $backend })
+# @source 9e246652e501
+# @by machine
+wizard-update-model = modelo { $id }
+# @source 4cc190815210
+# @by machine
+wizard-update-available = Hay una actualización disponible: { $items }.
+# @source 40f3cd06be4c
+# @by machine
+wizard-update-faster-engine = Hay un motor más rápido para tu { $device }: { $backend }, { $size }.
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = Instalar…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = Ignorar esta compilación
 
 # @source 96b3c45904e6
 # @by machine

@@ -1,4 +1,23 @@
-### The strip that offers a newer Moriv.AI.
+### The strip that offers a newer KataGo build, a new model or a newer Moriv.AI.
+
+# @source 29140d89764b
+# @by machine
+wizard-update-engine = KataGo { $version } 빌드 { $build } ({ $backend })
+# @source 9e246652e501
+# @by machine
+wizard-update-model = 모델 { $id }
+# @source 4cc190815210
+# @by machine
+wizard-update-available = 업데이트가 있습니다: { $items }.
+# @source 40f3cd06be4c
+# @by machine
+wizard-update-faster-engine = 사용 중인 { $device }에 더 빠른 엔진이 있습니다: { $backend }, { $size }.
+# @source 7bf8c2563a69
+# @by machine
+wizard-install-ellipsis = 설치…
+# @source a31dd45b4d2b
+# @by machine
+wizard-ignore-build = 이 빌드 무시
 
 # @source 96b3c45904e6
 # @by machine

@@ -64,33 +64,37 @@ bool button(const std::string& label) {
     return pressed;
 }
 
-void lines(const std::vector<app::logs::LogEntry>& entries) {
+// Only the rows in view are copied from the ring and laid out (the clipper steps over the
+// others' height): a full ring costs what a screenful does.
+void lines(const app::logs::LogRing& ring) {
     const std::string empty = i18n::tr("files-logs-empty");
     ImGui::BeginChild("log_lines_scroll", ImVec2(0, 0), false,
                       ImGuiWindowFlags_HorizontalScrollbar);
     // Following the end: scrolled to the bottom in the last frame, it stays there as lines
     // arrive; scrolled up by the user, it stays where it was.
     const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1;
-    if (entries.empty()) {
+    const std::size_t count = ring.size();
+    if (count == 0) {
         ImGui::TextDisabled("%s", empty.c_str());
         access::add(access::Role::Text, empty);
     } else {
         const access::NodeId table = access::add(access::Role::Table, "log lines");
-        access::set_table(table, static_cast<std::int32_t>(entries.size()), 3);
+        access::set_table(table, static_cast<std::int32_t>(count), 3);
         access::Scope scope(table);
         ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(6, 1));
         if (ImGui::BeginTable("log lines", 3,
                               ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
-            // Only the rows in view are laid out (the clipper steps over the others' height):
-            // a full ring costs what a screenful does.
             ImGuiListClipper clipper;
-            clipper.Begin(static_cast<int>(entries.size()));
+            clipper.Begin(static_cast<int>(count));
             while (clipper.Step()) {
-                for (int i = clipper.DisplayStart; i < clipper.DisplayEnd; ++i)
-                    app::logs::draw_row(entries[static_cast<std::size_t>(i)]);
+                const auto first = static_cast<std::size_t>(clipper.DisplayStart);
+                const auto rows = static_cast<std::size_t>(clipper.DisplayEnd) - first;
+                for (const app::logs::LogEntry& entry : ring.lines(first, rows))
+                    app::logs::draw_row(entry);
             }
             ImGui::EndTable();
             if (access::listening()) {
+                const std::vector<app::logs::LogEntry> entries = ring.lines();
                 for (std::size_t i = 0; i < entries.size(); ++i) {
                     const access::NodeId row = access::add(access::Role::Row, entries[i].target,
                                                            app::logs::line_form(entries[i]));
@@ -120,8 +124,8 @@ void body(app::logs::LogRing& ring) {
         ImGui::SetClipboardText(text.c_str());
     }
     ImGui::Separator();
-    // Copied after the buttons: a Clear empties the list in the same frame.
-    lines(ring.lines());
+    // Read after the buttons: a Clear empties the list in the same frame.
+    lines(ring);
 }
 
 void open(bool& open, const app::logs::SharedLogRing& ring) {

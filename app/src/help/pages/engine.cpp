@@ -7,7 +7,6 @@
 #include "moriv/engine/process.h"
 
 #include "help/examples/figures.h"
-#include "help/pages/being_written.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -287,8 +286,49 @@ HelpDoc trouble(const PageContext&) {
     return doc;
 }
 
-HelpDoc updates(const PageContext& ctx) {
-    return being_written(ctx);
+HelpDoc updates(const PageContext&) {
+    HelpDoc doc;
+    doc.lead = i18n::tr("help-engine-updates-lead", {{"check", label_of("wizard-check-updates")},
+                                                     {"tab", label_of("wizard-tab-engine")},
+                                                     {"path", menu_path(Action::ShowEngineSetup)}});
+    doc.blocks.reserve(12);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-engine-updates-now",
+        {{"check", menu_path(Action::CheckForUpdates)}, {"logs", menu_path(Action::ShowLogs)}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-engine-updates-channel", {{"channel", label_of("wizard-field-channel")},
+                                                 {"tab", label_of("wizard-tab-engine")},
+                                                 {"stable", label_of("wizard-channel-stable")},
+                                                 {"beta", label_of("wizard-channel-beta")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-updates-figure")});
+    doc.blocks.emplace_back(block::Figure{engine_figure(6)});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-updates-engine-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-updates-engine")});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{i18n::tr("wizard-install-ellipsis"),
+                 i18n::tr("help-engine-updates-install-text",
+                          {{"setup", label_of("wizard-first-run-title")}}),
+                 std::nullopt, 255},
+        row("wizard-ignore-build", "help-engine-updates-ignore-build-text"),
+        row("wizard-dismiss", "help-engine-updates-dismiss-text"),
+    }});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-updates-app-heading")});
+    doc.blocks.emplace_back(block::Terms{{
+        HelpTerm{i18n::tr("wizard-update-and-restart"),
+                 i18n::tr("help-engine-updates-restart-text",
+                          {{"restart", label_of("wizard-restart-now")}}),
+                 std::nullopt, 255},
+        row("wizard-download-button", "help-engine-updates-download-text"),
+        row("wizard-ignore-version", "help-engine-updates-ignore-version-text"),
+    }});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-engine-updates-in-place", {{"update", label_of("wizard-update-and-restart")},
+                                         {"download", label_of("wizard-download-button")}})});
+    doc.blocks.emplace_back(block::Tip{
+        i18n::tr("help-engine-updates-tip", {{"download", label_of("wizard-download-button")}})});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Models, HelpPage::Troubleshooting}});
+    return doc;
 }
 
 }  // namespace moriv::app::help::pages::engine

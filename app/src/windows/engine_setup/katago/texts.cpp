@@ -13,7 +13,8 @@ namespace opt = moriv::engine::options;
 
 constexpr std::uint8_t UNKNOWN_BUILD = 8;
 
-// Build names are KataGo's own words and stay untranslated.
+}  // namespace
+
 const char* build_kind_name(std::uint8_t code) {
     using moriv::engine::manifest::BuildBackend;
     switch (static_cast<BuildBackend>(code)) {
@@ -37,8 +38,6 @@ const char* build_kind_name(std::uint8_t code) {
     }
     return "";
 }
-
-}  // namespace
 
 std::string section_label(std::size_t section) {
     const auto ids = opt::section_ids();

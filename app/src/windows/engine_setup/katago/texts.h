@@ -5,6 +5,7 @@
 //
 // Thread contract: any thread (the catalogue locks itself).
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "moriv/engine/option_helpers.h"
@@ -13,6 +14,11 @@
 #include "settings/settings.h"
 
 namespace moriv::app::windows::engine_setup::katago {
+
+// The product name of a build's backend code (in the manifest's BuildBackend order):
+// "CUDA", "TensorRT", …, "CPU" for both Eigen builds; "" for a code no build has. Build names
+// are KataGo's own words and stay untranslated.
+const char* build_kind_name(std::uint8_t code);
 
 // The heading of section `section` (0 to 21); "[id]" when its message is missing.
 std::string section_label(std::size_t section);
