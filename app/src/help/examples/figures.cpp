@@ -10,6 +10,8 @@
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
+#include "help/examples/panels_analysis.h"
+#include "help/examples/panels_record.h"
 #include "help/examples/review.h"
 #include "help/examples/start.h"
 #include "i18n/i18n.h"
@@ -23,20 +25,20 @@ using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStor
 // The draw function of each family, by its byte. The chapters' figures come in a later
 // version; until then a family without figures draws the frame that says so.
 constexpr std::array<DrawFunction, 14> DRAW{
-    figure_to_come,  // analysis panels
-    figure_to_come,  // record panels
-    start::draw,     // start
-    board::draw,     // board
-    navigate::draw,  // navigate
-    analysis::draw,  // analysis
-    review::draw,    // review
-    figure_to_come,  // (never used)
-    figure_to_come,  // editing
-    figure_to_come,  // layout
-    figure_to_come,  // files
-    figure_to_come,  // settings
-    engine::draw,    // engine
-    figure_to_come,  // support
+    panels::analysis::draw,  // analysis panels
+    panels::record::draw,    // record panels
+    start::draw,             // start
+    board::draw,             // board
+    navigate::draw,          // navigate
+    analysis::draw,          // analysis
+    review::draw,            // review
+    figure_to_come,          // (never used)
+    figure_to_come,          // editing
+    figure_to_come,          // layout
+    figure_to_come,          // files
+    figure_to_come,          // settings
+    engine::draw,            // engine
+    figure_to_come,          // support
 };
 
 using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index);
@@ -47,20 +49,20 @@ std::vector<std::string> no_captions(std::uint8_t) {
 
 // The captions function of each family, by its byte, for the search index.
 constexpr std::array<CaptionsFunction, 14> CAPTIONS{
-    no_captions,         // analysis panels
-    no_captions,         // record panels
-    start::captions,     // start
-    board::captions,     // board
-    navigate::captions,  // navigate
-    analysis::captions,  // analysis
-    review::captions,    // review
-    no_captions,         // (never used)
-    no_captions,         // editing
-    no_captions,         // layout
-    no_captions,         // files
-    no_captions,         // settings
-    no_captions,         // engine
-    no_captions,         // support
+    panels::analysis::captions,  // analysis panels
+    panels::record::captions,    // record panels
+    start::captions,             // start
+    board::captions,             // board
+    navigate::captions,          // navigate
+    analysis::captions,          // analysis
+    review::captions,            // review
+    no_captions,                 // (never used)
+    no_captions,                 // editing
+    no_captions,                 // layout
+    no_captions,                 // files
+    no_captions,                 // settings
+    no_captions,                 // engine
+    no_captions,                 // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;

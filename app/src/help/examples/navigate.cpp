@@ -384,8 +384,10 @@ bool same_inputs(const chart::ChartOptions& a, const chart::ChartOptions& b) {
 const chart::ChartSeries& chart_series(SeriesCache& cache,
                                        const demo::Demo& demo,
                                        const moriv::review::MistakeClasses& classes,
-                                       const app::settings::Settings& settings) {
+                                       const app::settings::Settings& settings,
+                                       const moriv::review::FindingsFilter& filter) {
     chart::ChartOptions wanted = series_options(classes, settings);
+    wanted.filter = filter;
     if (cache.series && same_inputs(cache.inputs, wanted))
         return *cache.series;
     cache.series = chart::series::collect(demo.game, demo.analyses, demo.main_line, wanted);

@@ -144,10 +144,13 @@ app::panels::chart::ChartOptions series_options(const moriv::review::MistakeClas
 bool same_inputs(const app::panels::chart::ChartOptions& a,
                  const app::panels::chart::ChartOptions& b);
 
-const app::panels::chart::ChartSeries& chart_series(SeriesCache& cache,
-                                                    const demo::Demo& demo,
-                                                    const moriv::review::MistakeClasses& classes,
-                                                    const app::settings::Settings& settings);
+// The series for that findings filter (the chart areas' first filter unless given).
+const app::panels::chart::ChartSeries& chart_series(
+    SeriesCache& cache,
+    const demo::Demo& demo,
+    const moriv::review::MistakeClasses& classes,
+    const app::settings::Settings& settings,
+    const moriv::review::FindingsFilter& filter = {});
 
 // What the findings box of the Move Controls row shows at main-line position h: the finding the
 // board stands before (move h + 1) or on (move h), counted from 1 along the line, of all the

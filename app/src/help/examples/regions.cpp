@@ -7,6 +7,8 @@
 
 #include "area_options.h"
 #include "help/examples/chart_menu.h"
+#include "panels/candidates/rows.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::help::examples {
 
@@ -47,6 +49,35 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
                  }).action;
     });
     return action;
+}
+
+app::panels::move_info::CandidatesResponse candidates_region(
+    ImVec2 min,
+    ImVec2 max,
+    const char* id,
+    const game::Game& game,
+    const moriv::review::Analyses& analyses,
+    game::NodeKey node,
+    const FigureEnv& env,
+    bool shape_help,
+    std::optional<game::Vertex> pinned) {
+    namespace info = app::panels::move_info;
+    info::CandidatesResponse response;
+    if (max.x <= min.x || max.y <= min.y)
+        return response;
+    ImGui::SetCursorScreenPos(min);
+    if (ImGui::BeginChild(id, {max.x - min.x, max.y - min.y}, false,
+                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
+        info::CandidatesView view;
+        view.turn = info::turn_at(game, node);
+        for (const ImU32 c : env.board_style.class_colours)
+            view.class_colors.push_back(ui::from_straight(c));
+        view.shape_help = shape_help;
+        view.pinned = pinned;
+        response = info::show(view, info::rows_for_node(game, analyses, node, env.mistake_classes));
+    }
+    ImGui::EndChild();
+    return response;
 }
 
 app::panels::chart::render::ChartResponse chart_scene(ImVec2 min,

@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include "help/examples/figures.h"
+#include "panels/candidates/panel.h"
 #include "panels/chart/render.h"
 #include "panels/chart/series.h"
 #include "panels/tree/panel.h"
@@ -29,6 +30,21 @@ app::panels::tree::TreeAction tree_region(ImVec2 min,
                                           ImVec2 max,
                                           ImGuiID id,
                                           const app::panels::tree::TreeInput& input);
+
+// The Candidates panel of the sample game's node in the rectangle, its rows as a Candidates
+// area lists them in the reader's classes and colours, `pinned` lit as if pointed at; shape
+// names are shown, and shape help opens nothing with `shape_help` off. Answers the rows the
+// reader pointed at, clicked and double-clicked.
+app::panels::move_info::CandidatesResponse candidates_region(
+    ImVec2 min,
+    ImVec2 max,
+    const char* id,
+    const game::Game& game,
+    const moriv::review::Analyses& analyses,
+    game::NodeKey node,
+    const FigureEnv& env,
+    bool shape_help,
+    std::optional<game::Vertex> pinned);
 
 // The chart of the series in the rectangle with every part an area shows, the move `current`
 // marked; the wheel over it scrolls the page around the figure, never the chart.

@@ -1,0 +1,15 @@
+### Scenes: help
+### Help › Panels: the captions, buttons and labels of the chapter's examples, shown under,
+### over and inside each figure and searched with the pages.
+
+## The Tree panel
+
+# Caption under the live tree.
+help-panels-tree-live-caption = A copy of the sample game to try: click or drag along the tree, double-click a move to fold its variations, and right-click a disc to delete, prune or promote. Type in the box to see what Find would light. Your own game is not touched.
+
+## The analysis panels
+
+# Caption under the live Candidates table.
+help-panels-candidates-figure = Rest the pointer on a row to see that move alone on the board, click to keep it, double-click to play it. Leave the example to start again.
+# Caption under the live Summary panel.
+help-panels-summary-figure = The Summary of the sample game. Click a count to choose which moves the arrows walk through.

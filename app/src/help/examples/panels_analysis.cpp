@@ -1,0 +1,220 @@
+#include "help/examples/panels_analysis.h"
+
+#include <algorithm>
+
+#include <imgui.h>
+
+#include "areas.h"
+#include "board/figure.h"
+#include "help/examples/board_views.h"
+#include "help/examples/chart_menu.h"
+#include "help/examples/kit.h"
+#include "help/examples/panels_place.h"
+#include "help/examples/regions.h"
+#include "i18n/i18n.h"
+#include "panels/chart/texts.h"
+#include "panels/chart_strip/strip.h"
+#include "settings/settings.h"
+#include "ui/premul_colour.h"
+
+namespace moriv::app::help::examples::panels::analysis {
+namespace {
+
+namespace rv = moriv::review;
+namespace chart = app::panels::chart;
+
+FigureKey analysis_key(AnalysisPanelFigure figure, std::string_view text) {
+    return figure_key(figure_area_id({static_cast<std::uint8_t>(Family::AnalysisPanels),
+                                      static_cast<std::uint8_t>(figure)}),
+                      text);
+}
+
+// ---- Candidates.
+
+void candidates_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<CandidatesState>(
+        analysis_key(AnalysisPanelFigure::Candidates, "candidates"));
+    CandidatesState& state = found.state;
+    const demo::Demo& demo = found.demo;
+    const kit::Frame f = kit::begin_frame(CANDIDATES_HEIGHT);
+    // Away from the figure it starts again from move 14.
+    if (!f.hovered)
+        state = {};
+    const game::NodeKey node = candidates_node(state, demo);
+    const float side = std::min(CANDIDATES_BOARD, f.inner_max.y - f.inner_min.y);
+    const ImVec2 board_max{f.inner_min.x + side, f.inner_max.y};
+    const auto answer = candidates_region({board_max.x + 14, f.inner_min.y}, f.inner_max,
+                                          "candidates-table", demo.game, demo.analyses, node, env,
+                                          true, state.kept);
+    apply_pick(state, demo, {answer.hovered, answer.clicked, answer.double_clicked});
+
+    const game::NodeKey shown = candidates_node(state, demo);
+    app::board::BoardWidget request(demo.game, demo.analyses, shown);
+    request.coordinates = true;
+    request.candidates = true;
+    request.variation_letters = true;
+    request.next_move = true;
+    if (state.played) {
+        const std::optional<game::Point> at = state.played->point();
+        request.moves.push_back({static_cast<std::uint8_t>(at ? 1 : 0), at ? at->x : std::uint8_t{0},
+                                 at ? at->y : std::uint8_t{0}});
+        request.move_count = 1;
+    } else if (answer.hovered) {
+        request.focus_move = answer.hovered;
+    } else {
+        request.focus_move = state.kept;
+    }
+    app::board::FigureStyle look;
+    look.board = env.board_style;
+    look.classes = env.mistake_classes;
+    look.analysis = board::display_of(*env.settings);
+    (void)app::board::paint_board_widget(*ImGui::GetWindowDrawList(), f.inner_min, board_max,
+                                         request, look);
+    kit::end_frame();
+    app::board::figure_caption(i18n::tr("help-panels-candidates-figure"));
+}
+
+// ---- Chart.
+
+void chart_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<ChartState>(analysis_key(AnalysisPanelFigure::Chart, "chart"));
+    ChartState& state = found.state;
+    const demo::Demo& demo = found.demo;
+    const chart::ChartSeries& series =
+        navigate::chart_series(state.series, demo, env.mistake_classes, *env.settings, state.filter);
+    const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
+    const std::size_t selected = std::min(state.selected, last);
+
+    const kit::Frame f = kit::begin_frame(CHART_HEIGHT);
+    const float side = std::min(CHART_BOARD, f.inner_max.y - f.inner_min.y);
+    const ImVec2 column_min{f.inner_min.x + side + 14, f.inner_min.y};
+    (void)board::figure_board(f.inner_min, {f.inner_min.x + side, f.inner_max.y}, demo.game,
+                              demo.analyses, demo.node_at(selected), env, true, true);
+    if (column_min.x < f.inner_max.x) {
+        const ImGuiID id = ImGui::GetID("panel");
+        app::panels::chart_strip::ChartStripInput input;
+        input.filter = state.filter;
+        input.eval = chart::render::point_caption(series, selected);
+        for (const ImU32 c : env.board_style.class_colours)
+            input.class_colors.push_back(ui::from_straight(c));
+        input.classes = env.mistake_classes;
+        input.floor_class = env.settings->analysis.findings_floor_class;
+        input.view = state.view;
+        chart::render::ChartResponse response;
+        in_region(column_min, f.inner_max, [&] {
+            const auto strip = app::panels::chart_strip::show(id, column_min, f.inner_max, input);
+            state.view = strip.view;
+            response = panels::analysis::chart_panel(strip.plot_min, strip.plot_max, id, series,
+                                                     env, state.view, selected, state.view.measure);
+        });
+        if (response.clicked)
+            state.selected = std::min(*response.clicked, last);
+        // The right-click menu of a chart area: the findings filter on the strip of finding
+        // marks, the chart's own rows anywhere else; both on the figure's copies.
+        const ImVec2 mouse = ImGui::GetIO().MousePos;
+        if (ImGui::IsMouseClicked(ImGuiMouseButton_Right) &&
+            ImGui::IsMouseHoveringRect(column_min, f.inner_max) &&
+            ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows)) {
+            state.menu_on_strip = response.strip && mouse.x >= response.strip->left &&
+                                  mouse.x <= response.strip->right &&
+                                  mouse.y >= response.strip->top &&
+                                  mouse.y <= response.strip->bottom;
+            ImGui::OpenPopup("chart-menu");
+        }
+        if (ImGui::BeginPopup("chart-menu")) {
+            strip_menu(state.menu_on_strip, state.filter, env.mistake_classes, state.view);
+            ImGui::EndPopup();
+        }
+    }
+    kit::end_frame();
+    app::board::figure_caption(i18n::tr("help-panels-chart-figure"));
+}
+
+// ---- Summary.
+
+void summary_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<review::KeptReport>(
+        analysis_key(AnalysisPanelFigure::Summary, "summary"));
+    review::summary_scene(env, found.state, found.demo, SUMMARY_HEIGHT, summary_start());
+    app::board::figure_caption(i18n::tr("help-panels-summary-figure"));
+}
+
+}  // namespace
+
+game::NodeKey candidates_node(const CandidatesState& state, const demo::Demo& demo) {
+    if (state.node && demo.game.is_attached(*state.node))
+        return *state.node;
+    return demo.node_at(START_MOVE);
+}
+
+void apply_pick(CandidatesState& state, const demo::Demo& demo, const CandidatesPick& pick) {
+    if (pick.chosen) {
+        state.kept.reset();
+        const game::NodeKey node = candidates_node(state, demo);
+        const game::Move move{demo.game.to_play(node), *pick.chosen};
+        for (const game::NodeKey child : demo.game.entry(node).children()) {
+            if (demo.game.node_move(child) == move) {
+                state.node = child;
+                state.played.reset();
+                return;
+            }
+        }
+        state.played = move;
+    } else if (pick.clicked) {
+        state.kept = pick.clicked;
+    }
+}
+
+rv::FindingsFilter summary_start() {
+    return {rv::FindingsKind::Class, 1, 0};
+}
+
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
+    if (index < PLACE_BYTES) {
+        if (const auto editor = place_editor(index))
+            place_scene(*editor, {.height = PLACE_HEIGHT, .menu_bar = true, .scale = 0.5F});
+        return;
+    }
+    if (index >= FIGURE_END)
+        return;
+    switch (static_cast<AnalysisPanelFigure>(index)) {
+        case AnalysisPanelFigure::Candidates:
+            candidates_figure(env, store);
+            return;
+        case AnalysisPanelFigure::Chart:
+            chart_figure(env, store);
+            return;
+        case AnalysisPanelFigure::Summary:
+            summary_figure(env, store);
+            return;
+        case AnalysisPanelFigure::Board:
+        case AnalysisPanelFigure::BoardStory:
+        case AnalysisPanelFigure::ChartStory:
+        case AnalysisPanelFigure::Graph:
+            figure_to_come(index, env, store);
+            return;
+    }
+    // 22 is no figure: a place figure carries its panel in a byte below 20.
+}
+
+std::vector<std::string> captions(std::uint8_t index) {
+    if (index < PLACE_BYTES) {
+        if (const auto editor = place_editor(index))
+            return {areas::name(*editor)};
+        return {};
+    }
+    if (index >= FIGURE_END)
+        return {};
+    switch (static_cast<AnalysisPanelFigure>(index)) {
+        case AnalysisPanelFigure::Candidates:
+            return {i18n::tr("help-panels-candidates-figure")};
+        case AnalysisPanelFigure::Chart:
+            return {i18n::tr("help-panels-chart-figure")};
+        case AnalysisPanelFigure::Summary:
+            return {i18n::tr("help-panels-summary-figure")};
+        default:
+            return {};
+    }
+}
+
+}  // namespace moriv::app::help::examples::panels::analysis

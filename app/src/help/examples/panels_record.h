@@ -1,0 +1,112 @@
+#pragma once
+// The record panels' figures of the Panels chapter: where each record panel sits, and the live
+// Tree panel on a private copy of the sample game with its own undo history, so that the
+// reader can go, fold, delete, prune and promote without touching the open record.
+//
+// A figure byte below 20 is a place map (panels_place.h); 20 and on are the live figures.
+//
+// Thread contract: `demo_tree`, `relayout`, `apply_tree_action` and `captions` run on the UI
+// thread (the copy's texts come from the catalogue); `draw` draws, UI thread only.
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <imgui.h>
+
+#include "moriv/game/history.h"
+
+#include "area_options.h"
+#include "help/examples/demo.h"
+#include "help/examples/figures.h"
+#include "help/examples/store.h"
+#include "panels/tree/cache.h"
+#include "panels/tree/panel.h"
+
+namespace moriv::app::help::examples::panels::record {
+
+// The live figures, by their byte.
+enum class RecordPanelFigure : std::uint8_t {
+    Tree = 20,
+    TreeStory = 21,
+    Comment = 22,
+    Tools = 23,
+    Properties = 24,
+    GameInfo = 25,
+    EngineStats = 26,
+    MoveControls = 27,
+};
+
+inline constexpr std::uint8_t FIGURE_END = 28;
+
+inline constexpr float PLACE_HEIGHT = 190;
+inline constexpr float TREE_HEIGHT = 290;
+// The Tree panel's strip at the top of the tree figure, and the gap to the board under it.
+inline constexpr float STRIP_HEIGHT = 46;
+inline constexpr float STRIP_GAP = 8;
+// The move the copy starts on.
+inline constexpr std::size_t COPY_START = 15;
+inline constexpr float FIND_WIDTH = 180;
+
+// The sample game copied for one figure: its own game, undo history and tree layout, and what
+// the Tree panel keeps for an area (the node shown, the folded nodes, the orientation and the
+// ring options).
+struct FigureRecordCopy {
+    std::string language;  // the copy's texts are in this language
+    demo::Demo demo;
+    // Numbered from a counter of the copy's own, so no step of the program's is taken here.
+    game::History history;
+    app::panels::tree::TreeCache tree;
+    app::panels::tree::CollapsedNodes collapsed;
+    game::NodeKey current;
+    areas::TreeOrientation orientation = areas::TreeOrientation::Auto;
+    areas::TreeOptions options{.good_colors = false, .mistake_colors = true};
+    bool recentre = true;  // a one-shot: bring the current disc into view
+};
+
+// A fresh copy in the interface language: on move 15 (the last move of a shorter line),
+// nothing folded, an empty history.
+FigureRecordCopy demo_tree();
+
+// Lays the copy's tree out again from its game and folded nodes.
+void relayout(FigureRecordCopy& copy);
+
+// What the reader did in the copy's Tree panel, applied to the copy alone: go to a node; fold
+// or unfold (a fold that hides the node shown brings the board to the folded node); delete a
+// branch, delete the other variations or promote, each one step of the copy's history (a
+// refused edit changes nothing); an orientation or the ring options. The clipboard commands
+// do nothing: a figure never touches the clipboard.
+void apply_tree_action(FigureRecordCopy& copy, const app::panels::tree::TreeAction& action);
+
+// The tree figure's state: the find box's text (kept over Reset example) and the copy.
+struct TreeLive {
+    std::string find;
+    std::optional<FigureRecordCopy> copy;
+};
+
+// The copy's Tree panel in the strip [min, max] with the find matches lit; applies what the
+// reader did there.
+void tree_strip(FigureRecordCopy& copy,
+                ImVec2 min,
+                ImVec2 max,
+                ImGuiID id,
+                const FigureEnv& env,
+                std::span<const game::NodeKey> matches,
+                std::optional<game::NodeKey> current_match);
+
+// The copy's nodes the find text lights, in the tree's order (none for a blank text).
+std::vector<game::NodeKey> tree_matches(const FigureRecordCopy& copy, const std::string& find);
+
+// The language the copies are built in.
+std::string language_tag();
+
+// Draws the figure of that byte at the full available width; a byte of no figure draws nothing
+// and takes no room.
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
+
+// The figure's texts in the interface language, for the search index; none for a byte of no
+// figure or of a figure still to come.
+std::vector<std::string> captions(std::uint8_t index);
+
+}  // namespace moriv::app::help::examples::panels::record

@@ -1,0 +1,329 @@
+// The Panels chapter's figures as a reader meets them on a help page (the table runs of
+// chapter_figures.h): the place maps of both panel families, the live tree on its private
+// copy of the sample game with that copy's own undo history, the Candidates table, the chart
+// and the Summary; and the bytes no figure has.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/history.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/writer.h"
+
+#include "editor.h"
+#include "help/chapter_figures.h"
+#include "help/examples/panels_analysis.h"
+#include "help/examples/panels_place.h"
+#include "help/examples/panels_record.h"
+#include "i18n/i18n.h"
+#include "panels/tree/layout.h"
+#include "ui/access.h"
+
+namespace moriv::app::help::examples::panels_chapter_tests {
+namespace {
+
+using areas::Editor;
+using chapter_figures::Case;
+using panels::analysis::AnalysisPanelFigure;
+using panels::record::FigureRecordCopy;
+using panels::record::RecordPanelFigure;
+namespace tree = app::panels::tree;
+
+HelpFigure record(std::uint8_t index) {
+    return {static_cast<std::uint8_t>(Family::RecordPanels), index};
+}
+HelpFigure record(RecordPanelFigure figure) {
+    return record(static_cast<std::uint8_t>(figure));
+}
+HelpFigure analysis(std::uint8_t index) {
+    return {static_cast<std::uint8_t>(Family::AnalysisPanels), index};
+}
+HelpFigure analysis(AnalysisPanelFigure figure) {
+    return analysis(static_cast<std::uint8_t>(figure));
+}
+
+std::vector<std::string> captions_of(HelpFigure f) {
+    return f.family == static_cast<std::uint8_t>(Family::RecordPanels)
+               ? panels::record::captions(f.index)
+               : panels::analysis::captions(f.index);
+}
+
+std::string record_text(const game::Game& g) {
+    return sgf::to_text(game::to_sgf(g));
+}
+
+class PanelsChapter : public chapter_figures::ChapterFigures {
+protected:
+    // Every figure built, with the tree figure's row of controls over its frame.
+    std::vector<Case> cases() {
+        float row = 0;
+        ui_.frame([&] { row = ImGui::GetFrameHeight() + 4; });
+        std::vector<Case> out;
+        for (const Editor e : {Editor::Comment, Editor::Tree, Editor::Tools, Editor::MoveControls,
+                               Editor::Players})
+            out.push_back({record(panels::place_byte(e)), panels::record::PLACE_HEIGHT});
+        out.push_back({record(RecordPanelFigure::Tree), panels::record::TREE_HEIGHT + row, 0, 3});
+        for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
+            out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
+        out.push_back({analysis(AnalysisPanelFigure::Candidates),
+                       panels::analysis::CANDIDATES_HEIGHT, 0, 2});
+        out.push_back({analysis(AnalysisPanelFigure::Chart), panels::analysis::CHART_HEIGHT, 0, 1});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::Summary), panels::analysis::SUMMARY_HEIGHT, 0, 2});
+        return out;
+    }
+
+    // The figure's state in the store, under the key the figure derives in its own area.
+    template <class State>
+    State& state(HelpFigure f, const char* key_text) {
+        FigureKey key = 0;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            const int value = (static_cast<int>(f.family) << 8) | f.index;
+            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+            key = figure_key(figure_area_id(f), key_text);
+            ImGui::PopID();
+            ImGui::End();
+        });
+        return store_.get_or_build<State>(key).state;
+    }
+
+    // The tree's discs as the screen reader has them, in the order the panel draws its cells.
+    std::vector<access::Node> discs() const {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::ListItem && n.bounds)
+                out.push_back(n);
+        return out;
+    }
+
+    ImVec2 centre(const access::Node& n) const {
+        return {n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2};
+    }
+
+    void double_click(HelpFigure f, ImVec2 at) {
+        for (const bool down : {false, true, false, true, false}) {
+            ui_.pointer(at, down);
+            frame(f);
+        }
+        ui_.pointer(chapter_figures::AWAY, false);
+        frame(f);
+    }
+};
+
+TEST_F(PanelsChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndAsksNoFrame) {
+    const std::vector<Case> all = cases();
+    each_figure_draws_in_its_height_and_keeps_its_clock(all, captions_of);
+}
+
+TEST_F(PanelsChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
+    const std::vector<Case> all = cases();
+    clicks_all_over_leave_the_program_as_it_was(all);
+}
+
+TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) {
+    const HelpFigure none[] = {record(10), record(panels::record::FIGURE_END), record(255),
+                               analysis(10), analysis(22), analysis(panels::analysis::FIGURE_END),
+                               analysis(255)};
+    for (const HelpFigure f : none) {
+        SCOPED_TRACE(static_cast<int>(f.family) * 1000 + f.index);
+        frames(f, 2);
+        EXPECT_EQ(max_.y - min_.y, 0.0F);
+        EXPECT_TRUE(captions_of(f).empty());
+    }
+    frames(record(RecordPanelFigure::Comment), 2);
+    EXPECT_GT(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(captions_of(record(RecordPanelFigure::Comment)).empty());
+    // The place maps name their panel for the search, in the book's own code of the panels.
+    EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
+    EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
+    for (std::uint8_t b = 0; b < panels::PLACE_BYTES; ++b)
+        if (const auto e = panels::place_editor(b))
+            EXPECT_EQ(panels::place_byte(*e), b);
+}
+
+TEST_F(PanelsChapter, EachTreeEditOfTheCopyUndoneGivesTheCopyBackAndTheOpenRecordIsUntouched) {
+    const chapter_figures::Snapshot before = snapshot();
+    FigureRecordCopy copy = panels::record::demo_tree();
+    EXPECT_EQ(copy.current, copy.demo.node_at(panels::record::COPY_START));
+    const std::string original = record_text(copy.demo.game);
+    const tree::Layout laid = copy.tree.layout->grid;
+    const game::NodeKey start = copy.current;
+    const game::NodeKey first = copy.demo.variation.front();
+    const game::NodeKey branch = *copy.demo.game.entry(first).parent();
+    const auto back_as_it_was = [&] {
+        EXPECT_EQ(record_text(copy.demo.game), original);
+        EXPECT_EQ(copy.tree.layout->grid, laid);
+        EXPECT_TRUE(copy.collapsed.empty());
+        EXPECT_EQ(copy.current, start);
+    };
+
+    // Folding is a view setting: unfolding gives the same tree back.
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{branch});
+    EXPECT_EQ(copy.collapsed, tree::CollapsedNodes{branch});
+    EXPECT_NE(copy.tree.layout->grid, laid);
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{branch});
+    back_as_it_was();
+
+    const struct {
+        const char* name;
+        tree::EditKind kind;
+        game::NodeKey node;
+    } edits[] = {
+        {"delete the side line", tree::EditKind::DeleteBranch, first},
+        {"delete the main line's other variations", tree::EditKind::DeleteOtherVariations,
+         copy.demo.node_at(15)},
+        {"promote the side line", tree::EditKind::Promote, first},
+    };
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        panels::record::apply_tree_action(copy, tree::Edit{e.kind, e.node});
+        EXPECT_NE(record_text(copy.demo.game), original);
+        ASSERT_EQ(copy.history.undo.size(), 1u);
+        EXPECT_TRUE(copy.demo.game.is_attached(copy.current));
+        ASSERT_TRUE(game::history::undo(copy.history, copy.demo.game));
+        panels::record::relayout(copy);
+        back_as_it_was();
+    }
+    // The promoted line is the game's own, and the board stays where it was.
+    panels::record::apply_tree_action(copy, tree::Edit{tree::EditKind::Promote, first});
+    const auto main = copy.demo.game.main_line();
+    EXPECT_NE(std::find(main.begin(), main.end(), first), main.end());
+    EXPECT_EQ(copy.current, start);
+    // The copy's steps are numbered from its own counter, not from the program's.
+    EXPECT_EQ(copy.history.undo.back().sequence, 4u);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(PanelsChapter, AFoldOrADeleteThatHidesTheBoardsMoveTakesTheBoardOutOfItAndForgetsItsFolds) {
+    FigureRecordCopy copy = panels::record::demo_tree();
+    const auto& side = copy.demo.variation;
+    const game::NodeKey branch = *copy.demo.game.entry(side.front()).parent();
+    // Folding elsewhere leaves the board where it is.
+    const game::NodeKey elsewhere = copy.demo.node_at(20);
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    EXPECT_EQ(copy.current, side[1]);
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{elsewhere});
+    EXPECT_EQ(copy.current, side[1]);
+    // Deleting the branch the board is on puts the board where the edit says, and the folds of
+    // the deleted nodes go with them.
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{elsewhere});
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::Edit{tree::EditKind::DeleteBranch, side.front()});
+    EXPECT_EQ(copy.current, branch);
+    EXPECT_TRUE(copy.collapsed.empty());
+    // The clipboard's rows, an orientation and the ring options touch nothing else.
+    const std::string text = record_text(copy.demo.game);
+    ImGui::SetClipboardText("kept");
+    panels::record::apply_tree_action(copy, tree::Clipboard{tree::ClipboardKind::Paste, branch});
+    panels::record::apply_tree_action(copy, tree::Clipboard{tree::ClipboardKind::Cut, branch});
+    EXPECT_EQ(record_text(copy.demo.game), text);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "kept");
+    copy.recentre = false;
+    panels::record::apply_tree_action(copy, tree::SetOrientation{areas::TreeOrientation::Vertical});
+    EXPECT_EQ(copy.orientation, areas::TreeOrientation::Vertical);
+    EXPECT_TRUE(copy.recentre);
+    panels::record::apply_tree_action(copy, tree::SetColors{{true, false}});
+    EXPECT_EQ(copy.options, (areas::TreeOptions{true, false}));
+}
+
+TEST_F(PanelsChapter, TheTreeFigureGoesFoldsAndResetsOnItsCopyAndItsFindBoxLightsMoves) {
+    const HelpFigure fig = record(RecordPanelFigure::Tree);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    panels::record::TreeLive& live = state<panels::record::TreeLive>(fig, "tree-live");
+    ASSERT_TRUE(live.copy);
+    const game::NodeKey first = live.copy->demo.variation.front();
+    const game::NodeKey branch = *live.copy->demo.game.entry(first).parent();
+    const auto disc_of = [&](game::NodeKey node) {
+        const auto& cells = live.copy->tree.layout->grid.cells;
+        const auto at =
+            std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == node; });
+        const auto all = discs();
+        EXPECT_EQ(all.size(), cells.size());
+        return all.at(static_cast<std::size_t>(at - cells.begin()));
+    };
+    frames(fig, 2);
+    click(fig, centre(disc_of(first)));
+    EXPECT_EQ(live.copy->current, first);
+    double_click(fig, centre(disc_of(branch)));
+    EXPECT_EQ(live.copy->collapsed, tree::CollapsedNodes{branch});
+    EXPECT_EQ(live.copy->current, branch);
+
+    // What the box lights: the moves played at the point, the text trimmed; spaces light none.
+    const auto lit = panels::record::tree_matches(*live.copy, " E5 ");
+    ASSERT_FALSE(lit.empty());
+    for (const game::NodeKey n : lit)
+        EXPECT_EQ(live.copy->demo.game.node_move(n)->point(), (game::Point{4, 4}));
+    EXPECT_TRUE(panels::record::tree_matches(*live.copy, "   ").empty());
+
+    // Reset example: the copy as it came, the box's text kept.
+    live.find = "E5";
+    panels::record::apply_tree_action(*live.copy, tree::Edit{tree::EditKind::DeleteBranch, first});
+    frames(fig, 2);
+    click_node(fig, access::Role::Button, i18n::tr("help-panels-tree-reset"));
+    const FigureRecordCopy fresh = panels::record::demo_tree();
+    EXPECT_EQ(record_text(live.copy->demo.game), record_text(fresh.demo.game));
+    EXPECT_TRUE(live.copy->collapsed.empty());
+    EXPECT_EQ(live.copy->current, live.copy->demo.node_at(panels::record::COPY_START));
+    EXPECT_EQ(live.find, "E5");
+}
+
+TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {
+    const demo::Demo d = demo::Demo::create();
+    panels::analysis::CandidatesState s;
+    const game::NodeKey n14 = d.node_at(panels::analysis::START_MOVE);
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), n14);
+    // The move the game played next goes to that child.
+    const game::Move next = *d.game.node_move(d.node_at(15));
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = next.vertex, .chosen = {}});
+    EXPECT_EQ(s.kept, next.vertex);
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = {}, .chosen = next.vertex});
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), d.node_at(15));
+    EXPECT_FALSE(s.kept);
+    EXPECT_FALSE(s.played);
+    // A move the game does not hold stays where it is, played on the board alone.
+    const game::Vertex corner = game::Vertex::at({0, 0});
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = {}, .chosen = corner});
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), d.node_at(15));
+    ASSERT_TRUE(s.played);
+    EXPECT_EQ(s.played->vertex, corner);
+    EXPECT_EQ(s.played->color, d.game.to_play(d.node_at(15)));
+}
+
+TEST_F(PanelsChapter, TheSummaryFigureStartsOnBlacksMistakesAndTheChartOnMoveFourteen) {
+    const HelpFigure summary = analysis(AnalysisPanelFigure::Summary);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(summary, 2);
+    const auto& kept = state<review::KeptReport>(summary, "summary");
+    ASSERT_TRUE(kept.filter);
+    EXPECT_EQ(*kept.filter, panels::analysis::summary_start());
+    EXPECT_EQ(kept.filter->class_index, 1u);
+    EXPECT_EQ(kept.filter->player, 0);
+
+    const HelpFigure chart = analysis(AnalysisPanelFigure::Chart);
+    frames(chart, 2);
+    auto& c = state<panels::analysis::ChartState>(chart, "chart");
+    EXPECT_EQ(c.selected, panels::analysis::START_MOVE);
+    // Only White's findings: the series is collected again for the figure's own filter.
+    const std::uint64_t collections = c.series.collections;
+    c.filter.player = 1;
+    frames(chart, 2);
+    EXPECT_EQ(c.series.collections, collections + 1);
+    ASSERT_TRUE(c.series.series);
+    for (const auto& mark : c.series.series->marks)
+        EXPECT_TRUE(mark.player == 1 || mark.player == app::panels::chart::NO_PLAYER);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::panels_chapter_tests
