@@ -35,12 +35,15 @@ namespace tree = app::panels::tree;
 HelpFigure record(std::uint8_t index) {
     return {static_cast<std::uint8_t>(Family::RecordPanels), index};
 }
+
 HelpFigure record(RecordPanelFigure figure) {
     return record(static_cast<std::uint8_t>(figure));
 }
+
 HelpFigure analysis(std::uint8_t index) {
     return {static_cast<std::uint8_t>(Family::AnalysisPanels), index};
 }
+
 HelpFigure analysis(AnalysisPanelFigure figure) {
     return analysis(static_cast<std::uint8_t>(figure));
 }
@@ -62,14 +65,15 @@ protected:
         float row = 0;
         ui_.frame([&] { row = ImGui::GetFrameHeight() + 4; });
         std::vector<Case> out;
-        for (const Editor e : {Editor::Comment, Editor::Tree, Editor::Tools, Editor::MoveControls,
-                               Editor::Players})
+        for (const Editor e :
+             {Editor::Comment, Editor::Tree, Editor::Tools, Editor::MoveControls, Editor::Players})
             out.push_back({record(panels::place_byte(e)), panels::record::PLACE_HEIGHT});
         out.push_back({record(RecordPanelFigure::Tree), panels::record::TREE_HEIGHT + row, 0, 3});
+        out.push_back({record(RecordPanelFigure::TreeStory), panels::record::STORY_HEIGHT, 4});
         for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
             out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
-        out.push_back({analysis(AnalysisPanelFigure::Candidates),
-                       panels::analysis::CANDIDATES_HEIGHT, 0, 2});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::Candidates), panels::analysis::CANDIDATES_HEIGHT, 0, 2});
         out.push_back({analysis(AnalysisPanelFigure::Chart), panels::analysis::CHART_HEIGHT, 0, 1});
         out.push_back(
             {analysis(AnalysisPanelFigure::Summary), panels::analysis::SUMMARY_HEIGHT, 0, 2});
@@ -128,9 +132,9 @@ TEST_F(PanelsChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
 }
 
 TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) {
-    const HelpFigure none[] = {record(10), record(panels::record::FIGURE_END), record(255),
-                               analysis(10), analysis(22), analysis(panels::analysis::FIGURE_END),
-                               analysis(255)};
+    const HelpFigure none[] = {
+        record(10),   record(panels::record::FIGURE_END),     record(255),  analysis(10),
+        analysis(22), analysis(panels::analysis::FIGURE_END), analysis(255)};
     for (const HelpFigure f : none) {
         SCOPED_TRACE(static_cast<int>(f.family) * 1000 + f.index);
         frames(f, 2);
@@ -181,6 +185,7 @@ TEST_F(PanelsChapter, EachTreeEditOfTheCopyUndoneGivesTheCopyBackAndTheOpenRecor
          copy.demo.node_at(15)},
         {"promote the side line", tree::EditKind::Promote, first},
     };
+
     for (const auto& e : edits) {
         SCOPED_TRACE(e.name);
         panels::record::apply_tree_action(copy, tree::Edit{e.kind, e.node});
@@ -277,6 +282,46 @@ TEST_F(PanelsChapter, TheTreeFigureGoesFoldsAndResetsOnItsCopyAndItsFindBoxLight
     EXPECT_TRUE(live.copy->collapsed.empty());
     EXPECT_EQ(live.copy->current, live.copy->demo.node_at(panels::record::COPY_START));
     EXPECT_EQ(live.find, "E5");
+}
+
+TEST_F(PanelsChapter, TheTreeStoryDragsClicksIntoTheSideLineAndFoldsItAtItsMoments) {
+    const demo::Demo d = demo::Demo::create();
+    panels::record::StoryLayouts layouts;
+    tree::refresh(layouts.open, d.game, {}, d.node_at(0), std::nullopt);
+    tree::refresh(layouts.folded, d.game, {panels::record::story_branch(d)}, d.node_at(0),
+                  std::nullopt);
+
+    const struct {
+        std::size_t step;
+        float fraction;
+        game::NodeKey shown;
+        bool pressed;
+    } moments[] = {
+        {0, 0.05F, d.node_at(3), false},       {0, 0.5F, d.node_at(8), true},
+        {0, 0.95F, d.node_at(12), false},      {1, 0.55F, d.node_at(12), true},
+        {1, 0.56F, d.variation.front(), true}, {1, 0.89F, d.variation.front(), true},
+        {1, 0.91F, d.variation.back(), true},  {1, 0.96F, d.variation.back(), false},
+        {2, 0.35F, d.variation.back(), true},  {3, 0.5F, panels::record::story_branch(d), false},
+    };
+
+    for (const auto& m : moments) {
+        SCOPED_TRACE(::testing::Message() << m.step << " " << m.fraction);
+        const auto s = panels::record::story_frame(d, layouts, m.step, m.fraction);
+        EXPECT_EQ(s.shown, m.shown);
+        EXPECT_EQ(s.pressed, m.pressed);
+        EXPECT_EQ(s.folded, m.step == 3);
+    }
+    // The drag ends on move 12's disc, the second click on the side line's last disc.
+    EXPECT_EQ(panels::record::story_frame(d, layouts, 0, 0.9F).cell.x, 12.0F);
+    const auto last = panels::record::story_frame(d, layouts, 1, 0.9F).cell;
+    for (const auto& c : layouts.open.layout->grid.cells)
+        if (c.node == d.variation.back()) {
+            EXPECT_EQ(last.x, static_cast<float>(c.column));
+            EXPECT_EQ(last.y, static_cast<float>(c.row));
+        }
+    // Folded, the side line has no disc of its own.
+    for (const auto& c : layouts.folded.layout->grid.cells)
+        EXPECT_NE(c.node, d.variation.front());
 }
 
 TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {

@@ -13,3 +13,14 @@ help-panels-tree-live-caption = A copy of the sample game to try: click or drag 
 help-panels-candidates-figure = Rest the pointer on a row to see that move alone on the board, click to keep it, double-click to play it. Leave the example to start again.
 # Caption under the live Summary panel.
 help-panels-summary-figure = The Summary of the sample game. Click a count to choose which moves the arrows walk through.
+
+## The Tree panel's gestures
+
+# Caption of the step that drags along the main line.
+help-panels-tree-story-drag = Press on a disc and drag along the tree: the board follows move by move.
+# Caption of the step that clicks into a variation.
+help-panels-tree-story-variation = Click a disc below the main line to go into that variation.
+# Caption of the step that opens the menu on a disc.
+help-panels-tree-story-menu = Right-click a disc for its menu: Collapse folds away the variations after that move.
+# Caption of the step that shows the folded tree.
+help-panels-tree-story-collapsed = A folded move carries a plus. Double-click it, or choose Expand in its menu, to bring its variations back.

@@ -611,7 +611,7 @@ std::optional<game::NodeKey> tree_strip(ImVec2 min,
                                 .options = areas::TreeOptions{},
                                 .recentre = false,
                                 .accent = settings_sync::chrome_in_force().accent};
-    const tree::TreeAction action = tree_region(lo, hi, id, input);
+    const tree::TreeAction action = tree_region(lo, hi, id, input).action;
     if (const auto* go = std::get_if<tree::GoTo>(&action))
         return go->node;
     return std::nullopt;

@@ -43,9 +43,9 @@ void candidates_figure(const FigureEnv& env, DemoStore& store) {
     const game::NodeKey node = candidates_node(state, demo);
     const float side = std::min(CANDIDATES_BOARD, f.inner_max.y - f.inner_min.y);
     const ImVec2 board_max{f.inner_min.x + side, f.inner_max.y};
-    const auto answer = candidates_region({board_max.x + 14, f.inner_min.y}, f.inner_max,
-                                          "candidates-table", demo.game, demo.analyses, node, env,
-                                          true, state.kept);
+    const auto answer =
+        candidates_region({board_max.x + 14, f.inner_min.y}, f.inner_max, "candidates-table",
+                          demo.game, demo.analyses, node, env, true, state.kept);
     apply_pick(state, demo, {answer.hovered, answer.clicked, answer.double_clicked});
 
     const game::NodeKey shown = candidates_node(state, demo);
@@ -56,8 +56,8 @@ void candidates_figure(const FigureEnv& env, DemoStore& store) {
     request.next_move = true;
     if (state.played) {
         const std::optional<game::Point> at = state.played->point();
-        request.moves.push_back({static_cast<std::uint8_t>(at ? 1 : 0), at ? at->x : std::uint8_t{0},
-                                 at ? at->y : std::uint8_t{0}});
+        request.moves.push_back({static_cast<std::uint8_t>(at ? 1 : 0),
+                                 at ? at->x : std::uint8_t{0}, at ? at->y : std::uint8_t{0}});
         request.move_count = 1;
     } else if (answer.hovered) {
         request.focus_move = answer.hovered;
@@ -80,8 +80,8 @@ void chart_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<ChartState>(analysis_key(AnalysisPanelFigure::Chart, "chart"));
     ChartState& state = found.state;
     const demo::Demo& demo = found.demo;
-    const chart::ChartSeries& series =
-        navigate::chart_series(state.series, demo, env.mistake_classes, *env.settings, state.filter);
+    const chart::ChartSeries& series = navigate::chart_series(
+        state.series, demo, env.mistake_classes, *env.settings, state.filter);
     const std::size_t last = demo.main_line.empty() ? 0 : demo.main_line.size() - 1;
     const std::size_t selected = std::min(state.selected, last);
 

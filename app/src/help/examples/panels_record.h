@@ -98,6 +98,41 @@ void tree_strip(FigureRecordCopy& copy,
 // The copy's nodes the find text lights, in the tree's order (none for a blank text).
 std::vector<game::NodeKey> tree_matches(const FigureRecordCopy& copy, const std::string& find);
 
+// ---- The tree story: the shared sample game's tree with a pointer acting out four gestures.
+
+inline constexpr float STORY_HEIGHT = 290;
+
+// The story's two pictures of the sample game's tree, built once a language: as it is, and
+// with the move its side line branches from folded.
+struct StoryLayouts {
+    std::string language;
+    app::panels::tree::TreeCache open;
+    app::panels::tree::TreeCache folded;
+};
+
+// What the story shows at a step and its fraction: which picture, the node on the board,
+// where the pointer stands in tree cells (column, row) and whether it is pressed.
+struct StoryFrame {
+    bool folded = false;
+    game::NodeKey shown;
+    ImVec2 cell;
+    bool pressed = false;
+};
+
+// Step 0 drags along the main line from move 3 to move 12; step 1 clicks the side line's
+// first disc and then its last; step 2 goes back to the branch disc and right-clicks it (the
+// menu opens at 40 %); step 3 shows the side line folded behind the branch disc.
+StoryFrame story_frame(const demo::Demo& demo,
+                       const StoryLayouts& layouts,
+                       std::size_t step,
+                       float fraction);
+
+// The move the sample game's side line branches from.
+game::NodeKey story_branch(const demo::Demo& demo);
+
+// The story's four step captions.
+std::vector<std::string> tree_story_captions();
+
 // The language the copies are built in.
 std::string language_tag();
 

@@ -24,10 +24,16 @@ void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel) {
     const ImVec2 prev_line_size = layout.PrevLineSize;
     const float base = layout.CurrLineTextBaseOffset;
     const float prev_base = layout.PrevLineTextBaseOffset;
+    // The toolkit's pop takes the window's clip from the painter's stack, which holds the
+    // frame's own clip inside a figure frame: the clip the window had is put back, or every
+    // widget under the frame (a play strip's buttons) would be clipped away from the pointer.
+    ImGuiWindow& window = *ImGui::GetCurrentWindow();
+    const ImRect clip = window.ClipRect;
     ImGui::SetCursorScreenPos(min);
     ImGui::PushClipRect(min, max, true);
     panel();
     ImGui::PopClipRect();
+    window.ClipRect = clip;
     layout.CursorPos = cursor;
     layout.CursorPosPrevLine = prev_line;
     layout.CursorMaxPos = extent;
@@ -38,17 +44,17 @@ void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel) {
     layout.PrevLineTextBaseOffset = prev_base;
 }
 
-app::panels::tree::TreeAction tree_region(ImVec2 min,
-                                          ImVec2 max,
-                                          ImGuiID id,
-                                          const app::panels::tree::TreeInput& input) {
-    app::panels::tree::TreeAction action = app::panels::tree::NoAction{};
+app::panels::tree::TreeResponse tree_region(ImVec2 min,
+                                            ImVec2 max,
+                                            ImGuiID id,
+                                            const app::panels::tree::TreeInput& input) {
+    app::panels::tree::TreeResponse response{app::panels::tree::NoAction{}};
     in_region(min, max, [&] {
         std::optional<game::NodeKey> menu_node;
-        action = app::panels::tree::show(input, {max.x - min.x, max.y - min.y}, id, menu_node, [] {
-                 }).action;
+        response =
+            app::panels::tree::show(input, {max.x - min.x, max.y - min.y}, id, menu_node, [] {});
     });
-    return action;
+    return response;
 }
 
 app::panels::move_info::CandidatesResponse candidates_region(

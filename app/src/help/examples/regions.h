@@ -25,11 +25,11 @@ void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel);
 
 // The Tree panel of `input` in the rectangle; its right-click menu holds the panel's own items
 // only and lasts the frame, so a command chosen there reaches nobody. Answers what the reader
-// did in it.
-app::panels::tree::TreeAction tree_region(ImVec2 min,
-                                          ImVec2 max,
-                                          ImGuiID id,
-                                          const app::panels::tree::TreeInput& input);
+// did in it and where the panel put its cells.
+app::panels::tree::TreeResponse tree_region(ImVec2 min,
+                                            ImVec2 max,
+                                            ImGuiID id,
+                                            const app::panels::tree::TreeInput& input);
 
 // The Candidates panel of the sample game's node in the rectangle, its rows as a Candidates
 // area lists them in the reader's classes and colours, `pinned` lit as if pointed at; shape
