@@ -126,6 +126,24 @@ TEST_F(PanelsChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndAsksNoFrame) {
     each_figure_draws_in_its_height_and_keeps_its_clock(all, captions_of);
 }
 
+TEST_F(PanelsChapter, ACaptionStandsUnderItsFigureEvenWhenARealPanelRunsInside) {
+    for (const Case& c : cases()) {
+        if (c.caption_lines == 0)
+            continue;
+        SCOPED_TRACE(static_cast<int>(c.figure.family) * 100 + c.figure.index);
+        const std::string caption = captions_of(c.figure).back();
+        ui_.pointer(chapter_figures::AWAY, false);
+        frames(c.figure, 2);
+        const access::Node* shown = nullptr;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Text && n.name == caption)
+                shown = &n;
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->bounds);
+        EXPECT_GE(shown->bounds->y, min_.y + c.height);
+    }
+}
+
 TEST_F(PanelsChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     const std::vector<Case> all = cases();
     clicks_all_over_leave_the_program_as_it_was(all);

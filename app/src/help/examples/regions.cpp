@@ -29,11 +29,15 @@ void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel) {
     // widget under the frame (a play strip's buttons) would be clipped away from the pointer.
     ImGuiWindow& window = *ImGui::GetCurrentWindow();
     const ImRect clip = window.ClipRect;
+    // The item drawn last stays the figure's own: a caption under the figure measures its gap
+    // from it, and would otherwise stand under the panel, inside the figure.
+    const ImGuiLastItemData last_item = ImGui::GetCurrentContext()->LastItemData;
     ImGui::SetCursorScreenPos(min);
     ImGui::PushClipRect(min, max, true);
     panel();
     ImGui::PopClipRect();
     window.ClipRect = clip;
+    ImGui::GetCurrentContext()->LastItemData = last_item;
     layout.CursorPos = cursor;
     layout.CursorPosPrevLine = prev_line;
     layout.CursorMaxPos = extent;
@@ -71,18 +75,20 @@ app::panels::move_info::CandidatesResponse candidates_region(
     info::CandidatesResponse response;
     if (max.x <= min.x || max.y <= min.y)
         return response;
-    ImGui::SetCursorScreenPos(min);
-    if (ImGui::BeginChild(id, {max.x - min.x, max.y - min.y}, false,
-                          ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
-        info::CandidatesView view;
-        view.turn = info::turn_at(game, node);
-        for (const ImU32 c : env.board_style.class_colours)
-            view.class_colors.push_back(ui::from_straight(c));
-        view.shape_help = shape_help;
-        view.pinned = pinned;
-        response = info::show(view, info::rows_for_node(game, analyses, node, env.mistake_classes));
-    }
-    ImGui::EndChild();
+    in_region(min, max, [&] {
+        if (ImGui::BeginChild(id, {max.x - min.x, max.y - min.y}, false,
+                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
+            info::CandidatesView view;
+            view.turn = info::turn_at(game, node);
+            for (const ImU32 c : env.board_style.class_colours)
+                view.class_colors.push_back(ui::from_straight(c));
+            view.shape_help = shape_help;
+            view.pinned = pinned;
+            response =
+                info::show(view, info::rows_for_node(game, analyses, node, env.mistake_classes));
+        }
+        ImGui::EndChild();
+    });
     return response;
 }
 

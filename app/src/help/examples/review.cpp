@@ -392,13 +392,15 @@ void summary_scene(const FigureEnv& env,
     const kit::Frame f = kit::begin_frame(height);
     const float width = std::min(f.inner_max.x - f.inner_min.x, 380.0F);
     const float left = (f.inner_min.x + f.inner_max.x - width) / 2;
-    ImGui::SetCursorScreenPos({left, f.inner_min.y});
-    if (ImGui::BeginChild("summary-panel", {std::max(width, 1.0F), f.inner_max.y - f.inner_min.y},
-                          false, ImGuiWindowFlags_NoBackground)) {
-        app::panels::summary::show(in, filter, ImGui::GetContentRegionAvail(),
-                                   ImGui::GetID("summary-body"));
-    }
-    ImGui::EndChild();
+    in_region({left, f.inner_min.y}, f.inner_max, [&] {
+        if (ImGui::BeginChild("summary-panel",
+                              {std::max(width, 1.0F), f.inner_max.y - f.inner_min.y}, false,
+                              ImGuiWindowFlags_NoBackground)) {
+            app::panels::summary::show(in, filter, ImGui::GetContentRegionAvail(),
+                                       ImGui::GetID("summary-body"));
+        }
+        ImGui::EndChild();
+    });
     kit::end_frame();
     kept.filter = filter;
 }
