@@ -70,6 +70,8 @@ protected:
             out.push_back({record(panels::place_byte(e)), panels::record::PLACE_HEIGHT});
         out.push_back({record(RecordPanelFigure::Tree), panels::record::TREE_HEIGHT + row, 0, 3});
         out.push_back({record(RecordPanelFigure::TreeStory), panels::record::STORY_HEIGHT, 4});
+        out.push_back(
+            {record(RecordPanelFigure::MoveControls), panels::record::CONTROLS_HEIGHT, 0, 2});
         for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
             out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
         out.push_back(
@@ -340,6 +342,57 @@ TEST_F(PanelsChapter, TheTreeStoryDragsClicksIntoTheSideLineAndFoldsItAtItsMomen
     // Folded, the side line has no disc of its own.
     for (const auto& c : layouts.folded.layout->grid.cells)
         EXPECT_NE(c.node, d.variation.front());
+}
+
+TEST(PanelsFigures, TheMoveControlsRowMovesTheFiguresOwnPositionAsTheProgramsRowWould) {
+    using input::actions::Action;
+    using Asked = app::panels::move_controls::MoveControlsRequests;
+    const std::vector<std::size_t> findings{5, 6, 12, 20};
+    constexpr std::size_t LAST = 24;
+
+    const struct {
+        const char* name;
+        std::size_t from;
+        Asked asked;
+        std::size_t to;
+    } cases[] = {
+        {"next on the last move", LAST, {.commands = {Action::StepForward}}, LAST},
+        {"back at the start", 0, {.commands = {Action::StepBack}}, 0},
+        {"ten forward near the end", 20, {.commands = {Action::StepForward10}}, LAST},
+        {"ten back near the start", 4, {.commands = {Action::StepBack10}}, 0},
+        {"start and end", 9, {.commands = {Action::GoEnd}}, LAST},
+        // Before the next finding; from there the next goes on past it, not onto it.
+        {"next finding", 6, {.commands = {Action::NextMistake}}, 11},
+        {"the following finding", 11, {.commands = {Action::NextMistake}}, 19},
+        {"no finding ahead", 20, {.commands = {Action::NextMistake}}, 20},
+        {"previous finding", 11, {.commands = {Action::PrevMistake}}, 5},
+        // Both from the same move; the later wins.
+        {"two at once", 10, {.commands = {Action::StepForward10, Action::StepBack}}, 9},
+        {"a typed move past the end", 3, {.go_to_move = 99}, LAST},
+        {"finding number 0 counts as 1", 17, {.go_to_finding = 0u}, 4},
+        {"a finding number past the list", 17, {.go_to_finding = 9u}, 17},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panels::record::ControlsLive s;
+        s.move = c.from;
+        panels::record::apply_controls(s, c.asked, findings, LAST, 0);
+        EXPECT_EQ(s.move, c.to);
+    }
+    // Autoplay: a move each interval, then off on the last move.
+    panels::record::ControlsLive s;
+    EXPECT_EQ(s.move, panels::record::CONTROLS_START);
+    s.move = LAST - 1;
+    panels::record::apply_controls(s, {.commands = {Action::ToggleAutoplay}}, findings, LAST, 10);
+    EXPECT_TRUE(s.autoplay);
+    panels::record::autoplay_step(s, LAST, 10.5, 1.0);
+    EXPECT_EQ(s.move, LAST - 1);
+    panels::record::autoplay_step(s, LAST, 11.0, 1.0);
+    EXPECT_EQ(s.move, LAST);
+    EXPECT_TRUE(s.autoplay);
+    panels::record::autoplay_step(s, LAST, 12.0, 1.0);
+    EXPECT_FALSE(s.autoplay);
 }
 
 TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {

@@ -24,3 +24,8 @@ help-panels-tree-story-variation = Click a disc below the main line to go into t
 help-panels-tree-story-menu = Right-click a disc for its menu: Collapse folds away the variations after that move.
 # Caption of the step that shows the folded tree.
 help-panels-tree-story-collapsed = A folded move carries a plus. Double-click it, or choose Expand in its menu, to bring its variations back.
+
+## The Move Controls panel
+
+# Caption under the live Move Controls row.
+help-panels-move-controls-live-caption = The real row on the sample game: step, jump ten moves, type a move number, play it with Autoplay, walk the findings and choose which ones with the filter. Your own game does not move.

@@ -253,6 +253,38 @@ void tree_story_figure(const FigureEnv& env, DemoStore& store) {
         });
 }
 
+// ---- The Move Controls figure.
+
+void controls_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<ControlsLive>(
+        record_key(RecordPanelFigure::MoveControls, "controls-live"));
+    ControlsLive& state = found.state;
+    const demo::Demo& demo = found.demo;
+    const std::size_t last = demo.main_line.size() - 1;
+    const double now = ImGui::GetTime();
+    autoplay_step(state, last, now,
+                  static_cast<double>(env.settings->ui.autoplay_interval_ms) / 1000);
+    if (state.autoplay)
+        store.request_repaint(0.1);
+    const auto& series = navigate::chart_series(state.series, demo, env.mistake_classes,
+                                                *env.settings, state.filter);
+    const std::vector<std::size_t> findings = navigate::finding_moves(series, 0, series.size());
+    const std::size_t shown = std::min(state.move, last);
+
+    const kit::Frame f = kit::begin_frame(CONTROLS_HEIGHT);
+    const ImVec2 strip_max{f.inner_max.x, f.inner_min.y + CONTROLS_STRIP};
+    ImGui::GetWindowDrawList()->AddRect(f.inner_min, strip_max, ImGui::GetColorU32(ImGuiCol_Border),
+                                        4);
+    const auto asked = navigate::controls_row(
+        f.inner_min, strip_max, ImGui::GetID("controls"), env, demo, demo.node_at(shown),
+        navigate::findings_summary(series, shown), state.autoplay, state.filter);
+    (void)board::figure_board({f.inner_min.x, strip_max.y + STRIP_GAP}, f.inner_max, demo.game,
+                              demo.analyses, demo.node_at(shown), env, true, true);
+    kit::end_frame();
+    app::board::figure_caption(i18n::tr("help-panels-move-controls-live-caption"));
+    apply_controls(state, asked, findings, last, now);
+}
+
 // ---- The place maps.
 
 void place_figure(areas::Editor editor) {
@@ -355,6 +387,75 @@ std::vector<game::NodeKey> tree_matches(const FigureRecordCopy& copy, const std:
     return app::search::find_matches(copy.demo.game, nodes, find);
 }
 
+void apply_controls(ControlsLive& state,
+                    const app::panels::move_controls::MoveControlsRequests& asked,
+                    std::span<const std::size_t> findings,
+                    std::size_t last,
+                    double now) {
+    using input::actions::Action;
+    const std::size_t m = std::min(state.move, last);
+    for (const Action a : asked.commands) {
+        switch (a) {
+            case Action::StepForward:
+                state.move = std::min(m + 1, last);
+                break;
+            case Action::StepBack:
+                state.move = m == 0 ? 0 : m - 1;
+                break;
+            case Action::StepForward10:
+                state.move = std::min(m + 10, last);
+                break;
+            case Action::StepBack10:
+                state.move = m < 10 ? 0 : m - 10;
+                break;
+            case Action::GoStart:
+                state.move = 0;
+                break;
+            case Action::GoEnd:
+                state.move = last;
+                break;
+            case Action::ToggleAutoplay:
+                state.autoplay = !state.autoplay;
+                state.last_step = now;
+                break;
+            case Action::NextMistake: {
+                // The position before the next finding that lies ahead of the next move.
+                const auto next = std::find_if(findings.begin(), findings.end(),
+                                               [&](std::size_t f) { return f > m + 1; });
+                if (next != findings.end())
+                    state.move = *next - 1;
+                break;
+            }
+            case Action::PrevMistake: {
+                const auto before = std::find_if(findings.rbegin(), findings.rend(),
+                                                 [&](std::size_t f) { return f - 1 < m; });
+                if (before != findings.rend())
+                    state.move = *before - 1;
+                break;
+            }
+            default:
+                break;
+        }
+    }
+    if (asked.go_to_move)
+        state.move = std::min(static_cast<std::size_t>(std::max(*asked.go_to_move, 0)), last);
+    if (asked.go_to_finding) {
+        const std::size_t j = std::max<std::uint32_t>(*asked.go_to_finding, 1);
+        if (j <= findings.size())
+            state.move = findings[j - 1] == 0 ? 0 : findings[j - 1] - 1;
+    }
+}
+
+void autoplay_step(ControlsLive& state, std::size_t last, double now, double interval_seconds) {
+    if (!state.autoplay || now - state.last_step < interval_seconds)
+        return;
+    state.last_step = now;
+    if (state.move < last)
+        ++state.move;
+    else
+        state.autoplay = false;
+}
+
 game::NodeKey story_branch(const demo::Demo& demo) {
     MORIV_ASSERT(!demo.variation.empty() && "a variation has a parent");
     const auto parent = demo.game.entry(demo.variation.front()).parent();
@@ -415,6 +516,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case RecordPanelFigure::TreeStory:
             tree_story_figure(env, store);
             return;
+        case RecordPanelFigure::MoveControls:
+            controls_figure(env, store);
+            return;
         default:
             figure_to_come(index, env, store);
             return;
@@ -434,6 +538,8 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {i18n::tr("help-panels-tree-reset"), i18n::tr("help-panels-tree-live-caption")};
         case RecordPanelFigure::TreeStory:
             return tree_story_captions();
+        case RecordPanelFigure::MoveControls:
+            return {i18n::tr("help-panels-move-controls-live-caption")};
         default:
             return {};
     }

@@ -16,11 +16,14 @@
 #include <imgui.h>
 
 #include "moriv/game/history.h"
+#include "moriv/review/classes.h"
 
 #include "area_options.h"
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
+#include "help/examples/navigate.h"
 #include "help/examples/store.h"
+#include "panels/move_controls/panel.h"
 #include "panels/tree/cache.h"
 #include "panels/tree/panel.h"
 
@@ -132,6 +135,34 @@ game::NodeKey story_branch(const demo::Demo& demo);
 
 // The story's four step captions.
 std::vector<std::string> tree_story_captions();
+
+// ---- The Move Controls figure: the real row over the sample game at the figure's own move.
+
+inline constexpr float CONTROLS_HEIGHT = 280;
+inline constexpr float CONTROLS_STRIP = 30;
+inline constexpr std::size_t CONTROLS_START = 14;
+
+struct ControlsLive {
+    moriv::review::FindingsFilter filter;
+    navigate::SeriesCache series;
+    std::size_t move = CONTROLS_START;  // an index of the main line, the start 0
+    double last_step = 0;               // when autoplay last stepped, on the toolkit's clock
+    bool autoplay = false;
+};
+
+// What the row asked, applied to the figure's move: each button from the move the row was
+// drawn for (so of two in one frame the later wins), then a typed move number, then a chosen
+// finding (the position before it); Autoplay starts or stops at `now`. `findings` are the main
+// line's indices of the findings kept, ascending.
+void apply_controls(ControlsLive& state,
+                    const app::panels::move_controls::MoveControlsRequests& asked,
+                    std::span<const std::size_t> findings,
+                    std::size_t last,
+                    double now);
+
+// One autoplay step when the interval has passed since the last: the next move, or off at the
+// end of the line.
+void autoplay_step(ControlsLive& state, std::size_t last, double now, double interval_seconds);
 
 // The language the copies are built in.
 std::string language_tag();
