@@ -79,6 +79,8 @@ protected:
         out.push_back({analysis(AnalysisPanelFigure::Chart), panels::analysis::CHART_HEIGHT, 0, 1});
         out.push_back(
             {analysis(AnalysisPanelFigure::Summary), panels::analysis::SUMMARY_HEIGHT, 0, 2});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::ChartStory), panels::analysis::CHART_STORY_HEIGHT, 5});
         return out;
     }
 
@@ -393,6 +395,38 @@ TEST(PanelsFigures, TheMoveControlsRowMovesTheFiguresOwnPositionAsTheProgramsRow
     EXPECT_TRUE(s.autoplay);
     panels::record::autoplay_step(s, LAST, 12.0, 1.0);
     EXPECT_FALSE(s.autoplay);
+}
+
+TEST(PanelsFigures, TheChartStoryClicksDragsZoomsAndShowsTheWholeGameAtItsMoments) {
+    using panels::analysis::chart_story_frame;
+    constexpr std::size_t COUNT = 25;  // the sample game's line: the start and 24 moves
+    EXPECT_EQ(chart_story_frame(0, 0.0F, COUNT).selected, 14u);
+    EXPECT_EQ(chart_story_frame(0, 0.0F, COUNT).pointer, 3.0F);
+    EXPECT_EQ(chart_story_frame(0, 0.51F, COUNT).selected, 8u);
+    // The drag: the board follows the pointer one move at a time from 8 to 20.
+    std::size_t was = 8;
+    for (float p = 0; p < 1; p += 0.01F) {
+        const auto s = chart_story_frame(1, p, COUNT);
+        EXPECT_TRUE(s.selected == was || s.selected == was + 1) << p;
+        was = s.selected;
+        EXPECT_EQ(s.first, 0.0F);
+    }
+    EXPECT_EQ(was, 20u);
+    // The zoom narrows to a window about 2.2 times in that still shows move 15.
+    const auto in = chart_story_frame(2, 0.95F, COUNT);
+    EXPECT_NEAR(in.last - in.first, 24.0F / 2.2F, 0.01F);
+    EXPECT_LT(in.first, 15.0F);
+    EXPECT_GT(in.last, 15.0F);
+    EXPECT_EQ(chart_story_frame(2, 0.1F, COUNT).last, 24.0F);
+    // The double click: zoomed through the first press, the whole game from the second.
+    EXPECT_EQ(chart_story_frame(3, 0.38F, COUNT).first, in.first);
+    EXPECT_TRUE(chart_story_frame(3, 0.38F, COUNT).pressed);
+    EXPECT_EQ(chart_story_frame(3, 0.52F, COUNT).first, 0.0F);
+    EXPECT_EQ(chart_story_frame(4, 0.6F, COUNT).selected, 14u);
+    // A short line shows whole in both windows.
+    const auto short_line = chart_story_frame(2, 0.95F, 8);
+    EXPECT_EQ(short_line.first, 0.0F);
+    EXPECT_EQ(short_line.last, 7.0F);
 }
 
 TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {

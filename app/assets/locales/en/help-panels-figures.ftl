@@ -29,3 +29,16 @@ help-panels-tree-story-collapsed = A folded move carries a plus. Double-click it
 
 # Caption under the live Move Controls row.
 help-panels-move-controls-live-caption = The real row on the sample game: step, jump ten moves, type a move number, play it with Autoplay, walk the findings and choose which ones with the filter. Your own game does not move.
+
+## The chart's gestures
+
+# Caption of the step that clicks a move on the chart.
+help-panels-chart-story-click = Click on the chart to go to that move.
+# Caption of the step that drags along the chart.
+help-panels-chart-story-drag = Drag along the chart: the board follows move by move.
+# Caption of the step that zooms with the wheel.
+help-panels-chart-story-zoom = Turn the wheel over the chart to zoom in about the pointer.
+# Caption of the step that double-clicks the chart.
+help-panels-chart-story-whole = Double-click the chart to see the whole game again.
+# Caption of the step that clicks a finding's mark.
+help-panels-chart-story-strip = Click a mark on the strip under the chart to go to the position the finding was played from.

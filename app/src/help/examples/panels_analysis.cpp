@@ -1,6 +1,7 @@
 #include "help/examples/panels_analysis.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <imgui.h>
 
@@ -12,10 +13,12 @@
 #include "help/examples/panels_place.h"
 #include "help/examples/regions.h"
 #include "i18n/i18n.h"
+#include "panels/chart/scale.h"
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 #include "settings/settings.h"
 #include "ui/premul_colour.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::help::examples::panels::analysis {
 namespace {
@@ -130,6 +133,70 @@ void chart_figure(const FigureEnv& env, DemoStore& store) {
     app::board::figure_caption(i18n::tr("help-panels-chart-figure"));
 }
 
+// ---- Chart story.
+
+float smooth(float x) {
+    x = std::clamp(x, 0.0F, 1.0F);
+    return x * x * (3 - 2 * x);
+}
+
+void chart_story_figure(const FigureEnv& env, DemoStore& store) {
+    auto found = store.get_or_build<navigate::SeriesCache>(
+        analysis_key(AnalysisPanelFigure::ChartStory, "chart_story"));
+    const demo::Demo& demo = found.demo;
+    const chart::ChartSeries& series =
+        navigate::chart_series(found.state, demo, env.mistake_classes, *env.settings);
+    const std::vector<std::string> captions = chart_story_captions();
+    kit::animated_figure(
+        store, analysis_key(AnalysisPanelFigure::ChartStory, "story"), CHART_STORY_HEIGHT,
+        captions.size(), captions, [&](const anim::StepAt& at, const kit::Frame& f) {
+            const ChartStoryFrame s = chart_story_frame(at.step, at.fraction, series.size());
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            const float side = std::min(CHART_BOARD, f.inner_max.y - f.inner_min.y);
+            const game::NodeKey shown = demo.node_at(s.selected);
+            if (board::figure_board(f.inner_min, {f.inner_min.x + side, f.inner_max.y}, demo.game,
+                                    demo.analyses, shown, env, true, true))
+                navigate::move_label(painter, f.inner_min, demo.game, shown);
+            const ImVec2 lo{f.inner_min.x + side + 14, f.inner_min.y};
+            if (lo.x >= f.inner_max.x)
+                return;
+            // The chart shows exactly the story's window: its remembered zoom is set every
+            // frame, so the reader's wheel over it has no lasting effect.
+            const ImGuiID id = ImGui::GetID("story-chart");
+            ImGui::PushID(static_cast<int>(id));
+            const ImGuiID zoom = ImGui::GetID("chart_zoom");
+            ImGui::PopID();
+            ui_state::store(
+                ImGui::GetCurrentContext(), zoom,
+                chart::render::ChartZoom{s.first, s.last, static_cast<std::uint32_t>(series.size()),
+                                         static_cast<std::uint32_t>(s.selected)});
+            areas::ChartView view;
+            view.measure_buttons = false;
+            view.legend = false;
+            view.hover_position = false;
+            chart::render::ChartResponse drawn;
+            in_region(lo, f.inner_max, [&] {
+                drawn = chart_panel(lo, f.inner_max, id, series, env, view, s.selected,
+                                    areas::ChartMeasure::Points);
+            });
+            if (!drawn.strip)
+                return;
+            const chart::Rect& strip = *drawn.strip;
+            const float x = strip.left + (strip.right - strip.left) * (s.pointer - s.first) /
+                                             std::max(s.last - s.first, 1.0F);
+            const float y =
+                at.step == 4 ? strip.top + 0.3F * (strip.bottom - strip.top) : strip.top - 40;
+            anim::draw_pointer(painter, x, y, s.pressed);
+            if (at.step == 2) {
+                const bool turning = at.fraction > 0.2F && at.fraction < 0.9F;
+                anim::draw_mouse(painter, x + 30, y - 8,
+                                 static_cast<std::uint8_t>(turning ? anim::MouseKind::WheelTurning
+                                                                   : anim::MouseKind::Idle),
+                                 at.fraction);
+            }
+        });
+}
+
 // ---- Summary.
 
 void summary_figure(const FigureEnv& env, DemoStore& store) {
@@ -165,6 +232,56 @@ void apply_pick(CandidatesState& state, const demo::Demo& demo, const Candidates
     }
 }
 
+ChartStoryFrame chart_story_frame(std::size_t step, float p, std::size_t count) {
+    const float last = static_cast<float>(count > 0 ? count - 1 : 0);
+    const auto clamped = [&](std::size_t i) {
+        return std::min(i, count > 0 ? count - 1 : 0);
+    };
+    // The zoomed window: 2.2 times in, move 15 at the same share of the width as in the whole.
+    const float width = last / 2.2F;
+    const float z = count > 1 ? std::min(1.0F, 15.0F / std::max(last, 1.0F)) : 0.5F;
+    const chart::render::ViewRange zoomed = chart::render::clamp_view(
+        15 - width * z, 15 - width * z + width, static_cast<std::uint32_t>(count));
+    ChartStoryFrame out{.selected = clamped(20), .first = 0, .last = last, .pointer = 15};
+    switch (step) {
+        case 0:
+            out.selected = clamped(p > 0.5F ? 8 : 14);
+            out.pointer = 3 + 5 * smooth(p / 0.4F);
+            out.pressed = p > 0.45F && p < 0.6F;
+            break;
+        case 1:
+            out.pointer = 8 + 12 * smooth((p - 0.2F) / 0.65F);
+            out.selected = clamped(static_cast<std::size_t>(std::lround(out.pointer)));
+            out.pressed = p > 0.15F && p < 0.9F;
+            break;
+        case 2: {
+            const float k = smooth((p - 0.2F) / 0.7F);
+            out.first = k * zoomed.start;
+            out.last = last + k * (zoomed.end - last);
+            break;
+        }
+        case 3:
+            if (smooth((p - 0.4F) / 0.2F) <= 0.5F) {
+                out.first = zoomed.start;
+                out.last = zoomed.end;
+            }
+            out.pressed = (p > 0.35F && p < 0.42F) || (p > 0.47F && p < 0.54F);
+            break;
+        default:
+            out.selected = clamped(p > 0.5F ? 14 : 20);
+            out.pointer = 20 - 5 * smooth(p / 0.4F);
+            out.pressed = p > 0.45F && p < 0.6F;
+            break;
+    }
+    return out;
+}
+
+std::vector<std::string> chart_story_captions() {
+    return {i18n::tr("help-panels-chart-story-click"), i18n::tr("help-panels-chart-story-drag"),
+            i18n::tr("help-panels-chart-story-zoom"), i18n::tr("help-panels-chart-story-whole"),
+            i18n::tr("help-panels-chart-story-strip")};
+}
+
 rv::FindingsFilter summary_start() {
     return {rv::FindingsKind::Class, 1, 0};
 }
@@ -187,9 +304,11 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case AnalysisPanelFigure::Summary:
             summary_figure(env, store);
             return;
+        case AnalysisPanelFigure::ChartStory:
+            chart_story_figure(env, store);
+            return;
         case AnalysisPanelFigure::Board:
         case AnalysisPanelFigure::BoardStory:
-        case AnalysisPanelFigure::ChartStory:
         case AnalysisPanelFigure::Graph:
             figure_to_come(index, env, store);
             return;
@@ -212,6 +331,8 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {i18n::tr("help-panels-chart-figure")};
         case AnalysisPanelFigure::Summary:
             return {i18n::tr("help-panels-summary-figure")};
+        case AnalysisPanelFigure::ChartStory:
+            return chart_story_captions();
         default:
             return {};
     }

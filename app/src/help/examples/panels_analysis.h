@@ -78,6 +78,28 @@ struct ChartState {
     bool menu_on_strip = false;
 };
 
+// ---- The chart story: the chart's gestures acted out over the sample game's chart.
+
+inline constexpr float CHART_STORY_HEIGHT = 220;
+
+// One moment of the story: the move selected, the moves the chart shows, where the pointer
+// stands (in moves) and whether it is pressed.
+struct ChartStoryFrame {
+    std::size_t selected = 0;
+    float first = 0;
+    float last = 0;
+    float pointer = 0;
+    bool pressed = false;
+};
+
+// Step 0 clicks move 8; step 1 drags from 8 to 20 with the board following; step 2 zooms in
+// about move 15; step 3 double-clicks back to the whole game; step 4 clicks a finding's mark,
+// which takes the board to the position before it. `count` is the series' length.
+ChartStoryFrame chart_story_frame(std::size_t step, float fraction, std::size_t count);
+
+// The story's five step captions.
+std::vector<std::string> chart_story_captions();
+
 // The Summary figure's first count: Black's moves of the second worst class.
 moriv::review::FindingsFilter summary_start();
 
