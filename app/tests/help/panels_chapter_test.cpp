@@ -81,6 +81,8 @@ protected:
             {analysis(AnalysisPanelFigure::Summary), panels::analysis::SUMMARY_HEIGHT, 0, 2});
         out.push_back(
             {analysis(AnalysisPanelFigure::ChartStory), panels::analysis::CHART_STORY_HEIGHT, 5});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::BoardStory), panels::analysis::BOARD_STORY_HEIGHT, 4});
         return out;
     }
 
@@ -395,6 +397,29 @@ TEST(PanelsFigures, TheMoveControlsRowMovesTheFiguresOwnPositionAsTheProgramsRow
     EXPECT_TRUE(s.autoplay);
     panels::record::autoplay_step(s, LAST, 12.0, 1.0);
     EXPECT_FALSE(s.autoplay);
+}
+
+TEST(PanelsFigures, TheBoardStoryShowsEachGesturesPositionsInTurn) {
+    i18n::set_locales({"en"});
+    const demo::Demo d = demo::Demo::create();
+    using panels::analysis::board_story_node;
+    // Each step starts on move 14 but the last, which starts on move 22.
+    for (std::size_t step = 0; step < 3; ++step)
+        EXPECT_EQ(board_story_node(d, step, 0), d.node_at(14)) << step;
+    EXPECT_EQ(board_story_node(d, 3, 0), d.node_at(22));
+    EXPECT_EQ(board_story_node(d, 0, 0.5F), d.variation.front());
+    EXPECT_EQ(board_story_node(d, 2, 0.5F), d.variation.back());
+    EXPECT_EQ(board_story_node(d, 3, 0.6F), d.node_at(15));
+    // The wheel walks back a move a notch, from 14 to 10.
+    std::size_t at = 14;
+    for (float p = 0; p < 1; p += 0.01F) {
+        const game::NodeKey n = board_story_node(d, 1, p);
+        const auto i = static_cast<std::size_t>(
+            std::find(d.main_line.begin(), d.main_line.end(), n) - d.main_line.begin());
+        EXPECT_TRUE(i == at || i + 1 == at) << p;
+        at = i;
+    }
+    EXPECT_EQ(at, 10u);
 }
 
 TEST(PanelsFigures, TheChartStoryClicksDragsZoomsAndShowsTheWholeGameAtItsMoments) {

@@ -42,3 +42,14 @@ help-panels-chart-story-zoom = Turn the wheel over the chart to zoom in about th
 help-panels-chart-story-whole = Double-click the chart to see the whole game again.
 # Caption of the step that clicks a finding's mark.
 help-panels-chart-story-strip = Click a mark on the strip under the chart to go to the position the finding was played from.
+
+## The board's gestures
+
+# Caption of the step that clicks a candidate.
+help-panels-board-story-click = A click on a candidate plays the engine's move; here it is a move the game already has, so the board goes there.
+# Caption of the step that turns the wheel.
+help-panels-board-story-wheel = The wheel steps through the game, one move per notch: up goes back.
+# Caption of the step that middle-clicks a candidate.
+help-panels-board-story-middle = A middle click on a candidate adds its line to the game as a variation and goes to its end.
+# Caption of the step that Shift-clicks a stone.
+help-panels-board-story-shift = Shift and a click on a stone goes back to the move that played it.

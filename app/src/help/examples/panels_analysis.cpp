@@ -5,6 +5,10 @@
 
 #include <imgui.h>
 
+#include "moriv/game/geometry.h"
+#include "moriv/review/analyses.h"
+#include "moriv/review/analysis.h"
+
 #include "areas.h"
 #include "board/figure.h"
 #include "help/examples/board_views.h"
@@ -133,12 +137,89 @@ void chart_figure(const FigureEnv& env, DemoStore& store) {
     app::board::figure_caption(i18n::tr("help-panels-chart-figure"));
 }
 
-// ---- Chart story.
-
 float smooth(float x) {
     x = std::clamp(x, 0.0F, 1.0F);
     return x * x * (3 - 2 * x);
 }
+
+// ---- Board story.
+
+// The point of the best candidate after move 14; none without one, or for a pass.
+std::optional<game::Point> best_point(const demo::Demo& demo) {
+    const rv::NodeAnalysis* a = rv::analysis_of(demo.analyses, demo.node_at(START_MOVE));
+    const rv::Candidate* best = a != nullptr ? rv::best_candidate(*a) : nullptr;
+    return best != nullptr ? best->mv.point() : std::nullopt;
+}
+
+void board_story_figure(const FigureEnv& env, DemoStore& store) {
+    const demo::Demo& demo = store.demo_only();
+    const std::vector<std::string> captions = board_story_captions();
+    const std::optional<game::Point> best = best_point(demo);
+    kit::animated_figure(
+        store, analysis_key(AnalysisPanelFigure::BoardStory, "board_story"), BOARD_STORY_HEIGHT,
+        captions.size(), captions, [&](const anim::StepAt& at, const kit::Frame& f) {
+            ImDrawList& painter = *ImGui::GetWindowDrawList();
+            const float p = at.fraction;
+            const float width = f.max.x - f.min.x;
+            const ImVec2 lo{f.min.x + 0.2F * width, f.min.y + 6};
+            const ImVec2 hi{f.max.x - 0.2F * width, f.max.y - 6};
+            const game::NodeKey shown = board_story_node(demo, at.step, p);
+            const auto geometry =
+                board::figure_board(lo, hi, demo.game, demo.analyses, shown, env, true, true);
+            if (!geometry)
+                return;
+            navigate::move_label(painter, lo, demo.game, shown);
+            const auto centre = [&](game::Point pt) {
+                const game::Vec2 c = game::geometry::point_center(*geometry, pt);
+                return ImVec2{c.x, c.y};
+            };
+            std::optional<ImVec2> target;
+            float travelled = smooth(p / 0.35F);
+            if (at.step == 1) {
+                if (best)
+                    target = centre({2, 6});
+                travelled = smooth(p / 0.2F);
+            } else if (at.step == 3) {
+                const auto move = demo.game.node_move(demo.node_at(15));
+                if (move && move->point())
+                    target = ImVec2{centre(*move->point()).x + 3, centre(*move->point()).y + 3};
+            } else if (best) {
+                target = ImVec2{centre(*best).x + 3, centre(*best).y + 3};
+            }
+            if (!target)
+                return;
+            const ImVec2 start{f.max.x - 60, f.max.y - 40};
+            const ImVec2 at_now{start.x + travelled * (target->x - start.x),
+                                start.y + travelled * (target->y - start.y)};
+            const bool press = p > 0.38F && p < 0.48F;
+            anim::draw_pointer(painter, at_now.x, at_now.y, press && at.step != 2);
+            const ImVec2 device{f.max.x - 44, f.min.y + 40};
+            switch (at.step) {
+                case 0:
+                    anim::draw_mouse(painter, device.x, device.y,
+                                     static_cast<std::uint8_t>(anim::MouseKind::Idle), 0);
+                    break;
+                case 1:
+                    anim::draw_mouse(
+                        painter, device.x, device.y,
+                        static_cast<std::uint8_t>(p > 0.2F ? anim::MouseKind::WheelTurning
+                                                           : anim::MouseKind::Idle),
+                        p);
+                    break;
+                case 2:
+                    anim::draw_mouse(painter, device.x, device.y,
+                                     static_cast<std::uint8_t>(press ? anim::MouseKind::WheelPressed
+                                                                     : anim::MouseKind::Idle),
+                                     0);
+                    break;
+                default:
+                    anim::draw_key_cap(painter, device.x, device.y, "Shift", p > 0.3F && p < 0.5F);
+                    break;
+            }
+        });
+}
+
+// ---- Chart story.
 
 void chart_story_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<navigate::SeriesCache>(
@@ -232,6 +313,27 @@ void apply_pick(CandidatesState& state, const demo::Demo& demo, const Candidates
     }
 }
 
+game::NodeKey board_story_node(const demo::Demo& demo, std::size_t step, float p) {
+    const game::NodeKey n14 = demo.node_at(START_MOVE);
+    switch (step) {
+        case 0:
+            return p > 0.45F && !demo.variation.empty() ? demo.variation.front() : n14;
+        case 1: {
+            const auto k = std::lround(4 * smooth((p - 0.2F) / 0.7F));
+            return demo.node_at(START_MOVE - static_cast<std::size_t>(k));
+        }
+        case 2:
+            return p > 0.45F && !demo.variation.empty() ? demo.variation.back() : n14;
+        default:
+            return demo.node_at(p > 0.5F ? 15 : 22);
+    }
+}
+
+std::vector<std::string> board_story_captions() {
+    return {i18n::tr("help-panels-board-story-click"), i18n::tr("help-panels-board-story-wheel"),
+            i18n::tr("help-panels-board-story-middle"), i18n::tr("help-panels-board-story-shift")};
+}
+
 ChartStoryFrame chart_story_frame(std::size_t step, float p, std::size_t count) {
     const float last = static_cast<float>(count > 0 ? count - 1 : 0);
     const auto clamped = [&](std::size_t i) {
@@ -307,8 +409,10 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case AnalysisPanelFigure::ChartStory:
             chart_story_figure(env, store);
             return;
-        case AnalysisPanelFigure::Board:
         case AnalysisPanelFigure::BoardStory:
+            board_story_figure(env, store);
+            return;
+        case AnalysisPanelFigure::Board:
         case AnalysisPanelFigure::Graph:
             figure_to_come(index, env, store);
             return;
@@ -333,6 +437,8 @@ std::vector<std::string> captions(std::uint8_t index) {
             return {i18n::tr("help-panels-summary-figure")};
         case AnalysisPanelFigure::ChartStory:
             return chart_story_captions();
+        case AnalysisPanelFigure::BoardStory:
+            return board_story_captions();
         default:
             return {};
     }

@@ -78,6 +78,18 @@ struct ChartState {
     bool menu_on_strip = false;
 };
 
+// ---- The board story: the board's pointer gestures acted out on the sample game.
+
+inline constexpr float BOARD_STORY_HEIGHT = 300;
+
+// The node the story's board shows: step 0 clicks the best candidate of move 14 (the side
+// line's first move), step 1 wheels back from move 14 to move 10, step 2 middle-clicks and
+// goes to the side line's end, step 3 Shift-clicks a stone of move 15 from move 22.
+game::NodeKey board_story_node(const demo::Demo& demo, std::size_t step, float fraction);
+
+// The story's four step captions.
+std::vector<std::string> board_story_captions();
+
 // ---- The chart story: the chart's gestures acted out over the sample game's chart.
 
 inline constexpr float CHART_STORY_HEIGHT = 220;
