@@ -1,6 +1,7 @@
 #include "help/examples/panels_analysis.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 #include <imgui.h>
@@ -168,7 +169,18 @@ void board_story_figure(const FigureEnv& env, DemoStore& store) {
                 board::figure_board(lo, hi, demo.game, demo.analyses, shown, env, true, true);
             if (!geometry)
                 return;
-            navigate::move_label(painter, lo, demo.game, shown);
+            // The tag naming the move, white on a dark tab at the board's own corner (the
+            // board stands square in the middle of its area).
+            const float board_side = std::min(hi.x - lo.x, hi.y - lo.y);
+            const std::string tag =
+                i18n::tr("help-navigate-try-move",
+                         {{"n", static_cast<double>(demo.game.entry(shown).move_number())}});
+            const ImVec2 text_at{(lo.x + hi.x - board_side) / 2 + 8, lo.y + 2};
+            const ImVec2 size = ImGui::GetFont()->CalcTextSizeA(12, FLT_MAX, 0, tag.c_str());
+            painter.AddRectFilled({text_at.x - 6, text_at.y - 3},
+                                  {text_at.x + size.x + 6, text_at.y + size.y + 3},
+                                  IM_COL32(0, 0, 0, 0xAA), 4);
+            painter.AddText(ImGui::GetFont(), 12, text_at, IM_COL32_WHITE, tag.c_str());
             const auto centre = [&](game::Point pt) {
                 const game::Vec2 c = game::geometry::point_center(*geometry, pt);
                 return ImVec2{c.x, c.y};
