@@ -454,6 +454,26 @@ TEST(PanelsFigures, TheChartStoryClicksDragsZoomsAndShowsTheWholeGameAtItsMoment
     EXPECT_EQ(short_line.last, 7.0F);
 }
 
+TEST_F(PanelsChapter, ALanguageChangeGivesTheTreeFigureAFreshCopyInTheNewLanguage) {
+    const HelpFigure fig = record(RecordPanelFigure::Tree);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    panels::record::TreeLive& live = state<panels::record::TreeLive>(fig, "tree-live");
+    ASSERT_TRUE(live.copy);
+    panels::record::apply_tree_action(
+        *live.copy, tree::Edit{tree::EditKind::DeleteBranch, live.copy->demo.variation.front()});
+    panels::record::apply_tree_action(*live.copy, tree::GoTo{live.copy->demo.node_at(3)});
+    i18n::set_locales({"de"});
+    frames(fig, 2);
+    EXPECT_EQ(live.copy->language, i18n::current_langid());
+    EXPECT_NE(live.copy->language, "en");
+    EXPECT_EQ(live.copy->current, live.copy->demo.node_at(panels::record::COPY_START));
+    EXPECT_TRUE(live.copy->history.undo.empty());
+    EXPECT_EQ(live.copy->demo.variation.size(), 3u);
+    EXPECT_TRUE(live.copy->demo.game.is_attached(live.copy->demo.variation.front()));
+    i18n::set_locales({"en"});
+}
+
 TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {
     const demo::Demo d = demo::Demo::create();
     panels::analysis::CandidatesState s;
