@@ -4,20 +4,24 @@
 // bar), the editing chapter's ten (boards, the Tree panel, the Count window's body and the
 // game-information form) and the engine chapter's seven (the build list, the install box, the
 // Model and Logs tabs' copies, the KataGo option rows, the failed engine's popover and the
-// update strip), more than any page of those chapters holds. The target is 2 ms of CPU for
-// the frame.
+// update strip), more than any page of those chapters holds; and the Tree panel's page of the
+// Panels chapter. The target is 2 ms of CPU for the frame.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
 #include "moriv/review/classes.h"
 
+#include "editor.h"
 #include "help/examples/editing.h"
 #include "help/examples/engine_chapter.h"
 #include "help/examples/figures.h"
 #include "help/examples/navigate.h"
+#include "help/examples/panels_place.h"
+#include "help/examples/panels_record.h"
 #include "help/examples/store.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
@@ -28,8 +32,9 @@ namespace {
 
 using namespace moriv::app;
 
-// One frame after another of every figure of the family, in one page column.
-void chapter_frames(benchmark::State& state, help::examples::Family family, std::uint8_t figures) {
+// One frame of a help page holding the figures, timed once the store holds their caches; the
+// figures must still be asking for frames (an animated one among them runs).
+void page_frames(benchmark::State& state, const std::vector<help::HelpFigure>& figures) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(900, 3600));
     help::examples::DemoStore store;
@@ -45,8 +50,8 @@ void chapter_frames(benchmark::State& state, help::examples::Family family, std:
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({900, 3600});
             ImGui::Begin("Moriv.AI Help");
-            for (std::uint8_t i = 0; i < figures; ++i)
-                help::examples::figure_scope({static_cast<std::uint8_t>(family), i}, env, store);
+            for (const help::HelpFigure f : figures)
+                help::examples::figure_scope(f, env, store);
             ImGui::End();
         });
         running = store.take_repaint().has_value();
@@ -57,6 +62,14 @@ void chapter_frames(benchmark::State& state, help::examples::Family family, std:
         frame();
     if (!running)
         state.SkipWithError("the figures stopped asking for frames");
+}
+
+// Every figure of the family, one after another in one page column.
+void chapter_frames(benchmark::State& state, help::examples::Family family, std::uint8_t count) {
+    std::vector<help::HelpFigure> figures;
+    for (std::uint8_t i = 0; i < count; ++i)
+        figures.push_back({static_cast<std::uint8_t>(family), i});
+    page_frames(state, figures);
 }
 
 void BM_HelpFrameOfTheSevenNavigateFigures(benchmark::State& state) {
@@ -71,8 +84,23 @@ void BM_HelpFrameOfTheSevenEngineFigures(benchmark::State& state) {
     chapter_frames(state, help::examples::Family::Engine, help::examples::engine::FIGURE_COUNT);
 }
 
+// The Tree panel's page: the live tree on its copy, the tree's story and the panel's place.
+void BM_HelpFrameOfTheTreePanelPage(benchmark::State& state) {
+    const auto record = [](std::uint8_t index) {
+        return help::HelpFigure{static_cast<std::uint8_t>(help::examples::Family::RecordPanels),
+                                index};
+    };
+    page_frames(
+        state,
+        {record(static_cast<std::uint8_t>(help::examples::panels::record::RecordPanelFigure::Tree)),
+         record(static_cast<std::uint8_t>(
+             help::examples::panels::record::RecordPanelFigure::TreeStory)),
+         record(help::examples::panels::place_byte(areas::Editor::Tree))});
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheTreePanelPage)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -372,7 +372,7 @@ std::optional<tree::TreeResponse> tree_panel(
                                 .options = areas::TreeOptions{},
                                 .recentre = false,
                                 .accent = settings_sync::chrome_in_force().accent};
-    return tree_response_region(top, max, id, input);
+    return tree_region(top, max, id, input);
 }
 
 void tool_chip(ImDrawList& painter,

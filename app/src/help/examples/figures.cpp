@@ -11,6 +11,8 @@
 #include "help/examples/engine_chapter.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
+#include "help/examples/panels_analysis.h"
+#include "help/examples/panels_record.h"
 #include "help/examples/review.h"
 #include "help/examples/settings.h"
 #include "help/examples/start.h"
@@ -25,8 +27,8 @@ using DrawFunction = void (*)(std::uint8_t index, const FigureEnv& env, DemoStor
 // The draw function of each family, by its byte. The chapters' figures come in a later
 // version; until then a family without figures draws the frame that says so.
 constexpr std::array<DrawFunction, 14> DRAW{
-    figure_to_come,          // analysis panels
-    figure_to_come,          // record panels
+    panels::analysis::draw,  // analysis panels
+    panels::record::draw,    // record panels
     start::draw,             // start
     board::draw,             // board
     navigate::draw,          // navigate
@@ -49,8 +51,8 @@ std::vector<std::string> no_captions(std::uint8_t) {
 
 // The captions function of each family, by its byte, for the search index.
 constexpr std::array<CaptionsFunction, 14> CAPTIONS{
-    no_captions,                 // analysis panels
-    no_captions,                 // record panels
+    panels::analysis::captions,  // analysis panels
+    panels::record::captions,    // record panels
     start::captions,             // start
     board::captions,             // board
     navigate::captions,          // navigate

@@ -82,37 +82,6 @@ std::size_t last_index(const demo::Demo& demo) {
 }
 
 // The Move Controls row of the shown position, on a copy of the filter; what it asks for goes.
-void controls_row(ImVec2 min,
-                  ImVec2 max,
-                  ImGuiID id,
-                  const FigureEnv& env,
-                  const demo::Demo& demo,
-                  game::NodeKey shown,
-                  const FindingsSummary& summary,
-                  bool autoplay) {
-    app::panels::move_controls::MoveControlsState row;
-    row.on_finding = summary.current.has_value();
-    row.position = summary.current.value_or(0);
-    row.total = summary.total;
-    row.findings_known = summary.analysed;
-    row.move_number = static_cast<std::int32_t>(demo.game.entry(shown).move_number());
-    row.last_move_number = static_cast<std::int32_t>(last_index(demo));
-    row.autoplay_running = autoplay;
-    row.keymap = env.keymap;
-    row.classes = &env.mistake_classes;
-    in_region(min, max, [&] {
-        const float height = ImGui::GetFrameHeight();
-        ImGui::SetCursorScreenPos({min.x, min.y + std::max(0.0F, (max.y - min.y - height) / 2)});
-        ImGui::PushItemWidth(max.x - min.x);
-        ImGui::BeginGroup();
-        moriv::review::FindingsFilter filter;
-        app::panels::move_controls::MoveControlsRequests requests;
-        app::panels::move_controls::centered_row(row, filter, requests, id);
-        ImGui::EndGroup();
-        ImGui::PopItemWidth();
-    });
-}
-
 // The pieces of one scripted frame, taken from inside the figure's scene for the panels drawn
 // after its strip.
 struct Drawn {
@@ -147,11 +116,46 @@ void controls_under(const Drawn& drawn,
                     const chart::ChartSeries& series,
                     bool autoplay) {
     const kit::Frame& f = drawn.frame;
-    controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID(id), env, demo,
-                 drawn.shown, findings_summary(series, main_index(demo, drawn.shown)), autoplay);
+    moriv::review::FindingsFilter filter;
+    (void)controls_row({f.inner_min.x, f.inner_max.y - 34}, f.inner_max, ImGui::GetID(id), env,
+                       demo, drawn.shown, findings_summary(series, main_index(demo, drawn.shown)),
+                       autoplay, filter);
 }
 
 }  // namespace
+
+app::panels::move_controls::MoveControlsRequests controls_row(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const FigureEnv& env,
+    const demo::Demo& demo,
+    game::NodeKey shown,
+    const FindingsSummary& summary,
+    bool autoplay,
+    moriv::review::FindingsFilter& filter) {
+    app::panels::move_controls::MoveControlsState row;
+    row.on_finding = summary.current.has_value();
+    row.position = summary.current.value_or(0);
+    row.total = summary.total;
+    row.findings_known = summary.analysed;
+    row.move_number = static_cast<std::int32_t>(demo.game.entry(shown).move_number());
+    row.last_move_number = static_cast<std::int32_t>(last_index(demo));
+    row.autoplay_running = autoplay;
+    row.keymap = env.keymap;
+    row.classes = &env.mistake_classes;
+    app::panels::move_controls::MoveControlsRequests requests;
+    in_region(min, max, [&] {
+        const float height = ImGui::GetFrameHeight();
+        ImGui::SetCursorScreenPos({min.x, min.y + std::max(0.0F, (max.y - min.y - height) / 2)});
+        ImGui::PushItemWidth(max.x - min.x);
+        ImGui::BeginGroup();
+        app::panels::move_controls::centered_row(row, filter, requests, id);
+        ImGui::EndGroup();
+        ImGui::PopItemWidth();
+    });
+    return requests;
+}
 
 // ---- the press schedule and the walks ----
 
@@ -384,8 +388,10 @@ bool same_inputs(const chart::ChartOptions& a, const chart::ChartOptions& b) {
 const chart::ChartSeries& chart_series(SeriesCache& cache,
                                        const demo::Demo& demo,
                                        const moriv::review::MistakeClasses& classes,
-                                       const app::settings::Settings& settings) {
+                                       const app::settings::Settings& settings,
+                                       const moriv::review::FindingsFilter& filter) {
     chart::ChartOptions wanted = series_options(classes, settings);
+    wanted.filter = filter;
     if (cache.series && same_inputs(cache.inputs, wanted))
         return *cache.series;
     cache.series = chart::series::collect(demo.game, demo.analyses, demo.main_line, wanted);
@@ -609,7 +615,7 @@ std::optional<game::NodeKey> tree_strip(ImVec2 min,
                                 .options = areas::TreeOptions{},
                                 .recentre = false,
                                 .accent = settings_sync::chrome_in_force().accent};
-    const tree::TreeAction action = tree_region(lo, hi, id, input);
+    const tree::TreeAction action = tree_region(lo, hi, id, input).action;
     if (const auto* go = std::get_if<tree::GoTo>(&action))
         return go->node;
     return std::nullopt;

@@ -28,6 +28,7 @@
 #include "input/actions.h"
 #include "panels/chart/series.h"
 #include "panels/find_bar/search.h"
+#include "panels/move_controls/panel.h"
 #include "panels/tree/cache.h"
 #include "settings/settings.h"
 
@@ -144,10 +145,13 @@ app::panels::chart::ChartOptions series_options(const moriv::review::MistakeClas
 bool same_inputs(const app::panels::chart::ChartOptions& a,
                  const app::panels::chart::ChartOptions& b);
 
-const app::panels::chart::ChartSeries& chart_series(SeriesCache& cache,
-                                                    const demo::Demo& demo,
-                                                    const moriv::review::MistakeClasses& classes,
-                                                    const app::settings::Settings& settings);
+// The series for that findings filter (the chart areas' first filter unless given).
+const app::panels::chart::ChartSeries& chart_series(
+    SeriesCache& cache,
+    const demo::Demo& demo,
+    const moriv::review::MistakeClasses& classes,
+    const app::settings::Settings& settings,
+    const moriv::review::FindingsFilter& filter = {});
 
 // What the findings box of the Move Controls row shows at main-line position h: the finding the
 // board stands before (move h + 1) or on (move h), counted from 1 along the line, of all the
@@ -161,6 +165,20 @@ struct FindingsSummary {
 };
 
 FindingsSummary findings_summary(const app::panels::chart::ChartSeries& series, std::size_t h);
+
+// The real Move Controls row in the rectangle for the sample game's node `shown` with the
+// findings box of `summary`; its filter button edits `filter`. Answers what the reader asked of
+// the row; nothing is done with it here.
+app::panels::move_controls::MoveControlsRequests controls_row(
+    ImVec2 min,
+    ImVec2 max,
+    ImGuiID id,
+    const FigureEnv& env,
+    const demo::Demo& demo,
+    game::NodeKey shown,
+    const FindingsSummary& summary,
+    bool autoplay,
+    moriv::review::FindingsFilter& filter);
 
 // ---- The findings walk.
 

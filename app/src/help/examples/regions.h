@@ -12,6 +12,7 @@
 #include <imgui.h>
 
 #include "help/examples/figures.h"
+#include "panels/candidates/panel.h"
 #include "panels/chart/render.h"
 #include "panels/chart/series.h"
 #include "panels/tree/panel.h"
@@ -25,17 +26,26 @@ void in_region(ImVec2 min, ImVec2 max, const std::function<void()>& panel);
 
 // The Tree panel of `input` in the rectangle; its right-click menu holds the panel's own items
 // only and lasts the frame, so a command chosen there reaches nobody. Answers what the reader
-// did in it.
-app::panels::tree::TreeAction tree_region(ImVec2 min,
-                                          ImVec2 max,
-                                          ImGuiID id,
-                                          const app::panels::tree::TreeInput& input);
+// did in it and where the panel put its cells.
+app::panels::tree::TreeResponse tree_region(ImVec2 min,
+                                            ImVec2 max,
+                                            ImGuiID id,
+                                            const app::panels::tree::TreeInput& input);
 
-// The same, answering the panel's whole response (where its grid lies and which way it runs).
-app::panels::tree::TreeResponse tree_response_region(ImVec2 min,
-                                                     ImVec2 max,
-                                                     ImGuiID id,
-                                                     const app::panels::tree::TreeInput& input);
+// The Candidates panel of the sample game's node in the rectangle, its rows as a Candidates
+// area lists them in the reader's classes and colours, `pinned` lit as if pointed at; shape
+// names are shown, and shape help opens nothing with `shape_help` off. Answers the rows the
+// reader pointed at, clicked and double-clicked.
+app::panels::move_info::CandidatesResponse candidates_region(
+    ImVec2 min,
+    ImVec2 max,
+    const char* id,
+    const game::Game& game,
+    const moriv::review::Analyses& analyses,
+    game::NodeKey node,
+    const FigureEnv& env,
+    bool shape_help,
+    std::optional<game::Vertex> pinned);
 
 // The chart of the series in the rectangle with every part an area shows, the move `current`
 // marked and the moves of `searching` washed as under analysis; the wheel over it scrolls the

@@ -11,6 +11,7 @@
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/panel.h"
 #include "panels/candidates/rows.h"
@@ -79,22 +80,8 @@ void position_scene(float height,
     const float side = f.inner_max.y - f.inner_min.y;
     const ImVec2 board_max{f.inner_min.x + side, f.inner_max.y};
     board::figure_board(f.inner_min, board_max, demo.game, demo.analyses, node, env, false, true);
-    const ImVec2 table_min{board_max.x + 14, f.inner_min.y};
-    if (table_min.x < f.inner_max.x) {
-        ImGui::SetCursorScreenPos(table_min);
-        if (ImGui::BeginChild(table_id, {f.inner_max.x - table_min.x, side}, false,
-                              ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoBackground)) {
-            app::panels::move_info::CandidatesView view;
-            view.turn = app::panels::move_info::turn_at(demo.game, node);
-            for (const ImU32 c : env.board_style.class_colours)
-                view.class_colors.push_back(ui::from_straight(c));
-            view.shape_help = false;
-            app::panels::move_info::show(
-                view, app::panels::move_info::rows_for_node(demo.game, demo.analyses, node,
-                                                            env.mistake_classes));
-        }
-        ImGui::EndChild();
-    }
+    (void)candidates_region({board_max.x + 14, f.inner_min.y}, {f.inner_max.x, f.inner_max.y},
+                            table_id, demo.game, demo.analyses, node, env, false, std::nullopt);
     kit::end_frame();
 }
 
@@ -270,41 +257,7 @@ void walk_figure(const FigureEnv& env, DemoStore& store) {
 
 void summary_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<KeptReport>(key_of(ReviewFigure::Summary, "summary-kept"));
-    KeptReport& kept = found.state;
-    const rv::ReviewReport& report = refresh_report(kept, found.demo, env.mistake_classes);
-    rv::FindingsFilter filter = kept.filter.value_or(initial_filter());
-    // A stored filter of a class the report no longer has (the classes were cut down since)
-    // is dropped, never read past the report's classes.
-    std::optional<std::uint64_t> count = kept_count(report, filter);
-    if (filter.kind == rv::FindingsKind::Class && !count) {
-        filter = initial_filter();
-        count.reset();
-    }
-    const auto [black, white] = demo_players(found.demo);
-    app::panels::summary::SummaryInputs in{.walk = {},
-                                           .black = black,
-                                           .white = white,
-                                           .report = report,
-                                           .classes = env.mistake_classes,
-                                           .class_colours = env.board_style.class_colours,
-                                           .engine_note = {},
-                                           .hidden = std::nullopt};
-    in.walk.total =
-        static_cast<std::uint32_t>(std::min<std::uint64_t>(count.value_or(0), UINT32_MAX));
-    in.walk.known = count.has_value();
-
-    const kit::Frame f = kit::begin_frame(SUMMARY_HEIGHT);
-    const float width = std::min(f.inner_max.x - f.inner_min.x, 380.0F);
-    const float left = (f.inner_min.x + f.inner_max.x - width) / 2;
-    ImGui::SetCursorScreenPos({left, f.inner_min.y});
-    if (ImGui::BeginChild("summary-panel", {std::max(width, 1.0F), f.inner_max.y - f.inner_min.y},
-                          false, ImGuiWindowFlags_NoBackground)) {
-        app::panels::summary::show(in, filter, ImGui::GetContentRegionAvail(),
-                                   ImGui::GetID("summary-body"));
-    }
-    ImGui::EndChild();
-    kit::end_frame();
-    kept.filter = filter;
+    summary_scene(env, found.state, found.demo, SUMMARY_HEIGHT, initial_filter());
     app::board::figure_caption(i18n::tr("help-review-summary-caption"));
 }
 
@@ -404,6 +357,49 @@ std::vector<std::string> captions(std::uint8_t index) {
                     i18n::tr("help-review-curve-axis-accuracy")};
     }
     return {};
+}
+
+void summary_scene(const FigureEnv& env,
+                   KeptReport& kept,
+                   const demo::Demo& demo,
+                   float height,
+                   const rv::FindingsFilter& initial) {
+    const rv::ReviewReport& report = refresh_report(kept, demo, env.mistake_classes);
+    rv::FindingsFilter filter = kept.filter.value_or(initial);
+    // A stored filter of a class the report no longer has (the classes were cut down since)
+    // is dropped, never read past the report's classes.
+    std::optional<std::uint64_t> count = kept_count(report, filter);
+    if (filter.kind == rv::FindingsKind::Class && !count) {
+        filter = initial_filter();
+        count.reset();
+    }
+    const auto [black, white] = demo_players(demo);
+    app::panels::summary::SummaryInputs in{.walk = {},
+                                           .black = black,
+                                           .white = white,
+                                           .report = report,
+                                           .classes = env.mistake_classes,
+                                           .class_colours = env.board_style.class_colours,
+                                           .engine_note = {},
+                                           .hidden = std::nullopt};
+    in.walk.total =
+        static_cast<std::uint32_t>(std::min<std::uint64_t>(count.value_or(0), UINT32_MAX));
+    in.walk.known = count.has_value();
+
+    const kit::Frame f = kit::begin_frame(height);
+    const float width = std::min(f.inner_max.x - f.inner_min.x, 380.0F);
+    const float left = (f.inner_min.x + f.inner_max.x - width) / 2;
+    in_region({left, f.inner_min.y}, f.inner_max, [&] {
+        if (ImGui::BeginChild("summary-panel",
+                              {std::max(width, 1.0F), f.inner_max.y - f.inner_min.y}, false,
+                              ImGuiWindowFlags_NoBackground)) {
+            app::panels::summary::show(in, filter, ImGui::GetContentRegionAvail(),
+                                       ImGui::GetID("summary-body"));
+        }
+        ImGui::EndChild();
+    });
+    kit::end_frame();
+    kept.filter = filter;
 }
 
 std::vector<MoveLoss> move_losses(const demo::Demo& demo) {

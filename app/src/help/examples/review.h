@@ -151,6 +151,14 @@ const moriv::review::ReviewReport& refresh_report(KeptReport& kept,
                                                   const demo::Demo& demo,
                                                   const moriv::review::MistakeClasses& classes);
 
+// The real Summary panel over the sample game's report in a figure frame of `height`, at most
+// 380 wide in its middle; the count the reader clicks is kept in `kept`, `initial` until then.
+void summary_scene(const FigureEnv& env,
+                   KeptReport& kept,
+                   const demo::Demo& demo,
+                   float height,
+                   const moriv::review::FindingsFilter& initial);
+
 // The Summary panel's filter when none is set: every move, either player.
 moriv::review::FindingsFilter initial_filter();
 

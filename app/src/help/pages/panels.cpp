@@ -6,6 +6,7 @@
 #include "engine_stats.h"
 #include "help/examples/figures.h"
 #include "help/examples/lists.h"
+#include "help/examples/panels_place.h"
 #include "help/pages/options.h"
 #include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
@@ -288,7 +289,7 @@ HelpDoc moves(const PageContext&) {
         {{"panel", i18n::tr("board-menu-panel")}, {"moves", areas::name(Editor::Moves)}})});
     doc.blocks.emplace_back(
         block::Figure{HelpFigure{static_cast<std::uint8_t>(examples::Family::AnalysisPanels),
-                                 static_cast<std::uint8_t>(Editor::Moves)}});
+                                 examples::panels::place_byte(Editor::Moves)}});
     doc.blocks.emplace_back(
         block::SeeAlso{{HelpPage::PanelCandidates, HelpPage::Numbers, HelpPage::LinePreview}});
     return doc;

@@ -1,0 +1,60 @@
+// The Panels chapter's figures in the real program on the virtual display: the Tree panel's
+// page, opened from the help search, plays its story of the tree's gestures (the picture
+// changes from one step to the next) and no figure on it says it comes in a later version.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+TEST_F(WindowE2e, TheTreePanelPagePlaysItsStoryAndHasEveryFigure) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "tree panel", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Tree panel"));
+    keys(win, "Return");
+    ASSERT_TRUE(find_node(dump, "button", "Reset example", false, 10s)) << read_text(dump);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+
+    // The story's strip scrolled into view: the story runs only where the reader sees it, and
+    // its steps follow the program's clock, so the test waits for the captions, not for a time.
+    const auto pause = node_in_view(win, dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "button" && n.value("name", "") == "Pause";
+    });
+    ASSERT_TRUE(pause) << read_text(dump);
+    move_pointer(win, 4, 1000);
+    settle(win, 6, 500ms);
+    ASSERT_TRUE(find_node(dump, "text", "Press on a disc and drag along the tree", false, 20s));
+    drawn(win, 300ms);
+    screenshot("panels_tree_story_drag");
+    ASSERT_TRUE(find_node(dump, "text", "Click a disc below the main line", false, 30s));
+    drawn(win, 300ms);
+    screenshot("panels_tree_story_variation");
+
+    // Over the figure, above its strip, the picture has changed.
+    const Screen before = load_screen(screenshot_path("panels_tree_story_drag"));
+    const Screen after = load_screen(screenshot_path("panels_tree_story_variation"));
+    ASSERT_EQ(before.width, after.width);
+    const auto& b = (*pause)["bounds"];
+    const int x0 = static_cast<int>(b[0].get<float>());
+    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
+    int changed = 0;
+    for (int y = std::max(0, y1 - 280); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
+            changed += !near(before.at(x, y), after.at(x, y), 8);
+    EXPECT_GT(changed, 200);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+}  // namespace

@@ -1,0 +1,524 @@
+// The Panels chapter's figures as a reader meets them on a help page (the table runs of
+// chapter_figures.h): the place maps of both panel families, the live tree on its private
+// copy of the sample game with that copy's own undo history, the Candidates table, the chart
+// and the Summary; and the bytes no figure has.
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/game/history.h"
+#include "moriv/game/record.h"
+#include "moriv/sgf/writer.h"
+
+#include "editor.h"
+#include "help/chapter_figures.h"
+#include "help/examples/panels_analysis.h"
+#include "help/examples/panels_place.h"
+#include "help/examples/panels_record.h"
+#include "i18n/i18n.h"
+#include "panels/tree/layout.h"
+#include "ui/access.h"
+
+namespace moriv::app::help::examples::panels_chapter_tests {
+namespace {
+
+using areas::Editor;
+using chapter_figures::Case;
+using panels::analysis::AnalysisPanelFigure;
+using panels::record::FigureRecordCopy;
+using panels::record::RecordPanelFigure;
+namespace tree = app::panels::tree;
+
+HelpFigure record(std::uint8_t index) {
+    return {static_cast<std::uint8_t>(Family::RecordPanels), index};
+}
+
+HelpFigure record(RecordPanelFigure figure) {
+    return record(static_cast<std::uint8_t>(figure));
+}
+
+HelpFigure analysis(std::uint8_t index) {
+    return {static_cast<std::uint8_t>(Family::AnalysisPanels), index};
+}
+
+HelpFigure analysis(AnalysisPanelFigure figure) {
+    return analysis(static_cast<std::uint8_t>(figure));
+}
+
+std::vector<std::string> captions_of(HelpFigure f) {
+    return f.family == static_cast<std::uint8_t>(Family::RecordPanels)
+               ? panels::record::captions(f.index)
+               : panels::analysis::captions(f.index);
+}
+
+std::string record_text(const game::Game& g) {
+    return sgf::to_text(game::to_sgf(g));
+}
+
+class PanelsChapter : public chapter_figures::ChapterFigures {
+protected:
+    // Every figure built, with the tree figure's row of controls over its frame.
+    std::vector<Case> cases() {
+        float row = 0;
+        ui_.frame([&] { row = ImGui::GetFrameHeight() + 4; });
+        std::vector<Case> out;
+        for (const Editor e :
+             {Editor::Comment, Editor::Tree, Editor::Tools, Editor::MoveControls, Editor::Players})
+            out.push_back({record(panels::place_byte(e)), panels::record::PLACE_HEIGHT});
+        out.push_back({record(RecordPanelFigure::Tree), panels::record::TREE_HEIGHT + row, 0, 3});
+        out.push_back({record(RecordPanelFigure::TreeStory), panels::record::STORY_HEIGHT, 4});
+        out.push_back(
+            {record(RecordPanelFigure::MoveControls), panels::record::CONTROLS_HEIGHT, 0, 2});
+        for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
+            out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::Candidates), panels::analysis::CANDIDATES_HEIGHT, 0, 2});
+        out.push_back({analysis(AnalysisPanelFigure::Chart), panels::analysis::CHART_HEIGHT, 0, 1});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::Summary), panels::analysis::SUMMARY_HEIGHT, 0, 2});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::ChartStory), panels::analysis::CHART_STORY_HEIGHT, 5});
+        out.push_back(
+            {analysis(AnalysisPanelFigure::BoardStory), panels::analysis::BOARD_STORY_HEIGHT, 4});
+        return out;
+    }
+
+    // The figure's state in the store, under the key the figure derives in its own area.
+    template <class State>
+    State& state(HelpFigure f, const char* key_text) {
+        FigureKey key = 0;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            const int value = (static_cast<int>(f.family) << 8) | f.index;
+            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+            key = figure_key(figure_area_id(f), key_text);
+            ImGui::PopID();
+            ImGui::End();
+        });
+        return store_.get_or_build<State>(key).state;
+    }
+
+    // The tree's discs as the screen reader has them, in the order the panel draws its cells.
+    std::vector<access::Node> discs() const {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::ListItem && n.bounds)
+                out.push_back(n);
+        return out;
+    }
+
+    ImVec2 centre(const access::Node& n) const {
+        return {n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2};
+    }
+
+    void double_click(HelpFigure f, ImVec2 at) {
+        for (const bool down : {false, true, false, true, false}) {
+            ui_.pointer(at, down);
+            frame(f);
+        }
+        ui_.pointer(chapter_figures::AWAY, false);
+        frame(f);
+    }
+};
+
+TEST_F(PanelsChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndAsksNoFrame) {
+    const std::vector<Case> all = cases();
+    each_figure_draws_in_its_height_and_keeps_its_clock(all, captions_of);
+}
+
+TEST_F(PanelsChapter, ACaptionStandsUnderItsFigureEvenWhenARealPanelRunsInside) {
+    for (const Case& c : cases()) {
+        if (c.caption_lines == 0)
+            continue;
+        SCOPED_TRACE(static_cast<int>(c.figure.family) * 100 + c.figure.index);
+        const std::string caption = captions_of(c.figure).back();
+        ui_.pointer(chapter_figures::AWAY, false);
+        frames(c.figure, 2);
+        const access::Node* shown = nullptr;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Text && n.name == caption)
+                shown = &n;
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->bounds);
+        EXPECT_GE(shown->bounds->y, min_.y + c.height);
+    }
+}
+
+TEST_F(PanelsChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
+    const std::vector<Case> all = cases();
+    clicks_all_over_leave_the_program_as_it_was(all);
+}
+
+TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) {
+    const HelpFigure none[] = {
+        record(10),   record(panels::record::FIGURE_END),     record(255),  analysis(10),
+        analysis(22), analysis(panels::analysis::FIGURE_END), analysis(255)};
+    for (const HelpFigure f : none) {
+        SCOPED_TRACE(static_cast<int>(f.family) * 1000 + f.index);
+        frames(f, 2);
+        EXPECT_EQ(max_.y - min_.y, 0.0F);
+        EXPECT_TRUE(captions_of(f).empty());
+    }
+    frames(record(RecordPanelFigure::Comment), 2);
+    EXPECT_GT(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(captions_of(record(RecordPanelFigure::Comment)).empty());
+    // The place maps name their panel for the search, in the book's own code of the panels.
+    EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
+    EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
+    for (std::uint8_t b = 0; b < panels::PLACE_BYTES; ++b)
+        if (const auto e = panels::place_editor(b))
+            EXPECT_EQ(panels::place_byte(*e), b);
+}
+
+TEST_F(PanelsChapter, EachTreeEditOfTheCopyUndoneGivesTheCopyBackAndTheOpenRecordIsUntouched) {
+    const chapter_figures::Snapshot before = snapshot();
+    FigureRecordCopy copy = panels::record::demo_tree();
+    EXPECT_EQ(copy.current, copy.demo.node_at(panels::record::COPY_START));
+    const std::string original = record_text(copy.demo.game);
+    const tree::Layout laid = copy.tree.layout->grid;
+    const game::NodeKey start = copy.current;
+    const game::NodeKey first = copy.demo.variation.front();
+    const game::NodeKey branch = *copy.demo.game.entry(first).parent();
+    const auto back_as_it_was = [&] {
+        EXPECT_EQ(record_text(copy.demo.game), original);
+        EXPECT_EQ(copy.tree.layout->grid, laid);
+        EXPECT_TRUE(copy.collapsed.empty());
+        EXPECT_EQ(copy.current, start);
+    };
+
+    // Folding is a view setting: unfolding gives the same tree back.
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{branch});
+    EXPECT_EQ(copy.collapsed, tree::CollapsedNodes{branch});
+    EXPECT_NE(copy.tree.layout->grid, laid);
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{branch});
+    back_as_it_was();
+
+    const struct {
+        const char* name;
+        tree::EditKind kind;
+        game::NodeKey node;
+    } edits[] = {
+        {"delete the side line", tree::EditKind::DeleteBranch, first},
+        {"delete the main line's other variations", tree::EditKind::DeleteOtherVariations,
+         copy.demo.node_at(15)},
+        {"promote the side line", tree::EditKind::Promote, first},
+    };
+
+    for (const auto& e : edits) {
+        SCOPED_TRACE(e.name);
+        panels::record::apply_tree_action(copy, tree::Edit{e.kind, e.node});
+        EXPECT_NE(record_text(copy.demo.game), original);
+        ASSERT_EQ(copy.history.undo.size(), 1u);
+        EXPECT_TRUE(copy.demo.game.is_attached(copy.current));
+        ASSERT_TRUE(game::history::undo(copy.history, copy.demo.game));
+        panels::record::relayout(copy);
+        back_as_it_was();
+    }
+    // The promoted line is the game's own, and the board stays where it was.
+    panels::record::apply_tree_action(copy, tree::Edit{tree::EditKind::Promote, first});
+    const auto main = copy.demo.game.main_line();
+    EXPECT_NE(std::find(main.begin(), main.end(), first), main.end());
+    EXPECT_EQ(copy.current, start);
+    // The copy's steps are numbered from its own counter, not from the program's.
+    EXPECT_EQ(copy.history.undo.back().sequence, 4u);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST_F(PanelsChapter, AFoldOrADeleteThatHidesTheBoardsMoveTakesTheBoardOutOfItAndForgetsItsFolds) {
+    FigureRecordCopy copy = panels::record::demo_tree();
+    const auto& side = copy.demo.variation;
+    const game::NodeKey branch = *copy.demo.game.entry(side.front()).parent();
+    // Folding elsewhere leaves the board where it is.
+    const game::NodeKey elsewhere = copy.demo.node_at(20);
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    EXPECT_EQ(copy.current, side[1]);
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{elsewhere});
+    EXPECT_EQ(copy.current, side[1]);
+    // Deleting the branch the board is on puts the board where the edit says, and the folds of
+    // the deleted nodes go with them.
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{elsewhere});
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::ToggleCollapse{side[1]});
+    panels::record::apply_tree_action(copy, tree::GoTo{side.back()});
+    panels::record::apply_tree_action(copy, tree::Edit{tree::EditKind::DeleteBranch, side.front()});
+    EXPECT_EQ(copy.current, branch);
+    EXPECT_TRUE(copy.collapsed.empty());
+    // The clipboard's rows, an orientation and the ring options touch nothing else.
+    const std::string text = record_text(copy.demo.game);
+    ImGui::SetClipboardText("kept");
+    panels::record::apply_tree_action(copy, tree::Clipboard{tree::ClipboardKind::Paste, branch});
+    panels::record::apply_tree_action(copy, tree::Clipboard{tree::ClipboardKind::Cut, branch});
+    EXPECT_EQ(record_text(copy.demo.game), text);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "kept");
+    copy.recentre = false;
+    panels::record::apply_tree_action(copy, tree::SetOrientation{areas::TreeOrientation::Vertical});
+    EXPECT_EQ(copy.orientation, areas::TreeOrientation::Vertical);
+    EXPECT_TRUE(copy.recentre);
+    panels::record::apply_tree_action(copy, tree::SetColors{{true, false}});
+    EXPECT_EQ(copy.options, (areas::TreeOptions{true, false}));
+}
+
+TEST_F(PanelsChapter, TheTreeFigureGoesFoldsAndResetsOnItsCopyAndItsFindBoxLightsMoves) {
+    const HelpFigure fig = record(RecordPanelFigure::Tree);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    panels::record::TreeLive& live = state<panels::record::TreeLive>(fig, "tree-live");
+    ASSERT_TRUE(live.copy);
+    const game::NodeKey first = live.copy->demo.variation.front();
+    const game::NodeKey branch = *live.copy->demo.game.entry(first).parent();
+    const auto disc_of = [&](game::NodeKey node) {
+        const auto& cells = live.copy->tree.layout->grid.cells;
+        const auto at =
+            std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == node; });
+        const auto all = discs();
+        EXPECT_EQ(all.size(), cells.size());
+        return all.at(static_cast<std::size_t>(at - cells.begin()));
+    };
+    frames(fig, 2);
+    click(fig, centre(disc_of(first)));
+    EXPECT_EQ(live.copy->current, first);
+    double_click(fig, centre(disc_of(branch)));
+    EXPECT_EQ(live.copy->collapsed, tree::CollapsedNodes{branch});
+    EXPECT_EQ(live.copy->current, branch);
+
+    // What the box lights: the moves played at the point, the text trimmed; spaces light none.
+    const auto lit = panels::record::tree_matches(*live.copy, " E5 ");
+    ASSERT_FALSE(lit.empty());
+    for (const game::NodeKey n : lit)
+        EXPECT_EQ(live.copy->demo.game.node_move(n)->point(), (game::Point{4, 4}));
+    EXPECT_TRUE(panels::record::tree_matches(*live.copy, "   ").empty());
+
+    // Reset example: the copy as it came, the box's text kept.
+    live.find = "E5";
+    panels::record::apply_tree_action(*live.copy, tree::Edit{tree::EditKind::DeleteBranch, first});
+    frames(fig, 2);
+    click_node(fig, access::Role::Button, i18n::tr("help-panels-tree-reset"));
+    const FigureRecordCopy fresh = panels::record::demo_tree();
+    EXPECT_EQ(record_text(live.copy->demo.game), record_text(fresh.demo.game));
+    EXPECT_TRUE(live.copy->collapsed.empty());
+    EXPECT_EQ(live.copy->current, live.copy->demo.node_at(panels::record::COPY_START));
+    EXPECT_EQ(live.find, "E5");
+}
+
+TEST_F(PanelsChapter, TheTreeStoryDragsClicksIntoTheSideLineAndFoldsItAtItsMoments) {
+    const demo::Demo d = demo::Demo::create();
+    panels::record::StoryLayouts layouts;
+    tree::refresh(layouts.open, d.game, {}, d.node_at(0), std::nullopt);
+    tree::refresh(layouts.folded, d.game, {panels::record::story_branch(d)}, d.node_at(0),
+                  std::nullopt);
+
+    const struct {
+        std::size_t step;
+        float fraction;
+        game::NodeKey shown;
+        bool pressed;
+    } moments[] = {
+        {0, 0.05F, d.node_at(3), false},       {0, 0.5F, d.node_at(8), true},
+        {0, 0.95F, d.node_at(12), false},      {1, 0.55F, d.node_at(12), true},
+        {1, 0.56F, d.variation.front(), true}, {1, 0.89F, d.variation.front(), true},
+        {1, 0.91F, d.variation.back(), true},  {1, 0.96F, d.variation.back(), false},
+        {2, 0.35F, d.variation.back(), true},  {3, 0.5F, panels::record::story_branch(d), false},
+    };
+
+    for (const auto& m : moments) {
+        SCOPED_TRACE(::testing::Message() << m.step << " " << m.fraction);
+        const auto s = panels::record::story_frame(d, layouts, m.step, m.fraction);
+        EXPECT_EQ(s.shown, m.shown);
+        EXPECT_EQ(s.pressed, m.pressed);
+        EXPECT_EQ(s.folded, m.step == 3);
+    }
+    // The drag ends on move 12's disc, the second click on the side line's last disc.
+    EXPECT_EQ(panels::record::story_frame(d, layouts, 0, 0.9F).cell.x, 12.0F);
+    const auto last = panels::record::story_frame(d, layouts, 1, 0.9F).cell;
+    for (const auto& c : layouts.open.layout->grid.cells)
+        if (c.node == d.variation.back()) {
+            EXPECT_EQ(last.x, static_cast<float>(c.column));
+            EXPECT_EQ(last.y, static_cast<float>(c.row));
+        }
+    // Folded, the side line has no disc of its own.
+    for (const auto& c : layouts.folded.layout->grid.cells)
+        EXPECT_NE(c.node, d.variation.front());
+}
+
+TEST(PanelsFigures, TheMoveControlsRowMovesTheFiguresOwnPositionAsTheProgramsRowWould) {
+    using input::actions::Action;
+    using Asked = app::panels::move_controls::MoveControlsRequests;
+    const std::vector<std::size_t> findings{5, 6, 12, 20};
+    constexpr std::size_t LAST = 24;
+
+    const struct {
+        const char* name;
+        std::size_t from;
+        Asked asked;
+        std::size_t to;
+    } cases[] = {
+        {"next on the last move", LAST, {.commands = {Action::StepForward}}, LAST},
+        {"back at the start", 0, {.commands = {Action::StepBack}}, 0},
+        {"ten forward near the end", 20, {.commands = {Action::StepForward10}}, LAST},
+        {"ten back near the start", 4, {.commands = {Action::StepBack10}}, 0},
+        {"start and end", 9, {.commands = {Action::GoEnd}}, LAST},
+        // Before the next finding; from there the next goes on past it, not onto it.
+        {"next finding", 6, {.commands = {Action::NextMistake}}, 11},
+        {"the following finding", 11, {.commands = {Action::NextMistake}}, 19},
+        {"no finding ahead", 20, {.commands = {Action::NextMistake}}, 20},
+        {"previous finding", 11, {.commands = {Action::PrevMistake}}, 5},
+        // Both from the same move; the later wins.
+        {"two at once", 10, {.commands = {Action::StepForward10, Action::StepBack}}, 9},
+        {"a typed move past the end", 3, {.go_to_move = 99}, LAST},
+        {"finding number 0 counts as 1", 17, {.go_to_finding = 0u}, 4},
+        {"a finding number past the list", 17, {.go_to_finding = 9u}, 17},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        panels::record::ControlsLive s;
+        s.move = c.from;
+        panels::record::apply_controls(s, c.asked, findings, LAST, 0);
+        EXPECT_EQ(s.move, c.to);
+    }
+    // Autoplay: a move each interval, then off on the last move.
+    panels::record::ControlsLive s;
+    EXPECT_EQ(s.move, panels::record::CONTROLS_START);
+    s.move = LAST - 1;
+    panels::record::apply_controls(s, {.commands = {Action::ToggleAutoplay}}, findings, LAST, 10);
+    EXPECT_TRUE(s.autoplay);
+    panels::record::autoplay_step(s, LAST, 10.5, 1.0);
+    EXPECT_EQ(s.move, LAST - 1);
+    panels::record::autoplay_step(s, LAST, 11.0, 1.0);
+    EXPECT_EQ(s.move, LAST);
+    EXPECT_TRUE(s.autoplay);
+    panels::record::autoplay_step(s, LAST, 12.0, 1.0);
+    EXPECT_FALSE(s.autoplay);
+}
+
+TEST(PanelsFigures, TheBoardStoryShowsEachGesturesPositionsInTurn) {
+    i18n::set_locales({"en"});
+    const demo::Demo d = demo::Demo::create();
+    using panels::analysis::board_story_node;
+    // Each step starts on move 14 but the last, which starts on move 22.
+    for (std::size_t step = 0; step < 3; ++step)
+        EXPECT_EQ(board_story_node(d, step, 0), d.node_at(14)) << step;
+    EXPECT_EQ(board_story_node(d, 3, 0), d.node_at(22));
+    EXPECT_EQ(board_story_node(d, 0, 0.5F), d.variation.front());
+    EXPECT_EQ(board_story_node(d, 2, 0.5F), d.variation.back());
+    EXPECT_EQ(board_story_node(d, 3, 0.6F), d.node_at(15));
+    // The wheel walks back a move a notch, from 14 to 10.
+    std::size_t at = 14;
+    for (float p = 0; p < 1; p += 0.01F) {
+        const game::NodeKey n = board_story_node(d, 1, p);
+        const auto i = static_cast<std::size_t>(
+            std::find(d.main_line.begin(), d.main_line.end(), n) - d.main_line.begin());
+        EXPECT_TRUE(i == at || i + 1 == at) << p;
+        at = i;
+    }
+    EXPECT_EQ(at, 10u);
+}
+
+TEST(PanelsFigures, TheChartStoryClicksDragsZoomsAndShowsTheWholeGameAtItsMoments) {
+    using panels::analysis::chart_story_frame;
+    constexpr std::size_t COUNT = 25;  // the sample game's line: the start and 24 moves
+    EXPECT_EQ(chart_story_frame(0, 0.0F, COUNT).selected, 14u);
+    EXPECT_EQ(chart_story_frame(0, 0.0F, COUNT).pointer, 3.0F);
+    EXPECT_EQ(chart_story_frame(0, 0.51F, COUNT).selected, 8u);
+    // The drag: the board follows the pointer one move at a time from 8 to 20.
+    std::size_t was = 8;
+    for (float p = 0; p < 1; p += 0.01F) {
+        const auto s = chart_story_frame(1, p, COUNT);
+        EXPECT_TRUE(s.selected == was || s.selected == was + 1) << p;
+        was = s.selected;
+        EXPECT_EQ(s.first, 0.0F);
+    }
+    EXPECT_EQ(was, 20u);
+    // The zoom narrows to a window about 2.2 times in that still shows move 15.
+    const auto in = chart_story_frame(2, 0.95F, COUNT);
+    EXPECT_NEAR(in.last - in.first, 24.0F / 2.2F, 0.01F);
+    EXPECT_LT(in.first, 15.0F);
+    EXPECT_GT(in.last, 15.0F);
+    EXPECT_EQ(chart_story_frame(2, 0.1F, COUNT).last, 24.0F);
+    // The double click: zoomed through the first press, the whole game from the second.
+    EXPECT_EQ(chart_story_frame(3, 0.38F, COUNT).first, in.first);
+    EXPECT_TRUE(chart_story_frame(3, 0.38F, COUNT).pressed);
+    EXPECT_EQ(chart_story_frame(3, 0.52F, COUNT).first, 0.0F);
+    EXPECT_EQ(chart_story_frame(4, 0.6F, COUNT).selected, 14u);
+    // A short line shows whole in both windows.
+    const auto short_line = chart_story_frame(2, 0.95F, 8);
+    EXPECT_EQ(short_line.first, 0.0F);
+    EXPECT_EQ(short_line.last, 7.0F);
+}
+
+TEST_F(PanelsChapter, ALanguageChangeGivesTheTreeFigureAFreshCopyInTheNewLanguage) {
+    const HelpFigure fig = record(RecordPanelFigure::Tree);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    panels::record::TreeLive& live = state<panels::record::TreeLive>(fig, "tree-live");
+    ASSERT_TRUE(live.copy);
+    panels::record::apply_tree_action(
+        *live.copy, tree::Edit{tree::EditKind::DeleteBranch, live.copy->demo.variation.front()});
+    panels::record::apply_tree_action(*live.copy, tree::GoTo{live.copy->demo.node_at(3)});
+    i18n::set_locales({"de"});
+    frames(fig, 2);
+    EXPECT_EQ(live.copy->language, i18n::current_langid());
+    EXPECT_NE(live.copy->language, "en");
+    EXPECT_EQ(live.copy->current, live.copy->demo.node_at(panels::record::COPY_START));
+    EXPECT_TRUE(live.copy->history.undo.empty());
+    EXPECT_EQ(live.copy->demo.variation.size(), 3u);
+    EXPECT_TRUE(live.copy->demo.game.is_attached(live.copy->demo.variation.front()));
+    i18n::set_locales({"en"});
+}
+
+TEST_F(PanelsChapter, TheCandidatesFigurePlaysADoubleClickedMoveAndKeepsAClickedOne) {
+    const demo::Demo d = demo::Demo::create();
+    panels::analysis::CandidatesState s;
+    const game::NodeKey n14 = d.node_at(panels::analysis::START_MOVE);
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), n14);
+    // The move the game played next goes to that child.
+    const game::Move next = *d.game.node_move(d.node_at(15));
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = next.vertex, .chosen = {}});
+    EXPECT_EQ(s.kept, next.vertex);
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = {}, .chosen = next.vertex});
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), d.node_at(15));
+    EXPECT_FALSE(s.kept);
+    EXPECT_FALSE(s.played);
+    // A move the game does not hold stays where it is, played on the board alone.
+    const game::Vertex corner = game::Vertex::at({0, 0});
+    panels::analysis::apply_pick(s, d, {.hovered = {}, .clicked = {}, .chosen = corner});
+    EXPECT_EQ(panels::analysis::candidates_node(s, d), d.node_at(15));
+    ASSERT_TRUE(s.played);
+    EXPECT_EQ(s.played->vertex, corner);
+    EXPECT_EQ(s.played->color, d.game.to_play(d.node_at(15)));
+}
+
+TEST_F(PanelsChapter, TheSummaryFigureStartsOnBlacksMistakesAndTheChartOnMoveFourteen) {
+    const HelpFigure summary = analysis(AnalysisPanelFigure::Summary);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(summary, 2);
+    const auto& kept = state<review::KeptReport>(summary, "summary");
+    ASSERT_TRUE(kept.filter);
+    EXPECT_EQ(*kept.filter, panels::analysis::summary_start());
+    EXPECT_EQ(kept.filter->class_index, 1u);
+    EXPECT_EQ(kept.filter->player, 0);
+
+    const HelpFigure chart = analysis(AnalysisPanelFigure::Chart);
+    frames(chart, 2);
+    auto& c = state<panels::analysis::ChartState>(chart, "chart");
+    EXPECT_EQ(c.selected, panels::analysis::START_MOVE);
+    // Only White's findings: the series is collected again for the figure's own filter.
+    const std::uint64_t collections = c.series.collections;
+    c.filter.player = 1;
+    frames(chart, 2);
+    EXPECT_EQ(c.series.collections, collections + 1);
+    ASSERT_TRUE(c.series.series);
+    for (const auto& mark : c.series.series->marks)
+        EXPECT_TRUE(mark.player == 1 || mark.player == app::panels::chart::NO_PLAYER);
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::panels_chapter_tests
