@@ -202,7 +202,8 @@ help-engine-updates-lead = Once a day, while it runs, Moriv.AI looks for a newer
 help-engine-updates-now = To check at once instead of waiting, choose { $check }; it works with the daily check switched off too. When nothing is newer, a note says that Moriv.AI is up to date. When the check fails, a note says so, and { $logs } says why.
 # $channel: the Engine tab's field; $tab: that tab; $stable, $beta: the field's two choices.
 help-engine-updates-channel = The { $channel } field on the { $tab } tab decides what is offered: { $stable }, or { $beta } for new versions of Moriv.AI and of KataGo that come sooner and are tested less. Both Moriv.AI's own updates and KataGo's follow it from the next check on. Models are the same on both channels.
-help-engine-updates-figure = The strip has up to two rows: one for the engine and model, above one for Moriv.AI, each with its own buttons.
+# $restart: the application row's button that installs the new version.
+help-engine-updates-figure = The strip has up to two rows: one for the engine and model, above one for Moriv.AI, each with its own buttons. The strip below is a copy whose buttons act on it alone: try { $restart } to see what follows.
 help-engine-updates-engine-heading = Engine and model updates
 help-engine-updates-engine = An engine update is a newer build of the backend in use: the recommended one, or the one you chose. Unless you chose a backend, the strip also offers a faster build of another backend when a graphics card in this computer can run it, and names the card and the download size. A new model is offered once each time the recommended model changes. These offers come only once Moriv.AI has downloaded or set up a KataGo build.
 # $setup: the set-up window's title.

@@ -300,7 +300,8 @@ HelpDoc updates(const PageContext&) {
                                                  {"tab", label_of("wizard-tab-engine")},
                                                  {"stable", label_of("wizard-channel-stable")},
                                                  {"beta", label_of("wizard-channel-beta")}})});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-updates-figure")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-engine-updates-figure", {{"restart", label_of("wizard-update-and-restart")}})});
     doc.blocks.emplace_back(block::Figure{engine_figure(6)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-updates-engine-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-updates-engine")});
