@@ -9,6 +9,7 @@
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
 #include "help/examples/kit.h"
+#include "help/examples/layout.h"
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
 #include "help/examples/start.h"
@@ -32,7 +33,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     review::draw,    // review
     figure_to_come,  // (never used)
     figure_to_come,  // editing
-    figure_to_come,  // layout
+    layout::draw,    // layout
     figure_to_come,  // files
     figure_to_come,  // settings
     engine::draw,    // engine
@@ -56,7 +57,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     review::captions,    // review
     no_captions,         // (never used)
     no_captions,         // editing
-    no_captions,         // layout
+    layout::captions,    // layout
     no_captions,         // files
     no_captions,         // settings
     no_captions,         // engine

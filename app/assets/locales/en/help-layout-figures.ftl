@@ -1,0 +1,51 @@
+### Scenes: help
+### Help › Layout: the captions of the chapter's moving examples, shown under each figure and
+### searched with the pages. Each figure shows the main window in miniature.
+###
+### Placeables: $area, $panel and $layout are names of menus as the program shows them; $split,
+### $save, $reset and $restore are names of commands or buttons; $key is the name of a key.
+
+## Areas
+
+# Caption of the step in which the pointer right-clicks the Comment area.
+help-layout-areas-menu-open = Right-click an area to open its menu.
+# Caption of the step in the Panel submenu. $panel: the Panel submenu.
+help-layout-areas-menu-panel = In { $panel }, the dot marks the panel the area shows now. Point at another one.
+# Caption of the step after the click.
+help-layout-areas-menu-chosen = Click it, and the area shows that panel instead.
+
+## Split and move
+
+# Caption of the step in the Area submenu. $area: the Area submenu; $split: the Split Left/Right command.
+help-layout-split-command-choose = Right-click the board and choose { $split } in its { $area } submenu.
+# Caption of the step in which the lit half follows the pointer.
+help-layout-split-command-follow = The line follows the pointer. The lit half, on the pointer's side of the line, is the new area.
+# Caption of the step with the click.
+help-layout-split-command-click = A click makes the split. The new area shows the same panel as the one split.
+# Caption of the step in which the pointer rests in the chart's corner.
+help-layout-corner-grip = Point at the triangle in a corner of the Chart: two short strokes appear and the pointer becomes a crosshair.
+# Caption of the step that drags into the board.
+help-layout-corner-dock = Drag into the board: the lit part shows where the chart would dock, beside the board on the side nearest the pointer.
+# Caption of the step close to the window's top edge.
+help-layout-corner-dock-edge = Closer to the top edge, the chart would span every area along that edge, and at the edge the whole window.
+# Caption of the step that lets go.
+help-layout-corner-dock-release = Let go: the chart moves across the top, and the room it left at the bottom closes.
+# Caption of the step with the darkened strip. $key: the Shift key.
+help-layout-join-band = With { $key } held, drag the Candidates' corner just over the edge into Moves: Moves' strip along that edge darkens, and an arrow points into it.
+# Caption of the step that drags farther in.
+help-layout-join-past = Farther into Moves, letting go would move Candidates into Moves instead, split where the pointer is.
+# Caption of the step that lets go in the strip.
+help-layout-join-release = Let go in the strip: Moves closes, and Candidates takes its place.
+
+## Saved layouts
+
+# The name typed in the figure's Layouts window.
+help-layout-saved-sample-name = My review
+# Caption of the first step. $layout: the Layout menu; $save: the Save Layout command.
+help-layout-saved-open = Choose { $save } in the { $layout } menu: the Layouts window opens.
+# Caption of the step in the Layouts window. $save: the window's save button.
+help-layout-saved-name = Type a name and choose { $save }: the layout joins the window's list.
+# Caption of the step that resets the layout. $layout: the Layout menu; $reset: the Reset Layout command.
+help-layout-saved-reset = { $reset } in the { $layout } menu puts the standard layout back.
+# Caption of the last step. $layout: the Layout menu; $restore: its Restore Layout submenu.
+help-layout-saved-restore = The name in the { $layout } menu's { $restore } submenu brings the saved layout back.

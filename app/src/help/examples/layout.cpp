@@ -1,0 +1,633 @@
+#include "help/examples/layout.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <functional>
+
+#include "moriv/docking/tree.h"
+
+#include "areas.h"
+#include "help/examples/kit.h"
+#include "i18n/i18n.h"
+#include "input/actions.h"
+#include "input/menus.h"
+#include "layouts/experience.h"
+
+namespace moriv::app::help::examples::layout {
+namespace {
+
+namespace dk = moriv::docking;
+using areas::Editor;
+using input::actions::Action;
+
+constexpr float BAR = 16;
+constexpr float SCALE = 0.58F;
+// The miniature window sits this far inside the figure's frame.
+constexpr float WINDOW_INSET = 4;
+
+// The key text of each figure's store entry and clock, by index.
+constexpr std::array<std::string_view, FIGURE_COUNT> STORE_KEYS{
+    "panel-menu",   "split-command", "corner-drag", "join",           "modifiers",
+    "border-drag",  "fixed-size",    "add-close",   "maximize",       "duplicate",
+    "save-restore", "themes",        "backgrounds", "area-background"};
+
+std::string command_name(Action a) {
+    return input::actions::texts(a).first;
+}
+
+dk::Area area(Editor editor) {
+    return dk::Area(std::make_unique<areas::Area>(editor));
+}
+
+ImVec2 at_share(MockRect r, float x, float y) {
+    return {r.min.x + (r.max.x - r.min.x) * x, r.min.y + (r.max.y - r.min.y) * y};
+}
+
+dk::Vec2 full_point(ImVec2 p, const MockWindow& w) {
+    return {(p.x - w.content.min.x) / w.scale, (p.y - w.content.min.y) / w.scale};
+}
+
+// A menu's top-left corner at the point, moved back inside the figure.
+ImVec2 kept_inside(ImVec2 at, ImVec2 size, MockRect figure) {
+    return {std::max(std::min(at.x, figure.max.x - size.x), figure.min.x),
+            std::max(std::min(at.y, figure.max.y - size.y), figure.min.y)};
+}
+
+// A submenu beside the menu: on its right where the figure has room, else on its left (never
+// past the figure's left edge); its top 4 above the row it opens from, kept inside.
+ImVec2 submenu_at(float menu_left, float menu_right, float row_top, ImVec2 size, MockRect figure) {
+    const float x = figure.max.x >= menu_right - 2 + size.x
+                        ? menu_right - 2
+                        : std::max(menu_left - size.x + 2, figure.min.x);
+    const float y = std::max(std::min(row_top - 4, figure.max.y - size.y), figure.min.y);
+    return {x, y};
+}
+
+// What a scene of the chapter draws with, this frame.
+struct Scene {
+    ImDrawList& painter;
+    const FigureEnv& env;
+    const demo::Demo& demo;
+    MockPalette palette;
+    MockRect figure;
+    anim::StepAt at;
+
+    MockContext context() const { return {painter, env, demo}; }
+
+    MockWindow window() const { return mock_menu_bar(painter, palette, figure, BAR, true, SCALE); }
+};
+
+using SceneFunction = void (*)(const Scene&);
+
+SceneFunction scene_of(LayoutFigure figure);
+
+// The chapter's animated frame around a scene: its store entry and clock under the figure's
+// key text, the palette of the theme in force, the step and its phase.
+void animated(LayoutFigure figure,
+              std::string_view key_text,
+              const FigureEnv& env,
+              DemoStore& store,
+              const std::vector<std::string>& texts) {
+    const auto index = static_cast<std::uint8_t>(figure);
+    const FigureKey key =
+        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout), index}), key_text);
+    const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
+    kit::animated_figure(
+        store, key, FIGURE_HEIGHT, std::max<std::size_t>(texts.size(), 1), texts,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
+            const MockRect rect{{f.min.x + WINDOW_INSET, f.min.y + WINDOW_INSET},
+                                {f.max.x - WINDOW_INSET, f.max.y - WINDOW_INSET}};
+            paint_scene(figure, {*ImGui::GetWindowDrawList(), env, demo}, rect, at);
+        });
+}
+
+// ---- the area menu ----
+
+void areas_menu_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float p = s.at.fraction;
+    dk::DockTree tree = experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const dk::DockNodeKey target = leaf_of(tree, Editor::Comment);
+    const bool chosen = step == 2 && p > 0.2F;
+    if (chosen)
+        dk::tree::replace_area(tree, target, area(Editor::GraphForce));
+    const MockWindow window = s.window();
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    const MockRect a = rect_of(areas, target);
+    const MockRect& f = s.figure;
+
+    const std::vector<MockMenuRow> rows = area_menu_rows();
+    const ImVec2 size = menu_size(rows);
+    const ImVec2 click = at_share(a, 0.3F, 0.3F);
+    const ImVec2 menu = kept_inside(click, size, f);
+    const std::vector<MockRect> rects = row_rects(menu, rows);
+    const ImVec2 panel_row = centre(rects[0]);
+
+    const std::vector<MockMenuRow> panels = panel_rows(Editor::Comment);
+    const ImVec2 sub_size = menu_size(panels);
+    const std::vector<MockRect> sub_rects =
+        row_rects(submenu_at(menu.x, menu.x + size.x, rects[0].min.y, sub_size, f), panels);
+    const ImVec2 first = centre(sub_rects[0]);
+    const ImVec2 force = centre(sub_rects[6]);
+
+    ImVec2 pointer = force;
+    bool pressed = false;
+    if (step == 0) {
+        pointer = along(
+            {{0, at_share(f, 0.3F, 0.45F)}, {0.35F, click}, {0.6F, click}, {0.85F, panel_row}}, p);
+        pressed = p >= 0.38F && p < 0.48F;
+        if (p > 0.45F)
+            paint_menu(s.painter, s.palette, rects, rows, row_at(rects, pointer));
+    } else if (step == 1) {
+        pointer = along({{0, panel_row}, {0.25F, first}, {0.8F, force}}, p);
+        paint_menu(s.painter, s.palette, rects, rows, 0);
+        paint_menu(s.painter, s.palette, sub_rects, panels, row_at(sub_rects, pointer));
+    } else if (!chosen) {
+        pressed = p >= 0.08F && p < 0.18F;
+        paint_menu(s.painter, s.palette, rects, rows, 0);
+        paint_menu(s.painter, s.palette, sub_rects, panels, 6);
+    } else {
+        paint_flash(s.painter, s.palette.accent(), a, 1 - smoothstep((p - 0.2F) / 0.8F));
+    }
+    paint_pointer(s.painter, pointer, pressed);
+}
+
+// ---- the split command ----
+
+void split_command_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float p = s.at.fraction;
+    const dk::DockTree tree = sample_tree();
+    const dk::DockNodeKey board = leaf_of(tree, Editor::Board);
+    const MockWindow window = s.window();
+    const MockRect b = rect_of(area_rects(window.content, window.scale, tree), board);
+    const dk::Rect b_full = full_size(b, window);
+    const ImVec2 aim = at_share(b, 0.34F, 0.5F);
+    const dk::gesture::SplitDirection aim_split = split_at(b_full, full_point(aim, window));
+
+    dk::DockTree copy = tree;
+    std::optional<dk::DockNodeKey> fresh;
+    if (step == 2 && p > 0.12F)
+        fresh = dk::tree::split_duplicate(copy, board, dk::Orientation::Vertical,
+                                          aim_split.fraction, aim_split.new_first);
+    const MockAreaRects painted = paint_areas(s.context(), s.palette, nullptr, window, copy);
+    const ImU32 accent = s.palette.accent();
+    const auto highlight = [&](ImVec2 pointer) {
+        const dk::gesture::SplitDirection d = split_at(b_full, full_point(pointer, window));
+        paint_gesture_preview(s.painter, accent,
+                              SplitPreview{b, dk::Orientation::Vertical, d.fraction, d.new_first});
+    };
+
+    if (step == 0) {
+        const MockRect& f = s.figure;
+        const std::vector<MockMenuRow> rows = area_menu_rows();
+        const ImVec2 size = menu_size(rows);
+        const ImVec2 click = at_share(b, 0.45F, 0.35F);
+        const ImVec2 menu = kept_inside(click, size, f);
+        const std::vector<MockRect> rects = row_rects(menu, rows);
+        const std::vector<MockMenuRow> sub =
+            area_submenu_rows(s.env.keymap, s.env.apple_keys, Editor::Board);
+        const std::vector<MockRect> sub_rects =
+            row_rects(submenu_at(menu.x, menu.x + size.x, rects[2].min.y, menu_size(sub), f), sub);
+        const ImVec2 pointer = along({{0, at_share(b, 0.7F, 0.8F)},
+                                      {0.25F, click},
+                                      {0.4F, click},
+                                      {0.6F, centre(rects[2])},
+                                      {0.7F, centre(sub_rects[0])},
+                                      {0.9F, centre(sub_rects[2])}},
+                                     p);
+        if (p > 0.33F) {
+            const auto hovered = p > 0.6F ? std::optional<std::size_t>(2) : row_at(rects, pointer);
+            paint_menu(s.painter, s.palette, rects, rows, hovered);
+        }
+        if (p > 0.6F)
+            paint_menu(s.painter, s.palette, sub_rects, sub, row_at(sub_rects, pointer));
+        paint_pointer(s.painter, pointer, p >= 0.27F && p < 0.35F);
+        return;
+    }
+    if (step == 1) {
+        const auto x = [&](float share) {
+            return ImVec2{at_share(b, share, 0).x, aim.y};
+        };
+        const ImVec2 pointer =
+            along({{0, x(0.72F)}, {0.35F, x(0.24F)}, {0.65F, x(0.66F)}, {0.92F, x(0.34F)}}, p);
+        highlight(pointer);
+        paint_crosshair(s.painter, pointer);
+        return;
+    }
+    if (!fresh) {
+        highlight(aim);
+        if (p >= 0.04F && p < 0.12F)
+            s.painter.AddCircle(aim, 9, IM_COL32(0xAA, 0xAA, 0xAA, 0xAA), 32, 2.0F);
+        paint_crosshair(s.painter, aim);
+        return;
+    }
+    paint_flash(s.painter, accent, rect_of(painted, *fresh), 1 - smoothstep((p - 0.12F) / 0.88F));
+    paint_pointer(s.painter, aim, false);
+}
+
+// ---- the corner drag ----
+
+// A drop let go on the copy, as a corner drag's release applies it; the key of the area that
+// holds the panel afterwards.
+std::optional<dk::DockNodeKey> apply_drop(dk::DockTree& tree,
+                                          dk::DockNodeKey dragged,
+                                          const DropResult& drop) {
+    if (const auto* d = std::get_if<DropDock>(&drop)) {
+        const dk::tree::FixedSizeOf keep =
+            dk::tree::fixed_size_of(tree, dragged, d->target.orientation, d->target.size);
+        auto fresh = dk::tree::move_leaf(tree, dragged, d->target.span_key, d->target.orientation,
+                                         d->target.fraction, d->target.new_first);
+        if (fresh && keep.fixed)
+            (void)dk::tree::set_parent_split(tree, *fresh, d->target.size);
+        return fresh;
+    }
+    if (const auto* into = std::get_if<DropInto>(&drop)) {
+        if (into->target == dragged)
+            return dk::tree::split_duplicate(tree, dragged, into->split.orientation,
+                                             into->split.fraction, into->split.new_first);
+        return dk::tree::move_leaf_keep(tree, dragged, into->target, into->split.orientation,
+                                        into->split.fraction, into->split.new_first);
+    }
+    if (const auto* j = std::get_if<DropJoin>(&drop)) {
+        if (dk::tree::join_into_sibling(tree, dragged, j->sibling))
+            return dragged;
+    }
+    return std::nullopt;
+}
+
+void corner_drag_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float p = s.at.fraction;
+    const dk::DockTree tree = sample_tree();
+    const dk::DockNodeKey chart = leaf_of(tree, Editor::Chart);
+    const dk::DockNodeKey board = leaf_of(tree, Editor::Board);
+    const MockWindow window = s.window();
+    const MockAreaRects areas = area_rects(window.content, window.scale, tree);
+    const MockRect c = rect_of(areas, chart);
+    const MockRect b = rect_of(areas, board);
+    const ImVec2 grip = corner_grip_point(c, 0);
+    const ImVec2 start = at_share(c, 0.2F, 0.5F);
+    const ImVec2 dock = at_share(b, 0.45F, 0.3F);
+    const ImVec2 edge = at_share(b, 0.45F, 0.03F);
+
+    dk::DockTree copy = tree;
+    std::optional<dk::DockNodeKey> landed;
+    const bool released = step == 3 && p > 0.1F;
+    if (released)
+        landed = apply_drop(copy, chart, drop_target_at(tree, areas, window, chart, edge, false));
+    const MockAreaRects painted = paint_areas(s.context(), s.palette, nullptr, window, copy);
+    const ImU32 accent = s.palette.accent();
+    if (landed)
+        paint_flash(s.painter, accent, rect_of(painted, *landed),
+                    1 - smoothstep((p - 0.1F) / 0.9F));
+    const auto preview = [&](ImVec2 pointer) {
+        if (const auto shown =
+                drop_preview(drop_target_at(tree, areas, window, chart, pointer, false), window))
+            paint_gesture_preview(s.painter, accent, *shown);
+    };
+
+    if (step == 0) {
+        const ImVec2 pointer = along({{0, start}, {0.4F, grip}}, p);
+        paint_corner_grip(s.painter, s.palette, c, 0, smoothstep((p - 0.35F) / 0.2F));
+        if (p >= 0.75F)
+            preview(pointer);
+        if (p <= 0.4F)
+            paint_pointer(s.painter, pointer, false);
+        else
+            paint_crosshair(s.painter, pointer);
+        return;
+    }
+    if (step == 1 || step == 2) {
+        const ImVec2 pointer =
+            step == 1 ? along({{0, grip}, {0.6F, dock}}, p) : along({{0, dock}, {0.5F, edge}}, p);
+        preview(pointer);
+        paint_crosshair(s.painter, pointer);
+        return;
+    }
+    if (!released) {
+        preview(edge);
+        paint_crosshair(s.painter, edge);
+        return;
+    }
+    paint_pointer(s.painter, edge, false);
+}
+
+// ---- the join ----
+
+void join_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float p = s.at.fraction;
+    const dk::DockTree tree = sample_tree();
+    const dk::DockNodeKey candidates = leaf_of(tree, Editor::Candidates);
+    const dk::DockNodeKey moves = leaf_of(tree, Editor::Moves);
+    const MockWindow window = s.window();
+    const MockAreaRects areas = area_rects(window.content, window.scale, tree);
+    const MockRect a = rect_of(areas, candidates);
+    const MockRect b = rect_of(areas, moves);
+    const MockRect band =
+        in_figure(dk::dock::edge_zone(full_size(a, window), full_size(b, window)), window);
+    const ImVec2 band_point{at_share(a, 0.3F, 0).x, centre(band).y};
+    const ImVec2 grip = corner_grip_point(a, 0);
+    const ImVec2 farther = at_share(b, 0.35F, 0.3F);
+
+    const bool released = step == 2 && p > 0.1F;
+    dk::DockTree copy = tree;
+    if (released && dk::tree::sibling_leaf(copy, candidates) == moves)
+        dk::tree::remove_leaf(copy, moves);
+    const MockAreaRects painted = paint_areas(s.context(), s.palette, nullptr, window, copy);
+    corner_key_cap(window, s.painter, "Shift", !released);
+    const ImU32 accent = s.palette.accent();
+    if (released) {
+        paint_flash(s.painter, accent, rect_of(painted, candidates),
+                    1 - smoothstep((p - 0.1F) / 0.9F));
+        paint_pointer(s.painter, band_point, false);
+        return;
+    }
+    const auto preview = [&](ImVec2 pointer) {
+        if (const auto shown = drop_preview(
+                drop_target_at(tree, areas, window, candidates, pointer, true), window))
+            paint_gesture_preview(s.painter, accent, *shown);
+    };
+    ImVec2 pointer = band_point;
+    if (step == 0) {
+        pointer = along({{0.25F, grip}, {0.7F, band_point}}, p);
+        if (p < 0.25F)
+            paint_corner_grip(s.painter, s.palette, a, 0, 1);
+        if (p > 0.15F)
+            preview(pointer);
+    } else if (step == 1) {
+        pointer =
+            along({{0, band_point}, {0.35F, farther}, {0.6F, farther}, {0.9F, band_point}}, p);
+        preview(pointer);
+    } else {
+        preview(pointer);
+    }
+    paint_crosshair(s.painter, pointer);
+}
+
+// ---- saved layouts ----
+
+void saved_layouts_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const MockRect& f = s.figure;
+    const float w = f.max.x - f.min.x;
+    const float h = f.max.y - f.min.y;
+    const bool standard = (step == 2 && t > 0.8F) || (step == 3 && t <= 0.8F);
+    const dk::DockTree tree =
+        standard ? experience::standard_layout(app::settings::Experience::Advanced).tree
+                 : sample_tree();
+    const MockWindow window = s.window();
+    paint_areas(s.context(), s.palette, nullptr, window, tree);
+
+    MockRect title = window.outer;
+    for (const auto& [which, r] : window.titles)
+        if (which == input::menus::MenuTitle::Layout)
+            title = r;
+    const std::vector<MockMenuRow> rows =
+        menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::LAYOUT_ROWS, step >= 2);
+    const ImVec2 size = menu_size(rows);
+    const ImVec2 menu{std::max(std::min(title.min.x - 4, f.max.x - size.x), f.min.x),
+                      std::max(std::min(title.max.y + 2, f.max.y - size.y), f.min.y)};
+    const std::vector<MockRect> rects = row_rects(menu, rows);
+    const ImVec2 start{f.min.x + 0.5F * w, f.min.y + 0.6F * h};
+    const ImVec2 t_centre = centre(title);
+    const std::string name = i18n::tr("help-layout-saved-sample-name");
+
+    if (step == 0 || step == 2) {
+        const ImVec2 pointer = along({{0, start},
+                                      {0.2F, t_centre},
+                                      {0.3F, t_centre},
+                                      {0.6F, centre(rects[step == 0 ? 3 : 1])}},
+                                     t);
+        if (t >= 0.26F && t < 0.8F)
+            paint_menu(s.painter, s.palette, rects, rows, row_at(rects, pointer));
+        paint_pointer(s.painter, pointer, (t >= 0.22F && t < 0.3F) || (t >= 0.72F && t < 0.8F));
+        return;
+    }
+    if (step == 3) {
+        MockMenuRow entry;
+        entry.label = name;
+        const std::vector<MockMenuRow> sub{entry};
+        const ImVec2 sub_size = menu_size(sub);
+        const std::vector<MockRect> sub_rects =
+            row_rects(submenu_at(menu.x, menu.x + size.x, rects[4].min.y, sub_size, f), sub);
+        const ImVec2 pointer = along({{0, start},
+                                      {0.15F, t_centre},
+                                      {0.25F, t_centre},
+                                      {0.45F, centre(rects[4])},
+                                      {0.55F, centre(sub_rects[0])}},
+                                     t);
+        if (t >= 0.2F && t < 0.8F) {
+            const auto hovered = t > 0.45F ? std::optional<std::size_t>(4) : row_at(rects, pointer);
+            paint_menu(s.painter, s.palette, rects, rows, hovered);
+        }
+        if (t >= 0.45F && t < 0.8F)
+            paint_menu(s.painter, s.palette, sub_rects, sub, row_at(sub_rects, pointer));
+        paint_pointer(s.painter, pointer, (t >= 0.18F && t < 0.25F) || (t >= 0.72F && t < 0.8F));
+        return;
+    }
+
+    // Step 1: the Layouts window, a name typed and saved.
+    ImDrawList& painter = s.painter;
+    const MockPalette& pal = s.palette;
+    const std::string save = i18n::tr("files-layouts-save");
+    const std::vector<std::string> buttons{save, i18n::tr("files-layouts-import"),
+                                           i18n::tr("files-layouts-export-current")};
+    float row_width = 0;
+    for (const std::string& b : buttons)
+        row_width += chip_size(b).x + 6;
+    const float width = std::min(std::max(row_width + 20, 330.0F), w);
+    const ImVec2 c = centre(f);
+    const float x0 = c.x - width / 2;
+    const float x1 = c.x + width / 2;
+    const float y0 = c.y - 100;
+    const float y1 = c.y + 100;
+    painter.AddRectFilled({x0 - 2, y0 + 2}, {x1 + 2, y1 + 6}, IM_COL32(0, 0, 0, 0x5A), 8);
+    painter.AddRectFilled({x0, y0}, {x1, y1}, pal.window_fill, 6);
+    painter.AddRect({x0 + 0.5F, y0 + 0.5F}, {x1 - 0.5F, y1 - 0.5F}, pal.outline, 6, 0, 1);
+    kit::text_at(painter, 12.5F, {(x0 + x1) / 2, y0 + 11}, pal.text,
+                 i18n::tr("files-layouts-title"), 0.5F, 0.5F);
+    painter.AddLine({x0, y0 + 22}, {x1, y0 + 22}, pal.outline, 1);
+    const std::string intro = i18n::tr("files-layouts-intro");
+    const float wrap = (x1 - 10) - (x0 + 10);
+    const ImVec2 intro_size =
+        ImGui::GetFont()->CalcTextSizeA(11, FLT_MAX, std::max(wrap, 1.0F), intro.c_str());
+    painter.AddText(ImGui::GetFont(), 11, {x0 + 10, y0 + 28}, pal.weak_text, intro.c_str(), nullptr,
+                    std::max(wrap, 1.0F));
+    const float yr = y0 + 28 + intro_size.y + 8;
+    const std::string name_label = i18n::tr("files-layouts-name");
+    const float label_w = ImGui::GetFont()->CalcTextSizeA(11, FLT_MAX, 0, name_label.c_str()).x;
+    painter.AddText(ImGui::GetFont(), 11, {x0 + 10, yr + 3}, pal.text, name_label.c_str());
+    const ImVec2 box0{x0 + 10 + label_w + 8, yr};
+    const ImVec2 box1{x1 - 10, yr + 18};
+    painter.AddRectFilled(box0, box1, scaled_colour(pal.window_fill, 0.6F), 3);
+    painter.AddRect({box0.x + 0.5F, box0.y + 0.5F}, {box1.x - 0.5F, box1.y - 0.5F}, pal.accent(), 3,
+                    0, 1);
+    const std::string typed =
+        typed_prefix(name, smoothstep(std::clamp((t - 0.08F) / 0.37F, 0.0F, 1.0F)));
+    const ImVec2 typed_size = ImGui::GetFont()->CalcTextSizeA(11, FLT_MAX, 0, typed.c_str());
+    painter.AddText(ImGui::GetFont(), 11, {box0.x + 5, yr + 9 - typed_size.y / 2}, pal.text,
+                    typed.c_str());
+    const float caret = box0.x + 5 + typed_size.x + 1;
+    painter.AddLine({caret, yr + 3}, {caret, yr + 15}, pal.text, 1);
+    if (Recording* r = recording())
+        r->texts.push_back(typed);
+    const float yb = yr + 24;
+    float x = x0 + 10;
+    MockRect save_button{};
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+        const MockRect r = paint_chip(painter, pal.text, pal.faint_fill, {x, yb}, buttons[i]);
+        if (i == 0)
+            save_button = r;
+        x = r.max.x + 6;
+    }
+    painter.AddLine({x0 + 10, yb + 26}, {x1 - 10, yb + 26}, pal.outline, 1);
+    const float yl = yb + 32;
+    if (t > 0.8F) {
+        kit::text_at(painter, 11, {x0 + 10, yl + 9}, pal.text, name, 0, 0.5F);
+        if (Recording* r = recording())
+            r->texts.push_back(name);
+        float bx = x0 + 100;
+        for (const char* id : {"files-layouts-use", "files-layouts-export", "files-layouts-delete"})
+            bx = paint_chip(painter, pal.text, pal.faint_fill, {bx, yl}, i18n::tr(id)).max.x + 6;
+    } else {
+        const std::string none = i18n::tr("files-layouts-none");
+        kit::text_at(painter, 11, {x0 + 10, yl + 9}, pal.weak_text, none, 0, 0.5F);
+        if (Recording* r = recording())
+            r->texts.push_back(none);
+    }
+    const ImVec2 n0 = centre(save_button);
+    const ImVec2 n1{n0.x + 40, n0.y + 40};
+    paint_pointer(painter, along({{0, n1}, {0.5F, n1}, {0.72F, n0}}, t), t >= 0.74F && t < 0.8F);
+}
+
+SceneFunction scene_of(LayoutFigure figure) {
+    switch (figure) {
+        case LayoutFigure::AreasMenu:
+            return areas_menu_scene;
+        case LayoutFigure::SplitCommand:
+            return split_command_scene;
+        case LayoutFigure::CornerDrag:
+            return corner_drag_scene;
+        case LayoutFigure::Join:
+            return join_scene;
+        case LayoutFigure::SavedLayouts:
+            return saved_layouts_scene;
+        default:
+            return nullptr;
+    }
+}
+
+}  // namespace
+
+void paint_scene(LayoutFigure figure, const MockContext& context, MockRect rect, anim::StepAt at) {
+    if (Recording* r = recording())
+        *r = {};
+    if (const SceneFunction scene = scene_of(figure))
+        scene({context.painter, context.env, context.demo, mock_palette(), rect, at});
+}
+
+bool built(std::uint8_t index) {
+    return index < FIGURE_COUNT && scene_of(static_cast<LayoutFigure>(index)) != nullptr;
+}
+
+std::vector<std::string> areas_menu_captions(const AreaMenuTexts& texts) {
+    return {i18n::tr("help-layout-areas-menu-open"),
+            i18n::tr("help-layout-areas-menu-panel", {{"panel", texts.panel}}),
+            i18n::tr("help-layout-areas-menu-chosen")};
+}
+
+std::vector<std::string> split_command_captions(const AreaMenuTexts& texts) {
+    return {i18n::tr("help-layout-split-command-choose",
+                     {{"area", texts.area}, {"split", command_name(Action::SplitAreaVertical)}}),
+            i18n::tr("help-layout-split-command-follow"),
+            i18n::tr("help-layout-split-command-click")};
+}
+
+std::vector<std::string> corner_drag_captions() {
+    return {i18n::tr("help-layout-corner-grip"), i18n::tr("help-layout-corner-dock"),
+            i18n::tr("help-layout-corner-dock-edge"), i18n::tr("help-layout-corner-dock-release")};
+}
+
+std::vector<std::string> join_captions() {
+    return {i18n::tr("help-layout-join-band", {{"key", std::string("Shift")}}),
+            i18n::tr("help-layout-join-past"), i18n::tr("help-layout-join-release")};
+}
+
+std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts) {
+    return {
+        i18n::tr("help-layout-saved-open",
+                 {{"layout", texts.layout}, {"save", command_name(Action::SaveLayout)}}),
+        i18n::tr("help-layout-saved-name", {{"save", i18n::tr("files-layouts-save")}}),
+        i18n::tr("help-layout-saved-reset",
+                 {{"layout", texts.layout}, {"reset", command_name(Action::ResetLayout)}}),
+        i18n::tr("help-layout-saved-restore",
+                 {{"layout", texts.layout}, {"restore", i18n::tr("menu-restore-layout-title")}})};
+}
+
+std::vector<std::string> captions(std::uint8_t index) {
+    if (index >= FIGURE_COUNT || !built(index))
+        return {};
+    const AreaMenuTexts texts = area_menu_texts();
+    switch (static_cast<LayoutFigure>(index)) {
+        case LayoutFigure::AreasMenu:
+            return areas_menu_captions(texts);
+        case LayoutFigure::SplitCommand:
+            return split_command_captions(texts);
+        case LayoutFigure::CornerDrag:
+            return corner_drag_captions();
+        case LayoutFigure::Join:
+            return join_captions();
+        case LayoutFigure::SavedLayouts:
+            return saved_layouts_captions(texts);
+        default:
+            return {};
+    }
+}
+
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
+    if (index >= FIGURE_COUNT)
+        return;
+    const auto figure = static_cast<LayoutFigure>(index);
+    if (!built(index)) {
+        figure_to_come(index, env, store);
+        return;
+    }
+    animated(figure, STORE_KEYS[index], env, store, captions(index));
+}
+
+std::vector<MockMenuRow> panel_rows(Editor shown) {
+    std::vector<MockMenuRow> rows;
+    for (std::size_t i = 0; i < areas::EDITOR_COUNT; ++i) {
+        const auto editor = static_cast<Editor>(i);
+        if (editor == Editor::Coach)
+            continue;
+        MockMenuRow row;
+        row.label = areas::name(editor);
+        row.mark = MarkKind::Radio;
+        row.checked = editor == shown;
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+dk::gesture::SplitDirection split_at(const dk::Rect& area, dk::Vec2 pointer) {
+    return dk::gesture::split_direction(area, pointer, dk::gesture::SplitPreference::Vertical);
+}
+
+std::string typed_prefix(const std::string& text, float share) {
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U)
+            starts.push_back(i);
+    const float count = static_cast<float>(starts.size());
+    const auto n = static_cast<std::size_t>(
+        std::clamp(std::round(std::clamp(share, 0.0F, 1.0F) * count), 0.0F, count));
+    return n >= starts.size() ? text : text.substr(0, starts[n]);
+}
+
+}  // namespace moriv::app::help::examples::layout

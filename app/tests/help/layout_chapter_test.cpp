@@ -1,0 +1,481 @@
+// The layout chapter's figures as a reader meets them on a help page (the table runs of
+// chapter_figures.h), and what their miniatures show at chosen moments, read from the kit's
+// recording: the areas the docking library lays out after the figure's split, dock and join
+// (computed here again with the library's own operations), the menus and their lit rows, the
+// previews under the pointer, and the Layouts window's typing.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/docking/dock.h"
+#include "moriv/docking/gesture.h"
+#include "moriv/docking/tree.h"
+
+#include "areas.h"
+#include "help/chapter_figures.h"
+#include "help/examples/layout.h"
+#include "i18n/i18n.h"
+#include "layouts/experience.h"
+
+namespace moriv::app::help::examples::layout_chapter_tests {
+namespace {
+
+namespace dk = moriv::docking;
+using areas::Editor;
+using chapter_figures::Case;
+using layout::LayoutFigure;
+using layout::MockRect;
+using layout::Recording;
+
+HelpFigure layout_figure(std::uint8_t index) {
+    return {static_cast<std::uint8_t>(Family::Layout), index};
+}
+
+HelpFigure layout_figure(LayoutFigure figure) {
+    return layout_figure(static_cast<std::uint8_t>(figure));
+}
+
+const Case CASES[] = {
+    {layout_figure(LayoutFigure::AreasMenu), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::SplitCommand), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::CornerDrag), layout::FIGURE_HEIGHT, 4},
+    {layout_figure(LayoutFigure::Join), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
+};
+
+// The figure's window as the tests place it.
+const MockRect WINDOW{{10, 10}, {690, 282}};
+
+dk::Area area(Editor editor) {
+    return dk::Area(std::make_unique<areas::Area>(editor));
+}
+
+Editor editor_of(const dk::DockTree& tree, dk::DockNodeKey key) {
+    return tree.area(key)->as<areas::Area>()->editor;
+}
+
+// The leaves of a tree laid out as a miniature at full size, brought back into its content.
+std::vector<std::pair<Editor, MockRect>> expected_areas(const dk::DockTree& tree,
+                                                        const layout::MockWindow& w) {
+    const dk::Layout laid = dk::tree::layout(tree, layout::full_size(w.content, w));
+    std::vector<std::pair<Editor, MockRect>> out;
+    for (const dk::LeafRect& leaf : laid.leaves)
+        out.emplace_back(editor_of(tree, leaf.key), layout::in_figure(leaf.rect, w));
+    return out;
+}
+
+void expect_areas(const Recording& r, const std::vector<std::pair<Editor, MockRect>>& expected) {
+    ASSERT_EQ(r.areas.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.areas[i].editor, expected[i].first);
+        EXPECT_NEAR(r.areas[i].rect.min.x, expected[i].second.min.x, 0.01);
+        EXPECT_NEAR(r.areas[i].rect.min.y, expected[i].second.min.y, 0.01);
+        EXPECT_NEAR(r.areas[i].rect.max.x, expected[i].second.max.x, 0.01);
+        EXPECT_NEAR(r.areas[i].rect.max.y, expected[i].second.max.y, 0.01);
+    }
+}
+
+MockRect area_of(const Recording& r, Editor editor) {
+    for (const Recording::Area& a : r.areas)
+        if (a.editor == editor)
+            return a.rect;
+    ADD_FAILURE() << "no area of editor " << static_cast<int>(editor);
+    return {};
+}
+
+float width(MockRect r) {
+    return r.max.x - r.min.x;
+}
+
+float height(MockRect r) {
+    return r.max.y - r.min.y;
+}
+
+// The sample tree, built here with the docking library's operations as the page describes it.
+dk::DockTree four_areas() {
+    dk::DockTree tree = dk::tree::create(area(Editor::Board));
+    const dk::DockNodeKey board = tree.root;
+    const auto chart =
+        dk::tree::split_duplicate(tree, board, dk::Orientation::Horizontal, 0.72F, false);
+    dk::tree::replace_area(tree, *chart, area(Editor::Chart));
+    const auto moves =
+        dk::tree::split_duplicate(tree, board, dk::Orientation::Vertical, 0.6F, false);
+    dk::tree::replace_area(tree, *moves, area(Editor::Moves));
+    const auto candidates =
+        dk::tree::split_duplicate(tree, *moves, dk::Orientation::Horizontal, 0.45F, false);
+    dk::tree::replace_area(tree, *candidates, area(Editor::Candidates));
+    return tree;
+}
+
+class LayoutChapter : public chapter_figures::ChapterFigures {
+protected:
+    // One frame of the figure's scene at (step, phase) in WINDOW, as the kit recorded it.
+    Recording scene(LayoutFigure figure, std::size_t step, float phase, MockRect window = WINDOW) {
+        layout::RecordingScope listening;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(chapter_figures::PAGE);
+            ImGui::Begin("scene", nullptr, ImGuiWindowFlags_NoDecoration);
+            layout::paint_scene(figure, {*ImGui::GetWindowDrawList(), env_, store_.demo_only()},
+                                window, {step, phase});
+            ImGui::End();
+        });
+        return listening.last();
+    }
+
+    // The one preview painted, a split.
+    static layout::SplitPreview split_preview(const Recording& r) {
+        EXPECT_EQ(r.previews.size(), 1u);
+        if (r.previews.size() != 1)
+            return {};
+        const auto* split = std::get_if<layout::SplitPreview>(&r.previews[0]);
+        EXPECT_NE(split, nullptr);
+        return split != nullptr ? *split : layout::SplitPreview{};
+    }
+};
+
+TEST_F(LayoutChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsClock) {
+    each_figure_draws_in_its_height_and_keeps_its_clock(
+        CASES, [&](HelpFigure f) { return layout::captions(f.index); });
+}
+
+TEST_F(LayoutChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
+    clicks_all_over_leave_the_program_as_it_was(CASES);
+}
+
+TEST_F(LayoutChapter, AnUnknownFigureDrawsNothingAndOneToComeSaysSoWithoutCaptions) {
+    const HelpFigure unknown = layout_figure(layout::FIGURE_COUNT);
+    frames(unknown, 2);
+    EXPECT_EQ(max_.y - min_.y, 0.0F);
+    EXPECT_TRUE(layout::captions(layout::FIGURE_COUNT).empty());
+    EXPECT_TRUE(layout::captions(255).empty());
+
+    for (std::uint8_t index = 0; index < layout::FIGURE_COUNT; ++index) {
+        SCOPED_TRACE(index);
+        frames(layout_figure(index), 2);
+        bool to_come = false;
+        for (const access::Node& n : access::last_frame())
+            to_come = to_come || n.name == i18n::tr("help-figure-later");
+        EXPECT_EQ(to_come, !layout::built(index));
+        EXPECT_EQ(layout::captions(index).empty(), !layout::built(index));
+        EXPECT_EQ(figure_captions(layout_figure(index)), layout::captions(index));
+    }
+}
+
+TEST_F(LayoutChapter, TheSplitFigureEndsOnTheAreasTheDockingLibraryGivesForTheSameSplit) {
+    // Before the click the four areas stand as laid out.
+    const Recording before = scene(LayoutFigure::SplitCommand, 2, 0.12F);
+    ASSERT_EQ(before.windows.size(), 1u);
+    const layout::MockWindow& w = before.windows[0];
+    EXPECT_FLOAT_EQ(w.scale, 0.58F);
+    dk::DockTree tree = four_areas();
+    expect_areas(before, expected_areas(tree, w));
+    EXPECT_TRUE(before.flashes.empty());
+    ASSERT_TRUE(before.pointer);
+    EXPECT_TRUE(before.pointer->crosshair);
+
+    // The same command on the same tree: the board split side by side where the pointer aims,
+    // a third of the way across, the copy on the left.
+    const dk::DockNodeKey board = *dk::tree::find_leaf_of_kind(tree, area(Editor::Board));
+    const dk::Rect board_rect =
+        dk::tree::layout(tree, layout::full_size(w.content, w)).leaves[0].rect;
+    const dk::Vec2 aim{board_rect.min_x + 0.34F * board_rect.width(),
+                       board_rect.min_y + 0.5F * board_rect.height()};
+    const auto split =
+        dk::gesture::split_direction(board_rect, aim, dk::gesture::SplitPreference::Vertical);
+    EXPECT_NEAR(split.fraction, 0.34F, 1e-4);
+    EXPECT_TRUE(split.new_first);
+    ASSERT_TRUE(dk::tree::split_duplicate(tree, board, dk::Orientation::Vertical, split.fraction,
+                                          split.new_first));
+
+    for (const float phase : {0.13F, 0.5F, 0.999F}) {
+        SCOPED_TRACE(phase);
+        const Recording after = scene(LayoutFigure::SplitCommand, 2, phase);
+        expect_areas(after, expected_areas(tree, w));
+        // The new area, the left of the two boards, flashes and fades.
+        ASSERT_EQ(after.flashes.size(), 1u);
+        EXPECT_FLOAT_EQ(after.flashes[0].rect.min.x, after.areas[0].rect.min.x);
+        EXPECT_EQ(after.areas[0].editor, Editor::Board);
+        EXPECT_EQ(after.areas[1].editor, Editor::Board);
+        EXPECT_NEAR(width(after.areas[0].rect) + width(after.areas[1].rect),
+                    width(before.areas[0].rect) - 2 * dk::HALF_GAP * w.scale, 0.05);
+        ASSERT_TRUE(after.pointer);
+        EXPECT_FALSE(after.pointer->crosshair);
+    }
+    EXPECT_NEAR(scene(LayoutFigure::SplitCommand, 2, 0.13F).flashes[0].strength, 1.0F, 0.01);
+    EXPECT_NEAR(scene(LayoutFigure::SplitCommand, 2, 0.999F).flashes[0].strength, 0.0F, 0.01);
+}
+
+TEST_F(LayoutChapter, TheSplitFiguresMenusAndLitHalfFollowThePointer) {
+    // The menu shows only once the right click is over, with no row lit until the pointer
+    // enters one; past 0.6 the Area row stays lit and its submenu opens.
+    EXPECT_TRUE(scene(LayoutFigure::SplitCommand, 0, 0.33F).menus.empty());
+    const Recording menu = scene(LayoutFigure::SplitCommand, 0, 0.34F);
+    ASSERT_EQ(menu.menus.size(), 1u);
+    EXPECT_EQ(menu.menus[0].labels[2], i18n::tr("menu-group-area"));
+    const Recording sub = scene(LayoutFigure::SplitCommand, 0, 0.95F);
+    ASSERT_EQ(sub.menus.size(), 2u);
+    EXPECT_EQ(sub.menus[0].hovered, 2u);
+    EXPECT_EQ(sub.menus[1].hovered, 2u);
+    EXPECT_EQ(sub.menus[1].labels[2],
+              input::actions::texts(input::actions::Action::SplitAreaVertical).first);
+    // The board's Area submenu has Focus Mode; ten rows with the two separators.
+    EXPECT_EQ(sub.menus[1].labels.size(), 10u);
+
+    // Step 1: the lit half is on the pointer's side of the board's middle.
+    struct Moment {
+        float phase;
+        bool left;
+    };
+
+    for (const Moment m :
+         {Moment{0.0F, false}, Moment{0.25F, true}, Moment{0.55F, false}, Moment{0.99F, true}}) {
+        SCOPED_TRACE(m.phase);
+        const Recording r = scene(LayoutFigure::SplitCommand, 1, m.phase);
+        const layout::SplitPreview p = split_preview(r);
+        EXPECT_EQ(p.new_first, m.left);
+        EXPECT_EQ(p.orientation, dk::Orientation::Vertical);
+        ASSERT_TRUE(r.pointer);
+        EXPECT_TRUE(r.pointer->crosshair);
+        const MockRect board = area_of(r, Editor::Board);
+        EXPECT_NEAR(board.min.x + p.fraction * width(board), r.pointer->at.x, 0.05);
+    }
+}
+
+TEST_F(LayoutChapter, ANarrowFigureKeepsItsMenusInsideAndOpensTheSubmenuOnTheLeft) {
+    const MockRect narrow{{10, 10}, {330, 282}};
+    const Recording wide = scene(LayoutFigure::SplitCommand, 0, 0.95F);
+    ASSERT_EQ(wide.menus.size(), 2u);
+    EXPECT_GT(wide.menus[1].box.min.x, wide.menus[0].box.min.x);
+    for (const LayoutFigure figure : {LayoutFigure::SplitCommand, LayoutFigure::AreasMenu}) {
+        SCOPED_TRACE(static_cast<int>(figure));
+        const Recording r = figure == LayoutFigure::SplitCommand ? scene(figure, 0, 0.95F, narrow)
+                                                                 : scene(figure, 1, 0.9F, narrow);
+        ASSERT_EQ(r.menus.size(), 2u);
+        for (const Recording::Menu& m : r.menus) {
+            EXPECT_GE(m.box.min.x, narrow.min.x - 0.01);
+            EXPECT_LE(m.box.max.x, narrow.max.x + 0.01);
+            EXPECT_GE(m.box.min.y, narrow.min.y - 0.01);
+        }
+        // The Panel submenu's eighteen rows are taller than the figure: it starts at the top.
+        if (figure == LayoutFigure::SplitCommand)
+            EXPECT_LE(r.menus[1].box.max.y, narrow.max.y + 0.01);
+        EXPECT_LT(r.menus[1].box.min.x, r.menus[0].box.min.x);
+    }
+}
+
+TEST_F(LayoutChapter, TheAreaMenuFigureChangesThePanelOfTheAdvancedLayoutsCommentArea) {
+    const dk::DockTree standard =
+        experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const Recording start = scene(LayoutFigure::AreasMenu, 0, 0.44F);
+    ASSERT_EQ(start.windows.size(), 1u);
+    const layout::MockWindow& w = start.windows[0];
+    expect_areas(start, expected_areas(standard, w));
+    EXPECT_TRUE(start.menus.empty());
+    EXPECT_EQ(scene(LayoutFigure::AreasMenu, 0, 0.46F).menus.size(), 1u);
+
+    // In the Panel submenu the dot marks Comment and the pointer ends on Darodavuz Nodes.
+    const Recording choosing = scene(LayoutFigure::AreasMenu, 1, 0.99F);
+    ASSERT_EQ(choosing.menus.size(), 2u);
+    const Recording::Menu& panels = choosing.menus[1];
+    EXPECT_EQ(panels.labels.size(), areas::EDITOR_COUNT - 1);
+    EXPECT_EQ(panels.hovered, 6u);
+    EXPECT_EQ(panels.labels[6], areas::name(Editor::GraphForce));
+    EXPECT_TRUE(panels.checked[3]);
+    EXPECT_EQ(panels.labels[3], areas::name(Editor::Comment));
+    EXPECT_EQ(std::count(panels.checked.begin(), panels.checked.end(), true), 1);
+
+    // Chosen: the same areas, the Comment one now showing the graph, outlined and fading.
+    dk::DockTree changed = standard;
+    const dk::DockNodeKey comment = *dk::tree::find_leaf_of_kind(changed, area(Editor::Comment));
+    dk::tree::replace_area(changed, comment, area(Editor::GraphForce));
+    const Recording chosen = scene(LayoutFigure::AreasMenu, 2, 0.21F);
+    expect_areas(chosen, expected_areas(changed, w));
+    EXPECT_TRUE(chosen.menus.empty());
+    ASSERT_EQ(chosen.flashes.size(), 1u);
+    EXPECT_NEAR(chosen.flashes[0].strength, 1.0F, 0.01);
+    EXPECT_FLOAT_EQ(chosen.flashes[0].rect.min.x, area_of(chosen, Editor::GraphForce).min.x);
+    EXPECT_NEAR(scene(LayoutFigure::AreasMenu, 2, 0.999F).flashes[0].strength, 0.0F, 0.01);
+    EXPECT_EQ(scene(LayoutFigure::AreasMenu, 2, 0.2F).menus.size(), 2u);
+}
+
+TEST_F(LayoutChapter, TheCornerDragPreviewsTheLibrarysDockAndEndsWithTheChartAcrossTheTop) {
+    // The grip fades in between 0.35 and 0.55; over the chart itself nothing would happen.
+    EXPECT_FLOAT_EQ(scene(LayoutFigure::CornerDrag, 0, 0.3F).grips.at(0), 0.0F);
+    EXPECT_NEAR(scene(LayoutFigure::CornerDrag, 0, 0.45F).grips.at(0), 0.5F, 1e-4);
+    EXPECT_FLOAT_EQ(scene(LayoutFigure::CornerDrag, 0, 0.6F).grips.at(0), 1.0F);
+    const Recording on_chart = scene(LayoutFigure::CornerDrag, 0, 0.8F);
+    EXPECT_TRUE(on_chart.previews.empty());
+    EXPECT_TRUE(on_chart.pointer->crosshair);
+    EXPECT_FALSE(scene(LayoutFigure::CornerDrag, 0, 0.4F).pointer->crosshair);
+
+    // Resting over the board: the library's dock target at that point, in miniature.
+    const Recording docking = scene(LayoutFigure::CornerDrag, 1, 0.99F);
+    const layout::MockWindow& w = docking.windows.at(0);
+    const dk::DockTree tree = four_areas();
+    const dk::DockNodeKey chart = *dk::tree::find_leaf_of_kind(tree, area(Editor::Chart));
+    const dk::Rect content = layout::full_size(w.content, w);
+    const dk::Layout laid = dk::tree::layout(tree, content);
+    const dk::Rect chart_rect = laid.leaves.back().rect;
+    ASSERT_EQ(editor_of(tree, laid.leaves.back().key), Editor::Chart);
+    const auto target_at = [&](ImVec2 p) {
+        return dk::dock::drop_target(
+            tree, content, {(p.x - w.content.min.x) / w.scale, (p.y - w.content.min.y) / w.scale},
+            chart, chart_rect.width(), chart_rect.height());
+    };
+    const auto beside = target_at(docking.pointer->at);
+    ASSERT_TRUE(beside);
+    const layout::SplitPreview shown = split_preview(docking);
+    const MockRect span = layout::in_figure(beside->span_rect, w);
+    EXPECT_NEAR(shown.rect.min.x, span.min.x, 0.01);
+    EXPECT_NEAR(shown.rect.max.x, span.max.x, 0.01);
+    EXPECT_FLOAT_EQ(shown.fraction, beside->fraction);
+    EXPECT_EQ(shown.orientation, dk::Orientation::Horizontal);
+    EXPECT_TRUE(shown.new_first);
+    // It is the board alone at the dock point, the whole window at the edge.
+    EXPECT_NEAR(width(shown.rect), width(area_of(docking, Editor::Board)), 0.01);
+    const layout::SplitPreview at_edge = split_preview(scene(LayoutFigure::CornerDrag, 2, 0.99F));
+    EXPECT_NEAR(width(at_edge.rect), width(w.content), 0.01);
+
+    // Let go: the library's move of the chart to that span.
+    const Recording before = scene(LayoutFigure::CornerDrag, 3, 0.1F);
+    EXPECT_EQ(before.previews.size(), 1u);
+    EXPECT_EQ(before.areas.size(), 4u);
+    const auto edge = target_at(before.pointer->at);
+    ASSERT_TRUE(edge);
+    dk::DockTree moved = tree;
+    ASSERT_TRUE(dk::tree::move_leaf(moved, chart, edge->span_key, edge->orientation, edge->fraction,
+                                    edge->new_first));
+    const Recording after = scene(LayoutFigure::CornerDrag, 3, 0.11F);
+    expect_areas(after, expected_areas(moved, w));
+    const MockRect top = area_of(after, Editor::Chart);
+    EXPECT_NEAR(top.min.y, w.content.min.y, 0.01);
+    EXPECT_NEAR(width(top), width(w.content), 0.01);
+    EXPECT_TRUE(after.previews.empty());
+    ASSERT_EQ(after.flashes.size(), 1u);
+    EXPECT_NEAR(after.flashes[0].strength, 1.0F, 0.01);
+    EXPECT_FALSE(after.pointer->crosshair);
+}
+
+TEST_F(LayoutChapter, TheJoinFigureDarkensTheBandWithShiftHeldAndEndsWithCandidatesInMovesPlace) {
+    // Just after 0.15 the pointer is still in Candidates' corner: a split of Candidates itself,
+    // whose new part is the library's smallest half.
+    EXPECT_TRUE(scene(LayoutFigure::Join, 0, 0.15F).previews.empty());
+    const Recording corner = scene(LayoutFigure::Join, 0, 0.16F);
+    const layout::MockWindow& w = corner.windows.at(0);
+    const layout::SplitPreview own = split_preview(corner);
+    const MockRect candidates = area_of(corner, Editor::Candidates);
+    EXPECT_NEAR(own.rect.min.x, candidates.min.x, 0.01);
+    const bool wide = width(candidates) > height(candidates);
+    const float across = wide ? width(candidates) : height(candidates);
+    EXPECT_NEAR(own.fraction * across / w.scale, dk::MIN_HALF_SHARE, 0.05);
+    EXPECT_TRUE(own.new_first);
+    EXPECT_NE(std::find(corner.texts.begin(), corner.texts.end(), "Shift (pressed)"),
+              corner.texts.end());
+
+    // In the band: the join, its arrow into Moves above.
+    const Recording band = scene(LayoutFigure::Join, 0, 0.99F);
+    ASSERT_EQ(band.previews.size(), 1u);
+    const auto* join = std::get_if<layout::JoinPreview>(&band.previews[0]);
+    ASSERT_NE(join, nullptr);
+    EXPECT_EQ(join->side, dk::DockSide::Top);
+    const MockRect moves = area_of(band, Editor::Moves);
+    EXPECT_NEAR(join->band.max.y, moves.max.y, 0.01);
+    EXPECT_NEAR(height(join->band) / w.scale,
+                std::min(dk::DROP_STRIP_SHARE * height(moves) / w.scale, dk::DROP_STRIP_MAX), 0.05);
+
+    // Farther in: a move into Moves, split across at 0.3 with the new part above.
+    const layout::SplitPreview farther = split_preview(scene(LayoutFigure::Join, 1, 0.45F));
+    EXPECT_EQ(farther.orientation, dk::Orientation::Horizontal);
+    EXPECT_NEAR(farther.fraction, 0.3F, 1e-3);
+    EXPECT_TRUE(farther.new_first);
+
+    // Let go: the library removes Moves and Candidates takes the whole column.
+    dk::DockTree joined = four_areas();
+    dk::tree::remove_leaf(joined, *dk::tree::find_leaf_of_kind(joined, area(Editor::Moves)));
+    const Recording after = scene(LayoutFigure::Join, 2, 0.11F);
+    expect_areas(after, expected_areas(joined, w));
+    EXPECT_NEAR(area_of(after, Editor::Candidates).min.y, moves.min.y, 0.01);
+    EXPECT_NE(std::find(after.texts.begin(), after.texts.end(), "Shift"), after.texts.end());
+    ASSERT_EQ(after.flashes.size(), 1u);
+    EXPECT_TRUE(after.previews.empty());
+    EXPECT_EQ(scene(LayoutFigure::Join, 2, 0.1F).previews.size(), 1u);
+}
+
+TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {
+    const std::string name = i18n::tr("help-layout-saved-sample-name");
+    const auto has = [](const Recording& r, const std::string& text) {
+        return std::find(r.texts.begin(), r.texts.end(), text) != r.texts.end();
+    };
+    const Recording empty = scene(LayoutFigure::SavedLayouts, 1, 0.08F);
+    EXPECT_TRUE(has(empty, ""));
+    EXPECT_TRUE(has(empty, i18n::tr("files-layouts-none")));
+    EXPECT_TRUE(has(scene(LayoutFigure::SavedLayouts, 1, 0.45F), name));
+    EXPECT_TRUE(has(scene(LayoutFigure::SavedLayouts, 1, 0.8F), i18n::tr("files-layouts-none")));
+    const Recording saved = scene(LayoutFigure::SavedLayouts, 1, 0.81F);
+    EXPECT_FALSE(has(saved, i18n::tr("files-layouts-none")));
+    EXPECT_TRUE(has(saved, i18n::tr("files-layouts-use")));
+    EXPECT_TRUE(has(saved, i18n::tr("files-layouts-delete")));
+
+    // Restore Layout is dimmed until a layout is saved; the arrangement is the saved one but
+    // between the reset and the restore.
+    struct Moment {
+        std::size_t step;
+        float phase;
+        bool standard;
+    };
+
+    const dk::DockTree advanced =
+        experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const std::size_t standard_count = dk::tree::leaf_count(advanced);
+    ASSERT_NE(standard_count, 4u);
+    for (const Moment m : {Moment{0, 0.5F, false}, Moment{2, 0.8F, false}, Moment{2, 0.81F, true},
+                           Moment{3, 0.8F, true}, Moment{3, 0.81F, false}}) {
+        SCOPED_TRACE(m.step * 10 + static_cast<std::size_t>(m.phase * 100));
+        const Recording r = scene(LayoutFigure::SavedLayouts, m.step, m.phase);
+        EXPECT_EQ(r.areas.size(), m.standard ? standard_count : 4u);
+    }
+    const auto restore_row = [&](std::size_t step, float phase) {
+        const Recording r = scene(LayoutFigure::SavedLayouts, step, phase);
+        EXPECT_FALSE(r.menus.empty());
+        return r.menus.empty() ? std::string() : r.menus[0].labels.at(4);
+    };
+    EXPECT_EQ(restore_row(0, 0.5F), i18n::tr("menu-restore-layout-title"));
+    const std::vector<layout::MockMenuRow> before =
+        layout::menu_rows(env_.keymap, false, input::menus::detail::LAYOUT_ROWS, false);
+    const std::vector<layout::MockMenuRow> after =
+        layout::menu_rows(env_.keymap, false, input::menus::detail::LAYOUT_ROWS, true);
+    ASSERT_EQ(before.size(), 9u);
+    EXPECT_TRUE(before[4].dimmed);
+    EXPECT_FALSE(after[4].dimmed);
+    // In step 3 the submenu lists the saved name, lit under the pointer.
+    const Recording restoring = scene(LayoutFigure::SavedLayouts, 3, 0.6F);
+    ASSERT_EQ(restoring.menus.size(), 2u);
+    EXPECT_EQ(restoring.menus[0].hovered, 4u);
+    EXPECT_EQ(restoring.menus[1].labels, std::vector<std::string>{name});
+    EXPECT_EQ(restoring.menus[1].hovered, 0u);
+}
+
+TEST_F(LayoutChapter, TheTypedNameGrowsByWholeCharacters) {
+    struct Row {
+        std::string text;
+        float share;
+        std::string typed;
+    };
+
+    for (const Row& row :
+         {Row{"Study", 0, ""}, Row{"Study", 0.5F, "Stu"}, Row{"Study", 1, "Study"},
+          Row{"Study", 2, "Study"}, Row{"\u68cb\u8b5c\u3042", 0.5F, "\u68cb\u8b5c"},
+          Row{"\u00e9t\u00e9", 0.34F, "\u00e9"}, Row{"", 0.5F, ""}}) {
+        SCOPED_TRACE(row.text + " " + std::to_string(row.share));
+        EXPECT_EQ(layout::typed_prefix(row.text, row.share), row.typed);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::help::examples::layout_chapter_tests
