@@ -5,6 +5,7 @@
 // previews under the pointer, and the Layouts window's typing.
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -44,6 +45,7 @@ const Case CASES[] = {
     {layout_figure(LayoutFigure::SplitCommand), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::CornerDrag), layout::FIGURE_HEIGHT, 4},
     {layout_figure(LayoutFigure::Join), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::DragModifiers), layout::FIGURE_HEIGHT, 4},
     {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
 };
 
@@ -68,15 +70,16 @@ std::vector<std::pair<Editor, MockRect>> expected_areas(const dk::DockTree& tree
     return out;
 }
 
-void expect_areas(const Recording& r, const std::vector<std::pair<Editor, MockRect>>& expected) {
-    ASSERT_EQ(r.areas.size(), expected.size());
+void expect_areas(std::span<const Recording::Area> painted,
+                  const std::vector<std::pair<Editor, MockRect>>& expected) {
+    ASSERT_EQ(painted.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(r.areas[i].editor, expected[i].first);
-        EXPECT_NEAR(r.areas[i].rect.min.x, expected[i].second.min.x, 0.01);
-        EXPECT_NEAR(r.areas[i].rect.min.y, expected[i].second.min.y, 0.01);
-        EXPECT_NEAR(r.areas[i].rect.max.x, expected[i].second.max.x, 0.01);
-        EXPECT_NEAR(r.areas[i].rect.max.y, expected[i].second.max.y, 0.01);
+        EXPECT_EQ(painted[i].editor, expected[i].first);
+        EXPECT_NEAR(painted[i].rect.min.x, expected[i].second.min.x, 0.01);
+        EXPECT_NEAR(painted[i].rect.min.y, expected[i].second.min.y, 0.01);
+        EXPECT_NEAR(painted[i].rect.max.x, expected[i].second.max.x, 0.01);
+        EXPECT_NEAR(painted[i].rect.max.y, expected[i].second.max.y, 0.01);
     }
 }
 
@@ -141,7 +144,7 @@ protected:
 
 TEST_F(LayoutChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        CASES, [&](HelpFigure f) { return layout::captions(f.index); });
+        CASES, [&](HelpFigure f) { return layout::shown_captions(f.index, env_); });
 }
 
 TEST_F(LayoutChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
@@ -174,7 +177,7 @@ TEST_F(LayoutChapter, TheSplitFigureEndsOnTheAreasTheDockingLibraryGivesForTheSa
     const layout::MockWindow& w = before.windows[0];
     EXPECT_FLOAT_EQ(w.scale, 0.58F);
     dk::DockTree tree = four_areas();
-    expect_areas(before, expected_areas(tree, w));
+    expect_areas(before.areas, expected_areas(tree, w));
     EXPECT_TRUE(before.flashes.empty());
     ASSERT_TRUE(before.pointer);
     EXPECT_TRUE(before.pointer->crosshair);
@@ -196,7 +199,7 @@ TEST_F(LayoutChapter, TheSplitFigureEndsOnTheAreasTheDockingLibraryGivesForTheSa
     for (const float phase : {0.13F, 0.5F, 0.999F}) {
         SCOPED_TRACE(phase);
         const Recording after = scene(LayoutFigure::SplitCommand, 2, phase);
-        expect_areas(after, expected_areas(tree, w));
+        expect_areas(after.areas, expected_areas(tree, w));
         // The new area, the left of the two boards, flashes and fades.
         ASSERT_EQ(after.flashes.size(), 1u);
         EXPECT_FLOAT_EQ(after.flashes[0].rect.min.x, after.areas[0].rect.min.x);
@@ -275,7 +278,7 @@ TEST_F(LayoutChapter, TheAreaMenuFigureChangesThePanelOfTheAdvancedLayoutsCommen
     const Recording start = scene(LayoutFigure::AreasMenu, 0, 0.44F);
     ASSERT_EQ(start.windows.size(), 1u);
     const layout::MockWindow& w = start.windows[0];
-    expect_areas(start, expected_areas(standard, w));
+    expect_areas(start.areas, expected_areas(standard, w));
     EXPECT_TRUE(start.menus.empty());
     EXPECT_EQ(scene(LayoutFigure::AreasMenu, 0, 0.46F).menus.size(), 1u);
 
@@ -295,7 +298,7 @@ TEST_F(LayoutChapter, TheAreaMenuFigureChangesThePanelOfTheAdvancedLayoutsCommen
     const dk::DockNodeKey comment = *dk::tree::find_leaf_of_kind(changed, area(Editor::Comment));
     dk::tree::replace_area(changed, comment, area(Editor::GraphForce));
     const Recording chosen = scene(LayoutFigure::AreasMenu, 2, 0.21F);
-    expect_areas(chosen, expected_areas(changed, w));
+    expect_areas(chosen.areas, expected_areas(changed, w));
     EXPECT_TRUE(chosen.menus.empty());
     ASSERT_EQ(chosen.flashes.size(), 1u);
     EXPECT_NEAR(chosen.flashes[0].strength, 1.0F, 0.01);
@@ -352,7 +355,7 @@ TEST_F(LayoutChapter, TheCornerDragPreviewsTheLibrarysDockAndEndsWithTheChartAcr
     ASSERT_TRUE(dk::tree::move_leaf(moved, chart, edge->span_key, edge->orientation, edge->fraction,
                                     edge->new_first));
     const Recording after = scene(LayoutFigure::CornerDrag, 3, 0.11F);
-    expect_areas(after, expected_areas(moved, w));
+    expect_areas(after.areas, expected_areas(moved, w));
     const MockRect top = area_of(after, Editor::Chart);
     EXPECT_NEAR(top.min.y, w.content.min.y, 0.01);
     EXPECT_NEAR(width(top), width(w.content), 0.01);
@@ -399,12 +402,76 @@ TEST_F(LayoutChapter, TheJoinFigureDarkensTheBandWithShiftHeldAndEndsWithCandida
     dk::DockTree joined = four_areas();
     dk::tree::remove_leaf(joined, *dk::tree::find_leaf_of_kind(joined, area(Editor::Moves)));
     const Recording after = scene(LayoutFigure::Join, 2, 0.11F);
-    expect_areas(after, expected_areas(joined, w));
+    expect_areas(after.areas, expected_areas(joined, w));
     EXPECT_NEAR(area_of(after, Editor::Candidates).min.y, moves.min.y, 0.01);
     EXPECT_NE(std::find(after.texts.begin(), after.texts.end(), "Shift"), after.texts.end());
     ASSERT_EQ(after.flashes.size(), 1u);
     EXPECT_TRUE(after.previews.empty());
     EXPECT_EQ(scene(LayoutFigure::Join, 2, 0.1F).previews.size(), 1u);
+}
+
+TEST_F(LayoutChapter, WithTheCommandKeyTwoPanelsTradePlacesAndWithShiftTooAWindowOpens) {
+    const auto has = [](const Recording& r, const std::string& text) {
+        return std::find(r.texts.begin(), r.texts.end(), text) != r.texts.end();
+    };
+    // The keys as the reader's platform writes them, in the captions and on the key cap; the
+    // search index has only the captions that name no key.
+    for (const bool apple : {false, true}) {
+        env_.apple_keys = apple;
+        const std::string key = apple ? "Cmd" : "Ctrl";
+        const auto shown = layout::shown_captions(4, env_);
+        ASSERT_EQ(shown.size(), 4u);
+        EXPECT_NE(shown[0].find(key), std::string::npos);
+        EXPECT_NE(shown[2].find(key), std::string::npos);
+        EXPECT_TRUE(has(scene(LayoutFigure::DragModifiers, 0, 0.5F), key + " (pressed)"));
+        EXPECT_TRUE(has(scene(LayoutFigure::DragModifiers, 2, 0.5F), key + "+Shift (pressed)"));
+        EXPECT_TRUE(has(scene(LayoutFigure::DragModifiers, 1, 0.1F), key));
+    }
+    env_.apple_keys = false;
+    EXPECT_EQ(layout::captions(4), (std::vector<std::string>{layout::shown_captions(4, env_)[1],
+                                                             layout::shown_captions(4, env_)[3]}));
+
+    // No swap shows before 0.1 nor over Moves itself; over the board, both outlined.
+    EXPECT_TRUE(scene(LayoutFigure::DragModifiers, 0, 0.1F).previews.empty());
+    EXPECT_TRUE(scene(LayoutFigure::DragModifiers, 0, 0.15F).previews.empty());
+    const Recording dragging = scene(LayoutFigure::DragModifiers, 0, 0.99F);
+    ASSERT_EQ(dragging.previews.size(), 1u);
+    const auto* swap = std::get_if<layout::SwapPreview>(&dragging.previews[0]);
+    ASSERT_NE(swap, nullptr);
+    EXPECT_FLOAT_EQ(swap->a.min.x, area_of(dragging, Editor::Moves).min.x);
+    EXPECT_FLOAT_EQ(swap->b.min.x, area_of(dragging, Editor::Board).min.x);
+
+    // Let go: the library's swap of the two.
+    const layout::MockWindow& w = dragging.windows.at(0);
+    EXPECT_EQ(scene(LayoutFigure::DragModifiers, 1, 0.1F).previews.size(), 1u);
+    dk::DockTree swapped = four_areas();
+    ASSERT_TRUE(dk::tree::swap_leaves(swapped,
+                                      *dk::tree::find_leaf_of_kind(swapped, area(Editor::Moves)),
+                                      *dk::tree::find_leaf_of_kind(swapped, area(Editor::Board))));
+    const Recording traded = scene(LayoutFigure::DragModifiers, 1, 0.11F);
+    expect_areas(traded.areas, expected_areas(swapped, w));
+    EXPECT_EQ(traded.flashes.size(), 2u);
+    EXPECT_TRUE(traded.previews.empty());
+
+    // With Shift too: the chart's area darkened and a small window at the pointer, then a
+    // window of its own with a copy of the chart, the chart's area staying.
+    const Recording popping = scene(LayoutFigure::DragModifiers, 2, 0.11F);
+    ASSERT_EQ(popping.previews.size(), 1u);
+    EXPECT_TRUE(std::holds_alternative<layout::PopOutPreview>(popping.previews[0]));
+    for (const float phase : {0.11F, 0.2F, 0.99F}) {
+        SCOPED_TRACE(phase);
+        const Recording opened = scene(LayoutFigure::DragModifiers, 3, phase);
+        ASSERT_EQ(opened.windows.size(), 2u);
+        ASSERT_EQ(opened.areas.size(), 5u);
+        expect_areas(std::span(opened.areas).first(4), expected_areas(four_areas(), w));
+        EXPECT_EQ(opened.areas[4].editor, Editor::Chart);
+        const MockRect own = opened.windows[1].outer;
+        EXPECT_GE(own.min.x, WINDOW.min.x);
+        EXPECT_LE(own.max.x, WINDOW.max.x + 0.01);
+        EXPECT_LE(own.max.y, WINDOW.max.y + 0.01);
+        EXPECT_TRUE(has(opened, i18n::tr("help-layout-popout-title",
+                                         {{"panels", areas::name(Editor::Chart)}})));
+    }
 }
 
 TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {

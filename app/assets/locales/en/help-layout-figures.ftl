@@ -49,3 +49,16 @@ help-layout-saved-name = Type a name and choose { $save }: the layout joins the 
 help-layout-saved-reset = { $reset } in the { $layout } menu puts the standard layout back.
 # Caption of the last step. $layout: the Layout menu; $restore: its Restore Layout submenu.
 help-layout-saved-restore = The name in the { $layout } menu's { $restore } submenu brings the saved layout back.
+
+## Keys held while dragging, and windows of their own
+
+# The title of a window of its own in the figures. $panels: the names of its panels.
+help-layout-popout-title = Moriv.AI — { $panels }
+# Caption of the step dragging Moves onto the board. $key: the command key (Ctrl, or Cmd on a Mac).
+help-layout-modifiers-swap = With { $key } held, drag Moves' corner onto the board: both areas are outlined, with an arrow each way.
+# Caption of the step after letting go.
+help-layout-modifiers-swapped = Let go: the two panels trade places.
+# Caption of the step dragging the chart out. $key: the command key; $shift: the Shift key.
+help-layout-modifiers-pop = With { $key } and { $shift } held, drag the Chart's corner: a small window follows the pointer.
+# Caption of the step after letting go.
+help-layout-modifiers-opened = Let go: a window of its own opens there with a copy of the chart, and the chart's area stays.

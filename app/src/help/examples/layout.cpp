@@ -368,6 +368,79 @@ void join_scene(const Scene& s) {
     paint_crosshair(s.painter, pointer);
 }
 
+// ---- keys held while dragging ----
+
+std::string command_key(bool apple) {
+    return apple ? "Cmd" : "Ctrl";
+}
+
+void modifiers_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float p = s.at.fraction;
+    const dk::DockTree tree = sample_tree();
+    const dk::DockNodeKey board = leaf_of(tree, Editor::Board);
+    const dk::DockNodeKey moves = leaf_of(tree, Editor::Moves);
+    const dk::DockNodeKey chart = leaf_of(tree, Editor::Chart);
+    const MockWindow window = s.window();
+    const MockAreaRects areas = area_rects(window.content, window.scale, tree);
+    const bool swapping = step < 2;
+    const dk::DockNodeKey dragged = swapping ? moves : chart;
+    const MockRect dragged_rect = rect_of(areas, dragged);
+    const ImVec2 grip = corner_grip_point(dragged_rect, swapping ? 0 : 1);
+    const MockRect b = rect_of(areas, board);
+    const ImVec2 target = swapping ? at_share(b, 0.5F, 0.45F) : at_share(b, 0.6F, 0.35F);
+    const bool release_step = step % 2 == 1;
+    const bool released = release_step && p > 0.1F;
+
+    dk::DockTree copy = tree;
+    if (step == 1 && released)
+        dk::tree::swap_leaves(copy, moves, board);
+    const MockAreaRects painted = paint_areas(s.context(), s.palette, nullptr, window, copy);
+    const std::string key = command_key(s.env.apple_keys);
+    corner_key_cap(window, s.painter, swapping ? key : key + "+Shift",
+                   !(release_step && p >= 0.1F));
+    const ImU32 accent = s.palette.accent();
+    if (released && step == 1) {
+        const float strength = 1 - smoothstep((p - 0.1F) / 0.9F);
+        paint_flash(s.painter, accent, rect_of(painted, moves), strength);
+        paint_flash(s.painter, accent, rect_of(painted, board), strength);
+        paint_pointer(s.painter, target, false);
+        return;
+    }
+    if (released) {
+        const float k = 0.6F + 0.4F * smoothstep((p - 0.1F) * 4);
+        const ImVec2 FULL{208.8F, 150.8F};
+        const MockRect& f = s.figure;
+        const ImVec2 lo = kept_inside({target.x - 13.92F, target.y - 13.92F}, FULL, f);
+        dk::DockTree own = dk::tree::create(area(Editor::Chart));
+        const MockWindow popout = mock_popout_window(
+            s.painter, s.palette, {lo, {lo.x + FULL.x * k, lo.y + FULL.y * k}}, popout_title(own));
+        paint_areas(s.context(), s.palette, nullptr, popout, own);
+        paint_pointer(s.painter, target, false);
+        return;
+    }
+    const ImVec2 pointer = release_step ? target : along({{0.2F, grip}, {0.85F, target}}, p);
+    if (!release_step && p < 0.2F)
+        paint_corner_grip(s.painter, s.palette, dragged_rect, swapping ? 0 : 1, 1);
+    if (p > 0.1F || release_step) {
+        if (swapping) {
+            for (const MockLeaf& leaf : areas.leaves) {
+                const MockRect& r = leaf.rect;
+                if (pointer.x < r.min.x || pointer.x > r.max.x || pointer.y < r.min.y ||
+                    pointer.y > r.max.y)
+                    continue;
+                if (leaf.key != dragged)
+                    paint_gesture_preview(s.painter, accent, SwapPreview{dragged_rect, r});
+                break;
+            }
+        } else {
+            paint_gesture_preview(s.painter, accent,
+                                  PopOutPreview{dragged_rect, pointer, window.content});
+        }
+    }
+    paint_crosshair(s.painter, pointer);
+}
+
 // ---- saved layouts ----
 
 void saved_layouts_scene(const Scene& s) {
@@ -515,6 +588,8 @@ SceneFunction scene_of(LayoutFigure figure) {
             return corner_drag_scene;
         case LayoutFigure::Join:
             return join_scene;
+        case LayoutFigure::DragModifiers:
+            return modifiers_scene;
         case LayoutFigure::SavedLayouts:
             return saved_layouts_scene;
         default:
@@ -558,6 +633,14 @@ std::vector<std::string> join_captions() {
             i18n::tr("help-layout-join-past"), i18n::tr("help-layout-join-release")};
 }
 
+std::vector<std::string> modifiers_captions(bool apple) {
+    const std::string key = command_key(apple);
+    return {i18n::tr("help-layout-modifiers-swap", {{"key", key}}),
+            i18n::tr("help-layout-modifiers-swapped"),
+            i18n::tr("help-layout-modifiers-pop", {{"key", key}, {"shift", std::string("Shift")}}),
+            i18n::tr("help-layout-modifiers-opened")};
+}
+
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts) {
     return {
         i18n::tr("help-layout-saved-open",
@@ -582,6 +665,11 @@ std::vector<std::string> captions(std::uint8_t index) {
             return corner_drag_captions();
         case LayoutFigure::Join:
             return join_captions();
+        case LayoutFigure::DragModifiers: {
+            // The captions that name a key are left out: the index does not know the reader's.
+            const std::vector<std::string> all = modifiers_captions(false);
+            return {all[1], all[3]};
+        }
         case LayoutFigure::SavedLayouts:
             return saved_layouts_captions(texts);
         default:
@@ -597,7 +685,13 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         figure_to_come(index, env, store);
         return;
     }
-    animated(figure, STORE_KEYS[index], env, store, captions(index));
+    animated(figure, STORE_KEYS[index], env, store, shown_captions(index, env));
+}
+
+std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env) {
+    if (index == static_cast<std::uint8_t>(LayoutFigure::DragModifiers))
+        return modifiers_captions(env.apple_keys);
+    return captions(index);
 }
 
 std::vector<MockMenuRow> panel_rows(Editor shown) {

@@ -54,6 +54,11 @@ std::vector<std::string> captions(std::uint8_t index);
 // paints nothing.
 void paint_scene(LayoutFigure figure, const MockContext& context, MockRect rect, anim::StepAt at);
 
+// The captions the figure's strip shows, in step order: the search index's, and for the
+// figure of the keys held also those that name the reader's keys.
+std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env);
+
+std::vector<std::string> modifiers_captions(bool apple);
 std::vector<std::string> areas_menu_captions(const AreaMenuTexts& texts);
 std::vector<std::string> split_command_captions(const AreaMenuTexts& texts);
 std::vector<std::string> corner_drag_captions();

@@ -527,6 +527,37 @@ void corner_key_cap(const MockWindow& window,
         listening->texts.push_back(label + (pressed ? " (pressed)" : ""));
 }
 
+MockWindow mock_popout_window(ImDrawList& painter,
+                              const MockPalette& palette,
+                              MockRect outer,
+                              const std::string& title) {
+    const ImVec2 lo = outer.min;
+    const ImVec2 hi = outer.max;
+    painter.AddRectFilled({lo.x - 2, lo.y + 4 - 2}, {hi.x + 2, hi.y + 4 + 2},
+                          IM_COL32(0, 0, 0, 0x46), 7);
+    painter.AddRectFilled(lo, hi, palette.window_fill, 5);
+    painter.AddRect({lo.x + 0.5F, lo.y + 0.5F}, {hi.x - 0.5F, hi.y - 0.5F}, palette.outline, 5, 0,
+                    1);
+    painter.AddRectFilled({lo.x + 1, lo.y + 1}, {hi.x - 1, lo.y + 15}, palette.menu_bar(), 4,
+                          ImDrawFlags_RoundCornersTop);
+    const ImVec2 t = measured(10, title);
+    painter.AddText(ImGui::GetFont(), 10, {(lo.x + hi.x - t.x) * 0.5F, lo.y + 8 - t.y * 0.5F},
+                    palette.text, title.c_str());
+    MockWindow w;
+    w.outer = outer;
+    w.content = {{lo.x + 2, lo.y + 18}, {hi.x - 2, hi.y - 2}};
+    w.scale = 0.58F;
+    if (listening != nullptr) {
+        listening->windows.push_back(w);
+        listening->texts.push_back(title);
+    }
+    return w;
+}
+
+std::string popout_title(const dk::DockTree& tree) {
+    return i18n::tr("help-layout-popout-title", {{"panels", areas::panel_names(tree)}});
+}
+
 MockAreaRects paint_areas(const MockContext& figure,
                           const MockPalette& palette,
                           background::TextureCache* textures,

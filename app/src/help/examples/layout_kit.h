@@ -197,6 +197,16 @@ void corner_key_cap(const MockWindow& window,
                     const std::string& label,
                     bool pressed);
 
+// A window of its own in miniature: its shadow, its body and a title bar with the title at
+// 10 points; the areas go 18 below its top, 2 inside its other edges, at scale 0.58.
+MockWindow mock_popout_window(ImDrawList& painter,
+                              const MockPalette& palette,
+                              MockRect outer,
+                              const std::string& title);
+
+// The title of a window of its own holding the tree: the program's name and the panels'.
+std::string popout_title(const moriv::docking::DockTree& tree);
+
 // The tree's areas laid out in the window's content at its scale, painted in the standard
 // style (no window background, panels at three quarters' opacity, names at 11 points).
 MockAreaRects paint_areas(const MockContext& figure,
