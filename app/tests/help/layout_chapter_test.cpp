@@ -46,6 +46,9 @@ const Case CASES[] = {
     {layout_figure(LayoutFigure::CornerDrag), layout::FIGURE_HEIGHT, 4},
     {layout_figure(LayoutFigure::Join), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::DragModifiers), layout::FIGURE_HEIGHT, 4},
+    {layout_figure(LayoutFigure::BorderDrag), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::FixedSize), layout::FIGURE_HEIGHT, 2},
+    {layout_figure(LayoutFigure::AddClose), layout::FIGURE_HEIGHT, 2},
     {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
 };
 
@@ -472,6 +475,108 @@ TEST_F(LayoutChapter, WithTheCommandKeyTwoPanelsTradePlacesAndWithShiftTooAWindo
         EXPECT_TRUE(has(opened, i18n::tr("help-layout-popout-title",
                                          {{"panels", areas::name(Editor::Chart)}})));
     }
+}
+
+TEST_F(LayoutChapter, TheBorderDragMovesTheSplitsTheLibraryLaysOutUnderTheDoubleArrow) {
+    // The arrow comes to the gap beside the board, then turns into the double arrow there.
+    const Recording start = scene(LayoutFigure::BorderDrag, 0, 0);
+    ASSERT_TRUE(start.pointer);
+    EXPECT_FALSE(start.pointer->resize);
+    EXPECT_NEAR(start.pointer->at.x, WINDOW.min.x + 0.3F * width(WINDOW), 0.01);
+    EXPECT_NEAR(start.pointer->at.y, WINDOW.min.y + 0.3F * height(WINDOW), 0.01);
+    const Recording at_gap = scene(LayoutFigure::BorderDrag, 0, 0.51F);
+    EXPECT_EQ(at_gap.pointer->resize, std::optional<bool>(true));
+    const MockRect board = area_of(at_gap, Editor::Board);
+    EXPECT_NEAR(at_gap.pointer->at.x, board.max.x + dk::HALF_GAP * 0.58F, 0.01);
+
+    // The splits' fractions as the page says, laid out by the library.
+    struct Moment {
+        std::size_t step;
+        float phase;
+        Editor leaf;
+        float fraction;
+    };
+
+    const layout::MockWindow& w = start.windows.at(0);
+    for (const Moment m :
+         {Moment{1, 0, Editor::Board, 0.6F}, Moment{1, 0.25F, Editor::Board, 0.44F},
+          Moment{1, 0.75F, Editor::Board, 0.76F}, Moment{2, 0.1F, Editor::Chart, 0.72F},
+          Moment{2, 0.5F, Editor::Chart, 0.72F}, Moment{2, 0.95F, Editor::Chart, 0.72F}}) {
+        SCOPED_TRACE(m.step * 100 + static_cast<std::size_t>(m.phase * 100));
+        dk::DockTree tree = four_areas();
+        const auto parent =
+            dk::tree::parent_split(tree, *dk::tree::find_leaf_of_kind(tree, area(m.leaf)));
+        tree.split(parent->first)->size.fraction = m.fraction;
+        const Recording r = scene(LayoutFigure::BorderDrag, m.step, m.phase);
+        expect_areas(r.areas, expected_areas(tree, w));
+        EXPECT_EQ(r.pointer->resize, std::optional<bool>(m.step == 1));
+    }
+    // Between its rests the border above the chart has moved.
+    EXPECT_LT(area_of(scene(LayoutFigure::BorderDrag, 2, 0.3F), Editor::Chart).min.y,
+              area_of(start, Editor::Chart).min.y - 10);
+}
+
+TEST_F(LayoutChapter, AShrinkingWindowKeepsTheAdvancedLayoutsFixedAreasAtTheirSize) {
+    const dk::DockTree advanced =
+        experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const Recording full = scene(LayoutFigure::FixedSize, 0, 0.1F);
+    const Recording narrow = scene(LayoutFigure::FixedSize, 0, 0.55F);
+    EXPECT_NEAR(width(full.windows.at(0).outer), width(WINDOW), 0.01);
+    EXPECT_NEAR(width(narrow.windows.at(0).outer), 0.6F * width(WINDOW), 0.01);
+    expect_areas(narrow.areas, expected_areas(advanced, narrow.windows[0]));
+    // The three fixed areas are outlined, and keep their size as the window narrows and
+    // shortens.
+    std::vector<Editor> outlined;
+    for (const MockRect& r : narrow.outlines)
+        for (const Recording::Area& a : narrow.areas)
+            if (a.rect.min.x == r.min.x && a.rect.min.y == r.min.y)
+                outlined.push_back(a.editor);
+    std::sort(outlined.begin(), outlined.end());
+    EXPECT_EQ(outlined,
+              (std::vector<Editor>{Editor::Tools, Editor::MoveControls, Editor::Players}));
+    EXPECT_NEAR(width(area_of(narrow, Editor::Tools)), width(area_of(full, Editor::Tools)), 0.01);
+    EXPECT_LT(width(area_of(narrow, Editor::Board)), width(area_of(full, Editor::Board)) - 20);
+    const Recording short_window = scene(LayoutFigure::FixedSize, 1, 0.55F);
+    EXPECT_NEAR(height(short_window.windows.at(0).outer), 0.7F * height(WINDOW), 0.01);
+    EXPECT_NEAR(height(area_of(short_window, Editor::MoveControls)), 28 * 0.58F, 0.01);
+    EXPECT_NEAR(height(area_of(short_window, Editor::Players)), 32 * 0.58F, 0.01);
+    EXPECT_EQ(short_window.pointer->resize, std::optional<bool>(false));
+    EXPECT_NEAR(height(scene(LayoutFigure::FixedSize, 1, 0.96F).windows.at(0).outer),
+                height(WINDOW), 0.01);
+}
+
+TEST_F(LayoutChapter, AColumnIsAddedFromTheLayoutMenuAndClosedFromItsAreaMenu) {
+    const Recording choosing = scene(LayoutFigure::AddClose, 0, 0.78F);
+    ASSERT_EQ(choosing.menus.size(), 2u);
+    EXPECT_EQ(choosing.menus[0].hovered, 0u);
+    EXPECT_EQ(choosing.menus[1].labels[1],
+              input::actions::texts(input::actions::Action::AddRightColumn).first);
+    EXPECT_EQ(choosing.areas.size(), 4u);
+
+    const layout::MockWindow& w = choosing.windows.at(0);
+    dk::DockTree added = four_areas();
+    ASSERT_TRUE(dk::tree::add_edge_area(added, dk::DockSide::Right, area(Editor::Blank)));
+    const Recording column = scene(LayoutFigure::AddClose, 0, 0.79F);
+    EXPECT_TRUE(column.menus.empty());
+    expect_areas(column.areas, expected_areas(added, w));
+    const MockRect blank = area_of(column, Editor::Blank);
+    EXPECT_NEAR(blank.max.x, w.content.max.x, 0.01);
+    ASSERT_EQ(column.flashes.size(), 1u);
+    EXPECT_NEAR(column.flashes[0].strength, 1.0F, 0.01);
+
+    // The blank area's Area submenu has no Focus Mode; its last row closes it.
+    const Recording closing = scene(LayoutFigure::AddClose, 1, 0.8F);
+    ASSERT_EQ(closing.menus.size(), 2u);
+    EXPECT_EQ(closing.menus[1].labels.size(), 9u);
+    EXPECT_EQ(std::count(closing.menus[1].labels.begin(), closing.menus[1].labels.end(),
+                         input::actions::texts(input::actions::Action::FocusMode).first),
+              0);
+    EXPECT_EQ(closing.menus[1].hovered, 8u);
+    EXPECT_EQ(closing.areas.size(), 5u);
+    const Recording closed = scene(LayoutFigure::AddClose, 1, 0.83F);
+    expect_areas(closed.areas, expected_areas(four_areas(), w));
+    EXPECT_EQ(closed.flashes.size(), 2u);
+    EXPECT_NEAR(scene(LayoutFigure::AddClose, 1, 0.9999F).flashes.at(0).strength, 0.0F, 0.01);
 }
 
 TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {

@@ -62,3 +62,20 @@ help-layout-modifiers-swapped = Let go: the two panels trade places.
 help-layout-modifiers-pop = With { $key } and { $shift } held, drag the Chart's corner: a small window follows the pointer.
 # Caption of the step after letting go.
 help-layout-modifiers-opened = Let go: a window of its own opens there with a copy of the chart, and the chart's area stays.
+
+## Resizing
+
+# Caption of the step in which the pointer comes to the gap beside the board.
+help-layout-border-point = Point at the narrow gap between two areas: the pointer becomes a double arrow.
+# Caption of the step that drags the gap.
+help-layout-border-drag = Drag it, and the two sides share the room differently.
+# Caption of the step that drags the gap above the chart.
+help-layout-border-other = A gap between areas above and below each other is dragged up and down the same way.
+# Caption of the step in which the window narrows.
+help-layout-fixed-narrow = As the window narrows, the outlined areas keep their fixed size and the others share what is lost.
+# Caption of the step in which the window gets shorter. $controls: the Move Controls panel.
+help-layout-fixed-short = As it gets shorter, the rows of fixed size, such as { $controls }, keep their height.
+# Caption of the step that adds a column. $layout: the Layout menu; $area: its Area submenu; $add: the Add Right Column command.
+help-layout-add-column = { $add } in the { $layout } menu's { $area } submenu adds a blank column along the window's right edge.
+# Caption of the step that closes it. $area: the area menu's Area submenu; $close: the Close Area command.
+help-layout-close-area = Right-click it and choose { $close } in its { $area } submenu: the area closes and its neighbours take its room.

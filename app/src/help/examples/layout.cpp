@@ -441,6 +441,167 @@ void modifiers_scene(const Scene& s) {
     paint_crosshair(s.painter, pointer);
 }
 
+// ---- resizing ----
+
+// The split whose half the leaf is.
+std::optional<dk::DockNodeKey> parent_of_leaf(const dk::DockTree& tree, dk::DockNodeKey leaf) {
+    const auto parent = dk::tree::parent_split(tree, leaf);
+    return parent ? std::optional<dk::DockNodeKey>(parent->first) : std::nullopt;
+}
+
+std::optional<MockRect> gap_of(const MockAreaRects& areas, std::optional<dk::DockNodeKey> split) {
+    if (!split)
+        return std::nullopt;
+    for (const MockGap& gap : areas.gaps)
+        if (gap.split == *split)
+            return gap.rect;
+    return std::nullopt;
+}
+
+void border_drag_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    dk::DockTree tree = sample_tree();
+    const auto board_split = parent_of_leaf(tree, leaf_of(tree, Editor::Board));
+    const auto chart_split = parent_of_leaf(tree, leaf_of(tree, Editor::Chart));
+    constexpr float TURN = 6.2831853F;
+    if (step == 1 && board_split)
+        tree.split(*board_split)->size.fraction = 0.6F + 0.16F * std::sin(-TURN * t);
+    if (step == 2 && chart_split)
+        tree.split(*chart_split)->size.fraction =
+            0.72F + 0.14F * std::sin(-TURN * smoothstep((t - 0.1F) / 0.8F));
+    const MockWindow window = s.window();
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    const bool across = step < 2;
+    const auto gap = gap_of(areas, across ? board_split : chart_split);
+    if (!gap)
+        return;
+    const ImVec2 point = across ? ImVec2{(gap->min.x + gap->max.x) * 0.5F,
+                                         gap->min.y + 0.4F * (gap->max.y - gap->min.y)}
+                                : ImVec2{gap->min.x + 0.3F * (gap->max.x - gap->min.x),
+                                         (gap->min.y + gap->max.y) * 0.5F};
+    if (step == 0 && t <= 0.5F) {
+        const ImVec2 start = at_share(s.figure, 0.3F, 0.3F);
+        paint_pointer(s.painter, along({{0, start}, {0.5F, point}}, t), false);
+        return;
+    }
+    resize_pointer(s.painter, point, across);
+}
+
+void fixed_size_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const dk::DockTree tree = experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const float m = std::max(0.0F, smoothstep((t - 0.1F) / 0.4F) - smoothstep((t - 0.6F) / 0.35F));
+    const MockRect& f = s.figure;
+    MockRect outer = f;
+    if (step == 0)
+        outer.max.x = f.min.x + (f.max.x - f.min.x) * (1 - 0.4F * m);
+    else
+        outer.max.y = f.min.y + (f.max.y - f.min.y) * (1 - 0.3F * m);
+    const MockWindow window = mock_menu_bar(s.painter, s.palette, outer, BAR, true, SCALE);
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    for (const MockLeaf& leaf : areas.leaves) {
+        const auto parent = dk::tree::parent_split(tree, leaf.key);
+        const dk::Split* split = parent ? tree.split(parent->first) : nullptr;
+        if (split != nullptr && split->size.fixed && split->size.fixed->half == parent->second)
+            paint_outline(s.painter, s.palette.accent(), leaf.rect, 2);
+    }
+    if (step == 0)
+        resize_pointer(s.painter, {outer.max.x - 4, (outer.min.y + outer.max.y) * 0.5F}, true);
+    else
+        resize_pointer(s.painter,
+                       {outer.min.x + 0.8F * (outer.max.x - outer.min.x), outer.max.y - 4}, false);
+}
+
+void add_close_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const MockRect& f = s.figure;
+    dk::DockTree tree = sample_tree();
+    std::optional<dk::DockNodeKey> column;
+    if (step == 1 || t > 0.78F)
+        column = dk::tree::add_edge_area(tree, dk::DockSide::Right, area(Editor::Blank));
+    const bool closed = step == 1 && t > 0.82F;
+    if (closed && column)
+        dk::tree::remove_leaf(tree, *column);
+    const MockWindow window = s.window();
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    const ImU32 accent = s.palette.accent();
+    const auto centre_of = [](const std::vector<MockRect>& rects, std::size_t i) {
+        if (i < rects.size())
+            return centre(rects[i]);
+        if (rects.empty())
+            return ImVec2{};
+        return centre({rects.front().min, rects.back().max});
+    };
+
+    if (step == 0) {
+        if (t > 0.78F && column)
+            paint_flash(s.painter, accent, rect_of(areas, *column),
+                        1 - smoothstep((t - 0.78F) / 0.22F));
+        MockRect title = window.outer;
+        for (const auto& [which, r] : window.titles)
+            if (which == input::menus::MenuTitle::Layout)
+                title = r;
+        const std::vector<MockMenuRow> rows =
+            menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::LAYOUT_ROWS, false);
+        const ImVec2 size = menu_size(rows);
+        const ImVec2 menu = kept_inside({title.min.x - 4, title.max.y + 2}, size, f);
+        const std::vector<MockRect> rects = row_rects(menu, rows);
+        const std::vector<MockMenuRow> sub =
+            menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::AREA_ROWS, false);
+        const std::vector<MockRect> sub_rects =
+            row_rects(submenu_at(menu.x, menu.x + size.x, rects[0].min.y, menu_size(sub), f), sub);
+        const ImVec2 pointer = along({{0, centre(f)},
+                                      {0.2F, centre(title)},
+                                      {0.3F, centre(title)},
+                                      {0.45F, centre_of(rects, 0)},
+                                      {0.52F, centre_of(sub_rects, 0)},
+                                      {0.68F, centre_of(sub_rects, 1)}},
+                                     t);
+        if (t <= 0.78F) {
+            if (t > 0.26F)
+                paint_menu(s.painter, s.palette, rects, rows,
+                           t > 0.45F ? std::optional<std::size_t>(0) : std::nullopt);
+            if (t > 0.45F)
+                paint_menu(s.painter, s.palette, sub_rects, sub, row_at(sub_rects, pointer));
+        }
+        paint_pointer(s.painter, pointer, (t >= 0.22F && t < 0.3F) || (t >= 0.72F && t < 0.78F));
+        return;
+    }
+    if (closed) {
+        const float strength = 1 - smoothstep((t - 0.82F) / 0.18F);
+        paint_flash(s.painter, accent, rect_of(areas, leaf_of(tree, Editor::Moves)), strength);
+        paint_flash(s.painter, accent, rect_of(areas, leaf_of(tree, Editor::Board)), strength);
+        paint_pointer(s.painter, at_share(f, 0.9F, 0.5F), false);
+        return;
+    }
+    const MockRect r = column ? rect_of(areas, *column) : MockRect{};
+    const ImVec2 click = at_share(r, 0.3F, 0.3F);
+    const std::vector<MockMenuRow> rows = area_menu_rows();
+    const ImVec2 size = menu_size(rows);
+    const ImVec2 menu = kept_inside(click, size, f);
+    const std::vector<MockRect> rects = row_rects(menu, rows);
+    const std::vector<MockMenuRow> sub =
+        area_submenu_rows(s.env.keymap, s.env.apple_keys, Editor::Blank);
+    const std::vector<MockRect> sub_rects =
+        row_rects(submenu_at(menu.x, menu.x + size.x, rects[2].min.y, menu_size(sub), f), sub);
+    const ImVec2 pointer = along({{0, at_share(r, 0.5F, 0.7F)},
+                                  {0.2F, click},
+                                  {0.3F, click},
+                                  {0.45F, centre_of(rects, 2)},
+                                  {0.52F, centre_of(sub_rects, 0)},
+                                  {0.72F, centre_of(sub_rects, 8)}},
+                                 t);
+    if (t > 0.26F)
+        paint_menu(s.painter, s.palette, rects, rows,
+                   t > 0.45F ? std::optional<std::size_t>(2) : row_at(rects, pointer));
+    if (t > 0.45F)
+        paint_menu(s.painter, s.palette, sub_rects, sub, row_at(sub_rects, pointer));
+    paint_pointer(s.painter, pointer, (t >= 0.22F && t < 0.3F) || (t >= 0.76F && t < 0.82F));
+}
+
 // ---- saved layouts ----
 
 void saved_layouts_scene(const Scene& s) {
@@ -590,6 +751,12 @@ SceneFunction scene_of(LayoutFigure figure) {
             return join_scene;
         case LayoutFigure::DragModifiers:
             return modifiers_scene;
+        case LayoutFigure::BorderDrag:
+            return border_drag_scene;
+        case LayoutFigure::FixedSize:
+            return fixed_size_scene;
+        case LayoutFigure::AddClose:
+            return add_close_scene;
         case LayoutFigure::SavedLayouts:
             return saved_layouts_scene;
         default:
@@ -641,6 +808,24 @@ std::vector<std::string> modifiers_captions(bool apple) {
             i18n::tr("help-layout-modifiers-opened")};
 }
 
+std::vector<std::string> border_drag_captions() {
+    return {i18n::tr("help-layout-border-point"), i18n::tr("help-layout-border-drag"),
+            i18n::tr("help-layout-border-other")};
+}
+
+std::vector<std::string> fixed_size_captions() {
+    return {i18n::tr("help-layout-fixed-narrow"),
+            i18n::tr("help-layout-fixed-short", {{"controls", areas::name(Editor::MoveControls)}})};
+}
+
+std::vector<std::string> add_close_captions(const AreaMenuTexts& texts) {
+    return {i18n::tr("help-layout-add-column", {{"layout", texts.layout},
+                                                {"area", texts.area},
+                                                {"add", command_name(Action::AddRightColumn)}}),
+            i18n::tr("help-layout-close-area",
+                     {{"area", texts.area}, {"close", command_name(Action::CloseArea)}})};
+}
+
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts) {
     return {
         i18n::tr("help-layout-saved-open",
@@ -670,6 +855,12 @@ std::vector<std::string> captions(std::uint8_t index) {
             const std::vector<std::string> all = modifiers_captions(false);
             return {all[1], all[3]};
         }
+        case LayoutFigure::BorderDrag:
+            return border_drag_captions();
+        case LayoutFigure::FixedSize:
+            return fixed_size_captions();
+        case LayoutFigure::AddClose:
+            return add_close_captions(texts);
         case LayoutFigure::SavedLayouts:
             return saved_layouts_captions(texts);
         default:

@@ -479,13 +479,38 @@ void paint_crosshair(ImDrawList& painter, ImVec2 at) {
         painter.AddLine({at.x, at.y - 9}, {at.x, at.y + 9}, colour, width);
     }
     if (listening != nullptr)
-        listening->pointer = Recording::Pointer{at, false, true};
+        listening->pointer = Recording::Pointer{at, false, true, std::nullopt};
 }
 
 void paint_pointer(ImDrawList& painter, ImVec2 at, bool pressed) {
     anim::draw_pointer(painter, at.x, at.y, pressed);
     if (listening != nullptr)
-        listening->pointer = Recording::Pointer{at, pressed, false};
+        listening->pointer = Recording::Pointer{at, pressed, false, std::nullopt};
+}
+
+void resize_pointer(ImDrawList& painter, ImVec2 at, bool across) {
+    const auto p = [&](float dx, float dy) {
+        return across ? ImVec2{at.x + dx, at.y + dy} : ImVec2{at.x + dy, at.y + dx};
+    };
+    painter.AddTriangleFilled(p(-11, 0), p(-5, -6), p(-5, 6), IM_COL32_WHITE);
+    painter.AddTriangleFilled(p(11, 0), p(5, 6), p(5, -6), IM_COL32_WHITE);
+    const ImVec2 a = p(-5, -2);
+    const ImVec2 b = p(5, 2);
+    painter.AddRectFilled({std::min(a.x, b.x), std::min(a.y, b.y)},
+                          {std::max(a.x, b.x), std::max(a.y, b.y)}, IM_COL32_WHITE);
+    const ImVec2 outline[] = {p(-11, 0), p(-5, -6), p(-5, -2), p(5, -2), p(5, -6),
+                              p(11, 0),  p(5, 6),   p(5, 2),   p(-5, 2), p(-5, 6)};
+    painter.AddPolyline(outline, 10, IM_COL32(0x14, 0x14, 0x14, 255), ImDrawFlags_Closed, 1.2F);
+    if (listening != nullptr)
+        listening->pointer = Recording::Pointer{at, false, false, across};
+}
+
+void paint_outline(ImDrawList& painter, ImU32 colour, MockRect r, float width) {
+    if (listening != nullptr)
+        listening->outlines.push_back(r);
+    const float in = width * 0.5F;
+    painter.AddRect({r.min.x + in, r.min.y + in}, {r.max.x - in, r.max.y - in}, colour, 6, 0,
+                    width);
 }
 
 void paint_flash(ImDrawList& painter, ImU32 accent, MockRect r, float strength) {
@@ -493,7 +518,8 @@ void paint_flash(ImDrawList& painter, ImU32 accent, MockRect r, float strength) 
         listening->flashes.push_back({r, strength});
     if (!(strength > 0))
         return;
-    painter.AddRect({r.min.x + 1.25F, r.min.y + 1.25F}, {r.max.x - 1.25F, r.max.y - 1.25F},
+    const float in = 1.25F;
+    painter.AddRect({r.min.x + in, r.min.y + in}, {r.max.x - in, r.max.y - in},
                     scaled_colour(accent, strength), 6, 0, 2.5F);
 }
 

@@ -183,8 +183,15 @@ void paint_crosshair(ImDrawList& painter, ImVec2 at);
 // The arrow pointer (anim::draw_pointer), recorded.
 void paint_pointer(ImDrawList& painter, ImVec2 at, bool pressed);
 
+// The double-arrow pointer of a border drag centred on the point: pointing left and right
+// when `across`, else up and down.
+void resize_pointer(ImDrawList& painter, ImVec2 at, bool across);
+
 // An outline 2.5 wide inside the rectangle, rounded 6, in the accent scaled by `strength`.
 void paint_flash(ImDrawList& painter, ImU32 accent, MockRect r, float strength);
+
+// A steady outline of that width inside the rectangle, rounded 6.
+void paint_outline(ImDrawList& painter, ImU32 colour, MockRect r, float width);
 
 // ---- small pieces ----
 
@@ -257,6 +264,7 @@ struct Recording {
         ImVec2 at;
         bool pressed = false;
         bool crosshair = false;
+        std::optional<bool> resize;  // the double arrow, and whether it points across
     };
 
     struct Flash {
@@ -269,6 +277,7 @@ struct Recording {
     std::vector<Menu> menus;
     std::vector<GesturePreview> previews;
     std::vector<Flash> flashes;
+    std::vector<MockRect> outlines;
     std::vector<float> grips;        // the fade of each corner grip
     std::vector<std::string> texts;  // key caps, chips and window texts
     std::optional<Pointer> pointer;
