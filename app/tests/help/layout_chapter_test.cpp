@@ -19,6 +19,7 @@
 #include "areas.h"
 #include "help/chapter_figures.h"
 #include "help/examples/layout.h"
+#include "help/pages/text.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 
@@ -49,6 +50,8 @@ const Case CASES[] = {
     {layout_figure(LayoutFigure::BorderDrag), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::FixedSize), layout::FIGURE_HEIGHT, 2},
     {layout_figure(LayoutFigure::AddClose), layout::FIGURE_HEIGHT, 2},
+    {layout_figure(LayoutFigure::Maximize), layout::FIGURE_HEIGHT, 4},
+    {layout_figure(LayoutFigure::Duplicate), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
 };
 
@@ -577,6 +580,107 @@ TEST_F(LayoutChapter, AColumnIsAddedFromTheLayoutMenuAndClosedFromItsAreaMenu) {
     expect_areas(closed.areas, expected_areas(four_areas(), w));
     EXPECT_EQ(closed.flashes.size(), 2u);
     EXPECT_NEAR(scene(LayoutFigure::AddClose, 1, 0.9999F).flashes.at(0).strength, 0.0F, 0.01);
+}
+
+TEST_F(LayoutChapter, TheBoardAreaGrowsToTheWholeWindowAndInFocusModeTheMenuBarGoesToo) {
+    const auto has = [](const Recording& r, const std::string& text) {
+        return std::find(r.texts.begin(), r.texts.end(), text) != r.texts.end();
+    };
+    const auto chord = [&](input::actions::Action a) {
+        return pages::first_chord({env_.keymap, env_.apple_keys}, a);
+    };
+    ASSERT_TRUE(chord(input::actions::Action::MaximizeArea));
+    const dk::DockTree advanced =
+        experience::standard_layout(app::settings::Experience::Advanced).tree;
+
+    // The key is pressed before the change starts; the layout is the normal one until 0.3.
+    const Recording pressed = scene(LayoutFigure::Maximize, 0, 0.2F);
+    EXPECT_TRUE(has(pressed, *chord(input::actions::Action::MaximizeArea) + " (pressed)"));
+    expect_areas(pressed.areas, expected_areas(advanced, pressed.windows.at(0)));
+    const MockRect board = area_of(pressed, Editor::Board);
+    EXPECT_NEAR(pressed.pointer->at.x, board.min.x + 0.62F * width(board), 0.01);
+
+    // Maximized: the board area alone covers the content; in Focus Mode the bar is gone.
+    struct Moment {
+        std::size_t step;
+        float phase;
+        bool grown;
+        float bar;
+    };
+
+    for (const Moment m :
+         {Moment{0, 0.6F, true, 16}, Moment{1, 0.6F, false, 16}, Moment{2, 0.6F, true, 0},
+          Moment{3, 0.0F, true, 0}, Moment{3, 0.6F, false, 16}}) {
+        SCOPED_TRACE(m.step * 100 + static_cast<std::size_t>(m.phase * 100));
+        const Recording r = scene(LayoutFigure::Maximize, m.step, m.phase);
+        const layout::MockWindow& w = r.windows.at(0);
+        EXPECT_NEAR(w.content.min.y - w.outer.min.y, m.bar + 2, 0.01);
+        const std::size_t normal = dk::tree::leaf_count(advanced);
+        ASSERT_EQ(r.areas.size(), normal + (m.grown ? 1 : 0));
+        if (m.grown) {
+            EXPECT_EQ(r.areas.back().editor, Editor::Board);
+            EXPECT_NEAR(r.areas.back().rect.min.y, w.content.min.y, 0.01);
+            EXPECT_NEAR(width(r.areas.back().rect), width(w.content), 0.01);
+            EXPECT_NEAR(height(r.areas.back().rect), height(w.content), 0.01);
+        }
+    }
+
+    // With no key for the commands: the label on the key cap, the menu path in the caption.
+    input::keymap::Keymap none;
+    env_.keymap = &none;
+    EXPECT_TRUE(has(scene(LayoutFigure::Maximize, 0, 0.5F),
+                    input::actions::texts(input::actions::Action::MaximizeArea).first));
+    const auto texts =
+        layout::shown_captions(static_cast<std::uint8_t>(LayoutFigure::Maximize), env_);
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_NE(texts[0].find(input::actions::texts(input::actions::Action::MaximizeArea).first),
+              std::string::npos);
+    EXPECT_EQ(layout::captions(static_cast<std::uint8_t>(LayoutFigure::Maximize)),
+              (std::vector<std::string>{texts[1], texts[3]}));
+}
+
+TEST_F(LayoutChapter, TheDuplicatedChartOpensAWindowOfItsOwnWhoseAreasAreItsOwn) {
+    const Recording choosing = scene(LayoutFigure::Duplicate, 0, 0.8F);
+    ASSERT_EQ(choosing.menus.size(), 2u);
+    EXPECT_EQ(choosing.menus[0].hovered, 2u);
+    EXPECT_EQ(choosing.menus[1].labels.size(), 9u);
+    EXPECT_EQ(choosing.menus[1].hovered, 5u);
+    EXPECT_EQ(choosing.menus[1].labels[5],
+              input::actions::texts(input::actions::Action::DuplicateArea).first);
+
+    const float full_width = 0.5F * width(WINDOW);
+    EXPECT_NEAR(width(scene(LayoutFigure::Duplicate, 1, 0).windows.at(1).outer), 0.6F * full_width,
+                0.01);
+    const Recording opened = scene(LayoutFigure::Duplicate, 1, 0.25F);
+    ASSERT_EQ(opened.windows.size(), 2u);
+    EXPECT_NEAR(width(opened.windows[1].outer), full_width, 0.01);
+    EXPECT_EQ(opened.areas.size(), 5u);
+    ASSERT_EQ(opened.flashes.size(), 1u);
+    EXPECT_FLOAT_EQ(opened.flashes[0].rect.min.x, area_of(opened, Editor::Chart).min.x);
+
+    const auto title = [](const std::string& panels) {
+        return i18n::tr("help-layout-popout-title", {{"panels", panels}});
+    };
+    const Recording before = scene(LayoutFigure::Duplicate, 2, 0.3F);
+    EXPECT_EQ(before.areas.size(), 5u);
+    EXPECT_NE(
+        std::find(before.texts.begin(), before.texts.end(), title(areas::name(Editor::Chart))),
+        before.texts.end());
+    // Split at the middle in the new window only, the copy showing the tree.
+    const Recording split = scene(LayoutFigure::Duplicate, 2, 0.31F);
+    ASSERT_EQ(split.areas.size(), 6u);
+    dk::DockTree own = dk::tree::create(area(Editor::Chart));
+    const auto copy =
+        dk::tree::split_duplicate(own, own.root, dk::Orientation::Vertical, 0.5F, false);
+    dk::tree::replace_area(own, *copy, area(Editor::Tree));
+    expect_areas(std::span(split.areas).last(2), expected_areas(own, split.windows.at(1)));
+    expect_areas(std::span(split.areas).first(4), expected_areas(four_areas(), split.windows[0]));
+    EXPECT_NE(std::find(split.texts.begin(), split.texts.end(),
+                        title(areas::name(Editor::Chart) + ", " + areas::name(Editor::Tree))),
+              split.texts.end());
+    ASSERT_EQ(split.flashes.size(), 1u);
+    EXPECT_FLOAT_EQ(split.flashes[0].rect.min.x, split.areas.back().rect.min.x);
+    EXPECT_FALSE(split.pointer);
 }
 
 TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {

@@ -79,3 +79,23 @@ help-layout-fixed-short = As it gets shorter, the rows of fixed size, such as { 
 help-layout-add-column = { $add } in the { $layout } menu's { $area } submenu adds a blank column along the window's right edge.
 # Caption of the step that closes it. $area: the area menu's Area submenu; $close: the Close Area command.
 help-layout-close-area = Right-click it and choose { $close } in its { $area } submenu: the area closes and its neighbours take its room.
+
+## Maximize and focus
+
+# Caption of the step that maximizes the board's area. $key: the Maximize Area key, or its menu path.
+help-layout-maximize-on = With the pointer on the board, { $key } gives its area the whole window.
+# Caption of the step that brings the other areas back.
+help-layout-maximize-back = The same again brings the other areas back as they were.
+# Caption of the step that turns Focus Mode on. $key: the Focus Mode key, or its menu path.
+help-layout-maximize-focus = { $key } does the same for the board and hides the menu bar too.
+# Caption of the step that turns it off.
+help-layout-maximize-focus-back = The same again brings back the menu bar and the other areas.
+
+## Windows of their own
+
+# Caption of the step in the menus. $area: the Area submenu; $duplicate: the Duplicate Area into New Window command.
+help-layout-duplicate-choose = Right-click the Chart and choose { $duplicate } in its { $area } submenu.
+# Caption of the step in which the window opens.
+help-layout-duplicate-opens = A window of its own opens with a copy of the chart, and the chart's area stays where it was.
+# Caption of the step that splits the new window.
+help-layout-duplicate-own = The new window's areas are its own: split one, and give the new half another panel.

@@ -10,6 +10,8 @@
 
 #include "areas.h"
 #include "help/examples/kit.h"
+#include "help/pages/text.h"
+#include "help/search.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "input/menus.h"
@@ -602,6 +604,104 @@ void add_close_scene(const Scene& s) {
     paint_pointer(s.painter, pointer, (t >= 0.22F && t < 0.3F) || (t >= 0.76F && t < 0.82F));
 }
 
+// ---- maximizing ----
+
+// What a key cap shows for the command: its first chord, else its label.
+std::string key_cap_text(const FigureEnv& env, Action a) {
+    return pages::first_chord({env.keymap, env.apple_keys}, a).value_or(command_name(a));
+}
+
+void maximize_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const dk::DockTree tree = experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const dk::DockNodeKey board = leaf_of(tree, Editor::Board);
+    float m = smoothstep((t - 0.3F) / 0.3F);
+    if (step % 2 == 1)
+        m = 1 - m;
+    const float bar = step < 2 ? BAR : BAR * (1 - m);
+    const MockWindow window = mock_menu_bar(s.painter, s.palette, s.figure, bar, true, SCALE);
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    const MockRect b = rect_of(areas, board);
+    if (m > 0) {
+        const MockRect& c = window.content;
+        const auto mix = [m](float from, float to) {
+            return from + (to - from) * m;
+        };
+        const MockRect g{{mix(b.min.x, c.min.x), mix(b.min.y, c.min.y)},
+                         {mix(b.max.x, c.max.x), mix(b.max.y, c.max.y)}};
+        s.painter.AddRectFilled({g.min.x - 2, g.min.y - 2}, {g.max.x + 2, g.max.y + 2},
+                                s.palette.window_fill);
+        MockAreaStyle style;
+        style.panel_background.opacity = 0.75F;
+        style.palette = s.palette;
+        mock_area(s.context(), nullptr, style, tree, {{board, g}}, g);
+    }
+    corner_key_cap(window, s.painter,
+                   key_cap_text(s.env, step < 2 ? Action::MaximizeArea : Action::FocusMode),
+                   t >= 0.15F && t < 0.32F);
+    paint_pointer(s.painter, at_share(b, 0.62F, 0.62F), false);
+}
+
+// ---- windows of their own ----
+
+void duplicate_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const MockRect& f = s.figure;
+    const dk::DockTree tree = sample_tree();
+    const MockWindow window = s.window();
+    const MockAreaRects areas = paint_areas(s.context(), s.palette, nullptr, window, tree);
+    const MockRect r = rect_of(areas, leaf_of(tree, Editor::Chart));
+    const ImU32 accent = s.palette.accent();
+    if (step == 0) {
+        const ImVec2 click = at_share(r, 0.2F, 0.4F);
+        const std::vector<MockMenuRow> rows = area_menu_rows();
+        const ImVec2 size = menu_size(rows);
+        const ImVec2 menu = kept_inside(click, size, f);
+        const std::vector<MockRect> rects = row_rects(menu, rows);
+        const std::vector<MockMenuRow> sub =
+            area_submenu_rows(s.env.keymap, s.env.apple_keys, Editor::Chart);
+        const std::vector<MockRect> sub_rects =
+            row_rects(submenu_at(menu.x, menu.x + size.x, rects[2].min.y, menu_size(sub), f), sub);
+        const ImVec2 pointer = along({{0, centre(r)},
+                                      {0.2F, click},
+                                      {0.3F, click},
+                                      {0.45F, centre(rects[2])},
+                                      {0.52F, centre(sub_rects[0])},
+                                      {0.75F, centre(sub_rects[5])}},
+                                     t);
+        if (t > 0.26F)
+            paint_menu(s.painter, s.palette, rects, rows,
+                       t > 0.45F ? std::optional<std::size_t>(2) : row_at(rects, pointer));
+        if (t > 0.45F)
+            paint_menu(s.painter, s.palette, sub_rects, sub, row_at(sub_rects, pointer));
+        paint_pointer(s.painter, pointer, (t >= 0.22F && t < 0.3F) || (t >= 0.85F && t < 0.95F));
+        return;
+    }
+    dk::DockTree own = dk::tree::create(area(Editor::Chart));
+    const bool split = step == 2 && t > 0.3F;
+    std::optional<dk::DockNodeKey> tree_area;
+    if (split) {
+        tree_area =
+            dk::tree::split_duplicate(own, own.root, dk::Orientation::Vertical, 0.5F, false);
+        if (tree_area)
+            dk::tree::replace_area(own, *tree_area, area(Editor::Tree));
+    }
+    const float w = f.max.x - f.min.x;
+    const float h = f.max.y - f.min.y;
+    const float k = step == 1 ? 0.6F + 0.4F * smoothstep(4 * t) : 1.0F;
+    const ImVec2 lo{f.max.x - 0.5F * w - 18, f.min.y + 22};
+    const MockWindow popout = mock_popout_window(
+        s.painter, s.palette, {lo, {lo.x + 0.5F * w * k, lo.y + 0.52F * h * k}}, popout_title(own));
+    const MockAreaRects inside = paint_areas(s.context(), s.palette, nullptr, popout, own);
+    if (step == 1)
+        paint_flash(s.painter, accent, r, 1 - smoothstep(t));
+    else if (tree_area)
+        paint_flash(s.painter, accent, rect_of(inside, *tree_area),
+                    1 - smoothstep((t - 0.3F) / 0.7F));
+}
+
 // ---- saved layouts ----
 
 void saved_layouts_scene(const Scene& s) {
@@ -757,6 +857,10 @@ SceneFunction scene_of(LayoutFigure figure) {
             return fixed_size_scene;
         case LayoutFigure::AddClose:
             return add_close_scene;
+        case LayoutFigure::Maximize:
+            return maximize_scene;
+        case LayoutFigure::Duplicate:
+            return duplicate_scene;
         case LayoutFigure::SavedLayouts:
             return saved_layouts_scene;
         default:
@@ -826,6 +930,22 @@ std::vector<std::string> add_close_captions(const AreaMenuTexts& texts) {
                      {{"area", texts.area}, {"close", command_name(Action::CloseArea)}})};
 }
 
+std::vector<std::string> maximize_captions(const FigureEnv& env) {
+    const auto key = [&](Action a) {
+        return search::strip_markup(pages::shortcut_or_menu_path({env.keymap, env.apple_keys}, a));
+    };
+    return {i18n::tr("help-layout-maximize-on", {{"key", key(Action::MaximizeArea)}}),
+            i18n::tr("help-layout-maximize-back"),
+            i18n::tr("help-layout-maximize-focus", {{"key", key(Action::FocusMode)}}),
+            i18n::tr("help-layout-maximize-focus-back")};
+}
+
+std::vector<std::string> duplicate_captions(const AreaMenuTexts& texts) {
+    return {i18n::tr("help-layout-duplicate-choose",
+                     {{"area", texts.area}, {"duplicate", command_name(Action::DuplicateArea)}}),
+            i18n::tr("help-layout-duplicate-opens"), i18n::tr("help-layout-duplicate-own")};
+}
+
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts) {
     return {
         i18n::tr("help-layout-saved-open",
@@ -861,6 +981,12 @@ std::vector<std::string> captions(std::uint8_t index) {
             return fixed_size_captions();
         case LayoutFigure::AddClose:
             return add_close_captions(texts);
+        case LayoutFigure::Maximize:
+            // As for the keys held: only the captions that name no key.
+            return {i18n::tr("help-layout-maximize-back"),
+                    i18n::tr("help-layout-maximize-focus-back")};
+        case LayoutFigure::Duplicate:
+            return duplicate_captions(texts);
         case LayoutFigure::SavedLayouts:
             return saved_layouts_captions(texts);
         default:
@@ -882,6 +1008,8 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
 std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env) {
     if (index == static_cast<std::uint8_t>(LayoutFigure::DragModifiers))
         return modifiers_captions(env.apple_keys);
+    if (index == static_cast<std::uint8_t>(LayoutFigure::Maximize))
+        return maximize_captions(env);
     return captions(index);
 }
 

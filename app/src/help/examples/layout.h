@@ -66,6 +66,8 @@ std::vector<std::string> join_captions();
 std::vector<std::string> border_drag_captions();
 std::vector<std::string> fixed_size_captions();
 std::vector<std::string> add_close_captions(const AreaMenuTexts& texts);
+std::vector<std::string> maximize_captions(const FigureEnv& env);
+std::vector<std::string> duplicate_captions(const AreaMenuTexts& texts);
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts);
 
 // The rows of the area menu's Panel submenu: every panel but the coach, as radio rows, the
