@@ -52,6 +52,8 @@ const Case CASES[] = {
     {layout_figure(LayoutFigure::AddClose), layout::FIGURE_HEIGHT, 2},
     {layout_figure(LayoutFigure::Maximize), layout::FIGURE_HEIGHT, 4},
     {layout_figure(LayoutFigure::Duplicate), layout::FIGURE_HEIGHT, 3},
+    {layout_figure(LayoutFigure::Themes), layout::THEMES_HEIGHT},
+    {layout_figure(LayoutFigure::Backgrounds), layout::BACKGROUNDS_HEIGHT},
     {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
 };
 
@@ -681,6 +683,51 @@ TEST_F(LayoutChapter, TheDuplicatedChartOpensAWindowOfItsOwnWhoseAreasAreItsOwn)
     ASSERT_EQ(split.flashes.size(), 1u);
     EXPECT_FLOAT_EQ(split.flashes[0].rect.min.x, split.areas.back().rect.min.x);
     EXPECT_FALSE(split.pointer);
+}
+
+TEST_F(LayoutChapter, TheThemesFigureFramesTheThemeInUseAndTheBackgroundsFigureShowsItsCells) {
+    const dk::DockTree advanced =
+        experience::standard_layout(app::settings::Experience::Advanced).tree;
+    const std::size_t leaves = dk::tree::leaf_count(advanced);
+
+    struct Row {
+        const char* name;
+        std::size_t framed;
+    };
+
+    app::settings::Settings chosen = app_->shell.settings;
+    env_.settings = &chosen;
+    for (const Row row : {Row{"light", 2}, Row{"high_contrast", 3}, Row{"no such theme", 0}}) {
+        SCOPED_TRACE(row.name);
+        chosen.display.interface_theme = row.name;
+        layout::RecordingScope listening;
+        frame(layout_figure(LayoutFigure::Themes));
+        const Recording& r = listening.last();
+        ASSERT_EQ(r.windows.size(), 4u);
+        EXPECT_EQ(r.areas.size(), 4 * leaves);
+        ASSERT_EQ(r.outlines.size(), 1u);
+        EXPECT_FLOAT_EQ(r.outlines[0].min.x, r.windows[row.framed].outer.min.x - 3);
+        EXPECT_FLOAT_EQ(r.outlines[0].min.y, r.windows[row.framed].outer.min.y - 3);
+        EXPECT_EQ(r.texts, layout::captions(static_cast<std::uint8_t>(LayoutFigure::Themes)));
+        // Two by two, left to right and then down.
+        EXPECT_LT(r.windows[0].outer.max.x, r.windows[1].outer.min.x);
+        EXPECT_FLOAT_EQ(r.windows[0].outer.min.x, r.windows[2].outer.min.x);
+        EXPECT_LT(r.windows[1].outer.max.y, r.windows[3].outer.min.y);
+    }
+
+    layout::RecordingScope listening;
+    frame(layout_figure(LayoutFigure::Backgrounds));
+    const Recording& r = listening.last();
+    ASSERT_EQ(r.windows.size(), 3u);
+    EXPECT_EQ(r.areas.size(), 3 * leaves);
+    const std::vector<layout::BackgroundCell> cells = layout::theme_cells();
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_FALSE(cells[0].window.color);
+    EXPECT_EQ(cells[1].window.color, std::optional<std::string>("#2e3440"));
+    EXPECT_EQ(cells[2].window.color, std::optional<std::string>("#d8d8d8"));
+    EXPECT_FLOAT_EQ(cells[2].panels.opacity, 0.4F);
+    EXPECT_NE(cells[2].caption.find("40"), std::string::npos);
+    EXPECT_EQ(r.texts, layout::captions(static_cast<std::uint8_t>(LayoutFigure::Backgrounds)));
 }
 
 TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {

@@ -99,3 +99,8 @@ help-layout-duplicate-choose = Right-click the Chart and choose { $duplicate } i
 help-layout-duplicate-opens = A window of its own opens with a copy of the chart, and the chart's area stays where it was.
 # Caption of the step that splits the new window.
 help-layout-duplicate-own = The new window's areas are its own: split one, and give the new half another panel.
+
+## Themes
+
+# Under each window of the backgrounds figure. $window: the window background's name; $opacity: how much the panels cover it, in percent.
+help-layout-themes-cell = Window: { $window }, panels at { $opacity } %

@@ -12,10 +12,15 @@
 #include "help/examples/kit.h"
 #include "help/pages/text.h"
 #include "help/search.h"
+#include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "input/menus.h"
 #include "layouts/experience.h"
+#include "settings/settings.h"
+#include "ui/interface_style.h"
+#include "ui/premul_colour.h"
+#include "windows/settings/theme_tab.h"
 
 namespace moriv::app::help::examples::layout {
 namespace {
@@ -702,6 +707,123 @@ void duplicate_scene(const Scene& s) {
                     1 - smoothstep((t - 0.3F) / 0.7F));
 }
 
+// ---- themes and backgrounds (still pictures) ----
+
+// The palette a theme paints its miniature with: its own chrome and colours, whatever the
+// interface wears.
+MockPalette theme_palette(std::size_t theme) {
+    const settings_sync::ThemeColours& c = settings_sync::theme_colours(theme);
+    MockPalette p;
+    p.chrome_flag = true;
+    p.chrome = {ui::to_draw(c.chrome.edge.value_or(ui::TRANSPARENT)),
+                ui::to_draw(c.chrome.accent),
+                ui::to_draw(c.chrome.sunken),
+                ui::to_draw(c.chrome.raised),
+                ui::to_draw(c.chrome.shadow),
+                ui::to_draw(c.chrome.muted),
+                ui::to_draw(c.chrome.panel)};
+    p.window_fill = ui::to_draw(c.window_fill);
+    p.text = ui::to_draw(c.widget_text);
+    const ui::Rgba t = c.widget_text;
+    const auto dim = [](std::uint8_t v) {
+        return static_cast<std::uint8_t>(std::lround(static_cast<float>(v) * 0.6F));
+    };
+    p.weak_text = IM_COL32(dim(t.r), dim(t.g), dim(t.b), 0x99);
+    p.outline = ui::to_draw(c.widget_outline);
+    p.faint_fill = ui::to_draw(c.chrome.raised);
+    return p;
+}
+
+void themes_still(const FigureEnv& env, DemoStore& store) {
+    const FigureKey key =
+        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout),
+                                   static_cast<std::uint8_t>(LayoutFigure::Themes)}),
+                   STORE_KEYS[static_cast<std::size_t>(LayoutFigure::Themes)]);
+    const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
+    const kit::Frame f = kit::begin_frame(THEMES_HEIGHT);
+    if (Recording* r = recording())
+        *r = {};
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const std::size_t current =
+        env.settings != nullptr
+            ? app::settings::interface_theme_from_name(env.settings->display.interface_theme)
+                  .value_or(0)
+            : 0;
+    const ImU32 accent = ui::to_draw(settings_sync::chrome_in_force().accent);
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    const float cw = (f.inner_max.x - f.inner_min.x - 10) / 2;
+    const float ch = (f.inner_max.y - f.inner_min.y - 10) / 2;
+    for (std::size_t i = 0; i < settings_sync::THEME_COUNT; ++i) {
+        const ImVec2 cell{f.inner_min.x + static_cast<float>(i % 2) * (cw + 10),
+                          f.inner_min.y + static_cast<float>(i / 2) * (ch + 10)};
+        const MockRect window{cell, {cell.x + cw, cell.y + ch - 18}};
+        mock_window_small({painter, env, demo}, theme_palette(i), window, nullptr);
+        if (i == current) {
+            const MockRect frame{{window.min.x - 3, window.min.y - 3},
+                                 {window.max.x + 3, window.max.y + 3}};
+            painter.AddRect(frame.min, frame.max, accent, 7, 0, 2);
+            if (Recording* r = recording())
+                r->outlines.push_back(frame);
+        }
+        const std::string name = windows::settings_window::interface_theme_label(i);
+        kit::text_at(painter, 12.5F, {cell.x + cw / 2, cell.y + ch - 7}, text, name, 0.5F, 0.5F);
+        if (Recording* r = recording())
+            r->texts.push_back(name);
+    }
+    kit::end_frame();
+}
+
+void backgrounds_still(const FigureEnv& env, DemoStore& store) {
+    const FigureKey key =
+        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout),
+                                   static_cast<std::uint8_t>(LayoutFigure::Backgrounds)}),
+                   STORE_KEYS[static_cast<std::size_t>(LayoutFigure::Backgrounds)]);
+    const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
+    const kit::Frame f = kit::begin_frame(BACKGROUNDS_HEIGHT);
+    if (Recording* r = recording())
+        *r = {};
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const MockPalette palette = mock_palette();
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    const std::vector<BackgroundCell> cells = theme_cells();
+    const float n = static_cast<float>(cells.size());
+    const float width = (f.inner_max.x - f.inner_min.x - (n - 1) * 10) / n;
+    const dk::DockTree tree = experience::standard_layout(app::settings::Experience::Advanced).tree;
+    ImFont* font = ImGui::GetFont();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const float x = f.inner_min.x + static_cast<float>(i) * (width + 10);
+        const MockRect outer{{x, f.inner_min.y}, {x + width, f.inner_max.y - 34}};
+        const MockWindow window = mock_menu_bar(painter, palette, outer, 10, false, 0.18F);
+        const MockAreaRects areas = area_rects(window.content, window.scale, tree);
+        MockAreaStyle style;
+        style.window_background = cells[i].window;
+        style.panel_background = cells[i].panels;
+        style.show_names = false;
+        style.palette = palette;
+        mock_area({painter, env, demo}, nullptr, style, tree, areas.leaves, window.content);
+        const char* caption = cells[i].caption.c_str();
+        // Each line centred under the window, wrapped to its width.
+        float y = outer.max.y + 4;
+        const char* line = caption;
+        const char* end = caption + cells[i].caption.size();
+        while (line < end) {
+            const char* stop =
+                font->CalcWordWrapPositionA(11.5F / font->FontSize, line, end, width);
+            if (stop == line)
+                ++stop;
+            const ImVec2 line_size = font->CalcTextSizeA(11.5F, FLT_MAX, 0, line, stop);
+            painter.AddText(font, 11.5F, {x + (width - line_size.x) / 2, y}, text, line, stop);
+            y += line_size.y;
+            line = stop;
+            while (line < end && (*line == ' ' || *line == '\n'))
+                ++line;
+        }
+        if (Recording* r = recording())
+            r->texts.push_back(cells[i].caption);
+    }
+    kit::end_frame();
+}
+
 // ---- saved layouts ----
 
 void saved_layouts_scene(const Scene& s) {
@@ -878,7 +1000,9 @@ void paint_scene(LayoutFigure figure, const MockContext& context, MockRect rect,
 }
 
 bool built(std::uint8_t index) {
-    return index < FIGURE_COUNT && scene_of(static_cast<LayoutFigure>(index)) != nullptr;
+    const auto figure = static_cast<LayoutFigure>(index);
+    return index < FIGURE_COUNT && (scene_of(figure) != nullptr || figure == LayoutFigure::Themes ||
+                                    figure == LayoutFigure::Backgrounds);
 }
 
 std::vector<std::string> areas_menu_captions(const AreaMenuTexts& texts) {
@@ -987,6 +1111,18 @@ std::vector<std::string> captions(std::uint8_t index) {
                     i18n::tr("help-layout-maximize-focus-back")};
         case LayoutFigure::Duplicate:
             return duplicate_captions(texts);
+        case LayoutFigure::Themes: {
+            std::vector<std::string> names;
+            for (std::size_t i = 0; i < settings_sync::THEME_COUNT; ++i)
+                names.push_back(windows::settings_window::interface_theme_label(i));
+            return names;
+        }
+        case LayoutFigure::Backgrounds: {
+            std::vector<std::string> out;
+            for (BackgroundCell& c : theme_cells())
+                out.push_back(std::move(c.caption));
+            return out;
+        }
         case LayoutFigure::SavedLayouts:
             return saved_layouts_captions(texts);
         default:
@@ -994,10 +1130,33 @@ std::vector<std::string> captions(std::uint8_t index) {
     }
 }
 
+std::vector<BackgroundCell> theme_cells() {
+    const auto cell = [](const char* preset, std::optional<std::string> colour, float panels) {
+        BackgroundCell c;
+        c.window.color = std::move(colour);
+        c.panels.opacity = panels;
+        c.caption = i18n::tr("help-layout-themes-cell",
+                             {{"window", i18n::background_preset_name(preset)},
+                              {"opacity", static_cast<double>(std::lround(panels * 100))}});
+        return c;
+    };
+    using windows::settings_window::shade_colour;
+    return {cell("theme_shade", std::nullopt, 0.75F), cell("slate", shade_colour("slate"), 0.75F),
+            cell("light_gray", shade_colour("light_gray"), 0.4F)};
+}
+
 void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
     if (index >= FIGURE_COUNT)
         return;
     const auto figure = static_cast<LayoutFigure>(index);
+    if (figure == LayoutFigure::Themes) {
+        themes_still(env, store);
+        return;
+    }
+    if (figure == LayoutFigure::Backgrounds) {
+        backgrounds_still(env, store);
+        return;
+    }
     if (!built(index)) {
         figure_to_come(index, env, store);
         return;

@@ -37,6 +37,19 @@ enum class LayoutFigure : std::uint8_t {
 
 inline constexpr std::uint8_t FIGURE_COUNT = 14;
 inline constexpr float FIGURE_HEIGHT = 280;
+inline constexpr float THEMES_HEIGHT = 290;
+inline constexpr float BACKGROUNDS_HEIGHT = 170;
+
+// One window of the backgrounds figure: its caption, the window's background and the panels'.
+struct BackgroundCell {
+    std::string caption;
+    app::settings::Background window;
+    app::settings::Background panels;
+};
+
+// The backgrounds figure's three windows, left to right: the theme's shade, slate and light
+// gray behind panels at 75, 75 and 40 %.
+std::vector<BackgroundCell> theme_cells();
 
 // Whether the figure of that index is drawn; the others show that they come later.
 bool built(std::uint8_t index);
