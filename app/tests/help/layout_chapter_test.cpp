@@ -20,6 +20,7 @@
 #include "help/chapter_figures.h"
 #include "help/examples/layout.h"
 #include "help/pages/text.h"
+#include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 
@@ -54,6 +55,7 @@ const Case CASES[] = {
     {layout_figure(LayoutFigure::Duplicate), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::Themes), layout::THEMES_HEIGHT},
     {layout_figure(LayoutFigure::Backgrounds), layout::BACKGROUNDS_HEIGHT},
+    {layout_figure(LayoutFigure::AreaBackground), layout::FIGURE_HEIGHT, 3},
     {layout_figure(LayoutFigure::SavedLayouts), layout::FIGURE_HEIGHT, 4},
 };
 
@@ -728,6 +730,44 @@ TEST_F(LayoutChapter, TheThemesFigureFramesTheThemeInUseAndTheBackgroundsFigureS
     EXPECT_FLOAT_EQ(cells[2].panels.opacity, 0.4F);
     EXPECT_NE(cells[2].caption.find("40"), std::string::npos);
     EXPECT_EQ(r.texts, layout::captions(static_cast<std::uint8_t>(LayoutFigure::Backgrounds)));
+}
+
+TEST_F(LayoutChapter, TheBackgroundUnderThePointerShowsOnTheChartAndAClickKeepsIt) {
+    struct Moment {
+        std::size_t step;
+        float phase;
+        std::optional<std::string> colour;  // the chart's own; none: the panels'
+        std::size_t menus;
+    };
+
+    for (const Moment& m : {Moment{0, 0.85F, std::nullopt, 3}, Moment{0, 0.25F, std::nullopt, 0},
+                            Moment{1, 0.25F, "#2e3440", 3}, Moment{1, 0.6F, "#d8d8d8", 3},
+                            Moment{1, 0.9F, "#000000", 3}, Moment{2, 0.39F, "#2e3440", 3},
+                            Moment{2, 0.41F, "#2e3440", 0}, Moment{2, 0.99F, "#2e3440", 0}}) {
+        SCOPED_TRACE(m.step * 100 + static_cast<std::size_t>(m.phase * 100));
+        const Recording r = scene(LayoutFigure::AreaBackground, m.step, m.phase);
+        EXPECT_EQ(r.menus.size(), m.menus);
+        for (const Recording::Area& a : r.areas) {
+            // The other areas keep the panels' background.
+            const bool chart = a.editor == Editor::Chart;
+            EXPECT_EQ(a.background.color, chart ? m.colour : std::nullopt);
+            EXPECT_FLOAT_EQ(a.background.opacity, 0.75F);
+        }
+    }
+    // The Background list as the area menu has it: the default and the six shades as radio
+    // rows, then Custom…, Choose File…, Tile and the opacity.
+    const Recording open = scene(LayoutFigure::AreaBackground, 1, 0.25F);
+    ASSERT_EQ(open.menus.size(), 3u);
+    const Recording::Menu& list = open.menus[2];
+    ASSERT_EQ(list.labels.size(), 14u);
+    EXPECT_EQ(list.labels[0], i18n::tr("board-menu-panel-default"));
+    EXPECT_EQ(list.labels[5], i18n::background_preset_name("slate"));
+    EXPECT_EQ(list.hovered, 5u);
+    EXPECT_EQ(list.labels[13], i18n::tr("board-menu-opacity"));
+    EXPECT_EQ(open.menus[0].hovered, 1u);
+    const Recording kept = scene(LayoutFigure::AreaBackground, 2, 0.41F);
+    ASSERT_EQ(kept.flashes.size(), 1u);
+    EXPECT_NEAR(kept.flashes[0].strength, 1.0F, 0.01);
 }
 
 TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresWritingNothing) {

@@ -104,3 +104,9 @@ help-layout-duplicate-own = The new window's areas are its own: split one, and g
 
 # Under each window of the backgrounds figure. $window: the window background's name; $opacity: how much the panels cover it, in percent.
 help-layout-themes-cell = Window: { $window }, panels at { $opacity } %
+# Caption of the step in the menus. $theme: the area menu's Theme submenu; $background: its Background submenu.
+help-layout-area-background-open = Right-click the Chart and open { $theme } › { $background }.
+# Caption of the step that rests on the rows.
+help-layout-area-background-preview = Each row under the pointer shows on the area at once.
+# Caption of the step with the click.
+help-layout-area-background-keep = A click keeps that background, for this area alone.

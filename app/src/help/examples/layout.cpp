@@ -824,6 +824,145 @@ void backgrounds_still(const FigureEnv& env, DemoStore& store) {
     kit::end_frame();
 }
 
+// ---- an area's own background ----
+
+// A row of the Background submenu and the background it stands for, if it is a choice.
+struct BackgroundRow {
+    MockMenuRow row;
+    std::optional<app::settings::Background> choice;
+};
+
+std::vector<BackgroundRow> background_rows() {
+    const auto choice = [](std::optional<std::string> colour) {
+        app::settings::Background b;
+        b.color = std::move(colour);
+        b.opacity = 0.75F;
+        return b;
+    };
+    const auto radio = [](std::string label, bool checked) {
+        MockMenuRow r;
+        r.label = std::move(label);
+        r.mark = MarkKind::Radio;
+        r.checked = checked;
+        return r;
+    };
+    MockMenuRow gap;
+    gap.kind = RowKind::Separator;
+    std::vector<BackgroundRow> rows{{radio(i18n::tr("board-menu-panel-default"), true), choice({})},
+                                    {gap, std::nullopt}};
+    for (const char* shade : windows::settings_window::BACKGROUND_SHADES)
+        rows.push_back(
+            {radio(i18n::background_preset_name(shade), std::string_view(shade) == "theme_shade"),
+             choice(windows::settings_window::shade_colour(shade))});
+    MockMenuRow custom;
+    custom.label = i18n::tr("board-menu-custom-color");
+    custom.submenu = true;
+    MockMenuRow file;
+    file.label = i18n::tr("board-menu-choose-file");
+    MockMenuRow tile;
+    tile.label = i18n::tr("board-menu-tile");
+    tile.mark = MarkKind::Check;
+    MockMenuRow opacity;
+    opacity.kind = RowKind::Slider;
+    opacity.label = i18n::tr("board-menu-opacity");
+    opacity.value = 0.75F;
+    for (MockMenuRow r : {custom, gap, file, gap, tile, opacity})
+        rows.push_back({std::move(r), std::nullopt});
+    return rows;
+}
+
+void area_background_scene(const Scene& s) {
+    const std::size_t step = s.at.step;
+    const float t = s.at.fraction;
+    const MockRect& f = s.figure;
+    const dk::DockTree tree = sample_tree();
+    const dk::DockNodeKey chart = leaf_of(tree, Editor::Chart);
+    const MockWindow window = s.window();
+    const MockAreaRects areas = area_rects(window.content, window.scale, tree);
+    const MockRect r = rect_of(areas, chart);
+
+    const std::vector<MockMenuRow> rows = area_menu_rows();
+    const ImVec2 size = menu_size(rows);
+    const ImVec2 menu = kept_inside(at_share(r, 0.06F, 0.3F), size, f);
+    const std::vector<MockRect> rects = row_rects(menu, rows);
+    MockMenuRow background_entry;
+    background_entry.label = i18n::tr("board-menu-background");
+    background_entry.submenu = true;
+    const std::vector<MockMenuRow> theme{background_entry};
+    const ImVec2 theme_size = menu_size(theme);
+    const ImVec2 theme_at = submenu_at(menu.x, menu.x + size.x, rects[1].min.y, theme_size, f);
+    const std::vector<MockRect> theme_rects = row_rects(theme_at, theme);
+    const std::vector<BackgroundRow> choices = background_rows();
+    std::vector<MockMenuRow> list;
+    for (const BackgroundRow& c : choices)
+        list.push_back(c.row);
+    const std::vector<MockRect> list_rects = row_rects(
+        submenu_at(theme_at.x, theme_at.x + theme_size.x, theme_rects[0].min.y, menu_size(list), f),
+        list);
+    const auto row_of = [&](const char* colour) {
+        for (std::size_t i = 0; i < choices.size(); ++i)
+            if (choices[i].choice && choices[i].choice->color == std::optional<std::string>(colour))
+                return i;
+        return std::size_t{0};
+    };
+    const ImVec2 slate = centre(list_rects[row_of("#2e3440")]);
+    const ImVec2 light = centre(list_rects[row_of("#d8d8d8")]);
+    const ImVec2 black = centre(list_rects[row_of("#000000")]);
+    const ImVec2 click = at_share(r, 0.06F, 0.3F);
+
+    ImVec2 pointer;
+    if (step == 0)
+        pointer = along({{0, centre(r)},
+                         {0.2F, click},
+                         {0.3F, click},
+                         {0.5F, centre(rects[1])},
+                         {0.62F, centre(theme_rects[0])},
+                         {0.8F, centre(theme_rects[0])},
+                         {0.95F, centre(list_rects[0])}},
+                        t);
+    else if (step == 1)
+        pointer = along({{0, centre(list_rects[0])},
+                         {0.15F, slate},
+                         {0.35F, slate},
+                         {0.5F, light},
+                         {0.7F, light},
+                         {0.85F, black}},
+                        t);
+    else
+        pointer = along({{0, black}, {0.25F, slate}}, t);
+
+    const bool kept = step == 2 && t > 0.4F;
+    std::optional<app::settings::Background> shown;
+    const std::optional<std::size_t> under = row_at(list_rects, pointer);
+    if (kept)
+        shown = choices[row_of("#2e3440")].choice;
+    else if (under && choices[*under].choice && (step != 0 || t > 0.9F))
+        shown = choices[*under].choice;
+    MockAreaStyle style;
+    style.panel_background.opacity = 0.75F;
+    style.palette = s.palette;
+    if (shown)
+        style.overrides.push_back({chart, *shown});
+    mock_area(s.context(), nullptr, style, tree, areas.leaves, window.content);
+
+    if (kept) {
+        paint_flash(s.painter, s.palette.accent(), r, 1 - smoothstep((t - 0.4F) / 0.6F));
+        paint_pointer(s.painter, pointer, false);
+        return;
+    }
+    const bool later = step != 0;
+    if (later || t > 0.26F)
+        paint_menu(s.painter, s.palette, rects, rows,
+                   later || t > 0.5F ? std::optional<std::size_t>(1) : row_at(rects, pointer));
+    if (later || t > 0.5F)
+        paint_menu(s.painter, s.palette, theme_rects, theme,
+                   later || t > 0.62F ? std::optional<std::size_t>(0) : std::nullopt);
+    if (later || t > 0.8F)
+        paint_menu(s.painter, s.palette, list_rects, list, under);
+    paint_pointer(s.painter, pointer,
+                  (step == 0 && t >= 0.22F && t < 0.3F) || (step == 2 && t >= 0.32F && t < 0.4F));
+}
+
 // ---- saved layouts ----
 
 void saved_layouts_scene(const Scene& s) {
@@ -985,6 +1124,8 @@ SceneFunction scene_of(LayoutFigure figure) {
             return duplicate_scene;
         case LayoutFigure::SavedLayouts:
             return saved_layouts_scene;
+        case LayoutFigure::AreaBackground:
+            return area_background_scene;
         default:
             return nullptr;
     }
@@ -1070,6 +1211,13 @@ std::vector<std::string> duplicate_captions(const AreaMenuTexts& texts) {
             i18n::tr("help-layout-duplicate-opens"), i18n::tr("help-layout-duplicate-own")};
 }
 
+std::vector<std::string> area_background_captions(const AreaMenuTexts& texts) {
+    return {i18n::tr("help-layout-area-background-open",
+                     {{"theme", texts.theme}, {"background", texts.background}}),
+            i18n::tr("help-layout-area-background-preview"),
+            i18n::tr("help-layout-area-background-keep")};
+}
+
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts) {
     return {
         i18n::tr("help-layout-saved-open",
@@ -1125,6 +1273,8 @@ std::vector<std::string> captions(std::uint8_t index) {
         }
         case LayoutFigure::SavedLayouts:
             return saved_layouts_captions(texts);
+        case LayoutFigure::AreaBackground:
+            return area_background_captions(texts);
         default:
             return {};
     }

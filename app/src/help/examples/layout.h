@@ -82,6 +82,7 @@ std::vector<std::string> add_close_captions(const AreaMenuTexts& texts);
 std::vector<std::string> maximize_captions(const FigureEnv& env);
 std::vector<std::string> duplicate_captions(const AreaMenuTexts& texts);
 std::vector<std::string> saved_layouts_captions(const AreaMenuTexts& texts);
+std::vector<std::string> area_background_captions(const AreaMenuTexts& texts);
 
 // The rows of the area menu's Panel submenu: every panel but the coach, as radio rows, the
 // one the area shows checked.

@@ -251,6 +251,7 @@ struct Recording {
         moriv::docking::DockNodeKey key;
         areas::Editor editor = areas::Editor::Blank;
         MockRect rect;
+        app::settings::Background background;  // what its background was painted with
     };
 
     struct Menu {

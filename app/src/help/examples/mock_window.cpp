@@ -156,8 +156,6 @@ void mock_area(const MockContext& figure,
         if (area == nullptr)
             continue;
         const auto* record = area->as<areas::Area>();
-        if (Recording* r = recording(); r != nullptr && record != nullptr)
-            r->areas.push_back({leaf.key, record->editor, leaf.rect});
         const ImVec2 lo = leaf.rect.min;
         const ImVec2 hi = leaf.rect.max;
         const float width = hi.x - lo.x;
@@ -172,6 +170,8 @@ void mock_area(const MockContext& figure,
         }
         area_draw::paint_background(painter, lo, hi, AREA_ROUNDING, *background,
                                     palette.panel_shade(), textures);
+        if (Recording* r = recording(); r != nullptr && record != nullptr)
+            r->areas.push_back({leaf.key, record->editor, leaf.rect, *background});
 
         const bool board = record != nullptr && record->editor == areas::Editor::Board;
         if (board && width > 24 && height > 24 && !figure.demo.main_line.empty()) {
