@@ -809,10 +809,10 @@ TEST_F(LayoutChapter, TheSavedLayoutsFigureTypesTheNameSavesItResetsAndRestoresW
         return r.menus.empty() ? std::string() : r.menus[0].labels.at(4);
     };
     EXPECT_EQ(restore_row(0, 0.5F), i18n::tr("menu-restore-layout-title"));
-    const std::vector<layout::MockMenuRow> before =
-        layout::menu_rows(env_.keymap, false, input::menus::detail::LAYOUT_ROWS, false);
-    const std::vector<layout::MockMenuRow> after =
-        layout::menu_rows(env_.keymap, false, input::menus::detail::LAYOUT_ROWS, true);
+    const std::vector<layout::MockMenuRow> before = layout::menu_rows(
+        env_.keymap, false, input::menus::menu(input::menus::MenuTitle::Layout).rows, false);
+    const std::vector<layout::MockMenuRow> after = layout::menu_rows(
+        env_.keymap, false, input::menus::menu(input::menus::MenuTitle::Layout).rows, true);
     ASSERT_EQ(before.size(), 9u);
     EXPECT_TRUE(before[4].dimmed);
     EXPECT_FALSE(after[4].dimmed);

@@ -552,12 +552,14 @@ void add_close_scene(const Scene& s) {
             if (which == input::menus::MenuTitle::Layout)
                 title = r;
         const std::vector<MockMenuRow> rows =
-            menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::LAYOUT_ROWS, false);
+            menu_rows(s.env.keymap, s.env.apple_keys,
+                      input::menus::menu(input::menus::MenuTitle::Layout).rows, false);
         const ImVec2 size = menu_size(rows);
         const ImVec2 menu = kept_inside({title.min.x - 4, title.max.y + 2}, size, f);
         const std::vector<MockRect> rects = row_rects(menu, rows);
         const std::vector<MockMenuRow> sub =
-            menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::AREA_ROWS, false);
+            menu_rows(s.env.keymap, s.env.apple_keys,
+                      input::menus::menu(input::menus::MenuTitle::Layout).rows[0].items, false);
         const std::vector<MockRect> sub_rects =
             row_rects(submenu_at(menu.x, menu.x + size.x, rects[0].min.y, menu_size(sub), f), sub);
         const ImVec2 pointer = along({{0, centre(f)},
@@ -983,7 +985,8 @@ void saved_layouts_scene(const Scene& s) {
         if (which == input::menus::MenuTitle::Layout)
             title = r;
     const std::vector<MockMenuRow> rows =
-        menu_rows(s.env.keymap, s.env.apple_keys, input::menus::detail::LAYOUT_ROWS, step >= 2);
+        menu_rows(s.env.keymap, s.env.apple_keys,
+                  input::menus::menu(input::menus::MenuTitle::Layout).rows, step >= 2);
     const ImVec2 size = menu_size(rows);
     const ImVec2 menu{std::max(std::min(title.min.x - 4, f.max.x - size.x), f.min.x),
                       std::max(std::min(title.max.y + 2, f.max.y - size.y), f.min.y)};
