@@ -86,6 +86,13 @@ struct Scene {
     MockWindow window() const { return mock_menu_bar(painter, palette, figure, BAR, true, SCALE); }
 };
 
+// The figure's key in the store: its area's id with its key text.
+FigureKey key_of(LayoutFigure figure) {
+    const auto index = static_cast<std::uint8_t>(figure);
+    return figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout), index}),
+                      STORE_KEYS[index]);
+}
+
 using SceneFunction = void (*)(const Scene&);
 
 SceneFunction scene_of(LayoutFigure figure);
@@ -93,13 +100,10 @@ SceneFunction scene_of(LayoutFigure figure);
 // The chapter's animated frame around a scene: its store entry and clock under the figure's
 // key text, the palette of the theme in force, the step and its phase.
 void animated(LayoutFigure figure,
-              std::string_view key_text,
               const FigureEnv& env,
               DemoStore& store,
               const std::vector<std::string>& texts) {
-    const auto index = static_cast<std::uint8_t>(figure);
-    const FigureKey key =
-        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout), index}), key_text);
+    const FigureKey key = key_of(figure);
     const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
     kit::animated_figure(
         store, key, FIGURE_HEIGHT, std::max<std::size_t>(texts.size(), 1), texts,
@@ -737,11 +741,7 @@ MockPalette theme_palette(std::size_t theme) {
 }
 
 void themes_still(const FigureEnv& env, DemoStore& store) {
-    const FigureKey key =
-        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout),
-                                   static_cast<std::uint8_t>(LayoutFigure::Themes)}),
-                   STORE_KEYS[static_cast<std::size_t>(LayoutFigure::Themes)]);
-    const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
+    const demo::Demo& demo = store.get_or_build<NoState>(key_of(LayoutFigure::Themes)).demo;
     const kit::Frame f = kit::begin_frame(THEMES_HEIGHT);
     if (Recording* r = recording())
         *r = {};
@@ -776,11 +776,7 @@ void themes_still(const FigureEnv& env, DemoStore& store) {
 }
 
 void backgrounds_still(const FigureEnv& env, DemoStore& store) {
-    const FigureKey key =
-        figure_key(figure_area_id({static_cast<std::uint8_t>(Family::Layout),
-                                   static_cast<std::uint8_t>(LayoutFigure::Backgrounds)}),
-                   STORE_KEYS[static_cast<std::size_t>(LayoutFigure::Backgrounds)]);
-    const demo::Demo& demo = store.get_or_build<NoState>(key).demo;
+    const demo::Demo& demo = store.get_or_build<NoState>(key_of(LayoutFigure::Backgrounds)).demo;
     const kit::Frame f = kit::begin_frame(BACKGROUNDS_HEIGHT);
     if (Recording* r = recording())
         *r = {};
@@ -1314,7 +1310,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         figure_to_come(index, env, store);
         return;
     }
-    animated(figure, STORE_KEYS[index], env, store, shown_captions(index, env));
+    animated(figure, env, store, shown_captions(index, env));
 }
 
 std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env) {

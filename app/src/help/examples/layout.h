@@ -2,9 +2,13 @@
 // The Layout chapter's figures: the main window in miniature, laid out by the docking library
 // on a tree of the figure's own, where a pointer right-clicks an area and changes its panel,
 // splits the board from the Area menu, drags the chart's corner to dock it across the window,
-// joins two areas with Shift, and saves and brings back a layout. Every split, dock and join is
-// made by the docking library on a copy of the tree, every frame, so the figure shows exactly
-// what the command does; nothing reaches the program's own areas or layouts.
+// joins two areas with Shift, swaps two panels or pops one out with the keys held, drags a
+// border, shrinks the window around the fixed areas, adds and closes a column, maximizes the
+// board, duplicates the chart into a window of its own, saves and brings back a layout and
+// gives one area a background of its own; two still pictures show the interface themes and
+// window backgrounds. Every split, dock, join, swap and size is made by the docking library on
+// a copy of the tree, every frame, so the figure shows exactly what the command does; nothing
+// reaches the program's own areas, layouts or settings.
 //
 // Thread contract: UI thread only (the figures draw; the captions read the catalogue).
 #include <cstdint>
