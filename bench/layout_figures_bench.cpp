@@ -37,9 +37,10 @@ void BM_HelpFrameOfTheSplitAndMovePagesFourFigures(benchmark::State& state) {
             ImGui::Begin("Moriv.AI Help");
             for (const LayoutFigure f : {LayoutFigure::SplitCommand, LayoutFigure::CornerDrag,
                                          LayoutFigure::Join, LayoutFigure::DragModifiers})
-                help::examples::figure_scope({static_cast<std::uint8_t>(help::examples::Family::Layout),
-                                              static_cast<std::uint8_t>(f)},
-                                             env, store);
+                help::examples::figure_scope(
+                    {static_cast<std::uint8_t>(help::examples::Family::Layout),
+                     static_cast<std::uint8_t>(f)},
+                    env, store);
             ImGui::End();
         });
         running = store.take_repaint().has_value();
