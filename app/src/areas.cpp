@@ -1,7 +1,9 @@
 #include "areas.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
+#include <vector>
 
 #include "i18n/i18n.h"
 #include "settings/settings.h"
@@ -228,6 +230,23 @@ std::optional<moriv::docking::Area> read_area(std::string_view area_json) {
 
 moriv::docking::DockTree single_board_layout() {
     return moriv::docking::tree::create(make_area(Editor::Board));
+}
+
+std::string panel_names(const moriv::docking::DockTree& tree) {
+    std::vector<std::string> names;
+    for (const moriv::docking::DockNodeKey key : moriv::docking::tree::leaves(tree)) {
+        const moriv::docking::Area* area = tree.area(key);
+        const auto* record = area == nullptr ? nullptr : area->as<Area>();
+        if (record == nullptr)
+            continue;
+        std::string shown = name(record->editor);
+        if (std::find(names.begin(), names.end(), shown) == names.end())
+            names.push_back(std::move(shown));
+    }
+    std::string joined;
+    for (const std::string& n : names)
+        joined += (joined.empty() ? "" : ", ") + n;
+    return joined;
 }
 
 }  // namespace moriv::app::areas

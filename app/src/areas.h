@@ -97,4 +97,8 @@ std::optional<moriv::docking::Area> read_area(std::string_view area_json);
 // One board area.
 moriv::docking::DockTree single_board_layout();
 
+// The names of the panels the tree's areas show, in leaf order, each name once, joined with
+// ", " (what a window of its own is titled after).
+std::string panel_names(const moriv::docking::DockTree& tree);
+
 }  // namespace moriv::app::areas

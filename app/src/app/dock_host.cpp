@@ -344,20 +344,7 @@ void gesture_step(dk::Dock& dock) {
 }
 
 std::string popout_title(const dk::DockTree& tree) {
-    std::vector<std::string> names;
-    for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
-        const dk::Area* area = tree.area(key);
-        const auto* record = area == nullptr ? nullptr : area->as<areas::Area>();
-        if (record == nullptr)
-            continue;
-        std::string name = areas::name(record->editor);
-        if (std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
-    }
-    std::string joined;
-    for (const std::string& name : names)
-        joined += (joined.empty() ? "" : ", ") + name;
-    return "Moriv.AI \u2014 " + joined;
+    return "Moriv.AI \u2014 " + areas::panel_names(tree);
 }
 
 windows::frame::WindowId popout_viewport_id(std::uint64_t number) {

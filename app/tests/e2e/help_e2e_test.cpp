@@ -144,10 +144,10 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     click_node(win, *back);
     EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
 
-    // The first page of Customizing your layout: its figure is still to come, and its frame,
-    // in the figures' own fill, stands where the figure will be.
-    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "areas and panels"));
-    ASSERT_TRUE(page_shown(dump, "Areas and panels"));
+    // The first page of Files and servers: its figure is still to come, and its frame, in
+    // the figures' own fill, stands where the figure will be.
+    ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "opening a game"));
+    ASSERT_TRUE(page_shown(dump, "Opening a game"));
     const auto frame = dump_steady(dump, "image", "This figure comes in a later version.");
     ASSERT_TRUE(frame);
     drawn(win, 300ms);

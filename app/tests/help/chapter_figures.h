@@ -1,8 +1,8 @@
 #pragma once
 // What the chapters' figure tables share: a page frame that draws one figure through the figure
 // block's own entry on the injected clock, next to a live program whose record, review,
-// settings, keys, clipboard and data folder the figures must never touch; the reader's view of
-// the play strip (its dots and caption, as a screen reader has them); and the two table runs
+// settings, keys, clipboard, areas and data folder the figures must never touch; the reader's view
+// of the play strip (its dots and caption, as a screen reader has them); and the two table runs
 // every chapter's figures pass.
 #include <algorithm>
 #include <filesystem>
@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
+#include "moriv/docking/tree.h"
 #include "moriv/game/record.h"
 #include "moriv/review/review.h"
 #include "moriv/sgf/writer.h"
@@ -61,7 +62,9 @@ struct Snapshot {
     settings::Settings settings;
     std::vector<input::keymap::KeyBinding> keys;
     std::string clipboard;
-    std::map<std::string, std::string> files;
+    std::map<std::string, std::string> files;  // the data folder, the layouts among them
+    std::string areas;                         // the main window's area tree
+    std::size_t popouts = 0;
     bool operator==(const Snapshot&) const = default;
 };
 
@@ -106,6 +109,8 @@ protected:
             bytes << in.rdbuf();
             s.files[entry.path().string()] = bytes.str();
         }
+        s.areas = moriv::docking::tree::to_json(app_->docking.layout);
+        s.popouts = app_->docking.popouts.size();
         return s;
     }
 

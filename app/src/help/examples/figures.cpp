@@ -10,6 +10,7 @@
 #include "help/examples/editing.h"
 #include "help/examples/engine_chapter.h"
 #include "help/examples/kit.h"
+#include "help/examples/layout.h"
 #include "help/examples/navigate.h"
 #include "help/examples/panels_analysis.h"
 #include "help/examples/panels_record.h"
@@ -36,7 +37,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     review::draw,            // review
     figure_to_come,          // (never used)
     editing::draw,           // editing
-    figure_to_come,          // layout
+    layout::draw,            // layout
     figure_to_come,          // files
     settings_figures::draw,  // settings
     engine::draw,            // engine
@@ -60,7 +61,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     review::captions,            // review
     no_captions,                 // (never used)
     editing::captions,           // editing
-    no_captions,                 // layout
+    layout::captions,            // layout
     no_captions,                 // files
     settings_figures::captions,  // settings
     engine::captions,            // engine

@@ -8,6 +8,7 @@
 
 #include "areas.h"
 #include "board/figure.h"
+#include "help/examples/layout_kit.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "panels/menu_bar/menu_bar.h"
@@ -38,6 +39,13 @@ constexpr std::array<ImU32, 7> DEFAULT_CHROME{
 
 ImVec2 text_size(float size, const std::string& text) {
     return ImGui::GetFont()->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
+}
+
+// The window as painted, told to the recording.
+MockWindow told(MockWindow w) {
+    if (Recording* r = recording())
+        r->windows.push_back(w);
+    return w;
 }
 
 }  // namespace
@@ -90,7 +98,7 @@ MockWindow mock_menu_bar(ImDrawList& painter,
     painter.AddRect({outer.min.x + 0.5F, outer.min.y + 0.5F},
                     {outer.max.x - 0.5F, outer.max.y - 0.5F}, palette.outline, 5, 0, 1);
     if (!(bar_height > 0.5F))
-        return w;
+        return told(std::move(w));
     painter.AddRectFilled({outer.min.x + 1, outer.min.y + 1},
                           {outer.max.x - 1, outer.min.y + bar_height - 1}, palette.menu_bar(), 4,
                           ImDrawFlags_RoundCornersTop);
@@ -112,7 +120,7 @@ MockWindow mock_menu_bar(ImDrawList& painter,
             x += width + 0.7F * (bar_height - 2);
         }
     }
-    return w;
+    return told(std::move(w));
 }
 
 MockAreaRects area_rects(MockRect content, float scale, const docking::DockTree& tree) {
@@ -162,6 +170,8 @@ void mock_area(const MockContext& figure,
         }
         area_draw::paint_background(painter, lo, hi, AREA_ROUNDING, *background,
                                     palette.panel_shade(), textures);
+        if (Recording* r = recording(); r != nullptr && record != nullptr)
+            r->areas.push_back({leaf.key, record->editor, leaf.rect, *background});
 
         const bool board = record != nullptr && record->editor == areas::Editor::Board;
         if (board && width > 24 && height > 24 && !figure.demo.main_line.empty()) {

@@ -414,6 +414,14 @@ std::optional<std::string> shade_name(const settings::Background& background) {
     return std::nullopt;
 }
 
+std::optional<std::string> shade_colour(std::string_view key) {
+    for (const Shade& shade : SHADES) {
+        if (shade.colour != nullptr && key == shade.key)
+            return std::string(shade.colour);
+    }
+    return std::nullopt;
+}
+
 std::vector<BoardThemeSwatch> board_theme_names(std::span<const std::string_view> themes,
                                                 const board::BoardStyle& base,
                                                 bool board_image,

@@ -33,6 +33,10 @@ std::string tree_line_style_label(settings::TreeLineStyle style);
 // it is exactly, else none (a custom colour).
 std::optional<std::string> shade_name(const settings::Background& background);
 
+// The colour text of a preset shade by its key ("slate": "#2e3440"); none for "theme_shade"
+// and for a key that is no preset.
+std::optional<std::string> shade_colour(std::string_view key);
+
 // Which background's picture the user asked to choose.
 enum class PictureFor : std::uint8_t { Window, Panel, Board };
 

@@ -1,0 +1,55 @@
+// The layout chapter's figures in the real program on the virtual display: the page on
+// splitting and moving areas, opened from the help search, plays its figures (the split
+// command's miniature changes from one step to the next) and no figure on it says it comes in a
+// later version.
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+TEST_F(WindowE2e, TheSplitAndMovePagePlaysItsMiniatureWindows) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+
+    keys(win, "F1");
+    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    ASSERT_TRUE(field);
+    click_node(win, *field);
+    type_text(win, "splitting and moving", 30);
+    ASSERT_TRUE(dump_steady(dump, "list_item", "Splitting and moving areas"));
+    keys(win, "Return");
+    // The split figure's first step, then its next one: the steps follow the program's own
+    // clock, so the test waits for the caption rather than for a time.
+    const auto first = find_node(dump, "text", "Right-click the board and choose", false, 10s);
+    ASSERT_TRUE(first) << read_text(dump);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    const auto pause = dump_steady(dump, "button", "Pause");
+    ASSERT_TRUE(pause);
+    screenshot("layout_split_before");
+    ASSERT_TRUE(find_node(dump, "text", "The line follows the pointer", false, 30s));
+    drawn(win, 300ms);
+    screenshot("layout_split_later");
+
+    // Over the figure, above its strip, the picture has changed.
+    const Screen before = load_screen(screenshot_path("layout_split_before"));
+    const Screen after = load_screen(screenshot_path("layout_split_later"));
+    ASSERT_EQ(before.width, after.width);
+    const auto& b = (*pause)["bounds"];
+    const int x0 = static_cast<int>(b[0].get<float>());
+    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
+    int changed = 0;
+    for (int y = std::max(0, y1 - 260); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
+            changed += !near(before.at(x, y), after.at(x, y), 8);
+    EXPECT_GT(changed, 200);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+}  // namespace
