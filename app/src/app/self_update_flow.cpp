@@ -32,11 +32,16 @@ asio::awaitable<void> download_task(moriv::runtime::WeakHandle rt,
                                     runtime::EventSender tx,
                                     std::shared_ptr<moriv::engine::http::Client> client) {
     auto [progress_tx, progress_rx] = moriv::runtime::unbounded<DownloadProgress>();
-    const auto handle = rt.lock();
-    if (!handle.valid())
-        co_return;
-    const auto forwarder = moriv::runtime::spawn(handle, "update progress",
-                                                 forward_progress(std::move(progress_rx), tx));
+    // The runtime is held only to start the forwarder, never across a wait: a frame parked
+    // in the blocking pool that held it would keep the runtime, and itself, alive for ever.
+    moriv::runtime::TaskHandle forwarder;
+    {
+        const auto handle = rt.lock();
+        if (!handle.valid())
+            co_return;
+        forwarder = moriv::runtime::spawn(handle, "update progress",
+                                          forward_progress(std::move(progress_rx), tx));
+    }
     Result<self_update::StagedUpdate, std::string> result = fail(std::string());
     // The job is a named local rather than a temporary inside the co_await: GCC 12 destroys a
     // lambda temporary of a co_await expression twice, freeing its captures twice.

@@ -176,19 +176,21 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
         auto wait_for_exit = [waiting] {
             return waiting->wait();
         };
-        auto runtime_now = rt.lock();
-        if (!runtime_now.valid())
+        // The runtime is asked for, never held, across the wait: a frame parked in its blocking
+        // pool that held it would keep the runtime alive through its own queue, and neither
+        // would ever be freed once the program lets the runtime go.
+        if (!rt.lock().valid())
             co_return;  // the program is ending
-        auto status = co_await runtime::run_blocking(runtime_now, std::move(wait_for_exit));
+        auto status = co_await runtime::run_blocking(rt, std::move(wait_for_exit));
         exit_text = status ? display(*status) : "wait failed: " + status.error();
     }
     // The crash line a dying child wrote last may still be on its way through the other
     // reader: the death is reported with it, whichever stream the end was seen on first.
-    if (auto runtime_now = rt.lock(); runtime_now.valid()) {
+    if (rt.lock().valid()) {
         auto drained = [stderr_reader] {
             return stderr_reader.wait_for(STDERR_DRAIN_LIMIT);
         };
-        co_await runtime::run_blocking(runtime_now, std::move(drained));
+        co_await runtime::run_blocking(rt, std::move(drained));
     }
     if (auto p = weak.lock())
         p->on_child_exit(exit_text);

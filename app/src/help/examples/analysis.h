@@ -366,10 +366,10 @@ std::vector<std::string> region_captions();
 
 // The ten states the grid shows, in cell order: downloading at 42 %, installing, testing,
 // starting, loading the model, tuning, ready, restarting, failed, no engine.
-std::vector<panels::engine_status::IndicatorText> indicator_samples();
+std::vector<app::panels::engine_status::IndicatorText> indicator_samples();
 
 // A sample's label: its text, or the ready text when it has none.
-std::string indicator_label(const panels::engine_status::IndicatorText& sample);
+std::string indicator_label(const app::panels::engine_status::IndicatorText& sample);
 
 // The grid's height for n samples: a row of 78 for every five, none for none.
 float indicator_grid_height(std::size_t samples);
@@ -386,11 +386,11 @@ std::string model_notice_text();
 // ---- The failed engine's popover.
 
 // The icon of an engine that failed.
-panels::engine_status::IndicatorText failed_indicator();
+app::panels::engine_status::IndicatorText failed_indicator();
 
 // What the popover of the failed sample engine says: the failure, KataGo's last two lines and
 // the remedies Try again and Use the CPU backend.
-panels::engine_status::Banner failure_sample();
+app::panels::engine_status::Banner failure_sample();
 
 // ---- Guess mode.
 
