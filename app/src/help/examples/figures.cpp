@@ -12,6 +12,7 @@
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
 #include "help/examples/start.h"
+#include "help/examples/support.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -36,7 +37,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // files
     figure_to_come,  // settings
     engine::draw,    // engine
-    figure_to_come,  // support
+    support::draw,   // support
 };
 
 using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index);
@@ -60,7 +61,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // files
     no_captions,         // settings
     no_captions,         // engine
-    no_captions,         // support
+    support::captions,   // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;
