@@ -7,6 +7,7 @@
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
 // search finds a word that only a page's body holds and marks it on the page it opens; the
 // Tree panel's page draws its two swatches, and Troubleshooting lists its twelve problems.
+#include "e2e/figure_play.h"
 #include "e2e/support.h"
 
 namespace {
@@ -54,43 +55,6 @@ void open_by_search(const std::string& window, const fs::path& dump, const std::
     next_frame(window, 300ms);
     click_node(window, *field);
     keys(window, "ctrl+a BackSpace");
-}
-
-// The first node the test picks, once it lies inside the help window's page, scrolled to with
-// the wheel as a reader would; `across` is where the wheel turns, as a share of the window's
-// width (the page by default, the contents at its left).
-std::optional<nlohmann::json> node_in_view(const std::string& win,
-                                           const fs::path& dump,
-                                           const std::function<bool(const nlohmann::json&)>& pick,
-                                           float across = 0.7F) {
-    // The window's frame: the search field spans its width, the bottom edge's grip ends it.
-    const auto field = dump_steady(dump, "text_input", "Search the help", 5s);
-    const auto edge = wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("name", "") == "Resize window bottom edge" &&
-                   n.value("value", "") == "Moriv.AI Help";
-        },
-        5s);
-    if (!field || !edge)
-        return std::nullopt;
-    const auto& fb = (*field)["bounds"];
-    const float bottom = (*edge)["bounds"][1].get<float>();
-    const float middle = ((*field)["bounds"][1].get<float>() + bottom) / 2;
-    for (int turn = 0; turn < 12; ++turn) {
-        const auto found = steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump);
-        if (!found)
-            return std::nullopt;
-        const auto& b = (*found)["bounds"];
-        if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
-            return found;
-        move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * across),
-                     static_cast<int>(middle));
-        settle(win, POINTER_FRAMES, 200ms);
-        sh("xdotool click --repeat 5 --delay 40 --window " + win + " 5");
-        settle(win, INPUT_FRAMES, 300ms);
-    }
-    return std::nullopt;
 }
 
 // The chip of a key, which the command table records as a text node named by the chord.

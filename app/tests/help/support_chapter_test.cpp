@@ -121,6 +121,7 @@ km::KeyBinding bind(const char* chord, Action a) {
 TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
     i18n::set_locales({"en"});
     using K = support::TypingStepKind;
+
     const struct {
         const char* name;
         km::Keymap keys;
@@ -135,7 +136,8 @@ TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
         {"the chord written the macOS way",
          keys_of({bind("Ctrl+S", Action::Save), bind("N", Action::StepForward)}),
          true,
-         {{K::Letter, "N"}, {K::Chord, km::format_shortcut(*km::parse_shortcut("Ctrl+S"), true)},
+         {{K::Letter, "N"},
+          {K::Chord, km::format_shortcut(*km::parse_shortcut("Ctrl+S"), true)},
           {K::Esc, "N"}}},
         {"no letter: Next Move's plain key stands in, F1 to F12 never",
          keys_of({bind("F5", Action::StepForward), bind("Right", Action::StepForward),
@@ -149,6 +151,7 @@ TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
          {{K::Chord, "Ctrl+Alt+P"}}},
         {"nothing of the three kinds", keys_of({bind("Shift+Left", Action::StepBack)}), false, {}},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::vector<support::TypingStep> steps = support::typing_steps(c.keys, c.apple);
@@ -199,6 +202,7 @@ TEST_F(SupportChapter, TheTypingFigureFollowsARebindingAndTheMacOsFlag) {
 
 TEST(SupportFigures, TheShownPresetsPutTheOneInUseFirstThenTheNewestBroughtIn) {
     using P = km::KeyPreset;
+
     const struct {
         const char* name;
         P in_use;
@@ -214,6 +218,7 @@ TEST(SupportFigures, TheShownPresetsPutTheOneInUseFirstThenTheNewestBroughtIn) {
          {P::Lizgoban, P::Gogui, P::Lizgoban},
          {P::Katrain, P::Lizgoban, P::Gogui}},
     };
+
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<P> clicked;
@@ -267,8 +272,7 @@ TEST_F(SupportChapter, ThePresetsFigureComparesThePresetsOwnKeysAndBringsInAClic
 
     // GoGui clicked: it takes the second column.
     click_node(presets, access::Role::ListItem, "GoGui");
-    EXPECT_EQ(row_of(next).rfind(next + " | " + keys(katrain) + " | " + keys(gogui) + " | ", 0),
-              0u)
+    EXPECT_EQ(row_of(next).rfind(next + " | " + keys(katrain) + " | " + keys(gogui) + " | ", 0), 0u)
         << row_of(next);
     // Another menu lists its own commands.
     click_node(presets, access::Role::ListItem, i18n::tr("menu-title-file"));

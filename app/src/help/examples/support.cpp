@@ -10,8 +10,8 @@
 #include "areas.h"
 #include "board/figure.h"
 #include "fonts/fonts.h"
-#include "help/examples/anim.h"
 #include "help/examples/analysis.h"
+#include "help/examples/anim.h"
 #include "help/examples/kit.h"
 #include "help/examples/lists.h"
 #include "i18n/i18n.h"
@@ -43,11 +43,17 @@ ImU32 support_accent() {
     return ui::to_draw(settings_sync::chrome_in_force().accent);
 }
 
+// A chip's width: its text with room on either side.
+float chip_width(const std::string& label) {
+    return ImGui::CalcTextSize(label.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
+}
+
 // A chip: a selectable label as wide as its text, recorded as a list item that says whether
 // it is the one chosen. True when clicked.
 bool chip(const std::string& label, bool chosen) {
-    const bool clicked =
-        ImGui::Selectable(label.c_str(), chosen, 0, {ImGui::CalcTextSize(label.c_str()).x, 0});
+    ImGui::PushStyleVar(ImGuiStyleVar_SelectableTextAlign, {0.5F, 0.5F});
+    const bool clicked = ImGui::Selectable(label.c_str(), chosen, 0, {chip_width(label), 0});
+    ImGui::PopStyleVar();
     if (access::Node* n = access::node(df::record_item(access::Role::ListItem, label)))
         n->selected = chosen;
     return clicked;
@@ -58,7 +64,7 @@ bool chip(const std::string& label, bool chosen) {
 void chip_place(bool first, const std::string& label, float right) {
     if (first)
         return;
-    const float width = ImGui::CalcTextSize(label.c_str()).x;
+    const float width = chip_width(label);
     const float after = ImGui::GetItemRectMax().x + 4;
     if (after + width <= right)
         ImGui::SameLine(0, 4);
@@ -170,9 +176,9 @@ void typing_scene(const std::vector<TypingStep>& steps,
     std::string typed = sentence;
     if (step == 0) {
         const float share = analysis::ease((f - 0.2F) / 0.35F);
-        typed = first_characters(sentence, static_cast<std::size_t>(std::lround(
-                                               static_cast<float>(character_count(sentence)) *
-                                               share)));
+        typed = first_characters(
+            sentence, static_cast<std::size_t>(
+                          std::lround(static_cast<float>(character_count(sentence)) * share)));
     }
     const TypingStep& first = steps.front();
     const std::string_view letter = km::key_name(first.key);
@@ -185,8 +191,7 @@ void typing_scene(const std::vector<TypingStep>& steps,
     if (!typed.empty())
         painter.AddText(font, 14, text_at, text, typed.c_str(), nullptr, wrap);
     if (focused && std::fmod(4 * f, 1.0F) < 0.6F) {
-        const ImVec2 end =
-            typed.empty() ? ImVec2{0, 14} : last_line_end(font, 14, wrap, typed);
+        const ImVec2 end = typed.empty() ? ImVec2{0, 14} : last_line_end(font, 14, wrap, typed);
         const float x = text_at.x + end.x + 1;
         const float y = text_at.y + end.y;
         painter.AddLine({x, y - 16}, {x, y}, text, 1.5F);
@@ -245,10 +250,9 @@ void typing_figure(const FigureEnv& env, DemoStore& store) {
         return;
     const std::vector<std::string> texts = typing_keys(steps);
     // A screen reader reads the sentence and the commands run where the scene paints them.
-    kit::animated_figure(store, support_key(SupportFigure::Typing, "typing"), TYPING_HEIGHT,
-                         texts.size(), texts, [&](const anim::StepAt& at, const kit::Frame& f) {
-                             typing_scene(steps, at, f);
-                         });
+    kit::animated_figure(
+        store, support_key(SupportFigure::Typing, "typing"), TYPING_HEIGHT, texts.size(), texts,
+        [&](const anim::StepAt& at, const kit::Frame& f) { typing_scene(steps, at, f); });
 }
 
 // ---- Key presets side by side.
@@ -294,8 +298,8 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
         const float inner_left = f.inner_min.x;
         const float width = f.inner_max.x - f.inner_min.x;
         const float label_w = std::max(0.34F * width, 150.0F);
-        const float column_w = (width - label_w) / static_cast<float>(std::max<std::size_t>(
-                                                      shown.size(), 1));
+        const float column_w =
+            (width - label_w) / static_cast<float>(std::max<std::size_t>(shown.size(), 1));
         const float t = ImGui::GetCursorScreenPos().y;
         painter.AddRectFilled(
             {inner_left + label_w, t - 2}, {inner_left + label_w + column_w - 4, f.inner_max.y},
@@ -303,8 +307,8 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
         const ImU32 strong = ImGui::GetColorU32(ImGuiCol_Text);
         for (std::size_t i = 0; i < shown.size(); ++i) {
             const float x = inner_left + label_w + static_cast<float>(i) * column_w + 6;
-            kit::text_at(painter, 14, {x, t + 2}, strong, std::string(km::preset_name(shown[i])),
-                         0, 0);
+            kit::text_at(painter, 14, {x, t + 2}, strong, std::string(km::preset_name(shown[i])), 0,
+                         0);
             if (i == 0)
                 kit::text_at(painter, 11, {x, t + 19}, support_accent(),
                              i18n::tr("help-support-fig-in-use"), 0, 0);
@@ -325,8 +329,8 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
                 std::vector<std::string> keys;
                 for (const km::Keymap& k : keymaps)
                     keys.push_back(command_keys_text(k, a, env.apple_keys));
-                const bool uniform =
-                    std::all_of(keys.begin(), keys.end(), [&](const auto& k) { return k == keys[0]; });
+                const bool uniform = std::all_of(keys.begin(), keys.end(),
+                                                 [&](const auto& k) { return k == keys[0]; });
                 const ImVec2 at = ImGui::GetCursorScreenPos();
                 ImGui::Dummy({width, 21});
                 if (ImGui::IsItemHovered())
@@ -343,12 +347,12 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
                     const std::string shown_text = keys[i].empty() ? "\xE2\x80\x94" : keys[i];
                     const float x = at.x + label_w + static_cast<float>(i) * column_w + 6;
                     const ImVec4 clip{x, at.y, x + column_w - 8, at.y + 21};
-                    rows.AddText(mono, 12, {x, mid - 6}, !uniform && !keys[i].empty() ? strong : weak,
-                                 shown_text.c_str(), nullptr, 0, &clip);
+                    rows.AddText(mono, 12, {x, mid - 6},
+                                 !uniform && !keys[i].empty() ? strong : weak, shown_text.c_str(),
+                                 nullptr, 0, &clip);
                     spoken += " | " + shown_text;
                 }
-                access::add(access::Role::Row, name, spoken,
-                            access::Bounds{at.x, at.y, width, 21});
+                access::add(access::Role::Row, name, spoken, access::Bounds{at.x, at.y, width, 21});
             }
         }
         ImGui::EndChild();
@@ -386,11 +390,9 @@ void feedback_figure(DemoStore& store) {
                 ImGui::PopFont();
             df::record_item(access::Role::Text, texts.title);
             ImGui::Separator();
-            std::string& message =
-                state.kind == FeedbackKind::Bug ? state.bug : state.suggestion;
+            std::string& message = state.kind == FeedbackKind::Bug ? state.bug : state.suggestion;
             // Send answers what would go; the copy sends nothing.
-            (void)app::feedback::window_body(state.kind, texts, message, state.include_game,
-                                             false);
+            (void)app::feedback::window_body(state.kind, texts, message, state.include_game, false);
         }
         ImGui::EndChild();
         ImGui::PopStyleVar(2);
@@ -402,7 +404,8 @@ void feedback_figure(DemoStore& store) {
 // ---- The Logs window's copy.
 
 void logs_figure(DemoStore& store) {
-    LogsState& state = store.get_or_build<LogsState>(support_key(SupportFigure::Logs, "logs")).state;
+    LogsState& state =
+        store.get_or_build<LogsState>(support_key(SupportFigure::Logs, "logs")).state;
     const kit::Frame f = kit::begin_frame(LOGS_HEIGHT);
     {
         const kit::FrameContent content(f);

@@ -83,8 +83,7 @@ struct PresetsState {
 // The three presets shown: the one in use, then the ones brought in, newest first, then the
 // rest in their order.
 std::vector<input::keymap::KeyPreset> shown_presets(
-    input::keymap::KeyPreset in_use,
-    const std::vector<input::keymap::KeyPreset>& clicked);
+    input::keymap::KeyPreset in_use, const std::vector<input::keymap::KeyPreset>& clicked);
 
 // A click on a preset's name: it becomes the newest brought in, never listed twice.
 void bring_in(std::vector<input::keymap::KeyPreset>& clicked, input::keymap::KeyPreset preset);

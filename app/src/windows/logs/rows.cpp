@@ -63,7 +63,6 @@ bool log_button(const std::string& label) {
     return pressed;
 }
 
-
 }  // namespace
 
 std::optional<TopButton> top_row() {
