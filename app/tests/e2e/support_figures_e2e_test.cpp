@@ -63,6 +63,7 @@ TEST_F(WindowE2e, TheShortcutsPagePlaysTheTypingFigureAndNoSupportFigureIsLeftTo
     } pages[] = {
         {"reporting a bug", "Reporting a bug", "The example is a copy of the window"},
         {"the log", "The log", "Each line has its time in UTC"},
+        {"helping translate", "Helping translate", "The example is a copy of the window with its"},
     };
 
     for (const auto& [words, title, paragraph] : pages) {

@@ -11,6 +11,7 @@
 #include "help/chapter_figures.h"
 #include "help/examples/support.h"
 #include "i18n/i18n.h"
+#include "translate/editor.h"
 #include "windows/logs/rows.h"
 
 namespace moriv::app::help::examples::support_chapter_tests {
@@ -33,9 +34,10 @@ const Case STILL[] = {
     {support_figure(SupportFigure::Presets), support::PRESETS_HEIGHT},
     {support_figure(SupportFigure::Feedback), support::FEEDBACK_HEIGHT},
     {support_figure(SupportFigure::Logs), support::LOGS_HEIGHT, 0, 1},
+    {support_figure(SupportFigure::Translate), support::TRANSLATE_HEIGHT, 0, 1},
 };
 
-const Case EVERY_BUILT[] = {SCRIPTED[0], STILL[0], STILL[1], STILL[2]};
+const Case EVERY_BUILT[] = {SCRIPTED[0], STILL[0], STILL[1], STILL[2], STILL[3]};
 
 class SupportChapter : public chapter_figures::ChapterFigures {
 protected:
@@ -360,6 +362,123 @@ TEST(SupportFigures, TheSampleLinesFollowTheLanguageButTheFixedLineAndTheLevelsD
         EXPECT_NE(german[i].message, english[i].message) << i;
         EXPECT_EQ(german[i].level, english[i].level);
     }
+}
+
+TEST(SupportFigures, TheTranslateCopyTranslatesIntoAShippedLanguageOtherThanEnglish) {
+    EXPECT_EQ(support::translate_target("en"), "ko");
+    EXPECT_EQ(support::translate_target("de"), "de");
+    EXPECT_EQ(support::translate_target("zh-Hant"), "zh-Hant");
+    EXPECT_EQ(support::translate_target("fr"), "ko");
+    EXPECT_EQ(support::translate_target(""), "ko");
+}
+
+TEST(SupportFigures, TheTranslateCopyChecksSavesAndRevertsInMemory) {
+    namespace tr = app::translate;
+    i18n::set_locales({"en"});
+    EXPECT_FALSE(tr::TranslateEditor::in_memory(support::SAMPLE_MESSAGE_IDS, "not a tag!"));
+    auto made = tr::TranslateEditor::in_memory(support::SAMPLE_MESSAGE_IDS, "ko");
+    ASSERT_TRUE(made);
+    tr::TranslateEditor e = std::move(*made);
+    ASSERT_EQ(e.rows.size(), 6u);
+    for (std::size_t i = 0; i < e.rows.size(); ++i) {
+        EXPECT_EQ(e.rows[i].id, support::SAMPLE_MESSAGE_IDS[i]);
+        EXPECT_EQ(e.rows[i].status, tr::RowStatus::Shipped) << e.rows[i].id;
+    }
+    EXPECT_EQ(e.rows[5].translation, std::optional<std::string>("\ubcf4\ub0b4\uae30"));
+    const auto location = [&] {
+        e.select(3);
+        return e.location();
+    }();
+    ASSERT_TRUE(location);
+    EXPECT_EQ(location->first, "panels-records.ftl");
+
+    // A translation that drops the placeholder is refused and leaves the row as it was.
+    e.select(3);
+    e.buffer.value = "\ub2e8\ucd95\ud0a4";
+    EXPECT_FALSE(tr::keep_edit(e));
+    ASSERT_TRUE(e.error);
+    EXPECT_NE(e.error->find("$keys"), std::string::npos) << *e.error;
+    EXPECT_EQ(e.rows[3].status, tr::RowStatus::Shipped);
+    // Mended, it is kept as the row's edit, not yet submitted, and the buffer is clean again.
+    e.buffer.value = "\ub2e8\ucd95\ud0a4 { $keys }";
+    ASSERT_TRUE(tr::keep_edit(e));
+    EXPECT_FALSE(e.error);
+    EXPECT_EQ(e.rows[3].status, tr::RowStatus::Edited);
+    EXPECT_EQ(e.rows[3].translation, std::optional<std::string>("\ub2e8\ucd95\ud0a4 { $keys }"));
+    EXPECT_FALSE(e.is_dirty());
+    EXPECT_EQ(e.unsubmitted.size(), 1u);
+
+    const struct {
+        tr::TranslationFilter filter;
+        std::string search;
+        std::vector<std::size_t> rows;
+    } views[] = {
+        {tr::TranslationFilter::All, "", {0, 1, 2, 3, 4, 5}},
+        {tr::TranslationFilter::Missing, "", {}},
+        {tr::TranslationFilter::Edited, "", {3}},
+        {tr::TranslationFilter::Unsubmitted, "", {3}},
+        {tr::TranslationFilter::Stale, "", {}},
+        {tr::TranslationFilter::All, "send", {5}},
+        {tr::TranslationFilter::All, "nothing like it", {}},
+    };
+
+    for (const auto& v : views) {
+        e.filter = v.filter;
+        e.search = v.search;
+        EXPECT_EQ(e.visible_rows(), v.rows) << v.search << static_cast<int>(v.filter);
+    }
+
+    // Revert brings the shipped translation back.
+    tr::drop_edit(e);
+    EXPECT_EQ(e.rows[3].status, tr::RowStatus::Shipped);
+    EXPECT_EQ(e.buffer.value, "\ub2e8\ucd95\ud0a4: { $keys }");
+    EXPECT_TRUE(e.unsubmitted.empty());
+}
+
+TEST_F(SupportChapter, TheTranslateCopysEditsStayInItsCopy) {
+    const HelpFigure translate = support_figure(SupportFigure::Translate);
+    const std::string english = i18n::tr("files-feedback-send");
+    ui_.pointer(chapter_figures::AWAY, false);
+    frame(translate);
+    const chapter_figures::Snapshot before = snapshot();
+    frames(translate, 2);
+    const std::string korean = "\ud55c\uad6d\uc5b4";
+    ASSERT_NE(find(access::Role::Button, i18n::tr("translate-language")), nullptr);
+    EXPECT_EQ(find(access::Role::Button, i18n::tr("translate-language"))->value, korean);
+    const std::string counts =
+        i18n::tr("translate-counts",
+                 {{"total", 6.0}, {"missing", 0.0}, {"edited", 0.0}, {"unsubmitted", 0.0}});
+    EXPECT_NE(find(access::Role::Text, counts), nullptr);
+
+    // The Send row, an exclamation mark typed after its translation, and Save.
+    click_node(translate, access::Role::ListItem, english);
+    click_node(translate, access::Role::TextInput, korean);
+    const auto save = [&] {
+        return find(access::Role::Button, i18n::tr("translate-save"));
+    };
+    ASSERT_NE(save(), nullptr);
+    EXPECT_EQ(save()->disabled, std::optional<bool>(true));
+    ui_.type("!");
+    frames(translate, 2);
+    EXPECT_NE(save()->disabled, std::optional<bool>(true));
+    click_node(translate, access::Role::Button, i18n::tr("translate-save"));
+    const std::string saved =
+        i18n::tr("translate-counts",
+                 {{"total", 6.0}, {"missing", 0.0}, {"edited", 1.0}, {"unsubmitted", 1.0}});
+    EXPECT_NE(find(access::Role::Text, saved), nullptr);
+    const access::Node* row = find(access::Role::ListItem, english);
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->value, "\ubcf4\ub0b4\uae30!");
+
+    // The live catalogue, the program's files and settings are as they were; the copy keeps the
+    // edit when the page is drawn again.
+    EXPECT_EQ(i18n::tr("files-feedback-send"), english);
+    EXPECT_TRUE(snapshot() == before);
+    frames(translate, 3);
+    EXPECT_EQ(find(access::Role::ListItem, english)->value, "\ubcf4\ub0b4\uae30!");
+    click_node(translate, access::Role::Button, i18n::tr("translate-revert"));
+    EXPECT_EQ(find(access::Role::ListItem, english)->value, "\ubcf4\ub0b4\uae30");
+    EXPECT_NE(find(access::Role::Text, counts), nullptr);
 }
 
 }  // namespace

@@ -31,3 +31,8 @@ help-support-fig-in-use = in use
 help-support-fig-logs = A copy of the Logs window with a few lines of a morning's session; Clear empties the copy only.
 # Button of the copy, after Clear, that brings its sample lines back.
 help-support-fig-logs-again = Show the sample lines again
+
+## The translation window
+
+# Caption under the copy of the translation window.
+help-support-fig-translate = A working copy of the translation window over six of Moriv.AI's own messages: what you save or revert here stays in the copy.

@@ -44,11 +44,12 @@ struct Frame {
 Frame begin_frame(float height);
 void end_frame();
 
-// The content of a figure frame: a child area over its inner rectangle, laid out top down,
-// for the frame's own widgets. The page's cursor goes on under the frame afterwards.
+// The content of a figure frame: a child area over its inner rectangle (less `right_margin`
+// on the right, for marks painted beside it), laid out top down, for the frame's own widgets.
+// The page's cursor goes on under the frame afterwards.
 class FrameContent {
 public:
-    explicit FrameContent(const Frame& f);
+    explicit FrameContent(const Frame& f, float right_margin = 0);
     ~FrameContent();
     FrameContent(const FrameContent&) = delete;
     FrameContent& operator=(const FrameContent&) = delete;

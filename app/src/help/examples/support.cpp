@@ -14,6 +14,8 @@
 #include "help/examples/anim.h"
 #include "help/examples/kit.h"
 #include "help/examples/lists.h"
+#include "help/examples/support_rows.h"
+#include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"
 #include "ui/access.h"
@@ -361,6 +363,101 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
     kit::end_frame();
 }
 
+// ---- The translation editor's copy.
+
+// The copy's language picker: the one language it translates into, chosen, to no effect.
+void translate_language(const app::translate::TranslateEditor& editor) {
+    const std::string label = i18n::tr("translate-language");
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(label.c_str());
+    df::record_item(access::Role::Text, label);
+    ImGui::SameLine();
+    const std::string face = app::translate::own_name(editor.language);
+    ImGui::SetNextItemWidth(150);
+    if (ImGui::BeginCombo("##translate language", face.c_str())) {
+        ImGui::Selectable(face.c_str(), true);
+        ImGui::EndCombo();
+    }
+    df::record_item(access::Role::Button, label, face);
+}
+
+// The middle of the item drawn last.
+float item_middle() {
+    return (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5F;
+}
+
+void translate_figure(DemoStore& store) {
+    namespace tr = app::translate;
+    namespace tw = windows::translate;
+    TranslateState& state =
+        store.get_or_build<TranslateState>(support_key(SupportFigure::Translate, "translate"))
+            .state;
+    const std::string target = translate_target(i18n::current_langid());
+    if (!state.editor || state.editor->language != target) {
+        auto made = tr::TranslateEditor::in_memory(SAMPLE_MESSAGE_IDS, target);
+        if (!made)
+            return;  // the targets are all tags
+        state.editor = std::move(*made);
+        state.editor->select(0);
+    }
+    tr::TranslateEditor& editor = *state.editor;
+    // The translations are in another language than the interface's: the atlas takes their
+    // characters at its next build.
+    for (const tr::TranslationRow& r : editor.rows)
+        ui::glyph_demand().want(r.translation.value_or(""));
+    for (const auto& [name, text] : editor.buffer.attributes)
+        ui::glyph_demand().want(text);
+    // Save and Revert keep the edit in the copy's editor: nothing reaches the translations
+    // folder or the catalogue.
+    static constexpr tw::RowActions IN_COPY{
+        [](tr::TranslateEditor& e) { return static_cast<bool>(tr::keep_edit(e)); },
+        [](tr::TranslateEditor& e) {
+            tr::drop_edit(e);
+            return true;
+        }};
+    constexpr float BADGES = 22;
+    const kit::Frame f = kit::begin_frame(TRANSLATE_HEIGHT);
+    std::array<float, 5> badge_y{};
+    {
+        const kit::FrameContent content(f, BADGES);
+        translate_language(editor);
+        ImGui::SameLine();
+        tw::filter_combo(editor);
+        ImGui::SameLine();
+        tw::search_field(editor);
+        badge_y[0] = item_middle();
+        tw::counts_line(editor);
+        badge_y[1] = item_middle();
+        const float row = ImGui::GetFrameHeight() + 2;
+        const float list_top = ImGui::GetCursorScreenPos().y;
+        tw::rows(editor, state.window, 6 * row + 8);
+        badge_y[2] = list_top + ImGui::GetFrameHeight();
+        ImGui::Separator();
+        const float editor_top = ImGui::GetCursorScreenPos().y;
+        badge_y[3] = editor_top + 10;
+        // The foot's two rows and the separator over them stay below the editor.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float foot = 2 * ImGui::GetFrameHeightWithSpacing() + style.ItemSpacing.y + 1;
+        const float panel = std::max(f.inner_max.y - editor_top - foot - style.ItemSpacing.y,
+                                     ImGui::GetFrameHeight() * 3);
+        if (ImGui::BeginChild("editor", {0, panel}, false, ImGuiWindowFlags_NoBackground))
+            (void)tw::editor_pane(editor, IN_COPY);
+        ImGui::EndChild();
+        ImGui::Separator();
+        const float foot_top = ImGui::GetCursorScreenPos().y;
+        const auto edited = static_cast<std::size_t>(
+            std::count_if(editor.rows.begin(), editor.rows.end(),
+                          [](const tr::TranslationRow& r) { return tr::has_overlay(r.status); }));
+        translate_rows(editor.translator_name, editor.translator_contact, edited);
+        badge_y[4] = (foot_top + ImGui::GetItemRectMax().y) * 0.5F;
+    }
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    for (std::size_t i = 0; i < badge_y.size(); ++i)
+        engine::number_badge(painter, f.inner_max.x - 6, badge_y[i], i + 1, support_accent());
+    kit::end_frame();
+    app::board::figure_caption(i18n::tr("help-support-fig-translate"));
+}
+
 // ---- The feedback window's copy.
 
 void feedback_figure(DemoStore& store) {
@@ -447,7 +544,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             feedback_figure(store);
             return;
         case SupportFigure::Translate:
-            figure_to_come(index, env, store);
+            translate_figure(store);
             return;
         case SupportFigure::Logs:
             logs_figure(store);
@@ -476,7 +573,7 @@ std::vector<std::string> captions(std::uint8_t index) {
                     i18n::tr("files-feedback-suggestion-question"),
                     i18n::tr("files-feedback-include-game")};
         case SupportFigure::Translate:
-            return {};
+            return {i18n::tr("help-support-fig-translate")};
         case SupportFigure::Logs:
             return {i18n::tr("help-support-fig-logs")};
     }
@@ -556,6 +653,16 @@ std::string command_keys_text(const km::Keymap& keys, Action command, bool apple
         out += chord;
     }
     return out;
+}
+
+// ---- The translation editor's copy.
+
+std::string translate_target(std::string_view interface_tag) {
+    for (const app::i18n::LanguageName& l : app::i18n::SHIPPED_LANGUAGES) {
+        if (l.tag == interface_tag && l.tag != "en")
+            return std::string(l.tag);
+    }
+    return "ko";
 }
 
 // ---- The Logs window's copy.

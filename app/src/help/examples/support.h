@@ -8,9 +8,11 @@
 //
 // Thread contract: the pure helpers may run on any thread, but those that name things read the
 // catalogue; `draw` draws, UI thread only.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "events/feedback_flow.h"
@@ -19,6 +21,8 @@
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "logs.h"
+#include "translate/editor.h"
+#include "windows/translate/window.h"
 
 namespace moriv::app::help::examples::support {
 
@@ -93,6 +97,24 @@ void bring_in(std::vector<input::keymap::KeyPreset>& clicked, input::keymap::Key
 std::string command_keys_text(const input::keymap::Keymap& keys,
                               input::actions::Action command,
                               bool apple);
+
+// ---- The translation editor's copy.
+
+// The messages of the copy, in the order of its rows.
+inline constexpr std::array<std::string_view, 6> SAMPLE_MESSAGE_IDS{
+    "areas-menu-help",        "board-menu-go-to-move", "board-position-column-visits",
+    "board-tooltip-shortcut", "menu-shortcuts-title",  "files-feedback-send"};
+
+// The language the copy translates into: the interface's when it is one of the shipped
+// translations, else Korean, so that the copy always shows one other than English.
+std::string translate_target(std::string_view interface_tag);
+
+// The figure's state: its editor over the sample messages (built on the first frame and again
+// when the target language changes) and the window's state the list and the foot read.
+struct TranslateState {
+    std::optional<app::translate::TranslateEditor> editor;
+    windows::translate::TranslateWindowState window;
+};
 
 // ---- The feedback window's copy.
 

@@ -152,45 +152,6 @@ void language_combo(tr::TranslateEditor& editor, TranslateWindowState& state) {
     }
 }
 
-void filter_combo(tr::TranslateEditor& editor) {
-    const std::string show = i18n::tr("translate-show");
-    label(show);
-    ImGui::SameLine();
-    const std::string face = i18n::tr(filter_key(editor.filter));
-    ImGui::SetNextItemWidth(200);
-    const bool opened = ImGui::BeginCombo("##translate filter", face.c_str());
-    if (const access::NodeId n = df::record_item(access::Role::Button, show, face); n != 0)
-        access::node(n)->expanded = opened;
-    if (!opened)
-        return;
-    for (std::size_t i = 0; i < tr::FILTER_COUNT; ++i) {
-        const auto f = static_cast<tr::TranslationFilter>(i);
-        const std::string name = i18n::tr(filter_key(f));
-        ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(name.c_str(), f == editor.filter))
-            editor.filter = f;
-        df::record_item(access::Role::MenuItem, name);
-        ImGui::PopID();
-    }
-    ImGui::EndCombo();
-}
-
-void counts_line(const tr::TranslateEditor& editor) {
-    double missing = 0;
-    double edited = 0;
-    for (const auto& r : editor.rows) {
-        missing += r.status == tr::RowStatus::Missing ? 1 : 0;
-        edited += tr::has_overlay(r.status) ? 1 : 0;
-    }
-    const std::string text = i18n::tr(
-        "translate-counts", {{"total", static_cast<double>(editor.rows.size())},
-                             {"missing", missing},
-                             {"edited", edited},
-                             {"unsubmitted", static_cast<double>(editor.unsubmitted.size())}});
-    ImGui::TextUnformatted(text.c_str());
-    df::record_item(access::Role::Text, text);
-}
-
 void open_folder(const tr::TranslateEditor& editor, platform::Opener& opener) {
     const std::string folder = tr::language_file_text(editor.dir, editor.language);
     std::error_code ec;
@@ -274,17 +235,60 @@ std::string first_line(const std::string& text) {
     return text.substr(0, cut);
 }
 
-void top_bar(tr::TranslateEditor& editor, TranslateWindowState& state) {
-    language_combo(editor, state);
+void filter_combo(tr::TranslateEditor& editor) {
+    const std::string show = i18n::tr("translate-show");
+    label(show);
     ImGui::SameLine();
-    filter_combo(editor);
-    ImGui::SameLine();
+    const std::string face = i18n::tr(filter_key(editor.filter));
+    ImGui::SetNextItemWidth(200);
+    const bool opened = ImGui::BeginCombo("##translate filter", face.c_str());
+    if (const access::NodeId n = df::record_item(access::Role::Button, show, face); n != 0)
+        access::node(n)->expanded = opened;
+    if (!opened)
+        return;
+    for (std::size_t i = 0; i < tr::FILTER_COUNT; ++i) {
+        const auto f = static_cast<tr::TranslationFilter>(i);
+        const std::string name = i18n::tr(filter_key(f));
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(name.c_str(), f == editor.filter))
+            editor.filter = f;
+        df::record_item(access::Role::MenuItem, name);
+        ImGui::PopID();
+    }
+    ImGui::EndCombo();
+}
+
+void counts_line(const tr::TranslateEditor& editor) {
+    double missing = 0;
+    double edited = 0;
+    for (const auto& r : editor.rows) {
+        missing += r.status == tr::RowStatus::Missing ? 1 : 0;
+        edited += tr::has_overlay(r.status) ? 1 : 0;
+    }
+    const std::string text = i18n::tr(
+        "translate-counts", {{"total", static_cast<double>(editor.rows.size())},
+                             {"missing", missing},
+                             {"edited", edited},
+                             {"unsubmitted", static_cast<double>(editor.unsubmitted.size())}});
+    ImGui::TextUnformatted(text.c_str());
+    df::record_item(access::Role::Text, text);
+}
+
+void search_field(tr::TranslateEditor& editor) {
     const std::string search = i18n::tr("translate-search");
     label(search);
     ImGui::SameLine();
     std::string copy = editor.search;
     if (single_line("##translate search", copy, search, -1))
         editor.search = std::move(copy);
+}
+
+void top_bar(tr::TranslateEditor& editor, TranslateWindowState& state) {
+    language_combo(editor, state);
+    ImGui::SameLine();
+    filter_combo(editor);
+    ImGui::SameLine();
+    search_field(editor);
 }
 
 bool new_language_form(TranslateWindowState& state, tr::TranslateEditor& editor) {
@@ -374,7 +378,23 @@ void rows(tr::TranslateEditor& editor, TranslateWindowState& state, float height
     }
 }
 
+RowActions file_actions() {
+    return {[](tr::TranslateEditor& editor) { return static_cast<bool>(tr::save(editor)); },
+            [](tr::TranslateEditor& editor) {
+                auto reverted = tr::revert(editor);
+                if (!reverted && editor.selected)
+                    moriv::log::warn(LOG_TARGET, "could not revert " +
+                                                     editor.rows[*editor.selected].id + ": " +
+                                                     reverted.error().reason);
+                return static_cast<bool>(reverted);
+            }};
+}
+
 bool editor_pane(tr::TranslateEditor& editor) {
+    return editor_pane(editor, file_actions());
+}
+
+bool editor_pane(tr::TranslateEditor& editor, const RowActions& row_actions) {
     ImGui::Dummy(ImVec2(0, 4));
     if (!editor.selected) {
         ImGui::TextDisabled("%s", i18n::tr("translate-none-selected").c_str());
@@ -454,16 +474,10 @@ bool editor_pane(tr::TranslateEditor& editor) {
         coloured_line(*editor.error, error_colour());
     bool changed = false;
     if (button(i18n::tr("translate-save"), editor.is_dirty()))
-        changed = static_cast<bool>(tr::save(editor));
+        changed = row_actions.save(editor);
     ImGui::SameLine();
-    if (button(i18n::tr("translate-revert"), edited)) {
-        auto reverted = tr::revert(editor);
-        if (reverted)
-            changed = true;
-        else
-            moriv::log::warn(LOG_TARGET, "could not revert " + editor.rows[row].id + ": " +
-                                             reverted.error().reason);
-    }
+    if (button(i18n::tr("translate-revert"), edited))
+        changed = row_actions.revert(editor);
     ImGui::Dummy(ImVec2(0, 4));
     storage->SetFloat(actions_key, ImGui::GetCursorPosY() - actions_top);
     return changed;
