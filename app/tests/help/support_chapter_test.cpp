@@ -479,6 +479,16 @@ TEST_F(SupportChapter, TheTranslateCopysEditsStayInItsCopy) {
     click_node(translate, access::Role::Button, i18n::tr("translate-revert"));
     EXPECT_EQ(find(access::Role::ListItem, english)->value, "\ubcf4\ub0b4\uae30");
     EXPECT_NE(find(access::Role::Text, counts), nullptr);
+
+    // In German the copy translates into German, its labels in German too.
+    i18n::set_locales({"de"});
+    frames(translate, 2);
+    const access::Node* language = find(access::Role::Button, i18n::tr("translate-language"));
+    ASSERT_NE(language, nullptr);
+    EXPECT_EQ(language->value, "Deutsch");
+    ASSERT_NE(find(access::Role::ListItem, english), nullptr);
+    EXPECT_EQ(find(access::Role::ListItem, english)->value, i18n::tr("files-feedback-send"));
+    i18n::set_locales({"en"});
 }
 
 }  // namespace
