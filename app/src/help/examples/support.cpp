@@ -46,15 +46,16 @@ ImU32 support_accent() {
 }
 
 // A chip's width: its text with room on either side.
-float chip_width(const std::string& label) {
+float support_chip_width(const std::string& label) {
     return ImGui::CalcTextSize(label.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
 }
 
 // A chip: a selectable label as wide as its text, recorded as a list item that says whether
 // it is the one chosen. True when clicked.
-bool chip(const std::string& label, bool chosen) {
+bool support_chip(const std::string& label, bool chosen) {
     ImGui::PushStyleVar(ImGuiStyleVar_SelectableTextAlign, {0.5F, 0.5F});
-    const bool clicked = ImGui::Selectable(label.c_str(), chosen, 0, {chip_width(label), 0});
+    const bool clicked =
+        ImGui::Selectable(label.c_str(), chosen, 0, {support_chip_width(label), 0});
     ImGui::PopStyleVar();
     if (access::Node* n = access::node(df::record_item(access::Role::ListItem, label)))
         n->selected = chosen;
@@ -63,10 +64,10 @@ bool chip(const std::string& label, bool chosen) {
 
 // Before the next chip of a row that wraps: on the same line 4 points on when it fits, else
 // at the start of the next line.
-void chip_place(bool first, const std::string& label, float right) {
+void support_chip_place(bool first, const std::string& label, float right) {
     if (first)
         return;
-    const float width = chip_width(label);
+    const float width = support_chip_width(label);
     const float after = ImGui::GetItemRectMax().x + 4;
     if (after + width <= right)
         ImGui::SameLine(0, 4);
@@ -74,12 +75,12 @@ void chip_place(bool first, const std::string& label, float right) {
 
 // ---- Keys while typing.
 
-std::string command_name(Action a) {
+std::string support_command_name(Action a) {
     return input::actions::texts(a).first;
 }
 
 // The typed text's first k characters (code points).
-std::string first_characters(const std::string& text, std::size_t k) {
+std::string typed_prefix(const std::string& text, std::size_t k) {
     std::size_t at = 0;
     for (std::size_t n = 0; n < k && at < text.size(); ++n) {
         ++at;
@@ -89,14 +90,14 @@ std::string first_characters(const std::string& text, std::size_t k) {
     return text.substr(0, at);
 }
 
-std::size_t character_count(const std::string& text) {
+std::size_t typed_length(const std::string& text) {
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
     }));
 }
 
 // Whether the Comment box holds the keyboard at this point of the loop.
-bool box_focused(const std::vector<TypingStep>& steps, std::size_t step, float f) {
+bool comment_box_focused(const std::vector<TypingStep>& steps, std::size_t step, float f) {
     if (step == 0 && f < 0.15F)
         return false;
     if (steps[step].kind == TypingStepKind::Esc && f >= 0.25F)
@@ -127,7 +128,7 @@ std::vector<ListedCommand> commands_run(const std::vector<TypingStep>& steps,
 }
 
 // The width of the last line of a text laid out in `font` at `size`, wrapped at `wrap`.
-ImVec2 last_line_end(ImFont* font, float size, float wrap, const std::string& text) {
+ImVec2 typed_line_end(ImFont* font, float size, float wrap, const std::string& text) {
     const char* s = text.c_str();
     const char* end = s + text.size();
     float y = 0;
@@ -167,7 +168,7 @@ void typing_scene(const std::vector<TypingStep>& steps,
 
     const ImVec2 box_min{left + 12, top + 30};
     const ImVec2 box_max{left + 0.56F * w - 12, top + 100};
-    const bool focused = box_focused(steps, step, f);
+    const bool focused = comment_box_focused(steps, step, f);
     painter.AddRectFilled(box_min, box_max, ImGui::GetColorU32(ImGuiCol_FrameBg), 4);
     painter.AddRect(box_min, box_max, focused ? accent : ImGui::GetColorU32(ImGuiCol_Border), 4, 0,
                     focused ? 1.5F : 1.0F);
@@ -178,9 +179,8 @@ void typing_scene(const std::vector<TypingStep>& steps,
     std::string typed = sentence;
     if (step == 0) {
         const float share = analysis::ease((f - 0.2F) / 0.35F);
-        typed = first_characters(
-            sentence, static_cast<std::size_t>(
-                          std::lround(static_cast<float>(character_count(sentence)) * share)));
+        typed = typed_prefix(sentence, static_cast<std::size_t>(std::lround(
+                                           static_cast<float>(typed_length(sentence)) * share)));
     }
     const TypingStep& first = steps.front();
     const std::string_view letter = km::key_name(first.key);
@@ -193,7 +193,7 @@ void typing_scene(const std::vector<TypingStep>& steps,
     if (!typed.empty())
         painter.AddText(font, 14, text_at, text, typed.c_str(), nullptr, wrap);
     if (focused && std::fmod(4 * f, 1.0F) < 0.6F) {
-        const ImVec2 end = typed.empty() ? ImVec2{0, 14} : last_line_end(font, 14, wrap, typed);
+        const ImVec2 end = typed.empty() ? ImVec2{0, 14} : typed_line_end(font, 14, wrap, typed);
         const float x = text_at.x + end.x + 1;
         const float y = text_at.y + end.y;
         painter.AddLine({x, y - 16}, {x, y}, text, 1.5F);
@@ -241,7 +241,7 @@ void typing_scene(const std::vector<TypingStep>& steps,
         ui::paint(painter, {row_min.x + 6, mid - 8}, {row_min.x + 22, mid + 8}, icon,
                   ui::scaled(ink, c.opacity));
         kit::text_at(painter, 13, {row_min.x + 30, mid}, ui::to_draw(ui::scaled(ink, c.opacity)),
-                     command_name(c.command), 0, 0.5F);
+                     support_command_name(c.command), 0, 0.5F);
         row_top += 32;
     }
 }
@@ -278,8 +278,8 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
         const float right = f.inner_max.x;
         for (std::size_t i = 0; i < menus.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
-            chip_place(i == 0, menus[i].first, right);
-            if (chip(menus[i].first, i == state.menu))
+            support_chip_place(i == 0, menus[i].first, right);
+            if (support_chip(menus[i].first, i == state.menu))
                 state.menu = i;
             ImGui::PopID();
         }
@@ -288,8 +288,8 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
             const auto preset = static_cast<km::KeyPreset>(p);
             const std::string name(km::preset_name(preset));
             ImGui::PushID(static_cast<int>(100 + p));
-            chip_place(p == 0, name, right);
-            if (chip(name, std::find(shown.begin(), shown.end(), preset) != shown.end()))
+            support_chip_place(p == 0, name, right);
+            if (support_chip(name, std::find(shown.begin(), shown.end(), preset) != shown.end()))
                 bring_in(state.clicked, preset);
             ImGui::PopID();
         }
@@ -339,7 +339,7 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
                     rows.AddRectFilled(at, {at.x + width, at.y + 21},
                                        ImGui::GetColorU32(ImGuiCol_HeaderHovered, 0.35F), 2);
                 const float mid = at.y + 10.5F;
-                const std::string name = command_name(a);
+                const std::string name = support_command_name(a);
                 ImFont* face = fonts::for_size(ImGui::GetIO(), 13);
                 const ImVec4 name_clip{at.x, at.y, at.x + label_w - 8, at.y + 21};
                 rows.AddText(face, 13, {at.x + 2, mid - 6.5F}, uniform ? weak : strong,
@@ -374,15 +374,16 @@ void translate_language(const app::translate::TranslateEditor& editor) {
     ImGui::SameLine();
     const std::string face = app::translate::own_name(editor.language);
     ImGui::SetNextItemWidth(150);
-    if (ImGui::BeginCombo("##translate language", face.c_str())) {
+    const bool opened = ImGui::BeginCombo("##translate language", face.c_str());
+    df::record_item(access::Role::Button, label, face);
+    if (opened) {
         ImGui::Selectable(face.c_str(), true);
         ImGui::EndCombo();
     }
-    df::record_item(access::Role::Button, label, face);
 }
 
 // The middle of the item drawn last.
-float item_middle() {
+float support_item_middle() {
     return (ImGui::GetItemRectMin().y + ImGui::GetItemRectMax().y) * 0.5F;
 }
 
@@ -425,9 +426,9 @@ void translate_figure(DemoStore& store) {
         tw::filter_combo(editor);
         ImGui::SameLine();
         tw::search_field(editor);
-        badge_y[0] = item_middle();
+        badge_y[0] = support_item_middle();
         tw::counts_line(editor);
-        badge_y[1] = item_middle();
+        badge_y[1] = support_item_middle();
         const float row = ImGui::GetFrameHeight() + 2;
         const float list_top = ImGui::GetCursorScreenPos().y;
         tw::rows(editor, state.window, 6 * row + 8);
@@ -466,10 +467,11 @@ void feedback_figure(DemoStore& store) {
     const kit::Frame f = kit::begin_frame(FEEDBACK_HEIGHT);
     {
         const kit::FrameContent content(f);
-        if (chip(command_name(Action::ReportBug), state.kind == FeedbackKind::Bug))
+        if (support_chip(support_command_name(Action::ReportBug), state.kind == FeedbackKind::Bug))
             state.kind = FeedbackKind::Bug;
         ImGui::SameLine(0, 4);
-        if (chip(command_name(Action::MakeSuggestion), state.kind == FeedbackKind::Suggestion))
+        if (support_chip(support_command_name(Action::MakeSuggestion),
+                         state.kind == FeedbackKind::Suggestion))
             state.kind = FeedbackKind::Suggestion;
         ImGui::Dummy({0, 6});
         const ImGuiStyle& style = ImGui::GetStyle();
@@ -619,7 +621,8 @@ std::vector<std::string> typing_keys(const std::vector<TypingStep>& steps) {
                 id = "help-support-fig-typing-esc";
                 break;
         }
-        out.push_back(i18n::tr(id, {{"key", s.key_text}, {"command", command_name(s.command)}}));
+        out.push_back(
+            i18n::tr(id, {{"key", s.key_text}, {"command", support_command_name(s.command)}}));
     }
     return out;
 }
