@@ -96,8 +96,10 @@ inline std::optional<nlohmann::json> node_in_view(
         // The page lays out only the blocks near its view: a node further down shows up once
         // the wheel has brought it close.
         const auto wait = turn == 0 ? 5s : 1s;
-        const auto found = steady_node([&] { return wait_node_where(dump, pick, wait); },
-                                       turn == 0 ? 10s : 2s, &dump);
+        const auto found =
+            wait_node_where(dump, pick, wait)
+                ? steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump)
+                : std::nullopt;
         if (found) {
             const auto& b = (*found)["bounds"];
             if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
