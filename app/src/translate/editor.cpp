@@ -216,6 +216,7 @@ Result<TranslateEditor, std::string> TranslateEditor::in_memory(
     e.english = std::move(chosen);
     for (const auto& entry : e.english)
         e.english_map.emplace(entry.id, entry.message);
+    e.in_memory_only = true;
     e.language = *canonical;
     e.shipped = e.language == "en" ? e.english_map : shipped_messages(e.language);
     e.rebuild_rows();
@@ -235,6 +236,10 @@ Result<void, std::string> TranslateEditor::set_language(std::string_view tag) {
 }
 
 void TranslateEditor::load() {
+    if (in_memory_only) {
+        rebuild_rows();
+        return;
+    }
     overlay.clear();
     if (auto text = overlay::read_overlay(dir, language)) {
         const overlay::Document doc = overlay::parse(*text);
@@ -375,7 +380,9 @@ std::vector<std::string> language_choices(const TranslateEditor& editor) {
 }
 
 void reload(TranslateEditor& editor) {
-    reload(editor.dir);
+    // An editor without a folder leaves the catalogue's overlays as they are.
+    if (!editor.in_memory_only)
+        reload(editor.dir);
     const bool clean = !editor.is_dirty();
     editor.load();
     if (clean && editor.selected)
@@ -474,6 +481,8 @@ std::string write_error_text(const overlay::OverlayError& e) {
 }
 
 Result<void, std::string> save(TranslateEditor& editor) {
+    if (editor.in_memory_only)
+        return keep_edit(editor);
     if (!editor.selected)
         return fail(i18n::tr("translate-none-selected"));
     const std::size_t row = *editor.selected;
@@ -537,6 +546,10 @@ Result<void, overlay::OverlayError> remove_entry(const fs::path& folder,
 Result<void, overlay::OverlayError> revert(TranslateEditor& editor) {
     if (!editor.selected)
         return {};
+    if (editor.in_memory_only) {
+        drop_edit(editor);
+        return {};
+    }
     const std::size_t row = *editor.selected;
     auto removed = remove_entry(editor.dir, editor.language, editor.rows[row].id);
     if (!removed)

@@ -78,8 +78,9 @@ public:
 
     // An editor over these messages of the embedded English catalogue, in the order given
     // (ids it lacks are left out), beside the language's shipped translations. It has no
-    // folder: nothing is read from or written to the disk, and `keep_edit` and `drop_edit`
-    // hold its edits. Fails as `create` does on a text that is not a language tag.
+    // folder: nothing is read from or written to the disk or the catalogue; `save` and `revert`
+    // keep its edits in the editor (`keep_edit`, `drop_edit`) and `reload` only rebuilds its
+    // rows. Fails as `create` does on a text that is not a language tag.
     static Result<TranslateEditor, std::string> in_memory(std::span<const std::string_view> ids,
                                                           std::string_view language);
 
@@ -134,6 +135,7 @@ public:
     MessageMap shipped;
     std::set<std::string> unsubmitted;
     TranslationFilter filter = TranslationFilter::All;
+    bool in_memory_only = false;  // made by `in_memory`: no folder behind it
 
 private:
     TranslateEditor() = default;
@@ -176,9 +178,9 @@ Result<void, std::string> save(TranslateEditor& editor);
 // Takes the selected row's message out of the overlay, reloads and selects the row again.
 Result<void, i18n::overlay::OverlayError> revert(TranslateEditor& editor);
 
-// Save and Revert of an editor that keeps its edits in memory (`in_memory`): the check of
-// `save`, after which the edit is the row's, not yet submitted, and the row is selected again;
-// a refusal is also kept in `error`. `drop_edit` takes the row's edit away.
+// Save and Revert of an editor that keeps its edits in memory: the check of `save`, after which
+// the edit is the row's, not yet submitted, and the row is selected again; a refusal is also
+// kept in `error`. `drop_edit` takes the row's edit away.
 Result<void, std::string> keep_edit(TranslateEditor& editor);
 void drop_edit(TranslateEditor& editor);
 

@@ -399,9 +399,10 @@ TEST(SupportFigures, TheTranslateCopyChecksSavesAndRevertsInMemory) {
     ASSERT_TRUE(e.error);
     EXPECT_NE(e.error->find("$keys"), std::string::npos) << *e.error;
     EXPECT_EQ(e.rows[3].status, tr::RowStatus::Shipped);
-    // Mended, it is kept as the row's edit, not yet submitted, and the buffer is clean again.
+    // Mended, the window's own Save keeps it as the row's edit, not yet submitted, and the
+    // buffer is clean again.
     e.buffer.value = "\ub2e8\ucd95\ud0a4 { $keys }";
-    ASSERT_TRUE(tr::keep_edit(e));
+    ASSERT_TRUE(tr::save(e));
     EXPECT_FALSE(e.error);
     EXPECT_EQ(e.rows[3].status, tr::RowStatus::Edited);
     EXPECT_EQ(e.rows[3].translation, std::optional<std::string>("\ub2e8\ucd95\ud0a4 { $keys }"));
@@ -428,8 +429,13 @@ TEST(SupportFigures, TheTranslateCopyChecksSavesAndRevertsInMemory) {
         EXPECT_EQ(e.visible_rows(), v.rows) << v.search << static_cast<int>(v.filter);
     }
 
-    // Revert brings the shipped translation back.
-    tr::drop_edit(e);
+    // Reload reads no folder and leaves the catalogue alone; Revert brings the shipped
+    // translation back.
+    const std::string live = i18n::tr("board-tooltip-shortcut", {{"keys", std::string("F1")}});
+    tr::reload(e);
+    EXPECT_EQ(e.rows[3].status, tr::RowStatus::Edited);
+    EXPECT_EQ(i18n::tr("board-tooltip-shortcut", {{"keys", std::string("F1")}}), live);
+    ASSERT_TRUE(tr::revert(e));
     EXPECT_EQ(e.rows[3].status, tr::RowStatus::Shipped);
     EXPECT_EQ(e.buffer.value, "\ub2e8\ucd95\ud0a4: { $keys }");
     EXPECT_TRUE(e.unsubmitted.empty());

@@ -408,14 +408,6 @@ void translate_figure(DemoStore& store) {
         ui::glyph_demand().want(r.translation.value_or(""));
     for (const auto& [name, text] : editor.buffer.attributes)
         ui::glyph_demand().want(text);
-    // Save and Revert keep the edit in the copy's editor: nothing reaches the translations
-    // folder or the catalogue.
-    static constexpr tw::RowActions IN_COPY{
-        [](tr::TranslateEditor& e) { return static_cast<bool>(tr::keep_edit(e)); },
-        [](tr::TranslateEditor& e) {
-            tr::drop_edit(e);
-            return true;
-        }};
     constexpr float BADGES = 22;
     const kit::Frame f = kit::begin_frame(TRANSLATE_HEIGHT);
     std::array<float, 5> badge_y{};
@@ -442,7 +434,9 @@ void translate_figure(DemoStore& store) {
         const float panel = std::max(f.inner_max.y - editor_top - foot - style.ItemSpacing.y,
                                      ImGui::GetFrameHeight() * 3);
         if (ImGui::BeginChild("editor", {0, panel}, false, ImGuiWindowFlags_NoBackground))
-            (void)tw::editor_pane(editor, IN_COPY);
+            // The copy's editor keeps what Save and Revert do in memory: nothing reaches the
+            // translations folder or the catalogue.
+            (void)tw::editor_pane(editor);
         ImGui::EndChild();
         ImGui::Separator();
         const float foot_top = ImGui::GetCursorScreenPos().y;

@@ -378,23 +378,7 @@ void rows(tr::TranslateEditor& editor, TranslateWindowState& state, float height
     }
 }
 
-RowActions file_actions() {
-    return {[](tr::TranslateEditor& editor) { return static_cast<bool>(tr::save(editor)); },
-            [](tr::TranslateEditor& editor) {
-                auto reverted = tr::revert(editor);
-                if (!reverted && editor.selected)
-                    moriv::log::warn(LOG_TARGET, "could not revert " +
-                                                     editor.rows[*editor.selected].id + ": " +
-                                                     reverted.error().reason);
-                return static_cast<bool>(reverted);
-            }};
-}
-
 bool editor_pane(tr::TranslateEditor& editor) {
-    return editor_pane(editor, file_actions());
-}
-
-bool editor_pane(tr::TranslateEditor& editor, const RowActions& row_actions) {
     ImGui::Dummy(ImVec2(0, 4));
     if (!editor.selected) {
         ImGui::TextDisabled("%s", i18n::tr("translate-none-selected").c_str());
@@ -474,10 +458,16 @@ bool editor_pane(tr::TranslateEditor& editor, const RowActions& row_actions) {
         coloured_line(*editor.error, error_colour());
     bool changed = false;
     if (button(i18n::tr("translate-save"), editor.is_dirty()))
-        changed = row_actions.save(editor);
+        changed = static_cast<bool>(tr::save(editor));
     ImGui::SameLine();
-    if (button(i18n::tr("translate-revert"), edited))
-        changed = row_actions.revert(editor);
+    if (button(i18n::tr("translate-revert"), edited)) {
+        auto reverted = tr::revert(editor);
+        if (reverted)
+            changed = true;
+        else
+            moriv::log::warn(LOG_TARGET, "could not revert " + editor.rows[row].id + ": " +
+                                             reverted.error().reason);
+    }
     ImGui::Dummy(ImVec2(0, 4));
     storage->SetFloat(actions_key, ImGui::GetCursorPosY() - actions_top);
     return changed;

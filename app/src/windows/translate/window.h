@@ -66,17 +66,7 @@ void counts_line(const app::translate::TranslateEditor& editor);
 bool new_language_form(TranslateWindowState& state, app::translate::TranslateEditor& editor);
 void rows(app::translate::TranslateEditor& editor, TranslateWindowState& state, float height);
 
-// What Save and Revert do with the selected row; true when its translation changed. The
-// window's write the language's overlay file (`file_actions`); a copy of the window may keep its
-// edits in the editor alone.
-struct RowActions {
-    bool (*save)(app::translate::TranslateEditor& editor);
-    bool (*revert)(app::translate::TranslateEditor& editor);
-};
-
-RowActions file_actions();
 bool editor_pane(app::translate::TranslateEditor& editor);
-bool editor_pane(app::translate::TranslateEditor& editor, const RowActions& row_actions);
 void translator_fields(app::translate::TranslateEditor& editor);
 bool foot_actions(app::translate::TranslateEditor& editor,
                   TranslateWindowState& state,
