@@ -167,31 +167,59 @@ std::string message_text(const ftl::Message& message) {
     return {};
 }
 
+void TranslateEditor::read_english() {
+    for (const auto& [file, text] : i18n::assets::locale_sources("en")) {
+        const overlay::Document doc = overlay::parse(text);
+        const std::string name(file);
+        for (const auto& entry : doc.entries) {
+            if (entry.kind == overlay::Entry::Kind::Message) {
+                english.push_back({name, entry.id, join_lines(entry.comment), entry.message});
+            } else if (entry.kind == overlay::Entry::Kind::Comment && entry.level == 3 &&
+                       !entry.comment.empty() && !scenes.contains(name)) {
+                const std::string_view first = trim(entry.comment.front());
+                if (first.starts_with("Scenes:"))
+                    scenes.emplace(name, std::string(trim(first.substr(7))));
+            }
+        }
+    }
+}
+
 Result<TranslateEditor, std::string> TranslateEditor::create(fs::path folder,
                                                              std::string version,
                                                              std::string_view language) {
     TranslateEditor e;
     e.dir = std::move(folder);
     e.app_version = std::move(version);
-    for (const auto& [file, text] : i18n::assets::locale_sources("en")) {
-        const overlay::Document doc = overlay::parse(text);
-        const std::string name(file);
-        for (const auto& entry : doc.entries) {
-            if (entry.kind == overlay::Entry::Kind::Message) {
-                e.english.push_back({name, entry.id, join_lines(entry.comment), entry.message});
-            } else if (entry.kind == overlay::Entry::Kind::Comment && entry.level == 3 &&
-                       !entry.comment.empty() && !e.scenes.contains(name)) {
-                const std::string_view first = trim(entry.comment.front());
-                if (first.starts_with("Scenes:"))
-                    e.scenes.emplace(name, std::string(trim(first.substr(7))));
-            }
-        }
-    }
+    e.read_english();
     for (const auto& entry : e.english)
         e.english_map.emplace(entry.id, entry.message);
     auto switched = e.set_language(language);
     if (!switched)
         return fail(switched.error());
+    return e;
+}
+
+Result<TranslateEditor, std::string> TranslateEditor::in_memory(
+    std::span<const std::string_view> ids, std::string_view language) {
+    const auto canonical = i18n::canonical_tag(trim(language));
+    if (!canonical || trim(language).empty())
+        return fail(std::string(language) + ": not a language tag");
+    TranslateEditor e;
+    e.read_english();
+    std::vector<EnglishEntry> chosen;
+    for (const std::string_view id : ids) {
+        const auto it = std::find_if(e.english.begin(), e.english.end(),
+                                     [&](const EnglishEntry& entry) { return entry.id == id; });
+        if (it != e.english.end())
+            chosen.push_back(*it);
+    }
+    e.english = std::move(chosen);
+    for (const auto& entry : e.english)
+        e.english_map.emplace(entry.id, entry.message);
+    e.in_memory_only = true;
+    e.language = *canonical;
+    e.shipped = e.language == "en" ? e.english_map : shipped_messages(e.language);
+    e.rebuild_rows();
     return e;
 }
 
@@ -208,6 +236,10 @@ Result<void, std::string> TranslateEditor::set_language(std::string_view tag) {
 }
 
 void TranslateEditor::load() {
+    if (in_memory_only) {
+        rebuild_rows();
+        return;
+    }
     overlay.clear();
     if (auto text = overlay::read_overlay(dir, language)) {
         const overlay::Document doc = overlay::parse(*text);
@@ -216,6 +248,10 @@ void TranslateEditor::load() {
                 overlay.push_back(overlay::entry_from_message(entry));
         }
     }
+    rebuild_rows();
+}
+
+void TranslateEditor::rebuild_rows() {
     unsubmitted.clear();
     std::map<std::string_view, const overlay::OverlayEntry*> first;
     for (const auto& entry : overlay) {
@@ -344,7 +380,9 @@ std::vector<std::string> language_choices(const TranslateEditor& editor) {
 }
 
 void reload(TranslateEditor& editor) {
-    reload(editor.dir);
+    // An editor without a folder leaves the catalogue's overlays as they are.
+    if (!editor.in_memory_only)
+        reload(editor.dir);
     const bool clean = !editor.is_dirty();
     editor.load();
     if (clean && editor.selected)
@@ -443,6 +481,8 @@ std::string write_error_text(const overlay::OverlayError& e) {
 }
 
 Result<void, std::string> save(TranslateEditor& editor) {
+    if (editor.in_memory_only)
+        return keep_edit(editor);
     if (!editor.selected)
         return fail(i18n::tr("translate-none-selected"));
     const std::size_t row = *editor.selected;
@@ -465,6 +505,38 @@ Result<void, std::string> save(TranslateEditor& editor) {
     return {};
 }
 
+Result<void, std::string> keep_edit(TranslateEditor& editor) {
+    if (!editor.selected)
+        return fail(i18n::tr("translate-none-selected"));
+    const std::size_t row = *editor.selected;
+    const EnglishEntry& en = editor.english[row];
+    auto checked = check_translation(en.id, en.message, editor.buffer);
+    if (!checked) {
+        editor.error = checked.error();
+        return fail(checked.error());
+    }
+    overlay::OverlayEntry kept{en.id, std::move(*checked), i18n::source_hash(en.id, en.message),
+                               std::nullopt};
+    const auto same = [&](const overlay::OverlayEntry& o) {
+        return o.id == en.id;
+    };
+    std::erase_if(editor.overlay, same);
+    editor.overlay.push_back(std::move(kept));
+    editor.rebuild_rows();
+    editor.select(row);
+    return {};
+}
+
+void drop_edit(TranslateEditor& editor) {
+    if (!editor.selected)
+        return;
+    const std::size_t row = *editor.selected;
+    std::erase_if(editor.overlay,
+                  [&](const overlay::OverlayEntry& o) { return o.id == editor.rows[row].id; });
+    editor.rebuild_rows();
+    editor.select(row);
+}
+
 Result<void, overlay::OverlayError> remove_entry(const fs::path& folder,
                                                  std::string_view tag,
                                                  std::string_view id) {
@@ -474,6 +546,10 @@ Result<void, overlay::OverlayError> remove_entry(const fs::path& folder,
 Result<void, overlay::OverlayError> revert(TranslateEditor& editor) {
     if (!editor.selected)
         return {};
+    if (editor.in_memory_only) {
+        drop_edit(editor);
+        return {};
+    }
     const std::size_t row = *editor.selected;
     auto removed = remove_entry(editor.dir, editor.language, editor.rows[row].id);
     if (!removed)

@@ -15,6 +15,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -75,6 +76,14 @@ public:
                                                        std::string version,
                                                        std::string_view language);
 
+    // An editor over these messages of the embedded English catalogue, in the order given
+    // (ids it lacks are left out), beside the language's shipped translations. It has no
+    // folder: nothing is read from or written to the disk or the catalogue; `save` and `revert`
+    // keep its edits in the editor (`keep_edit`, `drop_edit`) and `reload` only rebuilds its
+    // rows. Fails as `create` does on a text that is not a language tag.
+    static Result<TranslateEditor, std::string> in_memory(std::span<const std::string_view> ids,
+                                                          std::string_view language);
+
     // Switches the language (trimmed, in its canonical form) and rebuilds the rows; the
     // selected row is loaded again in the new language. A text that is not a tag gives
     // "<text>: not a language tag" and changes nothing.
@@ -83,6 +92,10 @@ public:
     // Reads the language's overlay again and rebuilds the rows and their search texts; the
     // selection and the edit buffer are left alone.
     void load();
+
+    // Builds the rows and their search texts from the overlay the editor holds, reading no
+    // file.
+    void rebuild_rows();
 
     // Selects a row and loads its text (overlay, else shipped, else English) into the buffer;
     // an index past the rows does nothing.
@@ -122,9 +135,12 @@ public:
     MessageMap shipped;
     std::set<std::string> unsubmitted;
     TranslationFilter filter = TranslationFilter::All;
+    bool in_memory_only = false;  // made by `in_memory`: no folder behind it
 
 private:
     TranslateEditor() = default;
+    // The English messages and the files' scene notes of the embedded catalogue.
+    void read_english();
 };
 
 // The language a new editor starts in: the interface language setting when it is a tag,
@@ -161,6 +177,12 @@ Result<void, std::string> save(TranslateEditor& editor);
 
 // Takes the selected row's message out of the overlay, reloads and selects the row again.
 Result<void, i18n::overlay::OverlayError> revert(TranslateEditor& editor);
+
+// Save and Revert of an editor that keeps its edits in memory: the check of `save`, after which
+// the edit is the row's, not yet submitted, and the row is selected again; a refusal is also
+// kept in `error`. `drop_edit` takes the row's edit away.
+Result<void, std::string> keep_edit(TranslateEditor& editor);
+void drop_edit(TranslateEditor& editor);
 
 // Drops every entry of the message from the language's overlay file.
 Result<void, i18n::overlay::OverlayError> remove_entry(const std::filesystem::path& folder,

@@ -7,6 +7,7 @@
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
 // search finds a word that only a page's body holds and marks it on the page it opens; the
 // Tree panel's page draws its two swatches, and Troubleshooting lists its twelve problems.
+#include "e2e/figure_play.h"
 #include "e2e/support.h"
 
 namespace {

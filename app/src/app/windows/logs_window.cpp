@@ -6,120 +6,13 @@
 #include "ui/access.h"
 #include "widgets/frame.h"
 
-namespace moriv::app::logs {
-namespace {
-
-ImVec4 level_colour(moriv::log::Level level) {
-    switch (level) {
-        case moriv::log::Level::Error:
-            return ImVec4(0.88F, 0.33F, 0.33F, 1.0F);
-        case moriv::log::Level::Warn:
-            return ImVec4(0.90F, 0.70F, 0.25F, 1.0F);
-        case moriv::log::Level::Info:
-            return ImVec4(90 / 255.0F, 160 / 255.0F, 90 / 255.0F, 1.0F);
-        case moriv::log::Level::Debug:
-        case moriv::log::Level::Trace:
-            return ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled);
-    }
-    return ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled);
-}
-
-}  // namespace
-
-std::string time_of_day(const LogEntry& entry) {
-    // The line form starts with it: "HH:MM:SS ".
-    return line_form(LogEntry{entry.level, {}, {}, entry.time}).substr(0, 8);
-}
-
-void draw_row(const LogEntry& entry) {
-    ImGui::TableNextRow();
-    const std::string time = time_of_day(entry);
-    const std::string level(moriv::log::level_name(entry.level));
-    ImGui::TableNextColumn();
-    ImGui::TextUnformatted(time.c_str());
-    ImGui::TableNextColumn();
-    ImGui::PushStyleColor(ImGuiCol_Text, level_colour(entry.level));
-    ImGui::TextUnformatted(level.c_str());
-    ImGui::PopStyleColor();
-    ImGui::TableNextColumn();
-    ImGui::TextUnformatted(entry.message.c_str());
-    if (ImGui::IsItemHovered())
-        ImGui::SetTooltip("%s", entry.target.c_str());
-}
-
-}  // namespace moriv::app::logs
-
 namespace moriv::app::windows::logs {
-namespace {
-
-access::Bounds item_bounds() {
-    const ImVec2 a = ImGui::GetItemRectMin();
-    const ImVec2 b = ImGui::GetItemRectMax();
-    return access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y};
-}
-
-bool button(const std::string& label) {
-    const bool pressed = ImGui::Button(label.c_str());
-    access::add(access::Role::Button, label, {}, item_bounds());
-    return pressed;
-}
-
-// Only the rows in view are copied from the ring and laid out (the clipper steps over the
-// others' height): a full ring costs what a screenful does.
-void lines(const app::logs::LogRing& ring) {
-    const std::string empty = i18n::tr("files-logs-empty");
-    ImGui::BeginChild("log_lines_scroll", ImVec2(0, 0), false,
-                      ImGuiWindowFlags_HorizontalScrollbar);
-    // Following the end: scrolled to the bottom in the last frame, it stays there as lines
-    // arrive; scrolled up by the user, it stays where it was.
-    const bool at_end = ImGui::GetScrollY() >= ImGui::GetScrollMaxY() - 1;
-    const std::size_t count = ring.size();
-    if (count == 0) {
-        ImGui::TextDisabled("%s", empty.c_str());
-        access::add(access::Role::Text, empty);
-    } else {
-        const access::NodeId table = access::add(access::Role::Table, "log lines");
-        access::set_table(table, static_cast<std::int32_t>(count), 3);
-        access::Scope scope(table);
-        ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(6, 1));
-        if (ImGui::BeginTable("log lines", 3,
-                              ImGuiTableFlags_RowBg | ImGuiTableFlags_SizingFixedFit)) {
-            ImGuiListClipper clipper;
-            clipper.Begin(static_cast<int>(count));
-            while (clipper.Step()) {
-                const auto first = static_cast<std::size_t>(clipper.DisplayStart);
-                const auto rows = static_cast<std::size_t>(clipper.DisplayEnd) - first;
-                for (const app::logs::LogEntry& entry : ring.lines(first, rows))
-                    app::logs::draw_row(entry);
-            }
-            ImGui::EndTable();
-            if (access::listening()) {
-                const std::vector<app::logs::LogEntry> entries = ring.lines();
-                for (std::size_t i = 0; i < entries.size(); ++i) {
-                    const access::NodeId row = access::add(access::Role::Row, entries[i].target,
-                                                           app::logs::line_form(entries[i]));
-                    access::set_cell(row, static_cast<std::int32_t>(i), -1);
-                }
-            }
-        }
-        ImGui::PopStyleVar();
-    }
-    if (at_end)
-        ImGui::SetScrollHereY(1.0F);
-    ImGui::EndChild();
-}
-
-}  // namespace
 
 void body(app::logs::LogRing& ring) {
-    const std::string intro = i18n::tr("files-logs-intro");
-    ImGui::TextDisabled("%s", intro.c_str());
-    access::add(access::Role::Text, intro);
-    ImGui::SameLine();
-    if (button(i18n::tr("files-logs-clear")))
+    const std::optional<TopButton> clicked = top_row();
+    if (clicked == TopButton::Clear)
         ring.clear();
-    ImGui::SameLine();
-    if (button(i18n::tr("files-logs-copy"))) {
+    if (clicked == TopButton::Copy) {
         const std::string text = ring.snapshot();
         ImGui::SetClipboardText(text.c_str());
     }

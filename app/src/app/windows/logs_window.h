@@ -7,17 +7,7 @@
 #include <string>
 
 #include "logs.h"
-
-namespace moriv::app::logs {
-
-// One row of the three-column grid: the time of day in UTC, the level in its colour, the
-// message (the target shows when the pointer rests on it).
-void draw_row(const LogEntry& entry);
-
-// "HH:MM:SS" of the entry's time in UTC; midnight for a time before 1970.
-std::string time_of_day(const LogEntry& entry);
-
-}  // namespace moriv::app::logs
+#include "windows/logs/rows.h"
 
 namespace moriv::app::windows::logs {
 

@@ -45,31 +45,7 @@ namespace {
 constexpr float LEGEND_SIZE = 12;
 constexpr float CONTROLS_WIDTH = 250;
 
-// The content of a figure frame: a child area over its inner rectangle, laid out top down.
-// The cursor of the page goes on under the frame afterwards.
-class Content {
-public:
-    explicit Content(const kit::Frame& f) : after_(ImGui::GetCursorScreenPos()) {
-        ImGui::SetCursorScreenPos(f.inner_min);
-        ImGui::BeginChild("content",
-                          {std::max(f.inner_max.x - f.inner_min.x, 1.0F),
-                           std::max(f.inner_max.y - f.inner_min.y, 1.0F)},
-                          false,
-                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
-                              ImGuiWindowFlags_NoScrollWithMouse);
-    }
-
-    ~Content() {
-        ImGui::EndChild();
-        ImGui::SetCursorScreenPos(after_);
-    }
-
-    Content(const Content&) = delete;
-    Content& operator=(const Content&) = delete;
-
-private:
-    ImVec2 after_;
-};
+using Content = kit::FrameContent;
 
 // The label of a command as its menu shows it.
 std::string menu_name(Action a) {

@@ -17,6 +17,7 @@
 #include "help/examples/review.h"
 #include "help/examples/settings.h"
 #include "help/examples/start.h"
+#include "help/examples/support.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 
@@ -41,7 +42,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,          // files
     settings_figures::draw,  // settings
     engine::draw,            // engine
-    figure_to_come,          // support
+    support::draw,           // support
 };
 
 using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index);
@@ -65,7 +66,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,                 // files
     settings_figures::captions,  // settings
     engine::captions,            // engine
-    no_captions,                 // support
+    support::captions,           // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;

@@ -71,6 +71,22 @@ void end_frame() {
     ImGui::PopClipRect();
 }
 
+FrameContent::FrameContent(const Frame& f, float right_margin)
+    : after_(ImGui::GetCursorScreenPos()) {
+    ImGui::SetCursorScreenPos(f.inner_min);
+    ImGui::BeginChild("content",
+                      {std::max(f.inner_max.x - f.inner_min.x - right_margin, 1.0F),
+                       std::max(f.inner_max.y - f.inner_min.y, 1.0F)},
+                      false,
+                      ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar |
+                          ImGuiWindowFlags_NoScrollWithMouse);
+}
+
+FrameContent::~FrameContent() {
+    ImGui::EndChild();
+    ImGui::SetCursorScreenPos(after_);
+}
+
 anim::StepAt animated_figure(DemoStore& store,
                              FigureKey key,
                              float height,

@@ -44,6 +44,20 @@ struct Frame {
 Frame begin_frame(float height);
 void end_frame();
 
+// The content of a figure frame: a child area over its inner rectangle (less `right_margin`
+// on the right, for marks painted beside it), laid out top down, for the frame's own widgets.
+// The page's cursor goes on under the frame afterwards.
+class FrameContent {
+public:
+    explicit FrameContent(const Frame& f, float right_margin = 0);
+    ~FrameContent();
+    FrameContent(const FrameContent&) = delete;
+    FrameContent& operator=(const FrameContent&) = delete;
+
+private:
+    ImVec2 after_;
+};
+
 // One animated figure at the cursor: its frame of `height`, the scene for this frame's step of
 // the clock kept in the store under `key`, 4 points, then the play strip. While the pointer
 // rests on the frame the clock stands and a pause badge shows; a running figure asks the store

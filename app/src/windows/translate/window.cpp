@@ -152,45 +152,6 @@ void language_combo(tr::TranslateEditor& editor, TranslateWindowState& state) {
     }
 }
 
-void filter_combo(tr::TranslateEditor& editor) {
-    const std::string show = i18n::tr("translate-show");
-    label(show);
-    ImGui::SameLine();
-    const std::string face = i18n::tr(filter_key(editor.filter));
-    ImGui::SetNextItemWidth(200);
-    const bool opened = ImGui::BeginCombo("##translate filter", face.c_str());
-    if (const access::NodeId n = df::record_item(access::Role::Button, show, face); n != 0)
-        access::node(n)->expanded = opened;
-    if (!opened)
-        return;
-    for (std::size_t i = 0; i < tr::FILTER_COUNT; ++i) {
-        const auto f = static_cast<tr::TranslationFilter>(i);
-        const std::string name = i18n::tr(filter_key(f));
-        ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(name.c_str(), f == editor.filter))
-            editor.filter = f;
-        df::record_item(access::Role::MenuItem, name);
-        ImGui::PopID();
-    }
-    ImGui::EndCombo();
-}
-
-void counts_line(const tr::TranslateEditor& editor) {
-    double missing = 0;
-    double edited = 0;
-    for (const auto& r : editor.rows) {
-        missing += r.status == tr::RowStatus::Missing ? 1 : 0;
-        edited += tr::has_overlay(r.status) ? 1 : 0;
-    }
-    const std::string text = i18n::tr(
-        "translate-counts", {{"total", static_cast<double>(editor.rows.size())},
-                             {"missing", missing},
-                             {"edited", edited},
-                             {"unsubmitted", static_cast<double>(editor.unsubmitted.size())}});
-    ImGui::TextUnformatted(text.c_str());
-    df::record_item(access::Role::Text, text);
-}
-
 void open_folder(const tr::TranslateEditor& editor, platform::Opener& opener) {
     const std::string folder = tr::language_file_text(editor.dir, editor.language);
     std::error_code ec;
@@ -274,17 +235,60 @@ std::string first_line(const std::string& text) {
     return text.substr(0, cut);
 }
 
-void top_bar(tr::TranslateEditor& editor, TranslateWindowState& state) {
-    language_combo(editor, state);
+void filter_combo(tr::TranslateEditor& editor) {
+    const std::string show = i18n::tr("translate-show");
+    label(show);
     ImGui::SameLine();
-    filter_combo(editor);
-    ImGui::SameLine();
+    const std::string face = i18n::tr(filter_key(editor.filter));
+    ImGui::SetNextItemWidth(200);
+    const bool opened = ImGui::BeginCombo("##translate filter", face.c_str());
+    if (const access::NodeId n = df::record_item(access::Role::Button, show, face); n != 0)
+        access::node(n)->expanded = opened;
+    if (!opened)
+        return;
+    for (std::size_t i = 0; i < tr::FILTER_COUNT; ++i) {
+        const auto f = static_cast<tr::TranslationFilter>(i);
+        const std::string name = i18n::tr(filter_key(f));
+        ImGui::PushID(static_cast<int>(i));
+        if (ImGui::Selectable(name.c_str(), f == editor.filter))
+            editor.filter = f;
+        df::record_item(access::Role::MenuItem, name);
+        ImGui::PopID();
+    }
+    ImGui::EndCombo();
+}
+
+void counts_line(const tr::TranslateEditor& editor) {
+    double missing = 0;
+    double edited = 0;
+    for (const auto& r : editor.rows) {
+        missing += r.status == tr::RowStatus::Missing ? 1 : 0;
+        edited += tr::has_overlay(r.status) ? 1 : 0;
+    }
+    const std::string text = i18n::tr(
+        "translate-counts", {{"total", static_cast<double>(editor.rows.size())},
+                             {"missing", missing},
+                             {"edited", edited},
+                             {"unsubmitted", static_cast<double>(editor.unsubmitted.size())}});
+    ImGui::TextUnformatted(text.c_str());
+    df::record_item(access::Role::Text, text);
+}
+
+void search_field(tr::TranslateEditor& editor) {
     const std::string search = i18n::tr("translate-search");
     label(search);
     ImGui::SameLine();
     std::string copy = editor.search;
     if (single_line("##translate search", copy, search, -1))
         editor.search = std::move(copy);
+}
+
+void top_bar(tr::TranslateEditor& editor, TranslateWindowState& state) {
+    language_combo(editor, state);
+    ImGui::SameLine();
+    filter_combo(editor);
+    ImGui::SameLine();
+    search_field(editor);
 }
 
 bool new_language_form(TranslateWindowState& state, tr::TranslateEditor& editor) {

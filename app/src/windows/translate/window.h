@@ -59,8 +59,13 @@ bool body(app::translate::TranslateEditor& editor,
           platform::Opener& opener);
 
 void top_bar(app::translate::TranslateEditor& editor, TranslateWindowState& state);
+// The top bar's Show picker and search field, and the counts line under it.
+void filter_combo(app::translate::TranslateEditor& editor);
+void search_field(app::translate::TranslateEditor& editor);
+void counts_line(const app::translate::TranslateEditor& editor);
 bool new_language_form(TranslateWindowState& state, app::translate::TranslateEditor& editor);
 void rows(app::translate::TranslateEditor& editor, TranslateWindowState& state, float height);
+
 bool editor_pane(app::translate::TranslateEditor& editor);
 void translator_fields(app::translate::TranslateEditor& editor);
 bool foot_actions(app::translate::TranslateEditor& editor,
