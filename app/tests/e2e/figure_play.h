@@ -2,7 +2,6 @@
 // What the end-to-end runs of the help pages and figures share: the share of a picture's pixels
 // that changed, the check that an animated figure plays from one step to the next and stands
 // still while the pointer rests on it, and a node of the page scrolled into view.
-#include <functional>
 
 #include "e2e/support.h"
 
@@ -68,50 +67,6 @@ inline void plays_and_holds(const std::string& win,
         changed_share(load_screen(screenshot_path(name + "_held_1")),
                       load_screen(screenshot_path(name + "_held_2")), left, top, right, bottom),
         0.0);
-}
-
-// The first node the test picks, once it lies inside the help window's page, scrolled to with
-// the wheel as a reader would; `across` is where the wheel turns, as a share of the window's
-// width (the page by default, the contents at its left).
-inline std::optional<nlohmann::json> node_in_view(
-    const std::string& win,
-    const fs::path& dump,
-    const std::function<bool(const nlohmann::json&)>& pick,
-    float across = 0.7F) {
-    // The window's frame: the search field spans its width, the bottom edge's grip ends it.
-    const auto field = dump_steady(dump, "text_input", "Search the help", 5s);
-    const auto edge = wait_node_where(
-        dump,
-        [](const nlohmann::json& n) {
-            return n.value("name", "") == "Resize window bottom edge" &&
-                   n.value("value", "") == "Moriv.AI Help";
-        },
-        5s);
-    if (!field || !edge)
-        return std::nullopt;
-    const auto& fb = (*field)["bounds"];
-    const float bottom = (*edge)["bounds"][1].get<float>();
-    const float middle = ((*field)["bounds"][1].get<float>() + bottom) / 2;
-    for (int turn = 0; turn < 12; ++turn) {
-        // The page lays out only the blocks near its view: a node further down shows up once
-        // the wheel has brought it close.
-        const auto wait = turn == 0 ? 5s : 1s;
-        const auto found =
-            wait_node_where(dump, pick, wait)
-                ? steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump)
-                : std::nullopt;
-        if (found) {
-            const auto& b = (*found)["bounds"];
-            if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
-                return found;
-        }
-        move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * across),
-                     static_cast<int>(middle));
-        settle(win, POINTER_FRAMES, 200ms);
-        sh("xdotool click --repeat 5 --delay 40 --window " + win + " 5");
-        settle(win, INPUT_FRAMES, 300ms);
-    }
-    return std::nullopt;
 }
 
 }  // namespace moriv_e2e

@@ -1361,12 +1361,18 @@ inline std::optional<nlohmann::json> node_in_view(
     const float bottom = (*edge)["bounds"][1].get<float>();
     const float middle = ((*field)["bounds"][1].get<float>() + bottom) / 2;
     for (int turn = 0; turn < turns; ++turn) {
-        const auto found = steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump);
-        if (!found)
-            return std::nullopt;
-        const auto& b = (*found)["bounds"];
-        if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
-            return found;
+        // The page lays out only the blocks near its view: a node further down shows up once
+        // the wheel has brought it close.
+        const auto wait = turn == 0 ? 5s : 1s;
+        const auto found =
+            wait_node_where(dump, pick, wait)
+                ? steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump)
+                : std::nullopt;
+        if (found) {
+            const auto& b = (*found)["bounds"];
+            if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
+                return found;
+        }
         move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * across),
                      static_cast<int>(middle));
         settle(win, POINTER_FRAMES, 200ms);
