@@ -1,8 +1,8 @@
 #pragma once
 // What the end-to-end runs of the help pages and figures share: the share of a picture's pixels
-// that changed, the check that an animated figure plays from one step to the next and stands
-// still while the pointer rests on it, and a node of the page scrolled into view.
-
+// that changed, and the check that an animated figure plays from one step to the next and
+// stands still while the pointer rests on it (a node of the page is scrolled into view by the
+// support's `node_in_view`).
 #include "e2e/support.h"
 
 namespace moriv_e2e {
