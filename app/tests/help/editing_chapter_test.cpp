@@ -45,7 +45,7 @@ const Case SCRIPTED[] = {
 
 const Case LIVE[] = {
     {editing_figure(EditingFigure::Count), editing::COUNT_HEIGHT, 0, 2},
-    {editing_figure(EditingFigure::GameInfo), editing::INFO_HEIGHT, 0, 1},
+    {editing_figure(EditingFigure::GameInfo), editing::INFO_HEIGHT, 0, 2},
 };
 
 class EditingChapter : public chapter_figures::ChapterFigures {
