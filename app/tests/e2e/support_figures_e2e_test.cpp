@@ -8,7 +8,8 @@
 namespace {
 using namespace moriv_e2e;
 
-// Opens the page whose title the search lists first for `words`.
+// Opens the page titled `title` among those the search lists for `words` (by a click on it:
+// the first listed is not always the one, as other chapters' figure captions are searched too).
 void open_by_search(const std::string& win,
                     const fs::path& dump,
                     const std::string& words,
@@ -18,15 +19,15 @@ void open_by_search(const std::string& win,
     click_node(win, *field);
     keys(win, "ctrl+a BackSpace");
     type_text(win, words, 30);
-    ASSERT_TRUE(wait_node_where(
+    const auto item = wait_node_where(
         dump,
         [&](const nlohmann::json& n) {
             return n.value("role", "") == "list_item" && n.value("name", "") == title &&
-                   !n.value("value", "").empty();
+                   !n.value("value", "").empty() && n.contains("bounds");
         },
-        10s))
-        << title;
-    keys(win, "Return");
+        10s);
+    ASSERT_TRUE(item) << title;
+    click_node(win, *item);
 }
 
 TEST_F(WindowE2e, TheShortcutsPagePlaysTheTypingFigureAndNoSupportFigureIsLeftToCome) {
