@@ -8,6 +8,7 @@
 #include "help/examples/analysis.h"
 #include "help/examples/board.h"
 #include "help/examples/engine_cards.h"
+#include "help/examples/files.h"
 #include "help/examples/kit.h"
 #include "help/examples/navigate.h"
 #include "help/examples/review.h"
@@ -33,7 +34,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,  // (never used)
     figure_to_come,  // editing
     figure_to_come,  // layout
-    figure_to_come,  // files
+    files::draw,     // files
     figure_to_come,  // settings
     engine::draw,    // engine
     figure_to_come,  // support
@@ -57,7 +58,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,         // (never used)
     no_captions,         // editing
     no_captions,         // layout
-    no_captions,         // files
+    files::captions,     // files
     no_captions,         // settings
     no_captions,         // engine
     no_captions,         // support
