@@ -2,6 +2,8 @@
 // chapter_figures.h), the name typed into the Open from Server figure, the table of other
 // programs' analysis, and what the figure index gives for figures not built and bytes past the
 // last.
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@
 #include "help/chapter_figures.h"
 #include "help/examples/files.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 
 namespace moriv::app::help::examples::files_chapter_tests {
 namespace {
@@ -30,22 +33,33 @@ const Case CASES[] = {
     {files_figure(FilesFigure::Formats), files::FORMATS_HEIGHT},
 };
 
-class FilesChapter : public chapter_figures::ChapterFigures {};
+class FilesChapter : public chapter_figures::ChapterFigures {
+protected:
+    // The built figures; the saved text's frame is as tall as its text at the page's width.
+    std::vector<Case> cases() {
+        std::vector<Case> out(std::begin(CASES), std::end(CASES));
+        const auto tokens = files::sgf_tokens(files::saved_sgf(store_.demo_only(), true), 20);
+        const float width = chapter_figures::PAGE.x - 2 * ImGui::GetStyle().WindowPadding.x - 16;
+        out.push_back({files_figure(FilesFigure::Saving),
+                       files::SAVING_EXTRA_HEIGHT + files::sgf_text_height(tokens, width), 0, 1});
+        return out;
+    }
+};
 
 TEST_F(FilesChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndTheServersFigureKeepsItsClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        CASES, [](HelpFigure f) { return files::captions(f.index); });
+        cases(), [](HelpFigure f) { return files::captions(f.index); });
 }
 
 TEST_F(FilesChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
-    clicks_all_over_leave_the_program_as_it_was(CASES);
+    clicks_all_over_leave_the_program_as_it_was(cases());
 }
 
 TEST_F(FilesChapter, AFigureNotBuiltSaysSoAndABytePastTheLastDrawsNothing) {
     ui_.pointer(chapter_figures::AWAY, false);
-    frames(files_figure(FilesFigure::Saving), 2);
+    frames(files_figure(FilesFigure::Browser), 2);
     EXPECT_GT(max_.y - min_.y, 10);
-    EXPECT_TRUE(files::captions(static_cast<std::uint8_t>(FilesFigure::Saving)).empty());
+    EXPECT_TRUE(files::captions(static_cast<std::uint8_t>(FilesFigure::Browser)).empty());
     for (const std::uint8_t byte : {std::uint8_t{6}, std::uint8_t{7}, std::uint8_t{255}}) {
         SCOPED_TRACE(static_cast<int>(byte));
         frames(files_figure(byte), 2);
@@ -90,6 +104,69 @@ TEST(FilesFigures, TheTypedNameGrowsByWholeCharactersAndStopsAtItsEnd) {
         EXPECT_EQ(files::typed_prefix(r.name, r.p), r.typed);
     }
     EXPECT_EQ(files::typed_prefix("Aoi", std::numeric_limits<float>::quiet_NaN()), "");
+}
+
+TEST(FilesFigures, TheSavedTextShowsFourNodesWithLongValuesShortenedAndTheAnalysisApart) {
+    i18n::set_locales({"en"});
+    using K = files::SgfTokenKind;
+    using T = files::SgfToken;
+    const std::string twenty(20, 'x');
+    const std::string long_value(25, 'y');
+    const auto tokens = files::sgf_tokens("(;GM[1]AP[Moriv:1]\n;B[aa]MVA[" + long_value +
+                                              "];W[bb]C[a \\] b]\n;B[" + twenty + "];W[dd])",
+                                          20);
+    const std::vector<T> expected{
+        {"(", K::Punctuation},
+        {";", K::Punctuation},
+        {"GM", K::GameProperty},
+        {"[", K::Punctuation},
+        {"1", K::GameValue},
+        {"]", K::Punctuation},
+        {"AP", K::AnalysisProperty},
+        {"[", K::Punctuation},
+        {"Moriv:1", K::AnalysisValue},
+        {"]", K::Punctuation},
+        {"\n", K::Punctuation},
+        {";", K::Punctuation},
+        {"B", K::GameProperty},
+        {"[", K::Punctuation},
+        {"aa", K::GameValue},
+        {"]", K::Punctuation},
+        {"MVA", K::AnalysisProperty},
+        {"[", K::Punctuation},
+        {std::string(20, 'y') + "\u2026", K::AnalysisValue},
+        {" (" + i18n::format_size(25) + ")", K::Size},
+        {"]", K::Punctuation},
+        {"\n", K::Punctuation},
+        {";", K::Punctuation},
+        {"W", K::GameProperty},
+        {"[", K::Punctuation},
+        {"bb", K::GameValue},
+        {"]", K::Punctuation},
+        // An escaped bracket stays in the value with its backslash.
+        {"C", K::GameProperty},
+        {"[", K::Punctuation},
+        {"a \\] b", K::GameValue},
+        {"]", K::Punctuation},
+        {"\n", K::Punctuation},
+        {";", K::Punctuation},
+        {"B", K::GameProperty},
+        {"[", K::Punctuation},
+        {twenty, K::GameValue},
+        {"]", K::Punctuation},
+        {"\u2026", K::Punctuation},
+    };
+    EXPECT_EQ(tokens, expected);
+
+    // The sample game's save: its root and first three moves, the maps making it larger.
+    const demo::Demo demo = demo::Demo::create();
+    const std::string with = files::saved_sgf(demo, true);
+    const std::string without = files::saved_sgf(demo, false);
+    EXPECT_GT(with.size(), without.size());
+    const auto saved = files::sgf_tokens(with, 20);
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), T{";", K::Punctuation}), 4);
+    EXPECT_EQ(saved.back(), (T{"\u2026", K::Punctuation}));
+    EXPECT_NE(std::find(saved.begin(), saved.end(), T{"MVA", K::AnalysisProperty}), saved.end());
 }
 
 TEST(FilesFigures, TheIndexTakesEachFiguresTextsAndTheTableReadsAsTheProgramDoes) {

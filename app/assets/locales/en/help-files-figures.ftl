@@ -2,7 +2,8 @@
 ### Help › Files: the captions and labels of the chapter's examples, shown under and inside
 ### each figure and searched with the pages.
 ###
-### Placeables: $add and $look_up are the names of buttons of the Open from Server window.
+### Placeables: $add and $look_up are the names of buttons of the Open from Server window;
+### $with and $without are file sizes written for your language.
 
 ## Open from Server
 
@@ -20,6 +21,15 @@ help-files-servers-anim-pick = Pick the player in the answers; their latest game
 help-files-servers-anim-list = The player's games are listed, the newest first; a dot marks the games that are new since you last looked.
 # Caption of the step that opens a game.
 help-files-servers-anim-open = A double click on a game opens it.
+
+## What a save writes
+
+# Legend of the colour of the game's own properties in the saved text.
+help-files-save-legend-game = The game
+# Legend of the colour of the analysis properties in the saved text.
+help-files-save-legend-analysis = The analysis
+# Caption under the saved text. $moves: the sample game's moves; $with, $without: file sizes with and without the ownership and policy maps.
+help-files-save-sizes = The sample game of { $moves } moves saves as { $with } with the ownership and policy maps, { $without } without them.
 
 ## What other programs store
 

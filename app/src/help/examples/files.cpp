@@ -4,6 +4,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "board/figure.h"
+#include "document.h"
 #include "fonts/fonts.h"
 #include "help/examples/anim.h"
 #include "help/examples/demo.h"
@@ -12,6 +14,7 @@
 #include "i18n/dates.h"
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
+#include "i18n/units.h"
 #include "widgets/text.h"
 
 namespace moriv::app::help::examples::files {
@@ -352,6 +355,151 @@ void servers_figure(DemoStore& store) {
         texts, [&](const anim::StepAt& at, const kit::Frame& f) { servers_scene(at, f, pal); });
 }
 
+// ---- What a save writes ----
+
+// The saved text of the sample game, made once per language (saving it is the costly part).
+struct SavingState {
+    std::string language;
+    std::vector<SgfToken> tokens;
+    std::size_t size_with = 0;
+    std::size_t size_without = 0;
+};
+
+// The model the sample analysis is said to come from.
+constexpr std::string_view SAMPLE_MODEL = "kata1-b18c384nbt";
+// Values longer than this show shortened, with their size.
+constexpr std::size_t SHOWN_VALUE_CHARACTERS = 20;
+constexpr float SGF_TEXT_SIZE = 11.5F;
+
+// The colour of the analysis in the saved text: the best mistake class's.
+ImU32 highlight_colour(const FigureEnv& env) {
+    const auto& colours = env.board_style.class_colours;
+    return colours.empty() ? IM_COL32(0x28, 0xA0, 0x96, 0xFF) : colours.back();
+}
+
+ImU32 token_colour(SgfTokenKind kind, const FilesPalette& pal, ImU32 highlight) {
+    switch (kind) {
+        case SgfTokenKind::GameProperty:
+            return pal.strong;
+        case SgfTokenKind::GameValue:
+            return pal.mock.text;
+        case SgfTokenKind::AnalysisProperty:
+            return highlight;
+        case SgfTokenKind::AnalysisValue:
+            return scaled_colour(highlight, 0.85F);
+        default:
+            return pal.mock.weak_text;
+    }
+}
+
+struct PlacedToken {
+    ImVec2 at;
+    std::size_t token;
+};
+
+// The tokens flowed into lines of `width` at the monospace size: a line break token starts a
+// new line, a token that does not fit goes to the next one. Answers the places and the
+// height.
+std::pair<std::vector<PlacedToken>, float> flow(const std::vector<SgfToken>& tokens,
+                                                ImFont& font,
+                                                float width) {
+    std::vector<PlacedToken> placed;
+    const float line = SGF_TEXT_SIZE * 1.25F;
+    float x = 0;
+    float y = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text == "\n") {
+            x = 0;
+            y += line;
+            continue;
+        }
+        const float w = font.CalcTextSizeA(SGF_TEXT_SIZE, FLT_MAX, 0, tokens[i].text.c_str()).x;
+        if (x > 0 && x + w > width) {
+            x = 0;
+            y += line;
+        }
+        placed.push_back({{x, y}, i});
+        x += w;
+    }
+    return {placed, tokens.empty() ? 0 : y + line};
+}
+
+// The saved text's face: the monospace one, or the atlas's first where it has none.
+ImFont& sgf_font() {
+    ImFont* mono = fonts::mono(ImGui::GetIO());
+    return mono != nullptr ? *mono : *ImGui::GetIO().Fonts->Fonts[0];
+}
+
+void saving_figure(const FigureEnv& env, DemoStore& store) {
+    const FilesPalette pal = files_palette();
+    auto found = store.get_or_build<SavingState>(figure_key(area_id(FilesFigure::Saving), "save"));
+    SavingState& state = found.state;
+    const std::string language = i18n::current_langid();
+    if (state.tokens.empty() || state.language != language) {
+        const std::string with = saved_sgf(found.demo, true);
+        state.tokens = sgf_tokens(with, SHOWN_VALUE_CHARACTERS);
+        state.size_with = with.size();
+        state.size_without = saved_sgf(found.demo, false).size();
+        state.language = language;
+    }
+    const ImU32 highlight = highlight_colour(env);
+    ImFont& font = sgf_font();
+    const auto [placed, h] =
+        flow(state.tokens, font, std::max(ImGui::GetContentRegionAvail().x - 16, 1.0F));
+    const kit::Frame f = kit::begin_frame(h + SAVING_EXTRA_HEIGHT);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const float x0 = f.inner_min.x;
+    const float y0 = f.inner_min.y;
+    const auto legend = [&](float x, ImU32 colour, const std::string& text) {
+        painter.AddRectFilled({x, y0 + 4}, {x + 10, y0 + 14}, colour, 2);
+        kit::text_at(painter, 11, {x + 15, y0 + 9}, pal.mock.text, text, 0, 0.5F);
+        return x + 15 +
+               fonts::for_size(ImGui::GetIO(), 11)->CalcTextSizeA(11, FLT_MAX, 0, text.c_str()).x;
+    };
+    const float end = legend(x0, pal.strong, i18n::tr("help-files-save-legend-game"));
+    legend(end + 18, highlight, i18n::tr("help-files-save-legend-analysis"));
+    for (const PlacedToken& t : placed) {
+        const SgfToken& token = state.tokens[t.token];
+        painter.AddText(&font, SGF_TEXT_SIZE, {x0 + t.at.x, y0 + 26 + t.at.y},
+                        token_colour(token.kind, pal, highlight), token.text.c_str());
+    }
+    kit::end_frame();
+    const std::size_t moves = found.demo.main_line.empty() ? 0 : found.demo.main_line.size() - 1;
+    app::board::figure_caption(
+        i18n::tr("help-files-save-sizes", {{"moves", static_cast<double>(moves)},
+                                           {"with", i18n::format_size(state.size_with)},
+                                           {"without", i18n::format_size(state.size_without)}}));
+}
+
+bool is_analysis_property(std::string_view id) {
+    for (const std::string_view a : {"AP", "CA", "MVA", "MVN", "SBKV", "SBKS"})
+        if (id == a)
+            return true;
+    return false;
+}
+
+// A character starts at the first byte and at every byte that does not carry on the one
+// before, so a stray continuation byte goes with its neighbour and a cut never splits one.
+bool starts_character(std::string_view s, std::size_t i) {
+    return i == 0 || (static_cast<unsigned char>(s[i]) & 0xC0U) != 0x80U;
+}
+
+std::size_t character_count(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        n += starts_character(s, i) ? 1 : 0;
+    return n;
+}
+
+// The first n characters of s (all of it when it has fewer).
+std::string first_characters(std::string_view s, std::size_t n) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (starts_character(s, i) && seen++ == n)
+            return std::string(s.substr(0, i));
+    return std::string(s);
+}
+
 // ---- Other programs' analysis ----
 
 const std::array<const char*, 5> FORMAT_HEADS{
@@ -420,19 +568,77 @@ void formats_figure() {
 }  // namespace
 
 std::string typed_prefix(std::string_view name, float p) {
-    // Where each character starts: at the first byte and at every byte that does not carry on
-    // the one before, so a stray continuation byte goes with its neighbour and a cut never
-    // splits a character.
-    std::vector<std::size_t> starts;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (i == 0 || (static_cast<unsigned char>(name[i]) & 0xC0U) != 0x80U)
-            starts.push_back(i);
     const float q = std::isnan(p) ? 0.0F : std::clamp(p, 0.0F, 1.0F);
-    const auto c = starts.size();
-    const auto k = std::min<std::size_t>(
-        static_cast<std::size_t>(std::ceil(2.0 * static_cast<double>(q) * static_cast<double>(c))),
-        c);
-    return std::string(name.substr(0, k < c ? starts[k] : name.size()));
+    const std::size_t c = character_count(name);
+    return first_characters(
+        name, std::min<std::size_t>(static_cast<std::size_t>(std::ceil(
+                                        2.0 * static_cast<double>(q) * static_cast<double>(c))),
+                                    c));
+}
+
+std::vector<SgfToken> sgf_tokens(std::string_view text, std::size_t limit) {
+    std::vector<SgfToken> out;
+    const auto add = [&](std::string piece, SgfTokenKind kind) {
+        out.push_back({std::move(piece), kind});
+    };
+    std::string pending;
+    bool analysis = false;
+    std::size_t nodes = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            continue;
+        if (c == ';') {
+            if (++nodes > 4) {
+                add("\xE2\x80\xA6", SgfTokenKind::Punctuation);
+                return out;
+            }
+            if (nodes > 1)
+                add("\n", SgfTokenKind::Punctuation);
+            add(";", SgfTokenKind::Punctuation);
+        } else if (c >= 'A' && c <= 'Z') {
+            pending += c;
+            if (i + 1 < text.size() && text[i + 1] == '[') {
+                analysis = is_analysis_property(pending);
+                add(pending,
+                    analysis ? SgfTokenKind::AnalysisProperty : SgfTokenKind::GameProperty);
+                pending.clear();
+            }
+        } else if (c == '[') {
+            std::string value;
+            std::size_t j = i + 1;
+            for (; j < text.size() && text[j] != ']'; ++j) {
+                if (text[j] == '\\' && j + 1 < text.size()) {
+                    value += text[j];
+                    ++j;
+                }
+                value += text[j] == '\n' ? ' ' : text[j];
+            }
+            add("[", SgfTokenKind::Punctuation);
+            const SgfTokenKind kind =
+                analysis ? SgfTokenKind::AnalysisValue : SgfTokenKind::GameValue;
+            if (character_count(value) > limit) {
+                add(first_characters(value, limit) + "\xE2\x80\xA6", kind);
+                add(" (" + i18n::format_size(value.size()) + ")", SgfTokenKind::Size);
+            } else {
+                add(value, kind);
+            }
+            add("]", SgfTokenKind::Punctuation);
+            i = j;
+        } else {
+            add(std::string(1, c), SgfTokenKind::Punctuation);
+        }
+    }
+    return out;
+}
+
+float sgf_text_height(const std::vector<SgfToken>& tokens, float width) {
+    return flow(tokens, sgf_font(), width).second;
+}
+
+std::string saved_sgf(const demo::Demo& demo, bool maps) {
+    const document::SaveState state{demo.game, demo.analyses, {}, {std::string(SAMPLE_MODEL)}, {}};
+    return document::attach_analysis(state.game, &state, maps);
 }
 
 std::array<ProgramRow, 4> format_rows() {
@@ -462,6 +668,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case FilesFigure::Servers:
             servers_figure(store);
             return;
+        case FilesFigure::Saving:
+            saving_figure(env, store);
+            return;
         case FilesFigure::Formats:
             formats_figure();
             return;
@@ -477,6 +686,9 @@ std::vector<std::string> captions(std::uint8_t index) {
     switch (static_cast<FilesFigure>(index)) {
         case FilesFigure::Servers:
             return server_captions();
+        case FilesFigure::Saving:
+            return {i18n::tr("help-files-save-legend-game"),
+                    i18n::tr("help-files-save-legend-analysis")};
         case FilesFigure::Formats:
             return format_heads();
         default:

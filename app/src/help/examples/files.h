@@ -14,6 +14,7 @@
 
 #include <imgui.h>
 
+#include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
 
@@ -34,6 +35,8 @@ inline constexpr std::uint8_t FIGURE_COUNT = 6;
 // The heights of the built figures' frames, before the strip under them.
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float FORMATS_HEIGHT = 128;
+// The saved text's frame: its legend row and insets, the text's own height coming on top.
+inline constexpr float SAVING_EXTRA_HEIGHT = 42;
 
 // Draws the figure of that index at the full available width; an index past the last figure
 // draws nothing and takes no room. A figure not built yet draws the frame saying it comes
@@ -54,6 +57,37 @@ std::vector<std::string> server_captions();
 // never more than c, cut between two UTF-8 characters (a byte that is no character's start
 // counts with the one before it). p outside 0…1 (or NaN) is taken as its nearest end.
 std::string typed_prefix(std::string_view name, float p);
+
+// ---- What a save writes.
+
+// A piece of the saved text as the figure colours it.
+enum class SgfTokenKind : std::uint8_t {
+    Punctuation = 0,  // brackets, semicolons, parentheses, line breaks, the closing "…"
+    GameProperty = 1,
+    GameValue = 2,
+    AnalysisProperty = 3,  // AP, CA, MVA, MVN, SBKV, SBKS
+    AnalysisValue = 4,
+    Size = 5,  // the size of a value shown shortened
+};
+
+struct SgfToken {
+    std::string text;
+    SgfTokenKind kind = SgfTokenKind::Punctuation;
+    bool operator==(const SgfToken&) const = default;
+};
+
+// The first four nodes of an SGF text as pieces, each node on its own line, the text ending in
+// "…" after the fourth. A value of more than `limit` characters shows its first `limit`, "…"
+// and its size in bytes; an escaped "]" does not end a value.
+std::vector<SgfToken> sgf_tokens(std::string_view text, std::size_t limit);
+
+// The height the pieces take flowed into lines of `width` (a line break piece starts a new
+// line, a piece that does not fit goes to the next one). UI thread: it measures with the atlas.
+float sgf_text_height(const std::vector<SgfToken>& tokens, float width);
+
+// The SGF text a save of the sample game writes, with the ownership and policy maps or
+// without them.
+std::string saved_sgf(const demo::Demo& demo, bool maps);
 
 // ---- What other programs store.
 
