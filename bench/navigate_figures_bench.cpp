@@ -2,10 +2,11 @@
 // them, once the figure store holds their caches: the navigate chapter's seven (each painting
 // the sample game's board and running the real Tree panel, chart, Move Controls row or find
 // bar), the editing chapter's ten (boards, the Tree panel, the Count window's body and the
-// game-information form) and the engine chapter's seven (the build list, the install box, the
+// game-information form), the engine chapter's seven (the build list, the install box, the
 // Model and Logs tabs' copies, the KataGo option rows, the failed engine's popover and the
-// update strip), more than any page of those chapters holds; and the Tree panel's page of the
-// Panels chapter. The target is 2 ms of CPU for the frame.
+// update strip) and the Files chapter's (Open from Server playing, the saved text laid out from
+// its cached pieces, the formats table), more than any page of those chapters holds; and the
+// Tree panel's page of the Panels chapter. The target is 2 ms of CPU for the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "help/examples/editing.h"
 #include "help/examples/engine_chapter.h"
 #include "help/examples/figures.h"
+#include "help/examples/files.h"
 #include "help/examples/navigate.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
@@ -98,9 +100,14 @@ void BM_HelpFrameOfTheTreePanelPage(benchmark::State& state) {
          record(help::examples::panels::place_byte(areas::Editor::Tree))});
 }
 
+void BM_HelpFrameOfTheFilesFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Files, help::examples::files::FIGURE_COUNT);
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheTreePanelPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheFilesFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -15,14 +15,8 @@ TEST_F(WindowE2e, TheWholeGamePagePlaysItsRoundsFigure) {
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
 
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "analyzing the whole", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Analyzing the whole game"));
-    keys(win, "Return");
+    ASSERT_TRUE(open_help_by_search(win, dump, "analyzing the whole", "Analyzing the whole game"))
+        << read_text(log);
     // The figure's first step, then a later one: the steps follow the program's own clock, so
     // the test waits for the caption rather than for a time.
     const auto first = find_node(
@@ -37,17 +31,8 @@ TEST_F(WindowE2e, TheWholeGamePagePlaysItsRoundsFigure) {
     screenshot("analysis_rounds_later");
 
     // Over the figure, above its strip, the picture has changed.
-    const Screen before = load_screen(screenshot_path("analysis_rounds_before"));
-    const Screen after = load_screen(screenshot_path("analysis_rounds_later"));
-    ASSERT_EQ(before.width, after.width);
-    const auto& b = (*pause)["bounds"];
-    const int x0 = static_cast<int>(b[0].get<float>());
-    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
-    int changed = 0;
-    for (int y = std::max(0, y1 - 220); y < y1 && y < after.height; y += 2)
-        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
-            changed += !near(before.at(x, y), after.at(x, y), 8);
-    EXPECT_GT(changed, 200);
+    EXPECT_GT(figure_pixels_changed("analysis_rounds_before", "analysis_rounds_later", *pause),
+              200);
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

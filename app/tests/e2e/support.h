@@ -652,6 +652,25 @@ inline bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int t
     return true;
 }
 
+// How many pixels (of every second row and column) differ between two screenshots over the
+// 500 × 220 points of a help figure that end 8 above its play strip's Pause button.
+inline int figure_pixels_changed(const std::string& before_shot,
+                                 const std::string& after_shot,
+                                 const nlohmann::json& pause) {
+    const Screen before = load_screen(screenshot_path(before_shot));
+    const Screen after = load_screen(screenshot_path(after_shot));
+    if (before.width != after.width || before.height != after.height)
+        return -1;
+    const auto& b = pause["bounds"];
+    const int x0 = static_cast<int>(b[0].get<float>());
+    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
+    int changed = 0;
+    for (int y = std::max(0, y1 - 220); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
+            changed += !near(before.at(x, y), after.at(x, y), 8);
+    return changed;
+}
+
 inline std::string text_of(const std::array<int, 3>& c) {
     return "(" + std::to_string(c[0]) + ", " + std::to_string(c[1]) + ", " + std::to_string(c[2]) +
            ")";
@@ -1380,6 +1399,26 @@ inline std::optional<nlohmann::json> node_in_view(
         settle(win, INPUT_FRAMES, 300ms);
     }
     return std::nullopt;
+}
+
+// Opens the help with F1, types the query into its search and opens the hit named `entry`;
+// false when the help, its search field or the hit did not show.
+inline bool open_help_by_search(const std::string& win,
+                                const fs::path& dump,
+                                const std::string& query,
+                                const std::string& entry) {
+    keys(win, "F1");
+    if (!dump_node(dump, "window", "Moriv.AI Help"))
+        return false;
+    const auto field = dump_steady(dump, "text_input", "Search the help");
+    if (!field)
+        return false;
+    click_node(win, *field);
+    type_text(win, query, 30);
+    if (!dump_steady(dump, "list_item", entry))
+        return false;
+    keys(win, "Return");
+    return true;
 }
 
 }  // namespace moriv_e2e

@@ -39,7 +39,7 @@ constexpr std::array<DrawFunction, 14> DRAW{
     figure_to_come,          // (never used)
     editing::draw,           // editing
     layout::draw,            // layout
-    figure_to_come,          // files
+    files::draw,             // files
     settings_figures::draw,  // settings
     engine::draw,            // engine
     support::draw,           // support
@@ -63,7 +63,7 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
     no_captions,                 // (never used)
     editing::captions,           // editing
     layout::captions,            // layout
-    no_captions,                 // files
+    files::captions,             // files
     settings_figures::captions,  // settings
     engine::captions,            // engine
     support::captions,           // support

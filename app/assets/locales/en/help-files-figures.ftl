@@ -1,0 +1,45 @@
+### Scenes: help
+### Help › Files: the captions and labels of the chapter's examples, shown under and inside
+### each figure and searched with the pages.
+###
+### Placeables: $add and $look_up are the names of buttons of the Open from Server window;
+### $with and $without are file sizes written for your language.
+
+## Open from Server
+
+# The sample player whose games the figure lists. A name, kept as it is in every language.
+help-files-servers-sample-player = Aoi
+# Caption of the step that clicks the button under the list of players.
+help-files-servers-anim-add = { $add } under the list on the left starts a new player.
+# Caption of the step that picks the server.
+help-files-servers-anim-server = Pick the server the player plays on.
+# Caption of the step that types the name.
+help-files-servers-anim-name = Type the player's name and click { $look_up }.
+# Caption of the step that picks the player in the answers.
+help-files-servers-anim-pick = Pick the player in the answers; their latest games show under it. { $add } puts them in the list.
+# Caption of the step that shows the player's games.
+help-files-servers-anim-list = The player's games are listed, the newest first; a dot marks the games that are new since you last looked.
+# Caption of the step that opens a game.
+help-files-servers-anim-open = A double click on a game opens it.
+
+## What a save writes
+
+# Legend of the colour of the game's own properties in the saved text.
+help-files-save-legend-game = The game
+# Legend of the colour of the analysis properties in the saved text.
+help-files-save-legend-analysis = The analysis
+# Caption under the saved text. $moves: the sample game's moves; $with, $without: file sizes with and without the ownership and policy maps.
+help-files-save-sizes = The sample game of { $moves } moves saves as { $with } with the ownership and policy maps, { $without } without them.
+
+## What other programs store
+
+# Heading of the column of the SGF properties a program keeps its analysis in.
+help-files-formats-col-props = Properties
+# Heading of the column: the program saves the score and the win rate.
+help-files-formats-col-score = Score, win rate
+# Heading of the column: the program saves the candidate moves.
+help-files-formats-col-candidates = Candidates
+# Heading of the column: the program saves who owns each point.
+help-files-formats-col-territory = Territory
+# Heading of the column: the program saves the engine's first feel for each move.
+help-files-formats-col-policy = Policy

@@ -1,0 +1,699 @@
+#include "help/examples/files.h"
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+
+#include "board/figure.h"
+#include "document.h"
+#include "fonts/fonts.h"
+#include "help/examples/anim.h"
+#include "help/examples/demo.h"
+#include "help/examples/kit.h"
+#include "help/examples/mock_window.h"
+#include "i18n/dates.h"
+#include "i18n/i18n.h"
+#include "i18n/numbers.h"
+#include "i18n/units.h"
+#include "widgets/text.h"
+
+namespace moriv::app::help::examples::files {
+namespace {
+
+using layout::scaled_colour;
+
+std::uint32_t area_id(FilesFigure figure) {
+    return figure_area_id(
+        {static_cast<std::uint8_t>(Family::Files), static_cast<std::uint8_t>(figure)});
+}
+
+// The chapter's colours: the miniature window's palette of the theme in force, and the
+// strong text the added player and the program names stand out in.
+struct FilesPalette {
+    layout::MockPalette mock;
+    ImU32 strong = 0;
+};
+
+FilesPalette files_palette() {
+    return {layout::mock_palette(), ImGui::GetColorU32(ImGuiCol_Text)};
+}
+
+// The new-games blue of the Open from Server window's list.
+constexpr ImU32 NEW_BLUE = IM_COL32(0x50, 0x96, 0xF0, 0xFF);
+constexpr ImU32 CHECK_GREEN = IM_COL32(0x46, 0xAA, 0x50, 0xFF);
+
+ImVec2 centre(ImVec2 a, ImVec2 b) {
+    return {(a.x + b.x) * 0.5F, (a.y + b.y) * 0.5F};
+}
+
+ImVec2 plus(ImVec2 a, ImVec2 b) {
+    return {a.x + b.x, a.y + b.y};
+}
+
+// The pointer's way from `a` to `b`: eased over the phases p0 to p0 + d.
+ImVec2 glide(ImVec2 a, ImVec2 b, float p, float p0, float d) {
+    const float e = std::clamp((p - p0) / d, 0.0F, 1.0F);
+    const float s = e * e * (3 - 2 * e);
+    return {a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
+}
+
+bool within(float p, float from, float to) {
+    return p >= from && p < to;
+}
+
+// ---- Open from Server ----
+
+// The small window of a figure: shadow, body, title bar and title; answers its body.
+std::pair<ImVec2, ImVec2> mock_window(ImDrawList& painter,
+                                      ImVec2 min,
+                                      ImVec2 max,
+                                      const std::string& title,
+                                      const FilesPalette& pal) {
+    painter.AddRectFilled({min.x, min.y + 3}, {max.x, max.y + 3}, IM_COL32(0, 0, 0, 0x3C), 6);
+    painter.AddRectFilled(min, max, pal.mock.window_fill, 6);
+    painter.AddRect({min.x + 0.5F, min.y + 0.5F}, {max.x - 0.5F, max.y - 0.5F}, pal.mock.outline,
+                    6);
+    painter.AddRectFilled({min.x + 1, min.y + 1}, {max.x - 1, min.y + 20}, pal.mock.menu_bar(), 5);
+    kit::text_at(painter, 11.5F, {min.x + 9, min.y + 10}, pal.strong, title, 0, 0.5F);
+    return {{min.x + 6, min.y + 26}, {max.x - 6, max.y - 6}};
+}
+
+void mock_button(ImDrawList& painter,
+                 ImVec2 min,
+                 ImVec2 max,
+                 const std::string& label,
+                 bool primary,
+                 bool pressed,
+                 const FilesPalette& pal) {
+    const ImU32 fill = primary   ? pal.mock.accent()
+                       : pressed ? scaled_colour(pal.mock.accent(), 0.5F)
+                                 : pal.mock.faint_fill;
+    if (pressed) {
+        min.y += 1;
+        max.y += 1;
+    }
+    painter.AddRectFilled(min, max, fill, 4);
+    painter.AddRect({min.x + 0.5F, min.y + 0.5F}, {max.x - 0.5F, max.y - 0.5F}, pal.mock.outline,
+                    4);
+    kit::text_at(painter, 11, centre(min, max), primary ? IM_COL32_WHITE : pal.mock.text, label,
+                 0.5F, 0.5F);
+}
+
+// A text field of the add form with what it holds (weak when empty).
+void field(ImDrawList& painter, ImVec2 min, const std::string& text, const FilesPalette& pal) {
+    const ImVec2 max{min.x + 150, min.y + 22};
+    painter.AddRectFilled(min, max, pal.mock.faint_fill, 3);
+    painter.AddRect({min.x + 0.5F, min.y + 0.5F}, {max.x - 0.5F, max.y - 0.5F}, pal.mock.outline,
+                    3);
+    kit::text_at(painter, 11, {min.x + 5, min.y + 11}, pal.mock.text, text, 0, 0.5F);
+}
+
+struct AddForm {
+    ImVec2 server_box_centre;
+    ImVec2 look_up_min;
+    ImVec2 look_up_max;
+};
+
+// The server and name rows of the add form, with the Look up button.
+AddForm add_form(ImDrawList& painter,
+                 float x,
+                 float y,
+                 float fx,
+                 const std::string& server,
+                 const std::string& query,
+                 const FilesPalette& pal) {
+    kit::text_at(painter, 11, {x, y + 15}, pal.mock.text, i18n::tr("servers-server"), 0, 0.5F);
+    field(painter, {fx, y + 4}, server, pal);
+    // The drop-down's arrow.
+    const ImVec2 a{fx + 140, y + 15};
+    painter.AddTriangleFilled({a.x - 4, a.y - 2}, {a.x + 4, a.y - 2}, {a.x, a.y + 3},
+                              pal.mock.text);
+    kit::text_at(painter, 11, {x, y + 43}, pal.mock.text, i18n::tr("servers-query-search"), 0,
+                 0.5F);
+    field(painter, {fx, y + 32}, query, pal);
+    AddForm form{{fx + 75, y + 15}, {fx + 158, y + 32}, {fx + 230, y + 54}};
+    painter.AddRectFilled(form.look_up_min, form.look_up_max, pal.mock.faint_fill, 4);
+    painter.AddRect(plus(form.look_up_min, {0.5F, 0.5F}), plus(form.look_up_max, {-0.5F, -0.5F}),
+                    pal.mock.outline, 4);
+    kit::text_at(painter, 11, centre(form.look_up_min, form.look_up_max), pal.mock.text,
+                 i18n::tr("servers-look-up"), 0.5F, 0.5F);
+    return form;
+}
+
+struct SampleGame {
+    const char* black;
+    const char* black_rank;
+    const char* white;
+    const char* white_rank;
+    const char* result;
+    const char* date;
+    int size;
+    const char* handicap;
+    double komi;
+};
+
+// The sample player's games; the first three are new since the list was last opened.
+constexpr std::array<SampleGame, 4> GAMES{{
+    {demo::BLACK_NAME, "3k", demo::WHITE_NAME, "2k", "B+10.5", "2026-09-24", 9, "", 7},
+    {"Haru", "2k", demo::BLACK_NAME, "3k", "W+R", "2026-09-22", 19, "", 6.5},
+    {demo::BLACK_NAME, "3k", "Mei", "4k", "B+R", "2026-09-21", 19, "", 6.5},
+    {"Sora", "1d", demo::BLACK_NAME, "3k", "W+2.5", "2026-09-18", 19, "2", 0.5},
+}};
+
+std::string player_text(std::string_view name, std::string_view rank) {
+    return i18n::tr("files-browser-player",
+                    {{"name", std::string(name)}, {"rank", std::string(rank)}});
+}
+
+// The sample player's games with the new ones dotted; answers where the pointer goes to open
+// the highlighted second row (the table's centre without one).
+ImVec2 games_table(ImDrawList& painter,
+                   ImVec2 min,
+                   ImVec2 max,
+                   const FilesPalette& pal,
+                   float fade,
+                   bool highlight) {
+    constexpr std::array<std::pair<const char*, float>, 7> COLUMNS{{
+        {"servers-column-date", 0.2F},
+        {"servers-column-black", 0.2F},
+        {"servers-column-white", 0.2F},
+        {"servers-column-result", 0.14F},
+        {"servers-column-size", 0.1F},
+        {"servers-column-handicap", 0.06F},
+        {"servers-column-komi", 0.1F},
+    }};
+    std::array<float, 7> edge{};
+    float x = min.x + 12;
+    for (std::size_t k = 0; k < COLUMNS.size(); ++k) {
+        edge[k] = x;
+        x += COLUMNS[k].second * (max.x - min.x - 12);
+    }
+    const ImU32 weak = scaled_colour(pal.mock.weak_text, fade);
+    const ImU32 text = scaled_colour(pal.mock.text, fade);
+    const ImU32 strong = scaled_colour(pal.strong, fade);
+    for (std::size_t k = 0; k < COLUMNS.size(); ++k)
+        kit::text_at(painter, 10.5F, {edge[k], min.y + 8}, weak, i18n::tr(COLUMNS[k].first), 0,
+                     0.5F);
+    painter.AddLine({min.x, min.y + 17}, {max.x, min.y + 17}, pal.mock.outline, 1);
+    ImVec2 target = centre(min, max);
+    for (std::size_t r = 0; r < GAMES.size(); ++r) {
+        const float y = min.y + 30 + 19 * static_cast<float>(r);
+        if (y > max.y)
+            break;
+        const SampleGame& g = GAMES[r];
+        if (highlight && r == 1) {
+            painter.AddRectFilled({min.x, y - 9}, {max.x, y + 9},
+                                  scaled_colour(pal.mock.accent(), 0.45F), 3);
+            target = {edge[2] + 10, y};
+        }
+        if (r < 3)
+            painter.AddCircleFilled({min.x + 4, y}, 3, scaled_colour(NEW_BLUE, fade));
+        const auto side = [&](std::size_t k, const char* name, const char* rank) {
+            const bool sample = std::string_view(name) == demo::BLACK_NAME;
+            kit::text_at(painter, sample ? 11 : 10.5F, {edge[k], y}, sample ? strong : text,
+                         player_text(name, rank), 0, 0.5F);
+        };
+        kit::text_at(painter, 10.5F, {edge[0], y}, text, i18n::render::format_record_date(g.date),
+                     0, 0.5F);
+        side(1, g.black, g.black_rank);
+        side(2, g.white, g.white_rank);
+        kit::text_at(painter, 10.5F, {edge[3], y}, text, g.result, 0, 0.5F);
+        kit::text_at(painter, 10.5F, {edge[4], y}, text,
+                     i18n::tr("files-details-size", {{"width", static_cast<double>(g.size)},
+                                                     {"height", static_cast<double>(g.size)}}),
+                     0, 0.5F);
+        kit::text_at(painter, 10.5F, {edge[5], y}, text, g.handicap, 0, 0.5F);
+        kit::text_at(painter, 10.5F, {edge[6], y}, text, i18n::numbers::points_text(g.komi), 0,
+                     0.5F);
+    }
+    return target;
+}
+
+// The servers of the drop-down, the program's own first.
+constexpr std::array<const char*, 5> SERVERS{"Kelvara", "FoxWQ", "Tencent", "KGS", "Yike"};
+
+void servers_scene(const anim::StepAt& at, const kit::Frame& f, const FilesPalette& pal) {
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const float p = at.fraction;
+    const std::string player = i18n::tr("help-files-servers-sample-player");
+    const auto [body_min, body_max] =
+        mock_window(painter, f.inner_min, f.inner_max, i18n::tr("servers-title"), pal);
+    const float L = body_min.x;
+    const float T = body_min.y;
+    const float R = body_max.x;
+    const float B = body_max.y;
+    painter.AddLine({L + 154, T}, {L + 154, B}, pal.mock.outline, 1);
+    const float W = L + 160;
+    const float F = W + 120;
+    const ImVec2 add_min{L, B - 22};
+    const ImVec2 add_max{L + 70, B};
+    mock_button(painter, add_min, add_max, i18n::tr("servers-add-source"), false,
+                at.step == 0 && within(p, 0.55F, 0.65F), pal);
+    if (at.step >= 4) {
+        painter.AddRectFilled({L, T}, {L + 150, T + 34}, scaled_colour(pal.mock.accent(), 0.45F),
+                              3);
+        kit::text_at(painter, 10.5F, {L + 6, T + 4}, pal.mock.weak_text, SERVERS[0], 0, 0);
+        kit::text_at(painter, 11.5F, {L + 6, T + 18}, pal.strong, player, 0, 0);
+        if (at.step == 4)
+            kit::text_at(painter, 10.5F, {L + 144, T + 17}, NEW_BLUE,
+                         i18n::tr("servers-source-new", {{"count", 3.0}}), 1, 0.5F);
+    }
+    const ImVec2 right_centre = centre({W, T}, {R, B});
+    ImVec2 pointer = right_centre;
+    bool pressed = false;
+    switch (at.step) {
+        case 0:
+            if (p < 0.68F)
+                kit::text_at(painter, 11.5F, right_centre, pal.mock.weak_text,
+                             i18n::tr("servers-empty"), 0.5F, 0.5F);
+            else
+                add_form(painter, W, T, F, "", "", pal);
+            pointer = glide(plus(right_centre, {40, 30}), centre(add_min, add_max), p, 0.1F, 0.4F);
+            pressed = within(p, 0.55F, 0.65F);
+            break;
+        case 1: {
+            const AddForm form = add_form(painter, W, T, F, p > 0.72F ? SERVERS[0] : "", "", pal);
+            const bool open = within(p, 0.2F, 0.72F);
+            const bool hover = open && p > 0.45F;
+            const ImVec2 first{F + 75, T + 39};
+            if (open) {
+                painter.AddRectFilled({F, T + 28}, {F + 150, T + 122}, pal.mock.window_fill, 3);
+                painter.AddRect({F + 0.5F, T + 28.5F}, {F + 149.5F, T + 121.5F}, pal.mock.outline,
+                                3);
+                if (hover)
+                    painter.AddRectFilled({F + 2, T + 30}, {F + 148, T + 48},
+                                          scaled_colour(pal.mock.accent(), 0.8F), 3);
+                for (std::size_t i = 0; i < SERVERS.size(); ++i)
+                    kit::text_at(painter, 11, {F + 8, T + 39 + 18 * static_cast<float>(i)},
+                                 pal.mock.text, SERVERS[i], 0, 0.5F);
+            }
+            const ImVec2 box = form.server_box_centre;
+            pointer = p < 0.2F ? glide(plus(box, {60, 60}), box, p, 0, 0.18F)
+                               : glide(box, hover ? first : box, p, 0.25F, 0.25F);
+            pressed = within(p, 0.14F, 0.2F) || within(p, 0.62F, 0.70F);
+            break;
+        }
+        case 2: {
+            const AddForm form =
+                add_form(painter, W, T, F, SERVERS[0], typed_prefix(player, p), pal);
+            const ImVec2 look = centre(form.look_up_min, form.look_up_max);
+            pointer = glide(plus(look, {40, 40}), look, p, 0.4F, 0.3F);
+            pressed = within(p, 0.72F, 0.80F);
+            break;
+        }
+        case 3: {
+            add_form(painter, W, T, F, SERVERS[0], player, pal);
+            const ImVec2 hit = centre({W, T + 88}, {R, T + 110});
+            if (p > 0.3F) {
+                painter.AddRectFilled({W, T + 88}, {R, T + 110},
+                                      scaled_colour(pal.mock.accent(), 0.45F), 3);
+                kit::text_at(painter, 11, {W + 8, T + 99}, pal.mock.text,
+                             i18n::tr("servers-hit-ranked", {{"name", player}, {"rank", "3k"}}), 0,
+                             0.5F);
+                games_table(painter, {W, T + 116}, {R, B - 28}, pal, 0.5F, false);
+            }
+            const ImVec2 cancel_min{R - 146, B - 22};
+            const ImVec2 cancel_max{R - 76, B};
+            painter.AddRectFilled(cancel_min, cancel_max, pal.mock.faint_fill, 4);
+            painter.AddRect(plus(cancel_min, {0.5F, 0.5F}), plus(cancel_max, {-0.5F, -0.5F}),
+                            pal.mock.outline, 4);
+            kit::text_at(painter, 11, centre(cancel_min, cancel_max), pal.mock.text,
+                         i18n::tr("servers-cancel"), 0.5F, 0.5F);
+            const ImVec2 ok_min{R - 70, B - 22};
+            const ImVec2 ok_max{R, B};
+            const bool adding = within(p, 0.8F, 0.88F);
+            mock_button(painter, ok_min, ok_max, i18n::tr("servers-add"), p > 0.3F, adding, pal);
+            pointer = p < 0.3F ? glide(plus(hit, {40, 30}), hit, p, 0.05F, 0.2F)
+                               : glide(hit, centre(ok_min, ok_max), p, 0.45F, 0.3F);
+            pressed = within(p, 0.25F, 0.3F) || adding;
+            break;
+        }
+        case 4:
+            games_table(painter, {W, T}, {R, B - 20}, pal, 1, false);
+            pointer = {R - 30, B - 30};
+            break;
+        default: {
+            const ImVec2 row = games_table(painter, {W, T}, {R, B - 20}, pal, 1, true);
+            if (p > 0.45F)
+                kit::text_at(painter, 11, {W, B - 8}, pal.mock.weak_text,
+                             i18n::tr("servers-opening",
+                                      {{"black", std::string(GAMES[1].black)}, {"white", player}}),
+                             0, 0.5F);
+            pointer = glide({R - 30, B - 30}, row, p, 0.05F, 0.25F);
+            pressed = within(p, 0.33F, 0.37F) || within(p, 0.40F, 0.44F);
+            break;
+        }
+    }
+    anim::draw_pointer(painter, pointer.x, pointer.y, pressed);
+}
+
+void servers_figure(DemoStore& store) {
+    const FilesPalette pal = files_palette();
+    const std::vector<std::string> texts = server_captions();
+    kit::animated_figure(
+        store, figure_key(area_id(FilesFigure::Servers), "servers"), SERVERS_HEIGHT, texts.size(),
+        texts, [&](const anim::StepAt& at, const kit::Frame& f) { servers_scene(at, f, pal); });
+}
+
+// ---- What a save writes ----
+
+// The saved text of the sample game, made once per language (saving it is the costly part).
+struct SavingState {
+    std::string language;
+    std::vector<SgfToken> tokens;
+    std::size_t size_with = 0;
+    std::size_t size_without = 0;
+};
+
+// The model the sample analysis is said to come from.
+constexpr std::string_view SAMPLE_MODEL = "kata1-b18c384nbt";
+// Values longer than this show shortened, with their size.
+constexpr std::size_t SHOWN_VALUE_CHARACTERS = 20;
+constexpr float SGF_TEXT_SIZE = 11.5F;
+
+// The colour of the analysis in the saved text: the best mistake class's.
+ImU32 highlight_colour(const FigureEnv& env) {
+    const auto& colours = env.board_style.class_colours;
+    return colours.empty() ? IM_COL32(0x28, 0xA0, 0x96, 0xFF) : colours.back();
+}
+
+ImU32 token_colour(SgfTokenKind kind, const FilesPalette& pal, ImU32 highlight) {
+    switch (kind) {
+        case SgfTokenKind::GameProperty:
+            return pal.strong;
+        case SgfTokenKind::GameValue:
+            return pal.mock.text;
+        case SgfTokenKind::AnalysisProperty:
+            return highlight;
+        case SgfTokenKind::AnalysisValue:
+            return scaled_colour(highlight, 0.85F);
+        default:
+            return pal.mock.weak_text;
+    }
+}
+
+struct PlacedToken {
+    ImVec2 at;
+    std::size_t token;
+};
+
+// The tokens flowed into lines of `width` at the monospace size: a line break token starts a
+// new line, a token that does not fit goes to the next one. Answers the places and the
+// height.
+std::pair<std::vector<PlacedToken>, float> flow(const std::vector<SgfToken>& tokens,
+                                                ImFont& font,
+                                                float width) {
+    std::vector<PlacedToken> placed;
+    const float line = SGF_TEXT_SIZE * 1.25F;
+    float x = 0;
+    float y = 0;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].text == "\n") {
+            x = 0;
+            y += line;
+            continue;
+        }
+        const float w = font.CalcTextSizeA(SGF_TEXT_SIZE, FLT_MAX, 0, tokens[i].text.c_str()).x;
+        if (x > 0 && x + w > width) {
+            x = 0;
+            y += line;
+        }
+        placed.push_back({{x, y}, i});
+        x += w;
+    }
+    return {placed, tokens.empty() ? 0 : y + line};
+}
+
+// The saved text's face: the monospace one, or the atlas's first where it has none.
+ImFont& sgf_font() {
+    ImFont* mono = fonts::mono(ImGui::GetIO());
+    return mono != nullptr ? *mono : *ImGui::GetIO().Fonts->Fonts[0];
+}
+
+void saving_figure(const FigureEnv& env, DemoStore& store) {
+    const FilesPalette pal = files_palette();
+    auto found = store.get_or_build<SavingState>(figure_key(area_id(FilesFigure::Saving), "save"));
+    SavingState& state = found.state;
+    const std::string language = i18n::current_langid();
+    if (state.tokens.empty() || state.language != language) {
+        const std::string with = saved_sgf(found.demo, true);
+        state.tokens = sgf_tokens(with, SHOWN_VALUE_CHARACTERS);
+        state.size_with = with.size();
+        state.size_without = saved_sgf(found.demo, false).size();
+        state.language = language;
+    }
+    const ImU32 highlight = highlight_colour(env);
+    ImFont& font = sgf_font();
+    const auto [placed, h] =
+        flow(state.tokens, font, std::max(ImGui::GetContentRegionAvail().x - 16, 1.0F));
+    const kit::Frame f = kit::begin_frame(h + SAVING_EXTRA_HEIGHT);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const float x0 = f.inner_min.x;
+    const float y0 = f.inner_min.y;
+    const auto legend = [&](float x, ImU32 colour, const std::string& text) {
+        painter.AddRectFilled({x, y0 + 4}, {x + 10, y0 + 14}, colour, 2);
+        kit::text_at(painter, 11, {x + 15, y0 + 9}, pal.mock.text, text, 0, 0.5F);
+        return x + 15 +
+               fonts::for_size(ImGui::GetIO(), 11)->CalcTextSizeA(11, FLT_MAX, 0, text.c_str()).x;
+    };
+    const float end = legend(x0, pal.strong, i18n::tr("help-files-save-legend-game"));
+    legend(end + 18, highlight, i18n::tr("help-files-save-legend-analysis"));
+    for (const PlacedToken& t : placed) {
+        const SgfToken& token = state.tokens[t.token];
+        painter.AddText(&font, SGF_TEXT_SIZE, {x0 + t.at.x, y0 + 26 + t.at.y},
+                        token_colour(token.kind, pal, highlight), token.text.c_str());
+    }
+    kit::end_frame();
+    const std::size_t moves = found.demo.main_line.empty() ? 0 : found.demo.main_line.size() - 1;
+    app::board::figure_caption(
+        i18n::tr("help-files-save-sizes", {{"moves", static_cast<double>(moves)},
+                                           {"with", i18n::format_size(state.size_with)},
+                                           {"without", i18n::format_size(state.size_without)}}));
+}
+
+bool is_analysis_property(std::string_view id) {
+    for (const std::string_view a : {"AP", "CA", "MVA", "MVN", "SBKV", "SBKS"})
+        if (id == a)
+            return true;
+    return false;
+}
+
+// A character starts at the first byte and at every byte that does not carry on the one
+// before, so a stray continuation byte goes with its neighbour and a cut never splits one.
+bool starts_character(std::string_view s, std::size_t i) {
+    return i == 0 || (static_cast<unsigned char>(s[i]) & 0xC0U) != 0x80U;
+}
+
+std::size_t character_count(std::string_view s) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        n += starts_character(s, i) ? 1 : 0;
+    return n;
+}
+
+// The first n characters of s (all of it when it has fewer).
+std::string first_characters(std::string_view s, std::size_t n) {
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < s.size(); ++i)
+        if (starts_character(s, i) && seen++ == n)
+            return std::string(s.substr(0, i));
+    return std::string(s);
+}
+
+// ---- Other programs' analysis ----
+
+const std::array<const char*, 5> FORMAT_HEADS{
+    "help-files-formats-col-props",      "help-files-formats-col-score",
+    "help-files-formats-col-candidates", "help-files-formats-col-territory",
+    "help-files-formats-col-policy",
+};
+
+std::vector<std::string> format_heads() {
+    std::vector<std::string> out;
+    for (const char* id : FORMAT_HEADS)
+        out.push_back(i18n::tr(id));
+    return out;
+}
+
+void formats_figure() {
+    const FilesPalette pal = files_palette();
+    const std::vector<std::string> heads = format_heads();
+    const kit::Frame f = kit::begin_frame(FORMATS_HEIGHT);
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const float x0 = f.inner_min.x;
+    const float y0 = f.inner_min.y;
+    const float x1 = f.inner_max.x;
+    const float v = std::max(x1 - x0 - 190, 0.0F) / 4;
+    const auto column_centre = [&](std::size_t k) {
+        return x0 + 190 + (static_cast<float>(k) + 0.5F) * v;
+    };
+    // Only the headings give way on a narrow page: the names and properties are the facts.
+    kit::text_at(painter, 11, {x0 + 90, y0 + 9}, pal.mock.weak_text,
+                 app::panels::widgets::fitting(heads[0], 11, 94), 0, 0.5F);
+    for (std::size_t k = 0; k < 4; ++k)
+        kit::text_at(painter, 11, {column_centre(k), y0 + 9}, pal.mock.weak_text,
+                     app::panels::widgets::fitting(heads[k + 1], 11, std::max(v - 6, 0.0F)), 0.5F,
+                     0.5F);
+    painter.AddLine({x0, y0 + 19}, {x1, y0 + 19}, pal.mock.outline, 1);
+    ImFont* mono = fonts::mono(ImGui::GetIO());
+    const std::array<ProgramRow, 4> rows = format_rows();
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const float y = y0 + 34 + 22 * static_cast<float>(r);
+        if (r % 2 == 1)
+            painter.AddRectFilled({x0, y - 11}, {x1, y + 11},
+                                  scaled_colour(pal.mock.faint_fill, 0.6F), 3);
+        kit::text_at(painter, 11.5F, {x0 + 4, y}, pal.strong, std::string(rows[r].program), 0,
+                     0.5F);
+        const std::string props(rows[r].properties);
+        if (mono != nullptr) {
+            const ImVec2 size = mono->CalcTextSizeA(11, FLT_MAX, 0, props.c_str());
+            painter.AddText(mono, 11, {x0 + 90, y - size.y * 0.5F}, pal.mock.text, props.c_str());
+        } else {
+            kit::text_at(painter, 11, {x0 + 90, y}, pal.mock.text, props, 0, 0.5F);
+        }
+        for (std::size_t k = 0; k < 4; ++k) {
+            const float c = column_centre(k);
+            if (rows[r].keeps[k]) {
+                const std::array<ImVec2, 3> tick{
+                    {{c - 5, y}, {c - 1.5F, y + 4}, {c + 5.5F, y - 4.5F}}};
+                painter.AddPolyline(tick.data(), 3, CHECK_GREEN, ImDrawFlags_None, 2.2F);
+            } else {
+                painter.AddLine({c - 4, y}, {c + 4, y}, pal.mock.weak_text, 1.5F);
+            }
+        }
+    }
+    kit::end_frame();
+}
+
+}  // namespace
+
+std::string typed_prefix(std::string_view name, float p) {
+    const float q = std::isnan(p) ? 0.0F : std::clamp(p, 0.0F, 1.0F);
+    const std::size_t c = character_count(name);
+    return first_characters(
+        name, std::min<std::size_t>(static_cast<std::size_t>(std::ceil(
+                                        2.0 * static_cast<double>(q) * static_cast<double>(c))),
+                                    c));
+}
+
+std::vector<SgfToken> sgf_tokens(std::string_view text, std::size_t limit) {
+    std::vector<SgfToken> out;
+    const auto add = [&](std::string piece, SgfTokenKind kind) {
+        out.push_back({std::move(piece), kind});
+    };
+    std::string pending;
+    bool analysis = false;
+    std::size_t nodes = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\n' || c == '\r')
+            continue;
+        if (c == ';') {
+            if (++nodes > 4) {
+                add("\xE2\x80\xA6", SgfTokenKind::Punctuation);
+                return out;
+            }
+            if (nodes > 1)
+                add("\n", SgfTokenKind::Punctuation);
+            add(";", SgfTokenKind::Punctuation);
+        } else if (c >= 'A' && c <= 'Z') {
+            pending += c;
+            if (i + 1 < text.size() && text[i + 1] == '[') {
+                analysis = is_analysis_property(pending);
+                add(pending,
+                    analysis ? SgfTokenKind::AnalysisProperty : SgfTokenKind::GameProperty);
+                pending.clear();
+            }
+        } else if (c == '[') {
+            std::string value;
+            std::size_t j = i + 1;
+            for (; j < text.size() && text[j] != ']'; ++j) {
+                if (text[j] == '\\' && j + 1 < text.size()) {
+                    value += text[j];
+                    ++j;
+                }
+                value += text[j] == '\n' ? ' ' : text[j];
+            }
+            add("[", SgfTokenKind::Punctuation);
+            const SgfTokenKind kind =
+                analysis ? SgfTokenKind::AnalysisValue : SgfTokenKind::GameValue;
+            if (character_count(value) > limit) {
+                add(first_characters(value, limit) + "\xE2\x80\xA6", kind);
+                add(" (" + i18n::format_size(value.size()) + ")", SgfTokenKind::Size);
+            } else {
+                add(value, kind);
+            }
+            add("]", SgfTokenKind::Punctuation);
+            i = j;
+        } else {
+            add(std::string(1, c), SgfTokenKind::Punctuation);
+        }
+    }
+    return out;
+}
+
+float sgf_text_height(const std::vector<SgfToken>& tokens, float width) {
+    return flow(tokens, sgf_font(), width).second;
+}
+
+std::string saved_sgf(const demo::Demo& demo, bool maps) {
+    const document::SaveState state{demo.game, demo.analyses, {}, {std::string(SAMPLE_MODEL)}, {}};
+    return document::attach_analysis(state.game, &state, maps);
+}
+
+std::array<ProgramRow, 4> format_rows() {
+    return {{
+        {"Moriv.AI", "MVA", {true, true, true, true}},
+        {"KaTrain", "KT", {true, true, true, true}},
+        {"Lizzie", "LZ, LZOP", {true, true, false, false}},
+        {"Sabaki", "SBKV, SBKS", {true, false, false, false}},
+    }};
+}
+
+std::vector<std::string> server_captions() {
+    return {
+        i18n::tr("help-files-servers-anim-add", {{"add", i18n::tr("servers-add-source")}}),
+        i18n::tr("help-files-servers-anim-server"),
+        i18n::tr("help-files-servers-anim-name", {{"look_up", i18n::tr("servers-look-up")}}),
+        i18n::tr("help-files-servers-anim-pick", {{"add", i18n::tr("servers-add")}}),
+        i18n::tr("help-files-servers-anim-list"),
+        i18n::tr("help-files-servers-anim-open"),
+    };
+}
+
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
+    if (index >= FIGURE_COUNT)
+        return;
+    switch (static_cast<FilesFigure>(index)) {
+        case FilesFigure::Servers:
+            servers_figure(store);
+            return;
+        case FilesFigure::Saving:
+            saving_figure(env, store);
+            return;
+        case FilesFigure::Formats:
+            formats_figure();
+            return;
+        default:
+            figure_to_come(index, env, store);
+            return;
+    }
+}
+
+std::vector<std::string> captions(std::uint8_t index) {
+    if (index >= FIGURE_COUNT)
+        return {};
+    switch (static_cast<FilesFigure>(index)) {
+        case FilesFigure::Servers:
+            return server_captions();
+        case FilesFigure::Saving:
+            return {i18n::tr("help-files-save-legend-game"),
+                    i18n::tr("help-files-save-legend-analysis")};
+        case FilesFigure::Formats:
+            return format_heads();
+        default:
+            return {};
+    }
+}
+
+}  // namespace moriv::app::help::examples::files

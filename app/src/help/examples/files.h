@@ -1,0 +1,105 @@
+#pragma once
+// The Files chapter's figures: how a player is added in the Open from Server window and one of
+// their games opened, drawn from shapes and texts on sample names, and the table of the SGF
+// properties in which this program and three others keep their analysis. A figure only paints:
+// no click in it reaches the servers, the network, a file or the open game.
+//
+// Thread contract: `typed_prefix` and `format_rows` are pure (any thread); `server_captions`
+// reads the catalogue; `draw` draws, UI thread only.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <imgui.h>
+
+#include "help/examples/demo.h"
+#include "help/examples/figures.h"
+#include "help/examples/store.h"
+
+namespace moriv::app::help::examples::files {
+
+// The chapter's figures, by the index a figure block carries (one on each of its pages).
+enum class FilesFigure : std::uint8_t {
+    Opening = 0,
+    Browser = 1,
+    Servers = 2,
+    Saving = 3,
+    Clipboard = 4,
+    Formats = 5,
+};
+
+inline constexpr std::uint8_t FIGURE_COUNT = 6;
+
+// The heights of the built figures' frames, before the strip under them.
+inline constexpr float SERVERS_HEIGHT = 224;
+inline constexpr float FORMATS_HEIGHT = 128;
+// The saved text's frame: its legend row and insets, the text's own height coming on top.
+inline constexpr float SAVING_EXTRA_HEIGHT = 42;
+
+// Draws the figure of that index at the full available width; an index past the last figure
+// draws nothing and takes no room. A figure not built yet draws the frame saying it comes
+// later.
+void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
+
+// The figure's caption texts in the interface language, for the search index; none for an
+// index past the last figure or a figure not built yet.
+std::vector<std::string> captions(std::uint8_t index);
+
+// ---- Open from Server.
+
+// The six step captions: Add, the server, the name and Look up, the pick and Add, the list,
+// the double click.
+std::vector<std::string> server_captions();
+
+// The part of `name` typed at phase p of the typing step: the first ⌈2pc⌉ of its c characters,
+// never more than c, cut between two UTF-8 characters (a byte that is no character's start
+// counts with the one before it). p outside 0…1 (or NaN) is taken as its nearest end.
+std::string typed_prefix(std::string_view name, float p);
+
+// ---- What a save writes.
+
+// A piece of the saved text as the figure colours it.
+enum class SgfTokenKind : std::uint8_t {
+    Punctuation = 0,  // brackets, semicolons, parentheses, line breaks, the closing "…"
+    GameProperty = 1,
+    GameValue = 2,
+    AnalysisProperty = 3,  // AP, CA, MVA, MVN, SBKV, SBKS
+    AnalysisValue = 4,
+    Size = 5,  // the size of a value shown shortened
+};
+
+struct SgfToken {
+    std::string text;
+    SgfTokenKind kind = SgfTokenKind::Punctuation;
+    bool operator==(const SgfToken&) const = default;
+};
+
+// The first four nodes of an SGF text as pieces, each node on its own line, the text ending in
+// "…" after the fourth. A value of more than `limit` characters shows its first `limit`, "…"
+// and its size in bytes; an escaped "]" does not end a value.
+std::vector<SgfToken> sgf_tokens(std::string_view text, std::size_t limit);
+
+// The height the pieces take flowed into lines of `width` (a line break piece starts a new
+// line, a piece that does not fit goes to the next one). UI thread: it measures with the atlas.
+float sgf_text_height(const std::vector<SgfToken>& tokens, float width);
+
+// The SGF text a save of the sample game writes, with the ownership and policy maps or
+// without them.
+std::string saved_sgf(const demo::Demo& demo, bool maps);
+
+// ---- What other programs store.
+
+// One program of the table: its name, the properties holding its analysis, and whether they
+// keep the score and win rate, the candidates, the ownership and the policy.
+struct ProgramRow {
+    std::string_view program;
+    std::string_view properties;
+    std::array<bool, 4> keeps{};
+};
+
+// The four rows: this program, KaTrain, Lizzie and Sabaki.
+std::array<ProgramRow, 4> format_rows();
+
+}  // namespace moriv::app::help::examples::files
