@@ -9,6 +9,7 @@
 #include "help/examples/board.h"
 #include "help/examples/editing.h"
 #include "help/examples/engine_chapter.h"
+#include "help/examples/files.h"
 #include "help/examples/kit.h"
 #include "help/examples/layout.h"
 #include "help/examples/navigate.h"
