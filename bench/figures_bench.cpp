@@ -1,12 +1,17 @@
-// A chapter's figures in one frame of a help page, as a page column of the help window draws
-// them, once the figure store holds their caches: the navigate chapter's seven (each painting
-// the sample game's board and running the real Tree panel, chart, Move Controls row or find
-// bar), the editing chapter's ten (boards, the Tree panel, the Count window's body and the
-// game-information form), the engine chapter's seven (the build list, the install box, the
-// Model and Logs tabs' copies, the KataGo option rows, the failed engine's popover and the
-// update strip) and the Files chapter's (Open from Server playing, the saved text laid out from
-// its cached pieces, the formats table), more than any page of those chapters holds; and the
-// Tree panel's page of the Panels chapter. The target is 2 ms of CPU for the frame.
+// The help book's figures in one frame of a help page, as a page column of the help window
+// draws them, once the figure store holds their caches and states; each bench holds more
+// figures than any page of its chapter (or a chapter's heaviest page), so it bounds every page
+// of it. The navigate chapter's seven (each painting the sample game's board and running the
+// real Tree panel, chart, Move Controls row or find bar); the editing chapter's ten (boards, the
+// Tree panel, the Count window's body and the game-information form); the engine chapter's
+// seven (the build list, the install box, the Model and Logs tabs' copies, the KataGo option
+// rows, the failed engine's popover and the update strip); the Files chapter's (Open from
+// Server playing, the saved text laid out from its cached pieces, the formats table); the
+// settings chapter's six (the mistake scale, the ownership boards and sliders, the tree in
+// four line styles, the ten moving washes, the coordinate boards and the key table); the
+// support chapter's five; the Split and move page's four miniature windows (each laying out
+// the docking library's tree, splitting, docking, joining or swapping on a copy); and the Tree
+// panel's page of the Panels chapter. The target is 2 ms of CPU for the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -21,10 +26,13 @@
 #include "help/examples/engine_chapter.h"
 #include "help/examples/figures.h"
 #include "help/examples/files.h"
+#include "help/examples/layout.h"
 #include "help/examples/navigate.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
+#include "help/examples/settings.h"
 #include "help/examples/store.h"
+#include "help/examples/support.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "settings/settings.h"
@@ -104,10 +112,32 @@ void BM_HelpFrameOfTheFilesFigures(benchmark::State& state) {
     chapter_frames(state, help::examples::Family::Files, help::examples::files::FIGURE_COUNT);
 }
 
+void BM_HelpFrameOfTheSixSettingsFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Settings,
+                   help::examples::settings_figures::FIGURE_COUNT);
+}
+
+void BM_HelpFrameOfTheFiveSupportFigures(benchmark::State& state) {
+    chapter_frames(state, help::examples::Family::Support, help::examples::support::FIGURE_COUNT);
+}
+
+void BM_HelpFrameOfTheSplitAndMovePagesFourFigures(benchmark::State& state) {
+    using help::examples::layout::LayoutFigure;
+    std::vector<help::HelpFigure> figures;
+    for (const LayoutFigure f : {LayoutFigure::SplitCommand, LayoutFigure::CornerDrag,
+                                 LayoutFigure::Join, LayoutFigure::DragModifiers})
+        figures.push_back({static_cast<std::uint8_t>(help::examples::Family::Layout),
+                           static_cast<std::uint8_t>(f)});
+    page_frames(state, figures);
+}
+
 BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheTreePanelPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheFilesFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheSixSettingsFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheFiveSupportFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheSplitAndMovePagesFourFigures)->Unit(benchmark::kMillisecond);
 
 }  // namespace
