@@ -68,17 +68,9 @@ TEST_F(WindowE2e, TheEnginePagesDrawTheirFiguresAndTheInstallFigurePlays) {
     screenshot("engine_install_later");
 
     // Over the figure, above its strip, the picture has changed.
-    const Screen before = load_screen(screenshot_path("engine_install_before"));
-    const Screen after = load_screen(screenshot_path("engine_install_later"));
-    ASSERT_EQ(before.width, after.width);
-    const auto& b = (*pause)["bounds"];
-    const int x0 = static_cast<int>(b[0].get<float>());
-    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
-    int changed = 0;
-    for (int y = std::max(0, y1 - 170); y < y1 && y < after.height; y += 2)
-        for (int x = x0; x < x0 + 600 && x < after.width; x += 2)
-            changed += !near(before.at(x, y), after.at(x, y), 8);
-    EXPECT_GT(changed, 100);
+    EXPECT_GT(
+        figure_pixels_changed("engine_install_before", "engine_install_later", *pause, 170, 600),
+        100);
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

@@ -36,17 +36,8 @@ TEST_F(WindowE2e, TheSplitAndMovePagePlaysItsMiniatureWindows) {
     screenshot("layout_split_later");
 
     // Over the figure, above its strip, the picture has changed.
-    const Screen before = load_screen(screenshot_path("layout_split_before"));
-    const Screen after = load_screen(screenshot_path("layout_split_later"));
-    ASSERT_EQ(before.width, after.width);
-    const auto& b = (*pause)["bounds"];
-    const int x0 = static_cast<int>(b[0].get<float>());
-    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
-    int changed = 0;
-    for (int y = std::max(0, y1 - 260); y < y1 && y < after.height; y += 2)
-        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
-            changed += !near(before.at(x, y), after.at(x, y), 8);
-    EXPECT_GT(changed, 200);
+    EXPECT_GT(figure_pixels_changed("layout_split_before", "layout_split_later", *pause, 260, 500),
+              200);
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

@@ -41,17 +41,9 @@ TEST_F(WindowE2e, TheTreePanelPagePlaysItsStoryAndHasEveryFigure) {
     screenshot("panels_tree_story_variation");
 
     // Over the figure, above its strip, the picture has changed.
-    const Screen before = load_screen(screenshot_path("panels_tree_story_drag"));
-    const Screen after = load_screen(screenshot_path("panels_tree_story_variation"));
-    ASSERT_EQ(before.width, after.width);
-    const auto& b = (*pause)["bounds"];
-    const int x0 = static_cast<int>(b[0].get<float>());
-    const int y1 = static_cast<int>(b[1].get<float>()) - 8;
-    int changed = 0;
-    for (int y = std::max(0, y1 - 280); y < y1 && y < after.height; y += 2)
-        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
-            changed += !near(before.at(x, y), after.at(x, y), 8);
-    EXPECT_GT(changed, 200);
+    EXPECT_GT(figure_pixels_changed("panels_tree_story_drag", "panels_tree_story_variation", *pause,
+                                    280, 500),
+              200);
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

@@ -653,10 +653,13 @@ inline bool near(const std::array<int, 3>& a, const std::array<int, 3>& b, int t
 }
 
 // How many pixels (of every second row and column) differ between two screenshots over the
-// 500 × 220 points of a help figure that end 8 above its play strip's Pause button.
+// `width` × `height` points of a help figure that end 8 above its play strip's Pause button;
+// -1 when the two differ in size.
 inline int figure_pixels_changed(const std::string& before_shot,
                                  const std::string& after_shot,
-                                 const nlohmann::json& pause) {
+                                 const nlohmann::json& pause,
+                                 int height = 220,
+                                 int width = 500) {
     const Screen before = load_screen(screenshot_path(before_shot));
     const Screen after = load_screen(screenshot_path(after_shot));
     if (before.width != after.width || before.height != after.height)
@@ -665,8 +668,8 @@ inline int figure_pixels_changed(const std::string& before_shot,
     const int x0 = static_cast<int>(b[0].get<float>());
     const int y1 = static_cast<int>(b[1].get<float>()) - 8;
     int changed = 0;
-    for (int y = std::max(0, y1 - 220); y < y1 && y < after.height; y += 2)
-        for (int x = x0; x < x0 + 500 && x < after.width; x += 2)
+    for (int y = std::max(0, y1 - height); y < y1 && y < after.height; y += 2)
+        for (int x = x0; x < x0 + width && x < after.width; x += 2)
             changed += !near(before.at(x, y), after.at(x, y), 8);
     return changed;
 }
