@@ -74,6 +74,9 @@ void ask(App& app, FrameIo& io) {
         case windows::QUIT_CANCEL:
             widgets::close_question("quit_unsaved");
             app.quit.state = QuitState::Idle;
+            // Update and restart asked for this close: a staged update still installs when the
+            // program closes, but a later close is the player's own and starts nothing again.
+            app.updates.relaunch = false;
             return;
         case windows::QUIT_DISCARD:
             app.quit.state = QuitState::Closing;

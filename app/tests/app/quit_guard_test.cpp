@@ -38,6 +38,8 @@ TEST_F(QuitGuard, NothingUnsavedClosesAtOnce) {
 
 TEST_F(QuitGuard, UnsavedEditsAskAndEscapeCancels) {
     app_.doc.document.unsaved_edits = true;
+    // The close that Update and restart asks for, cancelled: a later close restarts nothing.
+    app_.updates.relaunch = true;
     FrameIo io = run_frame(true);
     EXPECT_TRUE(io.cancel_close);
     EXPECT_FALSE(io.close_window);
@@ -47,6 +49,7 @@ TEST_F(QuitGuard, UnsavedEditsAskAndEscapeCancels) {
     ui_.press(GLFW_KEY_ESCAPE);
     run_frame();
     EXPECT_EQ(app_.quit.state, QuitState::Idle);
+    EXPECT_FALSE(app_.updates.relaunch);
     EXPECT_FALSE(run_frame().close_window);
 }
 
