@@ -45,14 +45,8 @@ TEST_F(WindowE2e, TheHowAnalysisWorksPagePlaysWhereTheSearchGoes) {
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
 
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "how analysis", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "How analysis works"));
-    keys(win, "Return");
+    ASSERT_TRUE(open_help_by_search(win, dump, "how analysis", "How analysis works"))
+        << read_text(log);
     // The steps follow the program's own clock: the test waits for each step's caption.
     ASSERT_TRUE(find_node(dump, "text", "As soon as a game is open", false, 10s))
         << read_text(dump);

@@ -246,14 +246,7 @@ TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) 
     ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 3", true));
 
     // The search finds the page by its title; Enter opens it.
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "saving", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Saving"));
-    keys(win, "Return");
+    ASSERT_TRUE(open_help_by_search(win, dump, "saving", "Saving")) << read_text(log);
     ASSERT_TRUE(page_shown(dump, "Saving"));
     for (const char* heading : {"Save, Save As and Save Without Analysis", "What a save writes",
                                 "A save you can count on", "Unsaved edits and quitting"}) {

@@ -15,14 +15,9 @@ TEST_F(WindowE2e, TheSplitAndMovePagePlaysItsMiniatureWindows) {
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
 
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "splitting and moving", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Splitting and moving areas"));
-    keys(win, "Return");
+    ASSERT_TRUE(
+        open_help_by_search(win, dump, "splitting and moving", "Splitting and moving areas"))
+        << read_text(log);
     // The split figure's first step, then its next one: the steps follow the program's own
     // clock, so the test waits for the caption rather than for a time.
     const auto first = find_node(dump, "text", "Right-click the board and choose", false, 10s);

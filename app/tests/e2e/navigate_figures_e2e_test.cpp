@@ -52,14 +52,7 @@ TEST_F(WindowE2e, TheUndoPagesFigurePlaysItsEditsAndNoFigureIsLeftToCome) {
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
 
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto search = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(search);
-    click_node(win, *search);
-    type_text(win, "undo and redo", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Undo and redo"));
-    keys(win, "Return");
+    ASSERT_TRUE(open_help_by_search(win, dump, "undo and redo", "Undo and redo")) << read_text(log);
     ASSERT_TRUE(find_node(dump, "text",
                           "Each change is a step: here a move is played, then a mark placed.",
                           false, 20s))

@@ -14,14 +14,7 @@ TEST_F(WindowE2e, TheTreePanelPagePlaysItsStoryAndHasEveryFigure) {
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
 
-    keys(win, "F1");
-    ASSERT_TRUE(dump_node(dump, "window", "Moriv.AI Help")) << read_text(log);
-    const auto field = dump_steady(dump, "text_input", "Search the help");
-    ASSERT_TRUE(field);
-    click_node(win, *field);
-    type_text(win, "tree panel", 30);
-    ASSERT_TRUE(dump_steady(dump, "list_item", "Tree panel"));
-    keys(win, "Return");
+    ASSERT_TRUE(open_help_by_search(win, dump, "tree panel", "Tree panel")) << read_text(log);
     ASSERT_TRUE(find_node(dump, "button", "Reset example", false, 10s)) << read_text(dump);
     EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
 
