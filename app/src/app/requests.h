@@ -1,6 +1,6 @@
 #pragma once
 // What commands do to the application as a whole (their rows' App handlers call these, in
-// input/commands.cpp), and the batch's board context: the branch clipboard and Copy SGF,
+// app/input/commands.cpp), and the batch's board context: the branch clipboard and Copy SGF,
 // analysis stops, dead stones, findings, tools and modes, the layout history, zoom and the
 // windows.
 //

@@ -1,6 +1,6 @@
 #pragma once
 // Running one command against an ActionContext through its row's board handler
-// (input/commands.h), and what those handlers walk and edit: the navigation steps, undo and
+// (app/input/commands.h), and what those handlers walk and edit: the navigation steps, undo and
 // redo by step number, and the edit operations the board, the engine control and the panels
 // share: playing a move or a line, applying an edit, dead stones, the count and the result.
 //
