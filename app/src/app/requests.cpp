@@ -7,7 +7,6 @@
 
 #include <imgui.h>
 
-#include "moriv/base/log.h"
 #include "moriv/docking/ops.h"
 #include "moriv/docking/tree.h"
 #include "moriv/game/board.h"
@@ -53,120 +52,11 @@ namespace moriv::app::requests {
 namespace {
 
 namespace dk = moriv::docking;
-using input::RequestKind;
 using input::actions::Action;
-
-constexpr std::string_view LOG_TARGET = "moriv_app::app::input";
-
-// Help › Check for Updates…: the check thread wakes and the answer is shown even when it
-// finds nothing. A run without the thread (no download server) says so.
-void check_for_updates(App& app) {
-    if (!app.work || !app.work->update_check) {
-        app.shell.notices.note(i18n::tr("updates-no-server"));
-        return;
-    }
-    app.updates.asked_from_menu = true;
-    app.work->update_check->control().wake();
-}
 
 void end_analysis_mode(App& app) {
     review::stop_all(app.doc.review());
     analysis_modes::reset_mode_state(app);
-}
-
-void toggle_autoplay(App& app) {
-    CommandState& cs = app.commands;
-    if (cs.autoplay_deadline) {
-        cs.autoplay_deadline.reset();
-    } else {
-        cs.autoplay_deadline = std::chrono::steady_clock::now();
-    }
-    cs.autoplay_last_step.reset();
-}
-
-void play_as(App& app, game::Color colour) {
-    set_guess_mode(app, false);
-    CommandState& cs = app.commands;
-    if (cs.play.colour == colour) {
-        stop_playing(app);
-        return;
-    }
-    start_playing(app, colour, app.doc.current);
-    cs.tool = Action::ToolPlay;
-    cs.autoplay_deadline.reset();
-    end_analysis_mode(app);
-}
-
-void tree_step(App& app, bool forward) {
-    if (auto n = input::actions::branch_step(app.doc.game(), app.doc.current, forward))
-        engine::go_to_node(app, *n);
-}
-
-void area_operation(App& app, std::int32_t op) {
-    const auto command = dk::area_command(static_cast<std::uint8_t>(op));
-    if (!command)
-        return;
-    if (*command == dk::AreaCommand::FocusMode)
-        focus_board_area(app);
-    // The standard layout of the chosen level, not the docking library's own default.
-    if (*command == dk::AreaCommand::ResetLayout) {
-        experience::reset_layout(app);
-        return;
-    }
-    dock_host::AppDockHost host(app);
-    dk::Dock dock = dock_host::dock_of(app, host);
-    dk::ops::apply_command(dock, *command);
-}
-
-void zoom(App& app, int step) {
-    float& scale = app.shell.settings.display.interface_scale;
-    scale = zoomed(scale, step);
-}
-
-// Closes the window in front: the pop-out window that has the focus (its OS window's, or
-// for pop-outs drawn inside the main window the most recently focused one), else the first
-// open window of the requests' own. A pop-out closes as one step of the layout history.
-void close_front_window(App& app) {
-    if (windows::frame::Viewports* own = windows::frame::viewports()) {
-        for (const dk::PopoutWindow& p : app.docking.popouts) {
-            if (!own->focused(dock_host::popout_viewport_id(p.number)))
-                continue;
-            const std::uint64_t number = p.number;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            dock_host::close_popout(dock, number);
-            return;
-        }
-    } else {
-        for (const dk::Window& w : app.docking.ui.focus_order) {
-            if (!w)
-                break;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            if (dk::ops::find_popout(dock, *w) != nullptr) {
-                dock_host::close_popout(dock, *w);
-                return;
-            }
-        }
-    }
-    // Then the auxiliary windows drawn through the window frame: the focused separate one,
-    // else the frontmost embedded one (each closes in the next frame).
-    if (windows::frame::close_focused())
-        return;
-    if (!windows::frame::windows_drawn().empty()) {
-        windows::frame::close_frontmost();
-        return;
-    }
-    WindowFlags& w = app.commands.windows;
-    for (bool* flag :
-         {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help, &w.shortcuts,
-          &app.translation.window.open, &w.logs, &w.credits, &w.report_bug, &w.suggestion,
-          &w.new_game, &w.open_from_server, &w.open_from_url}) {
-        if (*flag) {
-            *flag = false;
-            return;
-        }
-    }
 }
 
 }  // namespace
@@ -338,14 +228,6 @@ void step_finding(App& app, bool forward) {
         engine::go_to_node(app, *n);
 }
 
-std::optional<Action> tool_of_action(Action action) {
-    const auto v = static_cast<std::uint8_t>(action);
-    if (v >= static_cast<std::uint8_t>(Action::ToolPlay) &&
-        v <= static_cast<std::uint8_t>(Action::ToolScore))
-        return action;
-    return std::nullopt;
-}
-
 void select_tool(App& app, Action tool) {
     CommandState& cs = app.commands;
     if (tool == Action::ToolScore) {
@@ -427,204 +309,148 @@ void focus_board_area(App& app) {
     }
 }
 
-void run_request(App& app, const input::AppRequest& r) {
-    WindowFlags& w = app.commands.windows;
-    switch (r.kind) {
-        case RequestKind::NewGame:
-            windows::game_windows::open_new_game(app);
-            return;
-        case RequestKind::Open:
-            input::open_file(app, file_browser::BrowserKind::Record);
-            return;
-        case RequestKind::OpenFromServer:
-            windows::open_from_server_window::open(app);
-            return;
-        case RequestKind::OpenFromUrl:
-            windows::open_from_url::open(app.open_from_url, w.open_from_url);
-            return;
-        case RequestKind::Save:
-            input::save(app);
-            return;
-        case RequestKind::SaveAs:
-            input::save_as(app);
-            return;
-        case RequestKind::SaveWithoutAnalysis:
-            input::save_without_analysis(app);
-            return;
-        case RequestKind::CopySgf:
-            copy_sgf(app);
-            return;
-        case RequestKind::Deeper:
-            analysis_modes::select_mode(app, AnalysisMode::Deeper);
-            return;
-        case RequestKind::Equalize:
-            analysis_modes::select_mode(app, AnalysisMode::Equalize);
-            return;
-        case RequestKind::Sweep:
-            analysis_modes::select_mode(app, AnalysisMode::Sweep);
-            return;
-        case RequestKind::Alternatives:
-            analysis_modes::select_mode(app, AnalysisMode::Alternatives);
-            return;
-        case RequestKind::RegionTool:
-            start_region_tool(app, Action::Region);
-            return;
-        case RequestKind::ExcludeRegionTool:
-            start_region_tool(app, Action::ExcludeRegion);
-            return;
-        case RequestKind::StopAll:
-            stop_all(app);
-            training::stop_all(app);
-            return;
-        case RequestKind::NextFinding:
-            step_finding(app, true);
-            return;
-        case RequestKind::PrevFinding:
-            step_finding(app, false);
-            return;
-        case RequestKind::VerifyFindings:
-            analysis_modes::verify_findings(app);
-            return;
-        case RequestKind::ToggleAutoplay:
-            toggle_autoplay(app);
-            return;
-        case RequestKind::ToggleGuessMode:
-            stop_playing(app);
-            set_guess_mode(app, !app.commands.guess.on);
-            return;
-        case RequestKind::AnalysisMode:
-            stop_playing(app);
-            set_guess_mode(app, false);
-            return;
-        case RequestKind::PlayAs:
-            play_as(app, r.arg == 1 ? game::Color::White : game::Color::Black);
-            return;
-        case RequestKind::ShowSettings:
-            w.settings = !w.settings;
-            return;
-        case RequestKind::EngineSetup:
-            // The window opens again at the tab it was left on.
-            if (w.engine_setup)
-                w.engine_setup = false;
-            else
-                engine_status_ui::open_engine_window(
-                    app, static_cast<engine_status_ui::EngineTab>(w.engine_setup_tab));
-            return;
-        case RequestKind::GameInfo:
-            windows::game_windows::open_game_info(app);
-            return;
-        case RequestKind::Reanalyze:
-            windows::game_windows::open_reanalyze(app);
-            return;
-        case RequestKind::RecomputeAnalysis:
-            if (app.doc.review().analyses.empty()) {
-                analysis_modes::restart_analysis(app);
-            } else {
-                // Analysis would be thrown away: "Discard all analysis?" asks first.
-                w.recompute_question = true;
-            }
-            return;
-        case RequestKind::Help:
-            help::toggle(app.help, w.help);
-            return;
-        case RequestKind::Shortcuts:
-            w.shortcuts = !w.shortcuts;
-            return;
-        case RequestKind::Translate:
-            translate::toggle_window(app);
-            return;
-        case RequestKind::Logs:
-            w.logs = !w.logs;
-            return;
-        case RequestKind::Credits:
-            w.credits = !w.credits;
-            return;
-        case RequestKind::CheckForUpdates:
-            w.updates_asked = true;
-            check_for_updates(app);
-            return;
-        case RequestKind::About:
-            // About is the Credits window, which names the version.
-            w.credits = true;
-            return;
-        case RequestKind::ReportBug:
-            w.report_bug = !w.report_bug;
-            return;
-        case RequestKind::MakeSuggestion:
-            w.suggestion = !w.suggestion;
-            return;
-        case RequestKind::SaveLayout:
-            windows::layouts::open(app);
-            return;
-        case RequestKind::ImportLayout:
-            windows::layouts::import_command(app);
-            return;
-        case RequestKind::ExportLayout:
-            windows::layouts::export_command(app);
-            return;
-        case RequestKind::Zoom:
-            zoom(app, r.arg);
-            return;
-        case RequestKind::Search:
-            search::open_bar(app);
-            return;
-        case RequestKind::SearchNext:
-            search::find_next(app, 1);
-            return;
-        case RequestKind::SearchPrev:
-            search::find_next(app, -1);
-            return;
-        case RequestKind::Quit:
-            quit_guard::request_quit(app.quit);
-            return;
-        case RequestKind::CloseWindow:
-            app.commands.close_window_request = true;
-            close_front_window(app);
-            return;
-        case RequestKind::FullScreen:
-            app.commands.fullscreen_request = true;
-            return;
-        case RequestKind::StandardLayout: {
-            const auto level = static_cast<std::size_t>(std::clamp(r.arg, 0, 2));
-            experience::request_switch(app, experience::LEVELS[level]);
+void check_for_updates(App& app) {
+    app.commands.windows.updates_asked = true;
+    if (!app.work || !app.work->update_check) {
+        app.shell.notices.note(i18n::tr("updates-no-server"));
+        return;
+    }
+    app.updates.asked_from_menu = true;
+    app.work->update_check->control().wake();
+}
+
+void toggle_autoplay(App& app) {
+    CommandState& cs = app.commands;
+    if (cs.autoplay_deadline) {
+        cs.autoplay_deadline.reset();
+    } else {
+        cs.autoplay_deadline = std::chrono::steady_clock::now();
+    }
+    cs.autoplay_last_step.reset();
+}
+
+void play_as(App& app, game::Color colour) {
+    set_guess_mode(app, false);
+    CommandState& cs = app.commands;
+    if (cs.play.colour == colour) {
+        stop_playing(app);
+        return;
+    }
+    start_playing(app, colour, app.doc.current);
+    cs.tool = Action::ToolPlay;
+    cs.autoplay_deadline.reset();
+    end_analysis_mode(app);
+}
+
+void tree_step(App& app, bool forward) {
+    if (auto n = input::actions::branch_step(app.doc.game(), app.doc.current, forward))
+        engine::go_to_node(app, *n);
+}
+
+void area_operation(App& app, dk::AreaCommand command) {
+    if (command == dk::AreaCommand::FocusMode)
+        focus_board_area(app);
+    // The standard layout of the chosen level, not the docking library's own default.
+    if (command == dk::AreaCommand::ResetLayout) {
+        experience::reset_layout(app);
+        return;
+    }
+    dock_host::AppDockHost host(app);
+    dk::Dock dock = dock_host::dock_of(app, host);
+    dk::ops::apply_command(dock, command);
+}
+
+void zoom(App& app, int step) {
+    float& scale = app.shell.settings.display.interface_scale;
+    scale = zoomed(scale, step);
+}
+
+void close_window(App& app) {
+    app.commands.close_window_request = true;
+    if (windows::frame::Viewports* own = windows::frame::viewports()) {
+        for (const dk::PopoutWindow& p : app.docking.popouts) {
+            if (!own->focused(dock_host::popout_viewport_id(p.number)))
+                continue;
+            const std::uint64_t number = p.number;
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dock_host::close_popout(dock, number);
             return;
         }
-        case RequestKind::SelectTool:
-            if (auto tool = tool_of_action(static_cast<Action>(r.arg))) {
-                select_tool(app, *tool);
-                app.board_input.region_drag.reset();
+    } else {
+        for (const dk::Window& w : app.docking.ui.focus_order) {
+            if (!w)
+                break;
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            if (dk::ops::find_popout(dock, *w) != nullptr) {
+                dock_host::close_popout(dock, *w);
+                return;
             }
-            return;
-        case RequestKind::TreeUp:
-            tree_step(app, false);
-            return;
-        case RequestKind::TreeDown:
-            tree_step(app, true);
-            return;
-        case RequestKind::CutBranch:
-            copy_branch(app);
-            cut_branch(app);
-            return;
-        case RequestKind::CopyBranch:
-            copy_branch(app);
-            return;
-        case RequestKind::PasteBranch:
-            paste_branch(app);
-            return;
-        case RequestKind::AutoMarkDead:
-            auto_mark_dead(app);
-            return;
-        case RequestKind::AreaOperation:
-            area_operation(app, r.arg);
-            return;
-        case RequestKind::LayoutUndo:
-            layout_undo(app);
-            return;
-        case RequestKind::LayoutRedo:
-            layout_redo(app);
-            return;
+        }
     }
-    moriv::log::warn(LOG_TARGET, "request of an unknown kind ignored");
+    // Then the auxiliary windows drawn through the window frame: the focused separate one,
+    // else the frontmost embedded one (each closes in the next frame).
+    if (windows::frame::close_focused())
+        return;
+    if (!windows::frame::windows_drawn().empty()) {
+        windows::frame::close_frontmost();
+        return;
+    }
+    WindowFlags& w = app.commands.windows;
+    for (bool* flag :
+         {&w.settings, &w.engine_setup, &w.game_info, &w.reanalyze, &w.help, &w.shortcuts,
+          &app.translation.window.open, &w.logs, &w.credits, &w.report_bug, &w.suggestion,
+          &w.new_game, &w.open_from_server, &w.open_from_url}) {
+        if (*flag) {
+            *flag = false;
+            return;
+        }
+    }
+}
+
+void stop_all_work(App& app) {
+    stop_all(app);
+    training::stop_all(app);
+}
+
+void toggle_guess_mode(App& app) {
+    stop_playing(app);
+    set_guess_mode(app, !app.commands.guess.on);
+}
+
+void back_to_analysis(App& app) {
+    stop_playing(app);
+    set_guess_mode(app, false);
+}
+
+void toggle_engine_setup(App& app) {
+    WindowFlags& w = app.commands.windows;
+    // The window opens again at the tab it was left on.
+    if (w.engine_setup)
+        w.engine_setup = false;
+    else
+        engine_status_ui::open_engine_window(
+            app, static_cast<engine_status_ui::EngineTab>(w.engine_setup_tab));
+}
+
+void recompute_analysis(App& app) {
+    if (app.doc.review().analyses.empty()) {
+        analysis_modes::restart_analysis(app);
+    } else {
+        // Analysis would be thrown away: "Discard all analysis?" asks first.
+        app.commands.windows.recompute_question = true;
+    }
+}
+
+void choose_tool(App& app, Action tool) {
+    select_tool(app, tool);
+    app.board_input.region_drag.reset();
+}
+
+void copy_and_cut_branch(App& app) {
+    copy_branch(app);
+    cut_branch(app);
 }
 
 }  // namespace moriv::app::requests

@@ -1,7 +1,8 @@
 #pragma once
-// Running what commands ask of the application as a whole (AppRequest), and the handlers
-// behind the requests: the branch clipboard and Copy SGF, analysis stops, dead stones,
-// findings, tools and modes, the layout history, zoom and the window requests.
+// What commands do to the application as a whole (their rows' App handlers call these, in
+// app/input/commands.cpp), and the batch's board context: the branch clipboard and Copy SGF,
+// analysis stops, dead stones, findings, tools and modes, the layout history, zoom and the
+// windows.
 //
 // Windows and dialogs this build does not draw yet still get their open flag in
 // CommandState::windows, and the user is told in a notice that the window is not there yet.
@@ -17,10 +18,13 @@
 
 #include "board/action_context.h"
 #include "input/actions.h"
-#include "input/requests.h"
 
 namespace moriv::app {
 struct App;
+}
+
+namespace moriv::docking {
+enum class AreaCommand : std::uint8_t;
 }
 
 namespace moriv::app::requests {
@@ -49,9 +53,6 @@ public:
 // with a history of its own).
 void link_histories(App& app);
 
-// Runs one request to its end, or hands it to a window or a background task.
-void run_request(App& app, const input::AppRequest& request);
-
 // The least search on a position whose ownership marks its dead stones.
 inline constexpr std::uint32_t DEAD_STONE_MIN_VISITS = 40;
 
@@ -64,6 +65,8 @@ std::optional<std::vector<game::Point>> node_territory(const App& app, game::Nod
 void copy_branch(App& app);
 // Deletes the current node's branch (Cut Branch copies it first).
 void cut_branch(App& app);
+// Cut Branch: copies the branch, then deletes it.
+void copy_and_cut_branch(App& app);
 // Starts the "copy" task: the whole record with its analysis, as a save writes it.
 void copy_sgf(App& app);
 // The "copy" task's answer: the text goes to the clipboard, a failure becomes a warning.
@@ -78,29 +81,58 @@ void paste_sgf(App& app);
 void mark_dead_stones(App& app, game::NodeKey node, std::vector<game::Point> points);
 
 void stop_all(App& app);
+// Stop All: the analysis and the training drills.
+void stop_all_work(App& app);
 void auto_mark_dead(App& app);
 // The node before the next (forward) or previous finding along the line: where the losing
 // move is about to be played.
 std::optional<game::NodeKey> step_to_finding(const App& app, bool forward);
 void step_finding(App& app, bool forward);
 
-// The tool a tool command selects (its own value); none for any other command.
-std::optional<input::actions::Action> tool_of_action(input::actions::Action action);
 // Score while another tool is in hand remembers it; Score again gives it back.
 void select_tool(App& app, input::actions::Action tool);
+// A tool command: the tool, and any region drag half made is dropped.
+void choose_tool(App& app, input::actions::Action tool);
 // Region or ExcludeRegion; the same again puts the Play tool back.
 void start_region_tool(App& app, input::actions::Action tool);
 
 void set_guess_mode(App& app, bool on);
 void stop_playing(App& app);
 void start_playing(App& app, game::Color colour, game::NodeKey node);
+// Guess mode on or off; a game against the engine ends.
+void toggle_guess_mode(App& app);
+// Analysis mode: neither guessing nor playing the engine.
+void back_to_analysis(App& app);
+// Play as White or Black against the engine; the same side again stops the game.
+void play_as(App& app, game::Color colour);
+// Autoplay on or off.
+void toggle_autoplay(App& app);
+// To the previous (forward false) or next variation at the nearest fork.
+void tree_step(App& app, bool forward);
 
 void layout_undo(App& app);
 void layout_redo(App& app);
 // Makes the first board area of the main window the focused one when the focus is elsewhere.
 void focus_board_area(App& app);
 
-// The interface zoom after a Zoom request: +1, -1, or 0 for 100%.
+// A layout command on the focused area or the whole layout, as one layout history step.
+void area_operation(App& app, moriv::docking::AreaCommand command);
+
+// The interface zoom after a zoom step: +1, -1, or 0 for 100%.
 float zoomed(float scale, int step);
+void zoom(App& app, int step);
+
+// Help › Check for Updates…: the check thread wakes and the answer is shown even when it
+// finds nothing. A run without the thread (no download server) says so.
+void check_for_updates(App& app);
+// Opens the engine window at the tab it was left on, or closes it.
+void toggle_engine_setup(App& app);
+// Recompute Analysis: at once, or after "Discard all analysis?" when there is analysis to lose.
+void recompute_analysis(App& app);
+
+// Closes the window in front: the pop-out window that has the focus (its OS window's, or
+// for pop-outs drawn inside the main window the most recently focused one), else the first
+// open window of the requests' own. A pop-out closes as one step of the layout history.
+void close_window(App& app);
 
 }  // namespace moriv::app::requests

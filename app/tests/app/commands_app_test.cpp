@@ -485,7 +485,7 @@ TEST_F(Commands, ZoomMovesInStepsOfFiveHundredthsWithinItsBounds) {
           Case{1.02F, Action::ZoomIn, 1.05F}, Case{2.4F, Action::ActualSize, 1.0F}}) {
         SCOPED_TRACE(c.from);
         app->shell.settings.display.interface_scale = c.from;
-        requests::run_request(*app, *input::actions::request_of(c.action));
+        input::command(c.action).on_app(*app);
         EXPECT_NEAR(app->shell.settings.display.interface_scale, c.to, 1e-6);
     }
     // A scale that is not a number zooms from 100%.
@@ -515,18 +515,32 @@ TEST_F(Commands, ToolsRegionToolsAndTheCountTool) {
 TEST_F(Commands, ModesOfPlayAndGuessing) {
     auto app = make_app();
     // The engine is not ready here; the requests themselves are what is tested.
-    requests::run_request(*app, {input::RequestKind::PlayAs, 1});
+    requests::play_as(*app, game::Color::White);
     EXPECT_EQ(app->commands.play.colour, game::Color::White);
     app->commands.guess.on = true;
-    requests::run_request(*app, {input::RequestKind::AnalysisMode});
+    requests::back_to_analysis(*app);
     EXPECT_FALSE(app->commands.play.colour);
     EXPECT_FALSE(app->commands.guess.on);
-    requests::run_request(*app, {input::RequestKind::PlayAs, 0});
-    requests::run_request(*app, {input::RequestKind::PlayAs, 0});
+    requests::play_as(*app, game::Color::Black);
+    requests::play_as(*app, game::Color::Black);
     EXPECT_FALSE(app->commands.play.colour);
-    requests::run_request(*app, {input::RequestKind::ToggleGuessMode});
+    requests::toggle_guess_mode(*app);
     EXPECT_TRUE(app->commands.guess.on);
     EXPECT_EQ(app->commands.tool, Action::ToolPlay);
+}
+
+// The board handlers of one batch run first, against one context; the App's (Copy Branch)
+// run once the batch has moved the application, wherever they stood in it.
+TEST_F(Commands, AppHandlersRunAfterTheBatchsBoardHandlers) {
+    auto app = make_app();
+    engine::go_to_node(*app, app->doc.game().root());
+    ImGui::SetClipboardText("");
+    input::run_commands(*app, {Action::GoEnd, Action::CopySubtree, Action::StepBack});
+    EXPECT_EQ(app->doc.current, at_move(*app, 6));
+    const std::string copied = ImGui::GetClipboardText();
+    EXPECT_NE(copied.find("W[cn]"), std::string::npos);
+    EXPECT_NE(copied.find("B[jp]"), std::string::npos);
+    EXPECT_EQ(copied.find("B[fq]"), std::string::npos);
 }
 
 TEST_F(Commands, TheBranchClipboardCopiesCutsAndPastes) {
@@ -765,11 +779,11 @@ TEST_F(Commands, FixedSizeTellsASplitWithoutAFixedHalfFromNoSplit) {
 TEST_F(Commands, RecomputeAnalysisAsksFirstOnlyWhenThereIsAnalysisToLose) {
     auto app = make_app();
     const std::uint64_t before = app->doc.change_counter;
-    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    requests::recompute_analysis(*app);
     EXPECT_FALSE(app->commands.windows.recompute_question);
     EXPECT_GT(app->doc.change_counter, before);
     review::analysis_entry(app->doc.review().analyses, app->doc.current).root = review::RootInfo{};
-    requests::run_request(*app, {input::RequestKind::RecomputeAnalysis});
+    requests::recompute_analysis(*app);
     EXPECT_TRUE(app->commands.windows.recompute_question);
     EXPECT_FALSE(app->doc.review().analyses.empty());
 }

@@ -10,6 +10,7 @@
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
 
+#include "app/input/commands.h"
 #include "i18n/i18n.h"
 #include "notices.h"
 
@@ -55,9 +56,9 @@ struct Fixture {
     }
 
     // Runs the commands in one context and keeps where it ended.
-    std::vector<std::optional<AppRequest>> run(std::initializer_list<Action> list) {
+    std::vector<actions::BoardResult> run(std::initializer_list<Action> list) {
         ActionContext c = ctx();
-        std::vector<std::optional<AppRequest>> out;
+        std::vector<actions::BoardResult> out;
         for (const Action a : list)
             out.push_back(actions::perform(a, c));
         cursor_ = c.cursor;
@@ -208,16 +209,16 @@ TEST(Perform, UndoAndRedoTakeTheNewerStepOfTheTwoHistories) {
     ASSERT_EQ(f.history.undo.back().sequence, 7u);
     // A layout change numbered 8 is newer: Undo asks the layout history.
     f.layout_undo = 8;
-    EXPECT_EQ(f.run({Action::Undo})[0], (AppRequest{RequestKind::LayoutUndo}));
+    EXPECT_EQ(f.run({Action::Undo})[0], actions::BoardResult::ToApp);
     // With the layout history empty, Undo takes back the game edit.
     f.layout_undo.reset();
     f.layout_redo = 8;
-    EXPECT_EQ(f.run({Action::Undo})[0], std::nullopt);
+    EXPECT_EQ(f.run({Action::Undo})[0], actions::BoardResult::Done);
     EXPECT_TRUE(f.history.undo.empty());
     // Redo after undoing 8 and then 7: the record step (7) goes first, then the layout's.
-    EXPECT_EQ(f.run({Action::Redo})[0], std::nullopt);
+    EXPECT_EQ(f.run({Action::Redo})[0], actions::BoardResult::Done);
     EXPECT_EQ(f.history.undo.size(), 1u);
-    EXPECT_EQ(f.run({Action::Redo})[0], (AppRequest{RequestKind::LayoutRedo}));
+    EXPECT_EQ(f.run({Action::Redo})[0], actions::BoardResult::ToApp);
 }
 
 TEST(Perform, RecordEditsKeepTheirBookkeepingAndRefusals) {
@@ -344,24 +345,70 @@ TEST(Perform, HandicapBonusFollowsTheRules) {
     }
 }
 
-TEST(Perform, EveryCommandThatAsksTheApplicationNamesItsRequest) {
-    EXPECT_EQ(actions::request_of(Action::PlayAsWhite), (AppRequest{RequestKind::PlayAs, 1}));
-    EXPECT_EQ(actions::request_of(Action::LayoutDeveloper),
-              (AppRequest{RequestKind::StandardLayout, 2}));
-    EXPECT_EQ(actions::request_of(Action::ToolScore),
-              (AppRequest{RequestKind::SelectTool, static_cast<std::int32_t>(Action::ToolScore)}));
-    EXPECT_EQ(actions::request_of(Action::ResetLayout),
-              (AppRequest{RequestKind::AreaOperation, 12}));
-    EXPECT_EQ(actions::request_of(Action::ZoomOut), (AppRequest{RequestKind::Zoom, -1}));
-    // Every kind is made by some command.
-    std::set<RequestKind> kinds;
+// Each command's row holds its handler: the commands below act on the board area's record
+// and view alone and run here without an App; every other command is the App's, runs after
+// the batch and leaves the context untouched. Undo and Redo have both.
+TEST(Perform, EveryCommandHasOneHandlerAndTheBoardOnesRunWithoutAnApp) {
+    const std::set<Action> board = {
+        Action::StepForward,
+        Action::StepBack,
+        Action::StepForward10,
+        Action::StepBack10,
+        Action::GoStart,
+        Action::GoEnd,
+        Action::NextSibling,
+        Action::PrevSibling,
+        Action::PrevFork,
+        Action::NextFork,
+        Action::NextComment,
+        Action::PrevComment,
+        Action::ReturnToMainLine,
+        Action::ToggleCandidates,
+        Action::ToggleOwnership,
+        Action::TogglePolicy,
+        Action::ToggleEvalDots,
+        Action::ToggleDeathMarks,
+        Action::ToggleMoveNumbers,
+        Action::ToggleCoordinates,
+        Action::ClearRegions,
+        Action::Undo,
+        Action::Redo,
+        Action::ClearMarks,
+        Action::ClearDrawings,
+        Action::Pass,
+        Action::ToggleVariationLetters,
+        Action::DeleteNode,
+        Action::PruneSiblings,
+        Action::PromoteToMain,
+        Action::ClearDead,
+        Action::SetResult,
+        Action::RotateView,
+        Action::FlipView,
+        Action::ResetView,
+    };
+    const std::set<Action> both = {Action::Undo, Action::Redo};
     for (const Action a : actions::all()) {
-        if (auto r = actions::request_of(a))
-            kinds.insert(r->kind);
+        SCOPED_TRACE(actions::id(a));
+        const Command& row = command(a);
+        ASSERT_EQ(row.action, a);
+        EXPECT_EQ(row.on_board != nullptr, board.contains(a));
+        EXPECT_EQ(row.on_app != nullptr, !board.contains(a) || both.contains(a));
+        Fixture f(BRANCHES);
+        f.cursor_ = f.at_move(2);
+        const board::ViewOptions view = f.view;
+        const actions::BoardResult result = f.run({a})[0];
+        if (board.contains(a)) {
+            EXPECT_EQ(result, actions::BoardResult::Done);
+            continue;
+        }
+        // The App's commands wait for the batch's end with the board as it was.
+        EXPECT_EQ(result, actions::BoardResult::ToApp);
+        EXPECT_EQ(f.cursor_, f.at_move(2));
+        EXPECT_EQ(f.view, view);
+        EXPECT_TRUE(f.history.undo.empty());
+        EXPECT_EQ(f.changes, 0u);
+        EXPECT_TRUE(f.notices.items().empty());
     }
-    kinds.insert(RequestKind::LayoutUndo);
-    kinds.insert(RequestKind::LayoutRedo);
-    EXPECT_EQ(kinds.size(), REQUEST_KIND_COUNT);
 }
 
 }  // namespace

@@ -272,7 +272,7 @@ TEST(CheckForUpdatesCommand, WakesTheCheckOrSaysThereIsNoServer) {
         auto app = testing::fresh_app(dir);
         ASSERT_TRUE(app);
         EXPECT_EQ(app->work->update_check, nullptr);
-        requests::run_request(*app, {input::RequestKind::CheckForUpdates});
+        requests::check_for_updates(*app);
         EXPECT_TRUE(
             has(*app, "This build has no download server, so it cannot check for updates."));
         fs::remove_all(dir);
@@ -293,7 +293,7 @@ TEST(CheckForUpdatesCommand, WakesTheCheckOrSaysThereIsNoServer) {
     auto app = testing::fresh_app(dir);
     ASSERT_TRUE(app);
     ASSERT_NE(app->work->update_check, nullptr);
-    requests::run_request(*app, {input::RequestKind::CheckForUpdates});
+    requests::check_for_updates(*app);
     EXPECT_TRUE(app->updates.asked_from_menu);
     EXPECT_TRUE(testing::poll_until([&] { return !app->updates.asked_from_menu; },
                                     [&] { events::drain(*app); }));

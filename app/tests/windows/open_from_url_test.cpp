@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/links.h"
 #include "app/requests.h"
 #include "app/startup.h"
-#include "input/requests.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/record_server.h"
@@ -156,7 +156,7 @@ protected:
     }
 
     void open_window() {
-        requests::run_request(*app_, input::AppRequest{input::RequestKind::OpenFromUrl});
+        input::command(input::actions::Action::OpenFromUrl).on_app(*app_);
         frames(2);
     }
 

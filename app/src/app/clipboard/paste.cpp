@@ -23,7 +23,6 @@
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
-#include "input/requests.h"
 #include "runtime.h"
 #include "windows/open_from_url/window.h"
 

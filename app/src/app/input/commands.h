@@ -1,12 +1,13 @@
 #pragma once
-// Running commands: one row per command (when it can run, and the menu it sits in), the
-// frame's command runner, and the key chords pressed this frame.
+// Running commands: one row per command (when it can run, the menu it sits in and what it
+// does), the frame's command runner, and the key chords pressed this frame.
 //
 // Thread contract: UI thread only.
 #include <span>
 #include <vector>
 
 #include "app/availability.h"
+#include "app/input/perform.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "input/menus.h"
@@ -19,13 +20,23 @@ struct KeyPress;
 
 namespace moriv::app::input {
 
+// What a command does on the board area's record and view alone, against the batch's one
+// action context; no App is needed, so it runs headless.
+using BoardHandler = actions::BoardResult (*)(ActionContext& ctx);
+// What a command does to the application as a whole. The runner keeps it until the batch's
+// action context is finished (the board is then the App's again) and runs it after.
+using AppHandler = void (*)(App& app);
+
 // One command's row: when it can run (past the engine rule that availability applies to
-// every command first) and the menu that lists it. What the command does is
-// actions::perform's, and the requests it makes are run by requests::run_request.
+// every command first), the menu that lists it, and its handler: a board handler or an App
+// handler. Undo and Redo have both: the board one takes back the record's step, or answers
+// ToApp when the layout history's step is the newer and the App one takes that back.
 struct Command {
     actions::Action action;
     bool (*available)(const availability::CommandContext& ctx);
     menus::Menu menu;
+    BoardHandler on_board = nullptr;
+    AppHandler on_app = nullptr;
 };
 
 // The rows in the order of Action: row i is command i.
@@ -36,9 +47,10 @@ const Command& command(actions::Action action);
 bool available(const App& app, actions::Action action);
 
 // The frame's command runner: commands that need a ready engine are skipped while it is not
-// ready unless they are on; the others run in order against one action context of the
-// current board, the application then moves to the context's node once, and the requests the
-// commands made run in order. Commands a menu would grey still run here (and do nothing
+// ready unless they are on; the others' board handlers run in order against one action
+// context of the current board, the application then moves to the context's node once, and
+// the App handlers of the commands that have one (or whose board handler handed on) run in
+// order. Commands a menu would grey still run here (and do nothing
 // where there is nothing to do).
 void run_commands(App& app, const std::vector<actions::Action>& queue);
 

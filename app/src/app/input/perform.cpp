@@ -6,58 +6,12 @@
 #include "moriv/game/board.h"
 #include "moriv/game/node_properties.h"
 
+#include "app/input/commands.h"
 #include "i18n/i18n.h"
 #include "notices.h"
 
 namespace moriv::app::input::actions {
 namespace {
-
-void move_to(ActionContext& ctx, std::optional<game::NodeKey> node) {
-    if (node)
-        ctx.cursor = *node;
-}
-
-std::optional<game::NodeKey> forward_step(const ActionContext& ctx) {
-    if (ctx.preferred_child) {
-        if (auto n = ctx.game.step_toward(ctx.cursor, *ctx.preferred_child))
-            return n;
-    }
-    return ctx.game.first_child(ctx.cursor);
-}
-
-std::optional<game::NodeKey> next_fork(const ActionContext& ctx) {
-    auto at = forward_step(ctx);
-    while (at) {
-        if (ctx.game.entry(*at).children().size() >= 2)
-            return at;
-        at = ctx.game.first_child(*at);
-    }
-    return std::nullopt;
-}
-
-std::optional<game::NodeKey> previous_fork(const game::Game& game, game::NodeKey node) {
-    for (auto at = game.parent(node); at; at = game.parent(*at)) {
-        if (game.entry(*at).children().size() >= 2)
-            return at;
-    }
-    return std::nullopt;
-}
-
-std::optional<game::NodeKey> next_comment(const game::Game& game, game::NodeKey node) {
-    for (auto at = game.first_child(node); at; at = game.first_child(*at)) {
-        if (game::comment_of(game.entry(*at)))
-            return at;
-    }
-    return std::nullopt;
-}
-
-std::optional<game::NodeKey> previous_comment(const game::Game& game, game::NodeKey node) {
-    for (auto at = game.parent(node); at; at = game.parent(*at)) {
-        if (game::comment_of(game.entry(*at)))
-            return at;
-    }
-    return std::nullopt;
-}
 
 bool same_move(std::optional<game::Move> a, game::Move b, bool compare_colour) {
     if (!a)
@@ -115,27 +69,84 @@ void redo(ActionContext& ctx) {
         ctx.edited(again);
 }
 
-std::optional<AppRequest> undo_or_layout(ActionContext& ctx) {
+}  // namespace
+
+void move_to(ActionContext& ctx, std::optional<game::NodeKey> node) {
+    if (node)
+        ctx.cursor = *node;
+}
+
+std::optional<game::NodeKey> forward_step(const ActionContext& ctx) {
+    if (ctx.preferred_child) {
+        if (auto n = ctx.game.step_toward(ctx.cursor, *ctx.preferred_child))
+            return n;
+    }
+    return ctx.game.first_child(ctx.cursor);
+}
+
+std::optional<game::NodeKey> next_fork(const ActionContext& ctx) {
+    auto at = forward_step(ctx);
+    while (at) {
+        if (ctx.game.entry(*at).children().size() >= 2)
+            return at;
+        at = ctx.game.first_child(*at);
+    }
+    return std::nullopt;
+}
+
+std::optional<game::NodeKey> previous_fork(const game::Game& game, game::NodeKey node) {
+    for (auto at = game.parent(node); at; at = game.parent(*at)) {
+        if (game.entry(*at).children().size() >= 2)
+            return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<game::NodeKey> next_comment(const game::Game& game, game::NodeKey node) {
+    for (auto at = game.first_child(node); at; at = game.first_child(*at)) {
+        if (game::comment_of(game.entry(*at)))
+            return at;
+    }
+    return std::nullopt;
+}
+
+std::optional<game::NodeKey> previous_comment(const game::Game& game, game::NodeKey node) {
+    for (auto at = game.parent(node); at; at = game.parent(*at)) {
+        if (game::comment_of(game.entry(*at)))
+            return at;
+    }
+    return std::nullopt;
+}
+
+void go_to_line_end(ActionContext& ctx) {
+    const game::Game& g = ctx.game;
+    const game::NodeKey via =
+        ctx.preferred_child && (ctx.cursor == *ctx.preferred_child ||
+                                g.contains_below(*ctx.preferred_child, ctx.cursor))
+            ? *ctx.preferred_child
+            : ctx.cursor;
+    ctx.cursor = g.line_end_via(ctx.cursor, via);
+}
+
+BoardResult undo_or_layout(ActionContext& ctx) {
     const bool record = !ctx.history.undo.empty();
     if (ctx.layout_undo_top &&
         (!record || *ctx.layout_undo_top > ctx.history.undo.back().sequence)) {
-        return AppRequest{RequestKind::LayoutUndo};
+        return BoardResult::ToApp;
     }
     undo(ctx);
-    return std::nullopt;
+    return BoardResult::Done;
 }
 
-std::optional<AppRequest> redo_or_layout(ActionContext& ctx) {
+BoardResult redo_or_layout(ActionContext& ctx) {
     const bool record = !ctx.history.redo.empty();
     if (ctx.layout_redo_top &&
         (!record || *ctx.layout_redo_top < ctx.history.redo.back().sequence)) {
-        return AppRequest{RequestKind::LayoutRedo};
+        return BoardResult::ToApp;
     }
     redo(ctx);
-    return std::nullopt;
+    return BoardResult::Done;
 }
-
-}  // namespace
 
 std::string refusal_text(const game::CommandError& error) {
     const std::string reason = error.kind == game::CommandError::Kind::IllegalMove
@@ -145,427 +156,9 @@ std::string refusal_text(const game::CommandError& error) {
                     {{"kind", std::string(game::kind_word(error))}, {"reason", reason}});
 }
 
-std::optional<AppRequest> request_of(Action action) {
-    using K = RequestKind;
-    auto r = [](K kind, std::int32_t arg = 0) {
-        return std::optional<AppRequest>(AppRequest{kind, arg});
-    };
-    switch (action) {
-        case Action::NewGame:
-            return r(K::NewGame);
-        case Action::Open:
-            return r(K::Open);
-        case Action::OpenFromServer:
-            return r(K::OpenFromServer);
-        case Action::OpenFromUrl:
-            return r(K::OpenFromUrl);
-        case Action::Save:
-            return r(K::Save);
-        case Action::SaveAs:
-            return r(K::SaveAs);
-        case Action::SaveWithoutAnalysis:
-            return r(K::SaveWithoutAnalysis);
-        case Action::CopySgf:
-            return r(K::CopySgf);
-        case Action::Deeper:
-            return r(K::Deeper);
-        case Action::Equalize:
-            return r(K::Equalize);
-        case Action::Sweep:
-            return r(K::Sweep);
-        case Action::Alternatives:
-            return r(K::Alternatives);
-        case Action::Region:
-            return r(K::RegionTool);
-        case Action::ExcludeRegion:
-            return r(K::ExcludeRegionTool);
-        case Action::StopAll:
-            return r(K::StopAll);
-        case Action::NextMistake:
-            return r(K::NextFinding);
-        case Action::PrevMistake:
-            return r(K::PrevFinding);
-        case Action::VerifyFindings:
-            return r(K::VerifyFindings);
-        case Action::ToggleAutoplay:
-            return r(K::ToggleAutoplay);
-        case Action::ToggleGuessMode:
-            return r(K::ToggleGuessMode);
-        case Action::ModeAnalysis:
-            return r(K::AnalysisMode);
-        case Action::PlayAsWhite:
-            return r(K::PlayAs, 1);
-        case Action::PlayAsBlack:
-            return r(K::PlayAs, 0);
-        case Action::ShowSettings:
-            return r(K::ShowSettings);
-        case Action::ShowEngineSetup:
-            return r(K::EngineSetup);
-        case Action::ShowGameInfo:
-            return r(K::GameInfo);
-        case Action::ShowReanalyze:
-            return r(K::Reanalyze);
-        case Action::RecomputeAnalysis:
-            return r(K::RecomputeAnalysis);
-        case Action::ShowHelp:
-            return r(K::Help);
-        case Action::ShowShortcuts:
-            return r(K::Shortcuts);
-        case Action::ShowTranslate:
-            return r(K::Translate);
-        case Action::ShowLogs:
-            return r(K::Logs);
-        case Action::ShowCredits:
-            return r(K::Credits);
-        case Action::CheckForUpdates:
-            return r(K::CheckForUpdates);
-        case Action::ShowAbout:
-            return r(K::About);
-        case Action::ReportBug:
-            return r(K::ReportBug);
-        case Action::MakeSuggestion:
-            return r(K::MakeSuggestion);
-        case Action::SaveLayout:
-            return r(K::SaveLayout);
-        case Action::ImportLayout:
-            return r(K::ImportLayout);
-        case Action::ExportLayout:
-            return r(K::ExportLayout);
-        case Action::Search:
-            return r(K::Search);
-        case Action::SearchNext:
-            return r(K::SearchNext);
-        case Action::SearchPrev:
-            return r(K::SearchPrev);
-        case Action::Quit:
-            return r(K::Quit);
-        case Action::CloseWindow:
-            return r(K::CloseWindow);
-        case Action::ToggleFullscreen:
-            return r(K::FullScreen);
-        case Action::LayoutSimple:
-            return r(K::StandardLayout, 0);
-        case Action::LayoutAdvanced:
-            return r(K::StandardLayout, 1);
-        case Action::LayoutDeveloper:
-            return r(K::StandardLayout, 2);
-        case Action::ToolPlay:
-        case Action::ToolMove:
-        case Action::ToolSetupBlack:
-        case Action::ToolSetupWhite:
-        case Action::ToolErase:
-        case Action::ToolTriangle:
-        case Action::ToolSquare:
-        case Action::ToolCircle:
-        case Action::ToolCross:
-        case Action::ToolLabel:
-        case Action::ToolPen:
-        case Action::ToolLine:
-        case Action::ToolArrow:
-        case Action::ToolRect:
-        case Action::ToolShade:
-        case Action::ToolText:
-        case Action::ToolScore:
-            return r(K::SelectTool, static_cast<std::int32_t>(action));
-        case Action::TreeUp:
-            return r(K::TreeUp);
-        case Action::TreeDown:
-            return r(K::TreeDown);
-        case Action::CutSubtree:
-            return r(K::CutBranch);
-        case Action::CopySubtree:
-            return r(K::CopyBranch);
-        case Action::PasteSubtree:
-            return r(K::PasteBranch);
-        case Action::AutoMarkDead:
-            return r(K::AutoMarkDead);
-        case Action::AddLeftColumn:
-            return r(K::AreaOperation, 0);
-        case Action::AddRightColumn:
-            return r(K::AreaOperation, 1);
-        case Action::AddTopRow:
-            return r(K::AreaOperation, 2);
-        case Action::AddBottomRow:
-            return r(K::AreaOperation, 3);
-        case Action::MaximizeArea:
-            return r(K::AreaOperation, 4);
-        case Action::FocusMode:
-            return r(K::AreaOperation, 5);
-        case Action::MoveSplitArea:
-            return r(K::AreaOperation, 6);
-        case Action::SplitAreaHorizontal:
-            return r(K::AreaOperation, 7);
-        case Action::SplitAreaVertical:
-            return r(K::AreaOperation, 8);
-        case Action::CloseArea:
-            return r(K::AreaOperation, 9);
-        case Action::DuplicateArea:
-            return r(K::AreaOperation, 10);
-        case Action::ToggleFixedSize:
-            return r(K::AreaOperation, 11);
-        case Action::ResetLayout:
-            return r(K::AreaOperation, 12);
-        case Action::ZoomIn:
-            return r(K::Zoom, 1);
-        case Action::ZoomOut:
-            return r(K::Zoom, -1);
-        case Action::ActualSize:
-            return r(K::Zoom, 0);
-        case Action::StepForward:
-        case Action::StepBack:
-        case Action::StepForward10:
-        case Action::StepBack10:
-        case Action::GoStart:
-        case Action::GoEnd:
-        case Action::NextSibling:
-        case Action::PrevSibling:
-        case Action::PrevFork:
-        case Action::NextFork:
-        case Action::NextComment:
-        case Action::PrevComment:
-        case Action::ReturnToMainLine:
-        case Action::ToggleCandidates:
-        case Action::ToggleOwnership:
-        case Action::TogglePolicy:
-        case Action::ToggleEvalDots:
-        case Action::ToggleDeathMarks:
-        case Action::ToggleMoveNumbers:
-        case Action::ToggleCoordinates:
-        case Action::ClearRegions:
-        case Action::Undo:
-        case Action::Redo:
-        case Action::ClearMarks:
-        case Action::ClearDrawings:
-        case Action::PasteSgf:
-        case Action::Pass:
-        case Action::ToggleVariationLetters:
-        case Action::DeleteNode:
-        case Action::PruneSiblings:
-        case Action::PromoteToMain:
-        case Action::ClearDead:
-        case Action::SetResult:
-        case Action::RotateView:
-        case Action::FlipView:
-        case Action::ResetView:
-            return std::nullopt;
-    }
-    return std::nullopt;
-}
-
-std::optional<AppRequest> perform(Action action, ActionContext& ctx) {
-    const game::Game& g = ctx.game;
-    board::ViewOptions& v = ctx.view;
-    switch (action) {
-        case Action::StepForward:
-            move_to(ctx, forward_step(ctx));
-            return std::nullopt;
-        case Action::StepBack:
-            move_to(ctx, g.parent(ctx.cursor));
-            return std::nullopt;
-        case Action::StepForward10:
-            step_moves(ctx, 10);
-            return std::nullopt;
-        case Action::StepBack10:
-            step_moves(ctx, -10);
-            return std::nullopt;
-        case Action::GoStart:
-            ctx.cursor = g.root();
-            return std::nullopt;
-        case Action::GoEnd: {
-            const game::NodeKey via =
-                ctx.preferred_child && (ctx.cursor == *ctx.preferred_child ||
-                                        g.contains_below(*ctx.preferred_child, ctx.cursor))
-                    ? *ctx.preferred_child
-                    : ctx.cursor;
-            ctx.cursor = g.line_end_via(ctx.cursor, via);
-            return std::nullopt;
-        }
-        case Action::NextSibling:
-            move_to(ctx, g.next_sibling(ctx.cursor));
-            return std::nullopt;
-        case Action::PrevSibling:
-            move_to(ctx, g.previous_sibling(ctx.cursor));
-            return std::nullopt;
-        case Action::NextFork:
-            move_to(ctx, next_fork(ctx));
-            return std::nullopt;
-        case Action::PrevFork:
-            move_to(ctx, previous_fork(g, ctx.cursor));
-            return std::nullopt;
-        case Action::NextComment:
-            move_to(ctx, next_comment(g, ctx.cursor));
-            return std::nullopt;
-        case Action::PrevComment:
-            move_to(ctx, previous_comment(g, ctx.cursor));
-            return std::nullopt;
-        case Action::ReturnToMainLine:
-            move_to(ctx, main_line_node(g, ctx.cursor));
-            return std::nullopt;
-        case Action::ToggleCandidates:
-            v.candidates = !v.candidates;
-            return std::nullopt;
-        case Action::ToggleEvalDots:
-            v.eval_dots = !v.eval_dots;
-            return std::nullopt;
-        case Action::ToggleCoordinates:
-            v.coordinates = !v.coordinates;
-            return std::nullopt;
-        case Action::ToggleVariationLetters:
-            v.variation_letters = !v.variation_letters;
-            return std::nullopt;
-        case Action::ToggleOwnership:
-            v.ownership = !v.ownership;
-            ctx.views_stale = true;
-            return std::nullopt;
-        case Action::TogglePolicy:
-            v.policy = !v.policy;
-            ctx.views_stale = true;
-            return std::nullopt;
-        case Action::ToggleDeathMarks:
-            v.death_marks = !v.death_marks;
-            ctx.views_stale = true;
-            return std::nullopt;
-        case Action::ToggleMoveNumbers:
-            v.numbers = v.numbers == board::MoveNumbers::Off    ? board::MoveNumbers::Last
-                        : v.numbers == board::MoveNumbers::Last ? board::MoveNumbers::All
-                                                                : board::MoveNumbers::Off;
-            return std::nullopt;
-        case Action::RotateView:
-            v.turns = static_cast<std::uint8_t>((v.turns + 1) % 4);
-            return std::nullopt;
-        case Action::FlipView:
-            v.mirrored = !v.mirrored;
-            v.turns = static_cast<std::uint8_t>((4 - v.turns) % 4);
-            return std::nullopt;
-        case Action::ResetView:
-            v.mirrored = false;
-            v.turns = 0;
-            return std::nullopt;
-        case Action::Undo:
-            return undo_or_layout(ctx);
-        case Action::Redo:
-            return redo_or_layout(ctx);
-        case Action::Pass:
-            play_move(ctx, game::Move{g.to_play(ctx.cursor), game::Vertex::pass()});
-            return std::nullopt;
-        case Action::DeleteNode:
-            tree_edit(ctx, game::command::DeleteNode{ctx.cursor});
-            return std::nullopt;
-        case Action::PruneSiblings:
-            tree_edit(ctx, game::command::PruneSiblings{ctx.cursor});
-            return std::nullopt;
-        case Action::PromoteToMain:
-            tree_edit(ctx, game::command::PromoteToMain{ctx.cursor});
-            return std::nullopt;
-        case Action::ClearDead:
-            set_dead_stones(ctx, std::nullopt);
-            return std::nullopt;
-        case Action::SetResult:
-            set_result(ctx);
-            return std::nullopt;
-        case Action::ClearMarks:
-            board_edits::clear_marks(ctx);
-            return std::nullopt;
-        case Action::ClearDrawings:
-            board_edits::clear_drawings(ctx);
-            return std::nullopt;
-        case Action::ClearRegions:
-            board_edits::clear_regions(ctx);
-            return std::nullopt;
-        // The caller asks the window for the clipboard's text instead.
-        case Action::PasteSgf:
-            return std::nullopt;
-        case Action::TreeUp:
-        case Action::TreeDown:
-        case Action::ToggleAutoplay:
-        case Action::ToggleGuessMode:
-        case Action::ModeAnalysis:
-        case Action::PlayAsWhite:
-        case Action::PlayAsBlack:
-        case Action::NextMistake:
-        case Action::PrevMistake:
-        case Action::VerifyFindings:
-        case Action::Deeper:
-        case Action::Equalize:
-        case Action::Sweep:
-        case Action::Alternatives:
-        case Action::Region:
-        case Action::ExcludeRegion:
-        case Action::StopAll:
-        case Action::NewGame:
-        case Action::Open:
-        case Action::OpenFromServer:
-        case Action::OpenFromUrl:
-        case Action::Save:
-        case Action::SaveAs:
-        case Action::SaveWithoutAnalysis:
-        case Action::CopySgf:
-        case Action::ShowEngineSetup:
-        case Action::ShowSettings:
-        case Action::ShowGameInfo:
-        case Action::ShowReanalyze:
-        case Action::RecomputeAnalysis:
-        case Action::ShowHelp:
-        case Action::ShowShortcuts:
-        case Action::ShowTranslate:
-        case Action::ShowLogs:
-        case Action::ShowCredits:
-        case Action::CheckForUpdates:
-        case Action::ShowAbout:
-        case Action::ReportBug:
-        case Action::MakeSuggestion:
-        case Action::Search:
-        case Action::SearchNext:
-        case Action::SearchPrev:
-        case Action::Quit:
-        case Action::CloseWindow:
-        case Action::CutSubtree:
-        case Action::CopySubtree:
-        case Action::PasteSubtree:
-        case Action::AutoMarkDead:
-        case Action::ToolPlay:
-        case Action::ToolMove:
-        case Action::ToolSetupBlack:
-        case Action::ToolSetupWhite:
-        case Action::ToolErase:
-        case Action::ToolTriangle:
-        case Action::ToolSquare:
-        case Action::ToolCircle:
-        case Action::ToolCross:
-        case Action::ToolLabel:
-        case Action::ToolPen:
-        case Action::ToolLine:
-        case Action::ToolArrow:
-        case Action::ToolRect:
-        case Action::ToolShade:
-        case Action::ToolText:
-        case Action::ToolScore:
-        case Action::MaximizeArea:
-        case Action::FocusMode:
-        case Action::MoveSplitArea:
-        case Action::SplitAreaHorizontal:
-        case Action::SplitAreaVertical:
-        case Action::CloseArea:
-        case Action::DuplicateArea:
-        case Action::ToggleFixedSize:
-        case Action::ResetLayout:
-        case Action::LayoutSimple:
-        case Action::LayoutAdvanced:
-        case Action::LayoutDeveloper:
-        case Action::ToggleFullscreen:
-        case Action::SaveLayout:
-        case Action::ImportLayout:
-        case Action::ExportLayout:
-        case Action::AddLeftColumn:
-        case Action::AddRightColumn:
-        case Action::AddBottomRow:
-        case Action::AddTopRow:
-        case Action::ZoomIn:
-        case Action::ZoomOut:
-        case Action::ActualSize:
-            return request_of(action);
-    }
-    return std::nullopt;
+BoardResult perform(Action action, ActionContext& ctx) {
+    const BoardHandler handler = input::command(action).on_board;
+    return handler != nullptr ? handler(ctx) : BoardResult::ToApp;
 }
 
 void play_move(ActionContext& ctx, game::Move move) {

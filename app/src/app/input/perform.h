@@ -1,11 +1,11 @@
 #pragma once
-// Running one command against an ActionContext: navigation, the board view's switches, undo
-// and redo, and the record edits a command names are done here at once; everything that
-// needs the application as a whole comes back as an AppRequest. Also the edit operations the
-// board, the engine control and the panels share: playing a move or a line, applying an edit,
-// dead stones, the count and the result.
+// Running one command against an ActionContext through its row's board handler
+// (app/input/commands.h), and what those handlers walk and edit: the navigation steps, undo and
+// redo by step number, and the edit operations the board, the engine control and the panels
+// share: playing a move or a line, applying an edit, dead stones, the count and the result.
 //
 // Thread contract: UI thread only.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,15 +15,41 @@
 
 #include "board/action_context.h"
 #include "input/actions.h"
-#include "input/requests.h"
 
 namespace moriv::app::input::actions {
 
-// Runs the command; answers the request the application must run afterwards, if any.
-std::optional<AppRequest> perform(Action action, ActionContext& ctx);
+// What is left of a command once its board handler ran: nothing, or its row's App handler,
+// which runs after the batch's action context is finished.
+enum class BoardResult : std::uint8_t { Done, ToApp };
 
-// The request a command makes (none for the commands done against the context alone).
-std::optional<AppRequest> request_of(Action action);
+// Runs the command's board handler on the context; a command with none (its work is all the
+// App's) is ToApp at once.
+BoardResult perform(Action action, ActionContext& ctx);
+
+// Moves the cursor to the node; none leaves it where it is.
+void move_to(ActionContext& ctx, std::optional<game::NodeKey> node);
+
+// The node one step forward: toward the preferred child when the cursor is above it, else
+// the first child.
+std::optional<game::NodeKey> forward_step(const ActionContext& ctx);
+
+// The first node with two or more children from one step forward on.
+std::optional<game::NodeKey> next_fork(const ActionContext& ctx);
+
+// The nearest node behind this one with two or more children.
+std::optional<game::NodeKey> previous_fork(const game::Game& game, game::NodeKey node);
+
+// The nearest node with a comment down the first children (next) or back toward the root.
+std::optional<game::NodeKey> next_comment(const game::Game& game, game::NodeKey node);
+std::optional<game::NodeKey> previous_comment(const game::Game& game, game::NodeKey node);
+
+// The end of the line, through the preferred child when the cursor is on its way there.
+void go_to_line_end(ActionContext& ctx);
+
+// Undo and Redo take the newer step of the record's history and the layout history (both
+// number their steps from one counter): the record's is taken here, the layout's is ToApp.
+BoardResult undo_or_layout(ActionContext& ctx);
+BoardResult redo_or_layout(ActionContext& ctx);
 
 // Plays the move for the side to move at the cursor (a handicap stone while those remain).
 void play_move(ActionContext& ctx, game::Move move);

@@ -8,7 +8,7 @@
 #include <imgui_internal.h>
 
 #include "app/app.h"
-#include "app/requests.h"
+#include "app/input/commands.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "widgets/frame.h"
@@ -176,11 +176,10 @@ TEST_F(LogsWindow, TheListFollowsNewLinesAtTheEndAndStaysWhereTheUserScrolled) {
 
 TEST(LogsRequest, HelpLogsOpensAndClosesTheWindowWithoutANotice) {
     App app;
-    input::AppRequest r;
-    r.kind = input::RequestKind::Logs;
-    requests::run_request(app, r);
+    const input::AppHandler show_logs = input::command(input::actions::Action::ShowLogs).on_app;
+    show_logs(app);
     EXPECT_TRUE(app.commands.windows.logs);
-    requests::run_request(app, r);
+    show_logs(app);
     EXPECT_FALSE(app.commands.windows.logs);
     EXPECT_TRUE(app.shell.notices.items().empty());
 }
