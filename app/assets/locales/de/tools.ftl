@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = Spielen
     .tooltip = Einen Punkt anklicken, um dort einen Zug zu spielen
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = Verschieben
-    .tooltip = Einen Stein, einen Bereich oder einen Text an eine andere Stelle ziehen
+    .tooltip = Einen Stein oder die Steine eines Bereichs an eine andere Stelle ziehen
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = Schwarz setzen

@@ -3,7 +3,7 @@
 board-shelf-play = Play
     .tooltip = Click a point to play a move there
 board-shelf-move = Move
-    .tooltip = Drag a stone, a region or a text to another place
+    .tooltip = Drag a stone, or a region's stones, to another place
 board-shelf-add-black = Add Black
     .tooltip = Click to place or remove a black setup stone
 board-shelf-add-white = Add White

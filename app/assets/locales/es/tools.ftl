@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = Jugar
     .tooltip = Haz clic en una intersección para jugar ahí
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = Mover
-    .tooltip = Arrastra una piedra, una región o un texto a otro sitio
+    .tooltip = Arrastra una piedra, o las piedras de una región, a otro sitio
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = Añadir negras

@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = 着手
     .tooltip = 点をクリックするとそこに打ちます
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = 移動
-    .tooltip = 石、範囲、文字をドラッグして別の場所へ移します
+    .tooltip = 石、または範囲内の石をドラッグして別の場所へ移します
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = 黒石を置く

@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = 착수
     .tooltip = 점을 클릭하면 그곳에 둡니다
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = 이동
-    .tooltip = 돌, 영역, 글을 끌어 다른 곳으로 옮깁니다
+    .tooltip = 돌이나 영역의 돌을 끌어 다른 곳으로 옮깁니다
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = 흑돌 놓기

@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = 落子
     .tooltip = 单击一个点在那里落子
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = 移动
-    .tooltip = 把棋子、区域或文字拖到别处
+    .tooltip = 把一颗棋子或区域中的棋子拖到别处
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = 摆黑子

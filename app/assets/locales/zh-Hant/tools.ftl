@@ -2,10 +2,10 @@
 # @by machine
 board-shelf-play = 落子
     .tooltip = 點選一個點在那裡落子
-# @source a12d0bbff89c
+# @source 32776284e49d
 # @by machine
 board-shelf-move = 移動
-    .tooltip = 將棋子、區域或文字拖曳到別處
+    .tooltip = 將一顆棋子或區域中的棋子拖曳到別處
 # @source 03eb4f73525d
 # @by machine
 board-shelf-add-black = 擺黑子
