@@ -18,6 +18,7 @@
 #include "help/examples/panels_analysis.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
+#include "help/examples/panels_text.h"
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
 #include "ui/access.h"
@@ -72,6 +73,11 @@ protected:
         out.push_back({record(RecordPanelFigure::TreeStory), panels::record::STORY_HEIGHT, 4});
         out.push_back(
             {record(RecordPanelFigure::MoveControls), panels::record::CONTROLS_HEIGHT, 0, 2});
+        out.push_back({record(RecordPanelFigure::Comment), panels::record::COMMENT_HEIGHT, 0, 3});
+        out.push_back(
+            {record(RecordPanelFigure::Properties), panels::record::PROPERTIES_HEIGHT + row, 0, 2});
+        out.push_back(
+            {record(RecordPanelFigure::GameInfo), panels::record::GAME_INFO_HEIGHT, 0, 2});
         for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
             out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
         out.push_back(
@@ -165,9 +171,9 @@ TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) 
         EXPECT_EQ(max_.y - min_.y, 0.0F);
         EXPECT_TRUE(captions_of(f).empty());
     }
-    frames(record(RecordPanelFigure::Comment), 2);
+    frames(record(RecordPanelFigure::EngineStats), 2);
     EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(captions_of(record(RecordPanelFigure::Comment)).empty());
+    EXPECT_TRUE(captions_of(record(RecordPanelFigure::EngineStats)).empty());
     // The place maps name their panel for the search, in the book's own code of the panels.
     EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
     EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
