@@ -72,8 +72,12 @@ void comment_figure(const FigureEnv& env, DemoStore& store) {
     const std::string name = comment::stored_name(g, editor.node);
     const std::string words = comment::review_words(g, editor.node);
     std::optional<comment::CommentEdit> edit;
+    // On a surface of its own, as an area's body is: the panel's rows start at its left edge.
     in_region(min, max, [&] {
-        edit = comment::show(min, max, ImGui::GetID("comment"), editor, {name, words});
+        if (ImGui::BeginChild("comment", {max.x - min.x, max.y - min.y}, false,
+                              ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollWithMouse))
+            edit = comment::show(min, max, ImGui::GetID("panel"), editor, {name, words});
+        ImGui::EndChild();
     });
     // The copy holds what the boxes hold as it is typed, as the program's own record does.
     if (edit)
