@@ -51,7 +51,9 @@ TEST_F(WindowE2e, TheCommentPropertiesAndGameInfoPagesRunTheirRealPanels) {
     DumpingProgram& prog = run.prog;
     const std::string& win = run.win;
     ASSERT_FALSE(win.empty()) << read_text(log);
-    const auto later = [&] { return read_text(dump).find("later version"); };
+    const auto later = [&] {
+        return read_text(dump).find("later version");
+    };
 
     // The note of the sample's move 15 takes what is typed into it.
     ASSERT_TRUE(open_help_by_search(win, dump, "comment panel", "Comment panel")) << read_text(log);
