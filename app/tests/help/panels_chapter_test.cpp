@@ -726,6 +726,15 @@ TEST_F(PanelsChapter, TheGameInfoFigureAppliesAndRevertsOnItsOwnRecord) {
     EXPECT_EQ(game::game_info(live.record->game).place, std::nullopt);
     EXPECT_EQ(live.record->history.undo.size(), 1u);
     EXPECT_TRUE(snapshot() == before);
+
+    // A change of language drops what was applied: a fresh record in that language.
+    i18n::set_locales({"de"});
+    frames(fig, 2);
+    EXPECT_EQ(live.record->language, i18n::current_langid());
+    EXPECT_TRUE(live.record->history.undo.empty());
+    EXPECT_EQ(game::game_info(live.record->game).event,
+              i18n::tr("help-panels-game-info-sample-event"));
+    i18n::set_locales({"en"});
 }
 
 }  // namespace
