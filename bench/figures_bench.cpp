@@ -10,8 +10,9 @@
 // settings chapter's six (the mistake scale, the ownership boards and sliders, the tree in
 // four line styles, the ten moving washes, the coordinate boards and the key table); the
 // support chapter's five; the Split and move page's four miniature windows (each laying out
-// the docking library's tree, splitting, docking, joining or swapping on a copy); and the Tree
-// panel's page of the Panels chapter. The target is 2 ms of CPU for the frame.
+// the docking library's tree, splitting, docking, joining or swapping on a copy); the Tree
+// panel's page of the Panels chapter, and its Comment, SGF Properties and Game Info figures. The
+// target is 2 ms of CPU for the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -43,8 +44,11 @@ namespace {
 using namespace moriv::app;
 
 // One frame of a help page holding the figures, timed once the store holds their caches; the
-// figures must still be asking for frames (an animated one among them runs).
-void page_frames(benchmark::State& state, const std::vector<help::HelpFigure>& figures) {
+// figures must still be asking for frames (an animated one among them runs), unless every one
+// of them is `still` (a live panel that draws only when the reader acts).
+void page_frames(benchmark::State& state,
+                 const std::vector<help::HelpFigure>& figures,
+                 bool still = false) {
     i18n::set_locales({"en"});
     testing::HeadlessImgui toolkit(ImVec2(900, 3600));
     help::examples::DemoStore store;
@@ -70,7 +74,7 @@ void page_frames(benchmark::State& state, const std::vector<help::HelpFigure>& f
     frame();
     for (auto _ : state)
         frame();
-    if (!running)
+    if (!running && !still)
         state.SkipWithError("the figures stopped asking for frames");
 }
 
@@ -108,6 +112,19 @@ void BM_HelpFrameOfTheTreePanelPage(benchmark::State& state) {
          record(help::examples::panels::place_byte(areas::Editor::Tree))});
 }
 
+// The live Comment panel with its place, the SGF Properties panel and the Game Info form, each
+// on its own record: more than any one of their pages holds.
+void BM_HelpFrameOfTheCommentPropertiesAndGameInfoFigures(benchmark::State& state) {
+    using help::examples::panels::record::RecordPanelFigure;
+    std::vector<help::HelpFigure> figures;
+    for (const std::uint8_t index : {static_cast<std::uint8_t>(RecordPanelFigure::Comment),
+                                     help::examples::panels::place_byte(areas::Editor::Comment),
+                                     static_cast<std::uint8_t>(RecordPanelFigure::Properties),
+                                     static_cast<std::uint8_t>(RecordPanelFigure::GameInfo)})
+        figures.push_back({static_cast<std::uint8_t>(help::examples::Family::RecordPanels), index});
+    page_frames(state, figures, true);
+}
+
 void BM_HelpFrameOfTheFilesFigures(benchmark::State& state) {
     chapter_frames(state, help::examples::Family::Files, help::examples::files::FIGURE_COUNT);
 }
@@ -135,6 +152,7 @@ BENCHMARK(BM_HelpFrameOfTheSevenNavigateFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheTreePanelPage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheCommentPropertiesAndGameInfoFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheFilesFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSixSettingsFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheFiveSupportFigures)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,8 @@
 // The Panels chapter's figures in the real program on the virtual display: the Tree panel's
 // page, opened from the help search, plays its story of the tree's gestures (the picture
-// changes from one step to the next) and no figure on it says it comes in a later version.
+// changes from one step to the next); the Comment, SGF Properties and Game Info pages run
+// their real panels on records of their own. No figure on these pages says it comes in a
+// later version.
 #include "e2e/support.h"
 
 namespace {
@@ -37,6 +39,66 @@ TEST_F(WindowE2e, TheTreePanelPagePlaysItsStoryAndHasEveryFigure) {
     EXPECT_GT(figure_pixels_changed("panels_tree_story_drag", "panels_tree_story_variation", *pause,
                                     280, 500),
               200);
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheCommentPropertiesAndGameInfoPagesRunTheirRealPanels) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    DumpingProgram& prog = run.prog;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+    const auto later = [&] {
+        return read_text(dump).find("later version");
+    };
+
+    // The note of the sample's move 15 takes what is typed into it.
+    ASSERT_TRUE(open_help_by_search(win, dump, "comment panel", "Comment panel")) << read_text(log);
+    const auto note = node_in_view(win, dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "text_input" &&
+               n.value("value", "").find("lost the lead") != std::string::npos;
+    });
+    ASSERT_TRUE(note) << read_text(dump);
+    EXPECT_EQ(later(), std::string::npos);
+    click_node(win, *note);
+    type_text(win, " Good shape", 30);
+    ASSERT_TRUE(find_node(dump, "text_input", "lost the lead. Good shape", true, 10s))
+        << read_text(dump);
+    drawn(win, 300ms);
+    screenshot("panels_comment_typed");
+
+    // The properties of the start of the game, one button away.
+    ASSERT_TRUE(open_help_by_search(win, dump, "properties panel", "SGF Properties panel", false))
+        << read_text(log);
+    const auto start = node_in_view(win, dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "button" && n.value("name", "") == "The start of the game";
+    });
+    ASSERT_TRUE(start) << read_text(dump);
+    EXPECT_EQ(later(), std::string::npos);
+    click_node(win, *start);
+    ASSERT_TRUE(wait_node_where(
+        dump,
+        [](const nlohmann::json& n) {
+            return n.value("name", "") == "The start of the game" && n.value("toggled", false);
+        },
+        10s))
+        << read_text(dump);
+    drawn(win, 300ms);
+    screenshot("panels_properties_root");
+
+    // The form shows the example's own record.
+    ASSERT_TRUE(open_help_by_search(win, dump, "game info panel", "Game Info panel", false))
+        << read_text(log);
+    const auto event = node_in_view(win, dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "text_input" && n.value("name", "") == "Event" &&
+               n.value("value", "") == "Autumn club league, round 3";
+    });
+    ASSERT_TRUE(event) << read_text(dump);
+    EXPECT_EQ(later(), std::string::npos);
+    screenshot("panels_game_info");
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);

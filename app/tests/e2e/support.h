@@ -1405,18 +1405,23 @@ inline std::optional<nlohmann::json> node_in_view(
 }
 
 // Opens the help with F1, types the query into its search and opens the hit named `entry`;
-// false when the help, its search field or the hit did not show.
+// false when the help, its search field or the hit did not show. With `open` false the help is
+// open already: the query takes the place of the one its search holds.
 inline bool open_help_by_search(const std::string& win,
                                 const fs::path& dump,
                                 const std::string& query,
-                                const std::string& entry) {
-    keys(win, "F1");
+                                const std::string& entry,
+                                bool open = true) {
+    if (open)
+        keys(win, "F1");
     if (!dump_node(dump, "window", "Moriv.AI Help"))
         return false;
     const auto field = dump_steady(dump, "text_input", "Search the help");
     if (!field)
         return false;
     click_node(win, *field);
+    if (!open)
+        keys(win, "ctrl+a");
     type_text(win, query, 30);
     if (!dump_steady(dump, "list_item", entry))
         return false;

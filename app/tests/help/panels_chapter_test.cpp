@@ -10,14 +10,17 @@
 #include <gtest/gtest.h>
 
 #include "moriv/game/history.h"
+#include "moriv/game/node_properties.h"
 #include "moriv/game/record.h"
 #include "moriv/sgf/writer.h"
 
 #include "editor.h"
 #include "help/chapter_figures.h"
+#include "help/examples/kit.h"
 #include "help/examples/panels_analysis.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
+#include "help/examples/panels_text.h"
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
 #include "ui/access.h"
@@ -72,6 +75,11 @@ protected:
         out.push_back({record(RecordPanelFigure::TreeStory), panels::record::STORY_HEIGHT, 4});
         out.push_back(
             {record(RecordPanelFigure::MoveControls), panels::record::CONTROLS_HEIGHT, 0, 2});
+        out.push_back({record(RecordPanelFigure::Comment), panels::record::COMMENT_HEIGHT, 0, 3});
+        out.push_back(
+            {record(RecordPanelFigure::Properties), panels::record::PROPERTIES_HEIGHT + row, 0, 2});
+        out.push_back(
+            {record(RecordPanelFigure::GameInfo), panels::record::GAME_INFO_HEIGHT, 0, 2});
         for (const Editor e : {Editor::Board, Editor::Moves, Editor::Chart})
             out.push_back({analysis(panels::place_byte(e)), panels::analysis::PLACE_HEIGHT});
         out.push_back(
@@ -111,6 +119,24 @@ protected:
             if (n.role == access::Role::ListItem && n.bounds)
                 out.push_back(n);
         return out;
+    }
+
+    // The disc of the copy's node in the strip drawn last.
+    access::Node copy_disc(const FigureRecordCopy& copy, game::NodeKey node) const {
+        const auto& cells = copy.tree.layout->grid.cells;
+        const auto at =
+            std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == node; });
+        const auto all = discs();
+        EXPECT_EQ(all.size(), cells.size());
+        return all.at(static_cast<std::size_t>(at - cells.begin()));
+    }
+
+    // The node of that role and name the frame drawn last recorded, if any.
+    const access::Node* shown(access::Role role, const std::string& name) const {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == role && n.name == name)
+                return &n;
+        return nullptr;
     }
 
     ImVec2 centre(const access::Node& n) const {
@@ -165,9 +191,9 @@ TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) 
         EXPECT_EQ(max_.y - min_.y, 0.0F);
         EXPECT_TRUE(captions_of(f).empty());
     }
-    frames(record(RecordPanelFigure::Comment), 2);
+    frames(record(RecordPanelFigure::EngineStats), 2);
     EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(captions_of(record(RecordPanelFigure::Comment)).empty());
+    EXPECT_TRUE(captions_of(record(RecordPanelFigure::EngineStats)).empty());
     // The place maps name their panel for the search, in the book's own code of the panels.
     EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
     EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
@@ -275,12 +301,7 @@ TEST_F(PanelsChapter, TheTreeFigureGoesFoldsAndResetsOnItsCopyAndItsFindBoxLight
     const game::NodeKey first = live.copy->demo.variation.front();
     const game::NodeKey branch = *live.copy->demo.game.entry(first).parent();
     const auto disc_of = [&](game::NodeKey node) {
-        const auto& cells = live.copy->tree.layout->grid.cells;
-        const auto at =
-            std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == node; });
-        const auto all = discs();
-        EXPECT_EQ(all.size(), cells.size());
-        return all.at(static_cast<std::size_t>(at - cells.begin()));
+        return copy_disc(*live.copy, node);
     };
     frames(fig, 2);
     click(fig, centre(disc_of(first)));
@@ -518,6 +539,202 @@ TEST_F(PanelsChapter, TheSummaryFigureStartsOnBlacksMistakesAndTheChartOnMoveFou
     ASSERT_TRUE(c.series.series);
     for (const auto& mark : c.series.series->marks)
         EXPECT_TRUE(mark.player == 1 || mark.player == app::panels::chart::NO_PLAYER);
+}
+
+std::string note_of(const game::Game& g, game::NodeKey node) {
+    return game::comment_of(g.entry(node)).value_or("");
+}
+
+TEST_F(PanelsChapter, TypingIntoTheCommentFigureWritesOnlyItsCopyAndTheNoteStaysWithItsMove) {
+    const HelpFigure fig = record(RecordPanelFigure::Comment);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    const chapter_figures::Snapshot before = snapshot();
+    auto& live = state<panels::record::CommentLive>(fig, "comment-live");
+    ASSERT_TRUE(live.copy);
+    ASSERT_TRUE(live.editor);
+    FigureRecordCopy& copy = *live.copy;
+    const game::NodeKey n15 = copy.demo.node_at(15);
+    const game::NodeKey n16 = copy.demo.node_at(16);
+    const std::string original = record_text(copy.demo.game);
+    const std::string note_15 = note_of(copy.demo.game, n15);
+    EXPECT_EQ(live.editor->node, n15);
+
+    // The note is written into the copy as it is typed, as one step of the copy's history.
+    click_node(fig, access::Role::TextInput, i18n::tr("board-comment-note-name"));
+    ui_.type(" Good shape.");
+    frames(fig, 2);
+    EXPECT_EQ(note_of(copy.demo.game, n15), note_15 + " Good shape.");
+    ASSERT_EQ(copy.history.undo.size(), 1u);
+    // The open record and the other figures' copies have not seen it.
+    EXPECT_TRUE(snapshot() == before);
+    frames(record(RecordPanelFigure::Tree), 2);
+    const auto& tree_copy =
+        state<panels::record::TreeLive>(record(RecordPanelFigure::Tree), "tree-live").copy;
+    ASSERT_TRUE(tree_copy);
+    EXPECT_EQ(note_of(tree_copy->demo.game, tree_copy->demo.node_at(15)), note_15);
+
+    // Move 16 in the strip: move 15 keeps the note, the boxes show move 16's.
+    frames(fig, 2);
+    click(fig, centre(copy_disc(copy, n16)));
+    EXPECT_EQ(copy.current, n16);
+    EXPECT_EQ(live.editor->node, n16);
+    EXPECT_EQ(live.editor->note, note_of(copy.demo.game, n16));
+    EXPECT_EQ(note_of(copy.demo.game, n15), note_15 + " Good shape.");
+
+    // A title of spaces left behind on move 15 takes the move's name away.
+    click(fig, centre(copy_disc(copy, n15)));
+    ASSERT_EQ(live.editor->node, n15);
+    ASSERT_TRUE(game::name_of(copy.demo.game.entry(n15)));
+    live.editor->title = "   ";
+    click(fig, centre(copy_disc(copy, n16)));
+    EXPECT_FALSE(game::name_of(copy.demo.game.entry(n15)));
+    // Each edit is a step of the copy's own: undone, the copy is the sample game again.
+    while (game::history::undo(copy.history, copy.demo.game)) {
+    }
+    EXPECT_EQ(record_text(copy.demo.game), original);
+    EXPECT_TRUE(snapshot() == before);
+
+    // A change of language starts again on a fresh copy in that language.
+    ASSERT_TRUE(game::history::redo(copy.history, copy.demo.game));
+    i18n::set_locales({"de"});
+    frames(fig, 2);
+    EXPECT_EQ(live.copy->language, i18n::current_langid());
+    EXPECT_TRUE(live.copy->history.undo.empty());
+    EXPECT_EQ(live.editor->node, live.copy->demo.node_at(15));
+    EXPECT_EQ(live.editor->note, note_of(live.copy->demo.game, live.copy->demo.node_at(15)));
+    i18n::set_locales({"en"});
+}
+
+TEST_F(PanelsChapter, ThePropertiesFigureWritesTypedValuesToTheirNodeBeforeItMovesOn) {
+    namespace props = app::panels::node_props;
+    const HelpFigure fig = record(RecordPanelFigure::Properties);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    const chapter_figures::Snapshot before = snapshot();
+    auto& live = state<panels::record::PropertiesLive>(fig, "props-live");
+    ASSERT_TRUE(live.copy);
+    FigureRecordCopy& copy = *live.copy;
+    const game::Game& g = copy.demo.game;
+    const game::NodeKey n15 = copy.demo.node_at(15);
+    const std::string root_name = i18n::tr("help-panels-properties-root");
+    const std::string move_name = i18n::tr("help-panels-properties-move");
+    const auto lit = [&](const std::string& name) {
+        const access::Node* b = shown(access::Role::Button, name);
+        return b != nullptr ? b->toggled : std::nullopt;
+    };
+    EXPECT_EQ(live.editor.node, n15);
+    EXPECT_EQ(lit(move_name), std::optional<bool>(true));
+    EXPECT_EQ(lit(root_name), std::optional<bool>(false));
+
+    click_node(fig, access::Role::Button, root_name);
+    EXPECT_EQ(copy.current, g.root());
+    EXPECT_EQ(live.editor.node, g.root());
+    // A komi typed on the start of the game and not yet committed goes to the root first.
+    live.editor.cells[{"KM", 0}] = props::CellEdit{"6.5", "7"};
+    click_node(fig, access::Role::Button, move_name);
+    EXPECT_EQ(copy.current, n15);
+    EXPECT_EQ(live.editor.node, n15);
+    // What was typed for the root is not carried over to the move.
+    EXPECT_FALSE(live.editor.cells.contains({"KM", 0}));
+    const sgf::ValueList* komi = sgf::node_values(g.entry(g.root()).properties(), "KM");
+    ASSERT_NE(komi, nullptr);
+    EXPECT_EQ(std::vector<std::string>(komi->begin(), komi->end()),
+              std::vector<std::string>{"6.5"});
+    EXPECT_EQ(copy.history.undo.size(), 1u);
+
+    // An edit the game refuses leaves the copy as it was.
+    const std::string text = record_text(g);
+    EXPECT_FALSE(
+        panels::record::apply_property_edits(copy, g.root(), {props::edit::Set{"SZ", {"13"}}}));
+    EXPECT_FALSE(panels::record::apply_property_edits(copy, g.root(), {}));
+    EXPECT_EQ(record_text(g), text);
+    EXPECT_EQ(copy.history.undo.size(), 1u);
+
+    // The strip's first disc is the start of the game, and its button says so.
+    frames(fig, 2);
+    click(fig, centre(copy_disc(copy, g.root())));
+    EXPECT_EQ(lit(root_name), std::optional<bool>(true));
+    // With move 15 deleted through the strip, its button goes.
+    panels::record::apply_tree_action(copy, tree::Edit{tree::EditKind::DeleteBranch, n15});
+    frames(fig, 2);
+    EXPECT_EQ(shown(access::Role::Button, move_name), nullptr);
+    EXPECT_NE(shown(access::Role::Button, root_name), nullptr);
+    EXPECT_TRUE(snapshot() == before);
+}
+
+TEST(PanelsFigures, TheGameInfoRecordKeepsNamesAndEventsExactlyAsGiven) {
+    const struct {
+        const char* black;
+        const char* white;
+        const char* event;
+    } cases[] = {
+        {"Aoi", "Ren", "Autumn club league, round 3"},
+        {"Ao]i", "R\\en", "Round ] 3 \\ final"},
+        {"]", "\\", "\\]"},
+        {"Aoi]PW[Mallory", "Ren\\]", "x])(;B[aa]"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.black);
+        const game::Game g =
+            kit::figure_game(panels::record::game_info_text(c.black, c.white, c.event));
+        const game::GameInfo info = game::game_info(g);
+        EXPECT_EQ(info.black_player, std::optional<std::string>(c.black));
+        EXPECT_EQ(info.white_player, std::optional<std::string>(c.white));
+        EXPECT_EQ(info.event, std::optional<std::string>(c.event));
+        EXPECT_EQ(info.black_rank, std::optional<std::string>("3k"));
+        EXPECT_EQ(info.result, std::optional<std::string>("B+10.5"));
+        EXPECT_EQ(g.entry(g.root()).children().size(), 0u);
+    }
+}
+
+TEST_F(PanelsChapter, TheGameInfoFigureAppliesAndRevertsOnItsOwnRecord) {
+    const HelpFigure fig = record(RecordPanelFigure::GameInfo);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 3);
+    const chapter_figures::Snapshot before = snapshot();
+    auto& live = state<panels::record::GameInfoLive>(fig, "info-live");
+    ASSERT_TRUE(live.record);
+    const app::windows::game_info::GameInfoForm& form = live.record->form;
+    EXPECT_EQ(form.black, demo::BLACK_NAME);
+    EXPECT_EQ(form.white, demo::WHITE_NAME);
+    EXPECT_EQ(form.black_rank, "3k");
+    EXPECT_EQ(form.white_rank, "2k");
+    EXPECT_EQ(form.result, "B+10.5");
+    EXPECT_EQ(form.date, "2026-09-20");
+    EXPECT_EQ(form.komi, 7.0);
+    EXPECT_EQ(form.rules.kind(), game::RulesKind::Japanese);
+    const std::string event = i18n::tr("help-panels-game-info-sample-event");
+    EXPECT_EQ(form.event, event);
+
+    click_node(fig, access::Role::TextInput, i18n::tr("files-game-info-event"));
+    ui_.type(", final");
+    frames(fig, 2);
+    click_node(fig, access::Role::Button, i18n::tr("files-game-info-apply"));
+    frames(fig, 2);
+    EXPECT_EQ(game::game_info(live.record->game).event, event + ", final");
+    EXPECT_EQ(live.record->history.undo.size(), 1u);
+    // Typed and reverted: the form goes back to the record, which keeps what was applied.
+    click_node(fig, access::Role::TextInput, i18n::tr("files-game-info-place"));
+    ui_.type("Kyoto");
+    frames(fig, 2);
+    EXPECT_EQ(live.record->form.place, "Kyoto");
+    click_node(fig, access::Role::Button, i18n::tr("files-game-info-revert"));
+    frames(fig, 2);
+    EXPECT_EQ(live.record->form.place, "");
+    EXPECT_EQ(game::game_info(live.record->game).place, std::nullopt);
+    EXPECT_EQ(live.record->history.undo.size(), 1u);
+    EXPECT_TRUE(snapshot() == before);
+
+    // A change of language drops what was applied: a fresh record in that language.
+    i18n::set_locales({"de"});
+    frames(fig, 2);
+    EXPECT_EQ(live.record->language, i18n::current_langid());
+    EXPECT_TRUE(live.record->history.undo.empty());
+    EXPECT_EQ(game::game_info(live.record->game).event,
+              i18n::tr("help-panels-game-info-sample-event"));
+    i18n::set_locales({"en"});
 }
 
 }  // namespace

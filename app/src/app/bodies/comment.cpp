@@ -1,12 +1,6 @@
 #include "app/bodies/comment.h"
 
-#include <optional>
 #include <string>
-#include <utility>
-
-#include "moriv/base/text.h"
-#include "moriv/game/node_properties.h"
-#include "moriv/review/comment.h"
 
 #include "app/app.h"
 #include "app/bodies/editor_state.h"
@@ -15,22 +9,6 @@
 
 namespace moriv::app::editor_bodies {
 namespace {
-
-namespace rc = moriv::review::comment;
-
-std::string stored_comment(const game::Game& game, game::NodeKey node) {
-    const game::Node* n = game.attached_node(node);
-    if (n == nullptr)
-        return {};
-    return game::comment_of(*n).value_or(std::string());
-}
-
-std::string stored_name(const game::Game& game, game::NodeKey node) {
-    const game::Node* n = game.attached_node(node);
-    if (n == nullptr)
-        return {};
-    return game::name_of(*n).value_or(std::string());
-}
 
 // An edit that changed the record: the document holds edits no file has, and the other
 // areas see the comment moved on.
@@ -58,81 +36,6 @@ std::uint64_t comment_document_revision(const App& app) {
     const std::uint64_t record = panels::document_revision(app.doc);
     const std::uint64_t bodies = app.areas.bodies.document_revision;
     return record ^ (bodies + 0x9e3779b97f4a7c15ULL + (record << 6) + (record >> 2));
-}
-
-void load_comment(CommentEditorState& state,
-                  const game::Game& game,
-                  game::NodeKey node,
-                  std::uint64_t revision,
-                  std::uint64_t document) {
-    state.note = rc::split_marker(stored_comment(game, node));
-    state.title = stored_name(game, node);
-    state.node = node;
-    state.revision = revision;
-    state.document = document;
-    ++state.loads;
-}
-
-std::string review_words(const game::Game& game, game::NodeKey node) {
-    std::string out;
-    for (const std::string& piece : rc::review_parts(stored_comment(game, node))) {
-        if (!out.empty())
-            out += '\n';
-        out += piece;
-    }
-    return out;
-}
-
-std::vector<CommentEdit> collect_comment_edits(const CommentEditorState& state,
-                                               const game::Game& game) {
-    std::vector<CommentEdit> out;
-    if (game.attached_node(state.node) == nullptr)
-        return out;
-    const std::string c = stored_comment(game, state.node);
-    // Compared as the comments they would write, so that white space the note only gains
-    // around its words, or the review's pieces, make no edit.
-    if (rc::join_marker(c, state.note) != rc::join_marker(c, rc::trimmed(rc::split_marker(c))))
-        out.push_back(CommentEdit{CommentEdit::Kind::Note, state.note});
-    if (text::trim(state.title) != stored_name(game, state.node))
-        out.push_back(CommentEdit{CommentEdit::Kind::Title, state.title});
-    return out;
-}
-
-Result<bool, game::CommandError> apply_comment_edit(game::Game& game,
-                                                    game::History& history,
-                                                    game::NodeKey node,
-                                                    const CommentEdit& edit) {
-    const game::Node* n = game.attached_node(node);
-    if (n == nullptr)
-        return fail(game::CommandError::of(game::CommandError::Kind::NoSuchNode));
-    game::Command command;
-    switch (edit.kind) {
-        case CommentEdit::Kind::Note: {
-            const std::optional<std::string> before = game::comment_of(*n);
-            std::optional<std::string> after = rc::join_marker(before.value_or(""), edit.text);
-            if (!after && (!before || before->empty()))
-                return false;
-            if (after == before)
-                return false;
-            command = game::command::SetComment{node, std::move(after)};
-            break;
-        }
-        case CommentEdit::Kind::Title: {
-            const std::string title(text::trim(edit.text));
-            if (title == game::name_of(*n).value_or(std::string()))
-                return false;
-            if (title.empty()) {
-                command = game::command::RemoveProperty{node, "N"};
-            } else {
-                command = game::command::SetProperty{node, "N", {title}};
-            }
-            break;
-        }
-    }
-    auto applied = game::history::apply(history, game, node, std::move(command));
-    if (!applied)
-        return fail(applied.error());
-    return true;
 }
 
 void flush_comment_edits(App& app) {
@@ -168,7 +71,7 @@ void comment(App& app,
         load_comment(state, doc.game(), doc.current, comment_document_revision(app),
                      doc.document.id);
     }
-    const std::string name = stored_name(doc.game(), state.node);
+    const std::string name = panels::comment::stored_name(doc.game(), state.node);
     const std::string words = review_words(doc.game(), state.node);
     const auto edit = panels::comment::show(region.min, region.max, id, state, {name, words});
     if (edit) {

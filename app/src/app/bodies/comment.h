@@ -10,15 +10,9 @@
 //
 // Thread contract: UI thread only; the state is part of App.
 #include <cstdint>
-#include <string>
-#include <vector>
-
-#include "moriv/base/result.h"
-#include "moriv/game/command.h"
-#include "moriv/game/game.h"
-#include "moriv/game/history.h"
 
 #include "app/area_bodies.h"
+#include "panels/comment/edits.h"
 #include "panels/comment/panel.h"
 
 namespace moriv::app {
@@ -27,36 +21,16 @@ struct App;
 
 namespace moriv::app::editor_bodies {
 
+using panels::comment::apply_comment_edit;
+using panels::comment::collect_comment_edits;
 using panels::comment::CommentEdit;
 using panels::comment::CommentEditorState;
+using panels::comment::load_comment;
+using panels::comment::review_words;
 
 // The revision the Comment state compares: it moves with every change of the record (any
 // step of its history, another record installed) and with every edit a body records.
 std::uint64_t comment_document_revision(const App& app);
-
-// Loads the boxes from the node: the user's part of its C and its N as stored. A node not in
-// the tree loads empty texts.
-void load_comment(CommentEditorState& state,
-                  const game::Game& game,
-                  game::NodeKey node,
-                  std::uint64_t revision,
-                  std::uint64_t document);
-
-// The review's words of the node's comment, one piece a line; empty for a node not in the
-// tree or a comment without them.
-std::string review_words(const game::Game& game, game::NodeKey node);
-
-// The edits still pending between the boxes and the state's node: at most a Note edit, then
-// a Title edit. Empty when the node is not in the tree.
-std::vector<CommentEdit> collect_comment_edits(const CommentEditorState& state,
-                                               const game::Game& game);
-
-// Applies one edit to the node through the history. Answers whether the game changed; a node
-// not in the tree, or a command the game refuses, is the refusal, and changes nothing.
-Result<bool, game::CommandError> apply_comment_edit(game::Game& game,
-                                                    game::History& history,
-                                                    game::NodeKey node,
-                                                    const CommentEdit& edit);
 
 // Writes every pending edit to the state's node (each one that changed the game marks the
 // document changed and raises comment_revision). Edits of a node that left the tree, or of a

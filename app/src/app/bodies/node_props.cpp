@@ -1,6 +1,7 @@
 #include "app/bodies/node_props.h"
 
-#include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "moriv/game/command.h"
 
@@ -14,31 +15,18 @@ namespace moriv::app::panels::node_props {
 bool apply_edits(App& app, game::NodeKey node, const std::vector<PropertyEdit>& edits) {
     if (edits.empty() || !app.doc.game().is_attached(node))
         return false;
-    std::vector<game::Command> commands;
-    for (const PropertyEdit& e : edits) {
-        if (const auto* s = std::get_if<edit::Set>(&e))
-            commands.emplace_back(game::command::SetProperty{node, s->key, s->values});
-        else
-            commands.emplace_back(
-                game::command::RemoveProperty{node, std::get<edit::Remove>(e).key});
-    }
-    game::Command command = commands.size() == 1
-                                ? std::move(commands.front())
-                                : game::Command(game::command::Batch{std::move(commands)});
+    std::optional<game::Command> command = edits_command(node, edits);
     // The edit starts and ends at the edited node; the board's own node is not moved.
     game::NodeKey cursor = node;
     ActionContext context = board_views::action_context(app, cursor);
-    return apply_edit(context, std::move(command));
+    return apply_edit(context, std::move(*command));
 }
 
 void settle(App& app, game::NodeKey node) {
     NodePropsState& st = app.status_panels.props;
     if (st.node)
         (void)apply_edits(app, *st.node, collect_edits(st, app.doc.game()));
-    st.node = node;
-    st.cells.clear();
-    st.areas.clear();
-    st.focused_editor.reset();
+    point_at(st, node);
 }
 
 void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
@@ -47,10 +35,7 @@ void body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         settle(app, app.doc.current);
     const game::NodeKey node = app.doc.current;
     const game::Game& g = app.doc.game();
-    PropsView view;
-    view.props = &g.entry(node).properties();
-    view.width = g.position(node)->width();
-    view.height = g.position(node)->height();
+    PropsView view = node_view(g, node);
     // An imported record's header fields are shown under the root's own properties.
     if (node == g.root()) {
         view.format = app.doc.document.format;

@@ -12,9 +12,6 @@
 #include "windows/game_info/window.h"
 
 namespace moriv::app::editor_bodies {
-namespace {
-constexpr float MARGIN = 6.0F;
-}
 
 void game_info(App& app,
                const area_bodies::BodyRegion& region,
@@ -24,15 +21,7 @@ void game_info(App& app,
     windows::game_info::GameInfoForm& form = app.game_windows.game_info.form;
     const game::GameInfo info = game::game_info(app.doc.game());
     form.sync(info);
-    ImGui::SetCursorScreenPos(ImVec2(region.min.x + MARGIN, region.min.y + MARGIN));
-    const ImVec2 size(std::max(1.0F, region.max.x - region.min.x - 2 * MARGIN),
-                      std::max(1.0F, region.max.y - region.min.y - 2 * MARGIN));
-    std::optional<windows::game_info::GameInfoChanges> applied;
-    ImGui::PushID(static_cast<int>(id));
-    if (ImGui::BeginChild("game_info_area", size, false, ImGuiWindowFlags_None))
-        applied = windows::game_info::form(form, info, "area");
-    ImGui::EndChild();
-    ImGui::PopID();
+    const auto applied = windows::game_info::area_form(form, info, region.min, region.max, id);
     if (applied)
         windows::game_windows::apply_game_info(app, *applied);
 }

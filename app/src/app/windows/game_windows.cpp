@@ -39,8 +39,8 @@ void open_reanalyze(App& app) {
 
 bool apply_game_info(App& app, const game_info::GameInfoChanges& changes) {
     OpenDocument& doc = app.doc;
-    auto applied =
-        game::history::apply(doc.history, doc.game(), doc.current, game_info::to_command(changes));
+    auto applied = game_info::apply_changes(app.game_windows.game_info.form, doc.game(),
+                                            doc.history, doc.current, changes);
     if (!applied) {
         app.shell.notices.warn(board_edits::command_error_text(applied.error()));
         return false;
@@ -48,7 +48,6 @@ bool apply_game_info(App& app, const game_info::GameInfoChanges& changes) {
     doc.current = applied.value();
     doc.document.unsaved_edits = true;
     ++doc.change_counter;
-    app.game_windows.game_info.form.load(game::game_info(doc.game()));
     app.shell.notices.info(i18n::tr("files-game-info-updated"));
     return true;
 }

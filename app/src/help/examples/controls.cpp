@@ -7,6 +7,8 @@
 #include "fonts/fonts.h"
 #include "help/examples/demo.h"
 #include "i18n/i18n.h"
+#include "ui/access.h"
+#include "widgets/dialog_fields.h"
 
 namespace moriv::app::help::examples {
 
@@ -87,23 +89,41 @@ RecordFigureState demo_tree(const demo::Demo& demo) {
     return s;
 }
 
+namespace {
+
+// One of the node buttons: a selectable as wide as its text, read as a button pressed while
+// its node is shown.
+bool node_button(const char* label_id, bool shown) {
+    const std::string label = i18n::tr(label_id);
+    const bool clicked =
+        ImGui::Selectable(label.c_str(), shown, 0, ImVec2(ImGui::CalcTextSize(label.c_str()).x, 0));
+    if (access::Node* n =
+            access::node(app::windows::dialog_fields::record_item(access::Role::Button, label)))
+        n->toggled = shown;
+    return clicked;
+}
+
+}  // namespace
+
+std::optional<game::NodeKey> node_buttons(const game::Game& game,
+                                          game::NodeKey shown,
+                                          game::NodeKey move_15) {
+    std::optional<game::NodeKey> clicked;
+    if (node_button("help-panels-properties-root", shown == game.root()))
+        clicked = game.root();
+    if (!game.is_attached(move_15))
+        return clicked;
+    ImGui::SameLine();
+    if (node_button("help-panels-properties-move", shown == move_15))
+        clicked = move_15;
+    return clicked;
+}
+
 void node_buttons(RecordFigureState& state) {
     if (!state.game)
         return;
-    const game::NodeKey root = state.game->root();
-    const std::string start = i18n::tr("help-panels-properties-root");
-    if (ImGui::Selectable(start.c_str(), state.shown == root, 0,
-                          ImVec2(ImGui::CalcTextSize(start.c_str()).x, 0))) {
-        state.shown = root;
-        state.node_changed = true;
-    }
-    if (!state.game->is_attached(state.move_15))
-        return;
-    ImGui::SameLine();
-    const std::string move = i18n::tr("help-panels-properties-move");
-    if (ImGui::Selectable(move.c_str(), state.shown == state.move_15, 0,
-                          ImVec2(ImGui::CalcTextSize(move.c_str()).x, 0))) {
-        state.shown = state.move_15;
+    if (const auto clicked = node_buttons(*state.game, state.shown, state.move_15)) {
+        state.shown = *clicked;
         state.node_changed = true;
     }
 }

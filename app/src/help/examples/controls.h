@@ -65,9 +65,15 @@ struct RecordFigureState {
 // A fresh state: the sample game's copy showing the position after move 15.
 RecordFigureState demo_tree(const demo::Demo& demo);
 
-// "The start of the game" and, while the node after move 15 is still in the tree, "Move 15":
-// each selected while its node is shown; a click shows it and sets the changed flag (again
-// when it was already shown).
+// "The start of the game" and, while `move_15` is still in the game's tree, "Move 15", in a
+// row: each selected (and read as a pressed button) while its node is `shown`. Answers the node
+// of the button clicked, also when it was shown already.
+std::optional<game::NodeKey> node_buttons(const game::Game& game,
+                                          game::NodeKey shown,
+                                          game::NodeKey move_15);
+
+// The same buttons on the state's copy: a click shows the node and sets the changed flag
+// (again when it was already shown).
 void node_buttons(RecordFigureState& state);
 
 // "Reset example" (a fresh state in place of the reader's changes) and the find field bound

@@ -18,6 +18,7 @@
 #include "help/examples/kit.h"
 #include "help/examples/mock_window.h"
 #include "help/examples/panels_place.h"
+#include "help/examples/panels_text.h"
 #include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "panels/find_bar/search.h"
@@ -34,6 +35,8 @@ namespace {
 namespace tree = app::panels::tree;
 namespace fields = app::windows::dialog_fields;
 
+}  // namespace
+
 FigureKey record_key(RecordPanelFigure figure, std::string_view text) {
     return figure_key(figure_area_id({static_cast<std::uint8_t>(Family::RecordPanels),
                                       static_cast<std::uint8_t>(figure)}),
@@ -47,6 +50,8 @@ FigureRecordCopy& current_copy(std::optional<FigureRecordCopy>& copy) {
         copy = demo_tree();
     return *copy;
 }
+
+namespace {
 
 // ---- The tree figure.
 
@@ -297,18 +302,22 @@ std::string language_tag() {
     return i18n::current_langid();
 }
 
+game::History own_history() {
+    game::History history = game::history::make();
+    history.set_numbering([steps = std::make_shared<SequenceCounter>()] { return steps->take(); });
+    return history;
+}
+
 FigureRecordCopy demo_tree() {
     FigureRecordCopy copy{.language = language_tag(),
                           .demo = demo::Demo::create(),
-                          .history = game::history::make(),
+                          .history = own_history(),
                           .tree = {},
                           .collapsed = {},
                           .current = {},
                           .orientation = areas::TreeOrientation::Auto,
                           .options = {.good_colors = false, .mistake_colors = true},
                           .recentre = true};
-    copy.history.set_numbering(
-        [steps = std::make_shared<SequenceCounter>()] { return steps->take(); });
     copy.current = copy.demo.node_at(COPY_START);
     relayout(copy);
     return copy;
@@ -519,6 +528,15 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case RecordPanelFigure::MoveControls:
             controls_figure(env, store);
             return;
+        case RecordPanelFigure::Comment:
+            comment_figure(env, store);
+            return;
+        case RecordPanelFigure::Properties:
+            properties_figure(env, store);
+            return;
+        case RecordPanelFigure::GameInfo:
+            game_info_figure(store);
+            return;
         default:
             figure_to_come(index, env, store);
             return;
@@ -540,6 +558,14 @@ std::vector<std::string> captions(std::uint8_t index) {
             return tree_story_captions();
         case RecordPanelFigure::MoveControls:
             return {i18n::tr("help-panels-move-controls-live-caption")};
+        case RecordPanelFigure::Comment:
+            return {i18n::tr("help-panels-comment-live-caption")};
+        case RecordPanelFigure::Properties:
+            return {i18n::tr("help-panels-properties-root"),
+                    i18n::tr("help-panels-properties-move"),
+                    i18n::tr("help-panels-properties-live-caption")};
+        case RecordPanelFigure::GameInfo:
+            return {i18n::tr("help-panels-game-info-live-caption")};
         default:
             return {};
     }

@@ -68,9 +68,20 @@ struct FigureRecordCopy {
     bool recentre = true;  // a one-shot: bring the current disc into view
 };
 
+// An empty undo history whose steps are numbered from a counter of its own, so that a figure's
+// edits take no number of the program's.
+game::History own_history();
+
 // A fresh copy in the interface language: on move 15 (the last move of a shorter line),
 // nothing folded, an empty history.
 FigureRecordCopy demo_tree();
+
+// The state key of a record panel figure: its place on the page with the key text.
+FigureKey record_key(RecordPanelFigure figure, std::string_view text);
+
+// The copy for this frame: built when there is none, or when it is in another language (its
+// comments and names are translated, and the sample game's keys are rebuilt with them).
+FigureRecordCopy& current_copy(std::optional<FigureRecordCopy>& copy);
 
 // Lays the copy's tree out again from its game and folded nodes.
 void relayout(FigureRecordCopy& copy);

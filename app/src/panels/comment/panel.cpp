@@ -114,6 +114,8 @@ std::optional<CommentEdit> show(
     ImGui::PushID(static_cast<int>(id));
     ImGui::PushID(static_cast<int>(state.loads));
     ImGui::SetCursorScreenPos(ImVec2(min.x + MARGIN, min.y + MARGIN));
+    // One group, so that every line of the body starts at the margin, not at the area's edge.
+    ImGui::BeginGroup();
 
     // The title is written when its box lets go of the keyboard.
     const std::string title_hint = i18n::tr("board-comment-title-hint");
@@ -155,6 +157,7 @@ std::optional<CommentEdit> show(
 
     if (under > 0)
         draw_block(block, width);
+    ImGui::EndGroup();
 
     ImGui::PopID();
     ImGui::PopID();

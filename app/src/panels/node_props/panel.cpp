@@ -501,6 +501,14 @@ FieldResult value_row(const std::optional<sgf::ValueType>& type,
     return value_field(type, problem, text, width, height, -1.0F);
 }
 
+PropsView node_view(const game::Game& game, game::NodeKey node) {
+    PropsView view;
+    view.props = &game.entry(node).properties();
+    view.width = game.position(node)->width();
+    view.height = game.position(node)->height();
+    return view;
+}
+
 std::vector<PropertyEdit> show(
     ImVec2 min, ImVec2 max, ImGuiID id, NodePropsState& st, const PropsView& view) {
     AreaPropsState& area = state_for(st, id);

@@ -12,6 +12,7 @@
 
 #include <imgui.h>
 
+#include "moriv/game/game.h"
 #include "moriv/sgf/import.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/record_format.h"
@@ -30,6 +31,10 @@ struct PropsView {
     std::optional<sgf::RecordFormat> format;
     const std::vector<sgf::SourceField>* source_fields = nullptr;
 };
+
+// The view of a node of the game: its properties and its board's size (a record's own header
+// fields are the caller's to add).
+PropsView node_view(const game::Game& game, game::NodeKey node);
 
 // How one value editor's interaction went this frame.
 struct FieldResult {

@@ -167,6 +167,30 @@ std::vector<PropertyEdit> collect_edits(const NodePropsState& state, const game:
     return out;
 }
 
+std::optional<game::Command> edits_command(game::NodeKey node,
+                                           const std::vector<PropertyEdit>& edits) {
+    if (edits.empty())
+        return std::nullopt;
+    std::vector<game::Command> commands;
+    for (const PropertyEdit& e : edits) {
+        if (const auto* s = std::get_if<edit::Set>(&e))
+            commands.emplace_back(game::command::SetProperty{node, s->key, s->values});
+        else
+            commands.emplace_back(
+                game::command::RemoveProperty{node, std::get<edit::Remove>(e).key});
+    }
+    if (commands.size() == 1)
+        return std::move(commands.front());
+    return game::Command(game::command::Batch{std::move(commands)});
+}
+
+void point_at(NodePropsState& state, game::NodeKey node) {
+    state.node = node;
+    state.cells.clear();
+    state.areas.clear();
+    state.focused_editor.reset();
+}
+
 void drop_edits_of(std::vector<PropertyEdit>& edits, const std::string& key) {
     std::erase_if(edits, [&key](const PropertyEdit& e) {
         if (const auto* s = std::get_if<edit::Set>(&e))

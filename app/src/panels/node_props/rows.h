@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "moriv/game/command.h"
 #include "moriv/game/game.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/properties.h"
@@ -87,6 +88,15 @@ std::vector<std::string> current_texts(const NodePropsState& state, const PropRo
 // then newly added ones, each group in key order. Empty when the node left the tree. A cell
 // whose base no longer matches the stored value is ignored (the change made elsewhere wins).
 std::vector<PropertyEdit> collect_edits(const NodePropsState& state, const game::Game& game);
+
+// The edits as one edit command of the node: a single property change as it is, several as
+// one batch (one undo step); none for no edits.
+std::optional<game::Command> edits_command(game::NodeKey node,
+                                           const std::vector<PropertyEdit>& edits);
+
+// Points the state at the node with nothing typed: the values typed for the node it left, the
+// add forms and the focus request are dropped (apply `collect_edits` first to keep them).
+void point_at(NodePropsState& state, game::NodeKey node);
 
 // Drops every edit of `key` from the list.
 void drop_edits_of(std::vector<PropertyEdit>& edits, const std::string& key);

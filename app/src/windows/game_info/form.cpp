@@ -54,6 +54,17 @@ game::command::SetGameInfo to_command(const GameInfoChanges& c) {
     return cmd;
 }
 
+Result<game::NodeKey, game::CommandError> apply_changes(GameInfoForm& form,
+                                                        game::Game& game,
+                                                        game::History& history,
+                                                        game::NodeKey cursor,
+                                                        const GameInfoChanges& changes) {
+    auto applied = game::history::apply(history, game, cursor, to_command(changes));
+    if (applied)
+        form.load(game::game_info(game));
+    return applied;
+}
+
 GameInfoForm GameInfoForm::from_info(const game::GameInfo& info) {
     GameInfoForm f;
     f.black = info.black_player.value_or("");

@@ -1,14 +1,17 @@
 #pragma once
 // The Game Info form: an editable copy of the open record's game information (players, ranks,
 // result, date, event, place, game name, komi, rules), which fields differ from the record,
-// and the differences as one game-information edit.
+// and the differences as one game-information edit, written through an undo history.
 //
 // Thread contract: UI thread only (plain values).
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "moriv/base/result.h"
 #include "moriv/game/command.h"
+#include "moriv/game/game.h"
+#include "moriv/game/history.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/game/rules.h"
 
@@ -43,6 +46,17 @@ struct GameInfoChanges {
 
 // The edit command of the game model that writes the changes into the root.
 game::command::SetGameInfo to_command(const GameInfoChanges& changes);
+
+struct GameInfoForm;
+
+// Writes an Apply's changes into the game's root as one step of the history, taken at
+// `cursor`, and loads the form from the new information. Answers the node the step leaves the
+// board on; a command the game refuses changes neither the game nor the form.
+Result<game::NodeKey, game::CommandError> apply_changes(GameInfoForm& form,
+                                                        game::Game& game,
+                                                        game::History& history,
+                                                        game::NodeKey cursor,
+                                                        const GameInfoChanges& changes);
 
 struct GameInfoForm {
     std::string black;

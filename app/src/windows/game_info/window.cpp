@@ -1,5 +1,6 @@
 #include "windows/game_info/window.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <string>
 
@@ -16,6 +17,9 @@ namespace moriv::app::windows::game_info {
 namespace {
 
 namespace df = dialog_fields;
+
+// The Game Info area's space around its form.
+constexpr float AREA_MARGIN = 6.0F;
 
 constexpr game::RulesKind PRESETS[] = {
     game::RulesKind::Japanese,     game::RulesKind::Chinese,     game::RulesKind::Korean,
@@ -116,6 +120,20 @@ std::optional<GameInfoChanges> form(GameInfoForm& f,
     if (revert)
         f.load(info);
     ImGui::PopID();
+    ImGui::PopID();
+    return applied;
+}
+
+std::optional<GameInfoChanges> area_form(
+    GameInfoForm& f, const game::GameInfo& info, ImVec2 min, ImVec2 max, ImGuiID id) {
+    ImGui::SetCursorScreenPos(ImVec2(min.x + AREA_MARGIN, min.y + AREA_MARGIN));
+    const ImVec2 size(std::max(1.0F, max.x - min.x - 2 * AREA_MARGIN),
+                      std::max(1.0F, max.y - min.y - 2 * AREA_MARGIN));
+    std::optional<GameInfoChanges> applied;
+    ImGui::PushID(static_cast<int>(id));
+    if (ImGui::BeginChild("game_info_area", size, false, ImGuiWindowFlags_None))
+        applied = form(f, info, "area");
+    ImGui::EndChild();
     ImGui::PopID();
     return applied;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include <imgui.h>
+
 #include "moriv/game/node_properties.h"
 
 #include "windows/game_info/form.h"
@@ -25,6 +27,11 @@ void open(GameInfoState& state);
 std::optional<GameInfoChanges> form(GameInfoForm& f,
                                     const game::GameInfo& info,
                                     std::string_view area = {});
+
+// The form in a child region inset 6 points inside [min, max] under `id`, as the Game Info
+// area shows it; answers the changes of an Apply in this frame.
+std::optional<GameInfoChanges> area_form(
+    GameInfoForm& f, const game::GameInfo& info, ImVec2 min, ImVec2 max, ImGuiID id);
 
 // While open: the window around the form; closing it clears the flag.
 std::optional<GameInfoChanges> window(GameInfoState& state, const game::GameInfo& info);
