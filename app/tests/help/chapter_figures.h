@@ -1,9 +1,9 @@
 #pragma once
 // What the chapters' figure tables share: a page frame that draws one figure through the figure
 // block's own entry on the injected clock, next to a live program whose record, review,
-// settings, keys, clipboard, areas and data folder the figures must never touch; the reader's view
-// of the play strip (its dots and caption, as a screen reader has them); and the two table runs
-// every chapter's figures pass.
+// settings, keys, clipboard, areas, data folder and document numbers the figures must never
+// touch; the reader's view of the play strip (its dots and caption, as a screen reader has
+// them); and the two table runs every chapter's figures pass.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -25,6 +25,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/app.h"
+#include "document.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
 #include "i18n/i18n.h"
@@ -304,10 +305,12 @@ protected:
     }
 
     // 200 frames for each figure, a click every fourth at points spread over the figure and
-    // its strip: the program is as it was.
+    // its strip: the program is as it was, and the next document made takes the next number
+    // (no figure took one).
     void clicks_all_over_leave_the_program_as_it_was(std::span<const Case> cases) {
         ui_.frame([] {});
         const Snapshot before = snapshot();
+        const std::uint64_t document_number = document::new_document().id;
         for (const Case& c : cases) {
             SCOPED_TRACE(static_cast<int>(c.figure.family) * 100 + c.figure.index);
             ui_.pointer(AWAY, false);
@@ -322,6 +325,7 @@ protected:
             }
         }
         EXPECT_TRUE(snapshot() == before);
+        EXPECT_EQ(document::new_document().id, document_number + 1);
     }
 
     testing::HeadlessImgui ui_{PAGE};

@@ -1,7 +1,7 @@
 // The Files chapter's figures as a reader meets them on a help page (the table runs of
-// chapter_figures.h), the name typed into the Open from Server figure, the table of other
-// programs' analysis, and what the figure index gives for figures not built and bytes past the
-// last.
+// chapter_figures.h), the opening figure's script, menu and titles (which take no document
+// number), the name typed into the Open from Server figure, the table of other programs'
+// analysis, and what the figure index gives for figures not built and bytes past the last.
 #include <algorithm>
 #include <limits>
 #include <string>
@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "document.h"
 #include "help/chapter_figures.h"
 #include "help/examples/files.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
+#include "input/keymap.h"
 
 namespace moriv::app::help::examples::files_chapter_tests {
 namespace {
@@ -29,6 +31,7 @@ HelpFigure files_figure(FilesFigure figure) {
 }
 
 const Case CASES[] = {
+    {files_figure(FilesFigure::Opening), files::OPENING_HEIGHT, 6},
     {files_figure(FilesFigure::Servers), files::SERVERS_HEIGHT, 6},
     {files_figure(FilesFigure::Formats), files::FORMATS_HEIGHT},
 };
@@ -46,13 +49,104 @@ protected:
     }
 };
 
-TEST_F(FilesChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndTheServersFigureKeepsItsClock) {
+TEST_F(FilesChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndTheScriptedOnesKeepTheirClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        cases(), [](HelpFigure f) { return files::captions(f.index); });
+        cases(), [&](HelpFigure f) { return files::shown_captions(f.index, env_); });
 }
 
 TEST_F(FilesChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(cases());
+}
+
+// The figure shows a game file opened without making a document: a real untitled game made
+// after it takes the very next number, however often the figure's titles were made again.
+TEST_F(FilesChapter, TheOpeningFigureTakesNoDocumentNumberThroughALanguageChange) {
+    const std::uint64_t first = document::new_document().id;
+    const HelpFigure opening = files_figure(FilesFigure::Opening);
+    ui_.pointer(chapter_figures::AWAY, false);
+    for (int i = 0; i < 200; ++i) {
+        if (i % 50 == 25)
+            i18n::set_locales({i % 100 == 25 ? "de" : "en"});
+        frame(opening);
+    }
+    EXPECT_EQ(document::new_document().id, first + 1);
+    i18n::set_locales({"en"});
+}
+
+TEST_F(FilesChapter, TheOpeningFigureNamesTheReadersKeysAndTheMenuOfAnUnboundCommand) {
+    using input::actions::Action;
+    input::keymap::Keymap keys = app_->shell.keymap;
+    std::erase_if(keys.bindings, [](const auto& b) { return b.action == Action::Open; });
+    env_.keymap = &keys;
+    const std::vector<std::string> shown = files::shown_captions(0, env_);
+    ASSERT_EQ(shown.size(), 6u);
+    // Without a key, the caption names the command where the menu bar holds it.
+    EXPECT_NE(shown[1].find("File \u203a Open"), std::string::npos) << shown[1];
+    EXPECT_NE(shown[3].find("File \u203a Open from Server"), std::string::npos) << shown[3];
+    const auto paste_key = std::find_if(keys.bindings.begin(), keys.bindings.end(),
+                                        [](const auto& b) { return b.action == Action::PasteSgf; });
+    ASSERT_NE(paste_key, keys.bindings.end());
+    const std::string paste = input::keymap::format_shortcut(paste_key->chord, false);
+    ASSERT_FALSE(paste.empty());
+    EXPECT_NE(shown[2].find(paste), std::string::npos) << shown[2];
+    // The search takes the three steps that name no key.
+    EXPECT_EQ(files::captions(0), (std::vector<std::string>{shown[0], shown[4], shown[5]}));
+
+    // The File menu as the bar has it, the reader's own chords beside the commands, Open
+    // Recent left out.
+    const std::vector<files::FileMenuRow> rows = files::file_menu_rows(env_);
+    std::vector<std::optional<Action>> commands;
+    for (const files::FileMenuRow& r : rows)
+        commands.push_back(r.action);
+    EXPECT_EQ(commands, (std::vector<std::optional<Action>>{
+                            Action::NewGame, Action::Open, Action::OpenFromServer,
+                            Action::OpenFromUrl, Action::Save, Action::SaveAs,
+                            Action::SaveWithoutAnalysis, std::nullopt, Action::CopySgf,
+                            Action::PasteSgf, std::nullopt, Action::CloseWindow, Action::Quit}));
+    EXPECT_EQ(rows[1].shortcut, "");
+    EXPECT_EQ(rows[9].shortcut, paste);
+    EXPECT_EQ(files::menu_bar_titles(),
+              (std::vector<std::string>{"File", "Edit", "View", "Layout", "Game"}));
+    const files::BarTitles titles = files::sample_bar_titles();
+    EXPECT_EQ(titles.clean, "aoi-ren.sgf");
+    EXPECT_EQ(titles.modified, "aoi-ren.sgf \u2022");
+}
+
+TEST(FilesFigures, TheOpeningWindowShowsTheNewGameOnceEachStepHasLandedIt) {
+    using files::OpeningShows;
+    using files::ShownTitle;
+
+    struct Row {
+        std::size_t step;
+        float phase;
+        std::size_t last;
+        OpeningShows shows;
+    };
+
+    const OpeningShows empty{false, 0, ShownTitle::None};
+    const OpeningShows landed{true, 24, ShownTitle::Clean};
+    for (const Row& r : {
+             Row{0, 0.0F, 24, empty},
+             Row{0, 0.62F, 24, empty},
+             Row{0, 0.63F, 24, landed},
+             Row{1, 0.8F, 24, empty},
+             Row{1, 0.83F, 24, landed},
+             Row{2, 0.55F, 24, empty},
+             Row{2, 0.57F, 24, landed},
+             Row{3, 0.81F, 24, empty},
+             Row{3, 0.9F, 24, landed},
+             // The game with unsaved edits stands until the reader replaces it.
+             Row{4, 0.1F, 24, {false, 9, ShownTitle::Modified}},
+             Row{4, 0.72F, 24, {false, 9, ShownTitle::Modified}},
+             Row{4, 0.73F, 24, landed},
+             // A line shorter than ten moves shows its last move there.
+             Row{4, 0.5F, 6, {false, 6, ShownTitle::Modified}},
+             Row{5, 0.0F, 24, landed},
+             Row{9, 0.0F, 24, landed},
+         }) {
+        SCOPED_TRACE(::testing::Message() << r.step << " at " << r.phase);
+        EXPECT_EQ(files::opening_shows(r.step, r.phase, r.last), r.shows);
+    }
 }
 
 TEST_F(FilesChapter, AFigureNotBuiltSaysSoAndABytePastTheLastDrawsNothing) {

@@ -5,6 +5,23 @@
 ### Placeables: $add and $look_up are the names of buttons of the Open from Server window;
 ### $with and $without are file sizes written for your language.
 
+## Opening a game
+
+# The file name of the sample game in the figures: a file name, keep it short.
+help-files-sample-file = aoi-ren.sgf
+# Caption of the step that drops a file on the window.
+help-files-open-anim-drop = Drop a game file on the window to open it.
+# Caption of the step that opens a file through the File menu. $key: the Open command's key, or its menu path.
+help-files-open-anim-menu = { $key } shows the file browser: a double click on a game opens it.
+# Caption of the step that pastes a game. $key: the Paste SGF command's key, or its menu path.
+help-files-open-anim-paste = Copy a game's SGF text in another program, then press { $key } here.
+# Caption of the step that opens a game from a server. $server: the command's menu path.
+help-files-open-anim-server = { $server } opens the games of players you follow on Go servers.
+# Caption of the step that asks before unsaved edits are replaced.
+help-files-open-anim-replace = When the game on screen has edits you have not saved, Moriv.AI asks before it replaces it.
+# Caption of the step where the game has opened.
+help-files-open-anim-lands = The game opens at its last move, and its analysis begins at once.
+
 ## Open from Server
 
 # The sample player whose games the figure lists. A name, kept as it is in every language.

@@ -8,6 +8,7 @@
 // reads the catalogue; `draw` draws, UI thread only.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
+#include "input/actions.h"
 
 namespace moriv::app::help::examples::files {
 
@@ -33,6 +35,7 @@ enum class FilesFigure : std::uint8_t {
 inline constexpr std::uint8_t FIGURE_COUNT = 6;
 
 // The heights of the built figures' frames, before the strip under them.
+inline constexpr float OPENING_HEIGHT = 250;
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float FORMATS_HEIGHT = 128;
 // The saved text's frame: its legend row and insets, the text's own height coming on top.
@@ -46,6 +49,56 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
 // The figure's caption texts in the interface language, for the search index; none for an
 // index past the last figure or a figure not built yet.
 std::vector<std::string> captions(std::uint8_t index);
+
+// The texts a figure's strip shows, in step order, with the reader's own keys; the search
+// takes `captions`, which leave out the opening figure's steps that name a key or a menu.
+std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env);
+
+// ---- Opening a game.
+
+// The six step captions: the drop, File › Open with its key, the paste with its key, Open from
+// Server by its menu path, the replace question and the landing.
+std::vector<std::string> opening_captions(const FigureEnv& env);
+
+// A row of the figure's File menu: a command with its label and the chord of its first
+// binding (empty without one), or a separator (no command).
+struct FileMenuRow {
+    std::optional<input::actions::Action> action;
+    std::string label;
+    std::string shortcut;
+    bool operator==(const FileMenuRow&) const = default;
+};
+
+// The menu bar's File menu as the figure draws it: its command rows and separators, the Open
+// Recent submenu left out (it lists the reader's own files).
+std::vector<FileMenuRow> file_menu_rows(const FigureEnv& env);
+
+// The titles of the first five menus of the bar, File to Game.
+std::vector<std::string> menu_bar_titles();
+
+// The menu bar's title for the sample file once opened, without and with the unsaved mark.
+// Made from the catalogue alone: the figure opens no document, so it takes no document
+// number and the next real untitled game is numbered as if the figure had never run.
+struct BarTitles {
+    std::string clean;
+    std::string modified;
+};
+
+BarTitles sample_bar_titles();
+
+// What the miniature window shows at a step and phase of the opening figure: before the new
+// game lands an empty bar title and the empty board (in the replace step the sample's position
+// after move 9, its title marked unsaved), after it the sample game at its last move.
+enum class ShownTitle : std::uint8_t { None, Clean, Modified };
+
+struct OpeningShows {
+    bool landed = false;
+    std::size_t move = 0;  // the main line's index shown
+    ShownTitle title = ShownTitle::None;
+    bool operator==(const OpeningShows&) const = default;
+};
+
+OpeningShows opening_shows(std::size_t step, float phase, std::size_t last_move);
 
 // ---- Open from Server.
 
