@@ -5,6 +5,7 @@
 // touch; the reader's view of the play strip (its dots and caption, as a screen reader has
 // them); and the two table runs every chapter's figures pass.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -143,6 +144,25 @@ protected:
     void frames(HelpFigure figure, int n, float above = 0) {
         for (int i = 0; i < n; ++i)
             frame(figure, above);
+    }
+
+    // A figure's state in the store, under the key the figure itself derives in its area of
+    // the page.
+    template <class State>
+    State& figure_state(HelpFigure figure, const char* key_text) {
+        FigureKey key = 0;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            const int value = (static_cast<int>(figure.family) << 8) | figure.index;
+            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+            key = figure_key(figure_area_id(figure), key_text);
+            ImGui::PopID();
+            ImGui::End();
+        });
+        return store_.get_or_build<State>(key).state;
     }
 
     // The strip's current step (from 0), read from its dots as a screen reader would.

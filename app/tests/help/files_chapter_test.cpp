@@ -15,6 +15,7 @@
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "input/keymap.h"
+#include "ui/access.h"
 
 namespace moriv::app::help::examples::files_chapter_tests {
 namespace {
@@ -33,6 +34,7 @@ HelpFigure files_figure(FilesFigure figure) {
 const Case CASES[] = {
     {files_figure(FilesFigure::Opening), files::OPENING_HEIGHT, 6},
     {files_figure(FilesFigure::Servers), files::SERVERS_HEIGHT, 6},
+    {files_figure(FilesFigure::Clipboard), files::CLIPBOARD_HEIGHT},
     {files_figure(FilesFigure::Formats), files::FORMATS_HEIGHT},
 };
 
@@ -147,6 +149,81 @@ TEST(FilesFigures, TheOpeningWindowShowsTheNewGameOnceEachStepHasLandedIt) {
         SCOPED_TRACE(::testing::Message() << r.step << " at " << r.phase);
         EXPECT_EQ(files::opening_shows(r.step, r.phase, r.last), r.shows);
     }
+}
+
+// The sample game is made again in each language, with node keys of its own: the clipboard
+// figure finds the reader's move again by the way down to it and takes nothing from the old game.
+TEST_F(FilesChapter, AChangeOfLanguageKeepsTheClipboardFiguresMoveAndRemakesItsTexts) {
+    const HelpFigure clip = files_figure(FilesFigure::Clipboard);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(clip, 2);
+    files::ClipboardState& state = figure_state<files::ClipboardState>(clip, "clip");
+    EXPECT_EQ(state.selected, store_.demo_only().node_at(14));
+
+    // A click on the side line's second move in the real Tree panel selects it.
+    frames(clip, 1);
+    ASSERT_TRUE(state.layout.tree.layout);
+    const auto& cells = state.layout.tree.layout->grid.cells;
+    std::vector<access::Node> items;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::ListItem)
+            items.push_back(n);
+    ASSERT_EQ(items.size(), cells.size());
+    const game::NodeKey second = store_.demo_only().variation[1];
+    const auto cell =
+        std::find_if(cells.begin(), cells.end(), [&](const auto& c) { return c.node == second; });
+    ASSERT_NE(cell, cells.end());
+    const access::Node& item = items[static_cast<std::size_t>(cell - cells.begin())];
+    ASSERT_TRUE(item.bounds);
+    click(clip,
+          {item.bounds->x + item.bounds->width / 2, item.bounds->y + item.bounds->height / 2});
+    ASSERT_EQ(state.selected, second);
+    const std::vector<files::SgfToken> english_branch = state.branch_tokens;
+
+    for (const char* language : {"ja", "de", "en"}) {
+        SCOPED_TRACE(language);
+        i18n::set_locales({language});
+        frames(clip, 3);
+        const demo::Demo& demo = store_.demo_only();
+        EXPECT_EQ(state.language, i18n::current_langid());
+        EXPECT_EQ(state.selected, demo.variation[1]);
+        EXPECT_EQ(state.branch_for, demo.variation[1]);
+        EXPECT_EQ(files::taken_nodes(state, demo).size(), 2u);
+        EXPECT_TRUE(clip_kept_);
+    }
+    EXPECT_EQ(state.branch_tokens, english_branch);
+}
+
+TEST(FilesFigures, CopyBranchTakesTheMoveAndAllAfterItAndCopySgfTheWholeGame) {
+    i18n::set_locales({"en"});
+    const demo::Demo demo = demo::Demo::create();
+    files::ClipboardState state;
+    files::refresh_clipboard(state, demo);
+    // At first the move after move 14, where the side line of three moves starts.
+    EXPECT_EQ(state.selected, demo.node_at(14));
+    EXPECT_EQ(files::taken_nodes(state, demo).size(), 10u + 1 + 3);
+    const std::size_t all = demo.game.all_nodes().size();
+
+    struct Row {
+        game::NodeKey node;
+        std::size_t taken;
+    };
+
+    for (const Row& r : {Row{demo.main_line.back(), 1}, Row{demo.variation.back(), 1},
+                         Row{demo.variation.front(), 3}, Row{demo.game.root(), all}}) {
+        state.selected = r.node;
+        files::refresh_clipboard(state, demo);
+        EXPECT_EQ(files::taken_nodes(state, demo).size(), r.taken);
+        EXPECT_EQ(state.branch_for, r.node);
+    }
+    // A move at the end of a line copies that move alone.
+    state.selected = demo.main_line.back();
+    files::refresh_clipboard(state, demo);
+    EXPECT_EQ(std::count(state.branch_tokens.begin(), state.branch_tokens.end(),
+                         files::SgfToken{";", files::SgfTokenKind::Punctuation}),
+              1);
+    state.whole_game = true;
+    EXPECT_EQ(files::taken_nodes(state, demo).size(), all);
 }
 
 TEST_F(FilesChapter, AFigureNotBuiltSaysSoAndABytePastTheLastDrawsNothing) {

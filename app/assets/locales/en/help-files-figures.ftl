@@ -48,6 +48,21 @@ help-files-save-legend-analysis = The analysis
 # Caption under the saved text. $moves: the sample game's moves; $with, $without: file sizes with and without the ownership and policy maps.
 help-files-save-sizes = The sample game of { $moves } moves saves as { $with } with the ownership and policy maps, { $without } without them.
 
+## What the copy commands take
+
+# Hint beside the two copy commands, over the game's tree.
+help-files-clip-hint = Choose a command, then click a move in the tree.
+# What Copy SGF takes. $count: the number of positions.
+help-files-clip-game = { $count ->
+    [one] The whole game, { $count } position, with its analysis:
+   *[other] The whole game, { $count } positions, with its analysis:
+}
+# What Copy Branch takes. $count: the number of positions.
+help-files-clip-branch = { $count ->
+    [one] The clicked move alone, { $count } position, without analysis:
+   *[other] The clicked move and all that follows it, { $count } positions, without analysis:
+}
+
 ## What other programs store
 
 # Heading of the column of the SGF properties a program keeps its analysis in.

@@ -4,6 +4,9 @@
 #include <cfloat>
 #include <cmath>
 
+#include "moriv/game/record.h"
+#include "moriv/sgf/writer.h"
+
 #include "board/figure.h"
 #include "document.h"
 #include "fonts/fonts.h"
@@ -809,6 +812,50 @@ ImFont& sgf_font() {
     return mono != nullptr ? *mono : *ImGui::GetIO().Fonts->Fonts[0];
 }
 
+// The placed pieces from `origin` in the saved text's face and colours.
+void paint_tokens(ImDrawList& painter,
+                  ImVec2 origin,
+                  const std::vector<SgfToken>& tokens,
+                  const std::vector<PlacedToken>& placed,
+                  const FilesPalette& pal,
+                  ImU32 highlight) {
+    ImFont& font = sgf_font();
+    for (const PlacedToken& t : placed) {
+        const SgfToken& token = tokens[t.token];
+        painter.AddText(&font, SGF_TEXT_SIZE, {origin.x + t.at.x, origin.y + t.at.y},
+                        token_colour(token.kind, pal, highlight), token.text.c_str());
+    }
+}
+
+// The children taken from the root down to the node.
+std::vector<std::size_t> node_path(const game::Game& game, game::NodeKey node) {
+    std::vector<std::size_t> path;
+    for (game::NodeKey at = node; at != game.root();) {
+        const std::optional<game::NodeKey> up = game.parent(at);
+        if (!up)
+            break;
+        const auto children = game.entry(*up).children();
+        const auto it = std::find(children.begin(), children.end(), at);
+        path.push_back(static_cast<std::size_t>(it - children.begin()));
+        at = *up;
+    }
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// The node reached by taking those children from the root; where a child is missing, the
+// last node reached.
+game::NodeKey node_at_path(const game::Game& game, const std::vector<std::size_t>& path) {
+    game::NodeKey at = game.root();
+    for (const std::size_t i : path) {
+        const auto children = game.entry(at).children();
+        if (i >= children.size())
+            break;
+        at = children[i];
+    }
+    return at;
+}
+
 void saving_figure(const FigureEnv& env, DemoStore& store) {
     const FilesPalette pal = files_palette();
     auto found = store.get_or_build<SavingState>(figure_key(area_id(FilesFigure::Saving), "save"));
@@ -837,17 +884,77 @@ void saving_figure(const FigureEnv& env, DemoStore& store) {
     };
     const float end = legend(x0, pal.strong, i18n::tr("help-files-save-legend-game"));
     legend(end + 18, highlight, i18n::tr("help-files-save-legend-analysis"));
-    for (const PlacedToken& t : placed) {
-        const SgfToken& token = state.tokens[t.token];
-        painter.AddText(&font, SGF_TEXT_SIZE, {x0 + t.at.x, y0 + 26 + t.at.y},
-                        token_colour(token.kind, pal, highlight), token.text.c_str());
-    }
+    paint_tokens(painter, {x0, y0 + 26}, state.tokens, placed, pal, highlight);
     kit::end_frame();
     const std::size_t moves = found.demo.main_line.empty() ? 0 : found.demo.main_line.size() - 1;
     app::board::figure_caption(
         i18n::tr("help-files-save-sizes", {{"moves", static_cast<double>(moves)},
                                            {"with", i18n::format_size(state.size_with)},
                                            {"without", i18n::format_size(state.size_without)}}));
+}
+
+// ---- What the copy commands take ----
+
+// Values longer than these show shortened in the clipboard figure: the whole game's, whose
+// root holds the long analysis, and a branch's.
+constexpr std::size_t GAME_VALUE_CHARACTERS = 12;
+constexpr std::size_t BRANCH_VALUE_CHARACTERS = 30;
+
+void clipboard_figure(const FigureEnv& env, DemoStore& store) {
+    const FilesPalette pal = files_palette();
+    const std::uint32_t area = area_id(FilesFigure::Clipboard);
+    auto found = store.get_or_build<ClipboardState>(figure_key(area, "clip"));
+    ClipboardState& state = found.state;
+    const demo::Demo& demo = found.demo;
+    refresh_clipboard(state, demo);
+    const std::vector<game::NodeKey> taken = taken_nodes(state, demo);
+    const ImU32 highlight = highlight_colour(env);
+
+    const kit::Frame f = kit::begin_frame(CLIPBOARD_HEIGHT);
+    ImGui::SetItemAllowOverlap();
+    {
+        const kit::FrameContent content(f);
+        using input::actions::Action;
+        // Each command as wide as its name, so the pair reads as two choices on one row.
+        const auto choice = [&](Action a, bool whole) {
+            const std::string label = navigate::menu_label(a);
+            if (ImGui::Selectable(label.c_str(), state.whole_game == whole, 0,
+                                  ImGui::CalcTextSize(label.c_str())))
+                state.whole_game = whole;
+        };
+        choice(Action::CopySubtree, false);
+        ImGui::SameLine();
+        choice(Action::CopySgf, true);
+        ImGui::SameLine(0, 8);
+        ImGui::TextDisabled("%s", i18n::tr("help-files-clip-hint").c_str());
+        ImGui::Dummy({0, 4});
+
+        const std::size_t rows = state.layout.tree.layout ? state.layout.tree.layout->grid.rows : 1;
+        const float tree_height = std::max(16.0F * static_cast<float>(rows) + 16, 44.0F);
+        const ImVec2 tree_min = ImGui::GetCursorScreenPos();
+        const ImVec2 tree_max{tree_min.x + ImGui::GetContentRegionAvail().x,
+                              tree_min.y + tree_height};
+        ImGui::Dummy({tree_max.x - tree_min.x, tree_height});
+        if (const auto went =
+                navigate::tree_strip(tree_min, tree_max, ImGui::GetID("clip-tree"), demo, env,
+                                     state.layout, {state.selected, taken, std::nullopt})) {
+            state.selected = *went;
+            state.selected_path = node_path(demo.game, *went);
+        }
+        ImGui::Dummy({0, 4});
+        ImGui::TextUnformatted(
+            i18n::tr(state.whole_game ? "help-files-clip-game" : "help-files-clip-branch",
+                     {{"count", static_cast<double>(taken.size())}})
+                .c_str());
+        const std::vector<SgfToken>& tokens =
+            state.whole_game ? state.game_tokens : state.branch_tokens;
+        ImFont& font = sgf_font();
+        const ImVec2 at = ImGui::GetCursorScreenPos();
+        const auto placed =
+            flow(tokens, font, std::max(ImGui::GetContentRegionAvail().x, 1.0F)).first;
+        paint_tokens(*ImGui::GetWindowDrawList(), at, tokens, placed, pal, highlight);
+    }
+    kit::end_frame();
 }
 
 bool is_analysis_property(std::string_view id) {
@@ -1009,6 +1116,44 @@ OpeningShows opening_shows(std::size_t step, float phase, std::size_t last_move)
     return {};
 }
 
+void refresh_clipboard(ClipboardState& state, const demo::Demo& demo) {
+    const std::string language = i18n::current_langid();
+    if (state.language != language) {
+        // The sample game was made again: nothing keyed by its old nodes is kept.
+        state.layout = {};
+        state.game_tokens.clear();
+        state.branch_for.reset();
+        state.branch_tokens.clear();
+        if (state.selected_path.empty() && demo.main_line.size() > 1)
+            state.selected_path = node_path(demo.game, demo.node_at(14));
+        state.selected = node_at_path(demo.game, state.selected_path);
+        state.language = language;
+    }
+    (void)navigate::tree_layout(state.layout, demo, state.selected);
+    if (state.game_tokens.empty())
+        state.game_tokens = sgf_tokens(saved_sgf(demo, false), GAME_VALUE_CHARACTERS);
+    if (state.branch_for != state.selected) {
+        state.branch_tokens = sgf_tokens(
+            sgf::to_text(game::subtree_to_sgf(demo.game, state.selected)), BRANCH_VALUE_CHARACTERS);
+        state.branch_for = state.selected;
+    }
+}
+
+std::vector<game::NodeKey> taken_nodes(const ClipboardState& state, const demo::Demo& demo) {
+    if (state.whole_game)
+        return demo.game.all_nodes();
+    std::vector<game::NodeKey> out;
+    std::vector<game::NodeKey> todo{state.selected};
+    while (!todo.empty()) {
+        const game::NodeKey at = todo.back();
+        todo.pop_back();
+        out.push_back(at);
+        const auto children = demo.game.entry(at).children();
+        todo.insert(todo.end(), children.rbegin(), children.rend());
+    }
+    return out;
+}
+
 std::string typed_prefix(std::string_view name, float p) {
     const float q = std::isnan(p) ? 0.0F : std::clamp(p, 0.0F, 1.0F);
     const std::size_t c = character_count(name);
@@ -1116,6 +1261,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case FilesFigure::Saving:
             saving_figure(env, store);
             return;
+        case FilesFigure::Clipboard:
+            clipboard_figure(env, store);
+            return;
         case FilesFigure::Formats:
             formats_figure();
             return;
@@ -1138,6 +1286,8 @@ std::vector<std::string> captions(std::uint8_t index) {
         case FilesFigure::Saving:
             return {i18n::tr("help-files-save-legend-game"),
                     i18n::tr("help-files-save-legend-analysis")};
+        case FilesFigure::Clipboard:
+            return {i18n::tr("help-files-clip-hint")};
         case FilesFigure::Formats:
             return format_heads();
         default:

@@ -17,6 +17,7 @@
 
 #include "help/examples/demo.h"
 #include "help/examples/figures.h"
+#include "help/examples/navigate.h"
 #include "help/examples/store.h"
 #include "input/actions.h"
 
@@ -38,6 +39,7 @@ inline constexpr std::uint8_t FIGURE_COUNT = 6;
 inline constexpr float OPENING_HEIGHT = 250;
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float FORMATS_HEIGHT = 128;
+inline constexpr float CLIPBOARD_HEIGHT = 230;
 // The saved text's frame: its legend row and insets, the text's own height coming on top.
 inline constexpr float SAVING_EXTRA_HEIGHT = 42;
 
@@ -141,6 +143,32 @@ float sgf_text_height(const std::vector<SgfToken>& tokens, float width);
 // The SGF text a save of the sample game writes, with the ownership and policy maps or
 // without them.
 std::string saved_sgf(const demo::Demo& demo, bool maps);
+
+// ---- What the copy commands take.
+
+// The clipboard figure's own choice and selection on the sample game. The game is built anew
+// in each language with node keys of its own, so the layout, the selection and the texts
+// remember the language they were made in: on a change the selection is found again by its
+// way down from the root and everything else is made afresh (a key of the old game is never
+// used on the new one).
+struct ClipboardState {
+    std::string language;
+    navigate::TreeLayoutCache layout;
+    game::NodeKey selected{};
+    std::vector<std::size_t> selected_path;  // the child taken at each node from the root
+    bool whole_game = false;                 // Copy SGF chosen, else Copy Branch
+    std::vector<SgfToken> game_tokens;
+    std::optional<game::NodeKey> branch_for;
+    std::vector<SgfToken> branch_tokens;
+};
+
+// Brings the state up to the sample game of the language in force: the layout, the selection
+// (the main line's node after move 14 at first) and the texts of the game and of the branch.
+void refresh_clipboard(ClipboardState& state, const demo::Demo& demo);
+
+// The nodes the chosen command takes: every node of the game, or the selection and all below
+// it.
+std::vector<game::NodeKey> taken_nodes(const ClipboardState& state, const demo::Demo& demo);
 
 // ---- What other programs store.
 
