@@ -33,6 +33,7 @@ HelpFigure files_figure(FilesFigure figure) {
 
 const Case CASES[] = {
     {files_figure(FilesFigure::Opening), files::OPENING_HEIGHT, 6},
+    {files_figure(FilesFigure::Browser), files::BROWSER_HEIGHT},
     {files_figure(FilesFigure::Servers), files::SERVERS_HEIGHT, 6},
     {files_figure(FilesFigure::Clipboard), files::CLIPBOARD_HEIGHT},
     {files_figure(FilesFigure::Formats), files::FORMATS_HEIGHT},
@@ -226,11 +227,39 @@ TEST(FilesFigures, CopyBranchTakesTheMoveAndAllAfterItAndCopySgfTheWholeGame) {
     EXPECT_EQ(files::taken_nodes(state, demo).size(), all);
 }
 
-TEST_F(FilesChapter, AFigureNotBuiltSaysSoAndABytePastTheLastDrawsNothing) {
+// The browser figure runs the program's own rows on a listing of its own: the folder first, then
+// the games newest first with the sample selected; a click selects another, as in the program.
+TEST_F(FilesChapter, TheBrowserFigureListsItsSampleGamesInTheProgramsOwnRows) {
+    const HelpFigure browser = files_figure(FilesFigure::Browser);
     ui_.pointer(chapter_figures::AWAY, false);
-    frames(files_figure(FilesFigure::Browser), 2);
-    EXPECT_GT(max_.y - min_.y, 10);
-    EXPECT_TRUE(files::captions(static_cast<std::uint8_t>(FilesFigure::Browser)).empty());
+    frames(browser, 2);
+    const auto rows = [] {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::ListItem)
+                out.push_back(n);
+        return out;
+    };
+    std::vector<std::string> names;
+    std::vector<std::string> selected;
+    for (const access::Node& n : rows()) {
+        names.push_back(n.name);
+        if (n.selected == true)
+            selected.push_back(n.name);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"2025", "aoi-ren.sgf", "haru-aoi.sgf", "aoi-mei.sgf",
+                                               "sora-aoi.sgf"}));
+    EXPECT_EQ(selected, (std::vector<std::string>{"aoi-ren.sgf"}));
+    const auto sample = rows()[1];
+    EXPECT_NE(sample.value.find("Aoi 3k"), std::string::npos) << sample.value;
+    EXPECT_NE(sample.value.find("B+10.5"), std::string::npos) << sample.value;
+    click_node(browser, access::Role::ListItem, "haru-aoi.sgf");
+    for (const access::Node& n : rows())
+        EXPECT_EQ(n.selected == true, n.name == "haru-aoi.sgf") << n.name;
+}
+
+TEST_F(FilesChapter, ABytePastTheLastFigureDrawsNothing) {
+    ui_.pointer(chapter_figures::AWAY, false);
     for (const std::uint8_t byte : {std::uint8_t{6}, std::uint8_t{7}, std::uint8_t{255}}) {
         SCOPED_TRACE(static_cast<int>(byte));
         frames(files_figure(byte), 2);

@@ -22,6 +22,11 @@ help-files-open-anim-replace = When the game on screen has edits you have not sa
 # Caption of the step where the game has opened.
 help-files-open-anim-lands = The game opens at its last move, and its analysis begins at once.
 
+## The file browser
+
+# The name of the sample folder of games the browser figure shows.
+help-files-browser-sample-folder = Go games
+
 ## Open from Server
 
 # The sample player whose games the figure lists. A name, kept as it is in every language.

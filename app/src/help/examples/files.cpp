@@ -3,12 +3,18 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <filesystem>
+#include <memory>
+#include <tuple>
 
 #include "moriv/game/record.h"
+#include "moriv/sgf/summary.h"
 #include "moriv/sgf/writer.h"
 
 #include "board/figure.h"
 #include "document.h"
+#include "file_browser/browser.h"
+#include "file_browser/details.h"
 #include "fonts/fonts.h"
 #include "help/examples/analysis.h"
 #include "help/examples/anim.h"
@@ -28,6 +34,7 @@
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
 #include "widgets/text.h"
+#include "windows/file_browser/window.h"
 
 namespace moriv::app::help::examples::files {
 namespace {
@@ -737,6 +744,199 @@ void opening_figure(const FigureEnv& env, DemoStore& store) {
         [&](const anim::StepAt& at, const kit::Frame& f) { opening_scene(at, f, scene); });
 }
 
+// ---- The file browser ----
+
+namespace fb = app::file_browser;
+
+// The figure's own browser on a listing made up here: nothing is read from the disk, and the
+// rows are the real browser's, sorted, selected and clicked as in the program.
+struct BrowserFigureState {
+    std::string language;
+    std::unique_ptr<fb::FileBrowser> browser;
+    fb::DetailsCache cache;
+};
+
+// The sample games' other files, by the rows of the games table after the sample's.
+constexpr std::array<const char*, 3> OTHER_FILES{"haru-aoi.sgf", "aoi-mei.sgf", "sora-aoi.sgf"};
+constexpr std::array<std::uint64_t, 3> OTHER_MOVES{211, 187, 243};
+
+void make_browser(BrowserFigureState& state, const demo::Demo& demo) {
+    const std::filesystem::path folder =
+        std::filesystem::path("/") / "sample" / i18n::tr("help-files-browser-sample-folder");
+    state.cache = {};
+    std::vector<fb::BrowserEntry> entries;
+    entries.push_back({folder / "2025", "2025", 0, std::nullopt, true});
+    const std::string sample = i18n::tr("help-files-sample-file");
+    for (std::size_t r = 0; r < GAMES.size(); ++r) {
+        const std::string name = r == 0 ? sample : OTHER_FILES[r - 1];
+        const SampleGame& g = GAMES[r];
+        fb::BrowserEntry e{folder / name, name, 2048 + 512 * r, std::int64_t{1789000000}, false};
+        sgf::RecordSummary s;
+        s.komi = g.komi;
+        s.black = g.black;
+        s.black_rank = g.black_rank;
+        s.white = g.white;
+        s.white_rank = g.white_rank;
+        s.date = g.date;
+        s.result = g.result;
+        s.handicap = std::string_view(g.handicap).empty() ? 0 : std::stoul(g.handicap);
+        s.move_count = r == 0 ? demo.main_line.size() - 1 : OTHER_MOVES[r - 1];
+        s.width = static_cast<std::uint8_t>(g.size);
+        s.height = static_cast<std::uint8_t>(g.size);
+        state.cache.put(e.path, {e.size, e.modified, fb::RecordDetails{s, std::nullopt}});
+        entries.push_back(std::move(e));
+    }
+    auto browser = std::make_unique<fb::FileBrowser>(fb::BrowserKind::Record, folder, 1,
+                                                     app::settings::BrowserPrefs{});
+    // The newest game first, the sample.
+    browser->sort_key = app::settings::SortKey::Date;
+    browser->ascending = false;
+    (void)browser->apply_listing(1, std::move(entries), state.cache);
+    browser->selected = folder / sample;
+    state.browser = std::move(browser);
+}
+
+// A name of a part of the browser on a chip whose bottom-right corner is at the point.
+void part_tag(ImDrawList& painter, ImVec2 bottom_right, const std::string& text, ImU32 colour) {
+    ImFont* font = fonts::for_size(ImGui::GetIO(), 10.5F);
+    const ImVec2 size = font->CalcTextSizeA(10.5F, FLT_MAX, 0, text.c_str());
+    const ImVec2 min{bottom_right.x - size.x - 10, bottom_right.y - size.y - 4};
+    painter.AddRectFilled(min, bottom_right, colour, 4);
+    painter.AddText(font, 10.5F, {min.x + 5, min.y + 2}, IM_COL32_WHITE, text.c_str());
+}
+
+// A search or path box of the top bar.
+void bar_box(ImDrawList& painter, ImVec2 min, ImVec2 max, const FilesPalette& pal) {
+    painter.AddRectFilled(min, max, pal.mock.faint_fill, 3);
+    painter.AddRect(plus(min, {0.5F, 0.5F}), plus(max, {-0.5F, -0.5F}), pal.mock.outline, 3);
+}
+
+void browser_figure(const FigureEnv& env, DemoStore& store) {
+    const FilesPalette pal = files_palette();
+    auto found = store.get_or_build<BrowserFigureState>(
+        figure_key(area_id(FilesFigure::Browser), "browser"));
+    BrowserFigureState& state = found.state;
+    const demo::Demo& demo = found.demo;
+    const std::string language = i18n::current_langid();
+    if (!state.browser || state.language != language) {
+        make_browser(state, demo);
+        state.language = language;
+    }
+    fb::FileBrowser& b = *state.browser;
+    const std::string folder_name = i18n::tr("help-files-browser-sample-folder");
+    const std::string sample = i18n::tr("help-files-sample-file");
+
+    const kit::Frame f = kit::begin_frame(BROWSER_HEIGHT);
+    ImGui::SetItemAllowOverlap();
+    const ImVec2 after = ImGui::GetCursorScreenPos();
+    ImDrawList& painter = *ImGui::GetWindowDrawList();
+    const auto [body_min, body_max] =
+        mock_window(painter, f.inner_min, f.inner_max, i18n::tr("files-browser-title-record"), pal);
+    const float bx0 = body_min.x;
+    const float by0 = body_min.y;
+    const float bx1 = body_max.x;
+    const float by1 = body_max.y;
+    const ui::Rgba ink = ui::from_straight(pal.mock.text);
+
+    // The top bar.
+    const float mid = by0 + 11;
+    const std::array<ui::Icon, 4> history{ui::Icon::Back, ui::Icon::Forward, ui::Icon::Up,
+                                          ui::Icon::Refresh};
+    for (std::size_t k = 0; k < history.size(); ++k) {
+        const float cx = bx0 + 10 + 22 * static_cast<float>(k);
+        ui::paint(painter, {cx - 7, mid - 7}, {cx + 7, mid + 7}, history[k], ink);
+    }
+    bar_box(painter, {bx0 + 98, by0 + 1}, {bx1 - 238, by0 + 21}, pal);
+    kit::text_at(painter, 11, {bx0 + 103, mid}, pal.mock.text, "~/" + folder_name, 0, 0.5F);
+    bar_box(painter, {bx1 - 230, by0 + 1}, {bx1 - 110, by0 + 21}, pal);
+    kit::text_at(painter, 11, {bx1 - 225, mid}, pal.mock.weak_text,
+                 i18n::tr("files-browser-search"), 0, 0.5F);
+    const std::array<ui::Icon, 5> views{ui::Icon::ListView, ui::Icon::TileView, ui::Icon::Filter,
+                                        static_cast<ui::Icon>(36), ui::Icon::BrowserSettings};
+    for (std::size_t k = 0; k < views.size(); ++k) {
+        const float cx = bx1 - 94 + 20 * static_cast<float>(k);
+        if (k == 0)
+            painter.AddRectFilled({cx - 9, mid - 9}, {cx + 9, mid + 9},
+                                  scaled_colour(pal.mock.accent(), 0.6F), 3);
+        ui::paint(painter, {cx - 6.5F, mid - 6.5F}, {cx + 6.5F, mid + 6.5F}, views[k], ink);
+    }
+
+    // The buttons.
+    mock_button(painter, {bx1 - 80, by1 - 22}, {bx1, by1}, i18n::tr("files-browser-open"), true,
+                false, pal);
+    mock_button(painter, {bx1 - 166, by1 - 22}, {bx1 - 86, by1}, i18n::tr("files-browser-cancel"),
+                false, false, pal);
+
+    // The places.
+    const ImVec2 places_min{bx0, by0 + 28};
+    const ImVec2 places_max{bx0 + 118, by1 - 90};
+    float y = by0 + 32;
+    const auto section = [&](const char* heading,
+                             std::initializer_list<std::pair<ui::Icon, std::string>> rows) {
+        kit::text_at(painter, 10.5F, {bx0 + 6, y}, pal.mock.weak_text, i18n::tr(heading), 0, 0);
+        y += 16;
+        for (const auto& [icon, name] : rows) {
+            ui::paint(painter, {bx0 + 8, y + 1}, {bx0 + 20, y + 13}, icon, ink);
+            kit::text_at(painter, 11, {bx0 + 26, y + 7}, pal.mock.text,
+                         app::panels::widgets::fitting(name, 11, 118 - 30), 0, 0.5F);
+            y += 17;
+        }
+        y += 4;
+    };
+    section("files-places-recent", {{ui::Icon::Folder, folder_name}});
+    section("files-places-system", {{ui::Icon::Home, i18n::tr("files-place-home")},
+                                    {ui::Icon::Folder, i18n::tr("files-place-desktop")},
+                                    {ui::Icon::Folder, i18n::tr("files-place-documents")},
+                                    {ui::Icon::Folder, i18n::tr("files-place-downloads")}});
+    painter.AddLine({bx0 + 121, by0 + 28}, {bx0 + 121, by1 - 90}, pal.mock.outline, 1);
+
+    // The details of the file selected in the real rows.
+    const fb::VisibleList visible = b.visible_entries(state.cache);
+    painter.AddLine({bx0, by1 - 87}, {bx1, by1 - 87}, pal.mock.outline, 1);
+    const auto chosen = std::find_if(visible->begin(), visible->end(), [&](const auto& e) {
+        return b.selected && e.path == *b.selected;
+    });
+    if (chosen != visible->end()) {
+        if (!chosen->is_folder && chosen->name == sample)
+            (void)board::figure_board({bx0 + 4, by1 - 82}, {bx0 + 62, by1 - 24}, demo.game,
+                                      demo.analyses, demo.main_line.back(), env, false, false);
+        kit::text_at(painter, 11, {bx0 + 72, by1 - 78}, pal.mock.text,
+                     windows::file_browser::details_text(
+                         *chosen, chosen->is_folder ? nullptr : state.cache.get(*chosen)),
+                     0, 0);
+    }
+
+    // The parts, framed and named.
+    const ImVec2 list_min{bx0 + 126, by0 + 28};
+    const ImVec2 list_max{bx1, by1 - 90};
+    const std::array<std::tuple<ImVec2, ImVec2, const char*, ImVec2>, 4> parts{{
+        {{bx0, by0}, {bx1, by0 + 22}, "help-files-browser-part-bar", {bx1 - 240, by0 + 20}},
+        {places_min,
+         places_max,
+         "help-files-browser-part-places",
+         {places_max.x - 2, places_max.y - 2}},
+        {list_min, list_max, "help-files-browser-part-list", {list_max.x - 2, list_max.y - 2}},
+        {{bx0, by1 - 84}, {bx1, by1 - 22}, "help-files-browser-part-details", {bx1 - 2, by1 - 24}},
+    }};
+    const ImU32 frame_colour = scaled_colour(pal.mock.accent(), 0.8F);
+    for (const auto& [min, max, label, tag] : parts) {
+        painter.AddRect({min.x - 2.75F, min.y - 2.75F}, {max.x + 2.75F, max.y + 2.75F},
+                        frame_colour, 4, 0, 1.5F);
+        part_tag(painter, tag, i18n::tr(label), pal.mock.accent());
+    }
+
+    // The list: the browser's own rows.
+    ImGui::SetCursorScreenPos(list_min);
+    ImGui::BeginChild(
+        "browser-list",
+        {std::max(list_max.x - list_min.x, 1.0F), std::max(list_max.y - list_min.y, 1.0F)}, false,
+        ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoScrollbar);
+    (void)windows::file_browser::list_view(b, state.cache, *visible);
+    ImGui::EndChild();
+    kit::end_frame();
+    ImGui::SetCursorScreenPos(after);
+}
+
 // ---- What a save writes ----
 
 // The saved text of the sample game, made once per language (saving it is the costly part).
@@ -1255,6 +1455,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case FilesFigure::Opening:
             opening_figure(env, store);
             return;
+        case FilesFigure::Browser:
+            browser_figure(env, store);
+            return;
         case FilesFigure::Servers:
             servers_figure(store);
             return;
@@ -1281,6 +1484,11 @@ std::vector<std::string> captions(std::uint8_t index) {
             // The steps that name a key or a menu differ from reader to reader.
             return {i18n::tr("help-files-open-anim-drop"), i18n::tr("help-files-open-anim-replace"),
                     i18n::tr("help-files-open-anim-lands")};
+        case FilesFigure::Browser:
+            return {i18n::tr("help-files-browser-part-bar"),
+                    i18n::tr("help-files-browser-part-places"),
+                    i18n::tr("help-files-browser-part-list"),
+                    i18n::tr("help-files-browser-part-details")};
         case FilesFigure::Servers:
             return server_captions();
         case FilesFigure::Saving:

@@ -37,6 +37,7 @@ inline constexpr std::uint8_t FIGURE_COUNT = 6;
 
 // The heights of the built figures' frames, before the strip under them.
 inline constexpr float OPENING_HEIGHT = 250;
+inline constexpr float BROWSER_HEIGHT = 330;
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float FORMATS_HEIGHT = 128;
 inline constexpr float CLIPBOARD_HEIGHT = 230;
