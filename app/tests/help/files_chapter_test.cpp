@@ -258,8 +258,15 @@ TEST_F(FilesChapter, TheBrowserFigureListsItsSampleGamesInTheProgramsOwnRows) {
         EXPECT_EQ(n.selected == true, n.name == "haru-aoi.sgf") << n.name;
 }
 
-TEST_F(FilesChapter, ABytePastTheLastFigureDrawsNothing) {
+TEST_F(FilesChapter, NoFigureSaysItComesLaterAndABytePastTheLastDrawsNothing) {
     ui_.pointer(chapter_figures::AWAY, false);
+    const std::string later = i18n::tr("help-figure-later");
+    for (std::uint8_t index = 0; index < files::FIGURE_COUNT; ++index) {
+        SCOPED_TRACE(static_cast<int>(index));
+        frames(files_figure(index), 2);
+        for (const access::Node& n : access::last_frame())
+            EXPECT_NE(n.name, later);
+    }
     for (const std::uint8_t byte : {std::uint8_t{6}, std::uint8_t{7}, std::uint8_t{255}}) {
         SCOPED_TRACE(static_cast<int>(byte));
         frames(files_figure(byte), 2);
