@@ -14,7 +14,7 @@ help-files-open-anim-drop = Drop a game file on the window to open it.
 # Caption of the step that opens a file through the File menu. $key: the Open command's key, or its menu path.
 help-files-open-anim-menu = { $key } shows the file browser: a double click on a game opens it.
 # Caption of the step that pastes a game. $key: the Paste SGF command's key, or its menu path.
-help-files-open-anim-paste = Copy a game's SGF text in another program, then press { $key } here.
+help-files-open-anim-paste = Copy a game's SGF text in another program, then paste it here with { $key }.
 # Caption of the step that opens a game from a server. $server: the command's menu path.
 help-files-open-anim-server = { $server } opens the games of players you follow on Go servers.
 # Caption of the step that asks before unsaved edits are replaced.

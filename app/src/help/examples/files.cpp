@@ -412,11 +412,6 @@ std::array<MockRow, 4> server_rows() {
              {players(demo::BLACK_NAME, "Mei"), "B+R"}}};
 }
 
-float ease_in_out(float x) {
-    const float c = std::clamp(x, 0.0F, 1.0F);
-    return c * c * (3 - 2 * c);
-}
-
 ImVec2 towards(ImVec2 a, ImVec2 b, float s) {
     return {a.x + s * (b.x - a.x), a.y + s * (b.y - a.y)};
 }
@@ -611,8 +606,9 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
     if (at.step >= 5) {
         // The engine at work on the game just opened.
         const bool running = anim::runs(sc.store.clock(sc.key), f.visible, f.hovered);
-        analysis::progress_strip({x0 + 1, y0 + 20}, {X72 - 1, y0 + 23}, true, ease_in_out(p / 0.9F),
-                                 *sc.env.settings, running ? &sc.store : nullptr);
+        analysis::progress_strip({x0 + 1, y0 + 20}, {X72 - 1, y0 + 23}, true,
+                                 analysis::ease(p / 0.9F), *sc.env.settings,
+                                 running ? &sc.store : nullptr);
         return;
     }
 
@@ -628,8 +624,8 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
     switch (at.step) {
         case 0:
             if (p < 0.62F) {
-                const ImVec2 P = towards(S, B, ease_in_out((p - 0.1F) / 0.45F));
-                if (ease_in_out((p - 0.1F) / 0.45F) > 0.85F)
+                const ImVec2 P = towards(S, B, analysis::ease((p - 0.1F) / 0.45F));
+                if (analysis::ease((p - 0.1F) / 0.45F) > 0.85F)
                     painter.AddRect({x0 + 1, y0 + 1}, {X72 - 1, y1 - 1}, pal.mock.accent(), 6, 0,
                                     2.5F);
                 file_card(painter, P, sc.sample_file, pal);
@@ -648,7 +644,8 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
                                    navigate::key_text(sc.env, Action::Open).c_str(),
                                    p > 0.05F && p < 0.15F);
             if (p < 0.15F) {
-                pointer = towards(plus(file_centre, {40, 60}), file_centre, ease_in_out(p / 0.12F));
+                pointer =
+                    towards(plus(file_centre, {40, 60}), file_centre, analysis::ease(p / 0.12F));
             } else if (p < 0.45F) {
                 pointer = file_menu(painter, file_min, file_max, sc.menu,
                                     browser ? Action::Open : Action::OpenFromServer, pal);
@@ -666,7 +663,7 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
         }
         case 2:
             if (p < 0.56F) {
-                const ImVec2 n = towards(S, B, ease_in_out((p - 0.35F) / 0.2F));
+                const ImVec2 n = towards(S, B, analysis::ease((p - 0.35F) / 0.2F));
                 const float hw = std::min(x1 - (X72 + 10), 150.0F) / 2;
                 painter.AddRectFilled({n.x - hw, n.y - 22}, {n.x + hw, n.y + 22},
                                       pal.mock.faint_fill, 4);
@@ -688,7 +685,7 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
             break;
         default:
             if (p < 0.22F) {
-                const ImVec2 card = towards(S, B, ease_in_out((p - 0.02F) / 0.18F));
+                const ImVec2 card = towards(S, B, analysis::ease((p - 0.02F) / 0.18F));
                 file_card(painter, card, sc.sample_file, pal);
                 pointer = plus(card, {6, 4});
                 pressed = true;
@@ -696,7 +693,7 @@ void opening_scene(const anim::StepAt& at, const kit::Frame& f, const OpeningSce
                 const bool pressing = p > 0.62F && p < 0.7F;
                 const ImVec2 replace =
                     replace_window(painter, c0, c1, sc.replace_prompt, pressing, pal);
-                pointer = towards(plus(B, {6, 4}), replace, ease_in_out((p - 0.3F) * 4));
+                pointer = towards(plus(B, {6, 4}), replace, analysis::ease((p - 0.3F) * 4));
                 pressed = pressing;
             }
             break;

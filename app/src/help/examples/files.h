@@ -1,11 +1,16 @@
 #pragma once
-// The Files chapter's figures: how a player is added in the Open from Server window and one of
-// their games opened, drawn from shapes and texts on sample names, and the table of the SGF
-// properties in which this program and three others keep their analysis. A figure only paints:
-// no click in it reaches the servers, the network, a file or the open game.
+// The Files chapter's figures: the ways a game comes in, played in a miniature window over the
+// sample game; the file browser with its parts named, its list the browser's own rows over a
+// made-up folder; how a player is added in the Open from Server window and one of their games
+// opened, drawn from shapes and texts on sample names; the beginning of what a save writes;
+// what the two copy commands take from the sample game's tree; and the table of the SGF
+// properties in which this program and three others keep their analysis. No click in a figure
+// reaches the servers, the network, a file, the clipboard, the document numbers or the open
+// game: each works on its own copy.
 //
-// Thread contract: `typed_prefix` and `format_rows` are pure (any thread); `server_captions`
-// reads the catalogue; `draw` draws, UI thread only.
+// Thread contract: `typed_prefix`, `format_rows`, `opening_shows` and `taken_nodes` are pure
+// (any thread); the texts read the catalogue; `draw` and `refresh_clipboard` run on the UI
+// thread only.
 #include <array>
 #include <cstdint>
 #include <optional>
