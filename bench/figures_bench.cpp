@@ -5,14 +5,15 @@
 // real Tree panel, chart, Move Controls row or find bar); the editing chapter's ten (boards, the
 // Tree panel, the Count window's body and the game-information form); the engine chapter's
 // seven (the build list, the install box, the Model and Logs tabs' copies, the KataGo option
-// rows, the failed engine's popover and the update strip); the Files chapter's (Open from
-// Server playing, the saved text laid out from its cached pieces, the formats table); the
-// settings chapter's six (the mistake scale, the ownership boards and sliders, the tree in
-// four line styles, the ten moving washes, the coordinate boards and the key table); the
-// support chapter's five; the Split and move page's four miniature windows (each laying out
-// the docking library's tree, splitting, docking, joining or swapping on a copy); the Tree
-// panel's page of the Panels chapter, and its Comment, SGF Properties and Game Info figures. The
-// target is 2 ms of CPU for the frame.
+// rows, the failed engine's popover and the update strip); the Files chapter's six (the ways
+// of opening a game over the sample board, the file browser's own rows, Open from Server
+// playing, the saved text laid out from its cached pieces, the Tree panel of the copy
+// commands, the formats table); the settings chapter's six (the mistake scale,
+// the ownership boards and sliders, the tree in four line styles, the ten moving washes, the
+// coordinate boards and the key table); the support chapter's five; the Split and move page's
+// four miniature windows (each laying out the docking library's tree, splitting, docking,
+// joining or swapping on a copy); the Tree panel's page of the Panels chapter, and its Comment,
+// SGF Properties and Game Info figures. The target is 2 ms of CPU for the frame.
 #include <cstdint>
 #include <memory>
 #include <vector>

@@ -1,10 +1,11 @@
 #pragma once
 // What the chapters' figure tables share: a page frame that draws one figure through the figure
 // block's own entry on the injected clock, next to a live program whose record, review,
-// settings, keys, clipboard, areas and data folder the figures must never touch; the reader's view
-// of the play strip (its dots and caption, as a screen reader has them); and the two table runs
-// every chapter's figures pass.
+// settings, keys, clipboard, areas, data folder and document numbers the figures must never
+// touch; the reader's view of the play strip (its dots and caption, as a screen reader has
+// them); and the two table runs every chapter's figures pass.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -25,6 +26,7 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/app.h"
+#include "document.h"
 #include "help/examples/figures.h"
 #include "help/examples/store.h"
 #include "i18n/i18n.h"
@@ -142,6 +144,25 @@ protected:
     void frames(HelpFigure figure, int n, float above = 0) {
         for (int i = 0; i < n; ++i)
             frame(figure, above);
+    }
+
+    // A figure's state in the store, under the key the figure itself derives in its area of
+    // the page.
+    template <class State>
+    State& figure_state(HelpFigure figure, const char* key_text) {
+        FigureKey key = 0;
+        ui_.frame([&] {
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize(PAGE);
+            ImGui::Begin("page", nullptr,
+                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+            const int value = (static_cast<int>(figure.family) << 8) | figure.index;
+            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+            key = figure_key(figure_area_id(figure), key_text);
+            ImGui::PopID();
+            ImGui::End();
+        });
+        return store_.get_or_build<State>(key).state;
     }
 
     // The strip's current step (from 0), read from its dots as a screen reader would.
@@ -304,10 +325,12 @@ protected:
     }
 
     // 200 frames for each figure, a click every fourth at points spread over the figure and
-    // its strip: the program is as it was.
+    // its strip: the program is as it was, and the next document made takes the next number
+    // (no figure took one).
     void clicks_all_over_leave_the_program_as_it_was(std::span<const Case> cases) {
         ui_.frame([] {});
         const Snapshot before = snapshot();
+        const std::uint64_t document_number = document::new_document().id;
         for (const Case& c : cases) {
             SCOPED_TRACE(static_cast<int>(c.figure.family) * 100 + c.figure.index);
             ui_.pointer(AWAY, false);
@@ -322,6 +345,7 @@ protected:
             }
         }
         EXPECT_TRUE(snapshot() == before);
+        EXPECT_EQ(document::new_document().id, document_number + 1);
     }
 
     testing::HeadlessImgui ui_{PAGE};

@@ -66,20 +66,7 @@ protected:
     // The figure's state in the store, under the key the figure itself derives in its area.
     template <class State>
     State& state(NavigateFigure figure, const char* key_text) {
-        FigureKey key = 0;
-        ui_.frame([&] {
-            ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize(chapter_figures::PAGE);
-            ImGui::Begin("page", nullptr,
-                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
-            const HelpFigure f = navigate_figure(figure);
-            const int value = (static_cast<int>(f.family) << 8) | f.index;
-            ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
-            key = figure_key(figure_area_id(f), key_text);
-            ImGui::PopID();
-            ImGui::End();
-        });
-        return store_.get_or_build<State>(key).state;
+        return figure_state<State>(navigate_figure(figure), key_text);
     }
 
     // The tree's items as the screen reader has them, in the order the panel draws its cells.

@@ -5,6 +5,28 @@
 ### Placeables: $add and $look_up are the names of buttons of the Open from Server window;
 ### $with and $without are file sizes written for your language.
 
+## Opening a game
+
+# The file name of the sample game in the figures: a file name, keep it short.
+help-files-sample-file = aoi-ren.sgf
+# Caption of the step that drops a file on the window.
+help-files-open-anim-drop = Drop a game file on the window to open it.
+# Caption of the step that opens a file through the File menu. $key: the Open command's key, or its menu path.
+help-files-open-anim-menu = { $key } shows the file browser: a double click on a game opens it.
+# Caption of the step that pastes a game. $key: the Paste SGF command's key, or its menu path.
+help-files-open-anim-paste = Copy a game's SGF text in another program, then paste it here with { $key }.
+# Caption of the step that opens a game from a server. $server: the command's menu path.
+help-files-open-anim-server = { $server } opens the games of players you follow on Go servers.
+# Caption of the step that asks before unsaved edits are replaced.
+help-files-open-anim-replace = When the game on screen has edits you have not saved, Moriv.AI asks before it replaces it.
+# Caption of the step where the game has opened.
+help-files-open-anim-lands = The game opens at its last move, and its analysis begins at once.
+
+## The file browser
+
+# The name of the sample folder of games the browser figure shows.
+help-files-browser-sample-folder = Go games
+
 ## Open from Server
 
 # The sample player whose games the figure lists. A name, kept as it is in every language.
@@ -30,6 +52,21 @@ help-files-save-legend-game = The game
 help-files-save-legend-analysis = The analysis
 # Caption under the saved text. $moves: the sample game's moves; $with, $without: file sizes with and without the ownership and policy maps.
 help-files-save-sizes = The sample game of { $moves } moves saves as { $with } with the ownership and policy maps, { $without } without them.
+
+## What the copy commands take
+
+# Hint beside the two copy commands, over the game's tree.
+help-files-clip-hint = Choose a command, then click a move in the tree.
+# What Copy SGF takes. $count: the number of positions.
+help-files-clip-game = { $count ->
+    [one] The whole game, { $count } position, with its analysis:
+   *[other] The whole game, { $count } positions, with its analysis:
+}
+# What Copy Branch takes. $count: the number of positions.
+help-files-clip-branch = { $count ->
+    [one] The clicked move alone, { $count } position, without analysis:
+   *[other] The clicked move and all that follows it, { $count } positions, without analysis:
+}
 
 ## What other programs store
 

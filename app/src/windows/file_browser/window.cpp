@@ -200,6 +200,8 @@ bool key_pressed(int key) {
 }
 
 // The list of entries (one row per entry under a header of columns); answers an activation.
+}  // namespace
+
 std::optional<BrowserAction> list_view(fb::FileBrowser& b,
                                        const fb::DetailsCache& cache,
                                        const std::vector<fb::BrowserEntry>& visible) {
@@ -213,7 +215,18 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     float name_width = strip;
     for (float w : widths)
         name_width -= w + COLUMN_GAP;
-    name_width = std::max(name_width, NAME_MIN);
+    if (name_width < NAME_MIN) {
+        // Too narrow for every column at its least: each gives up the same share, so the
+        // last columns stay in view rather than past the edge.
+        float least = NAME_MIN;
+        for (float w : widths)
+            least += w;
+        const float room = std::max(strip - COLUMN_GAP * static_cast<float>(widths.size()), 0.0F);
+        const float k = room / least;
+        for (float& w : widths)
+            w *= k;
+        name_width = NAME_MIN * k;
+    }
 
     // Header: a click sorts by the column, a second click turns the direction.
     std::optional<SortKey> clicked_header;
@@ -327,6 +340,8 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     b.scroll_to_selection = false;
     return b.apply_clicks(std::move(clicks), cache);
 }
+
+namespace {
 
 // Spinner while loading, the reason after a failure; true once the entries may be drawn.
 bool listing_status(const fb::Listing& listing) {

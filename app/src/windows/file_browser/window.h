@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "file_browser/browser.h"
 #include "file_browser/details.h"
@@ -56,6 +57,16 @@ std::string details_text(const moriv::app::file_browser::BrowserEntry& entry,
 std::string player_cell(const std::optional<std::string>& name,
                         const std::optional<std::string>& rank);
 std::string modified_cell(const moriv::app::file_browser::BrowserEntry& entry);
+
+// The list of entries at the cursor: the column heads (a click sorts by the column), one row
+// per entry with its icon and cells from the details cache, the selection and its clicks, a
+// row's double click answering its action. A window too narrow for every column at its
+// least gives each the same share of what there is. The help book's browser figure runs it
+// on a listing of its own.
+std::optional<BrowserAction> list_view(
+    moriv::app::file_browser::FileBrowser& browser,
+    const moriv::app::file_browser::DetailsCache& cache,
+    const std::vector<moriv::app::file_browser::BrowserEntry>& visible);
 
 // Draws the browser window and answers the frame's action (Cancel when its close control was
 // used).
