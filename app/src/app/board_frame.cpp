@@ -656,161 +656,261 @@ void pointer_step(App& app, const board::BoardView& view, const Pointer& pointer
     }
 }
 
+namespace {
+
+// What the steps of one board's paint share: the document's node, the tool, and the request as
+// this frame paints it (its own board while a Move drag lifts stones, its drawings, the count).
+struct BoardPass {
+    BoardPass(App& a,
+              ImDrawList& d,
+              const board::BoardView& v,
+              const board::BoardPaint& request,
+              const Pointer& p)
+        : app(a),
+          dl(d),
+          view(v),
+          pointer(p),
+          game(a.doc.game()),
+          current(a.doc.current),
+          doc(a.doc.document.id),
+          scoring(score_tool(a)),
+          g(request.geometry),
+          r(request) {}
+
+    // The request may point at the lifted board held here.
+    BoardPass(const BoardPass&) = delete;
+    BoardPass& operator=(const BoardPass&) = delete;
+
+    App& app;
+    ImDrawList& dl;
+    const board::BoardView& view;
+    const Pointer& pointer;
+    const game::Game& game;
+    game::NodeKey current;
+    std::uint64_t doc = 0;
+    bool scoring = false;
+    const game::BoardGeometry& g;
+    board::BoardPaint r;
+    std::optional<game::Board> lifted;
+    bool dragging = false;
+    std::size_t fresh_from = 0;
+    std::vector<game::Drawing> drawings;
+    std::optional<Count> count;
+    const std::vector<review::ClassifiedCandidate> no_candidates;
+};
+
+// Hover state that outlived what it was about.
+void forget_stale_hover(App& app, const Pointer& pointer, int frame) {
+    board::FrameState& st = app.board_frame;
+    // A notice put away stays away only while its node is shown.
+    if (st.dismissed_notice &&
+        *st.dismissed_notice != std::pair{app.doc.document.id, app.doc.current})
+        st.dismissed_notice.reset();
+    // No board set the Count tool's text this frame: the pointer left the boards.
+    if (pointer.primary && !pointer.inside && st.hover_text_frame != frame)
+        app.count.hover_text.reset();
+}
+
+// The board: the lifted stones of a Move drag leave their points.
+void lift_dragged_stones(BoardPass& p) {
+    const auto& drag = p.app.board_input.move_drag;
+    p.dragging = drag && drag->node == p.current && drag->document == p.doc;
+    if (!p.dragging)
+        return;
+    std::vector<std::array<std::uint8_t, 3>> points;
+    for (const move_tool::LiftedStone& s : drag->stones)
+        points.push_back({s.x, s.y, s.colour});
+    p.lifted = board_frame::board_with_points(*p.view.position, points);
+    p.r.board = &*p.lifted;
+}
+
+void take_drawings_and_count(BoardPass& p) {
+    if (!p.scoring)
+        p.drawings = shown_drawings(p.app, p.view.drawings, p.fresh_from);
+    p.r.drawings = p.drawings.empty() ? nullptr : &p.drawings;
+    p.count = count_of(p.app);
+    if (p.count)
+        p.r.territory = &p.count->territory;
+}
+
+// A line pointed at in a panel or on the map shows in place of the position; true when one did.
+bool paint_line_instead(BoardPass& p) {
+    const board::FrameState& st = p.app.board_frame;
+    const board::ViewOptions& options = p.view.options;
+    if (st.preview && !p.scoring && (options.ownership || options.death_marks) &&
+        st.preview->document == p.doc && !st.preview->played.moves.empty())
+        want_line_ownership(p.app, *st.preview);
+    if (st.preview && !p.scoring &&
+        board::preview_applies(*st.preview, p.doc, p.current, options.hover_pv, p.pointer.inside)) {
+        paint_line_preview(p.app, p.dl, p.r, *st.preview, options);
+        return true;
+    }
+    if (!p.scoring) {
+        if (const auto line = panels::graph::preview_board(p.app)) {
+            paint_graph_line(p.app, p.dl, p.r, *line);
+            return true;
+        }
+    }
+    return false;
+}
+
+// What the candidate layer leaves for the marks over it: the points its letters took, and
+// where its markers stand, which a ghost stone or a guess mark rings instead of covering.
+struct CandidateLayer {
+    std::vector<game::Point> lettered;
+    const std::vector<review::ClassifiedCandidate>* shown = nullptr;
+    std::optional<game::Point> next_at;
+    std::uint32_t low_visits = 0;
+    std::vector<game::Point> marked;
+    std::optional<board::GhostStone> ghost;
+    bool ghost_on_marker = false;
+};
+
+// The candidate layer, with halos on the candidates whose visits grow.
+CandidateLayer paint_candidate_layer(BoardPass& p, std::uint64_t area) {
+    const board::BoardView& view = p.view;
+    CandidateLayer layer;
+    layer.shown = view.candidates ? &view.candidates->candidates : &p.no_candidates;
+    layer.low_visits =
+        view.candidates ? view.candidates->low_visits : p.app.shell.settings.analysis.low_visits;
+    if (view.candidates) {
+        board::CandidateOverlay ov = *view.candidates;
+        ov.rings = halo_rings(p.app, area, p.g, ov.candidates);
+        if (ov.next_move)
+            layer.next_at = ov.next_move->point;
+        layer.lettered = board::loss_markers(p.dl, p.r, ov);
+    }
+    layer.marked = board::mark_points(p.game, p.current);
+    layer.ghost = !p.scoring ? p.app.board_frame.ghost : std::nullopt;
+    layer.ghost_on_marker =
+        layer.ghost && board::marker_at(*layer.shown, layer.next_at, layer.marked, layer.low_visits,
+                                        layer.ghost->point);
+    return layer;
+}
+
+// The node's marks and the panels' highlights, or with the Count tool the group a click would
+// change; returns the Count tool's text for the pointed point.
+std::optional<std::string> paint_node_marks(BoardPass& p) {
+    if (!p.scoring) {
+        board::node_marks(p.dl, p.g, p.r.style, *p.r.board,
+                          game::node_markup(p.game.entry(p.current)));
+        panel_highlights(p.app, p.dl, p.g, p.r.style, true);
+    } else if (p.count && p.pointer.inside) {
+        return count_hover(p.app, p.dl, p.g, *p.r.board, *p.count, p.pointer);
+    }
+    return std::nullopt;
+}
+
+// The drawings: those of earlier nodes kept in full, the current node's fresh ones fainter.
+void paint_node_drawings(const BoardPass& p) {
+    if (p.drawings.empty())
+        return;
+    const auto fresh_from = static_cast<std::ptrdiff_t>(p.fresh_from);
+    const std::vector<game::Drawing> kept(p.drawings.begin(), p.drawings.begin() + fresh_from);
+    const std::vector<game::Drawing> fresh(p.drawings.begin() + fresh_from, p.drawings.end());
+    board::drawings(p.dl, p.g, kept, 1.0F);
+    board::drawings(p.dl, p.g, fresh, 0.6F);
+}
+
+// What the pointer would place: the mark of the tool in hand, the guesses, the ghost stone.
+void paint_pointer_marks(const BoardPass& p, const CandidateLayer& layer) {
+    const game::Board& board = *p.r.board;
+    if (!p.scoring && p.pointer.point) {
+        if (const auto preview = mark_preview(p.app, *p.pointer.point))
+            board::mark(p.dl, p.g, p.r.style, board, *preview, 0.55F);
+    }
+    if (!p.scoring)
+        board::paint_guess_marks(p.dl, p.g, board::guess_marks_of(p.app.commands.guess),
+                                 *layer.shown, layer.next_at, layer.marked, layer.low_visits);
+    if (layer.ghost && !layer.ghost_on_marker)
+        board::paint_ghost_stone(p.dl, p.g, p.r.style, layer.ghost->point, layer.ghost->colour,
+                                 layer.ghost->setup);
+}
+
+// The erase cross over the stone a click would take away.
+void paint_erase_cross(const BoardPass& p) {
+    const game::Board& board = *p.r.board;
+    const std::optional<game::Point> at = p.pointer.point;
+    if (!std::holds_alternative<board::tool::Erase>(p.app.board_input.tool) || !at ||
+        board.at(*at) == 0)
+        return;
+    const float s = p.g.cell;
+    const float h = 0.5F * 0.48F * s;
+    const ImVec2 c = board::point_center(p.g, *at);
+    const bool black = board.at(*at) == game::stone_value(game::Color::Black);
+    const ImU32 col = black ? p.r.style.white_stone : p.r.style.black_stone;
+    const float w = std::max(0.06F * s, 1.5F);
+    p.dl.AddLine(ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h), col, w);
+    p.dl.AddLine(ImVec2(c.x - h, c.y + h), ImVec2(c.x + h, c.y - h), col, w);
+}
+
+// The stones a Move drag carries, as ghosts where they would land.
+void paint_carried_stones(const BoardPass& p) {
+    if (!p.dragging)
+        return;
+    const auto& drag = p.app.board_input.move_drag;
+    for (const move_tool::LiftedStone& s : drag->stones) {
+        const auto x = static_cast<std::uint8_t>(std::clamp(s.x + drag->dx, 0, 255));
+        const auto y = static_cast<std::uint8_t>(std::clamp(s.y + drag->dy, 0, 255));
+        const auto colour = game::color_of_stone(s.colour);
+        if (colour && p.r.board->on_board({x, y}))
+            board::paint_ghost_stone(p.dl, p.g, p.r.style, {x, y}, *colour, false);
+    }
+}
+
+void paint_pass_notice(const BoardPass& p) {
+    if (p.scoring)
+        return;
+    const auto notice = board::pass_notice(p.game, p.current, p.doc, p.app.board_frame);
+    if (!notice)
+        return;
+    const board::TextLabel label = board::text_label(p.g, *notice);
+    board::board_notice(p.dl, p.r.style, false, label);
+    if (access::listening())
+        access::add(access::Role::Text, i18n::tr("board-notice"), *notice,
+                    access::Bounds{label.min.x, label.min.y, label.max.x - label.min.x,
+                                   label.max.y - label.min.y});
+}
+
+}  // namespace
+
 void paint(App& app,
            ImDrawList& dl,
            std::uint64_t area,
            const board::BoardView& view,
            const board::BoardPaint& request,
            const Pointer& pointer) {
-    const game::Game& game = app.doc.game();
-    const game::NodeKey current = app.doc.current;
-    const std::uint64_t doc = app.doc.document.id;
-    const bool scoring = score_tool(app);
-    const game::BoardGeometry& g = request.geometry;
-    board::FrameState& st = app.board_frame;
     const int frame = ImGui::GetFrameCount();
-    // A notice put away stays away only while its node is shown.
-    if (st.dismissed_notice && *st.dismissed_notice != std::pair{doc, current})
-        st.dismissed_notice.reset();
-    // No board set the Count tool's text this frame: the pointer left the boards.
-    if (pointer.primary && !pointer.inside && st.hover_text_frame != frame)
-        app.count.hover_text.reset();
-
+    forget_stale_hover(app, pointer, frame);
     if (const auto peek = peek_node(app);
-        peek && *peek != current && !scoring && game.is_live(*peek)) {
+        peek && *peek != app.doc.current && !score_tool(app) && app.doc.game().is_live(*peek)) {
         paint_peek(app, dl, view, request, *peek);
         return;
     }
 
-    // The board: the lifted stones of a Move drag leave their points.
-    board::BoardPaint r = request;
-    std::optional<game::Board> lifted;
-    const auto& drag = app.board_input.move_drag;
-    const bool dragging = drag && drag->node == current && drag->document == doc;
-    if (dragging) {
-        std::vector<std::array<std::uint8_t, 3>> points;
-        for (const move_tool::LiftedStone& s : drag->stones)
-            points.push_back({s.x, s.y, s.colour});
-        lifted = board_frame::board_with_points(*view.position, points);
-        r.board = &*lifted;
-    }
-    const game::Board& board = *r.board;
-
-    std::size_t fresh_from = 0;
-    std::vector<game::Drawing> drawings;
-    if (!scoring)
-        drawings = shown_drawings(app, view.drawings, fresh_from);
-    r.drawings = drawings.empty() ? nullptr : &drawings;
-
-    const std::optional<Count> count = count_of(app);
-    if (count)
-        r.territory = &count->territory;
-
-    if (st.preview && !scoring && (view.options.ownership || view.options.death_marks) &&
-        st.preview->document == doc && !st.preview->played.moves.empty())
-        want_line_ownership(app, *st.preview);
-    if (st.preview && !scoring &&
-        board::preview_applies(*st.preview, doc, current, view.options.hover_pv, pointer.inside)) {
-        paint_line_preview(app, dl, r, *st.preview, view.options);
+    BoardPass p(app, dl, view, request, pointer);
+    lift_dragged_stones(p);
+    take_drawings_and_count(p);
+    if (paint_line_instead(p))
         return;
-    }
-    if (!scoring) {
-        if (const auto line = panels::graph::preview_board(app)) {
-            paint_graph_line(app, dl, r, *line);
-            return;
-        }
-    }
 
-    board::paint_board(dl, r);
-
-    // The candidate layer, with halos on the candidates whose visits grow.
-    std::vector<game::Point> lettered;
-    std::vector<review::ClassifiedCandidate> no_candidates;
-    const std::vector<review::ClassifiedCandidate>& shown =
-        view.candidates ? view.candidates->candidates : no_candidates;
-    std::optional<game::Point> next_at;
-    const std::uint32_t low_visits =
-        view.candidates ? view.candidates->low_visits : app.shell.settings.analysis.low_visits;
-    if (view.candidates) {
-        board::CandidateOverlay ov = *view.candidates;
-        ov.rings = halo_rings(app, area, g, ov.candidates);
-        if (ov.next_move)
-            next_at = ov.next_move->point;
-        lettered = board::loss_markers(dl, r, ov);
-    }
-    const std::vector<game::Point> marked = board::mark_points(game, current);
-    const std::optional<board::GhostStone> ghost = !scoring ? st.ghost : std::nullopt;
-    const bool ghost_on_marker =
-        ghost && board::marker_at(shown, next_at, marked, low_visits, ghost->point);
-    if (ghost && ghost_on_marker)
-        board::paint_stone_ring(dl, g, r.style, ghost->point, ghost->colour, ghost->setup);
-
-    std::optional<std::string> hover_text;
-    if (!scoring) {
-        board::node_marks(dl, g, r.style, board, game::node_markup(game.entry(current)));
-        panel_highlights(app, dl, g, r.style, true);
-    } else if (count && pointer.inside) {
-        hover_text = count_hover(app, dl, g, board, *count, pointer);
-    }
+    board::paint_board(dl, p.r);
+    const CandidateLayer layer = paint_candidate_layer(p, area);
+    if (layer.ghost && layer.ghost_on_marker)
+        board::paint_stone_ring(dl, p.g, p.r.style, layer.ghost->point, layer.ghost->colour,
+                                layer.ghost->setup);
+    std::optional<std::string> hover_text = paint_node_marks(p);
     if (view.options.variation_letters)
-        board::variation_letters(dl, g, r.style, view.hints, lettered);
-
-    if (!drawings.empty()) {
-        const std::vector<game::Drawing> kept(
-            drawings.begin(), drawings.begin() + static_cast<std::ptrdiff_t>(fresh_from));
-        const std::vector<game::Drawing> fresh(
-            drawings.begin() + static_cast<std::ptrdiff_t>(fresh_from), drawings.end());
-        board::drawings(dl, g, kept, 1.0F);
-        board::drawings(dl, g, fresh, 0.6F);
-    }
-
-    if (!scoring && pointer.point) {
-        if (const auto preview = mark_preview(app, *pointer.point))
-            board::mark(dl, g, r.style, board, *preview, 0.55F);
-    }
-    if (!scoring)
-        board::paint_guess_marks(dl, g, board::guess_marks_of(app.commands.guess), shown, next_at,
-                                 marked, low_visits);
-    if (ghost && !ghost_on_marker)
-        board::paint_ghost_stone(dl, g, r.style, ghost->point, ghost->colour, ghost->setup);
-
-    // The erase cross over the stone a click would take away.
-    if (std::holds_alternative<board::tool::Erase>(app.board_input.tool) && pointer.point &&
-        board.at(*pointer.point) != 0) {
-        const float s = g.cell;
-        const float h = 0.5F * 0.48F * s;
-        const ImVec2 c = board::point_center(g, *pointer.point);
-        const bool black = board.at(*pointer.point) == game::stone_value(game::Color::Black);
-        const ImU32 col = black ? r.style.white_stone : r.style.black_stone;
-        const float w = std::max(0.06F * s, 1.5F);
-        dl.AddLine(ImVec2(c.x - h, c.y - h), ImVec2(c.x + h, c.y + h), col, w);
-        dl.AddLine(ImVec2(c.x - h, c.y + h), ImVec2(c.x + h, c.y - h), col, w);
-    }
-
-    if (dragging) {
-        for (const move_tool::LiftedStone& s : drag->stones) {
-            const auto x = static_cast<std::uint8_t>(std::clamp(s.x + drag->dx, 0, 255));
-            const auto y = static_cast<std::uint8_t>(std::clamp(s.y + drag->dy, 0, 255));
-            const auto colour = game::color_of_stone(s.colour);
-            if (colour && board.on_board({x, y}))
-                board::paint_ghost_stone(dl, g, r.style, {x, y}, *colour, false);
-        }
-    }
-    if (!scoring) {
-        if (const auto notice = board::pass_notice(game, current, doc, st)) {
-            const board::TextLabel label = board::text_label(g, *notice);
-            board::board_notice(dl, r.style, false, label);
-            if (access::listening())
-                access::add(access::Role::Text, i18n::tr("board-notice"), *notice,
-                            access::Bounds{label.min.x, label.min.y, label.max.x - label.min.x,
-                                           label.max.y - label.min.y});
-        }
-    }
-
-    if (!scoring)
-        paint_regions(app, dl, g);
+        board::variation_letters(dl, p.g, p.r.style, view.hints, layer.lettered);
+    paint_node_drawings(p);
+    paint_pointer_marks(p, layer);
+    paint_erase_cross(p);
+    paint_carried_stones(p);
+    paint_pass_notice(p);
+    if (!p.scoring)
+        paint_regions(app, dl, p.g);
     if (pointer.inside) {
-        st.hover_text_frame = frame;
+        app.board_frame.hover_text_frame = frame;
         if (app.count.hover_text != hover_text)
             app.count.hover_text = std::move(hover_text);
     }

@@ -542,46 +542,42 @@ void variation_letters(ImDrawList& dl,
     }
 }
 
-std::vector<game::Point> loss_markers(ImDrawList& dl,
-                                      const BoardPaint& req,
-                                      const CandidateOverlay& ov) {
+namespace {
+
+bool plays_at(const review::ClassifiedCandidate& c, game::Point p) {
+    return c.mv.point() && *c.mv.point() == p;
+}
+
+void paint_loss_dots(ImDrawList& dl, const BoardPaint& req, const CandidateOverlay& ov) {
+    if (!ov.eval_dots)
+        return;
     const game::BoardGeometry& g = req.geometry;
-    const BoardStyle& style = req.style;
-    const float s = g.cell;
-    std::vector<game::Point> lettered;
-
-    // Loss dots.
-    if (ov.eval_dots) {
-        for (const LossDot& dot : ov.loss_dots) {
-            const ImVec2 c = point_center(g, dot.point);
-            dl.AddCircleFilled(c, dot.radius * s, class_colour(style, dot.class_index));
-            dl.AddCircle(c, dot.radius * s, style.rim, 0, 1.0F);
-        }
+    for (const LossDot& dot : ov.loss_dots) {
+        const ImVec2 c = point_center(g, dot.point);
+        dl.AddCircleFilled(c, dot.radius * g.cell, class_colour(req.style, dot.class_index));
+        dl.AddCircle(c, dot.radius * g.cell, req.style.rim, 0, 1.0F);
     }
+}
 
-    auto plays_at = [&](const review::ClassifiedCandidate& c, game::Point p) {
-        return c.mv.point() && *c.mv.point() == p;
-    };
-
-    // The next move, unless a mark stands there or a candidate's marker carries it.
-    if (ov.next_move && !contains(ov.marked, ov.next_move->point)) {
-        const game::Point p = ov.next_move->point;
-        const bool empty = req.board == nullptr || !req.board->on_board(p) || req.board->at(p) == 0;
-        const bool candidate_there =
-            std::any_of(ov.candidates.begin(), ov.candidates.end(),
-                        [&](const review::ClassifiedCandidate& c) { return plays_at(c, p); });
-        if (empty && !candidate_there) {
-            const ImVec2 c = point_center(g, p);
-            dl.AddCircle(c, 0.44F * s, stone_colour(style, ov.next_move->colour), 0, 0.08F * s);
-            play_marker(dl, ImVec2(c.x, c.y + 0.16F * s), s);
-        }
+// The next move, unless a mark stands there or a candidate's marker carries it.
+void next_move_marker(ImDrawList& dl, const BoardPaint& req, const CandidateOverlay& ov) {
+    if (!ov.next_move || contains(ov.marked, ov.next_move->point))
+        return;
+    const game::Point p = ov.next_move->point;
+    const float s = req.geometry.cell;
+    const bool empty = req.board == nullptr || !req.board->on_board(p) || req.board->at(p) == 0;
+    const bool candidate_there =
+        std::any_of(ov.candidates.begin(), ov.candidates.end(),
+                    [&](const review::ClassifiedCandidate& c) { return plays_at(c, p); });
+    if (empty && !candidate_there) {
+        const ImVec2 c = point_center(req.geometry, p);
+        dl.AddCircle(c, 0.44F * s, stone_colour(req.style, ov.next_move->colour), 0, 0.08F * s);
+        play_marker(dl, ImVec2(c.x, c.y + 0.16F * s), s);
     }
+}
 
-    for (const Ring& r : ov.rings)
-        dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, 0.06F * s);
-
-    // Candidates: faded by their visits against the mean of the full markers.
-    const double low = ov.low_visits;
+// The mean visits of the candidates drawn as full markers, which fade the others.
+double full_marker_mean(const CandidateOverlay& ov) {
     double visit_total = 0.0;
     std::size_t counted = 0;
     for (const review::ClassifiedCandidate& c : ov.candidates) {
@@ -593,132 +589,214 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
             ++counted;
         }
     }
-    const double mean = counted == 0 ? 0.0 : visit_total / static_cast<double>(counted);
-    const float min_opacity = std::clamp(ov.min_opacity, 0.0F, 1.0F);
-    const float radius = 0.48F * s;
-    const float corner_offset = radius / std::sqrt(2.0F) + 0.02F * s;
+    return counted == 0 ? 0.0 : visit_total / static_cast<double>(counted);
+}
 
-    struct CornerText {
-        ImVec2 at;
-        int dx;
-        int dy;
-        std::string text;
-    };
+// A corner's text, kept until every marker is drawn so that no marker covers it.
+struct CornerText {
+    ImVec2 at;
+    int dx;
+    int dy;
+    std::string text;
+};
 
-    std::vector<CornerText> corners;
-    ImFont* font = ImGui::GetFont();
+// Lines through the middle of a marker: text, the play marker, or the letter.
+enum class LineKind { Text, PlayMarker, Letter };
 
-    for (const review::ClassifiedCandidate& c : ov.candidates) {
-        if (!c.mv.point() || contains(ov.marked, *c.mv.point()))
-            continue;
-        const game::Point p = *c.mv.point();
-        const ImVec2 centre = point_center(g, p);
-        const bool next_candidate = ov.next_move && ov.next_move->point == p;
-        if (!next_candidate && c.visits < ov.low_visits && c.order != 0) {
-            const long alpha =
-                low >= 2 ? std::lround(static_cast<double>(c.visits) / low * 150.0 + 40.0) : 190L;
-            dl.AddCircleFilled(centre, 0.1F * s, colour::rgb_at_alpha(LOW_VISITS_DOT, alpha));
-            continue;
-        }
-        const float a =
-            mean <= 0.0 ? 1.0F
-                        : static_cast<float>(std::min(static_cast<double>(c.visits) / mean, 1.0)) *
-                                  (1.0F - min_opacity) +
-                              min_opacity;
-        const ImU32 fill = c.order == 0 ? FIRST_CHOICE : class_colour(style, c.class_index);
-        // The backdrop hides the grid under the marker.
-        const float w = 1.0F - std::pow(1.0F - a, 3.0F);
-        dl.AddCircleFilled(
-            centre, radius,
-            colour::with_alpha(
-                style.board,
-                static_cast<int>(std::lround(colour::channel(style.board, IM_COL32_A_SHIFT) * w))));
-        dl.AddCircleFilled(centre, radius, colour::at_opacity(fill, a));
-        if (next_candidate) {
-            dl.AddCircle(centre, 0.44F * s,
-                         colour::at_opacity(stone_colour(style, ov.next_move->colour), a), 0,
-                         0.08F * s);
-        } else {
-            dl.AddCircle(centre, radius, colour::at_opacity(style.rim, a), 0, 0.03F * s);
-        }
+struct MarkerLine {
+    LineKind kind;
+    std::string text;
+};
 
-        // The branch starting here lends the marker its letter.
-        std::optional<std::string> letter;
-        if (ov.variation_letters) {
-            for (const NextMoveHint& hint : ov.hints) {
-                if (hint.point == p) {
-                    lettered.push_back(p);
-                    letter = hint.label;
-                    break;
-                }
-            }
-        }
-        const bool has_letter = letter.has_value();
+// What the steps of one candidate's marker share.
+struct MarkerPaint {
+    ImDrawList& dl;
+    const BoardStyle& style;
+    const CandidateOverlay& ov;
+    float s = 0.0F;
+    float radius = 0.0F;
+    double mean = 0.0;
+    float min_opacity = 0.0F;
+    ImFont* font = nullptr;
+};
 
-        const std::pair<TextField, std::pair<int, int>> corner_slots[] = {
-            {ov.text.top_left, {-1, -1}},
-            {ov.text.top_right, {1, -1}},
-            {ov.text.bottom_left, {-1, 1}},
-            {ov.text.bottom_right, {1, 1}}};
-        for (const auto& [field, dir] : corner_slots) {
-            std::string text = i18n::format_board_value(c, field, ov.visit_sum);
-            if (text.empty())
-                continue;
-            corners.push_back({ImVec2(centre.x + static_cast<float>(dir.first) * corner_offset,
-                                      centre.y + static_cast<float>(dir.second) * corner_offset),
-                               -dir.first, dir.second, std::move(text)});
-        }
+// A candidate of few visits is a small dot, more opaque the more visits it has.
+void low_visits_dot(const MarkerPaint& m, const review::ClassifiedCandidate& c, ImVec2 centre) {
+    const double low = m.ov.low_visits;
+    const long alpha =
+        low >= 2 ? std::lround(static_cast<double>(c.visits) / low * 150.0 + 40.0) : 190L;
+    m.dl.AddCircleFilled(centre, 0.1F * m.s, colour::rgb_at_alpha(LOW_VISITS_DOT, alpha));
+}
 
-        // Lines through the middle: text, the play marker, or the letter.
-        enum class LineKind { Text, PlayMarker, Letter };
+// The marker's disc, faded by its visits against the mean, and its rim; the next move's rim is
+// its stone's colour.
+void marker_disc(const MarkerPaint& m,
+                 const review::ClassifiedCandidate& c,
+                 ImVec2 centre,
+                 bool next_candidate) {
+    const float a =
+        m.mean <= 0.0 ? 1.0F
+                      : static_cast<float>(std::min(static_cast<double>(c.visits) / m.mean, 1.0)) *
+                                (1.0F - m.min_opacity) +
+                            m.min_opacity;
+    const BoardStyle& style = m.style;
+    const ImU32 fill = c.order == 0 ? FIRST_CHOICE : class_colour(style, c.class_index);
+    // The backdrop hides the grid under the marker.
+    const float w = 1.0F - std::pow(1.0F - a, 3.0F);
+    m.dl.AddCircleFilled(
+        centre, m.radius,
+        colour::with_alpha(style.board, static_cast<int>(std::lround(
+                                            colour::channel(style.board, IM_COL32_A_SHIFT) * w))));
+    m.dl.AddCircleFilled(centre, m.radius, colour::at_opacity(fill, a));
+    if (next_candidate) {
+        m.dl.AddCircle(centre, 0.44F * m.s,
+                       colour::at_opacity(stone_colour(style, m.ov.next_move->colour), a), 0,
+                       0.08F * m.s);
+    } else {
+        m.dl.AddCircle(centre, m.radius, colour::at_opacity(style.rim, a), 0, 0.03F * m.s);
+    }
+}
 
-        struct Line {
-            LineKind kind;
-            std::string text;
-        };
-
-        std::vector<Line> lines;
-        const TextField slots[] = {ov.text.line1, ov.text.line2, ov.text.line3};
-        for (int i = 0; i < 3 && lines.size() < 3; ++i) {
-            if (i == 1 && next_candidate) {
-                lines.push_back({LineKind::PlayMarker, {}});
-                continue;
-            }
-            if (has_letter && i > 0)
-                continue;
-            std::string text = i18n::format_board_value(c, slots[i], ov.visit_sum);
-            if (!text.empty())
-                lines.push_back({LineKind::Text, std::move(text)});
-        }
-        if (letter && lines.size() < 3)
-            lines.push_back({LineKind::Letter, *letter});
-        static constexpr float OFFSETS[3][3] = {
-            {0.0F, 0.0F, 0.0F}, {-0.14F, 0.19F, 0.0F}, {-0.21F, 0.02F, 0.24F}};
-        const std::size_t n = lines.size();
-        for (std::size_t i = 0; i < n; ++i) {
-            const float offset = OFFSETS[n - 1][i];
-            const ImVec2 at(centre.x, centre.y + offset * s);
-            const Line& line = lines[i];
-            if (line.kind == LineKind::PlayMarker) {
-                play_marker(dl, at, s);
-                continue;
-            }
-            float size = 0.0F;
-            if (line.kind == LineKind::Letter)
-                size = std::max(0.34F * s, 10.0F);
-            else if (n == 1)
-                size = std::max(0.36F * s, 10.0F);
-            else if (n == 2)
-                size = i == 0 ? std::max(0.34F * s, 10.0F) : std::max(0.27F * s, 9.0F);
-            else
-                size = i == 0 ? std::max(0.29F * s, 9.0F) : std::max(0.24F * s, 8.0F);
-            const float rise = size * 0.35F + std::fabs(offset * s);
-            const float chord =
-                2.0F * 0.95F * std::sqrt(std::max(radius * radius - rise * rise, 0.0F));
-            size = fit_font(font, line.text, size, chord);
-            centred_text(dl, size, at, FIGURES, line.text);
+// The branch starting here lends the marker its letter.
+std::optional<std::string> letter_of_branch(const CandidateOverlay& ov,
+                                            game::Point p,
+                                            std::vector<game::Point>& lettered) {
+    if (!ov.variation_letters)
+        return std::nullopt;
+    for (const NextMoveHint& hint : ov.hints) {
+        if (hint.point == p) {
+            lettered.push_back(p);
+            return hint.label;
         }
     }
+    return std::nullopt;
+}
+
+void add_corner_texts(const MarkerPaint& m,
+                      const review::ClassifiedCandidate& c,
+                      ImVec2 centre,
+                      std::vector<CornerText>& corners) {
+    const CandidateOverlay& ov = m.ov;
+    const float corner_offset = m.radius / std::sqrt(2.0F) + 0.02F * m.s;
+    const std::pair<TextField, std::pair<int, int>> corner_slots[] = {
+        {ov.text.top_left, {-1, -1}},
+        {ov.text.top_right, {1, -1}},
+        {ov.text.bottom_left, {-1, 1}},
+        {ov.text.bottom_right, {1, 1}}};
+    for (const auto& [field, dir] : corner_slots) {
+        std::string text = i18n::format_board_value(c, field, ov.visit_sum);
+        if (text.empty())
+            continue;
+        corners.push_back({ImVec2(centre.x + static_cast<float>(dir.first) * corner_offset,
+                                  centre.y + static_cast<float>(dir.second) * corner_offset),
+                           -dir.first, dir.second, std::move(text)});
+    }
+}
+
+// Up to three lines: the chosen texts, the play marker on the next move's second line, and a
+// letter in place of all but the first text.
+std::vector<MarkerLine> marker_lines(const CandidateOverlay& ov,
+                                     const review::ClassifiedCandidate& c,
+                                     bool next_candidate,
+                                     const std::optional<std::string>& letter) {
+    std::vector<MarkerLine> lines;
+    const TextField slots[] = {ov.text.line1, ov.text.line2, ov.text.line3};
+    for (int i = 0; i < 3 && lines.size() < 3; ++i) {
+        if (i == 1 && next_candidate) {
+            lines.push_back({LineKind::PlayMarker, {}});
+            continue;
+        }
+        if (letter.has_value() && i > 0)
+            continue;
+        std::string text = i18n::format_board_value(c, slots[i], ov.visit_sum);
+        if (!text.empty())
+            lines.push_back({LineKind::Text, std::move(text)});
+    }
+    if (letter && lines.size() < 3)
+        lines.push_back({LineKind::Letter, *letter});
+    return lines;
+}
+
+// The lines stacked about the centre, each text as large as its place and the disc's chord
+// allow.
+void paint_marker_lines(const MarkerPaint& m, ImVec2 centre, const std::vector<MarkerLine>& lines) {
+    static constexpr float OFFSETS[3][3] = {
+        {0.0F, 0.0F, 0.0F}, {-0.14F, 0.19F, 0.0F}, {-0.21F, 0.02F, 0.24F}};
+    const float s = m.s;
+    const std::size_t n = lines.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const float offset = OFFSETS[n - 1][i];
+        const ImVec2 at(centre.x, centre.y + offset * s);
+        const MarkerLine& line = lines[i];
+        if (line.kind == LineKind::PlayMarker) {
+            play_marker(m.dl, at, s);
+            continue;
+        }
+        float size = 0.0F;
+        if (line.kind == LineKind::Letter)
+            size = std::max(0.34F * s, 10.0F);
+        else if (n == 1)
+            size = std::max(0.36F * s, 10.0F);
+        else if (n == 2)
+            size = i == 0 ? std::max(0.34F * s, 10.0F) : std::max(0.27F * s, 9.0F);
+        else
+            size = i == 0 ? std::max(0.29F * s, 9.0F) : std::max(0.24F * s, 8.0F);
+        const float rise = size * 0.35F + std::fabs(offset * s);
+        const float chord =
+            2.0F * 0.95F * std::sqrt(std::max(m.radius * m.radius - rise * rise, 0.0F));
+        size = fit_font(m.font, line.text, size, chord);
+        centred_text(m.dl, size, at, FIGURES, line.text);
+    }
+}
+
+// One candidate's marker: a dot for few visits, else the disc with its lines, its corner texts
+// kept for later.
+void candidate_marker(const MarkerPaint& m,
+                      const game::BoardGeometry& g,
+                      const review::ClassifiedCandidate& c,
+                      std::vector<CornerText>& corners,
+                      std::vector<game::Point>& lettered) {
+    const CandidateOverlay& ov = m.ov;
+    if (!c.mv.point() || contains(ov.marked, *c.mv.point()))
+        return;
+    const game::Point p = *c.mv.point();
+    const ImVec2 centre = point_center(g, p);
+    const bool next_candidate = ov.next_move && ov.next_move->point == p;
+    if (!next_candidate && c.visits < ov.low_visits && c.order != 0) {
+        low_visits_dot(m, c, centre);
+        return;
+    }
+    marker_disc(m, c, centre, next_candidate);
+    const std::optional<std::string> letter = letter_of_branch(ov, p, lettered);
+    add_corner_texts(m, c, centre, corners);
+    paint_marker_lines(m, centre, marker_lines(ov, c, next_candidate, letter));
+}
+
+}  // namespace
+
+std::vector<game::Point> loss_markers(ImDrawList& dl,
+                                      const BoardPaint& req,
+                                      const CandidateOverlay& ov) {
+    const game::BoardGeometry& g = req.geometry;
+    const float s = g.cell;
+    std::vector<game::Point> lettered;
+    paint_loss_dots(dl, req, ov);
+    next_move_marker(dl, req, ov);
+    for (const Ring& r : ov.rings)
+        dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, 0.06F * s);
+
+    // Candidates: faded by their visits against the mean of the full markers.
+    const MarkerPaint m{dl,
+                        req.style,
+                        ov,
+                        s,
+                        0.48F * s,
+                        full_marker_mean(ov),
+                        std::clamp(ov.min_opacity, 0.0F, 1.0F),
+                        ImGui::GetFont()};
+    std::vector<CornerText> corners;
+    for (const review::ClassifiedCandidate& c : ov.candidates)
+        candidate_marker(m, g, c, corners, lettered);
 
     const float corner_size = std::max(0.2F * s, 7.0F);
     for (const CornerText& t : corners)

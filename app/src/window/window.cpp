@@ -539,54 +539,98 @@ std::pair<int, int> initial_size(const settings::UiSection& ui) {
     return {shape.width, shape.height};
 }
 
-Result<void, std::string> run_window(startup::StartupOptions options) {
-    auto warm_up = start_warm_up();
-    WindowSystem system;
-    if (!system.started())
-        return fail(std::string("the window system could not be started"));
-    // A stop signal wakes the loop from any wait; the loop then ends as a Quit does.
-    const platform::stop_signals::Waker stop_waker([]() { glfwPostEmptyEvent(); });
-    const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
-    const RendererKind wanted =
-        choose_renderer(options.settings.display.renderer, renderer_override());
+namespace {
+
+using SteadyTime = std::chrono::steady_clock::time_point;
+
+// Frames no input asks for (an engine's answers, a moving wash or map) come at most once a
+// PACED_FRAME: the answers that arrive meanwhile are all taken in the next one, and an engine
+// answering thirty times a second costs ten frames, not thirty or a screen's rate. Input ends
+// the wait at once.
+constexpr std::chrono::milliseconds PACED_FRAME(100);
+
+// What every frame of the loop works on: the window, the program and what stands beside them.
+struct WindowRun {
+    NativeWindow& main_window;
+    GLFWwindow* window = nullptr;
+    App& app;
+    OsViewports& viewports;
+    const app_table::AppTable& table;
+    FrameCountFile& frame_count;
+    FullScreen& full_screen;
+    float font_pixels = 0.0F;
+    // A test hook: every frame is followed by this pause, as on a loaded machine, so that the
+    // input a test sends quickly falls between two frames.
+    std::chrono::milliseconds slow_frames{0};
+};
+
+// What one frame leaves to the next: how long the loop may sleep and what it paces.
+struct LoopState {
+    std::string title;
+    bool running = true;
+    bool whole_atlas = false;
+    int quiet_frames = 0;
+    // The last frame repeated the one before and was not swapped, so it did not wait for the
+    // screen's refresh as a swap does: the next one waits as long for an event, or a button
+    // held down (frames run while it is) would keep a core busy drawing nothing new.
+    bool unswapped = false;
+    std::optional<SteadyTime> wake_at;
+    std::optional<SteadyTime> last_unasked;
+    bool paced_repaint = false;  // the last frame asked for another without any input
+    std::uint64_t inputs_seen = 0;
+    SteadyTime last_storage_save;
+};
+
+// What happened in one frame that decides how soon the next one runs.
+struct FrameOutcome {
+    SteadyTime began;
+    bool other_windows_input = false;
+    std::optional<std::string> relayout;
+};
+
+// A renderer this build lacks gives way to OpenGL, which the log says.
+void say_renderer(settings::Renderer setting) {
+    const RendererKind wanted = choose_renderer(setting, renderer_override());
     if (renderer_in_use(wanted) != wanted) {
         moriv::log::info(
             LOG_TARGET, "the GPU renderer is not part of this build; the window draws with OpenGL");
     }
-    const std::string name(moriv::APP_NAME);
-    auto opened = NativeWindow::open(shape, name);
-    if (!opened)
-        return fail(opened.error());
-    std::unique_ptr<NativeWindow> main_window = std::move(*opened);
-    GLFWwindow* window = main_window->handle();
-    startup::setup_locale_and_style(options);
+}
+
+// The first frame waits only for the glyphs the interface writes; the rest of the atlas is
+// built once that frame is on the screen. Returns the size of the interface's text in pixels.
+float install_first_fonts(GLFWwindow* window) {
     float xscale = 1;
     float yscale = 1;
     glfwGetWindowContentScale(window, &xscale, &yscale);
     const float font_pixels = std::round(fonts::INTERFACE_TEXT_SIZE * xscale);
-    // The first frame waits only for the glyphs the interface writes; the rest of the atlas is
-    // built once that frame is on the screen.
     fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels,
                    fonts::Coverage::FirstFrame);
-    bool whole_atlas = false;
+    return font_pixels;
+}
 
-    options.load_in_background = true;
-    auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
-    if (!built) {
-        moriv::log::error(LOG_TARGET, "failed to start the background runtime: " + built.error());
-        return fail("failed to start the background runtime: " + built.error());
-    }
-    std::unique_ptr<App> app = std::move(*built);
+// The atlas built again (new glyphs, another language or size) is a new texture: every window's
+// next frame draws.
+void reinstall_fonts(float font_pixels) {
+    fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    ImGui_ImplOpenGL3_CreateFontsTexture();
+    drawn_frame::textures_changed();
+}
+
+// The program's ties to the desktop: the clipboard, the file dialogs' parent, the screen
+// reader's bus and the pictures' textures.
+void connect_to_desktop(App& app, GLFWwindow* window, const std::string& name) {
     // Pastes read the clipboard on a connection and a thread of their own; an owner that has
     // not answered in a few seconds fails the paste instead of holding it for ever.
-    app->clipboard.reader = []() {
+    app.clipboard.reader = []() {
         return platform::clipboard_x11::read_clipboard(CLIPBOARD_WAIT);
     };
-    app->clipboard.wake = []() {
+    app.clipboard.wake = []() {
         glfwPostEmptyEvent();
     };
-    app->dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
-                                     []() { glfwPostEmptyEvent(); });
+    app.dialogs.files.attach_window(file_dialogs::x11_parent(glfwGetX11Window(window)),
+                                    []() { glfwPostEmptyEvent(); });
     access::configure_from_environment();
     // Screen readers get the record on the desktop's accessibility bus when the desktop asks
     // for it; otherwise nothing of the bridge is built.
@@ -600,240 +644,321 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
                                                   }},
                              true);
     }
-    startup::use_gl_pictures(*app, []() { glfwPostEmptyEvent(); });
-    // A shaded stone's picture takes a quarter of a million samples: the board's two are made
-    // before the first frame, so that no frame a pointer meets stalls on them.
+    startup::use_gl_pictures(app, []() { glfwPostEmptyEvent(); });
+}
+
+// A shaded stone's picture takes a quarter of a million samples: the board's two are made
+// before the first frame, so that no frame a pointer meets stalls on them.
+void make_stone_pictures(const App& app) {
     if (stones::StoneTextures* textures = stones::current_textures()) {
-        const board::BoardStyle& style = app->sync.board_style;
+        const board::BoardStyle& style = app.sync.board_style;
         textures->texture(style.stone_look, false, style.black_stone);
         textures->texture(style.stone_look, true, style.white_stone);
     }
+}
+
+bool input_queued(const WindowRun& run, const LoopState& loop) {
+    return run.main_window.inputs() != loop.inputs_seen || run.main_window.input_waiting();
+}
+
+// A few frames run back to back after any input so the toolkit settles its layout; otherwise
+// the loop sleeps until an event, a posted result or a frame's timer wakes it.
+void wait_for_frame(const WindowRun& run, const LoopState& loop) {
+    if (loop.quiet_frames <= 2) {
+        if (loop.unswapped)
+            wait_for_events(1.0 / 60.0);
+        else
+            glfwPollEvents();
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    double wait = 0.5;
+    if (loop.wake_at) {
+        const std::chrono::duration<double> left = *loop.wake_at - now;
+        wait = std::clamp(left.count(), 0.0, 0.5);
+    }
+    if (loop.paced_repaint) {
+        const std::chrono::duration<double> left = loop.last_unasked
+                                                       ? *loop.last_unasked + PACED_FRAME - now
+                                                       : std::chrono::duration<double>(0);
+        wait = std::min(wait, std::clamp(left.count(), 0.0, 0.5));
+    }
+    wait_for_events(wait);
+    // Woken without input (a posted answer) soon after the last such frame: the rest of the
+    // pace is waited out, unless input or the frame's timer comes first.
+    while (!input_queued(run, loop) && loop.last_unasked) {
+        const auto at = std::chrono::steady_clock::now();
+        auto until = *loop.last_unasked + PACED_FRAME;
+        if (loop.wake_at)
+            until = std::min(until, *loop.wake_at);
+        if (at >= until)
+            break;
+        wait_for_events(std::chrono::duration<double>(until - at).count());
+    }
+}
+
+// A stop signal ends the loop as a Quit does; true when one came.
+bool stopped_by_signal(App& app) {
+    const int signo = platform::stop_signals::received();
+    if (signo == 0)
+        return false;
+    moriv::log::info(LOG_TARGET,
+                     std::string("quitting on ") + (signo == SIGINT ? "SIGINT" : "SIGTERM"));
+    // No one is there to answer "Save changes?": the unsaved game is kept as a recovery copy
+    // instead, and offered at the next start.
+    recovery::keep_for_next_start(app);
+    return true;
+}
+
+// Characters typed, or met last frame in a record, that the atlas lacks: build it again with
+// them before this frame draws.
+void take_typed_glyphs(const WindowRun& run) {
+    ui::GlyphDemand& glyphs = ui::glyph_demand();
+    for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
+        glyphs.want_char(c);
+    if (glyphs.pending()) {
+        const frame_stats::PartTimer timed(frame_stats::Part::Atlas);
+        reinstall_fonts(run.font_pixels);
+    }
+}
+
+FrameIo frame_io_of(const WindowRun& run) {
+    FrameIo frame_io;
+    frame_io.key_presses = run.main_window.take_key_presses();
+    frame_io.dropped_files = run.main_window.take_dropped_files();
+    frame_io.clipboard.events = run.main_window.take_clipboard_events();
+    frame_io.os_close_requested = glfwWindowShouldClose(run.window) == GLFW_TRUE;
+    // One query of the window's place serves the docking and the settings' report.
+    int x = 0;
+    int y = 0;
+    glfwGetWindowPos(run.window, &x, &y);
+    frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
+    frame_io.main_window = report_of(run.window, ImGui::GetIO().FontGlobalScale, x, y);
+    return frame_io;
+}
+
+void save_storage_when_due(const WindowRun& run, LoopState& loop) {
+    if (std::chrono::steady_clock::now() - loop.last_storage_save >= run.table.auto_save_interval) {
+        loop.last_storage_save = std::chrono::steady_clock::now();
+        run.table.save_to_storage(run.app);
+    }
+}
+
+// What the frame asked of the window: full screen, a close called off, the window raised for
+// a record handed over, a new title.
+void follow_window_requests(const WindowRun& run, LoopState& loop, const FrameIo& frame_io) {
+    GLFWwindow* window = run.window;
+    if (frame_io.toggle_fullscreen)
+        run.full_screen.toggle(window);
+    if (frame_io.cancel_close)
+        glfwSetWindowShouldClose(window, GLFW_FALSE);
+    if (run.app.handover.raise_window) {
+        run.app.handover.raise_window = false;
+        if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
+            glfwRestoreWindow(window);
+        glfwFocusWindow(window);
+    }
+    if (frame_io.title != loop.title && !frame_io.title.empty()) {
+        loop.title = frame_io.title;
+        glfwSetWindowTitle(window, loop.title.c_str());
+    }
+}
+
+// A frame laid out for the old language or coordinate style is thrown away: the atlas is
+// rebuilt for the new language and the next frame, drawn at once, takes its place. So is a
+// frame whose texts brought characters the atlas lacks (a record that arrived with Japanese,
+// Korean or Chinese names, a folder listed): the atlas gets them before the next frame, and no
+// frame shows them as the fallback glyph. Returns why the frame is laid out again, if it is.
+std::optional<std::string> relayout_reason(App& app) {
+    std::optional<std::string> relayout = settings_sync::take_relayout(app);
+    if (!relayout && ui::glyph_demand().pending())
+        relayout = "the atlas lacks characters this frame met";
+    return relayout;
+}
+
+// Draws the frame unless it repeats the one on the screen, hands a screenshot run its picture,
+// and swaps what it drew.
+void present_frame(const WindowRun& run, LoopState& loop) {
+    int fb_w = 0;
+    int fb_h = 0;
+    ImGui::Render();
+    frame_stats::count_drawn(*ImGui::GetDrawData());
+    glfwGetFramebufferSize(run.window, &fb_w, &fb_h);
+    auto& shots = run.app.launch.screenshots;
+    const bool picture = shots && shots->picture_requested;
+    if (picture)
+        run.main_window.drawn().forget();
+    const auto& c = run.table.clear_colour;
+    const bool repeat = run.main_window.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
+    if (!repeat) {
+        const frame_stats::PartTimer timed(frame_stats::Part::Render);
+        glViewport(0, 0, fb_w, fb_h);
+        glClearColor(c[0], c[1], c[2], c[3]);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    }
+    if (picture) {
+        shots->picture_requested = false;
+        screenshots::deliver_screenshot(*shots->slot, read_back(fb_w, fb_h));
+    }
+    frame_stats::frame_worked();
+    if (!repeat)
+        glfwSwapBuffers(run.window);
+    loop.unswapped = repeat;
+}
+
+// A new interface scale is baked once the button is up: a drag of the Scale slider draws the
+// old glyphs enlarged until it ends, instead of rebuilding at every step. (The baked scale is
+// read back through a reciprocal: compared within a margin.) The whole atlas follows the first
+// frame.
+void refresh_atlas(const WindowRun& run, LoopState& loop) {
+    const bool rescaled =
+        std::fabs(fonts::atlas_scale(ImGui::GetIO()) -
+                  fonts::baked_scale(ImGui::GetIO().FontGlobalScale, run.font_pixels)) > 1e-4F &&
+        !ImGui::IsAnyMouseDown();
+    if (settings_sync::take_fonts_stale(run.app) || !loop.whole_atlas || rescaled) {
+        loop.whole_atlas = true;
+        reinstall_fonts(run.font_pixels);
+    }
+}
+
+// A frame no input asked for that asks for another is paced; one after input, or the frames
+// the toolkit settles its layout in, run at once.
+void pace_next_frame(LoopState& loop,
+                     const FrameIo& frame_io,
+                     const FrameOutcome& outcome,
+                     bool replayed) {
+    const ImGuiIO& io = ImGui::GetIO();
+    const bool input = replayed || !frame_io.key_presses.empty() ||
+                       !frame_io.dropped_files.empty() || !frame_io.clipboard.events.empty() ||
+                       outcome.other_windows_input || ImGui::IsAnyMouseDown() ||
+                       io.MouseDelta.x != 0 || io.MouseDelta.y != 0;
+    const bool unsettled = outcome.relayout || ui::glyph_demand().pending();
+    if (!input && !unsettled)
+        loop.last_unasked = outcome.began;
+    loop.paced_repaint = frame_io.repaint && !input && !unsettled;
+    loop.quiet_frames = input || unsettled ? 0 : loop.quiet_frames + 1;
+    for (int k = 0; k < 512 && !input; ++k) {
+        if (io.KeysDown[k]) {
+            loop.quiet_frames = 0;
+            break;
+        }
+    }
+}
+
+// One frame of the loop: wait, read the input, lay the frame out and draw it, then decide how
+// soon the next one runs.
+void run_frame(const WindowRun& run, LoopState& loop) {
+    // A paced frame is not a settled one: it draws again in a moment.
+    run.frame_count.frame_starting(loop.quiet_frames > 2 && !loop.paced_repaint);
+    wait_for_frame(run, loop);
+    screen_reader::pump();
+    run.frame_count.events_read();
+    if (stopped_by_signal(run.app)) {
+        loop.running = false;
+        return;
+    }
+    frame_stats::frame_began();
+    FrameOutcome outcome;
+    outcome.began = std::chrono::steady_clock::now();
+    loop.inputs_seen = run.main_window.inputs();
+    run.main_window.make_current();
+    take_typed_glyphs(run);
+    ImGui_ImplOpenGL3_NewFrame();
+    run.main_window.new_frame();
+
+    FrameIo frame_io = frame_io_of(run);
+    run.table.before_frame(run.app);
+    run.table.frame(run.app, frame_io);
+    if (screen_reader::active())
+        screen_reader::publish(access::last_frame(),
+                               frame_io.title.empty() ? loop.title : frame_io.title);
+    if (frame_io.restore_geometry)
+        restore_geometry(run.window, *frame_io.restore_geometry);
+    save_storage_when_due(run, loop);
+    outcome.other_windows_input = run.viewports.end_frame();
+    loop.wake_at = frame_io.wake_at;
+    follow_window_requests(run, loop, frame_io);
+
+    outcome.relayout = relayout_reason(run.app);
+    if (outcome.relayout) {
+        ImGui::EndFrame();
+        moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *outcome.relayout);
+        frame_io.repaint = true;
+        frame_stats::frame_discarded();
+    } else {
+        present_frame(run, loop);
+    }
+    const bool replayed = run.main_window.frame_drawn();
+    refresh_atlas(run, loop);
+    pace_next_frame(loop, frame_io, outcome, replayed);
+    if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close))
+        loop.running = false;
+    run.frame_count.frame_ended(!outcome.relayout,
+                                run.main_window.input_waiting() || outcome.other_windows_input);
+    if (run.slow_frames.count() > 0)
+        std::this_thread::sleep_for(run.slow_frames);
+}
+
+}  // namespace
+
+Result<void, std::string> run_window(startup::StartupOptions options) {
+    auto warm_up = start_warm_up();
+    WindowSystem system;
+    if (!system.started())
+        return fail(std::string("the window system could not be started"));
+    // A stop signal wakes the loop from any wait; the loop then ends as a Quit does.
+    const platform::stop_signals::Waker stop_waker([]() { glfwPostEmptyEvent(); });
+    const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
+    say_renderer(options.settings.display.renderer);
+    const std::string name(moriv::APP_NAME);
+    auto opened = NativeWindow::open(shape, name);
+    if (!opened)
+        return fail(opened.error());
+    std::unique_ptr<NativeWindow> main_window = std::move(*opened);
+    GLFWwindow* window = main_window->handle();
+    startup::setup_locale_and_style(options);
+    const float font_pixels = install_first_fonts(window);
+
+    options.load_in_background = true;
+    auto built = startup::build_app(std::move(options), []() { glfwPostEmptyEvent(); });
+    if (!built) {
+        moriv::log::error(LOG_TARGET, "failed to start the background runtime: " + built.error());
+        return fail("failed to start the background runtime: " + built.error());
+    }
+    std::unique_ptr<App> app = std::move(*built);
+    connect_to_desktop(*app, window, name);
+    make_stone_pictures(*app);
     // Separate windows and pop-out areas get OS windows of their own, except in the screenshot
     // run, whose pictures are of the main window alone.
     OsViewports viewports(*main_window);
     if (!app->launch.screenshots)
         windows::frame::set_viewports(&viewports);
     frame_stats::configure_from_environment();
-    // A test hook: every frame is followed by this pause, as on a loaded machine, so that the
-    // input a test sends quickly falls between two frames.
-    const std::chrono::milliseconds slow_frames = milliseconds_from_environment(
-        "MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0), std::chrono::milliseconds(1000));
     FrameCountFile frame_count;
-    // The atlas built again (new glyphs, another language or size) is a new texture: every
-    // window's next frame draws.
-    const auto reinstall_fonts = [&font_pixels]() {
-        fonts::install(ImGui::GetIO(), i18n::current_langid(), font_pixels);
-        ImGui_ImplOpenGL3_DestroyFontsTexture();
-        ImGui_ImplOpenGL3_CreateFontsTexture();
-        drawn_frame::textures_changed();
-    };
-
-    const app_table::AppTable& table = app_table::table();
-    auto last_storage_save = std::chrono::steady_clock::now();
-    std::string title = name;
-    bool running = true;
-    int quiet_frames = 0;
-    // The last frame repeated the one before and was not swapped, so it did not wait for the
-    // screen's refresh as a swap does: the next one waits as long for an event, or a button
-    // held down (frames run while it is) would keep a core busy drawing nothing new.
-    bool unswapped = false;
-    std::optional<std::chrono::steady_clock::time_point> wake_at;
-    // Frames no input asks for (an engine's answers, a moving wash or map) come at most once a
-    // PACED_FRAME: the answers that arrive meanwhile are all taken in the next one, and an
-    // engine answering thirty times a second costs ten frames, not thirty or a screen's rate.
-    // Input ends the wait at once.
-    constexpr std::chrono::milliseconds PACED_FRAME(100);
-    std::optional<std::chrono::steady_clock::time_point> last_unasked;
-    bool paced_repaint = false;  // the last frame asked for another without any input
-    std::uint64_t inputs_seen = main_window->inputs();
-    const auto input_queued = [&main_window, &inputs_seen]() {
-        return main_window->inputs() != inputs_seen || main_window->input_waiting();
-    };
     FullScreen full_screen;
-    while (running) {
-        // A few frames run back to back after any input so the toolkit settles its layout;
-        // otherwise the loop sleeps until an event, a posted result or a frame's timer wakes it.
-        // A paced frame is not a settled one: it draws again in a moment.
-        frame_count.frame_starting(quiet_frames > 2 && !paced_repaint);
-        if (quiet_frames > 2) {
-            const auto now = std::chrono::steady_clock::now();
-            double wait = 0.5;
-            if (wake_at) {
-                const std::chrono::duration<double> left = *wake_at - now;
-                wait = std::clamp(left.count(), 0.0, 0.5);
-            }
-            if (paced_repaint) {
-                const std::chrono::duration<double> left = last_unasked
-                                                               ? *last_unasked + PACED_FRAME - now
-                                                               : std::chrono::duration<double>(0);
-                wait = std::min(wait, std::clamp(left.count(), 0.0, 0.5));
-            }
-            wait_for_events(wait);
-            // Woken without input (a posted answer) soon after the last such frame: the rest of
-            // the pace is waited out, unless input or the frame's timer comes first.
-            while (!input_queued() && last_unasked) {
-                const auto at = std::chrono::steady_clock::now();
-                auto until = *last_unasked + PACED_FRAME;
-                if (wake_at)
-                    until = std::min(until, *wake_at);
-                if (at >= until)
-                    break;
-                wait_for_events(std::chrono::duration<double>(until - at).count());
-            }
-        } else if (unswapped) {
-            wait_for_events(1.0 / 60.0);
-        } else {
-            glfwPollEvents();
-        }
-        screen_reader::pump();
-        frame_count.events_read();
-        if (const int signo = platform::stop_signals::received(); signo != 0) {
-            moriv::log::info(
-                LOG_TARGET, std::string("quitting on ") + (signo == SIGINT ? "SIGINT" : "SIGTERM"));
-            // No one is there to answer "Save changes?": the unsaved game is kept as a
-            // recovery copy instead, and offered at the next start.
-            recovery::keep_for_next_start(*app);
-            break;
-        }
-        frame_stats::frame_began();
-        const auto frame_began = std::chrono::steady_clock::now();
-        inputs_seen = main_window->inputs();
-        main_window->make_current();
-        // Characters typed, or met last frame in a record, that the atlas lacks: build it again
-        // with them before this frame draws.
-        ui::GlyphDemand& glyphs = ui::glyph_demand();
-        for (ImWchar c : ImGui::GetIO().InputQueueCharacters)
-            glyphs.want_char(c);
-        if (glyphs.pending()) {
-            const frame_stats::PartTimer timed(frame_stats::Part::Atlas);
-            reinstall_fonts();
-        }
-        ImGui_ImplOpenGL3_NewFrame();
-        main_window->new_frame();
-
-        FrameIo frame_io;
-        frame_io.key_presses = main_window->take_key_presses();
-        frame_io.dropped_files = main_window->take_dropped_files();
-        frame_io.clipboard.events = main_window->take_clipboard_events();
-        frame_io.os_close_requested = glfwWindowShouldClose(window) == GLFW_TRUE;
-        {
-            // One query of the window's place serves the docking and the settings' report.
-            int x = 0;
-            int y = 0;
-            glfwGetWindowPos(window, &x, &y);
-            frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
-            frame_io.main_window = report_of(window, ImGui::GetIO().FontGlobalScale, x, y);
-        }
-        table.before_frame(*app);
-        table.frame(*app, frame_io);
-        if (screen_reader::active())
-            screen_reader::publish(access::last_frame(),
-                                   frame_io.title.empty() ? title : frame_io.title);
-        if (frame_io.restore_geometry)
-            restore_geometry(window, *frame_io.restore_geometry);
-        if (std::chrono::steady_clock::now() - last_storage_save >= table.auto_save_interval) {
-            last_storage_save = std::chrono::steady_clock::now();
-            table.save_to_storage(*app);
-        }
-        const bool other_windows_input = viewports.end_frame();
-        wake_at = frame_io.wake_at;
-        if (frame_io.toggle_fullscreen)
-            full_screen.toggle(window);
-        if (frame_io.cancel_close)
-            glfwSetWindowShouldClose(window, GLFW_FALSE);
-        if (app->handover.raise_window) {
-            app->handover.raise_window = false;
-            if (glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE)
-                glfwRestoreWindow(window);
-            glfwFocusWindow(window);
-        }
-        if (frame_io.title != title && !frame_io.title.empty()) {
-            title = frame_io.title;
-            glfwSetWindowTitle(window, title.c_str());
-        }
-
-        // A frame laid out for the old language or coordinate style is thrown away: the atlas
-        // is rebuilt for the new language and the next frame, drawn at once, takes its place.
-        // So is a frame whose texts brought characters the atlas lacks (a record that arrived
-        // with Japanese, Korean or Chinese names, a folder listed): the atlas gets them before
-        // the next frame, and no frame shows them as the fallback glyph.
-        std::optional<std::string> relayout = settings_sync::take_relayout(*app);
-        if (!relayout && glyphs.pending())
-            relayout = "the atlas lacks characters this frame met";
-        if (relayout) {
-            ImGui::EndFrame();
-            moriv::log::debug(LOG_TARGET, "laying the frame out again: " + *relayout);
-            frame_io.repaint = true;
-            frame_stats::frame_discarded();
-        } else {
-            int fb_w = 0;
-            int fb_h = 0;
-            ImGui::Render();
-            frame_stats::count_drawn(*ImGui::GetDrawData());
-            glfwGetFramebufferSize(window, &fb_w, &fb_h);
-            auto& run = app->launch.screenshots;
-            const bool picture = run && run->picture_requested;
-            if (picture)
-                main_window->drawn().forget();
-            const auto& c = table.clear_colour;
-            const bool repeat = main_window->drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
-            if (!repeat) {
-                const frame_stats::PartTimer timed(frame_stats::Part::Render);
-                glViewport(0, 0, fb_w, fb_h);
-                glClearColor(c[0], c[1], c[2], c[3]);
-                glClear(GL_COLOR_BUFFER_BIT);
-                ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
-            }
-            if (picture) {
-                run->picture_requested = false;
-                screenshots::deliver_screenshot(*run->slot, read_back(fb_w, fb_h));
-            }
-            frame_stats::frame_worked();
-            if (!repeat)
-                glfwSwapBuffers(window);
-            unswapped = repeat;
-        }
-        const bool replayed = main_window->frame_drawn();
-        // A new interface scale is baked once the button is up: a drag of the Scale slider
-        // draws the old glyphs enlarged until it ends, instead of rebuilding at every step.
-        // (The baked scale is read back through a reciprocal: compared within a margin.)
-        const bool rescaled =
-            std::fabs(fonts::atlas_scale(ImGui::GetIO()) -
-                      fonts::baked_scale(ImGui::GetIO().FontGlobalScale, font_pixels)) > 1e-4F &&
-            !ImGui::IsAnyMouseDown();
-        if (settings_sync::take_fonts_stale(*app) || !whole_atlas || rescaled) {
-            whole_atlas = true;
-            reinstall_fonts();
-        }
-
-        const bool input = replayed || !frame_io.key_presses.empty() ||
-                           !frame_io.dropped_files.empty() || !frame_io.clipboard.events.empty() ||
-                           other_windows_input || ImGui::IsAnyMouseDown() ||
-                           ImGui::GetIO().MouseDelta.x != 0 || ImGui::GetIO().MouseDelta.y != 0;
-        // A frame no input asked for that asks for another is paced; one after input, or the
-        // frames the toolkit settles its layout in, run at once.
-        if (!input && !relayout && !glyphs.pending())
-            last_unasked = frame_began;
-        paced_repaint = frame_io.repaint && !input && !relayout && !glyphs.pending();
-        quiet_frames = input || relayout || glyphs.pending() ? 0 : quiet_frames + 1;
-        for (int k = 0; k < 512 && !input; ++k) {
-            if (ImGui::GetIO().KeysDown[k]) {
-                quiet_frames = 0;
-                break;
-            }
-        }
-        if (frame_io.close_window || (frame_io.os_close_requested && !frame_io.cancel_close)) {
-            running = false;
-        }
-        frame_count.frame_ended(!relayout, main_window->input_waiting() || other_windows_input);
-        if (slow_frames.count() > 0)
-            std::this_thread::sleep_for(slow_frames);
-    }
+    const WindowRun run{
+        *main_window,
+        window,
+        *app,
+        viewports,
+        app_table::table(),
+        frame_count,
+        full_screen,
+        font_pixels,
+        milliseconds_from_environment("MORIV_TEST_SLOW_FRAME_MS", std::chrono::milliseconds(0),
+                                      std::chrono::milliseconds(1000))};
+    LoopState loop;
+    loop.title = name;
+    loop.inputs_seen = main_window->inputs();
+    loop.last_storage_save = std::chrono::steady_clock::now();
+    while (loop.running)
+        run_frame(run, loop);
 
     main_window->make_current();
     screen_reader::stop();
     windows::frame::set_viewports(nullptr);
-    table.exit_hook(*app);
+    run.table.exit_hook(*app);
     startup::leave_record_to_exit(*app);
     app.reset();
     frame_stats::write_report();

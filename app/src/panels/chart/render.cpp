@@ -606,6 +606,475 @@ std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& seri
 
 // ---- drawing and the pointer ----
 
+namespace {
+
+// The pointer over the chart's area, as its button senses it.
+struct ChartPointer {
+    bool hovered = false;
+    bool dragging = false;
+    ImVec2 mouse;
+    bool mouse_known = false;
+
+    bool over(const ChartLayout& l) const {
+        return hovered && mouse_known && mouse.x >= l.plot.left - 4.0F &&
+               mouse.x <= l.plot.right + 4.0F;
+    }
+};
+
+// The whole area senses the pointer.
+ChartPointer sense_pointer(const Rect& area) {
+    ImGui::SetCursorScreenPos(ImVec2(area.left, area.top));
+    ImGui::InvisibleButton("chart", ImVec2(std::max(area.right - area.left, 1.0F),
+                                           std::max(area.bottom - area.top, 1.0F)));
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
+    ChartPointer ptr;
+    ptr.hovered = ImGui::IsItemHovered();
+    ptr.dragging = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
+    if (ptr.hovered)
+        ImGui::SetItemUsingMouseWheel();  // no surrounding scroll area moves as well
+    ptr.mouse = ImGui::GetIO().MousePos;
+    ptr.mouse_known = ImGui::IsMousePosValid(&ptr.mouse);
+    return ptr;
+}
+
+void record_chart(const Rect& area,
+                  const ChartSeries& series,
+                  std::uint32_t count,
+                  std::size_t current,
+                  Measure measure) {
+    if (!access::listening())
+        return;
+    access::add(
+        access::Role::Chart, i18n::tr("board-chart-access-name"),
+        count == 0 ? std::string()
+                   : access_value(series, std::min<std::size_t>(current, count - 1), measure),
+        access::Bounds{area.left, area.top, area.right - area.left, area.bottom - area.top});
+}
+
+// Kept from the last frame when the series is the same.
+PlotGeometry kept_geometry(ImGuiContext* ctx,
+                           ui_state::Id key,
+                           const ChartSeries& series,
+                           const RenderOptions& options) {
+    PlotGeometry geo = ui_state::take<PlotGeometry>(ctx, key).value_or(PlotGeometry{});
+    if (options.series_revision == 0 || geo.revision != options.series_revision) {
+        geo = PlotGeometry{};
+        geo.revision = options.series_revision;
+        geo.any_mark = any_mark_of(series);
+    }
+    return geo;
+}
+
+// A double-click shows the whole line; the wheel zooms about the pointer, and scrolls sideways
+// turned sideways or with Shift held.
+ViewRange zoom_and_scroll(const PlotFrame& pf, ViewRange win, std::uint32_t count, ImVec2 mouse) {
+    if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left))
+        return ViewRange{0.0F, last_index(count)};
+    const ImGuiIO& io = ImGui::GetIO();
+    float dy = io.MouseWheel * WHEEL_POINTS;
+    float dx = io.MouseWheelH * WHEEL_POINTS;
+    if (io.KeyShift && dx == 0.0F) {
+        dx = dy;  // the wheel turned with Shift held scrolls sideways
+        dy = 0.0F;
+    }
+    const float f = std::exp(0.0045F * dy);
+    const float width = pf.right - pf.left;
+    if (f != 1.0F) {
+        const float a = std::clamp((mouse.x - pf.left) / width, 0.0F, 1.0F);
+        win = zoom_view(win.start, win.end, count, f, win.start + a * (win.end - win.start));
+    }
+    if (dx != 0.0F) {
+        const float shift = (win.end - win.start) * (-dx / width);
+        win = clamp_view(win.start + shift, win.end + shift, count);
+    }
+    return win;
+}
+
+// The geometry found again when the measure, the plot or the pixel changed: one column per
+// physical pixel.
+void refresh_geometry(PlotGeometry& geo,
+                      const ChartSeries& series,
+                      Measure measure,
+                      const PlotFrame& pf) {
+    const float pixel = 1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.x, 1.0F);
+    if (!geo.ready || geo.measure != measure || !(geo.plot == pf) || geo.pixel != pixel)
+        find_geometry(geo, series, measure, pf, pixel);
+}
+
+// The layout for the window shown; the pointer over the plot zooms or scrolls the window first.
+std::optional<ChartLayout> layout_after_zoom(const Rect& area,
+                                             std::uint32_t count,
+                                             bool any_mark,
+                                             const areas::ChartView& view,
+                                             const ChartPointer& ptr,
+                                             ViewRange& win) {
+    std::optional<ChartLayout> lay = layout_of(area, count, any_mark, view, win);
+    if (lay && ptr.over(*lay)) {
+        win = zoom_and_scroll(lay->plot, win, count, ptr.mouse);
+        lay = layout_of(area, count, any_mark, view, win);
+    }
+    return lay;
+}
+
+struct LabelMargin {
+    ImVec2 min;
+    ImVec2 max;
+};
+
+// Clips the drawing to the plot. The value labels stand in the margin left of the plot, where
+// the plot's own clip does not reach: they get a clip of their own, the margin within what the
+// window shows, which this returns.
+LabelMargin clip_to_plot(ImDrawList& list, const Rect& area, const ChartLayout& l) {
+    const PlotFrame& pf = l.plot;
+    const ImVec2 shown_min = list.GetClipRectMin();
+    const ImVec2 shown_max = list.GetClipRectMax();
+    const LabelMargin margin{
+        ImVec2(std::max(area.left, shown_min.x), std::max(area.top, shown_min.y)),
+        ImVec2(std::min(pf.left, shown_max.x), std::min(area.bottom, shown_max.y))};
+    list.PushClipRect(ImVec2(pf.left - l.clip_margin, area.top),
+                      ImVec2(pf.right + l.clip_margin, area.bottom), true);
+    return margin;
+}
+
+// What the painting steps of one frame share.
+struct ChartPass {
+    const ChartSeries& series;
+    const areas::ChartView& view;
+    const ChartLayout& l;
+    const PlotFrame& pf;
+    Measure measure;
+    const PlotGeometry& geo;
+    Painter& p;
+    ImDrawList* list;
+    ViewRange win;
+    float scale;
+    float points;
+    float n1;
+    // The value labels' clip: the margin left of the plot within what the window shows.
+    ImVec2 margin_min;
+    ImVec2 margin_max;
+    Rgba axis_text;
+
+    float x_of(std::size_t i) const { return x_at(pf, static_cast<float>(i)); }
+};
+
+// The backgrounds of the plot and the strip.
+void paint_backgrounds(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    c.p.rect(ImVec2(pf.left, pf.top), ImVec2(pf.right, pf.bottom), PLOT_BACKGROUND, 2.0F);
+    if (c.l.strip) {
+        const PlotFrame& sf = *c.l.strip;
+        c.p.rect(ImVec2(sf.left, sf.top), ImVec2(sf.right, sf.bottom), STRIP_BACKGROUND, 2.0F);
+        const float mid = (sf.top + sf.bottom) / 2.0F;
+        c.p.line(ImVec2(sf.left, mid), ImVec2(sf.right, mid), STRIP_DIVIDER, 1.0F);
+    }
+}
+
+// Who is ahead by territory: Black's area from below, White's from above.
+void paint_areas_ahead(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    Painter& p = c.p;
+    const float h = pf.bottom - pf.top;
+    const float big = std::max(c.points, 1.0F);
+    for (const AreaStretch& stretch : c.geo.areas) {
+        for (std::size_t k = 0; k + 1 < stretch.indices.size(); ++k) {
+            const std::size_t i = stretch.indices[k];
+            const std::size_t j = stretch.indices[k + 1];
+            const AreaCount& a = stretch.counts[k];
+            const AreaCount& b = stretch.counts[k + 1];
+            const float xi = c.x_of(i);
+            const float xj = c.x_of(j);
+            const auto black_y = [&](const AreaCount& n) {
+                return pf.bottom - h * std::clamp(n.black / big, 0.0F, 1.0F);
+            };
+            const auto white_y = [&](const AreaCount& n) {
+                return pf.bottom - h * std::clamp((big - n.white) / big, 0.0F, 1.0F);
+            };
+            p.quad(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), ImVec2(xj, pf.bottom),
+                   ImVec2(xi, pf.bottom), BLACK_AHEAD);
+            p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
+                   ImVec2(xi, white_y(a)), WHITE_AHEAD);
+            // Each fill fades out over one physical pixel past its edge.
+            const float px = 1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
+            p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
+            p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
+        }
+    }
+}
+
+// Who is ahead by the score or the winrate: the fill between the line and the even level.
+void paint_lead(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    const float level = c.measure == Measure::Points ? 0.0F : 0.5F;
+    const float base = y_at(pf, c.measure, level, c.scale, c.points);
+    for (const LevelSegment& s : split_at_level(c.geo.runs, level)) {
+        const ImVec2 a(x_at(pf, s.from.x), y_at(pf, c.measure, s.from.y, c.scale, c.points));
+        const ImVec2 b(x_at(pf, s.to.x), y_at(pf, c.measure, s.to.y, c.scale, c.points));
+        c.p.quad(a, b, ImVec2(b.x, base), ImVec2(a.x, base), s.above ? BLACK_AHEAD : WHITE_AHEAD);
+    }
+}
+
+// Decided stretches, inside the strip only.
+void paint_decided(const ChartPass& c) {
+    for (const DecidedRun& r : c.series.decided) {
+        c.p.rect(ImVec2(c.x_of(r.first), c.pf.bottom), ImVec2(c.x_of(r.last), c.l.b0),
+                 DECIDED_WASH);
+    }
+}
+
+// The score's spread about the line.
+void paint_score_spread(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    const auto spread_at = [&](float x) -> std::optional<float> {
+        const float r = std::round(std::clamp(x, 0.0F, c.n1));
+        const auto& d = c.series.score_stdev[static_cast<std::size_t>(r)];
+        if (!d || !std::isfinite(*d) || !(*d > 0.0F))
+            return std::nullopt;
+        return d;
+    };
+    for (const Polyline& run : c.geo.runs) {
+        for (std::size_t k = 0; k + 1 < run.size(); ++k) {
+            const auto d0 = spread_at(run[k].x);
+            const auto d1 = spread_at(run[k + 1].x);
+            if (!d0 || !d1)
+                continue;
+            const float xa = x_at(pf, run[k].x);
+            const float xb = x_at(pf, run[k + 1].x);
+            const auto y = [&](float v) {
+                return y_at(pf, c.measure, v, c.scale, c.points);
+            };
+            c.p.quad(ImVec2(xa, y(run[k].y + *d0)), ImVec2(xb, y(run[k + 1].y + *d1)),
+                     ImVec2(xb, y(run[k + 1].y - *d1)), ImVec2(xa, y(run[k].y - *d0)), SCORE_BAND);
+        }
+    }
+}
+
+// The value axis: its grid lines and its labels in the margin.
+void paint_value_axis(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    const Measure measure = c.measure;
+    const float middle = measure == Measure::Points    ? 0.0F
+                         : measure == Measure::Winrate ? 0.5F
+                                                       : c.points / 2.0F;
+    for (const auto& [value, label] : axis_labels(measure, c.scale, c.points)) {
+        const float y = y_at(pf, measure, value, c.scale, c.points);
+        if (c.view.y_axis) {
+            c.p.line(ImVec2(pf.left, y), ImVec2(pf.right, y), value == middle ? GRID_MIDDLE : GRID,
+                     1.0F);
+        }
+        if (c.view.y_labels) {
+            const float half = TEXT_SIZE * widgets::points() / 2;
+            const float ly = pf.bottom - pf.top < 2 * half
+                                 ? (pf.top + pf.bottom) / 2.0F
+                                 : std::clamp(y, pf.top + half, pf.bottom - half);
+            c.list->PushClipRect(c.margin_min, ImVec2(std::max(c.margin_min.x, c.margin_max.x),
+                                                      std::max(c.margin_min.y, c.margin_max.y)));
+            c.p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, c.axis_text);
+            c.list->PopClipRect();
+        }
+    }
+}
+
+// The corners name who is ahead above and below.
+void paint_corners(const ChartPass& c) {
+    if (!c.view.y_labels)
+        return;
+    const PlotFrame& pf = c.pf;
+    const bool area_measure = c.measure == Measure::Territory;
+    c.p.text(ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F, 0.0F,
+             i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),
+             area_measure ? CORNER_DARK : CORNER_LIGHT);
+    c.p.text(ImVec2(pf.left + 5.0F, pf.bottom - 2.0F), 0.0F, 1.0F,
+             i18n::tr(area_measure ? "board-chart-black-area" : "board-chart-white-ahead"),
+             area_measure ? CORNER_LIGHT : CORNER_DARK);
+}
+
+void paint_move_axis(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    if (c.view.x_axis)
+        c.p.line(ImVec2(pf.left, c.l.b0), ImVec2(pf.right, c.l.b0), GRID, 1.0F);
+    if (c.l.move_labels) {
+        for (const std::uint32_t t :
+             move_ticks(c.win.start, c.win.end, pf.right - pf.left, 44.0F * widgets::points()))
+            c.p.text(ImVec2(c.x_of(t), c.l.b0 + 3.0F), 0.5F, 0.0F, std::to_string(t), c.axis_text);
+    }
+}
+
+// The line, and the leads past the scale as arrowheads at the plot's edge.
+void paint_line(const ChartPass& c) {
+    const PlotFrame& pf = c.pf;
+    if (c.measure != Measure::Territory) {
+        for (const Polyline& run : c.geo.runs) {
+            if (run.size() >= 2)
+                c.p.polyline(curve_points(pf, c.measure, run, c.scale, c.points), CURVE, 2.0F);
+        }
+    }
+    if (c.measure == Measure::Points) {
+        for (const auto& [i, dir] : c.geo.off_scale) {
+            const float x = c.x_of(i);
+            if (dir > 0)
+                c.p.triangle(ImVec2(x, pf.top), ImVec2(x + 4, pf.top + 6),
+                             ImVec2(x - 4, pf.top + 6), CURVE);
+            else
+                c.p.triangle(ImVec2(x, pf.bottom), ImVec2(x - 4, pf.bottom - 6),
+                             ImVec2(x + 4, pf.bottom - 6), CURVE);
+        }
+    }
+}
+
+// The phases: the opening's end and the endgame's start, each a line with its names.
+void paint_phases(const ChartPass& c) {
+    if (!c.view.phase_lines)
+        return;
+    const PlotFrame& pf = c.pf;
+    const Rgba half = scaled(TEXT, 0.5F);
+    const auto phase = [&](std::uint32_t at) {
+        return at != 0 && static_cast<float>(at) <= c.n1;
+    };
+    if (phase(c.series.opening_end)) {
+        const float x = c.x_of(c.series.opening_end);
+        c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), half, 1.0F);
+        c.p.text(ImVec2(x - 3, pf.bottom - 1), 1.0F, 1.0F, i18n::tr("board-chart-phase-opening"),
+                 TEXT);
+        c.p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F, i18n::tr("board-chart-phase-midgame"),
+                 TEXT);
+    }
+    if (phase(c.series.endgame_start)) {
+        const float x = c.x_of(c.series.endgame_start);
+        c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), half, 1.0F);
+        c.p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F, i18n::tr("board-chart-phase-endgame"),
+                 TEXT);
+    }
+}
+
+// The plot, back to front.
+void paint_plot(const ChartPass& c) {
+    paint_backgrounds(c);
+    if (c.measure == Measure::Territory)
+        paint_areas_ahead(c);
+    else
+        paint_lead(c);
+    paint_decided(c);
+    if (c.measure == Measure::Points && c.view.score_band)
+        paint_score_spread(c);
+    paint_value_axis(c);
+    paint_corners(c);
+    paint_move_axis(c);
+    paint_line(c);
+    paint_phases(c);
+}
+
+// The findings strip, also without the plot.
+void paint_strip(const ChartPass& c,
+                 PlotGeometry& geo,
+                 std::uint32_t cur,
+                 std::span<const Rgba> class_colours,
+                 const RenderOptions& options) {
+    const PlotFrame& strip = *c.l.strip;
+    paint_glow(c.p, strip, c.series, cur);
+    if (options.series_revision == 0) {
+        paint_marks(c.p, strip, c.series, geo.marks, class_colours);
+        return;
+    }
+    // Kept with the geometry: a long line's marks are drawn once, then copied.
+    const std::uint64_t key = marks_key(*c.list, class_colours);
+    if (geo.marks_drawn.holds(key)) {
+        geo.marks_drawn.replay(*c.list);
+    } else {
+        geo.marks_drawn.start();
+        paint_marks(c.p, strip, c.series, geo.marks, class_colours, &geo.marks_drawn, c.list);
+        geo.marks_drawn.finish(key);
+    }
+}
+
+// The cursor at the current move.
+void paint_cursor(const ChartPass& c, std::uint32_t cur) {
+    const float x = x_at(c.pf, static_cast<float>(cur));
+    c.p.line(ImVec2(x, c.pf.top), ImVec2(x, c.l.b0), CURSOR_SHADOW, 3.0F);
+    c.p.line(ImVec2(x, c.pf.top), ImVec2(x, c.l.b0), WHITE, 1.0F);
+}
+
+// The positions under analysis, washed; returns whether the wash moves.
+bool paint_pending(const ChartPass& c,
+                   const std::unordered_set<game::NodeKey>& pending,
+                   const RenderOptions& options) {
+    const auto indices = pending_indices(c.series, pending);
+    if (indices.empty())
+        return false;
+    const bool moving = options.animations && !activity::is_still(options.style);
+    const double time = moving ? activity::now() : 0.0;
+    activity::WashMesh mesh;
+    for (const auto& [first, last] : index_runs(indices)) {
+        activity::color_at(mesh, Rect{c.x_of(first) - 3.0F, c.pf.top, c.x_of(last) + 3.0F, c.l.b0},
+                           time, options.style, 0.4F);
+    }
+    c.p.mesh(mesh);
+    return moving;
+}
+
+// The pointed move's line with its dots on the curve, or the area's two edges.
+void paint_pointed_line(const ChartPass& c, std::size_t h) {
+    const PlotFrame& pf = c.pf;
+    const float x = c.x_of(h);
+    c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), HOVER_SHADOW, 2.0F);
+    c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), HOVER_LINE, 1.0F);
+    const auto dot = [&](float y) {
+        c.p.disc(ImVec2(x, y), 4.0F, CURVE);
+        c.p.ring(ImVec2(x, y), 4.0F, WHITE, 1.5F);
+    };
+    if (c.measure == Measure::Territory) {
+        if (const auto& a = c.series.areas[h]) {
+            const float big = std::max(c.points, 1.0F);
+            const float hgt = pf.bottom - pf.top;
+            dot(pf.bottom - hgt * std::clamp(a->black / big, 0.0F, 1.0F));
+            dot(pf.bottom - hgt * std::clamp((big - a->white) / big, 0.0F, 1.0F));
+        }
+    } else if (const auto& v = measure_values(c.series, c.measure)[h]; v && std::isfinite(*v)) {
+        dot(y_at(pf, c.measure, *v, c.scale, c.points));
+    }
+}
+
+// The pointer's move: in the strip it snaps to a mark and rings it; its card shows beside the
+// pointer, outside the plot's clip. Returns the move.
+std::size_t show_pointed_move(const ChartPass& c,
+                              ImVec2 mouse,
+                              std::span<const Rgba> class_colours,
+                              const RenderOptions& options) {
+    const ChartLayout& l = c.l;
+    const bool in_strip = l.strip && inside_grown(*l.strip, mouse, 4.0F);
+    std::size_t h = index_at(c.pf, mouse.x);
+    std::optional<std::pair<std::string, std::size_t>> note;
+    std::optional<Vec2> ring;
+    if (in_strip) {
+        if (const auto snapped = mark_at(*l.strip, c.series, Vec2{mouse.x, mouse.y}))
+            h = *snapped;
+        const ChartMark& m = c.series.marks[h];
+        if (m.player != NO_PLAYER)
+            note = std::make_pair(strip_note(m, options.classes), h);
+        if (c.series.colors[h] != NO_PLAYER)
+            ring = mark_position(*l.strip, h, c.series.colors[h]);
+    }
+    if (c.view.plot)
+        paint_pointed_line(c, h);
+    if (ring)
+        c.p.ring(ImVec2(ring->x, ring->y), 7.0F, WHITE, 1.5F);
+    c.list->PopClipRect();
+    show_card(mouse, hover_texts(c.series, h), note, c.measure, class_colours);
+    return h;
+}
+
+// A press, a drag and its end choose the move under the pointer.
+std::size_t clicked_move(const ChartPass& c, ImVec2 mouse) {
+    const bool in_strip = c.l.strip && inside_grown(*c.l.strip, mouse, 4.0F);
+    std::optional<std::size_t> snapped;
+    if (in_strip)
+        snapped = mark_at(*c.l.strip, c.series, Vec2{mouse.x, mouse.y});
+    // A mark leads to the position its move was played from.
+    return snapped ? (*snapped > 0 ? *snapped - 1 : 0) : index_at(c.pf, mouse.x);
+}
+
+}  // namespace
+
 ChartResponse show(const Rect& area,
                    ImGuiID id,
                    const ChartSeries& series,
@@ -619,24 +1088,8 @@ ChartResponse show(const Rect& area,
     const auto count = static_cast<std::uint32_t>(series.size());
     ImGui::PushID(static_cast<int>(id));
     const ui_state::Id keys = zoom_key();
-
-    // The whole area senses the pointer.
-    ImGui::SetCursorScreenPos(ImVec2(area.left, area.top));
-    ImGui::InvisibleButton("chart", ImVec2(std::max(area.right - area.left, 1.0F),
-                                           std::max(area.bottom - area.top, 1.0F)));
-    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
-    const bool hovered = ImGui::IsItemHovered();
-    const bool dragging = ImGui::IsItemActive() || ImGui::IsItemDeactivated();
-    if (hovered)
-        ImGui::SetItemUsingMouseWheel();  // no surrounding scroll area moves as well
-
-    if (access::listening()) {
-        access::add(
-            access::Role::Chart, i18n::tr("board-chart-access-name"),
-            count == 0 ? std::string()
-                       : access_value(series, std::min<std::size_t>(current, count - 1), measure),
-            access::Bounds{area.left, area.top, area.right - area.left, area.bottom - area.top});
-    }
+    const ChartPointer ptr = sense_pointer(area);
+    record_chart(area, series, count, current, measure);
     if (count == 0) {
         ImGui::PopID();
         return resp;
@@ -644,347 +1097,58 @@ ChartResponse show(const Rect& area,
     const auto cur = static_cast<std::uint32_t>(std::min<std::size_t>(current, count - 1));
     ViewRange win = window_for(read_zoom(keys), count, cur);
 
-    // Kept from the last frame when the series is the same; handed back before returning.
+    // Handed back before returning.
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id geometry_key = ImGui::GetID("chart_geometry");
-    PlotGeometry geo = ui_state::take<PlotGeometry>(ctx, geometry_key).value_or(PlotGeometry{});
-    if (options.series_revision == 0 || geo.revision != options.series_revision) {
-        geo = PlotGeometry{};
-        geo.revision = options.series_revision;
-        geo.any_mark = any_mark_of(series);
-    }
-    const auto keep_geometry = [&]() {
-        ui_state::store(ctx, geometry_key, std::move(geo));
-    };
-
-    std::optional<ChartLayout> lay = layout_of(area, count, geo.any_mark, view, win);
-    const ImGuiIO& io = ImGui::GetIO();
-    const ImVec2 mouse = io.MousePos;
-    const bool mouse_known = ImGui::IsMousePosValid(&mouse);
-    const auto pointer_over = [&](const ChartLayout& l) {
-        return hovered && mouse_known && mouse.x >= l.plot.left - 4.0F &&
-               mouse.x <= l.plot.right + 4.0F;
-    };
-    if (lay && pointer_over(*lay)) {
-        const PlotFrame& pf = lay->plot;
-        if (ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left)) {
-            win = ViewRange{0.0F, last_index(count)};
-        } else {
-            float dy = io.MouseWheel * WHEEL_POINTS;
-            float dx = io.MouseWheelH * WHEEL_POINTS;
-            if (io.KeyShift && dx == 0.0F) {
-                dx = dy;  // the wheel turned with Shift held scrolls sideways
-                dy = 0.0F;
-            }
-            const float f = std::exp(0.0045F * dy);
-            const float width = pf.right - pf.left;
-            if (f != 1.0F) {
-                const float a = std::clamp((mouse.x - pf.left) / width, 0.0F, 1.0F);
-                win =
-                    zoom_view(win.start, win.end, count, f, win.start + a * (win.end - win.start));
-            }
-            if (dx != 0.0F) {
-                const float shift = (win.end - win.start) * (-dx / width);
-                win = clamp_view(win.start + shift, win.end + shift, count);
-            }
-        }
-        lay = layout_of(area, count, geo.any_mark, view, win);
-    }
+    PlotGeometry geo = kept_geometry(ctx, geometry_key, series, options);
+    const std::optional<ChartLayout> lay =
+        layout_after_zoom(area, count, geo.any_mark, view, ptr, win);
     write_zoom(keys, ChartZoom{win.start, win.end, count, cur});
     if (!lay) {
-        keep_geometry();
+        ui_state::store(ctx, geometry_key, std::move(geo));
         ImGui::PopID();
         return resp;
     }
 
     const ChartLayout& l = *lay;
     const PlotFrame& pf = l.plot;
-    const float n1 = last_index(count);
     ImDrawList* list = ImGui::GetWindowDrawList();
     Painter p(list);
-    // The value labels stand in the margin left of the plot, where the plot's own clip does
-    // not reach: they get a clip of their own, the margin within what the window shows.
-    const ImVec2 shown_min = list->GetClipRectMin();
-    const ImVec2 shown_max = list->GetClipRectMax();
-    const ImVec2 margin_min(std::max(area.left, shown_min.x), std::max(area.top, shown_min.y));
-    const ImVec2 margin_max(std::min(pf.left, shown_max.x), std::min(area.bottom, shown_max.y));
-    list->PushClipRect(ImVec2(pf.left - l.clip_margin, area.top),
-                       ImVec2(pf.right + l.clip_margin, area.bottom), true);
+    const LabelMargin margin = clip_to_plot(*list, area, l);
 
-    // One column per physical pixel.
-    const float pixel = 1.0F / std::max(io.DisplayFramebufferScale.x, 1.0F);
-    if (!geo.ready || geo.measure != measure || !(geo.plot == pf) || geo.pixel != pixel)
-        find_geometry(geo, series, measure, pf, pixel);
-    const float scale = geo.scale;
-    const float points = series.points;
-    const float x_of_cur = x_at(pf, static_cast<float>(cur));
-    const auto x_of = [&](std::size_t i) {
-        return x_at(pf, static_cast<float>(i));
-    };
-
-    const std::vector<Polyline>& runs = geo.runs;
-    if (view.plot) {
-        // 1, 2: backgrounds.
-        p.rect(ImVec2(pf.left, pf.top), ImVec2(pf.right, pf.bottom), PLOT_BACKGROUND, 2.0F);
-        if (l.strip) {
-            const PlotFrame& sf = *l.strip;
-            p.rect(ImVec2(sf.left, sf.top), ImVec2(sf.right, sf.bottom), STRIP_BACKGROUND, 2.0F);
-            const float mid = (sf.top + sf.bottom) / 2.0F;
-            p.line(ImVec2(sf.left, mid), ImVec2(sf.right, mid), STRIP_DIVIDER, 1.0F);
-        }
-
-        // 3: who is ahead.
-        if (measure == Measure::Territory) {
-            const float h = pf.bottom - pf.top;
-            const float big = std::max(points, 1.0F);
-            for (const AreaStretch& stretch : geo.areas) {
-                for (std::size_t k = 0; k + 1 < stretch.indices.size(); ++k) {
-                    const std::size_t i = stretch.indices[k];
-                    const std::size_t j = stretch.indices[k + 1];
-                    const AreaCount& a = stretch.counts[k];
-                    const AreaCount& b = stretch.counts[k + 1];
-                    const float xi = x_of(i);
-                    const float xj = x_of(j);
-                    const auto black_y = [&](const AreaCount& c) {
-                        return pf.bottom - h * std::clamp(c.black / big, 0.0F, 1.0F);
-                    };
-                    const auto white_y = [&](const AreaCount& c) {
-                        return pf.bottom - h * std::clamp((big - c.white) / big, 0.0F, 1.0F);
-                    };
-                    p.quad(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), ImVec2(xj, pf.bottom),
-                           ImVec2(xi, pf.bottom), BLACK_AHEAD);
-                    p.quad(ImVec2(xi, pf.top), ImVec2(xj, pf.top), ImVec2(xj, white_y(b)),
-                           ImVec2(xi, white_y(a)), WHITE_AHEAD);
-                    // Each fill fades out over one physical pixel past its edge.
-                    const float px =
-                        1.0F / std::max(ImGui::GetIO().DisplayFramebufferScale.y, 1.0F);
-                    p.feather(ImVec2(xi, black_y(a)), ImVec2(xj, black_y(b)), -px, BLACK_AHEAD);
-                    p.feather(ImVec2(xi, white_y(a)), ImVec2(xj, white_y(b)), px, WHITE_AHEAD);
-                }
-            }
-        } else {
-            const float level = measure == Measure::Points ? 0.0F : 0.5F;
-            const float base = y_at(pf, measure, level, scale, points);
-            for (const LevelSegment& s : split_at_level(runs, level)) {
-                const ImVec2 a(x_at(pf, s.from.x), y_at(pf, measure, s.from.y, scale, points));
-                const ImVec2 b(x_at(pf, s.to.x), y_at(pf, measure, s.to.y, scale, points));
-                p.quad(a, b, ImVec2(b.x, base), ImVec2(a.x, base),
-                       s.above ? BLACK_AHEAD : WHITE_AHEAD);
-            }
-        }
-
-        // 4: decided stretches, inside the strip only.
-        for (const DecidedRun& r : series.decided) {
-            p.rect(ImVec2(x_of(r.first), pf.bottom), ImVec2(x_of(r.last), l.b0), DECIDED_WASH);
-        }
-
-        // 5: the score's spread.
-        if (measure == Measure::Points && view.score_band) {
-            const auto spread_at = [&](float x) -> std::optional<float> {
-                const float r = std::round(std::clamp(x, 0.0F, n1));
-                const auto& d = series.score_stdev[static_cast<std::size_t>(r)];
-                if (!d || !std::isfinite(*d) || !(*d > 0.0F))
-                    return std::nullopt;
-                return d;
-            };
-            for (const Polyline& run : runs) {
-                for (std::size_t k = 0; k + 1 < run.size(); ++k) {
-                    const auto d0 = spread_at(run[k].x);
-                    const auto d1 = spread_at(run[k + 1].x);
-                    if (!d0 || !d1)
-                        continue;
-                    const float xa = x_at(pf, run[k].x);
-                    const float xb = x_at(pf, run[k + 1].x);
-                    const auto y = [&](float v) {
-                        return y_at(pf, measure, v, scale, points);
-                    };
-                    p.quad(ImVec2(xa, y(run[k].y + *d0)), ImVec2(xb, y(run[k + 1].y + *d1)),
-                           ImVec2(xb, y(run[k + 1].y - *d1)), ImVec2(xa, y(run[k].y - *d0)),
-                           SCORE_BAND);
-                }
-            }
-        }
-
-        // 6: the value axis.
-        const float middle = measure == Measure::Points    ? 0.0F
-                             : measure == Measure::Winrate ? 0.5F
-                                                           : points / 2.0F;
-        const Rgba axis_text = axis_label_colour();
-        for (const auto& [value, label] : axis_labels(measure, scale, points)) {
-            const float y = y_at(pf, measure, value, scale, points);
-            if (view.y_axis) {
-                p.line(ImVec2(pf.left, y), ImVec2(pf.right, y),
-                       value == middle ? GRID_MIDDLE : GRID, 1.0F);
-            }
-            if (view.y_labels) {
-                const float half = TEXT_SIZE * widgets::points() / 2;
-                const float ly = pf.bottom - pf.top < 2 * half
-                                     ? (pf.top + pf.bottom) / 2.0F
-                                     : std::clamp(y, pf.top + half, pf.bottom - half);
-                list->PushClipRect(margin_min, ImVec2(std::max(margin_min.x, margin_max.x),
-                                                      std::max(margin_min.y, margin_max.y)));
-                p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, axis_text);
-                list->PopClipRect();
-            }
-        }
-
-        // 7: the corners.
-        if (view.y_labels) {
-            const bool area_measure = measure == Measure::Territory;
-            p.text(ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F, 0.0F,
-                   i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),
-                   area_measure ? CORNER_DARK : CORNER_LIGHT);
-            p.text(ImVec2(pf.left + 5.0F, pf.bottom - 2.0F), 0.0F, 1.0F,
-                   i18n::tr(area_measure ? "board-chart-black-area" : "board-chart-white-ahead"),
-                   area_measure ? CORNER_LIGHT : CORNER_DARK);
-        }
-
-        // 8: the move axis.
-        if (view.x_axis)
-            p.line(ImVec2(pf.left, l.b0), ImVec2(pf.right, l.b0), GRID, 1.0F);
-        if (l.move_labels) {
-            for (const std::uint32_t t :
-                 move_ticks(win.start, win.end, pf.right - pf.left, 44.0F * widgets::points()))
-                p.text(ImVec2(x_of(t), l.b0 + 3.0F), 0.5F, 0.0F, std::to_string(t), axis_text);
-        }
-
-        // 9: the line.
-        if (measure != Measure::Territory) {
-            for (const Polyline& run : runs) {
-                if (run.size() >= 2)
-                    p.polyline(curve_points(pf, measure, run, scale, points), CURVE, 2.0F);
-            }
-        }
-
-        // 10: leads past the scale.
-        if (measure == Measure::Points) {
-            for (const auto& [i, dir] : geo.off_scale) {
-                const float x = x_of(i);
-                if (dir > 0)
-                    p.triangle(ImVec2(x, pf.top), ImVec2(x + 4, pf.top + 6),
-                               ImVec2(x - 4, pf.top + 6), CURVE);
-                else
-                    p.triangle(ImVec2(x, pf.bottom), ImVec2(x - 4, pf.bottom - 6),
-                               ImVec2(x + 4, pf.bottom - 6), CURVE);
-            }
-        }
-
-        // 11: the phases.
-        if (view.phase_lines) {
-            const Rgba half = scaled(TEXT, 0.5F);
-            const auto phase = [&](std::uint32_t at) {
-                return at != 0 && static_cast<float>(at) <= n1;
-            };
-            if (phase(series.opening_end)) {
-                const float x = x_of(series.opening_end);
-                p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), half, 1.0F);
-                p.text(ImVec2(x - 3, pf.bottom - 1), 1.0F, 1.0F,
-                       i18n::tr("board-chart-phase-opening"), TEXT);
-                p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F,
-                       i18n::tr("board-chart-phase-midgame"), TEXT);
-            }
-            if (phase(series.endgame_start)) {
-                const float x = x_of(series.endgame_start);
-                p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), half, 1.0F);
-                p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F,
-                       i18n::tr("board-chart-phase-endgame"), TEXT);
-            }
-        }
-    }
-
-    // 12: the findings strip, also without the plot.
-    if (l.strip) {
-        paint_glow(p, *l.strip, series, cur);
-        if (options.series_revision == 0) {
-            paint_marks(p, *l.strip, series, geo.marks, class_colours);
-        } else {
-            // Kept with the geometry: a long line's marks are drawn once, then copied.
-            const std::uint64_t key = marks_key(*list, class_colours);
-            if (geo.marks_drawn.holds(key)) {
-                geo.marks_drawn.replay(*list);
-            } else {
-                geo.marks_drawn.start();
-                paint_marks(p, *l.strip, series, geo.marks, class_colours, &geo.marks_drawn, list);
-                geo.marks_drawn.finish(key);
-            }
-        }
-    }
-
-    // 13: the cursor.
-    p.line(ImVec2(x_of_cur, pf.top), ImVec2(x_of_cur, l.b0), CURSOR_SHADOW, 3.0F);
-    p.line(ImVec2(x_of_cur, pf.top), ImVec2(x_of_cur, l.b0), WHITE, 1.0F);
-
-    // 14: the positions under analysis.
-    if (view.plot && !pending.empty()) {
-        const auto indices = pending_indices(series, pending);
-        if (!indices.empty()) {
-            const bool moving = options.animations && !activity::is_still(options.style);
-            const double time = moving ? activity::now() : 0.0;
-            resp.animating = moving;
-            activity::WashMesh mesh;
-            for (const auto& [first, last] : index_runs(indices)) {
-                activity::color_at(mesh, Rect{x_of(first) - 3.0F, pf.top, x_of(last) + 3.0F, l.b0},
-                                   time, options.style, 0.4F);
-            }
-            p.mesh(mesh);
-        }
-    }
-
-    // 15: the pointer's move.
-    if (pointer_over(l)) {
-        const bool in_strip = l.strip && inside_grown(*l.strip, mouse, 4.0F);
-        std::size_t h = index_at(pf, mouse.x);
-        std::optional<std::pair<std::string, std::size_t>> note;
-        std::optional<Vec2> ring;
-        if (in_strip) {
-            if (const auto snapped = mark_at(*l.strip, series, Vec2{mouse.x, mouse.y}))
-                h = *snapped;
-            const ChartMark& m = series.marks[h];
-            if (m.player != NO_PLAYER)
-                note = std::make_pair(strip_note(m, options.classes), h);
-            if (series.colors[h] != NO_PLAYER)
-                ring = mark_position(*l.strip, h, series.colors[h]);
-        }
-        if (view.plot) {
-            const float x = x_of(h);
-            p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), HOVER_SHADOW, 2.0F);
-            p.line(ImVec2(x, pf.top), ImVec2(x, l.b0), HOVER_LINE, 1.0F);
-            const auto dot = [&](float y) {
-                p.disc(ImVec2(x, y), 4.0F, CURVE);
-                p.ring(ImVec2(x, y), 4.0F, WHITE, 1.5F);
-            };
-            if (measure == Measure::Territory) {
-                if (const auto& a = series.areas[h]) {
-                    const float big = std::max(points, 1.0F);
-                    const float hgt = pf.bottom - pf.top;
-                    dot(pf.bottom - hgt * std::clamp(a->black / big, 0.0F, 1.0F));
-                    dot(pf.bottom - hgt * std::clamp((big - a->white) / big, 0.0F, 1.0F));
-                }
-            } else if (const auto& v = measure_values(series, measure)[h]; v && std::isfinite(*v)) {
-                dot(y_at(pf, measure, *v, scale, points));
-            }
-        }
-        if (ring)
-            p.ring(ImVec2(ring->x, ring->y), 7.0F, WHITE, 1.5F);
+    refresh_geometry(geo, series, measure, pf);
+    const ChartPass c{.series = series,
+                      .view = view,
+                      .l = l,
+                      .pf = pf,
+                      .measure = measure,
+                      .geo = geo,
+                      .p = p,
+                      .list = list,
+                      .win = win,
+                      .scale = geo.scale,
+                      .points = series.points,
+                      .n1 = last_index(count),
+                      .margin_min = margin.min,
+                      .margin_max = margin.max,
+                      .axis_text = axis_label_colour()};
+    if (view.plot)
+        paint_plot(c);
+    if (l.strip)
+        paint_strip(c, geo, cur, class_colours, options);
+    paint_cursor(c, cur);
+    if (view.plot && !pending.empty())
+        resp.animating = paint_pending(c, pending, options);
+    if (ptr.over(l))
+        resp.hovered = show_pointed_move(c, ptr.mouse, class_colours, options);
+    else
         list->PopClipRect();
-        show_card(mouse, hover_texts(series, h), note, measure, class_colours);
-        resp.hovered = h;
-    } else {
-        list->PopClipRect();
-    }
 
-    // A press, a drag and its end choose the move under the pointer.
-    if (dragging && mouse_known) {
-        const bool in_strip = l.strip && inside_grown(*l.strip, mouse, 4.0F);
-        std::optional<std::size_t> snapped;
-        if (in_strip)
-            snapped = mark_at(*l.strip, series, Vec2{mouse.x, mouse.y});
-        // A mark leads to the position its move was played from.
-        resp.clicked = snapped ? (*snapped > 0 ? *snapped - 1 : 0) : index_at(pf, mouse.x);
-    }
+    if (ptr.dragging && ptr.mouse_known)
+        resp.clicked = clicked_move(c, ptr.mouse);
     if (l.strip)
         resp.strip = Rect{l.strip->left, l.strip->top, l.strip->right, l.strip->bottom};
-    keep_geometry();
+    ui_state::store(ctx, geometry_key, std::move(geo));
     ImGui::PopID();
     return resp;
 }

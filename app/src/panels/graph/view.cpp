@@ -235,42 +235,89 @@ std::optional<Rgba> level_colour(std::uint32_t level) {
     }
 }
 
-GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, ForceState& st) {
-    GraphOutput out;
-    if (in.tree == nullptr)
-        return out;
-    const GraphTree& tree = *in.tree;
-    const std::size_t n = tree.nodes.size();
-    const ImVec2 size(std::max(max.x - min.x, 1.0F), std::max(max.y - min.y, 1.0F));
-    const ImVec2 centre(min.x + size.x / 2.0F, min.y + size.y / 2.0F);
+namespace {
 
-    ImGui::PushID(static_cast<int>(id));
-    ImGui::SetCursorScreenPos(min);
-    ImGui::InvisibleButton("graph", size);
-    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
-    const bool press_began =
-        ImGui::IsItemActivated() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
-    const bool hovered = ImGui::IsItemHovered();
-    const bool active = ImGui::IsItemActive();
+// What the map's button tells of the pointer this frame.
+struct PointerEvents {
+    bool press_began = false;
+    bool hovered = false;
+    bool released = false;
     // A click is a press and release on the map without a drag between them.
-    const bool released =
-        ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left);
-    const bool clicked = released && std::holds_alternative<std::monostate>(st.drag);
-    const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-    const bool drag_started = active && ImGui::IsMouseDragging(ImGuiMouseButton_Left) &&
-                              std::holds_alternative<std::monostate>(st.drag);
-    const bool drag_stopped =
-        ImGui::IsItemDeactivated() && !std::holds_alternative<std::monostate>(st.drag);
-    const bool dragging = active && !std::holds_alternative<std::monostate>(st.drag);
-    if (hovered)
+    bool clicked = false;
+    bool double_clicked = false;
+    bool drag_started = false;
+    bool drag_stopped = false;
+    bool dragging = false;
+    std::optional<ImVec2> pointer;
+};
+
+// What every step of a frame reads: the input, the map's area, the discs' sizes and the rules
+// of fitting.
+struct GraphFrame {
+    const GraphInput& in;
+    const GraphTree& tree;
+    const std::vector<float>& radii;
+    std::size_t n = 0;
+    ImVec2 min;
+    ImVec2 max;
+    ImVec2 size;
+    ImVec2 centre;
+    float bw = 0.0F;
+    float bh = 0.0F;
+    bool whole_board = false;
+    bool fit_allowed = true;
+    bool anchored = false;
+};
+
+// The links as drawn and hit: every parent link, then the tree's extra links.
+struct GraphLinks {
+    std::vector<std::pair<std::size_t, std::size_t>> edges;
+    std::vector<std::uint32_t> counts;
+    // How many nodes have a body to draw.
+    std::size_t nb = 0;
+};
+
+struct GraphHover {
+    std::optional<std::size_t> node;
+    std::optional<std::pair<std::size_t, std::size_t>> link;
+};
+
+// The lit line and the routes up from a pointed node.
+struct LitLine {
+    std::vector<std::size_t> nodes;
+    std::vector<std::optional<std::uint32_t>> up;
+    std::vector<std::optional<std::size_t>> place;
+};
+
+ImVec2 area_size(ImVec2 min, ImVec2 max) {
+    return ImVec2(std::max(max.x - min.x, 1.0F), std::max(max.y - min.y, 1.0F));
+}
+
+PointerEvents claim_map(ImVec2 min, ImVec2 max, const ForceState& st) {
+    ImGui::SetCursorScreenPos(min);
+    ImGui::InvisibleButton("graph", area_size(min, max));
+    ui_state::keep_own_cursor(ImGui::GetCurrentContext());
+    const bool idle = std::holds_alternative<std::monostate>(st.drag);
+    const bool active = ImGui::IsItemActive();
+    PointerEvents ev;
+    ev.press_began = ImGui::IsItemActivated() && ImGui::IsMouseClicked(ImGuiMouseButton_Left);
+    ev.hovered = ImGui::IsItemHovered();
+    ev.released = ImGui::IsItemDeactivated() && ImGui::IsMouseReleased(ImGuiMouseButton_Left);
+    ev.clicked = ev.released && idle;
+    ev.double_clicked = ev.hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+    ev.drag_started = active && ImGui::IsMouseDragging(ImGuiMouseButton_Left) && idle;
+    ev.drag_stopped = ImGui::IsItemDeactivated() && !idle;
+    ev.dragging = active && !idle;
+    if (ev.hovered)
         ImGui::SetItemUsingMouseWheel();
     const ImGuiIO& io = ImGui::GetIO();
+    if (ev.hovered && ImGui::IsMousePosValid(&io.MousePos))
+        ev.pointer = io.MousePos;
+    return ev;
+}
 
-    // 1. Radii and bodies.
-    const std::vector<float> radii = node_radii(tree);
-    physics::sync(st.sim, tree.nodes);
-
-    // 2. Layout changes.
+// A new layout, or the board layout's whole board turned on or off, starts from a fitted view.
+bool follow_layout(const GraphInput& in, ForceState& st) {
     const auto layout_byte = static_cast<std::uint8_t>(in.layout);
     if (layout_byte != st.layout_seen) {
         st.layout_seen = layout_byte;
@@ -281,155 +328,215 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
         st.whole_board = whole_board;
         reset_view(st);
     }
+    return whole_board;
+}
 
-    // 3. Fit rules.
-    const float bw = static_cast<float>(in.board_width);
-    const float bh = static_cast<float>(in.board_height);
-    bool fit_allowed = true;
-    if (in.layout == GraphLayout::Board && !whole_board)
-        fit_allowed = n >= 2 && !in.root_pending;
-    const bool anchored =
-        in.layout == GraphLayout::Layered || (in.layout == GraphLayout::Force && !in.board_pull);
-
-    // 4. Pointer.
-    std::optional<ImVec2> pointer;
-    if (hovered && ImGui::IsMousePosValid(&io.MousePos))
-        pointer = io.MousePos;
-
-    // 5. Wheel and pinch.
-    if (hovered) {
-        const float factor = std::exp(0.002F * io.MouseWheel * WHEEL_POINTS);
-        if (std::fabs(factor - 1.0F) > 0.0001F) {
-            const float z = std::clamp(st.zoom * factor, MIN_ZOOM, MAX_WHEEL_ZOOM);
-            const ImVec2 a = pointer.value_or(centre);
-            const ImVec2 am = a - centre;
-            const ImVec2 pan(st.pan.x, st.pan.y);
-            const ImVec2 np = am - (am - pan) * (z / st.zoom);
-            st.pan = Vec2{np.x, np.y};
-            st.zoom = z;
-            st.auto_fit = false;
-        }
-    }
-
-    // 6. Fitting.
-    bool animating = false;
-    if (st.auto_fit && fit_allowed) {
-        std::optional<std::array<float, 4>> box;  // min x, min y, max x, max y
-        if (whole_board) {
-            const float hx = (bw - 1.0F) / 2.0F * BOARD_CELL + 22.0F;
-            const float hy = (bh - 1.0F) / 2.0F * BOARD_CELL + 22.0F;
-            box = std::array<float, 4>{-hx, -hy, hx, hy};
-        } else {
-            for (std::size_t i = 0; i < st.sim.bodies.size() && i < n; ++i) {
-                const Vec2 p = st.sim.bodies[i].pos;
-                const float r = radii[i] + 12.0F;
-                if (!box) {
-                    box = std::array<float, 4>{p.x - r, p.y - r, p.x + r, p.y + r};
-                } else {
-                    (*box)[0] = std::min((*box)[0], p.x - r);
-                    (*box)[1] = std::min((*box)[1], p.y - r);
-                    (*box)[2] = std::max((*box)[2], p.x + r);
-                    (*box)[3] = std::max((*box)[3], p.y + r);
-                }
-            }
-        }
-        if (box) {
-            const float il = min.x + 12.0F;
-            const float it = min.y + 12.0F;
-            const float ir = max.x - 12.0F;
-            const float ib = max.y - 12.0F;
-            const float iw = std::max(ir - il, 1.0F);
-            const float ih = std::max(ib - it, 1.0F);
-            float tz = 1.0F;
-            Vec2 tp;
-            if (!anchored) {
-                const float w = std::max((*box)[2] - (*box)[0], 1e-3F);
-                const float h = std::max((*box)[3] - (*box)[1], 1e-3F);
-                tz = std::clamp(std::min(iw / w, ih / h), MIN_ZOOM, MAX_FIT_ZOOM);
-                tp = Vec2{-tz * ((*box)[0] + (*box)[2]) / 2.0F,
-                          -tz * ((*box)[1] + (*box)[3]) / 2.0F};
-            } else {
-                const float ax = il + 0.2F * iw;
-                const float ay = it + ih / 2.0F;
-                tz = MAX_FIT_ZOOM;
-                if ((*box)[0] < 0.0F)
-                    tz = std::min(tz, (ax - il) / -(*box)[0]);
-                if ((*box)[2] > 0.0F)
-                    tz = std::min(tz, (ir - ax) / (*box)[2]);
-                if ((*box)[1] < 0.0F)
-                    tz = std::min(tz, (ay - it) / -(*box)[1]);
-                if ((*box)[3] > 0.0F)
-                    tz = std::min(tz, (ib - ay) / (*box)[3]);
-                tz = std::max(tz, MIN_ZOOM);
-                tp = Vec2{ax - centre.x, ay - centre.y};
-            }
-            st.zoom += (tz - st.zoom) * 0.2F;
-            st.pan = Vec2{st.pan.x + (tp.x - st.pan.x) * 0.2F, st.pan.y + (tp.y - st.pan.y) * 0.2F};
-            animating = true;
-            if (std::fabs(tz - st.zoom) < 0.001F &&
-                std::hypot(tp.x - st.pan.x, tp.y - st.pan.y) < 0.5F) {
-                st.zoom = tz;
-                st.pan = tp;
-                animating = false;
-            }
-        }
-    }
-
-    ViewMap view{ImVec2(centre.x + st.pan.x, centre.y + st.pan.y), st.zoom};
-    // 13. The node under a point: the shortest path wins, then the first in node order.
-    const auto node_at = [&](ImVec2 q) -> std::optional<std::size_t> {
-        std::optional<std::size_t> best;
-        for (std::size_t i = 0; i < st.sim.bodies.size() && i < n; ++i) {
-            const ImVec2 p = view.screen(st.sim.bodies[i].pos);
-            if (norm(p - q) <= radii[i] * view.zoom + 3.0F &&
-                (!best || tree.nodes[i].path.size() < tree.nodes[*best].path.size()))
-                best = i;
-        }
-        return best;
+GraphFrame frame_of(ImVec2 min,
+                    ImVec2 max,
+                    const GraphInput& in,
+                    const std::vector<float>& radii,
+                    bool whole_board) {
+    const ImVec2 size = area_size(min, max);
+    const std::size_t n = in.tree->nodes.size();
+    return GraphFrame{
+        .in = in,
+        .tree = *in.tree,
+        .radii = radii,
+        .n = n,
+        .min = min,
+        .max = max,
+        .size = size,
+        .centre = ImVec2(min.x + size.x / 2.0F, min.y + size.y / 2.0F),
+        .bw = static_cast<float>(in.board_width),
+        .bh = static_cast<float>(in.board_height),
+        .whole_board = whole_board,
+        .fit_allowed =
+            in.layout != GraphLayout::Board || whole_board || (n >= 2 && !in.root_pending),
+        .anchored = in.layout == GraphLayout::Layered ||
+                    (in.layout == GraphLayout::Force && !in.board_pull),
     };
+}
 
-    // 7. The press: the disc it went down on, found where the button went down.
-    if (press_began) {
-        st.pressed.reset();
-        if (const auto hit = node_at(io.MouseClickedPos[0]); hit && !tree.nodes[*hit].path.empty())
-            st.pressed = PressedDisc{tree.nodes[*hit].path, st.node};
+// The wheel and the pinch zoom about the pointer.
+void zoom_by_wheel(const GraphFrame& f, const PointerEvents& ev, ForceState& st) {
+    if (!ev.hovered)
+        return;
+    const float factor = std::exp(0.002F * ImGui::GetIO().MouseWheel * WHEEL_POINTS);
+    if (std::fabs(factor - 1.0F) <= 0.0001F)
+        return;
+    const float z = std::clamp(st.zoom * factor, MIN_ZOOM, MAX_WHEEL_ZOOM);
+    const ImVec2 a = ev.pointer.value_or(f.centre);
+    const ImVec2 am = a - f.centre;
+    const ImVec2 pan(st.pan.x, st.pan.y);
+    const ImVec2 np = am - (am - pan) * (z / st.zoom);
+    st.pan = Vec2{np.x, np.y};
+    st.zoom = z;
+    st.auto_fit = false;
+}
+
+using FitBox = std::array<float, 4>;  // min x, min y, max x, max y
+
+// What the fitted view must hold: the whole board, or every disc with a margin.
+std::optional<FitBox> fit_box(const GraphFrame& f, const ForceState& st) {
+    if (f.whole_board) {
+        const float hx = (f.bw - 1.0F) / 2.0F * BOARD_CELL + 22.0F;
+        const float hy = (f.bh - 1.0F) / 2.0F * BOARD_CELL + 22.0F;
+        return FitBox{-hx, -hy, hx, hy};
     }
-    // Drag start.
-    if (drag_started) {
-        st.pressed.reset();
-        const ImVec2 origin = io.MouseClickedPos[0];
-        std::optional<std::size_t> grabbed = node_at(origin);
-        if (grabbed)
-            st.drag = tree.nodes[*grabbed].path;
-        else
-            st.drag = DragBackground{};
-        if (!(in.layout == GraphLayout::Board && grabbed))
-            st.auto_fit = false;
+    std::optional<FitBox> box;
+    for (std::size_t i = 0; i < st.sim.bodies.size() && i < f.n; ++i) {
+        const Vec2 p = st.sim.bodies[i].pos;
+        const float r = f.radii[i] + 12.0F;
+        if (!box) {
+            box = FitBox{p.x - r, p.y - r, p.x + r, p.y + r};
+        } else {
+            (*box)[0] = std::min((*box)[0], p.x - r);
+            (*box)[1] = std::min((*box)[1], p.y - r);
+            (*box)[2] = std::max((*box)[2], p.x + r);
+            (*box)[3] = std::max((*box)[3], p.y + r);
+        }
     }
-    // 8. The held node, found by its path.
-    std::optional<std::size_t> held;
+    return box;
+}
+
+struct FitTarget {
+    float zoom = 1.0F;
+    Vec2 pan;
+};
+
+// The view that holds the box: centred, or for an anchored layout with the root a fifth of the
+// way in from the left.
+FitTarget fit_target(const GraphFrame& f, const FitBox& box) {
+    const float il = f.min.x + 12.0F;
+    const float it = f.min.y + 12.0F;
+    const float ir = f.max.x - 12.0F;
+    const float ib = f.max.y - 12.0F;
+    const float iw = std::max(ir - il, 1.0F);
+    const float ih = std::max(ib - it, 1.0F);
+    FitTarget t;
+    if (!f.anchored) {
+        const float w = std::max(box[2] - box[0], 1e-3F);
+        const float h = std::max(box[3] - box[1], 1e-3F);
+        t.zoom = std::clamp(std::min(iw / w, ih / h), MIN_ZOOM, MAX_FIT_ZOOM);
+        t.pan = Vec2{-t.zoom * (box[0] + box[2]) / 2.0F, -t.zoom * (box[1] + box[3]) / 2.0F};
+        return t;
+    }
+    const float ax = il + 0.2F * iw;
+    const float ay = it + ih / 2.0F;
+    t.zoom = MAX_FIT_ZOOM;
+    if (box[0] < 0.0F)
+        t.zoom = std::min(t.zoom, (ax - il) / -box[0]);
+    if (box[2] > 0.0F)
+        t.zoom = std::min(t.zoom, (ir - ax) / box[2]);
+    if (box[1] < 0.0F)
+        t.zoom = std::min(t.zoom, (ay - it) / -box[1]);
+    if (box[3] > 0.0F)
+        t.zoom = std::min(t.zoom, (ib - ay) / box[3]);
+    t.zoom = std::max(t.zoom, MIN_ZOOM);
+    t.pan = Vec2{ax - f.centre.x, ay - f.centre.y};
+    return t;
+}
+
+// Glides the view a fifth of the way to its fit; true while it is still on the way.
+bool glide_to_fit(const GraphFrame& f, ForceState& st) {
+    if (!st.auto_fit || !f.fit_allowed)
+        return false;
+    const std::optional<FitBox> box = fit_box(f, st);
+    if (!box)
+        return false;
+    const FitTarget t = fit_target(f, *box);
+    st.zoom += (t.zoom - st.zoom) * 0.2F;
+    st.pan = Vec2{st.pan.x + (t.pan.x - st.pan.x) * 0.2F, st.pan.y + (t.pan.y - st.pan.y) * 0.2F};
+    if (std::fabs(t.zoom - st.zoom) < 0.001F &&
+        std::hypot(t.pan.x - st.pan.x, t.pan.y - st.pan.y) < 0.5F) {
+        st.zoom = t.zoom;
+        st.pan = t.pan;
+        return false;
+    }
+    return true;
+}
+
+ViewMap view_of(const GraphFrame& f, const ForceState& st) {
+    return ViewMap{ImVec2(f.centre.x + st.pan.x, f.centre.y + st.pan.y), st.zoom};
+}
+
+// The node under a point: the shortest path wins, then the first in node order.
+std::optional<std::size_t> node_at(const GraphFrame& f,
+                                   const ForceState& st,
+                                   const ViewMap& view,
+                                   ImVec2 q) {
+    std::optional<std::size_t> best;
+    for (std::size_t i = 0; i < st.sim.bodies.size() && i < f.n; ++i) {
+        const ImVec2 p = view.screen(st.sim.bodies[i].pos);
+        if (norm(p - q) <= f.radii[i] * view.zoom + 3.0F &&
+            (!best || f.tree.nodes[i].path.size() < f.tree.nodes[*best].path.size()))
+            best = i;
+    }
+    return best;
+}
+
+// The press: the disc it went down on, found where the button went down.
+void take_press(const GraphFrame& f, const PointerEvents& ev, ForceState& st, const ViewMap& view) {
+    if (!ev.press_began)
+        return;
+    st.pressed.reset();
+    const auto hit = node_at(f, st, view, ImGui::GetIO().MouseClickedPos[0]);
+    if (hit && !f.tree.nodes[*hit].path.empty())
+        st.pressed = PressedDisc{f.tree.nodes[*hit].path, st.node};
+}
+
+// A drag holds the disc it began on, else the background.
+void start_drag(const GraphFrame& f, const PointerEvents& ev, ForceState& st, const ViewMap& view) {
+    if (!ev.drag_started)
+        return;
+    st.pressed.reset();
+    const std::optional<std::size_t> grabbed =
+        node_at(f, st, view, ImGui::GetIO().MouseClickedPos[0]);
+    if (grabbed)
+        st.drag = f.tree.nodes[*grabbed].path;
+    else
+        st.drag = DragBackground{};
+    if (!(f.in.layout == GraphLayout::Board && grabbed))
+        st.auto_fit = false;
+}
+
+// The held node, found by its path.
+std::optional<std::size_t> held_node(const GraphFrame& f, const ForceState& st) {
     if (const auto* path = std::get_if<MovePath>(&st.drag)) {
-        for (std::size_t i = 0; i < n; ++i) {
-            if (tree.nodes[i].path == *path) {
-                held = i;
-                break;
-            }
+        for (std::size_t i = 0; i < f.n; ++i) {
+            if (f.tree.nodes[i].path == *path)
+                return i;
         }
     }
-    // 9. Dragging.
-    if (dragging || drag_started) {
-        if (std::holds_alternative<DragBackground>(st.drag)) {
-            st.pan = Vec2{st.pan.x + io.MouseDelta.x, st.pan.y + io.MouseDelta.y};
-        } else if (held && *held < st.sim.bodies.size()) {
-            const ImVec2 w = (io.MousePos - view.c) * (1.0F / view.zoom);
-            st.sim.bodies[*held].pos = Vec2{w.x, w.y};
-            st.sim.bodies[*held].pinned = true;
-        }
-        view.c = ImVec2(centre.x + st.pan.x, centre.y + st.pan.y);
+    return std::nullopt;
+}
+
+// A drag of the background pans; a drag of a disc carries and pins it.
+void drag(const GraphFrame& f,
+          const PointerEvents& ev,
+          ForceState& st,
+          std::optional<std::size_t> held,
+          ViewMap& view) {
+    if (!ev.dragging && !ev.drag_started)
+        return;
+    const ImGuiIO& io = ImGui::GetIO();
+    if (std::holds_alternative<DragBackground>(st.drag)) {
+        st.pan = Vec2{st.pan.x + io.MouseDelta.x, st.pan.y + io.MouseDelta.y};
+    } else if (held && *held < st.sim.bodies.size()) {
+        const ImVec2 w = (io.MousePos - view.c) * (1.0F / view.zoom);
+        st.sim.bodies[*held].pos = Vec2{w.x, w.y};
+        st.sim.bodies[*held].pinned = true;
     }
-    // 10. Drag end.
-    if (drag_stopped) {
-        if (in.layout == GraphLayout::Board && held && *held < st.sim.bodies.size())
+    view.c = ImVec2(f.centre.x + st.pan.x, f.centre.y + st.pan.y);
+}
+
+// The drag's end lets the disc go on the board layout; a held disc keeps the layout warm.
+void end_drag(const GraphFrame& f,
+              const PointerEvents& ev,
+              ForceState& st,
+              std::optional<std::size_t>& held) {
+    if (ev.drag_stopped) {
+        if (f.in.layout == GraphLayout::Board && held && *held < st.sim.bodies.size())
             st.sim.bodies[*held].pinned = false;
         st.drag = std::monostate{};
         st.sim.alpha_target = 0.0F;
@@ -440,321 +547,477 @@ GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, Force
     } else {
         st.sim.alpha_target = 0.0F;
     }
+}
 
+// Arranged layouts glide toward their cached targets; true while a disc still moves.
+bool glide_to_targets(const GraphFrame& f, ForceState& st) {
+    const std::uint64_t hash = targets_hash(f.in, f.radii);
+    if (hash != st.target_hash || st.targets.size() != f.n) {
+        switch (f.in.layout) {
+            case GraphLayout::Layered:
+                st.targets = arrange::layered(f.tree, f.radii);
+                break;
+            case GraphLayout::Radial:
+                st.targets = arrange::radial(f.tree, f.radii);
+                break;
+            case GraphLayout::Board:
+                st.targets = arrange::board(f.tree, f.in.board_width, f.in.board_height);
+                break;
+            case GraphLayout::Force:
+                break;
+        }
+        st.target_hash = hash;
+    }
     bool moving = false;
-    if (in.layout != GraphLayout::Force) {
-        // 11. Arranged layouts glide toward their cached targets.
-        const std::uint64_t hash = targets_hash(in, radii);
-        if (hash != st.target_hash || st.targets.size() != n) {
-            switch (in.layout) {
-                case GraphLayout::Layered:
-                    st.targets = arrange::layered(tree, radii);
-                    break;
-                case GraphLayout::Radial:
-                    st.targets = arrange::radial(tree, radii);
-                    break;
-                case GraphLayout::Board:
-                    st.targets = arrange::board(tree, in.board_width, in.board_height);
-                    break;
-                case GraphLayout::Force:
-                    break;
-            }
-            st.target_hash = hash;
+    for (std::size_t i = 0; i < st.sim.bodies.size() && i < f.n && i < st.targets.size(); ++i) {
+        Body& b = st.sim.bodies[i];
+        b.vel = Vec2{};
+        if (b.pinned)
+            continue;
+        const Vec2 t = st.targets[i];
+        const float dx = t.x - b.pos.x;
+        const float dy = t.y - b.pos.y;
+        if (dx * dx + dy * dy < 0.01F) {
+            b.pos = t;
+        } else {
+            b.pos = Vec2{b.pos.x + dx * 0.2F, b.pos.y + dy * 0.2F};
+            moving = true;
         }
-        for (std::size_t i = 0; i < st.sim.bodies.size() && i < n && i < st.targets.size(); ++i) {
-            Body& b = st.sim.bodies[i];
-            b.vel = Vec2{};
-            if (b.pinned)
-                continue;
-            const Vec2 t = st.targets[i];
-            const float dx = t.x - b.pos.x;
-            const float dy = t.y - b.pos.y;
-            if (dx * dx + dy * dy < 0.01F) {
-                b.pos = t;
-            } else {
-                b.pos = Vec2{b.pos.x + dx * 0.2F, b.pos.y + dy * 0.2F};
-                moving = true;
-            }
-        }
-        st.sim.alpha = 0.3F;
-    } else {
-        // 12. The force layout.
-        if (in.board_pull != st.pull_seen) {
-            st.pull_seen = in.board_pull;
-            st.sim.alpha = std::max(st.sim.alpha, 1.0F);
-        }
-        std::vector<std::optional<Vec2>> targets;
-        if (in.board_pull) {
-            const float r = std::sqrt(static_cast<float>(n)) * 25.0F + 60.0F;
-            const float kx = (bw - 1.0F) / 2.0F;
-            const float ky = (bh - 1.0F) / 2.0F;
-            targets.resize(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                const GraphNode& node = tree.nodes[i];
-                if (node.parent && node.is_stone()) {
-                    const float fx = kx > 0.0F ? (static_cast<float>(node.move.x) - kx) / kx : 0.0F;
-                    const float fy = ky > 0.0F ? (static_cast<float>(node.move.y) - ky) / ky : 0.0F;
-                    targets[i] = Vec2{r * fx, r * fy};
-                }
-            }
-        }
-        physics::step(st.sim, tree, radii, targets);
-        moving = st.sim.alpha >= 0.001F || st.sim.alpha_target != 0.0F;
     }
+    st.sim.alpha = 0.3F;
+    return moving;
+}
 
-    // 14. Hover.
-    std::optional<std::size_t> hover_node;
-    std::optional<std::pair<std::size_t, std::size_t>> hover_link;
-    std::vector<std::pair<std::size_t, std::size_t>> edges;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (tree.nodes[i].parent)
-            edges.emplace_back(*tree.nodes[i].parent, i);
+// The force layout takes one step, each stone pulled toward its point when the board pulls;
+// true while it has not come to rest.
+bool step_forces(const GraphFrame& f, ForceState& st) {
+    if (f.in.board_pull != st.pull_seen) {
+        st.pull_seen = f.in.board_pull;
+        st.sim.alpha = std::max(st.sim.alpha, 1.0F);
     }
-    edges.insert(edges.end(), tree.links.begin(), tree.links.end());
-    const std::vector<std::uint32_t> counts = tree::line_counts(tree);
-    const auto base_width = [&](std::size_t u, std::size_t v) {
-        const GraphNode& lower = tree.nodes[v];
-        const float a = lower.kind == GraphNodeKind::Candidate
-                            ? 1.0F + 3.0F * std::clamp(lower.visit_share, 0.0F, 1.0F)
-                            : 1.0F;
-        const float b =
-            1.0F + 0.75F * (static_cast<float>(std::min<std::uint32_t>(counts[u], 5)) - 1.0F);
-        return a * b * std::sqrt(view.zoom);
-    };
-    const bool layered = in.layout == GraphLayout::Layered;
-    const auto shape_of = [&](std::size_t u, std::size_t v, float width) {
-        return link_shape(view.screen(st.sim.bodies[u].pos), view.screen(st.sim.bodies[v].pos),
-                          radii[v] * view.zoom, width, layered);
-    };
-    const std::size_t nb = std::min(st.sim.bodies.size(), n);
+    std::vector<std::optional<Vec2>> targets;
+    if (f.in.board_pull) {
+        const float r = std::sqrt(static_cast<float>(f.n)) * 25.0F + 60.0F;
+        const float kx = (f.bw - 1.0F) / 2.0F;
+        const float ky = (f.bh - 1.0F) / 2.0F;
+        targets.resize(f.n);
+        for (std::size_t i = 0; i < f.n; ++i) {
+            const GraphNode& node = f.tree.nodes[i];
+            if (node.parent && node.is_stone()) {
+                const float fx = kx > 0.0F ? (static_cast<float>(node.move.x) - kx) / kx : 0.0F;
+                const float fy = ky > 0.0F ? (static_cast<float>(node.move.y) - ky) / ky : 0.0F;
+                targets[i] = Vec2{r * fx, r * fy};
+            }
+        }
+    }
+    physics::step(st.sim, f.tree, f.radii, targets);
+    return st.sim.alpha >= 0.001F || st.sim.alpha_target != 0.0F;
+}
+
+GraphLinks links_of(const GraphFrame& f, const ForceState& st) {
+    GraphLinks links;
+    for (std::size_t i = 0; i < f.n; ++i) {
+        if (f.tree.nodes[i].parent)
+            links.edges.emplace_back(*f.tree.nodes[i].parent, i);
+    }
+    links.edges.insert(links.edges.end(), f.tree.links.begin(), f.tree.links.end());
+    links.counts = tree::line_counts(f.tree);
+    links.nb = std::min(st.sim.bodies.size(), f.n);
+    return links;
+}
+
+// A link's width before it is lit: wider for a candidate's share of the visits and for the
+// lines that run through it.
+float base_width(const GraphFrame& f,
+                 const GraphLinks& links,
+                 const ViewMap& view,
+                 std::size_t u,
+                 std::size_t v) {
+    const GraphNode& lower = f.tree.nodes[v];
+    const float a = lower.kind == GraphNodeKind::Candidate
+                        ? 1.0F + 3.0F * std::clamp(lower.visit_share, 0.0F, 1.0F)
+                        : 1.0F;
+    const float b =
+        1.0F + 0.75F * (static_cast<float>(std::min<std::uint32_t>(links.counts[u], 5)) - 1.0F);
+    return a * b * std::sqrt(view.zoom);
+}
+
+LinkShape shape_between(const GraphFrame& f,
+                        const ForceState& st,
+                        const ViewMap& view,
+                        std::size_t u,
+                        std::size_t v,
+                        float width) {
+    return link_shape(view.screen(st.sim.bodies[u].pos), view.screen(st.sim.bodies[v].pos),
+                      f.radii[v] * view.zoom, width, f.in.layout == GraphLayout::Layered);
+}
+
+// Hover: the held disc while dragging, else the disc under the pointer, else the nearest link
+// within five points.
+GraphHover find_hover(const GraphFrame& f,
+                      const PointerEvents& ev,
+                      const ForceState& st,
+                      const ViewMap& view,
+                      const GraphLinks& links,
+                      std::optional<std::size_t> held) {
+    GraphHover hover;
     if (!std::holds_alternative<std::monostate>(st.drag)) {
-        hover_node = held;
-    } else if (pointer) {
-        hover_node = node_at(*pointer);
-        if (!hover_node) {
-            float best = 5.0F;
-            for (const auto& [u, v] : edges) {
-                if (u >= nb || v >= nb)
-                    continue;
-                const std::vector<Vec2> pts = sampled(shape_of(u, v, base_width(u, v)));
-                for (std::size_t k = 1; k < pts.size(); ++k) {
-                    const float d = segment_distance(*pointer, pts[k - 1], pts[k]);
-                    if (d <= best && (!hover_link || d < best)) {
-                        best = d;
-                        hover_link = std::pair{u, v};
-                    }
-                }
+        hover.node = held;
+        return hover;
+    }
+    if (!ev.pointer)
+        return hover;
+    hover.node = node_at(f, st, view, *ev.pointer);
+    if (hover.node)
+        return hover;
+    float best = 5.0F;
+    for (const auto& [u, v] : links.edges) {
+        if (u >= links.nb || v >= links.nb)
+            continue;
+        const std::vector<Vec2> pts =
+            sampled(shape_between(f, st, view, u, v, base_width(f, links, view, u, v)));
+        for (std::size_t k = 1; k < pts.size(); ++k) {
+            const float d = segment_distance(*ev.pointer, pts[k - 1], pts[k]);
+            if (d <= best && (!hover.link || d < best)) {
+                best = d;
+                hover.link = std::pair{u, v};
             }
         }
     }
+    return hover;
+}
 
-    // 15. Double-click on the background.
-    if (double_clicked && !hover_node && !hover_link)
-        reset_view(st);
-
-    // 16. Cursor.
+void set_cursor(const GraphFrame& f, const ForceState& st, const GraphHover& hover) {
     if (!std::holds_alternative<std::monostate>(st.drag))
         ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeAll);
-    else if (hover_node && !tree.nodes[*hover_node].path.empty())
+    else if (hover.node && !f.tree.nodes[*hover.node].path.empty())
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
+}
 
-    // The lit line and the routes up from a pointed node.
-    std::vector<std::size_t> lit;
-    std::vector<std::optional<std::uint32_t>> up;
-    if (hover_node) {
-        lit = tree::line_of(tree, *hover_node);
-        up = tree::steps_up(tree, *hover_node);
-    } else if (hover_link) {
-        lit = tree::line_through_link(tree, hover_link->first, hover_link->second);
+LitLine light_line(const GraphFrame& f, const GraphHover& hover) {
+    LitLine lit;
+    if (hover.node) {
+        lit.nodes = tree::line_of(f.tree, *hover.node);
+        lit.up = tree::steps_up(f.tree, *hover.node);
+    } else if (hover.link) {
+        lit.nodes = tree::line_through_link(f.tree, hover.link->first, hover.link->second);
     }
-    std::vector<std::optional<std::size_t>> lit_place(n);
-    for (std::size_t k = 0; k < lit.size(); ++k) {
-        if (!lit_place[lit[k]])
-            lit_place[lit[k]] = k;
+    lit.place.resize(f.n);
+    for (std::size_t k = 0; k < lit.nodes.size(); ++k) {
+        if (!lit.place[lit.nodes[k]])
+            lit.place[lit.nodes[k]] = k;
     }
+    return lit;
+}
 
-    // 17. Drawing. The discs are the map's items in the accessibility record.
-    access::NodeId map_node = 0;
-    if (access::listening()) {
-        map_node = access::add(access::Role::List, i18n::tr("board-graph-access-area"),
-                               in.note.value_or(std::string()),
-                               access::Bounds{min.x, min.y, size.x, size.y});
-    }
-    const access::Scope map_scope(map_node);
-    ImDrawList& dl = *ImGui::GetWindowDrawList();
-    dl.PushClipRect(min, max, true);
-    const Rgba text = theme(ImGuiCol_Text);
-    const Rgba weak = theme(ImGuiCol_TextDisabled);
-    const Rgba select = theme(ImGuiCol_NavHighlight);
-    const auto straight = [](ImU32 c) {
-        return ui::from_straight(c);
+Rgba straight_colour(ImU32 c) {
+    return ui::from_straight(c);
+}
+
+// What the painting steps share: where they draw, with which colours, over which map.
+struct GraphPaint {
+    const GraphFrame& f;
+    const ForceState& st;
+    const ViewMap& view;
+    const GraphLinks& links;
+    const GraphHover& hover;
+    const LitLine& lit;
+    const std::vector<std::uint32_t>& level;
+    ImDrawList& dl;
+    Rgba text;
+    Rgba weak;
+    Rgba select;
+};
+
+// The board layout stands on the board's grid and its stones, dimmed.
+void draw_board_grid(const GraphPaint& p) {
+    const GraphFrame& f = p.f;
+    const Rgba line = ui::scaled(ui::scaled(p.weak, 0.6F), 0.5F);
+    const auto grid = [&](float i, float j) {
+        return p.view.screen(
+            Vec2{(i - (f.bw - 1.0F) / 2.0F) * BOARD_CELL, (j - (f.bh - 1.0F) / 2.0F) * BOARD_CELL});
     };
-    if (in.layout == GraphLayout::Board) {
-        const Rgba line = ui::scaled(ui::scaled(weak, 0.6F), 0.5F);
-        const auto grid = [&](float i, float j) {
-            return view.screen(
-                Vec2{(i - (bw - 1.0F) / 2.0F) * BOARD_CELL, (j - (bh - 1.0F) / 2.0F) * BOARD_CELL});
-        };
-        for (int i = 0; i < in.board_width; ++i)
-            dl.AddLine(grid(static_cast<float>(i), 0.0F), grid(static_cast<float>(i), bh - 1.0F),
-                       ui::to_draw(line), 1.0F);
-        for (int j = 0; j < in.board_height; ++j)
-            dl.AddLine(grid(0.0F, static_cast<float>(j)), grid(bw - 1.0F, static_cast<float>(j)),
-                       ui::to_draw(line), 1.0F);
-        for (const BoardStone& s : in.stones) {
-            const Rgba c = s.colour == 0 ? ui::scaled(straight(in.style.black_stone), 0.5F)
-                                         : ui::scaled(straight(in.style.white_stone), 0.25F);
-            dl.AddCircleFilled(grid(s.x, s.y), 19.8F * view.zoom, ui::to_draw(c), 24);
-        }
+    for (int i = 0; i < f.in.board_width; ++i)
+        p.dl.AddLine(grid(static_cast<float>(i), 0.0F), grid(static_cast<float>(i), f.bh - 1.0F),
+                     ui::to_draw(line), 1.0F);
+    for (int j = 0; j < f.in.board_height; ++j)
+        p.dl.AddLine(grid(0.0F, static_cast<float>(j)), grid(f.bw - 1.0F, static_cast<float>(j)),
+                     ui::to_draw(line), 1.0F);
+    for (const BoardStone& s : f.in.stones) {
+        const Rgba c = s.colour == 0 ? ui::scaled(straight_colour(f.in.style.black_stone), 0.5F)
+                                     : ui::scaled(straight_colour(f.in.style.white_stone), 0.25F);
+        p.dl.AddCircleFilled(grid(s.x, s.y), 19.8F * p.view.zoom, ui::to_draw(c), 24);
     }
-    const std::vector<std::uint32_t> level = levels(tree);
+}
+
+// Each link's class: 2 on the lit line, 1 on a route up from the pointed node, else 0.
+std::vector<std::uint8_t> link_classes(const GraphPaint& p) {
     std::vector<std::uint8_t> classes;
-    for (const auto& [u, v] : edges) {
+    for (const auto& [u, v] : p.links.edges) {
         std::uint8_t c = 0;
-        if (lit_place[u] && lit_place[v] && *lit_place[v] == *lit_place[u] + 1)
+        if (p.lit.place[u] && p.lit.place[v] && *p.lit.place[v] == *p.lit.place[u] + 1)
             c = 2;
-        else if (hover_node && v < up.size() && up[v] && u != *hover_node)
+        else if (p.hover.node && v < p.lit.up.size() && p.lit.up[v] && u != *p.hover.node)
             c = 1;
         classes.push_back(c);
     }
-    for (const std::size_t e : link_order(classes)) {
-        const auto [u, v] = edges[e];
-        if (u >= nb || v >= nb)
-            continue;
-        const float w0 = base_width(u, v);
-        float width = w0;
-        Rgba colour;
-        switch (classes[e]) {
-            case 2:
-                width = w0 + 1.5F;
-                colour = select;
-                break;
-            case 1: {
-                width = w0 + 0.75F;
-                const float s = static_cast<float>(up[v].value_or(0));
-                colour = ui::scaled(select, 0.45F * std::pow(0.6F, s));
-                break;
-            }
-            default: {
-                colour = level[u] <= 4 ? *level_colour(level[u] + 1) : ui::scaled(weak, 0.6F);
-                colour = ui::scaled(colour, hover_node ? 0.0F : hover_link ? 0.3F : 1.0F);
-                break;
-            }
-        }
-        const LinkShape shape = shape_of(u, v, width);
-        if (shape.arrow)
-            dl.AddTriangleFilled(shape.tip, shape.wing_a, shape.wing_b, ui::to_draw(colour));
-        if (width > 0.0F && colour.a > 0) {
-            if (shape.curved) {
-                const float m = (shape.end.x - shape.start.x) / 2.0F;
-                dl.AddBezierCubic(shape.start, ImVec2(shape.start.x + m, shape.start.y),
-                                  ImVec2(shape.end.x - m, shape.end.y), shape.end,
-                                  ui::to_draw(colour), width);
-            } else {
-                dl.AddLine(shape.start, shape.end, ui::to_draw(colour), width);
-            }
-        }
-    }
-    const Rgba first_rim = ui::rgb(50, 135, 245);
-    for (const std::size_t i : node_order(tree)) {
-        if (i >= nb)
-            continue;
-        const GraphNode& node = tree.nodes[i];
-        const ImVec2 p = view.screen(st.sim.bodies[i].pos);
-        const float r = radii[i] * view.zoom;
-        const std::uint32_t g = lit_place[i] ? static_cast<std::uint32_t>(*lit_place[i]) : level[i];
-        Rgba fill;
-        Rgba label_colour;
-        if (const auto lc = level_colour(g)) {
-            fill = *lc;
-            label_colour = ui::rgb(255, 255, 255);
-        } else if (node.mover == 0) {
-            fill = straight(in.style.black_stone);
-            label_colour = ui::rgb(255, 255, 255);
-        } else if (node.mover == 1) {
-            fill = straight(in.style.white_stone);
-            label_colour = ui::rgb(0, 0, 0);
-        } else {
-            fill = straight(in.style.board);
-            label_colour = straight(in.style.coordinates);
-        }
-        Rgba rim = straight(in.style.rim);
-        if (node.kind == GraphNodeKind::Candidate) {
-            if (node.engine_first)
-                rim = first_rim;
-            else if (in.style.class_colours.empty())
-                rim = ui::rgb(160, 160, 160);
-            else
-                rim = straight(in.style.class_colours[std::min(node.class_index,
-                                                               in.style.class_colours.size() - 1)]);
-        }
-        dl.AddCircleFilled(p, r, ui::to_draw(fill), 32);
-        dl.AddCircle(p, r, ui::to_draw(rim), 32, std::max(0.1F * r, 1.0F));
-        std::string loss_text;
-        if (node.kind == GraphNodeKind::Candidate && node.mover != NO_MOVER) {
-            const Rgba stone =
-                straight(node.mover == 0 ? in.style.black_stone : in.style.white_stone);
-            dl.AddCircle(p, 0.86F * r, ui::to_draw(stone), 32, std::max(0.16F * r, 1.5F));
-            loss_text = i18n::format_signed_score(-node.loss);
-            if (0.55F * r >= 6.0F)
-                centred_text(dl, 0.55F * r, ImVec2(p.x, p.y + r + 2.0F), text, loss_text, false);
-        }
-        const std::string label = label_of(node, in.board_height);
-        const std::size_t chars = utf8_length(label);
-        const float ls = r * (chars <= 2 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
-        if (ls >= 6.0F)
-            centred_text(dl, ls, p, label_colour, label, true);
-        if (hover_node && *hover_node == i)
-            dl.AddCircle(p, r + 3.0F, ui::to_draw(select), 32, 2.0F);
-        if (access::listening()) {
-            std::string value = label;
-            if (!loss_text.empty())
-                value += " " + loss_text;
-            if (node.kind == GraphNodeKind::Candidate) {
-                value +=
-                    " " + fmt::format("{:.0f}%", static_cast<double>(node.visit_share) * 100.0);
-            }
-            const access::NodeId a =
-                access::add(access::Role::ListItem, i18n::tr("board-graph-access-node"), value,
-                            access::Bounds{p.x - r, p.y - r, 2.0F * r, 2.0F * r});
-            if (access::Node* rec = access::node(a)) {
-                rec->row = static_cast<std::int32_t>(std::min<std::uint32_t>(g, 1000));
-                rec->selected = hover_node && *hover_node == i;
-            }
-        }
-    }
-    if (in.note) {
-        const float s = widgets::points();
-        dl.AddText(fonts::for_size(ImGui::GetIO(), 12.0F * s), 12.0F * s,
-                   ImVec2(min.x + 8.0F * s, min.y + 6.0F * s), ui::to_draw(weak), in.note->c_str(),
-                   in.note->c_str() + in.note->size());
-        if (access::listening())
-            access::add(
-                access::Role::Text, *in.note, {},
-                access::Bounds{min.x + 8.0F * s, min.y + 6.0F * s, size.x - 16.0F * s, 14.0F * s});
-    }
-    dl.PopClipRect();
+    return classes;
+}
 
-    // 18. Repaint. A map still moving says so in the record: a disc found there may not
-    // stay where it was.
+void draw_link(const GraphPaint& p, std::size_t u, std::size_t v, std::uint8_t link_class) {
+    const float w0 = base_width(p.f, p.links, p.view, u, v);
+    float width = w0;
+    Rgba colour;
+    switch (link_class) {
+        case 2:
+            width = w0 + 1.5F;
+            colour = p.select;
+            break;
+        case 1: {
+            width = w0 + 0.75F;
+            const float s = static_cast<float>(p.lit.up[v].value_or(0));
+            colour = ui::scaled(p.select, 0.45F * std::pow(0.6F, s));
+            break;
+        }
+        default: {
+            colour = p.level[u] <= 4 ? *level_colour(p.level[u] + 1) : ui::scaled(p.weak, 0.6F);
+            colour = ui::scaled(colour, p.hover.node ? 0.0F : p.hover.link ? 0.3F : 1.0F);
+            break;
+        }
+    }
+    const LinkShape shape = shape_between(p.f, p.st, p.view, u, v, width);
+    if (shape.arrow)
+        p.dl.AddTriangleFilled(shape.tip, shape.wing_a, shape.wing_b, ui::to_draw(colour));
+    if (width <= 0.0F || colour.a == 0)
+        return;
+    if (shape.curved) {
+        const float m = (shape.end.x - shape.start.x) / 2.0F;
+        p.dl.AddBezierCubic(shape.start, ImVec2(shape.start.x + m, shape.start.y),
+                            ImVec2(shape.end.x - m, shape.end.y), shape.end, ui::to_draw(colour),
+                            width);
+    } else {
+        p.dl.AddLine(shape.start, shape.end, ui::to_draw(colour), width);
+    }
+}
+
+// The links in their class order, so lit ones lie over the rest.
+void draw_links(const GraphPaint& p) {
+    const std::vector<std::uint8_t> classes = link_classes(p);
+    for (const std::size_t e : link_order(classes)) {
+        const auto [u, v] = p.links.edges[e];
+        if (u < p.links.nb && v < p.links.nb)
+            draw_link(p, u, v, classes[e]);
+    }
+}
+
+struct DiscColours {
+    Rgba fill;
+    Rgba label;
+    Rgba rim;
+};
+
+// A disc on a line of the first five levels wears its level's colour, else its stone's; a
+// candidate's rim says the engine's first choice or its class.
+DiscColours disc_colours(const GraphPaint& p, const GraphNode& node, std::uint32_t g) {
+    const board::BoardStyle& style = p.f.in.style;
+    DiscColours c;
+    if (const auto lc = level_colour(g)) {
+        c.fill = *lc;
+        c.label = ui::rgb(255, 255, 255);
+    } else if (node.mover == 0) {
+        c.fill = straight_colour(style.black_stone);
+        c.label = ui::rgb(255, 255, 255);
+    } else if (node.mover == 1) {
+        c.fill = straight_colour(style.white_stone);
+        c.label = ui::rgb(0, 0, 0);
+    } else {
+        c.fill = straight_colour(style.board);
+        c.label = straight_colour(style.coordinates);
+    }
+    c.rim = straight_colour(style.rim);
+    if (node.kind == GraphNodeKind::Candidate) {
+        if (node.engine_first)
+            c.rim = ui::rgb(50, 135, 245);
+        else if (style.class_colours.empty())
+            c.rim = ui::rgb(160, 160, 160);
+        else
+            c.rim = straight_colour(
+                style.class_colours[std::min(node.class_index, style.class_colours.size() - 1)]);
+    }
+    return c;
+}
+
+// One disc with its label, a candidate's loss under it, and its item in the accessibility
+// record.
+void draw_disc(const GraphPaint& p, std::size_t i) {
+    const GraphNode& node = p.f.tree.nodes[i];
+    const ImVec2 at = p.view.screen(p.st.sim.bodies[i].pos);
+    const float r = p.f.radii[i] * p.view.zoom;
+    const std::uint32_t g =
+        p.lit.place[i] ? static_cast<std::uint32_t>(*p.lit.place[i]) : p.level[i];
+    const DiscColours c = disc_colours(p, node, g);
+    p.dl.AddCircleFilled(at, r, ui::to_draw(c.fill), 32);
+    p.dl.AddCircle(at, r, ui::to_draw(c.rim), 32, std::max(0.1F * r, 1.0F));
+    std::string loss_text;
+    if (node.kind == GraphNodeKind::Candidate && node.mover != NO_MOVER) {
+        const Rgba stone =
+            straight_colour(node.mover == 0 ? p.f.in.style.black_stone : p.f.in.style.white_stone);
+        p.dl.AddCircle(at, 0.86F * r, ui::to_draw(stone), 32, std::max(0.16F * r, 1.5F));
+        loss_text = i18n::format_signed_score(-node.loss);
+        if (0.55F * r >= 6.0F)
+            centred_text(p.dl, 0.55F * r, ImVec2(at.x, at.y + r + 2.0F), p.text, loss_text, false);
+    }
+    const std::string label = label_of(node, p.f.in.board_height);
+    const std::size_t chars = utf8_length(label);
+    const float ls = r * (chars <= 2 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
+    if (ls >= 6.0F)
+        centred_text(p.dl, ls, at, c.label, label, true);
+    const bool pointed = p.hover.node && *p.hover.node == i;
+    if (pointed)
+        p.dl.AddCircle(at, r + 3.0F, ui::to_draw(p.select), 32, 2.0F);
+    if (!access::listening())
+        return;
+    std::string value = label;
+    if (!loss_text.empty())
+        value += " " + loss_text;
+    if (node.kind == GraphNodeKind::Candidate)
+        value += " " + fmt::format("{:.0f}%", static_cast<double>(node.visit_share) * 100.0);
+    const access::NodeId a =
+        access::add(access::Role::ListItem, i18n::tr("board-graph-access-node"), value,
+                    access::Bounds{at.x - r, at.y - r, 2.0F * r, 2.0F * r});
+    if (access::Node* rec = access::node(a)) {
+        rec->row = static_cast<std::int32_t>(std::min<std::uint32_t>(g, 1000));
+        rec->selected = pointed;
+    }
+}
+
+void draw_discs(const GraphPaint& p) {
+    for (const std::size_t i : node_order(p.f.tree)) {
+        if (i < p.links.nb)
+            draw_disc(p, i);
+    }
+}
+
+// The note in the map's upper left corner.
+void draw_note(const GraphPaint& p) {
+    const GraphFrame& f = p.f;
+    if (!f.in.note)
+        return;
+    const float s = widgets::points();
+    p.dl.AddText(fonts::for_size(ImGui::GetIO(), 12.0F * s), 12.0F * s,
+                 ImVec2(f.min.x + 8.0F * s, f.min.y + 6.0F * s), ui::to_draw(p.weak),
+                 f.in.note->c_str(), f.in.note->c_str() + f.in.note->size());
+    if (access::listening())
+        access::add(access::Role::Text, *f.in.note, {},
+                    access::Bounds{f.min.x + 8.0F * s, f.min.y + 6.0F * s, f.size.x - 16.0F * s,
+                                   14.0F * s});
+}
+
+// Drawing. The discs are the map's items in the accessibility record, whose node for the map
+// this returns.
+access::NodeId paint_map(const GraphFrame& f,
+                         const ForceState& st,
+                         const ViewMap& view,
+                         const GraphLinks& links,
+                         const GraphHover& hover,
+                         const LitLine& lit) {
+    access::NodeId map_node = 0;
+    if (access::listening()) {
+        map_node = access::add(access::Role::List, i18n::tr("board-graph-access-area"),
+                               f.in.note.value_or(std::string()),
+                               access::Bounds{f.min.x, f.min.y, f.size.x, f.size.y});
+    }
+    const access::Scope map_scope(map_node);
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    dl.PushClipRect(f.min, f.max, true);
+    const std::vector<std::uint32_t> level = levels(f.tree);
+    const GraphPaint p{f,
+                       st,
+                       view,
+                       links,
+                       hover,
+                       lit,
+                       level,
+                       dl,
+                       theme(ImGuiCol_Text),
+                       theme(ImGuiCol_TextDisabled),
+                       theme(ImGuiCol_NavHighlight)};
+    if (f.in.layout == GraphLayout::Board)
+        draw_board_grid(p);
+    draw_links(p);
+    draw_discs(p);
+    draw_note(p);
+    dl.PopClipRect();
+    return map_node;
+}
+
+// The line the pointed disc or link shows on the board, and the move a click plays.
+void answer(const GraphFrame& f,
+            const PointerEvents& ev,
+            ForceState& st,
+            const GraphHover& hover,
+            const LitLine& lit,
+            GraphOutput& out) {
+    const GraphTree& tree = f.tree;
+    if (hover.node && !tree.nodes[*hover.node].path.empty()) {
+        out.preview = LinePreview{tree.nodes[*hover.node].path, tree::moves_of(tree, lit.nodes)};
+    } else if (hover.link) {
+        const std::size_t k = tree::ancestors(tree, hover.link->first).size();
+        const std::vector<std::size_t> head(
+            lit.nodes.begin(),
+            lit.nodes.begin() + static_cast<std::ptrdiff_t>(std::min(k + 1, lit.nodes.size())));
+        out.preview = LinePreview{tree::moves_of(tree, head), tree::moves_of(tree, lit.nodes)};
+    }
+    // A click plays the disc pressed, while the map still stands on the node it stood on then.
+    if (ev.clicked && ev.pointer && st.pressed && st.pressed->node == st.node)
+        out.clicked = st.pressed->path;
+    if (ev.released)
+        st.pressed.reset();
+}
+
+}  // namespace
+
+GraphOutput show(ImVec2 min, ImVec2 max, ImGuiID id, const GraphInput& in, ForceState& st) {
+    GraphOutput out;
+    if (in.tree == nullptr)
+        return out;
+    ImGui::PushID(static_cast<int>(id));
+    const PointerEvents ev = claim_map(min, max, st);
+    const std::vector<float> radii = node_radii(*in.tree);
+    physics::sync(st.sim, in.tree->nodes);
+    const GraphFrame f = frame_of(min, max, in, radii, follow_layout(in, st));
+
+    // The view: the wheel's zoom, then the glide toward the fit.
+    zoom_by_wheel(f, ev, st);
+    const bool animating = glide_to_fit(f, st);
+    ViewMap view = view_of(f, st);
+
+    // The pointer's press and drag.
+    take_press(f, ev, st, view);
+    start_drag(f, ev, st, view);
+    std::optional<std::size_t> held = held_node(f, st);
+    drag(f, ev, st, held, view);
+    end_drag(f, ev, st, held);
+
+    // The discs move.
+    const bool moving =
+        in.layout != GraphLayout::Force ? glide_to_targets(f, st) : step_forces(f, st);
+
+    // What the pointer points at, and what that lights.
+    const GraphLinks links = links_of(f, st);
+    const GraphHover hover = find_hover(f, ev, st, view, links, held);
+    // A double-click on the background fits the view again.
+    if (ev.double_clicked && !hover.node && !hover.link)
+        reset_view(st);
+    set_cursor(f, st, hover);
+    const LitLine lit = light_line(f, hover);
+
+    const access::NodeId map_node = paint_map(f, st, view, links, hover, lit);
+    // A map still moving says so in the record: a disc found there may not stay where it was.
     out.repaint = animating || moving;
     if (access::Node* rec = access::node(map_node))
         rec->busy = out.repaint;
-
-    // 19. Output.
-    if (hover_node && !tree.nodes[*hover_node].path.empty()) {
-        out.preview = LinePreview{tree.nodes[*hover_node].path, tree::moves_of(tree, lit)};
-    } else if (hover_link) {
-        const std::size_t k = tree::ancestors(tree, hover_link->first).size();
-        const std::vector<std::size_t> head(
-            lit.begin(), lit.begin() + static_cast<std::ptrdiff_t>(std::min(k + 1, lit.size())));
-        out.preview = LinePreview{tree::moves_of(tree, head), tree::moves_of(tree, lit)};
-    }
-    // A click plays the disc pressed, while the map still stands on the node it stood on then.
-    if (clicked && pointer && st.pressed && st.pressed->node == st.node)
-        out.clicked = st.pressed->path;
-    if (released)
-        st.pressed.reset();
+    answer(f, ev, st, hover, lit, out);
     ImGui::PopID();
     return out;
 }

@@ -457,180 +457,224 @@ PanelResult download_panel(const es::InstallPlan& plan, const es::SetupState& s)
     return result;
 }
 
-void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
-    if (view.setup == nullptr || view.engine == nullptr)
-        return;
-    const es::SetupState& s = *view.setup;
-    settings::EngineSection& engine = *view.engine;
-    ImGuiContext* ctx = ImGui::GetCurrentContext();
-    const ui_state::Id expanded_id = ui_state::id("engine_tab_expanded");
-    auto expanded =
-        ui_state::read<std::optional<std::string>>(ctx, expanded_id).value_or(std::nullopt);
+namespace {
 
-    heading_row(view, out);
-
-    // The catalogue's state.
-    const auto& list = list_in_use(s);
-    bool refresh_failed_shown = false;
+// The catalogue's state above its rows: how to go on without a server, a failed fetch with
+// its retry, or the fetch still running. Returns whether a failure is shown.
+bool catalogue_state(const es::SetupState& s,
+                     const std::vector<manifest::EngineAsset>& list,
+                     std::optional<SetupRequest>& out) {
     if (list.empty()) {
         if (s.no_download_server) {
             // Nothing to fetch: the player gets KataGo and a network by hand.
             text_line(i18n::tr("wizard-no-server-how"));
-            refresh_failed_shown = true;
-        } else if (s.engine_catalog.status == es::CatalogStatus::Failed) {
+            return true;
+        }
+        if (s.engine_catalog.status == es::CatalogStatus::Failed) {
             caution_line(
                 i18n::tr("wizard-catalog-fetch-failed", {{"message", s.engine_catalog.failure}}));
             if (row_button(i18n::tr("wizard-try-again")))
                 raise(out, request::RetryCatalogs{});
-            refresh_failed_shown = true;
-        } else if (s.engine_catalog.status != es::CatalogStatus::Loaded) {
+            return true;
+        }
+        if (s.engine_catalog.status != es::CatalogStatus::Loaded) {
             panels::widgets::spinner_line(i18n::tr("wizard-fetching-engine-catalog"));
             dialog_fields::record_item(access::Role::Text,
                                        i18n::tr("wizard-fetching-engine-catalog"));
         }
-    } else if (s.engine_catalog.status == es::CatalogStatus::Failed) {
-        text_line(
-            i18n::tr("wizard-catalog-refresh-failed", {{"message", s.engine_catalog.failure}}),
-            true);
-        ImGui::SameLine();
-        if (row_button(i18n::tr("wizard-try-again")))
-            raise(out, request::RetryCatalogs{});
-        refresh_failed_shown = true;
+        return false;
     }
+    if (s.engine_catalog.status != es::CatalogStatus::Failed)
+        return false;
+    text_line(i18n::tr("wizard-catalog-refresh-failed", {{"message", s.engine_catalog.failure}}),
+              true);
+    ImGui::SameLine();
+    if (row_button(i18n::tr("wizard-try-again")))
+        raise(out, request::RetryCatalogs{});
+    return true;
+}
 
-    const std::vector<resolve::BuildCandidate> candidates =
-        list.empty() ? std::vector<resolve::BuildCandidate>{}
-                     : resolve::sorted_engines(list, s.machine);
-    const bool any_runnable = std::any_of(candidates.begin(), candidates.end(),
-                                          [](const auto& c) { return c.runnable(); });
-    const bool catalogue_loaded = s.engine_catalog.status == es::CatalogStatus::Loaded;
-    if ((!list.empty() || catalogue_loaded) && !any_runnable && !refresh_failed_shown) {
-        text_line(i18n::tr("wizard-channel-empty",
-                           {{"channel", i18n::tr(engine.channel == settings::Channel::Beta
-                                                     ? "wizard-channel-beta"
-                                                     : "wizard-channel-stable")}}));
-    }
+// A channel whose catalogue has no build this machine runs says so.
+void say_channel_empty(const settings::EngineSection& engine) {
+    text_line(i18n::tr("wizard-channel-empty",
+                       {{"channel", i18n::tr(engine.channel == settings::Channel::Beta
+                                                 ? "wizard-channel-beta"
+                                                 : "wizard-channel-stable")}}));
+}
 
+// What the rows of builds share: the builds in the catalogue's order, the recommended and the
+// configured one, which one is chosen and which one installs.
+struct BuildRows {
+    const SetupWindowView& view;
+    const es::SetupState& s;
+    std::optional<SetupRequest>& out;
+    std::optional<std::string>& expanded;
+    const std::vector<resolve::BuildCandidate>& candidates;
     const manifest::EngineAsset* recommended = nullptr;
-    for (const auto& c : candidates)
-        if (c.runnable()) {
-            recommended = c.asset;
-            break;
-        }
+    const moriv::engine::install::InstalledEngine* configured = nullptr;
+    bool own_chosen = false;
+    std::optional<std::string> chosen = std::nullopt;
+    bool running = false;
+    bool offered = false;
+    std::optional<std::string> installing = std::nullopt;
+    std::optional<std::string> selected = std::nullopt;
+    bool in_use_known = false;
+};
+
+const manifest::EngineAsset* first_runnable(const std::vector<resolve::BuildCandidate>& list) {
+    for (const auto& c : list)
+        if (c.runnable())
+            return c.asset;
+    return nullptr;
+}
+
+const moriv::engine::install::InstalledEngine* configured_build(
+    const SetupWindowView& view, const settings::EngineSection& engine) {
     const moriv::engine::install::InstalledEngine* configured = nullptr;
     if (engine.executable && !engine.executable->empty())
         for (const auto& e : view.installed)
             if (same_path(e.executable, *engine.executable))
                 configured = &e;
+    return configured;
+}
 
+// The chosen build's id: the configured one when its backend is the one wanted, else the first
+// runnable build of that backend, else the recommended one.
+std::optional<std::string> chosen_build(const BuildRows& rows,
+                                        const settings::EngineSection& engine) {
+    const auto wanted = backend_of(engine.backend);
+    if (!wanted)
+        return rows.recommended != nullptr ? std::optional(rows.recommended->id) : std::nullopt;
+    if (rows.configured != nullptr && rows.configured->backend == *wanted)
+        return rows.configured->id;
+    for (const auto& c : rows.candidates)
+        if (c.runnable() && c.asset->backend == *wanted)
+            return c.asset->id;
+    return rows.recommended != nullptr ? std::optional(rows.recommended->id) : std::nullopt;
+}
+
+// Which build is chosen, which installs and which the rows show selected.
+void choose_rows(BuildRows& rows, const settings::EngineSection& engine) {
+    const SetupWindowView& view = rows.view;
+    const es::SetupState& s = rows.s;
+    rows.recommended = first_runnable(rows.candidates);
+    rows.configured = configured_build(view, engine);
     // The chosen build's id; none with the own KataGo chosen. A program no installed build has
     // is the player's own only once the installed builds are known: before that, a downloaded
     // build in use would count as theirs.
-    std::optional<std::string> chosen;
-    const bool own_chosen =
-        view.resolved && engine.executable && !engine.executable->empty() && configured == nullptr;
-    if (!own_chosen) {
-        const auto wanted = backend_of(engine.backend);
-        if (!wanted) {
-            if (recommended != nullptr)
-                chosen = recommended->id;
-        } else if (configured != nullptr && configured->backend == *wanted) {
-            chosen = configured->id;
-        } else {
-            for (const auto& c : candidates)
-                if (c.runnable() && c.asset->backend == *wanted) {
-                    chosen = c.asset->id;
-                    break;
-                }
-            if (!chosen && recommended != nullptr)
-                chosen = recommended->id;
-        }
+    rows.own_chosen = view.resolved && engine.executable && !engine.executable->empty() &&
+                      rows.configured == nullptr;
+    if (!rows.own_chosen)
+        rows.chosen = chosen_build(rows, engine);
+    rows.running = es::job_running(s.phase);
+    rows.offered = install_build_offered(s);
+    if (rows.offered && !std::holds_alternative<es::phase::Idle>(s.phase))
+        rows.installing = s.plan.engine->id;
+    rows.selected = rows.running && rows.offered ? rows.installing : rows.chosen;
+    rows.in_use_known = view.executable.has_value();
+}
+
+void answer_downloaded(const BuildRows& rows,
+                       std::uint8_t outcome,
+                       const moriv::engine::install::InstalledEngine& record,
+                       BackendChoice backend) {
+    if (outcome == ROW_CHOSEN || outcome == ROW_DOWNLOAD)
+        raise(rows.out, request::Use{record.executable, std::nullopt, backend});
+    else if (outcome == ROW_REMOVE)
+        raise(rows.out, request::Remove{false, record.id});
+}
+
+OptionHeader catalogue_header(const BuildRows& rows,
+                              const manifest::EngineAsset& build,
+                              bool is_recommended,
+                              const moriv::engine::install::InstalledEngine* record,
+                              const es::InstallPlan& plan) {
+    const es::SetupState& s = rows.s;
+    OptionHeader h;
+    h.title = backend_title(build.backend);
+    h.description = backend_description(build.backend);
+    h.device_line = device_line(build, s.machine, is_recommended);
+    h.build_label = build_label(build.version, build.build);
+    h.selected = rows.selected == build.id;
+    h.installing = rows.installing == build.id;
+    h.download_size = es::plan_size(s, plan);
+    if (record != nullptr) {
+        h.note = i18n::tr("wizard-downloaded");
+        h.in_use = rows.in_use_known && same_path(*rows.view.executable, record->executable);
+        h.removable = !h.in_use;
+        h.enabled = !rows.running;
+        return h;
     }
-    const bool running = es::job_running(s.phase);
-    const bool offered = install_build_offered(s);
-    std::optional<std::string> installing;
-    if (offered && !std::holds_alternative<es::phase::Idle>(s.phase))
-        installing = s.plan.engine->id;
-    const std::optional<std::string> selected = running && offered ? installing : chosen;
-    const bool in_use_known = view.executable.has_value();
+    std::vector<std::pair<std::string, std::string>> args{
+        {"engine", i18n::format_size(es::asset_state(s, build))},
+        {"has_model", plan.model ? "yes" : "no"},
+        {"model", plan.model ? i18n::format_size(plan.model->size) : std::string()}};
+    h.note = i18n::tr("wizard-plan-size", {args.begin(), args.end()});
+    h.enabled = !rows.running && !s.bundle;
+    h.needs_download = rows.expanded != build.id;
+    return h;
+}
 
-    const auto handle_downloaded = [&](std::uint8_t outcome,
-                                       const moriv::engine::install::InstalledEngine& record,
-                                       BackendChoice backend) {
-        if (outcome == ROW_CHOSEN || outcome == ROW_DOWNLOAD)
-            raise(out, request::Use{record.executable, std::nullopt, backend});
-        else if (outcome == ROW_REMOVE)
-            raise(out, request::Remove{false, record.id});
-    };
-
-    ImGui::BeginGroup();
-    for (const auto& c : candidates) {
-        if (!c.runnable())
-            continue;
-        const manifest::EngineAsset& build = *c.asset;
-        const bool is_recommended = recommended != nullptr && recommended->id == build.id;
-        const auto* record = installed_with_id(view, build.id);
-        es::InstallPlan plan;
-        plan.engine = build;
-        plan.model = plan_model(view);
-        OptionHeader h;
-        h.title = backend_title(build.backend);
-        h.description = backend_description(build.backend);
-        h.device_line = device_line(build, s.machine, is_recommended);
-        h.build_label = build_label(build.version, build.build);
-        h.selected = selected == build.id;
-        h.installing = installing == build.id;
-        h.download_size = es::plan_size(s, plan);
-        if (record != nullptr) {
-            h.note = i18n::tr("wizard-downloaded");
-            h.in_use = in_use_known && same_path(*view.executable, record->executable);
-            h.removable = !h.in_use;
-            h.enabled = !running;
-        } else {
-            std::vector<std::pair<std::string, std::string>> args{
-                {"engine", i18n::format_size(es::asset_state(s, build))},
-                {"has_model", plan.model ? "yes" : "no"},
-                {"model", plan.model ? i18n::format_size(plan.model->size) : std::string()}};
-            h.note = i18n::tr("wizard-plan-size", {args.begin(), args.end()});
-            h.enabled = !running && !s.bundle;
-            h.needs_download = expanded != build.id;
-        }
-        ImGui::PushID(build.id.c_str());
-        const std::uint8_t outcome = option_entry(h, &s);
-        if (record != nullptr) {
-            handle_downloaded(outcome, *record,
-                              is_recommended ? BackendChoice::Auto : choice_of(build.backend));
-        } else if (outcome == ROW_CHOSEN || outcome == ROW_DOWNLOAD) {
-            // An answer still awaited about the connection counts as metered: the panel's
-            // button waits for it rather than an install being refused as metered.
-            const bool needs_panel = !build_licences(build.components).empty() ||
-                                     s.metered == es::MeteredAnswer::Metered || s.probe_running;
-            if (needs_panel)
-                expanded = build.id;
-            else
-                raise(out, request::Install{plan, false, false, false});
-        } else if (outcome == ROW_REMOVE) {
-            raise(out, request::Remove{false, build.id});
-        } else if (const auto action = job_action(outcome)) {
-            raise(out, *action);
-        }
-        if (expanded == build.id && record == nullptr) {
-            ImGui::Indent();
-            ImGui::PushID("confirm");
-            const PanelResult r = download_panel(plan, s);
-            ImGui::PopID();
-            ImGui::Unindent();
-            if (std::holds_alternative<PanelCancel>(r))
-                expanded.reset();
-            else if (const auto* install = std::get_if<request::Install>(&r))
-                raise(out, *install);
-        }
-        ImGui::PopID();
+// A build not yet downloaded installs at once, or first opens its panel when it has licences
+// to accept or the connection is metered.
+void answer_to_download(BuildRows& rows,
+                        std::uint8_t outcome,
+                        const manifest::EngineAsset& build,
+                        const es::InstallPlan& plan) {
+    const es::SetupState& s = rows.s;
+    if (outcome == ROW_CHOSEN || outcome == ROW_DOWNLOAD) {
+        // An answer still awaited about the connection counts as metered: the panel's button
+        // waits for it rather than an install being refused as metered.
+        const bool needs_panel = !build_licences(build.components).empty() ||
+                                 s.metered == es::MeteredAnswer::Metered || s.probe_running;
+        if (needs_panel)
+            rows.expanded = build.id;
+        else
+            raise(rows.out, request::Install{plan, false, false, false});
+    } else if (outcome == ROW_REMOVE) {
+        raise(rows.out, request::Remove{false, build.id});
+    } else if (const auto action = job_action(outcome)) {
+        raise(rows.out, *action);
     }
+}
 
-    // Builds installed earlier that the catalogue no longer lists.
-    for (const auto& record : view.installed) {
-        const bool listed = std::any_of(candidates.begin(), candidates.end(),
+// The open panel under a build to download: its licences, its size and its buttons.
+void confirm_panel(BuildRows& rows, const es::InstallPlan& plan) {
+    ImGui::Indent();
+    ImGui::PushID("confirm");
+    const PanelResult r = download_panel(plan, rows.s);
+    ImGui::PopID();
+    ImGui::Unindent();
+    if (std::holds_alternative<PanelCancel>(r))
+        rows.expanded.reset();
+    else if (const auto* install = std::get_if<request::Install>(&r))
+        raise(rows.out, *install);
+}
+
+// One runnable build of the catalogue, downloaded or not.
+void catalogue_row(BuildRows& rows, const manifest::EngineAsset& build) {
+    const bool is_recommended = rows.recommended != nullptr && rows.recommended->id == build.id;
+    const auto* record = installed_with_id(rows.view, build.id);
+    es::InstallPlan plan;
+    plan.engine = build;
+    plan.model = plan_model(rows.view);
+    const OptionHeader h = catalogue_header(rows, build, is_recommended, record, plan);
+    ImGui::PushID(build.id.c_str());
+    const std::uint8_t outcome = option_entry(h, &rows.s);
+    if (record != nullptr)
+        answer_downloaded(rows, outcome, *record,
+                          is_recommended ? BackendChoice::Auto : choice_of(build.backend));
+    else
+        answer_to_download(rows, outcome, build, plan);
+    if (rows.expanded == build.id && record == nullptr)
+        confirm_panel(rows, plan);
+    ImGui::PopID();
+}
+
+// Builds installed earlier that the catalogue no longer lists.
+void unlisted_builds(const BuildRows& rows) {
+    for (const auto& record : rows.view.installed) {
+        const bool listed = std::any_of(rows.candidates.begin(), rows.candidates.end(),
                                         [&](const auto& c) { return c.asset->id == record.id; });
         if (listed)
             continue;
@@ -639,18 +683,53 @@ void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
         h.description = backend_description(record.backend);
         h.build_label = build_label(record.version, record.build);
         h.note = i18n::tr("wizard-downloaded");
-        h.selected = !running && chosen == record.id;
-        h.in_use = in_use_known && same_path(*view.executable, record.executable);
+        h.selected = !rows.running && rows.chosen == record.id;
+        h.in_use = rows.in_use_known && same_path(*rows.view.executable, record.executable);
         h.removable = !h.in_use;
-        h.enabled = !running;
+        h.enabled = !rows.running;
         ImGui::PushID(("installed:" + record.id).c_str());
-        handle_downloaded(option_entry(h, &s), record, choice_of(record.backend));
+        answer_downloaded(rows, option_entry(h, &rows.s), record, choice_of(record.backend));
         ImGui::PopID();
     }
+}
+
+}  // namespace
+
+void choice(const SetupWindowView& view, std::optional<SetupRequest>& out) {
+    if (view.setup == nullptr || view.engine == nullptr)
+        return;
+    const es::SetupState& s = *view.setup;
+    const settings::EngineSection& engine = *view.engine;
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id expanded_id = ui_state::id("engine_tab_expanded");
+    auto expanded =
+        ui_state::read<std::optional<std::string>>(ctx, expanded_id).value_or(std::nullopt);
+
+    heading_row(view, out);
+    const auto& list = list_in_use(s);
+    const bool refresh_failed_shown = catalogue_state(s, list, out);
+    const std::vector<resolve::BuildCandidate> candidates =
+        list.empty() ? std::vector<resolve::BuildCandidate>{}
+                     : resolve::sorted_engines(list, s.machine);
+    const bool any_runnable = std::any_of(candidates.begin(), candidates.end(),
+                                          [](const auto& c) { return c.runnable(); });
+    const bool catalogue_loaded = s.engine_catalog.status == es::CatalogStatus::Loaded;
+    if ((!list.empty() || catalogue_loaded) && !any_runnable && !refresh_failed_shown)
+        say_channel_empty(engine);
+
+    BuildRows rows{
+        .view = view, .s = s, .out = out, .expanded = expanded, .candidates = candidates};
+    choose_rows(rows, engine);
+    ImGui::BeginGroup();
+    for (const auto& c : candidates) {
+        if (c.runnable())
+            catalogue_row(rows, *c.asset);
+    }
+    unlisted_builds(rows);
     ImGui::EndGroup();
 
     ImGui::PushID("own");
-    own_katago_option(view, own_chosen, running && offered, out);
+    own_katago_option(view, rows.own_chosen, rows.running && rows.offered, out);
     ImGui::PopID();
 
     ImGui::PushID("ineligible");
