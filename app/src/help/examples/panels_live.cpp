@@ -20,6 +20,7 @@
 #include "help/examples/kit.h"
 #include "help/examples/panels_analysis.h"
 #include "help/examples/panels_record.h"
+#include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "panels/area_menu/board_controls.h"
 #include "panels/engine_stats/rows.h"
@@ -44,16 +45,18 @@ FigureKey live_key(Family family, std::uint8_t figure, std::string_view text) {
     return figure_key(figure_area_id({static_cast<std::uint8_t>(family), figure}), text);
 }
 
-// A child area over the rectangle, under its own id, for a panel that takes the pointer there.
+// A child area over the rectangle, under its own id, for a panel that takes the pointer there;
+// the page goes on as if it took no room (the caption under the figure measures from the
+// frame, not from the child).
 void live_area(const char* id, ImVec2 min, ImVec2 max, const std::function<void()>& panel) {
     kit::Frame area;
     area.inner_min = min;
     area.inner_max = max;
     ImGui::PushID(id);
-    {
+    in_region(min, max, [&] {
         const kit::FrameContent content(area);
         panel();
-    }
+    });
     ImGui::PopID();
 }
 
@@ -99,15 +102,20 @@ app::engine_status_ui::EngineStatsView stats_view() {
 void engine_stats_figure(const FigureEnv&, DemoStore& store) {
     StatsLive& state =
         store
-            .get_or_build<StatsLive>(live_key(Family::RecordPanels,
-                                              static_cast<std::uint8_t>(
-                                                  RecordPanelFigure::EngineStats),
-                                              "stats-live"))
+            .get_or_build<StatsLive>(
+                live_key(Family::RecordPanels,
+                         static_cast<std::uint8_t>(RecordPanelFigure::EngineStats), "stats-live"))
             .state;
     advance_stats(state, ImGui::GetTime());
     const kit::Frame f = kit::begin_frame(STATS_HEIGHT);
-    live_area("stats", f.inner_min, f.inner_max,
-              [&] { app::panels::engine_stats::draw_area(state.stats, stats_view()); });
+    live_area("stats", f.inner_min, f.inner_max, [&] {
+        // The whole grid is taller than the figure: it scrolls as a short Engine Stats area
+        // does.
+        ImGui::BeginChild("rows", ImGui::GetContentRegionAvail(), false,
+                          ImGuiWindowFlags_NoBackground);
+        app::panels::engine_stats::draw_area(state.stats, stats_view());
+        ImGui::EndChild();
+    });
     kit::end_frame();
     // On screen it keeps ticking, a sample a period.
     if (f.visible)
@@ -160,12 +168,11 @@ Explanation shelf_texts(const ShelfLive& state) {
 }
 
 void tools_figure(const FigureEnv& env, DemoStore& store) {
-    ShelfLive& state =
-        store
-            .get_or_build<ShelfLive>(live_key(Family::RecordPanels,
-                                              static_cast<std::uint8_t>(RecordPanelFigure::Tools),
-                                              "shelf-live"))
-            .state;
+    ShelfLive& state = store
+                           .get_or_build<ShelfLive>(live_key(
+                               Family::RecordPanels,
+                               static_cast<std::uint8_t>(RecordPanelFigure::Tools), "shelf-live"))
+                           .state;
     if (!state.built)
         state = shelf_start(*env.settings);
     const kit::Frame f = kit::begin_frame(TOOLS_HEIGHT);
@@ -260,8 +267,8 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         const ImVec2 size{std::max(f.inner_max.x - f.inner_min.x, 1.0F),
                           std::max(f.inner_max.y - f.inner_min.y, 1.0F)};
         ImGui::SetCursorScreenPos(f.inner_min);
-        ImGui::InvisibleButton("surface", size,
-                               ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+        ImGui::InvisibleButton(
+            "surface", size, ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
         ui_state::keep_own_cursor(ImGui::GetCurrentContext());
         // The corner buttons drawn over it take their own clicks.
         ImGui::SetItemAllowOverlap();
@@ -320,9 +327,8 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         request.next_move = view.next_move;
         request.move_count = line.size();
         request.moves = std::move(line);
-        const auto painted = paint::paint_board_widget(painter, {rect.min_x, rect.min_y},
-                                                       {rect.max_x, rect.max_y}, request,
-                                                       figure_look(env));
+        const auto painted = paint::paint_board_widget(
+            painter, {rect.min_x, rect.min_y}, {rect.max_x, rect.max_y}, request, figure_look(env));
         if (painted && request.moves.empty() && ghost) {
             const game::Color colour = game.to_play(node);
             if (on_candidate)
@@ -332,8 +338,9 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         }
         if (view.buttons) {
             const std::span<const input::keymap::KeyBinding> bindings =
-                env.keymap != nullptr ? std::span<const input::keymap::KeyBinding>(env.keymap->bindings)
-                                      : std::span<const input::keymap::KeyBinding>();
+                env.keymap != nullptr
+                    ? std::span<const input::keymap::KeyBinding>(env.keymap->bindings)
+                    : std::span<const input::keymap::KeyBinding>();
             paint::corner_panel(painter, area, pointer,
                                 ui::to_draw(settings_sync::chrome_in_force().panel),
                                 [&](const paint::CornerPanel& inner) {
@@ -469,8 +476,8 @@ void graph_figure(const FigureEnv& env, DemoStore& store) {
         const graph::PreviewBoard line =
             graph::line_board(*game.position(node), game.to_play(node), out.preview->line);
         request.board = line.board.get();
-        if (const auto painted =
-                paint::paint_board_widget(painter, f.inner_min, board_max, request, figure_look(env)))
+        if (const auto painted = paint::paint_board_widget(painter, f.inner_min, board_max, request,
+                                                           figure_look(env)))
             (void)graph::paint_level_rings(painter, *painted, line.stones);
     } else {
         request.candidates = true;
