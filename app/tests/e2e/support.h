@@ -1404,19 +1404,24 @@ inline std::optional<nlohmann::json> node_in_view(
     return std::nullopt;
 }
 
-// Opens the help with F1, types the query into its search and opens the hit named `entry`;
-// false when the help, its search field or the hit did not show.
+// Opens the help with F1 (or takes the help window already open), types the query into its
+// search in place of what it held and opens the hit named `entry`; false when the help, its
+// search field or the hit did not show.
 inline bool open_help_by_search(const std::string& win,
                                 const fs::path& dump,
                                 const std::string& query,
                                 const std::string& entry) {
-    keys(win, "F1");
+    // A help window already open takes the next search as it is (F1 would close it).
+    if (!dump_node(dump, "window", "Moriv.AI Help", 1s))
+        keys(win, "F1");
     if (!dump_node(dump, "window", "Moriv.AI Help"))
         return false;
     const auto field = dump_steady(dump, "text_input", "Search the help");
     if (!field)
         return false;
     click_node(win, *field);
+    // The last search's text goes, the new one replaces it.
+    keys(win, "ctrl+a");
     type_text(win, query, 30);
     if (!dump_steady(dump, "list_item", entry))
         return false;
