@@ -257,7 +257,8 @@ paint::FigureStyle figure_look(const FigureEnv& env) {
 void board_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<BoardLive>(live_key(
         Family::AnalysisPanels, static_cast<std::uint8_t>(AnalysisPanelFigure::Board), "board"));
-    app::board::ViewOptions& view = found.state.view;
+    BoardLive& state = found.state;
+    app::board::ViewOptions& view = state.view;
     const demo::Demo& demo = found.demo;
     const game::Game& game = demo.game;
     const game::NodeKey node = demo.node_at(START_MOVE);
@@ -327,8 +328,11 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         request.next_move = view.next_move;
         request.move_count = line.size();
         request.moves = std::move(line);
-        const auto painted = paint::paint_board_widget(
-            painter, {rect.min_x, rect.min_y}, {rect.max_x, rect.max_y}, request, figure_look(env));
+        paint::FigureStyle look = figure_look(env);
+        if (state.candidate_count)
+            look.analysis.candidate_count = *state.candidate_count;
+        const auto painted = paint::paint_board_widget(painter, {rect.min_x, rect.min_y},
+                                                       {rect.max_x, rect.max_y}, request, look);
         if (painted && request.moves.empty() && ghost) {
             const game::Color colour = game.to_play(node);
             if (on_candidate)
@@ -351,6 +355,12 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
             ImGui::OpenPopup("board-menu");
         if (ImGui::BeginPopup("board-menu")) {
             begin_menu_look();
+            // How many candidates this board marks, on the figure's own count (the reader's
+            // setting, which every board shares, stays as it is).
+            std::uint32_t count = look.analysis.candidate_count;
+            app::area_menu::candidate_count_item(count);
+            if (count != look.analysis.candidate_count)
+                state.candidate_count = count;
             (void)app::area_menu::numbers_menu(view);
             ImGui::Separator();
             (void)app::area_menu::layer_items(view);

@@ -105,6 +105,8 @@ inline constexpr float BOARD_HEIGHT = 330;
 
 struct BoardLive {
     app::board::ViewOptions view;
+    // The menu's candidate count, the figure's own; none: the reader's setting.
+    std::optional<std::uint32_t> candidate_count;
 };
 
 // ---- Graph: the Darodavuz panel over the candidates after move 14, beside a board.
