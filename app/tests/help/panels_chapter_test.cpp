@@ -15,6 +15,7 @@
 
 #include "moriv/game/history.h"
 #include "moriv/game/record.h"
+#include "moriv/review/analysis.h"
 #include "moriv/sgf/writer.h"
 
 #include "editor.h"
@@ -655,6 +656,59 @@ TEST_F(PanelsChapter, TheBoardFiguresMenuAndButtonsChangeItsOwnViewOnly) {
     for (const access::Node& n : access::last_frame())
         EXPECT_NE(n.name, input::actions::texts(input::actions::Action::ToggleOwnership).first);
     EXPECT_TRUE(app_->shell.settings == before);
+}
+
+TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoardWould) {
+    i18n::set_locales({"en"});
+    const demo::Demo d = demo::Demo::create();
+    const game::NodeKey n14 = d.node_at(panels::analysis::START_MOVE);
+    const auto* a = moriv::review::analysis_of(d.analyses, n14);
+    ASSERT_NE(a, nullptr);
+    const moriv::review::Candidate* best = moriv::review::best_candidate(*a);
+    ASSERT_NE(best, nullptr);
+    ASSERT_FALSE(best->pv.empty());
+    const game::Point candidate = *best->mv.point();
+    const game::Point stone = *d.game.node_move(n14)->point();
+    // An empty point no candidate plays.
+    std::optional<game::Point> plain;
+    for (std::uint8_t y = 0; y < d.game.height() && !plain; ++y)
+        for (std::uint8_t x = 0; x < d.game.width() && !plain; ++x)
+            if (d.game.position(n14)->at({x, y}) == 0 &&
+                !moriv::review::candidate_for_move(*a, game::Vertex::at({x, y})))
+                plain = game::Point{x, y};
+    ASSERT_TRUE(plain);
+
+    app::board::ViewOptions shown;
+    app::board::ViewOptions hidden;
+    hidden.candidates = false;
+    app::board::ViewOptions lines;
+    lines.hover_pv = true;
+
+    const struct {
+        const char* name;
+        app::board::ViewOptions view;
+        std::optional<game::Point> at;
+        bool stone;
+        bool outline;
+        bool line;
+    } cases[] = {
+        {"an empty point", shown, plain, true, false, false},
+        {"a candidate", shown, candidate, true, true, false},
+        {"a candidate with the markers off", hidden, candidate, true, false, false},
+        {"a candidate with the line preview on", lines, candidate, true, true, true},
+        {"a stone", shown, stone, false, false, false},
+        {"off the board", lines, std::nullopt, false, false, false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hover = panels::analysis::board_hover(d, n14, c.view, c.at);
+        EXPECT_EQ(hover.stone.has_value(), c.stone);
+        EXPECT_EQ(hover.candidate, c.outline);
+        EXPECT_EQ(hover.line.empty(), !c.line);
+        if (c.line)
+            EXPECT_EQ(hover.line, best->pv);
+    }
 }
 
 TEST_F(PanelsChapter, TheGraphFigureMapsTheGamesLinesAndRebuildsForItsOwnSettings) {

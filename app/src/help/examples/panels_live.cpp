@@ -254,6 +254,24 @@ paint::FigureStyle figure_look(const FigureEnv& env) {
 
 }  // namespace
 
+BoardHover board_hover(const demo::Demo& demo,
+                       game::NodeKey node,
+                       const app::board::ViewOptions& view,
+                       std::optional<game::Point> at) {
+    BoardHover out;
+    if (!at || demo.game.position(node)->at(*at) != 0)
+        return out;
+    out.stone = at;
+    const moriv::review::NodeAnalysis* a =
+        view.candidates ? moriv::review::analysis_of(demo.analyses, node) : nullptr;
+    const moriv::review::Candidate* c =
+        a != nullptr ? moriv::review::candidate_for_move(*a, game::Vertex::at(*at)) : nullptr;
+    out.candidate = c != nullptr;
+    if (c != nullptr && view.hover_pv)
+        out.line = c->pv;
+    return out;
+}
+
 void board_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<BoardLive>(live_key(
         Family::AnalysisPanels, static_cast<std::uint8_t>(AnalysisPanelFigure::Board), "board"));
@@ -288,24 +306,11 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
                                   pointer.x < strip.max_x && pointer.y >= strip.min_y &&
                                   pointer.y < strip.max_y;
 
-        // What the pointer would do: a stone on an empty point, a candidate's outline or line.
-        std::optional<game::Point> ghost;
-        bool on_candidate = false;
-        std::vector<paint::FigureMove> line;
-        if (geometry && hovered && !over_buttons) {
-            const std::optional<game::Point> at = paint::point_at(*geometry, pointer);
-            if (at && game.position(node)->at(*at) == 0) {
-                ghost = at;
-                const moriv::review::NodeAnalysis* a =
-                    view.candidates ? moriv::review::analysis_of(demo.analyses, node) : nullptr;
-                const moriv::review::Candidate* c =
-                    a != nullptr ? moriv::review::candidate_for_move(*a, game::Vertex::at(*at))
-                                 : nullptr;
-                on_candidate = c != nullptr;
-                if (c != nullptr && view.hover_pv)
-                    line = figure_line(c->pv);
-            }
-        }
+        const BoardHover hover =
+            geometry && hovered && !over_buttons
+                ? board_hover(demo, node, view, paint::point_at(*geometry, pointer))
+                : BoardHover{};
+        std::vector<paint::FigureMove> line = figure_line(hover.line);
 
         paint::BoardWidget request(game, demo.analyses, node);
         switch (view.numbers) {
@@ -333,12 +338,14 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
             look.analysis.candidate_count = *state.candidate_count;
         const auto painted = paint::paint_board_widget(painter, {rect.min_x, rect.min_y},
                                                        {rect.max_x, rect.max_y}, request, look);
-        if (painted && request.moves.empty() && ghost) {
+        if (painted && request.moves.empty() && hover.stone) {
             const game::Color colour = game.to_play(node);
-            if (on_candidate)
-                paint::paint_stone_ring(painter, *painted, env.board_style, *ghost, colour, false);
+            if (hover.candidate)
+                paint::paint_stone_ring(painter, *painted, env.board_style, *hover.stone, colour,
+                                        false);
             else
-                paint::paint_ghost_stone(painter, *painted, env.board_style, *ghost, colour, false);
+                paint::paint_ghost_stone(painter, *painted, env.board_style, *hover.stone, colour,
+                                         false);
         }
         if (view.buttons) {
             const std::span<const input::keymap::KeyBinding> bindings =

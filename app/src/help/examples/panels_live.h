@@ -109,6 +109,20 @@ struct BoardLive {
     std::optional<std::uint32_t> candidate_count;
 };
 
+// What the pointer over a point of the board would do: show a stone of the side to play on an
+// empty point (an outline when it is a shown candidate's), or, with the line preview on, play
+// that candidate's line; nothing over a stone or off the board.
+struct BoardHover {
+    std::optional<game::Point> stone;
+    bool candidate = false;
+    std::vector<game::Vertex> line;
+};
+
+BoardHover board_hover(const demo::Demo& demo,
+                       game::NodeKey node,
+                       const app::board::ViewOptions& view,
+                       std::optional<game::Point> at);
+
 // ---- Graph: the Darodavuz panel over the candidates after move 14, beside a board.
 
 inline constexpr float GRAPH_HEIGHT = 300;
