@@ -623,11 +623,16 @@ TEST_F(PanelsChapter, TheToolsFigureTakesUpToolsAndOnlyExplainsWhatWouldActAtOnc
     s.label_sequence = app::settings::LabelSequence::Numbers;
     panels::record::apply_shelf(s, s.tool, app::settings::LabelSequence::Upper, {});
     EXPECT_EQ(s.label_text, "1");
-    // Reset Colours on the figure's shelf asks no question: it is only reported.
+    // Reset Colours on the figure's shelf asks no question and resets nothing: it says what it
+    // would do.
     shelf::ShelfResult asked;
     asked.reset_asked = true;
+    const auto palette = s.palette;
     panels::record::apply_shelf(s, s.tool, s.label_sequence, asked);
-    EXPECT_FALSE(s.explanation);
+    EXPECT_EQ(s.explanation,
+              (panels::record::Explanation{i18n::tr("board-shelf-reset-colors"),
+                                           i18n::tr("board-shelf-reset-colors-body")}));
+    EXPECT_EQ(s.palette, palette);
     EXPECT_FALSE(ImGui::IsPopupOpen("reset_drawing_colors", ImGuiPopupFlags_AnyPopupId));
 }
 

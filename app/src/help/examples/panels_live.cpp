@@ -151,6 +151,9 @@ void apply_shelf(ShelfLive& state,
     } else if (result.command) {
         const auto [name, text] = input::actions::texts(*result.command);
         state.explanation = Explanation{name, text};
+    } else if (result.reset_asked) {
+        state.explanation = Explanation{i18n::tr("board-shelf-reset-colors"),
+                                        i18n::tr("board-shelf-reset-colors-body")};
     } else if (result.transform) {
         for (const shelf::ShelfItem& item : shelf::flip_items()) {
             const auto& button = std::get<shelf::item::TransformButton>(item);
@@ -359,8 +362,8 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
                                 });
         }
         if (right_clicked)
-            ImGui::OpenPopup("board-menu");
-        if (ImGui::BeginPopup("board-menu")) {
+            ImGui::OpenPopup("board_menu");
+        if (ImGui::BeginPopup("board_menu")) {
             begin_menu_look();
             // How many candidates this board marks, on the figure's own count (the reader's
             // setting, which every board shares, stays as it is).
@@ -464,8 +467,8 @@ void graph_figure(const FigureEnv& env, DemoStore& store) {
             over_column = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
                           ImGui::IsMouseHoveringRect(column_min, f.inner_max);
             if (over_column && ImGui::IsMouseClicked(ImGuiMouseButton_Right))
-                ImGui::OpenPopup("graph-menu");
-            if (ImGui::BeginPopup("graph-menu")) {
+                ImGui::OpenPopup("graph_menu");
+            if (ImGui::BeginPopup("graph_menu")) {
                 begin_menu_look();
                 for (const areas::GraphLayout layout :
                      {areas::GraphLayout::Force, areas::GraphLayout::Layered,

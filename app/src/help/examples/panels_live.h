@@ -83,7 +83,8 @@ ShelfLive shelf_start(const app::settings::Settings& settings);
 
 // What the shelf answered, against the tool and sequence it was drawn with: another tool in
 // hand drops the explanation; another sequence starts its labels again; Region and Exclude
-// Region take up their tools; any other command or transform is explained, never run.
+// Region take up their tools; any other command, a transform or Reset Colors is explained,
+// never run.
 void apply_shelf(ShelfLive& state,
                  const app::board::Tool& tool_before,
                  app::settings::LabelSequence sequence_before,
