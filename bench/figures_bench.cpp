@@ -30,6 +30,7 @@
 #include "help/examples/files.h"
 #include "help/examples/layout.h"
 #include "help/examples/navigate.h"
+#include "help/examples/panels_analysis.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
 #include "help/examples/settings.h"
@@ -126,6 +127,18 @@ void BM_HelpFrameOfTheCommentPropertiesAndGameInfoFigures(benchmark::State& stat
     page_frames(state, figures, true);
 }
 
+// The Board panel's page: the live board with its own view, the board's story and its place.
+void BM_HelpFrameOfTheBoardPanelPage(benchmark::State& state) {
+    using help::examples::panels::analysis::AnalysisPanelFigure;
+    const auto panel = [](std::uint8_t index) {
+        return help::HelpFigure{static_cast<std::uint8_t>(help::examples::Family::AnalysisPanels),
+                                index};
+    };
+    page_frames(state, {panel(static_cast<std::uint8_t>(AnalysisPanelFigure::Board)),
+                        panel(static_cast<std::uint8_t>(AnalysisPanelFigure::BoardStory)),
+                        panel(help::examples::panels::place_byte(areas::Editor::Board))});
+}
+
 void BM_HelpFrameOfTheFilesFigures(benchmark::State& state) {
     chapter_frames(state, help::examples::Family::Files, help::examples::files::FIGURE_COUNT);
 }
@@ -154,6 +167,7 @@ BENCHMARK(BM_HelpFrameOfTheEditingFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSevenEngineFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheTreePanelPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheCommentPropertiesAndGameInfoFigures)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HelpFrameOfTheBoardPanelPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheFilesFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheSixSettingsFigures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HelpFrameOfTheFiveSupportFigures)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "engine_stats.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -128,34 +129,47 @@ std::optional<std::string> model_name(const std::filesystem::path& path) {
     return text;
 }
 
+StatsSample demo_sample(std::uint64_t k) {
+    const double t = 0.25 * static_cast<double>(k);
+    // A counter that runs b a second and swings by a either way, w radians a second.
+    const auto counter = [t](double b, double a, double w) {
+        return saturate(b * t + a / w * (1 - std::cos(w * t)));
+    };
+    constexpr auto MOST_US = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    const auto micros = [&](double seconds) {
+        return std::chrono::microseconds(static_cast<std::int64_t>(
+            std::min(static_cast<double>(saturate(seconds * 1e6)), std::nextafter(MOST_US, 0.0))));
+    };
+    StatsSample s;
+    s.memory_known = true;
+    s.memory = saturate(1'180'000'000.0 + static_cast<double>(counter(40000, 30000, 0.3)));
+    const std::uint64_t r = counter(10.2, 1.4, 0.55);
+    auto& e = s.engine;
+    e.responses = r;
+    e.stdout_bytes = counter(52000, 14000, 0.55);
+    e.stdout_lines = r > std::numeric_limits<std::uint64_t>::max() - 18 ? r : r + 18;
+    e.stdin_bytes = counter(900, 650, 0.8);
+    e.stdin_lines = counter(2, 1.4, 0.8);
+    e.stderr_bytes = 3120;
+    e.stderr_lines = 42;
+    // 17 in 20 without overflowing the product.
+    e.partial_responses = r / 20 * 17 + r % 20 * 17 / 20;
+    e.unparsed_lines = 0;
+    e.gap_total_us = saturate(1'000'000 * t);
+    e.gap_count = r == 0 ? 0 : r - 1;
+    e.elapsed = micros(t);
+    e.uptime = micros(t + 612);
+    s.visits = saturate(1'800'000.0 + static_cast<double>(counter(1450, 420, 0.35)));
+    s.in_flight = std::sin(0.9 * t) > 0.3 ? 3 : 2;
+    s.queued = saturate(std::round(5 + 4 * std::sin(0.21 * t)));
+    s.positions = 3;
+    return s;
+}
+
 StatsState demo_history() {
     StatsState state;
-    for (int i = 0; i < static_cast<int>(HISTORY_SIZE); ++i) {
-        const double t = 0.25 * i;
-        StatsSample s;
-        s.memory_known = true;
-        s.memory = saturate(1'180'000'000.0 + (40000 * t + 100000 * (1 - std::cos(0.3 * t))));
-        const std::uint64_t r = saturate(10.2 * t + 2.545454545454545 * (1 - std::cos(0.55 * t)));
-        auto& e = s.engine;
-        e.responses = r;
-        e.stdout_bytes = saturate(52000 * t + 25454.545454545452 * (1 - std::cos(0.55 * t)));
-        e.stdout_lines = r + 18;
-        e.stdin_bytes = saturate(900 * t + 812.5 * (1 - std::cos(0.8 * t)));
-        e.stdin_lines = saturate(2 * t + 1.7499999999999998 * (1 - std::cos(0.8 * t)));
-        e.stderr_bytes = 3120;
-        e.stderr_lines = 42;
-        e.partial_responses = 17 * r / 20;
-        e.unparsed_lines = 0;
-        e.gap_total_us = saturate(1'000'000 * t);
-        e.gap_count = r == 0 ? 0 : r - 1;
-        e.elapsed = std::chrono::microseconds(static_cast<std::int64_t>(t * 1e6));
-        e.uptime = std::chrono::microseconds(static_cast<std::int64_t>((t + 612) * 1e6));
-        s.visits = saturate(1'800'000.0 + (1450 * t + 1200 * (1 - std::cos(0.35 * t))));
-        s.in_flight = std::sin(0.9 * t) > 0.3 ? 3 : 2;
-        s.queued = saturate(std::round(5 + 4 * std::sin(0.21 * t)));
-        s.positions = 3;
-        add(state.history, std::move(s));
-    }
+    for (std::uint64_t k = 0; k < HISTORY_SIZE; ++k)
+        add(state.history, demo_sample(k));
     return state;
 }
 

@@ -95,7 +95,13 @@ std::string version_text(const std::string& version, const std::optional<std::st
 // the path ends in no file name or the name is not valid UTF-8.
 std::optional<std::string> model_name(const std::filesystem::path& path);
 
-// 120 made-up samples of a busy engine, for examples of the panel.
+// The k-th made-up sample of a busy engine, k quarter seconds in, for examples of the panel:
+// each counter grows at a steady rate that swings slowly about it. Every value saturates at
+// its type's limit, so a sample however late holds the largest value rather than a wrapped or
+// undefined one.
+StatsSample demo_sample(std::uint64_t k);
+
+// The first 120 made-up samples.
 StatsState demo_history();
 
 }  // namespace moriv::app::engine_stats

@@ -1,8 +1,9 @@
 // The Panels chapter's figures in the real program on the virtual display: the Tree panel's
 // page, opened from the help search, plays its story of the tree's gestures (the picture
 // changes from one step to the next); the Comment, SGF Properties and Game Info pages run
-// their real panels on records of their own. No figure on these pages says it comes in a
-// later version.
+// their real panels on records of their own; the Engine Stats page's grid ticks on its
+// invented engine; and no figure on these pages, nor on the Tools, Board and Darodavuz
+// pages, says it comes in a later version.
 #include "e2e/support.h"
 
 namespace {
@@ -102,6 +103,61 @@ TEST_F(WindowE2e, TheCommentPropertiesAndGameInfoPagesRunTheirRealPanels) {
 
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
+TEST_F(WindowE2e, TheEngineStatsPageTicksAndTheLivePanelPagesHaveEveryFigure) {
+    ProgramOnRecord run(dir_, SMALL_RECORD);
+    const fs::path& log = run.log;
+    const fs::path& dump = run.dump;
+    const std::string& win = run.win;
+    ASSERT_FALSE(win.empty()) << read_text(log);
+
+    ASSERT_TRUE(open_help_by_search(win, dump, "engine stats panel", "Engine Stats panel"))
+        << read_text(log);
+    const auto caption = find_node(dump, "text", "The real Engine Stats grid", false, 10s);
+    ASSERT_TRUE(caption) << read_text(dump);
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    // Not a steady node: the count moves four times a second.
+    const auto total = dump_node(dump, "cell", "Total");
+    ASSERT_TRUE(total) << read_text(dump);
+    drawn(win, 300ms);
+    screenshot("panels_engine_stats_before");
+    // A later sample, waited for in the grid itself: the report count has moved on.
+    const std::string reports = total->value("value", "");
+    ASSERT_TRUE(wait_node_where(
+        dump,
+        [&](const nlohmann::json& n) {
+            return n.value("role", "") == "cell" && n.value("name", "") == "Total" &&
+                   n.value("value", "") != reports;
+        },
+        10s));
+    drawn(win, 300ms);
+    screenshot("panels_engine_stats_later");
+    // Over the grid, above its caption, the rates and their lines have moved.
+    EXPECT_GT(figure_pixels_changed("panels_engine_stats_before", "panels_engine_stats_later",
+                                    *caption, 300, 500),
+              20);
+
+    const struct {
+        const char* query;
+        const char* entry;
+        const char* caption;
+    } pages[] = {
+        {"tools panel", "Tools panel", "The real shelf"},
+        {"board panel", "Board panel", "A board you can try"},
+        {"darodavuz panels", "Darodavuz panels", "The graph of the engine's lines"},
+    };
+
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.entry);
+        ASSERT_TRUE(open_help_by_search(win, dump, page.query, page.entry, false))
+            << read_text(log);
+        ASSERT_TRUE(find_node(dump, "text", page.caption, false, 10s)) << read_text(dump);
+        EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    }
+
+    keys(win, "ctrl+q");
+    EXPECT_EQ(run.prog.wait(20s), 0) << read_text(log);
 }
 
 }  // namespace

@@ -3,8 +3,12 @@
 // copy of the sample game with that copy's own undo history, the Candidates table, the chart
 // and the Summary; and the bytes no figure has.
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -12,12 +16,14 @@
 #include "moriv/game/history.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/game/record.h"
+#include "moriv/review/analysis.h"
 #include "moriv/sgf/writer.h"
 
 #include "editor.h"
 #include "help/chapter_figures.h"
 #include "help/examples/kit.h"
 #include "help/examples/panels_analysis.h"
+#include "help/examples/panels_live.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_record.h"
 #include "help/examples/panels_text.h"
@@ -91,6 +97,14 @@ protected:
             {analysis(AnalysisPanelFigure::ChartStory), panels::analysis::CHART_STORY_HEIGHT, 5});
         out.push_back(
             {analysis(AnalysisPanelFigure::BoardStory), panels::analysis::BOARD_STORY_HEIGHT, 4});
+        // The live panels on the figures' own data; the invented engine ticks on screen.
+        out.push_back({record(RecordPanelFigure::EngineStats), panels::record::STATS_HEIGHT, 0, 3,
+                       panels::record::STATS_PERIOD});
+        out.push_back({record(RecordPanelFigure::Tools), panels::record::TOOLS_HEIGHT, 0, 3});
+        out.push_back({analysis(AnalysisPanelFigure::Board), panels::analysis::BOARD_HEIGHT, 0, 1});
+        // The graph's discs settle over many frames; it asks for them until they stand.
+        out.push_back({analysis(AnalysisPanelFigure::Graph), panels::analysis::GRAPH_HEIGHT, 0, 3,
+                       anim::REPAINT_SECONDS});
         return out;
     }
 
@@ -163,7 +177,11 @@ TEST_F(PanelsChapter, ACaptionStandsUnderItsFigureEvenWhenARealPanelRunsInside) 
         if (c.caption_lines == 0)
             continue;
         SCOPED_TRACE(static_cast<int>(c.figure.family) * 100 + c.figure.index);
-        const std::string caption = captions_of(c.figure).back();
+        // The caption is the last of its texts, or the first where a label inside the figure
+        // (Tools' "In hand") comes after it.
+        const std::vector<std::string> texts = captions_of(c.figure);
+        const std::string caption =
+            c.figure == record(RecordPanelFigure::Tools) ? texts.front() : texts.back();
         ui_.pointer(chapter_figures::AWAY, false);
         frames(c.figure, 2);
         const access::Node* shown = nullptr;
@@ -181,7 +199,7 @@ TEST_F(PanelsChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(all);
 }
 
-TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) {
+TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndNoFigureSaysItComesLater) {
     const HelpFigure none[] = {
         record(10),   record(panels::record::FIGURE_END),     record(255),  analysis(10),
         analysis(22), analysis(panels::analysis::FIGURE_END), analysis(255)};
@@ -191,9 +209,13 @@ TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndFiguresToComeKeepTheirFrame) 
         EXPECT_EQ(max_.y - min_.y, 0.0F);
         EXPECT_TRUE(captions_of(f).empty());
     }
-    frames(record(RecordPanelFigure::EngineStats), 2);
-    EXPECT_GT(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(captions_of(record(RecordPanelFigure::EngineStats)).empty());
+    const std::string later = i18n::tr("help-figure-later");
+    for (const Case& c : cases()) {
+        SCOPED_TRACE(static_cast<int>(c.figure.family) * 1000 + c.figure.index);
+        frames(c.figure, 2);
+        for (const access::Node& n : access::last_frame())
+            EXPECT_NE(n.name, later);
+    }
     // The place maps name their panel for the search, in the book's own code of the panels.
     EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
     EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
@@ -473,6 +495,294 @@ TEST(PanelsFigures, TheChartStoryClicksDragsZoomsAndShowsTheWholeGameAtItsMoment
     const auto short_line = chart_story_frame(2, 0.95F, 8);
     EXPECT_EQ(short_line.first, 0.0F);
     EXPECT_EQ(short_line.last, 7.0F);
+}
+
+TEST(PanelsFigures, TheInventedEngineSaturatesAtTheLimitAndSamplesAPeriodAtMost) {
+    namespace es = app::engine_stats;
+    constexpr std::uint64_t MOST = std::numeric_limits<std::uint64_t>::max();
+
+    // Each counter grows with its sample's number, and stops at the limit rather than wrap
+    // (or overflow its conversion, which the undefined-behaviour check would stop).
+    const struct {
+        const char* name;
+        std::uint64_t k;
+        bool at_limit;
+    } moments[] = {
+        {"the first sample", 0, false},
+        {"the last one prefilled", es::HISTORY_SIZE - 1, false},
+        {"a day on", 4 * 86'400, false},
+        {"far past every counter", MOST / 2, true},
+        {"one short of the limit", MOST - 1, true},
+        {"the limit", MOST, true},
+    };
+
+    for (const auto& m : moments) {
+        SCOPED_TRACE(m.name);
+        const es::StatsSample s = es::demo_sample(m.k);
+        const es::StatsSample next = es::demo_sample(m.k == MOST ? MOST : m.k + 1);
+        for (const es::Quantity q : {es::reports, es::visits, es::bytes_in, es::bytes_out})
+            EXPECT_LE(q(s), q(next));
+        EXPECT_LE(s.engine.elapsed, next.engine.elapsed);
+        EXPECT_GE(s.engine.elapsed.count(), 0);
+        EXPECT_LE(s.engine.partial_responses, s.engine.responses);
+        EXPECT_GE(s.engine.stdout_lines, s.engine.responses);
+        EXPECT_EQ(s.engine.unparsed_lines, 0u);
+        if (m.at_limit) {
+            EXPECT_EQ(s.engine.responses, MOST);
+            EXPECT_EQ(s.engine.stdout_bytes, MOST);
+            EXPECT_EQ(s.engine.stdin_bytes, MOST);
+            EXPECT_EQ(s.engine.stdout_lines, MOST);
+            EXPECT_EQ(s.engine.gap_total_us, MOST);
+            EXPECT_EQ(s.visits, MOST);
+            EXPECT_EQ(s.memory, MOST);
+            EXPECT_GT(s.engine.elapsed.count(), 0);
+            // Nothing moves any more: no rate, and no crash working it out.
+            EXPECT_FALSE(es::rate(s, next, es::reports) > 0.0);
+        }
+    }
+    const es::StatsSample first = es::demo_sample(0);
+    EXPECT_EQ(first.engine.responses, 0u);
+    EXPECT_EQ(first.engine.gap_count, 0u);
+    EXPECT_EQ(first.engine.stdout_lines, 18u);
+    EXPECT_EQ(first.visits, 1'800'000u);
+    EXPECT_EQ(first.memory, 1'180'000'000u);
+
+    // The figure's engine: full from the start, about 10.2 reports a second.
+    panels::record::StatsLive live;
+    ASSERT_EQ(live.stats.samples.size(), es::HISTORY_SIZE);
+    EXPECT_EQ(live.counter, es::HISTORY_SIZE);
+    const auto per_second = es::window_rate(live.stats, es::reports);
+    ASSERT_TRUE(per_second);
+    EXPECT_NEAR(*per_second, 10.2, 1.5);
+
+    // The first frame starts the clock; then one sample a period at most, however long the
+    // pause, so the invented times never jump.
+    const struct {
+        double now;
+        std::uint64_t counter;
+    } frames[] = {{5.0, 120}, {5.1, 120}, {5.2, 120}, {5.3, 121}, {5.316, 121}, {95.0, 122}};
+
+    for (const auto& f : frames) {
+        panels::record::advance_stats(live, f.now);
+        EXPECT_EQ(live.counter, f.counter) << f.now;
+    }
+    EXPECT_EQ(live.stats.samples.size(), es::HISTORY_SIZE);
+    EXPECT_EQ(live.stats.samples.back().engine.elapsed, std::chrono::microseconds(30'250'000));
+    // At the limit the counter stays there, and the samples go on holding the largest values.
+    live.counter = MOST - 1;
+    panels::record::advance_stats(live, 96.0);
+    panels::record::advance_stats(live, 97.0);
+    EXPECT_EQ(live.counter, MOST);
+    EXPECT_EQ(live.stats.samples.back().visits, MOST);
+    EXPECT_EQ(live.stats.samples.size(), es::HISTORY_SIZE);
+}
+
+TEST_F(PanelsChapter, TheEngineStatsFigureShowsTheMadeUpEngineAndItsSamplesGrow) {
+    const HelpFigure fig = record(RecordPanelFigure::EngineStats);
+    ui_.pointer(chapter_figures::AWAY, false);
+    const auto cell = [](const std::string& id) -> std::optional<std::string> {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Cell && n.name == i18n::tr(id))
+                return n.value;
+        return std::nullopt;
+    };
+    frames(fig, 1);
+    EXPECT_EQ(cell("board-stats-version"), "1.16.3 (5f3a9c1e)");
+    EXPECT_EQ(cell("board-stats-model"), "kata1-b18c384nbt-s9996604416-d4316597426");
+    EXPECT_EQ(cell("board-stats-restarts"), "0");
+    EXPECT_EQ(cell("board-stats-state"), i18n::tr("board-stats-state-ready"));
+    // No line went unread: the row stays away.
+    EXPECT_FALSE(cell("board-stats-unparsed"));
+    const auto total = cell("board-stats-total");
+    ASSERT_TRUE(total);
+    // Three frames of 0.1 s: a new sample, and more reports.
+    frames(fig, 3);
+    EXPECT_NE(cell("board-stats-total"), total);
+    EXPECT_EQ(state<panels::record::StatsLive>(fig, "stats-live").counter,
+              app::engine_stats::HISTORY_SIZE + 1);
+}
+
+TEST_F(PanelsChapter, TheToolsFigureTakesUpToolsAndOnlyExplainsWhatWouldActAtOnce) {
+    namespace shelf = app::tool_shelf;
+    using input::actions::Action;
+    const HelpFigure fig = record(RecordPanelFigure::Tools);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    auto& live = state<panels::record::ShelfLive>(fig, "shelf-live");
+    const auto shows = [](const std::string& text) {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Text && n.name == text)
+                return true;
+        return false;
+    };
+    const auto [play, play_tip] = shelf::tool_texts(app::board::tool::Play{});
+    EXPECT_TRUE(shows(i18n::tr("help-panels-tools-in-hand")));
+    EXPECT_TRUE(shows(play));
+    EXPECT_TRUE(shows(play_tip));
+
+    // A flip and a Clear command are only explained; the tool stays in hand.
+    const std::string flip = i18n::tr("board-shelf-flip-horizontal");
+    click_node(fig, access::Role::Button, flip);
+    EXPECT_TRUE(std::holds_alternative<app::board::tool::Play>(live.tool));
+    EXPECT_TRUE(shows(flip));
+    EXPECT_TRUE(shows(i18n::tr("board-shelf-flip-horizontal.tooltip")));
+    EXPECT_FALSE(shows(i18n::tr("help-panels-tools-in-hand")));
+    const auto [clear, clear_text] = input::actions::texts(Action::ClearMarks);
+    click_node(fig, access::Role::Button, clear);
+    EXPECT_EQ(live.explanation, (panels::record::Explanation{clear, clear_text}));
+    // A tool taken up drops the explanation and shows its own texts.
+    click_node(fig, access::Role::Button, i18n::tr("board-shelf-add-black"));
+    EXPECT_TRUE(std::holds_alternative<app::board::tool::SetupBlack>(live.tool));
+    EXPECT_FALSE(live.explanation);
+    EXPECT_TRUE(shows(i18n::tr("board-shelf-add-black.tooltip")));
+    // Region takes up the Region tool, named by its command.
+    const auto [region, region_text] = input::actions::texts(Action::Region);
+    click_node(fig, access::Role::Button, region);
+    EXPECT_TRUE(std::holds_alternative<app::board::tool::Region>(live.tool));
+    EXPECT_TRUE(shows(region));
+    EXPECT_TRUE(shows(region_text));
+
+    // Another label sequence starts its labels again.
+    panels::record::ShelfLive s = panels::record::shelf_start(app_->shell.settings);
+    EXPECT_EQ(s.label_text, "A");
+    s.label_sequence = app::settings::LabelSequence::Numbers;
+    panels::record::apply_shelf(s, s.tool, app::settings::LabelSequence::Upper, {});
+    EXPECT_EQ(s.label_text, "1");
+    // Reset Colours on the figure's shelf asks no question and resets nothing: it says what it
+    // would do.
+    shelf::ShelfResult asked;
+    asked.reset_asked = true;
+    const auto palette = s.palette;
+    panels::record::apply_shelf(s, s.tool, s.label_sequence, asked);
+    EXPECT_EQ(s.explanation,
+              (panels::record::Explanation{i18n::tr("board-shelf-reset-colors"),
+                                           i18n::tr("board-shelf-reset-colors-body")}));
+    EXPECT_EQ(s.palette, palette);
+    EXPECT_FALSE(ImGui::IsPopupOpen("reset_drawing_colors", ImGuiPopupFlags_AnyPopupId));
+}
+
+TEST_F(PanelsChapter, TheBoardFiguresMenuAndButtonsChangeItsOwnViewOnly) {
+    const HelpFigure fig = analysis(AnalysisPanelFigure::Board);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    app::board::ViewOptions& view = state<panels::analysis::BoardLive>(fig, "board").view;
+    EXPECT_EQ(view, app::board::ViewOptions{});
+    const settings::Settings before = app_->shell.settings;
+    // A corner button flips its layer.
+    click_node(fig, access::Role::Button,
+               input::actions::texts(input::actions::Action::ToggleOwnership).first);
+    EXPECT_TRUE(view.ownership);
+    // The right-click menu: the board's layers, here the corner buttons off.
+    const ImVec2 centre{(min_.x + max_.x) / 2, min_.y + panels::analysis::BOARD_HEIGHT / 2};
+    ui_.pointer(centre, false);
+    frame(fig);
+    ImGui::GetIO().MouseDown[ImGuiMouseButton_Right] = true;
+    frame(fig);
+    ImGui::GetIO().MouseDown[ImGuiMouseButton_Right] = false;
+    frames(fig, 2);
+    click_node(fig, access::Role::MenuItem, i18n::tr("board-menu-board-buttons"));
+    EXPECT_FALSE(view.buttons);
+    frames(fig, 2);
+    for (const access::Node& n : access::last_frame())
+        EXPECT_NE(n.name, input::actions::texts(input::actions::Action::ToggleOwnership).first);
+    EXPECT_TRUE(app_->shell.settings == before);
+}
+
+TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoardWould) {
+    i18n::set_locales({"en"});
+    const demo::Demo d = demo::Demo::create();
+    const game::NodeKey n14 = d.node_at(panels::analysis::START_MOVE);
+    const auto* a = moriv::review::analysis_of(d.analyses, n14);
+    ASSERT_NE(a, nullptr);
+    const moriv::review::Candidate* best = moriv::review::best_candidate(*a);
+    ASSERT_NE(best, nullptr);
+    ASSERT_FALSE(best->pv.empty());
+    const game::Point candidate = *best->mv.point();
+    const game::Point stone = *d.game.node_move(n14)->point();
+    // An empty point no candidate plays.
+    std::optional<game::Point> plain;
+    for (std::uint8_t y = 0; y < d.game.height() && !plain; ++y)
+        for (std::uint8_t x = 0; x < d.game.width() && !plain; ++x)
+            if (d.game.position(n14)->at({x, y}) == 0 &&
+                !moriv::review::candidate_for_move(*a, game::Vertex::at({x, y})))
+                plain = game::Point{x, y};
+    ASSERT_TRUE(plain);
+
+    app::board::ViewOptions shown;
+    app::board::ViewOptions hidden;
+    hidden.candidates = false;
+    app::board::ViewOptions lines;
+    lines.hover_pv = true;
+
+    const struct {
+        const char* name;
+        app::board::ViewOptions view;
+        std::optional<game::Point> at;
+        bool stone;
+        bool outline;
+        bool line;
+    } cases[] = {
+        {"an empty point", shown, plain, true, false, false},
+        {"a candidate", shown, candidate, true, true, false},
+        {"a candidate with the markers off", hidden, candidate, true, false, false},
+        {"a candidate with the line preview on", lines, candidate, true, true, true},
+        {"a stone", shown, stone, false, false, false},
+        {"off the board", lines, std::nullopt, false, false, false},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto hover = panels::analysis::board_hover(d, n14, c.view, c.at);
+        EXPECT_EQ(hover.stone.has_value(), c.stone);
+        EXPECT_EQ(hover.candidate, c.outline);
+        EXPECT_EQ(hover.line.empty(), !c.line);
+        if (c.line)
+            EXPECT_EQ(hover.line, best->pv);
+    }
+}
+
+TEST_F(PanelsChapter, TheGraphFigureMapsTheGamesLinesAndRebuildsForItsOwnSettings) {
+    const demo::Demo d = demo::Demo::create();
+    const game::NodeKey n14 = d.node_at(panels::analysis::START_MOVE);
+    const auto first_level = [](const app::panels::graph::GraphTree& t) {
+        std::size_t n = 0;
+        for (const auto& node : t.nodes)
+            n += node.parent == std::size_t{0} ? 1 : 0;
+        return n;
+    };
+
+    const struct { std::uint8_t first; } widths[] = {{5}, {2}, {1}};
+
+    for (const auto& w : widths) {
+        areas::ForceView view;
+        view.first = w.first;
+        const auto tree = panels::analysis::graph_tree(d, n14, view, env_.mistake_classes);
+        EXPECT_GE(first_level(tree), 1u) << int{w.first};
+        EXPECT_LE(first_level(tree), w.first) << int{w.first};
+    }
+
+    const HelpFigure fig = analysis(AnalysisPanelFigure::Graph);
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    auto& live = state<panels::analysis::GraphLive>(fig, "graph");
+    EXPECT_EQ(live.layout, areas::GraphLayout::Layered);
+    ASSERT_TRUE(live.tree);
+    // Another first-level count: the map is built again on the next frame.
+    live.view.first = 1;
+    frames(fig, 1);
+    EXPECT_EQ(live.built_for, live.view);
+    EXPECT_EQ(first_level(*live.tree), 1u);
+    // The right-click menu offers the four arrangements.
+    const ImVec2 over{max_.x - 60, min_.y + panels::analysis::GRAPH_HEIGHT / 2};
+    ui_.pointer(over, false);
+    frame(fig);
+    ImGui::GetIO().MouseDown[ImGuiMouseButton_Right] = true;
+    frame(fig);
+    ImGui::GetIO().MouseDown[ImGuiMouseButton_Right] = false;
+    frames(fig, 2);
+    click_node(fig, access::Role::MenuItem,
+               areas::name(panels::analysis::graph_editor(areas::GraphLayout::Force)));
+    EXPECT_EQ(live.layout, areas::GraphLayout::Force);
 }
 
 TEST_F(PanelsChapter, ALanguageChangeGivesTheTreeFigureAFreshCopyInTheNewLanguage) {

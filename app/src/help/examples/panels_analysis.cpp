@@ -15,6 +15,7 @@
 #include "help/examples/board_views.h"
 #include "help/examples/chart_menu.h"
 #include "help/examples/kit.h"
+#include "help/examples/panels_live.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/regions.h"
 #include "i18n/i18n.h"
@@ -425,8 +426,10 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             board_story_figure(env, store);
             return;
         case AnalysisPanelFigure::Board:
+            board_figure(env, store);
+            return;
         case AnalysisPanelFigure::Graph:
-            figure_to_come(index, env, store);
+            graph_figure(env, store);
             return;
     }
     // 22 is no figure: a place figure carries its panel in a byte below 20.
@@ -451,6 +454,10 @@ std::vector<std::string> captions(std::uint8_t index) {
             return chart_story_captions();
         case AnalysisPanelFigure::BoardStory:
             return board_story_captions();
+        case AnalysisPanelFigure::Board:
+            return {i18n::tr("help-panels-board-figure")};
+        case AnalysisPanelFigure::Graph:
+            return {i18n::tr("help-panels-graph-figure")};
         default:
             return {};
     }

@@ -17,6 +17,7 @@
 #include "help/examples/figures.h"
 #include "help/examples/kit.h"
 #include "help/examples/mock_window.h"
+#include "help/examples/panels_live.h"
 #include "help/examples/panels_place.h"
 #include "help/examples/panels_text.h"
 #include "help/examples/regions.h"
@@ -537,6 +538,12 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
         case RecordPanelFigure::GameInfo:
             game_info_figure(store);
             return;
+        case RecordPanelFigure::EngineStats:
+            engine_stats_figure(env, store);
+            return;
+        case RecordPanelFigure::Tools:
+            tools_figure(env, store);
+            return;
         default:
             figure_to_come(index, env, store);
             return;
@@ -566,6 +573,11 @@ std::vector<std::string> captions(std::uint8_t index) {
                     i18n::tr("help-panels-properties-live-caption")};
         case RecordPanelFigure::GameInfo:
             return {i18n::tr("help-panels-game-info-live-caption")};
+        case RecordPanelFigure::EngineStats:
+            return {i18n::tr("help-panels-engine-stats-live-caption")};
+        case RecordPanelFigure::Tools:
+            return {i18n::tr("help-panels-tools-live-caption"),
+                    i18n::tr("help-panels-tools-in-hand")};
         default:
             return {};
     }

@@ -164,6 +164,34 @@ bool numbers_menu(board::ViewOptions& view) {
     return true;
 }
 
+bool layer_items(board::ViewOptions& view) {
+    struct Layer {
+        const char* message;
+        bool board::ViewOptions::*field;
+    };
+
+    static constexpr Layer LAYERS[] = {
+        {"menu-toggle-candidates", &board::ViewOptions::candidates},
+        {"menu-toggle-ownership", &board::ViewOptions::ownership},
+        {"menu-toggle-policy", &board::ViewOptions::policy},
+        {"menu-toggle-eval-dots", &board::ViewOptions::eval_dots},
+        {"menu-toggle-death-marks", &board::ViewOptions::death_marks},
+        {"menu-toggle-coordinates", &board::ViewOptions::coordinates},
+        {"menu-toggle-variation-letters", &board::ViewOptions::variation_letters},
+        {"board-menu-preview-playout", &board::ViewOptions::hover_pv},
+        {"board-menu-next-move", &board::ViewOptions::next_move},
+        {"board-menu-board-buttons", &board::ViewOptions::buttons},
+    };
+    bool changed = false;
+    for (const Layer& layer : LAYERS) {
+        if (panels::menu_bar::menu_check_row(i18n::tr(layer.message), view.*layer.field)) {
+            view.*layer.field = !(view.*layer.field);
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 std::array<settings::TextField, 11> candidate_field_order() {
     using F = settings::TextField;
     return {F::ScoreDelta, F::WinrateDelta, F::Score, F::Winrate, F::Visits, F::VisitShare,

@@ -53,6 +53,11 @@ void candidate_min_visits_item(std::uint32_t& percent);
 // The Move numbers slider on a board's view; true when it changed the view.
 bool numbers_menu(board::ViewOptions& view);
 
+// The check rows of a board's layers (candidates, ownership, policy, loss dots, dead stones,
+// coordinates, variation letters, the line under the pointer, the next move, the corner
+// buttons) on its view; true when one was flipped.
+bool layer_items(board::ViewOptions& view);
+
 // The figures a candidate marker's slot can show, in the menus' order: the ten figures, then
 // none.
 std::array<settings::TextField, 11> candidate_field_order();

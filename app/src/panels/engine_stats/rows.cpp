@@ -198,4 +198,9 @@ void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend
     ImGui::PopStyleVar();
 }
 
+void draw_area(const app::engine_stats::StatsHistory& history,
+               const engine_status_ui::EngineStatsView& view) {
+    draw_rows("engine_stats", area_rows(history, view), settings_sync::chrome_in_force().accent);
+}
+
 }  // namespace moriv::app::panels::engine_stats

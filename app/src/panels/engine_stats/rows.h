@@ -37,4 +37,8 @@ std::vector<StatsRow> summary_rows(const app::engine_stats::StatsHistory& histor
 // scaled to its largest value.
 void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend_colour);
 
+// The Engine Stats area's grid at the cursor, its trends in the theme's accent.
+void draw_area(const app::engine_stats::StatsHistory& history,
+               const engine_status_ui::EngineStatsView& view);
+
 }  // namespace moriv::app::panels::engine_stats

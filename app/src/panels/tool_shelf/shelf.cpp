@@ -326,6 +326,38 @@ bool is_selected(const ShelfItem& shelf_item, const board::Tool& in_hand) {
         shelf_item);
 }
 
+std::pair<std::string, std::string> tool_texts(const board::Tool& tool) {
+    const auto button = [](std::string_view id) {
+        return std::pair{i18n::tr(id), i18n::tr(std::string(id) + ".tooltip")};
+    };
+    return std::visit(
+        overloaded{
+            [&](const board::tool::Play&) { return button("board-shelf-play"); },
+            [&](const board::tool::SetupBlack&) { return button("board-shelf-add-black"); },
+            [&](const board::tool::SetupWhite&) { return button("board-shelf-add-white"); },
+            [&](const board::tool::Erase&) { return button("board-shelf-erase"); },
+            [&](const board::tool::Mark& m) {
+                // A mark of a label's text is the label mark, not the Label tool.
+                if (m.mark.kind == game::MarkKind::Label)
+                    return std::pair{i18n::tr("board-shelf-label"),
+                                     i18n::tr("board-shelf-mark-tooltip")};
+                const std::array<game::MarkKind, 1> kind{m.mark.kind};
+                const auto b = std::get<item::ToolButton>(
+                    mark_tools(kind, settings::LabelSequence::Upper).front());
+                return std::pair{b.name, b.tooltip};
+            },
+            [&](const board::tool::Label&) { return button("board-shelf-label"); },
+            [&](const board::tool::Move&) { return button("board-shelf-move"); },
+            [&](const board::tool::Draw& d) { return button(drawing_id(d.kind)); },
+            [&](const board::tool::Score&) { return button("board-shelf-score"); },
+            [&](const board::tool::Region&) { return input::actions::texts(Action::Region); },
+            [&](const board::tool::ExcludeRegion&) {
+                return input::actions::texts(Action::ExcludeRegion);
+            },
+        },
+        tool);
+}
+
 void press_tool(board::Tool& tool, board::Tool& previous, const board::Tool& pressed) {
     const bool counting = std::holds_alternative<board::tool::Score>(tool);
     const bool count = std::holds_alternative<board::tool::Score>(pressed);
@@ -386,8 +418,11 @@ ShelfResult show(ShelfContext& context, int columns) {
     f.colour_chosen |= swatch_rows(recent, "recent-swatch", columns);
     bool reset = swatches.reset_asked || recent.reset_asked;
     f.colour_chosen |= pick_color_button(context.drawing_colour, reset);
-    f.colour_chosen |=
-        reset_colors_dialog(reset, context.palette, context.recent, context.drawing_colour);
+    if (context.reset_question)
+        f.colour_chosen |=
+            reset_colors_dialog(reset, context.palette, context.recent, context.drawing_colour);
+    else
+        f.result.reset_asked = reset;
     separator();
     button_rows(f, "regions",
                 {item::CommandButton{Action::Region, ui::Icon::Region},

@@ -11,6 +11,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -52,6 +53,9 @@ struct ShelfContext {
     const input::keymap::Keymap& keymap;
     // The open record has a region or an excluded region.
     bool has_regions = false;
+    // Whether Reset Colours asks its question; without it the request is only reported (a
+    // shelf shown as an example, whose colours are its own).
+    bool reset_question = true;
 };
 
 // A rectangle in screen points.
@@ -66,6 +70,8 @@ struct ShelfResult {
     std::optional<StoneTransform> transform;
     // Run by the caller as if chosen from a menu.
     std::optional<input::actions::Action> command;
+    // Reset Colours was chosen on a shelf that asks no question.
+    bool reset_asked = false;
 };
 
 namespace item {
@@ -115,6 +121,10 @@ std::vector<ShelfItem> flip_items();
 // (a drawing's kind and a mark's kind too; the Label whatever the sequence), Region and
 // Exclude Region while their tool is in hand, nothing else.
 bool is_selected(const ShelfItem& item, const board::Tool& in_hand);
+
+// The name and the hover text a tool's button shows (for Region and Exclude Region, their
+// commands' label and description).
+std::pair<std::string, std::string> tool_texts(const board::Tool& tool);
 
 // A tool button pressed: the Count tool toggles with the tool held before it, every other
 // tool is simply put in hand.

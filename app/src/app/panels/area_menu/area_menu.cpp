@@ -21,6 +21,7 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
+#include "panels/area_menu/board_controls.h"
 #include "panels/area_menu/editors.h"
 #include "panels/candidates/panel.h"
 #include "panels/chart_strip/strip.h"
@@ -94,32 +95,11 @@ board::ViewOptions& pending_view(const areas::Area& area, area_bodies::AreaChang
     return *out.view;
 }
 
-// The layer switches of a board area: each changed one leaves the whole view with the change.
+// The layer switches of a board area: a change leaves the whole view with it.
 void layer_rows(const areas::Area& area, area_bodies::AreaChanges& out) {
-    struct Layer {
-        const char* message;
-        bool board::ViewOptions::*field;
-    };
-
-    static constexpr Layer LAYERS[] = {
-        {"menu-toggle-candidates", &board::ViewOptions::candidates},
-        {"menu-toggle-ownership", &board::ViewOptions::ownership},
-        {"menu-toggle-policy", &board::ViewOptions::policy},
-        {"menu-toggle-eval-dots", &board::ViewOptions::eval_dots},
-        {"menu-toggle-death-marks", &board::ViewOptions::death_marks},
-        {"menu-toggle-coordinates", &board::ViewOptions::coordinates},
-        {"menu-toggle-variation-letters", &board::ViewOptions::variation_letters},
-        {"board-menu-preview-playout", &board::ViewOptions::hover_pv},
-        {"board-menu-next-move", &board::ViewOptions::next_move},
-        {"board-menu-board-buttons", &board::ViewOptions::buttons},
-    };
-    const board::ViewOptions shown = out.view ? *out.view : area.view;
-    for (const Layer& layer : LAYERS) {
-        if (mb::menu_check_row(i18n::tr(layer.message), shown.*layer.field)) {
-            board::ViewOptions& view = pending_view(area, out);
-            view.*layer.field = !(shown.*layer.field);
-        }
-    }
+    board::ViewOptions view = out.view ? *out.view : area.view;
+    if (layer_items(view))
+        out.view = view;
 }
 
 void orientation_menu(const areas::Area& area,

@@ -5,7 +5,6 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "panels/engine_stats/rows.h"
-#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_stats {
 
@@ -13,8 +12,7 @@ void body(App& app, ImVec2 min, ImVec2 /*max*/) {
     (void)engine_status_ui::refresh_stats(app, std::chrono::steady_clock::now());
     const engine_status_ui::EngineStatsView view = engine_status_ui::board_stats_status(app);
     ImGui::SetCursorScreenPos(ImVec2(min.x + 8, min.y + 8));
-    draw_rows("engine_stats", area_rows(app.status_panels.engine.stats.history, view),
-              settings_sync::chrome_in_force().accent);
+    draw_area(app.status_panels.engine.stats.history, view);
 }
 
 }  // namespace moriv::app::panels::engine_stats
