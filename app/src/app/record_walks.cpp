@@ -86,24 +86,26 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
         ++findings_count_;
         Found next{key.revision, key.generation, line_end, filter, key.classes, key.settings, {},
                    {},           false};
-        next.line = g.path_to(line_end);
-        const std::vector<review::Finding> found = review::findings(rv, filter);
-        next.any = !found.empty();
+        // From the pass over the line that the chart, the summary and the Moves table share.
+        next.line = panels::line_pass(doc, line_end)->line;
+        const auto found = panels::line_findings(doc, line_end, filter);
+        next.any = !found->empty();
         std::vector<game::NodeKey> nodes;
-        nodes.reserve(found.size());
-        for (const review::Finding& f : found)
+        nodes.reserve(found->size());
+        for (const review::Finding& f : *found)
             nodes.push_back(f.node);
-        next.marked = panels::summary::places_on(next.line, nodes);
+        next.marked = panels::summary::places_on(*next.line, nodes);
         std::sort(next.marked.begin(), next.marked.end());
         found_ = std::move(next);
     }
     // The board's node has a place on the focus line, or no finding lies either way of it.
-    const auto on = std::find(found_->line.begin(), found_->line.end(), doc.current);
+    const std::vector<game::NodeKey>& line = *found_->line;
+    const auto on = std::find(line.begin(), line.end(), doc.current);
     walks_.has_findings = found_->any;
     walks_.has_next_finding = false;
     walks_.has_previous_finding = false;
-    if (on != found_->line.end() && !found_->marked.empty()) {
-        const auto p = static_cast<std::size_t>(on - found_->line.begin());
+    if (on != line.end() && !found_->marked.empty()) {
+        const auto p = static_cast<std::size_t>(on - line.begin());
         walks_.has_next_finding = found_->marked.back() > p;
         walks_.has_previous_finding = found_->marked.front() < p;
     }

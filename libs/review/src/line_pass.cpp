@@ -187,10 +187,9 @@ std::shared_ptr<const std::vector<Finding>> LineCache::findings(const game::Game
     ++lists_;
     if (e.found.size() >= LISTS_KEPT)
         e.found.erase(e.found.begin());
-    e.found.push_back(Found{
-        settings, filter,
-        std::make_shared<const std::vector<Finding>>(
-            review::findings(*e.pass, game, analyses, settings, filter))});
+    e.found.push_back(Found{settings, filter,
+                            std::make_shared<const std::vector<Finding>>(
+                                review::findings(*e.pass, game, analyses, settings, filter))});
     return e.found.back().list;
 }
 

@@ -25,11 +25,11 @@ protected:
             at = testing::play(game, at, variation.size() % 2 == 1 ? "B" : "W", m);
             variation.push_back(at);
         }
-        const double leads[] = {0.5, 0.3, 4.0, 1.0, -2.0, -14.0, -13.0,
-                                -13.5, -1.0, 0.0, 0.2, 6.0, 5.5};
+        const double leads[] = {0.5,   0.3,  4.0, 1.0, -2.0, -14.0, -13.0,
+                                -13.5, -1.0, 0.0, 0.2, 6.0,  5.5};
         for (std::size_t i = 0; i < main.size(); ++i)
-            analyses[main[i]] = with_root(0.5 + leads[i] / 40, leads[i],
-                                          100 + 7 * static_cast<std::uint32_t>(i));
+            analyses[main[i]] =
+                with_root(0.5 + leads[i] / 40, leads[i], 100 + 7 * static_cast<std::uint32_t>(i));
         analyses.erase(main[9]);
         const double side[] = {2.5, -6.0, -4.0};
         for (std::size_t i = 4; i < variation.size(); ++i)
@@ -58,13 +58,19 @@ void expect_same(const std::vector<Finding>& got, const std::vector<Finding>& wa
 
 TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     const FindingsFilter filters[] = {
-        {FindingsKind::Mistakes, 0, PLAYER_EITHER}, {FindingsKind::Mistakes, 0, 0},
-        {FindingsKind::Mistakes, 0, 1},             {FindingsKind::Highlights, 0, PLAYER_EITHER},
-        {FindingsKind::Highlights, 0, 1},           {FindingsKind::All, 0, PLAYER_EITHER},
-        {FindingsKind::All, 0, 0},                  {FindingsKind::Class, 0, PLAYER_EITHER},
-        {FindingsKind::Class, 2, 1},                {FindingsKind::Class, 5, PLAYER_EITHER},
+        {FindingsKind::Mistakes, 0, PLAYER_EITHER},
+        {FindingsKind::Mistakes, 0, 0},
+        {FindingsKind::Mistakes, 0, 1},
+        {FindingsKind::Highlights, 0, PLAYER_EITHER},
+        {FindingsKind::Highlights, 0, 1},
+        {FindingsKind::All, 0, PLAYER_EITHER},
+        {FindingsKind::All, 0, 0},
+        {FindingsKind::Class, 0, PLAYER_EITHER},
+        {FindingsKind::Class, 2, 1},
+        {FindingsKind::Class, 5, PLAYER_EITHER},
     };
     const FindingSettings settings[] = {{10, 3, 2.0, 5}, {1, 3, 2.0, 5}, {2, 1, 0.5, 0}};
+
     const struct {
         const char* name;
         std::vector<game::NodeKey> line;
@@ -73,6 +79,7 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
         {"main line, with its gap and its pass", game.path_to(main.back()), false},
         {"the variation", game.path_to(variation.back()), true},
     };
+
     for (const auto& l : lines) {
         SCOPED_TRACE(l.name);
         const LinePass pass = line_pass(
@@ -98,7 +105,8 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
                             findings_of_class(game, analyses, l.line, classes, k, player));
             for (const FindingSettings& s : settings) {
                 const ClassFindings got = class_findings(pass, s, player);
-                const ClassFindings want = class_findings(game, analyses, l.line, classes, s, player);
+                const ClassFindings want =
+                    class_findings(game, analyses, l.line, classes, s, player);
                 EXPECT_EQ(got.class_index, want.class_index);
                 EXPECT_EQ(got.threshold, want.threshold);
                 expect_same(got.findings, want.findings);
@@ -114,10 +122,9 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
         }
     }
     // The fixture meets what it is for: a pass with no loss, a gap, highlights and findings.
-    const LinePass whole =
-        line_pass(game, analyses,
-                  std::make_shared<const std::vector<game::NodeKey>>(game.path_to(main.back())),
-                  classes);
+    const LinePass whole = line_pass(
+        game, analyses,
+        std::make_shared<const std::vector<game::NodeKey>>(game.path_to(main.back())), classes);
     EXPECT_TRUE(whole.moves[7].measured);
     EXPECT_FALSE(whole.moves[9].measured);
     EXPECT_FALSE(whole.moves[10].measured);
@@ -163,7 +170,8 @@ TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved)
     const MistakeClasses three = classes::from_thresholds({5.0, 1.0, 0.0});
     const auto other = cache.pass(game, analyses, main.back(), 2, three);
     EXPECT_EQ(cache.passes(), 4u);
-    EXPECT_EQ(other->moves[5].class_index, classes::classify(three.thresholds, other->moves[5].loss));
+    EXPECT_EQ(other->moves[5].class_index,
+              classes::classify(three.thresholds, other->moves[5].loss));
 
     // A new move at the end of the line is a new line end.
     const game::NodeKey more = testing::play(game, main.back(), "B", "aa");

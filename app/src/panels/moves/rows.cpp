@@ -46,9 +46,15 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 game::NodeKey line_end,
                                 DescriptionCache& descriptions,
                                 std::uint64_t revision,
-                                Shapes shapes) {
+                                Shapes shapes,
+                                const review::LinePass* pass) {
     std::vector<MoveRow> rows;
-    const std::vector<game::NodeKey> path = game.path_to(line_end);
+    if (pass != nullptr &&
+        (pass->line->empty() || pass->line->back() != line_end || pass->classes != classes))
+        pass = nullptr;
+    const std::vector<game::NodeKey> own =
+        pass != nullptr ? std::vector<game::NodeKey>{} : game.path_to(line_end);
+    const std::vector<game::NodeKey>& path = pass != nullptr ? *pass->line : own;
     rows.reserve(path.size());
     NamedWords words;
     bool off_main = false;
@@ -66,7 +72,11 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.white = move->color == game::Color::White;
         row.move = move_text(move->vertex, game.height());
         row.in_variation = off_main;
-        if (auto loss = review::move_loss(game, analyses, node)) {
+        const std::optional<double> loss =
+            pass != nullptr
+                ? (pass->moves[i].measured ? std::optional(pass->moves[i].loss) : std::nullopt)
+                : review::move_loss(game, analyses, node);
+        if (loss) {
             row.change = i18n::format_signed_score(-*loss);
             row.class_index = static_cast<std::uint8_t>(
                 std::min<std::uint64_t>(review::classes::classify(classes.thresholds, *loss),
@@ -143,7 +153,8 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
                                                             game::NodeKey line_end,
                                                             DescriptionCache& descriptions,
                                                             std::uint64_t revision,
-                                                            std::uint64_t description_revision) {
+                                                            std::uint64_t description_revision,
+                                                            const review::LinePass* pass) {
     // The rows hold texts: points in the coordinates' style, figures and shape names in the
     // language, which may have changed since they were written.
     const std::uint64_t texts = i18n::catalogue_generation();
@@ -151,8 +162,9 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
         texts_ == texts)
         return rows_;
     texts_ = texts;
-    rows_ = std::make_shared<const std::vector<MoveRow>>(build_rows(
-        game, analyses, classes, line_end, descriptions, description_revision, Shapes::Later));
+    rows_ = std::make_shared<const std::vector<MoveRow>>(
+        build_rows(game, analyses, classes, line_end, descriptions, description_revision,
+                   Shapes::Later, pass));
     shapes_.clear();
     line_end_ = line_end;
     revision_ = revision;
@@ -169,12 +181,19 @@ const std::set<game::NodeKey>* FindingsCache::nodes(const game::Game& game,
                                                     const review::FindingSettings& settings,
                                                     const review::FindingsFilter& filter,
                                                     game::NodeKey line_end,
-                                                    std::uint64_t revision) {
+                                                    std::uint64_t revision,
+                                                    const std::vector<review::Finding>* found) {
     if (!review::filter_narrows(filter))
         return nullptr;
     if (filter_ != filter || line_end_ != line_end || revision_ != revision ||
         classes_ != classes || settings_ != settings) {
-        nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        if (found != nullptr && filter.kind != review::FindingsKind::All) {
+            nodes_.emplace();
+            for (const review::Finding& f : *found)
+                nodes_->insert(f.node);
+        } else {
+            nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        }
         filter_ = filter;
         line_end_ = line_end;
         revision_ = revision;

@@ -88,6 +88,7 @@ public:
 
     // How many passes and findings lists were made (tests).
     std::size_t passes() const { return passes_; }
+
     std::size_t lists() const { return lists_; }
 
 private:
@@ -96,12 +97,14 @@ private:
         FindingsFilter filter;
         std::shared_ptr<const std::vector<Finding>> list;
     };
+
     struct Entry {
         game::NodeKey end;
         std::uint64_t revision = 0;
         std::shared_ptr<const LinePass> pass;
         std::vector<Found> found;
     };
+
     Entry& entry(const game::Game& game,
                  const Analyses& analyses,
                  game::NodeKey line_end,
