@@ -5,7 +5,6 @@
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 
-#include "app/input/perform.h"
 #include "app/open_document.h"
 #include "app/panels/record_panels.h"
 #include "panels/summary/walk.h"
@@ -17,8 +16,6 @@ namespace {
 void walk_tree(Walks& out, const OpenDocument& doc) {
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
-    out.has_previous_branch = input::actions::branch_step(g, at, false).has_value();
-    out.has_next_branch = input::actions::branch_step(g, at, true).has_value();
     std::optional<game::NodeKey> next =
         doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
     if (!next)
@@ -31,14 +28,24 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
             break;
         }
     }
+    // One walk up from the board's node answers what lies before it: a variation beside it or
+    // an ancestor (where the branch steps go), a fork or a comment above it. A long line
+    // without any was walked once for each.
+    out.has_previous_branch = false;
+    out.has_next_branch = false;
     out.has_previous_fork = false;
     out.has_previous_comment = false;
-    for (auto n = g.parent(at); n && !(out.has_previous_fork && out.has_previous_comment);
+    for (std::optional<game::NodeKey> n = at;
+         n && !(out.has_previous_branch && out.has_next_branch && out.has_previous_fork &&
+                out.has_previous_comment);
          n = g.parent(*n)) {
-        if (g.entry(*n).children().size() > 1)
-            out.has_previous_fork = true;
-        if (game::comment_of(g.entry(*n)))
-            out.has_previous_comment = true;
+        out.has_previous_branch = out.has_previous_branch || g.previous_sibling(*n).has_value();
+        out.has_next_branch = out.has_next_branch || g.next_sibling(*n).has_value();
+        if (*n == at)
+            continue;
+        const game::Node& entry = g.entry(*n);
+        out.has_previous_fork = out.has_previous_fork || entry.children().size() > 1;
+        out.has_previous_comment = out.has_previous_comment || game::comment_of(entry).has_value();
     }
     out.has_next_comment = false;
     for (auto n = g.first_child(at); n; n = g.first_child(*n)) {
