@@ -29,23 +29,24 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
         }
     }
     // One walk up from the board's node answers what lies before it: a variation beside it or
-    // an ancestor (where the branch steps go), a fork or a comment above it. A long line
-    // without any was walked once for each.
+    // an ancestor (where the branch steps go), a fork or a comment above it. Each step reads
+    // the parent's children once: a long line without any was walked once for each question.
     out.has_previous_branch = false;
     out.has_next_branch = false;
     out.has_previous_fork = false;
     out.has_previous_comment = false;
-    for (std::optional<game::NodeKey> n = at;
-         n && !(out.has_previous_branch && out.has_next_branch && out.has_previous_fork &&
-                out.has_previous_comment);
-         n = g.parent(*n)) {
-        out.has_previous_branch = out.has_previous_branch || g.previous_sibling(*n).has_value();
-        out.has_next_branch = out.has_next_branch || g.next_sibling(*n).has_value();
-        if (*n == at)
-            continue;
-        const game::Node& entry = g.entry(*n);
-        out.has_previous_fork = out.has_previous_fork || entry.children().size() > 1;
-        out.has_previous_comment = out.has_previous_comment || game::comment_of(entry).has_value();
+    for (game::NodeKey n = at; !(out.has_previous_branch && out.has_next_branch &&
+                                 out.has_previous_fork && out.has_previous_comment);) {
+        const std::optional<game::NodeKey> parent = g.parent(n);
+        if (!parent)
+            break;
+        const game::Node& above = g.entry(*parent);
+        const auto children = above.children();
+        out.has_previous_branch = out.has_previous_branch || children.front() != n;
+        out.has_next_branch = out.has_next_branch || children.back() != n;
+        out.has_previous_fork = out.has_previous_fork || children.size() > 1;
+        out.has_previous_comment = out.has_previous_comment || game::comment_of(above).has_value();
+        n = *parent;
     }
     out.has_next_comment = false;
     for (auto n = g.first_child(at); n; n = g.first_child(*n)) {

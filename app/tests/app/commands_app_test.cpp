@@ -358,6 +358,20 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
         SCOPED_TRACE(step);
         const record_walks::Walks kept = app->record_walks.walks(doc, filter);
         EXPECT_EQ(kept, record_walks::walk(doc, filter));
+        // What lies before the node, asked of the tree one question at a time.
+        const game::Game& tree = doc.game();
+        EXPECT_EQ(kept.has_previous_branch,
+                  input::actions::branch_step(tree, doc.current, false).has_value());
+        EXPECT_EQ(kept.has_next_branch,
+                  input::actions::branch_step(tree, doc.current, true).has_value());
+        bool fork = false;
+        bool comment = false;
+        for (auto n = tree.parent(doc.current); n; n = tree.parent(*n)) {
+            fork = fork || tree.entry(*n).children().size() > 1;
+            comment = comment || game::comment_of(tree.entry(*n)).has_value();
+        }
+        EXPECT_EQ(kept.has_previous_fork, fork);
+        EXPECT_EQ(kept.has_previous_comment, comment);
         const std::size_t walked = app->record_walks.walk_count();
         EXPECT_EQ(app->record_walks.walks(doc, filter), kept);
         EXPECT_EQ(app->record_walks.walk_count(), walked) << "walked again with nothing changed";
