@@ -57,6 +57,11 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     }
     if (!loaded)
         return document::load_failure_of(loaded.error());
+    // The board the record opens on (its main line's end) is built here on the blocking pool,
+    // where the game is not yet shared, and travels with it: the first frame after a long game
+    // arrives would otherwise replay every move before it could draw.
+    const game::Game& g = loaded->game;
+    (void)g.position(g.line_end(g.root()));
     return std::move(*loaded);
 }
 

@@ -18,6 +18,7 @@
 #include "moriv/game/history.h"
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
+#include "moriv/review/line_pass.h"
 
 #include "board/layers.h"
 #include "document.h"
@@ -73,6 +74,9 @@ public:
     std::set<game::NodeKey> unreadable_analysis;
     // "--move": where the record named at launch opens, until it has opened.
     std::optional<std::uint32_t> open_at_move;
+    // The one pass over a line's losses and findings that the chart, the summary, the menus and
+    // the Moves table share (panels::line_pass); kept by the line's end and pass_revision.
+    mutable review::LineCache lines;
 };
 
 // Whether the open game has edits that no file holds.

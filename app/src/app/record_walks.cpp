@@ -5,7 +5,6 @@
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 
-#include "app/input/perform.h"
 #include "app/open_document.h"
 #include "app/panels/record_panels.h"
 #include "panels/summary/walk.h"
@@ -17,8 +16,6 @@ namespace {
 void walk_tree(Walks& out, const OpenDocument& doc) {
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
-    out.has_previous_branch = input::actions::branch_step(g, at, false).has_value();
-    out.has_next_branch = input::actions::branch_step(g, at, true).has_value();
     std::optional<game::NodeKey> next =
         doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
     if (!next)
@@ -31,14 +28,25 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
             break;
         }
     }
+    // One walk up from the board's node answers what lies before it: a variation beside it or
+    // an ancestor (where the branch steps go), a fork or a comment above it. Each step reads
+    // the parent's children once: a long line without any was walked once for each question.
+    out.has_previous_branch = false;
+    out.has_next_branch = false;
     out.has_previous_fork = false;
     out.has_previous_comment = false;
-    for (auto n = g.parent(at); n && !(out.has_previous_fork && out.has_previous_comment);
-         n = g.parent(*n)) {
-        if (g.entry(*n).children().size() > 1)
-            out.has_previous_fork = true;
-        if (game::comment_of(g.entry(*n)))
-            out.has_previous_comment = true;
+    for (game::NodeKey n = at; !(out.has_previous_branch && out.has_next_branch &&
+                                 out.has_previous_fork && out.has_previous_comment);) {
+        const std::optional<game::NodeKey> parent = g.parent(n);
+        if (!parent)
+            break;
+        const game::Node& above = g.entry(*parent);
+        const auto children = above.children();
+        out.has_previous_branch = out.has_previous_branch || children.front() != n;
+        out.has_next_branch = out.has_next_branch || children.back() != n;
+        out.has_previous_fork = out.has_previous_fork || children.size() > 1;
+        out.has_previous_comment = out.has_previous_comment || game::comment_of(above).has_value();
+        n = *parent;
     }
     out.has_next_comment = false;
     for (auto n = g.first_child(at); n; n = g.first_child(*n)) {
@@ -86,24 +94,26 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
         ++findings_count_;
         Found next{key.revision, key.generation, line_end, filter, key.classes, key.settings, {},
                    {},           false};
-        next.line = g.path_to(line_end);
-        const std::vector<review::Finding> found = review::findings(rv, filter);
-        next.any = !found.empty();
+        // From the pass over the line that the chart, the summary and the Moves table share.
+        next.line = panels::line_pass(doc, line_end)->line;
+        const auto found = panels::line_findings(doc, line_end, filter);
+        next.any = !found->empty();
         std::vector<game::NodeKey> nodes;
-        nodes.reserve(found.size());
-        for (const review::Finding& f : found)
+        nodes.reserve(found->size());
+        for (const review::Finding& f : *found)
             nodes.push_back(f.node);
-        next.marked = panels::summary::places_on(next.line, nodes);
+        next.marked = panels::summary::places_on(*next.line, nodes);
         std::sort(next.marked.begin(), next.marked.end());
         found_ = std::move(next);
     }
     // The board's node has a place on the focus line, or no finding lies either way of it.
-    const auto on = std::find(found_->line.begin(), found_->line.end(), doc.current);
+    const std::vector<game::NodeKey>& line = *found_->line;
+    const auto on = std::find(line.begin(), line.end(), doc.current);
     walks_.has_findings = found_->any;
     walks_.has_next_finding = false;
     walks_.has_previous_finding = false;
-    if (on != found_->line.end() && !found_->marked.empty()) {
-        const auto p = static_cast<std::size_t>(on - found_->line.begin());
+    if (on != line.end() && !found_->marked.empty()) {
+        const auto p = static_cast<std::size_t>(on - line.begin());
         walks_.has_next_finding = found_->marked.back() > p;
         walks_.has_previous_finding = found_->marked.front() < p;
     }

@@ -9,6 +9,7 @@
 // Thread contract: UI thread only.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -74,7 +75,7 @@ private:
         review::FindingsFilter filter;
         review::MistakeClasses classes;
         review::FindingSettings settings;
-        std::vector<game::NodeKey> line;
+        std::shared_ptr<const std::vector<game::NodeKey>> line;
         std::vector<std::size_t> marked;
         bool any = false;
     };

@@ -358,6 +358,20 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
         SCOPED_TRACE(step);
         const record_walks::Walks kept = app->record_walks.walks(doc, filter);
         EXPECT_EQ(kept, record_walks::walk(doc, filter));
+        // What lies before the node, asked of the tree one question at a time.
+        const game::Game& tree = doc.game();
+        EXPECT_EQ(kept.has_previous_branch,
+                  input::actions::branch_step(tree, doc.current, false).has_value());
+        EXPECT_EQ(kept.has_next_branch,
+                  input::actions::branch_step(tree, doc.current, true).has_value());
+        bool fork = false;
+        bool comment = false;
+        for (auto n = tree.parent(doc.current); n; n = tree.parent(*n)) {
+            fork = fork || tree.entry(*n).children().size() > 1;
+            comment = comment || game::comment_of(tree.entry(*n)).has_value();
+        }
+        EXPECT_EQ(kept.has_previous_fork, fork);
+        EXPECT_EQ(kept.has_previous_comment, comment);
         const std::size_t walked = app->record_walks.walk_count();
         EXPECT_EQ(app->record_walks.walks(doc, filter), kept);
         EXPECT_EQ(app->record_walks.walk_count(), walked) << "walked again with nothing changed";
@@ -431,6 +445,46 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
     doc.line_node = *played;
     agree("following the variation");
     EXPECT_GT(app->record_walks.findings_count(), 5u);
+}
+
+// The chart, the summary, the move controls, the menus and the Moves table of the Advanced
+// layout measure the board's line in one pass between them, made again once when an analysis
+// arrives and not at all while nothing changes.
+TEST_F(Commands, TheAdvancedLayoutMeasuresTheLineOncePerAnalysis) {
+    auto app = make_app();
+    ASSERT_TRUE(app);
+    experience::apply_standard_layout(*app, settings::Experience::Advanced);
+    OpenDocument& doc = app->doc;
+    const game::Game& g = doc.game();
+    const std::vector<game::NodeKey> line = g.path_to(g.line_end(g.root()));
+    review::Review& rv = doc.review();
+    const auto analyse = [&](double heavy) {
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+            a.root = review::RootInfo{};
+            a.root->score_lead = i == 4 ? heavy : 0.5;
+            a.root->winrate = 0.5;
+            a.root->visits = 400;
+            a.complete = true;
+        }
+        ++doc.change_counter;
+    };
+    analyse(14.0);
+    engine::go_to_node(*app, line.back());
+    frames(*app, 2);
+    ASSERT_TRUE(app->chart.series);
+    const std::size_t passes = doc.lines.passes();
+    EXPECT_GE(passes, 1u);
+    frames(*app, 3);
+    EXPECT_EQ(doc.lines.passes(), passes) << "measured again with nothing changed";
+    analyse(20.0);
+    frames(*app, 2);
+    EXPECT_EQ(doc.lines.passes(), passes + 1);
+    // What they show is what the line's own walk finds.
+    EXPECT_EQ(app->chart.series->losses[4],
+              static_cast<float>(*review::move_loss(g, rv.analyses, line[4])));
+    EXPECT_EQ(app->record_walks.walks(doc, app->record_panels.findings_filter),
+              record_walks::walk(doc, app->record_panels.findings_filter));
 }
 
 // The Players areas keep what they show until the node or the record changes: after a clock

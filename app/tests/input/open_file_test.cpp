@@ -150,5 +150,21 @@ TEST_F(OpenFile, AStoredThumbnailSizeOutOfRangeIsBroughtBackAndSortsAreTheKinds)
     }
 }
 
+// The loader builds the board the record opens on, and it reaches the open game with it: the
+// last move here is played on a stone, which only building its position marks as forced.
+TEST_F(OpenFile, TheLoaderBuildsTheBoardTheRecordOpensOn) {
+    const fs::path record = dir_ / "games" / "forced.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[cc])";
+    auto loaded = files::load_job(record);
+    ASSERT_TRUE(std::holds_alternative<document::LoadedRecord>(loaded));
+    const game::Game& read = std::get<document::LoadedRecord>(loaded).game;
+    const game::NodeKey end = read.line_end(read.root());
+    EXPECT_TRUE(read.is_forced(end));
+    EXPECT_FALSE(game::Game(read).is_forced(end)) << "a game's copy starts without its boards";
+    files::open_loaded(*app_, std::move(std::get<document::LoadedRecord>(loaded)), record);
+    EXPECT_EQ(app_->doc.current, end);
+    EXPECT_TRUE(app_->doc.game().is_forced(end));
+}
+
 }  // namespace
 }  // namespace moriv::app::input

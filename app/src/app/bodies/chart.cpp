@@ -65,11 +65,15 @@ const ChartSeries& refresh_series(App& app) {
         key.options == st.key.options && key.change_counter == st.key.change_counter &&
         key.document_id == st.key.document_id)
         return *st.series;
-    key.line = app.doc.game().path_to(end);
+    // The line's losses and findings come from the pass the other panels share; its classes
+    // and findings settings are the review's, as the options'.
+    const auto pass = line_pass(app.doc, end);
+    key.line = *pass->line;
     st.line_end = end;
     st.line_revision = revision;
     if (!st.series || !(key == st.key)) {
-        st.series = series::collect(app.doc.game(), rv.analyses, key.line, key.options);
+        const auto found = line_findings(app.doc, end, key.options.filter);
+        st.series = series::collect(app.doc.game(), rv.analyses, *pass, *found, key.options);
         st.key = std::move(key);
         ++st.revision;
     }

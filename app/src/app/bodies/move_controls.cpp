@@ -19,7 +19,8 @@ MoveControlsRequests body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     RecordPanelsState& state = app.record_panels;
     const review::FindingsFilter before = state.findings_filter;
     const summary::FindingsWalk walk = summary::findings_walk(
-        doc.review(), before, doc.current, state.found, document_revision(doc), doc.change_counter);
+        doc.review(), before, doc.current, state.found, document_revision(doc), doc.change_counter,
+        summary::SharedLine{&doc.lines, pass_revision(doc)});
     MoveControlsState row;
     row.on_finding = walk.state.at.has_value();
     row.position = walk.state.at.value_or(0);

@@ -120,13 +120,19 @@ MovesResponse body(
     const review::Review& rv = doc.review();
     const game::Game& game = doc.game();
     const game::NodeKey line_end = game.line_end(doc.current);
-    const auto rows =
-        records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
-                                records.descriptions, rows_revision(doc), document_revision(doc));
+    // The line and its losses and findings from the pass the chart and the summary share.
+    const auto pass = line_pass(doc, line_end);
+    const auto rows = records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
+                                              records.descriptions, rows_revision(doc),
+                                              document_revision(doc), pass.get());
     // The App's findings filter marks its moves (none while it does not narrow).
-    const std::set<game::NodeKey>* findings = records.moves_findings.nodes(
-        game, rv.analyses, rv.config.classes, rv.config.findings, app.record_panels.findings_filter,
-        line_end, rows_revision(doc));
+    const review::FindingsFilter& filter = app.record_panels.findings_filter;
+    const auto found = review::filter_narrows(filter) && filter.kind != review::FindingsKind::All
+                           ? line_findings(doc, line_end, filter)
+                           : nullptr;
+    const std::set<game::NodeKey>* findings =
+        records.moves_findings.nodes(game, rv.analyses, rv.config.classes, rv.config.findings,
+                                     filter, line_end, rows_revision(doc), found.get());
 
     const bool marked = findings != nullptr;
     auto& kept = records.moves_place;

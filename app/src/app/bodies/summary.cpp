@@ -27,7 +27,8 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const review::FindingsFilter before = state.findings_filter;
     const std::uint64_t revision = document_revision(doc);
     const FindingsWalk walk =
-        findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter);
+        findings_walk(rv, before, doc.current, state.found, revision, doc.change_counter,
+                      SharedLine{&doc.lines, pass_revision(doc)});
     // Every move of the main line the review judged counts, whichever line is viewed. Built
     // again only when the game, its analysis or the classes changed.
     if (!state.summary_report)

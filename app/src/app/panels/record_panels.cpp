@@ -41,4 +41,20 @@ std::uint64_t rows_revision(const OpenDocument& doc) {
     return mix(document_revision(doc), doc.change_counter);
 }
 
+std::uint64_t pass_revision(const OpenDocument& doc) {
+    return mix(rows_revision(doc), doc.review_generation);
+}
+
+std::shared_ptr<const review::LinePass> line_pass(const OpenDocument& doc, game::NodeKey line_end) {
+    const review::Review& rv = doc.review();
+    return doc.lines.pass(rv.game, rv.analyses, line_end, pass_revision(doc), rv.config.classes);
+}
+
+std::shared_ptr<const std::vector<review::Finding>> line_findings(
+    const OpenDocument& doc, game::NodeKey line_end, const review::FindingsFilter& filter) {
+    const review::Review& rv = doc.review();
+    return doc.lines.findings(rv.game, rv.analyses, line_end, pass_revision(doc), rv.config.classes,
+                              rv.config.findings, filter);
+}
+
 }  // namespace moriv::app::panels

@@ -7,6 +7,7 @@
 //
 // Thread contract: UI thread only.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "moriv/game/game.h"
 #include "moriv/game/point.h"
+#include "moriv/review/line_pass.h"
 
 #include "area_options.h"
 #include "board_style.h"
@@ -81,5 +83,17 @@ std::uint64_t document_revision(const OpenDocument& doc);
 
 // The revision the Moves rows are built for: the document's and the analyses' together.
 std::uint64_t rows_revision(const OpenDocument& doc);
+
+// The revision the shared pass over a line is kept by: rows_revision and the review's
+// generation, so that a newly installed review starts again even where its numbers match.
+std::uint64_t pass_revision(const OpenDocument& doc);
+
+// The document's shared pass over the line from the root to `line_end`, under the review's
+// classes, made once per line and pass_revision.
+std::shared_ptr<const review::LinePass> line_pass(const OpenDocument& doc, game::NodeKey line_end);
+
+// The findings list of that line for the filter (as review::findings for a focus on it).
+std::shared_ptr<const std::vector<review::Finding>> line_findings(
+    const OpenDocument& doc, game::NodeKey line_end, const review::FindingsFilter& filter);
 
 }  // namespace moriv::app::panels

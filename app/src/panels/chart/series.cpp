@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
@@ -98,9 +99,24 @@ ChartSeries collect(const game::Game& game,
                     const review::Analyses& analyses,
                     std::span<const game::NodeKey> line,
                     const ChartOptions& options) {
+    const review::LinePass pass = review::line_pass(
+        game, analyses,
+        std::make_shared<const std::vector<game::NodeKey>>(line.begin(), line.end()),
+        options.classes);
+    const std::vector<review::Finding> found =
+        review::findings(pass, game, analyses, options.findings_settings, options.filter);
+    return collect(game, analyses, pass, found, options);
+}
+
+ChartSeries collect(const game::Game& game,
+                    const review::Analyses& analyses,
+                    const review::LinePass& pass,
+                    std::span<const review::Finding> found,
+                    const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = *pass.line;
     const std::size_t n = line.size();
     ChartSeries s;
-    s.nodes.assign(line.begin(), line.end());
+    s.nodes = line;
     s.score.resize(n);
     s.winrate.resize(n);
     s.classes.resize(n);
@@ -120,9 +136,10 @@ ChartSeries collect(const game::Game& game,
             if (root->score_stdev)
                 s.score_stdev[i] = static_cast<float>(*root->score_stdev);
         }
-        if (const auto loss = review::move_loss(game, analyses, key)) {
-            s.classes[i] = class_of_loss(options.classes.thresholds, *loss);
-            s.losses[i] = static_cast<float>(*loss);
+        const review::LineMove& m = pass.moves[i];
+        if (m.measured) {
+            s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
+            s.losses[i] = static_cast<float>(m.loss);
         }
         if (const auto mv = game.node_move(key)) {
             s.colors[i] = static_cast<std::uint8_t>(mv->color);
@@ -136,37 +153,18 @@ ChartSeries collect(const game::Game& game,
             s.black_area[i] = s.areas[i]->black;
     }
 
+    // The findings are few beside a long line: their nodes are indexed, not the line's.
     std::unordered_map<game::NodeKey, std::size_t> index;
-    index.reserve(n);
-    for (std::size_t i = 0; i < n; ++i)
-        index.emplace(line[i], i);  // a repeated key keeps its first index
-    const review::FindingsFilter& f = options.filter;
-    const auto mark_all = [&](const std::vector<review::Finding>& found) {
-        for (const review::Finding& finding : found)
-            mark_finding(s, game, index, finding, options);
-    };
-    switch (f.kind) {
-        case review::FindingsKind::Mistakes:
-            mark_all(review::class_findings(game, analyses, line, options.classes,
-                                            options.findings_settings, f.player)
-                         .findings);
-            break;
-        case review::FindingsKind::Highlights:
-            mark_all(review::highlights(game, analyses, line, options.classes,
-                                        options.findings_settings, f.player));
-            break;
-        case review::FindingsKind::All:
-            mark_all(review::class_findings(game, analyses, line, options.classes,
-                                            options.findings_settings, f.player)
-                         .findings);
-            mark_all(review::highlights(game, analyses, line, options.classes,
-                                        options.findings_settings, f.player));
-            break;
-        case review::FindingsKind::Class:
-            mark_all(review::findings_of_class(game, analyses, line, options.classes, f.class_index,
-                                               f.player));
-            break;
+    index.reserve(found.size());
+    for (const review::Finding& finding : found)
+        index.emplace(finding.node, n);
+    for (const std::size_t i : pass.measured) {
+        if (auto it = index.find(line[i]); it != index.end() && it->second == n)
+            it->second = i;  // a repeated key keeps its first index
     }
+    std::erase_if(index, [n](const auto& entry) { return entry.second == n; });
+    for (const review::Finding& finding : found)
+        mark_finding(s, game, index, finding, options);
 
     std::vector<std::optional<double>> wide(n);
     for (std::size_t i = 0; i < n; ++i) {

@@ -16,6 +16,7 @@
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
 #include "moriv/review/findings.h"
+#include "moriv/review/line_pass.h"
 
 namespace moriv::app::panels::chart {
 
@@ -103,6 +104,15 @@ std::string vertex_text(const game::Vertex& vertex, std::uint8_t height);
 ChartSeries collect(const game::Game& game,
                     const review::Analyses& analyses,
                     std::span<const game::NodeKey> line,
+                    const ChartOptions& options);
+
+// The same series from a pass over the line made under the options' classes, and the findings
+// list of the options' filter on it, which other panels share: the moves' losses and the
+// findings are not measured again.
+ChartSeries collect(const game::Game& game,
+                    const review::Analyses& analyses,
+                    const review::LinePass& pass,
+                    std::span<const review::Finding> found,
                     const ChartOptions& options);
 
 // Per node: whether its parent is the guess node.

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "moriv/review/findings.h"
 
@@ -24,6 +27,67 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
         return move_info::vertex_name(*p, height);
     return i18n::tr("units-pass");
 }
+
+// The rows' texts of one build, each made once per text: a long line repeats a few hundred
+// points and a few thousand figures, and a text in the language costs far more than finding
+// it again. A figure is kept by its plain digits at the one decimal shown, which alone decide
+// its text.
+class RowTexts {
+public:
+    explicit RowTexts(const game::Game& game)
+        : height_(game.height()),
+          width_(game.width()),
+          points_(static_cast<std::size_t>(game.width()) * game.height()) {}
+
+    const std::string& move(const game::Vertex& v) {
+        const auto p = v.point();
+        std::optional<std::string>& kept =
+            !p ? pass_
+               : (p->x < width_ && p->y < height_
+                      ? points_[static_cast<std::size_t>(p->y) * width_ + p->x]
+                      : off_board_);
+        if (!kept || &kept == &off_board_)
+            kept = move_text(v, height_);
+        return *kept;
+    }
+
+    // The change of the mover's score: `format_signed_score`'s text, whose sign and digits
+    // follow the value's plain digits (zero below 0.05 either way).
+    std::string change(double value) {
+        if (!std::isfinite(value))
+            return i18n::format_signed_score(value);
+        return kept(changes_, std::fabs(value) < 0.05 ? 0.0 : value,
+                    [&]() { return i18n::format_signed_score(value); });
+    }
+
+    std::string share(double percent) {
+        if (!std::isfinite(percent))
+            return i18n::format_percent(percent, 1);
+        return kept(shares_, percent, [&]() { return i18n::format_percent(percent, 1); });
+    }
+
+private:
+    using Kept = std::unordered_map<std::string, std::string>;
+
+    template <typename Make>
+    static std::string kept(Kept& texts, double value, Make make) {
+        char digits[400];
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
+        const std::string key(digits, end);
+        if (const auto at = texts.find(key); at != texts.end())
+            return at->second;
+        return texts.emplace(key, make()).first->second;
+    }
+
+    std::uint8_t height_;
+    std::uint8_t width_;
+    std::vector<std::optional<std::string>> points_;
+    std::optional<std::string> pass_;
+    std::optional<std::string> off_board_;  // named again each time: never met in a record
+    Kept changes_;
+    Kept shares_;
+};
 
 // The shared words of each shape name met while the rows are built, looked up once a name.
 using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
@@ -46,11 +110,18 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 game::NodeKey line_end,
                                 DescriptionCache& descriptions,
                                 std::uint64_t revision,
-                                Shapes shapes) {
+                                Shapes shapes,
+                                const review::LinePass* pass) {
     std::vector<MoveRow> rows;
-    const std::vector<game::NodeKey> path = game.path_to(line_end);
+    if (pass != nullptr &&
+        (pass->line->empty() || pass->line->back() != line_end || pass->classes != classes))
+        pass = nullptr;
+    const std::vector<game::NodeKey> own =
+        pass != nullptr ? std::vector<game::NodeKey>{} : game.path_to(line_end);
+    const std::vector<game::NodeKey>& path = pass != nullptr ? *pass->line : own;
     rows.reserve(path.size());
     NamedWords words;
+    RowTexts texts(game);
     bool off_main = false;
     for (std::size_t i = 1; i < path.size(); ++i) {
         const game::NodeKey node = path[i];
@@ -64,10 +135,14 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         row.node = node;
         row.number = game.entry(node).move_number();
         row.white = move->color == game::Color::White;
-        row.move = move_text(move->vertex, game.height());
+        row.move = texts.move(move->vertex);
         row.in_variation = off_main;
-        if (auto loss = review::move_loss(game, analyses, node)) {
-            row.change = i18n::format_signed_score(-*loss);
+        const std::optional<double> loss =
+            pass != nullptr
+                ? (pass->moves[i].measured ? std::optional(pass->moves[i].loss) : std::nullopt)
+                : review::move_loss(game, analyses, node);
+        if (loss) {
+            row.change = texts.change(-*loss);
             row.class_index = static_cast<std::uint8_t>(
                 std::min<std::uint64_t>(review::classes::classify(classes.thresholds, *loss),
                                         std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
@@ -78,11 +153,11 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                 total += candidate.visits;
             const review::Candidate* played = review::candidate_for_move(*before, move->vertex);
             if (played != nullptr && total > 0)
-                row.visits = i18n::format_percent(
-                    static_cast<double>(played->visits) * 100.0 / static_cast<double>(total), 1);
+                row.visits = texts.share(static_cast<double>(played->visits) * 100.0 /
+                                         static_cast<double>(total));
             const review::Candidate* best = review::best_candidate(*before);
             if (best != nullptr && !(best->mv == move->vertex)) {
-                row.best = move_text(best->mv, game.height());
+                row.best = texts.move(best->mv);
                 row.best_point = best->mv.point();
                 if (shapes == Shapes::Named)
                     row.best_shape = label_of(
@@ -143,7 +218,8 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
                                                             game::NodeKey line_end,
                                                             DescriptionCache& descriptions,
                                                             std::uint64_t revision,
-                                                            std::uint64_t description_revision) {
+                                                            std::uint64_t description_revision,
+                                                            const review::LinePass* pass) {
     // The rows hold texts: points in the coordinates' style, figures and shape names in the
     // language, which may have changed since they were written.
     const std::uint64_t texts = i18n::catalogue_generation();
@@ -151,8 +227,9 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
         texts_ == texts)
         return rows_;
     texts_ = texts;
-    rows_ = std::make_shared<const std::vector<MoveRow>>(build_rows(
-        game, analyses, classes, line_end, descriptions, description_revision, Shapes::Later));
+    rows_ = std::make_shared<const std::vector<MoveRow>>(
+        build_rows(game, analyses, classes, line_end, descriptions, description_revision,
+                   Shapes::Later, pass));
     shapes_.clear();
     line_end_ = line_end;
     revision_ = revision;
@@ -169,12 +246,19 @@ const std::set<game::NodeKey>* FindingsCache::nodes(const game::Game& game,
                                                     const review::FindingSettings& settings,
                                                     const review::FindingsFilter& filter,
                                                     game::NodeKey line_end,
-                                                    std::uint64_t revision) {
+                                                    std::uint64_t revision,
+                                                    const std::vector<review::Finding>* found) {
     if (!review::filter_narrows(filter))
         return nullptr;
     if (filter_ != filter || line_end_ != line_end || revision_ != revision ||
         classes_ != classes || settings_ != settings) {
-        nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        if (found != nullptr && filter.kind != review::FindingsKind::All) {
+            nodes_.emplace();
+            for (const review::Finding& f : *found)
+                nodes_->insert(f.node);
+        } else {
+            nodes_ = review::filter_nodes(game, analyses, line_end, classes, settings, filter);
+        }
         filter_ = filter;
         line_end_ = line_end;
         revision_ = revision;

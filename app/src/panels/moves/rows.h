@@ -15,6 +15,7 @@
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/line_pass.h"
 
 #include "panels/moves/descriptions.h"
 #include "panels/moves/table.h"
@@ -27,14 +28,16 @@ enum class Shapes : std::uint8_t { Named, Later };
 
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
 // off the main line marks its row and every later one as in a variation. The shapes come from
-// the description cache, asked with the document's revision.
+// the description cache, asked with the document's revision. A pass over the same line under
+// the same classes, when given, gives the line and the moves' losses.
 std::vector<MoveRow> build_rows(const game::Game& game,
                                 const review::Analyses& analyses,
                                 const review::MistakeClasses& classes,
                                 game::NodeKey line_end,
                                 DescriptionCache& descriptions,
                                 std::uint64_t revision,
-                                Shapes shapes = Shapes::Named);
+                                Shapes shapes = Shapes::Named,
+                                const review::LinePass* pass = nullptr);
 
 // A row's shape names, as `build_rows` names them.
 RowShapes describe_row(const game::Game& game,
@@ -53,7 +56,8 @@ public:
                                                      game::NodeKey line_end,
                                                      DescriptionCache& descriptions,
                                                      std::uint64_t revision,
-                                                     std::uint64_t description_revision);
+                                                     std::uint64_t description_revision,
+                                                     const review::LinePass* pass = nullptr);
 
     std::size_t builds() const { return builds_; }
 
@@ -90,7 +94,8 @@ private:
 
 // The moves a findings filter marks on the line, shared like the rows and rebuilt when the
 // line's end, the revision, the filter, the classes or the findings settings change; none
-// while the filter does not narrow.
+// while the filter does not narrow. The findings list of the filter on the line, when given,
+// is not made again.
 class FindingsCache {
 public:
     const std::set<game::NodeKey>* nodes(const game::Game& game,
@@ -99,7 +104,8 @@ public:
                                          const review::FindingSettings& settings,
                                          const review::FindingsFilter& filter,
                                          game::NodeKey line_end,
-                                         std::uint64_t revision);
+                                         std::uint64_t revision,
+                                         const std::vector<review::Finding>* found = nullptr);
 
     std::size_t builds() const { return builds_; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include "i18n/i18n.h"
 
@@ -59,17 +61,27 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
     w.best = widest_coordinate;
     bool variation = false;
     float change = 0.0F;
+    // A long line's rows repeat a few hundred points and figures: each text is measured once.
+    std::unordered_map<std::string_view, float> measured;
+    const auto cell_width = [&](std::string_view text) {
+        const auto [at, fresh] = measured.try_emplace(text, 0.0F);
+        if (fresh)
+            at->second = measure(text, cell);
+        return at->second;
+    };
     for (const MoveRow& row : rows) {
         if (row.number)
             w.number = std::max(w.number, measure(std::to_string(*row.number), cell));
         variation = variation || row.in_variation;
-        change = std::max(change, measure(row.change ? *row.change : EMPTY_CELL, cell));
-        w.visits = std::max(w.visits, measure(row.visits ? *row.visits : EMPTY_CELL, cell));
-        const float move = measure(row.move, cell);
+        change =
+            std::max(change, cell_width(row.change ? std::string_view(*row.change) : EMPTY_CELL));
+        w.visits =
+            std::max(w.visits, cell_width(row.visits ? std::string_view(*row.visits) : EMPTY_CELL));
+        const float move = cell_width(row.move.view());
         w.move = std::max(w.move, move);
         w.name = std::max(w.name, move);
         if (row.best) {
-            const float best = measure(*row.best, cell);
+            const float best = cell_width(*row.best);
             w.best = std::max(w.best, best);
             w.name = std::max(w.name, best);
         }

@@ -19,7 +19,8 @@ FindingsWalk findings_walk(const review::Review& review,
                            game::NodeKey current,
                            std::optional<FoundCache>& cache,
                            std::uint64_t revision,
-                           std::uint64_t analysis) {
+                           std::uint64_t analysis,
+                           SharedLine shared) {
     const game::Game& g = review.game;
     const game::NodeKey line_end = g.line_end(current);
     const bool fresh = cache && cache->review == &review && cache->revision == revision &&
@@ -30,22 +31,20 @@ FindingsWalk findings_walk(const review::Review& review,
         FoundCache next{
             &review,  revision, analysis, filter, review.config.classes, review.config.findings,
             line_end, true,     {},       {}};
-        next.line = std::make_shared<const std::vector<game::NodeKey>>(g.path_to(line_end));
-        const auto found = review::findings(g, review.analyses, current, review.config.classes,
-                                            review.config.findings, filter);
+        review::LineCache own;
+        review::LineCache& lines = shared.lines != nullptr ? *shared.lines : own;
+        const auto pass =
+            lines.pass(g, review.analyses, line_end, shared.revision, review.config.classes);
+        const auto found = lines.findings(g, review.analyses, line_end, shared.revision,
+                                          review.config.classes, review.config.findings, filter);
+        next.line = pass->line;
         std::vector<game::NodeKey> positions;
-        for (const review::Finding& f : found) {
+        for (const review::Finding& f : *found) {
             if (const auto parent = g.parent(f.node))
                 positions.push_back(*parent);
         }
         next.places = places_on(*next.line, positions);
-        for (const game::NodeKey n : *next.line) {
-            const auto a = review.analyses.find(n);
-            if (a == review.analyses.end() || !a->second.root) {
-                next.known = false;
-                break;
-            }
-        }
+        next.known = pass->analysed;
         cache = std::move(next);
     }
     FindingsWalk out;

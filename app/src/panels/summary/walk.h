@@ -14,6 +14,7 @@
 
 #include "moriv/game/game.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/line_pass.h"
 
 namespace moriv::review {
 struct Review;
@@ -70,14 +71,22 @@ struct FoundCache {
     std::size_t board_hint = 0;
 };
 
+// The pass over the line that other panels share, and the revision it is kept by; without
+// one the walk makes its own.
+struct SharedLine {
+    review::LineCache* lines = nullptr;
+    std::uint64_t revision = 0;
+};
+
 // The same walk, taking the findings from `cache` when they are still those of this line and
-// keeping them there otherwise.
+// keeping them there otherwise, from the shared pass over the line.
 FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
                            game::NodeKey current,
                            std::optional<FoundCache>& cache,
                            std::uint64_t revision,
-                           std::uint64_t analysis);
+                           std::uint64_t analysis,
+                           SharedLine shared = {});
 
 // The position of the previous or next finding from the board; none past the ends.
 std::optional<game::NodeKey> walk_step(const FindingsWalk& walk, bool forward);

@@ -1,0 +1,196 @@
+#include "moriv/review/line_pass.h"
+
+#include <algorithm>
+
+namespace moriv::review {
+namespace {
+
+bool wanted_colour(game::Color c, std::uint8_t player) {
+    return player == PLAYER_EITHER || static_cast<std::uint8_t>(c) == player;
+}
+
+// The findings list's order: by move number, plain entries before highlights of one move.
+void order_findings(std::vector<Finding>& out) {
+    std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+        if (a.move_number != b.move_number)
+            return a.move_number < b.move_number;
+        return !a.highlight && b.highlight;
+    });
+}
+
+}  // namespace
+
+LinePass line_pass(const game::Game& game,
+                   const Analyses& analyses,
+                   std::shared_ptr<const std::vector<game::NodeKey>> line,
+                   const MistakeClasses& classes) {
+    LinePass out;
+    out.classes = classes;
+    const std::vector<game::NodeKey>& nodes = *line;
+    out.moves.resize(nodes.size());
+    out.analysed = true;
+    // Each node's root values are looked up once: as the position after one move and as the
+    // position before the next.
+    const RootInfo* before = nullptr;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        const RootInfo* after = root_of(analyses, nodes[i]);
+        out.analysed = out.analysed && after != nullptr;
+        const game::Node& entry = game.entry(nodes[i]);
+        const auto mv = entry.move();
+        if (i > 0 && mv && before != nullptr && after != nullptr) {
+            LineMove& m = out.moves[i];
+            const double sign = player_sign(mv->color);
+            m.loss = (before->score_lead - after->score_lead) * sign;
+            m.winrate_loss = (before->winrate - after->winrate) * sign;
+            m.class_index = classes::classify(classes.thresholds, m.loss);
+            m.move_number = entry.move_number();
+            m.visits = std::min(after->visits, before->visits);
+            m.mv = *mv;
+            m.measured = true;
+            out.measured.push_back(i);
+        }
+        before = after;
+    }
+    out.line = std::move(line);
+    return out;
+}
+
+Finding finding_of(const LinePass& pass, std::size_t place, bool highlight) {
+    const LineMove& m = pass.moves[place];
+    Finding f;
+    f.node = (*pass.line)[place];
+    f.loss = m.loss;
+    f.winrate_loss = m.winrate_loss;
+    f.class_index = m.class_index;
+    f.move_number = m.move_number;
+    f.visits = m.visits;
+    f.mv = m.mv;
+    f.highlight = highlight;
+    return f;
+}
+
+std::vector<Finding> move_losses(const LinePass& pass, std::uint8_t player) {
+    std::vector<Finding> out;
+    for (const std::size_t i : pass.measured) {
+        if (wanted_colour(pass.moves[i].mv.color, player))
+            out.push_back(finding_of(pass, i));
+    }
+    return out;
+}
+
+ClassFindings class_findings(const LinePass& pass,
+                             const FindingSettings& settings,
+                             std::uint8_t player) {
+    const std::vector<double>& thresholds = pass.classes.thresholds;
+    const std::size_t n = thresholds.size();
+    const std::uint64_t floor =
+        n == 0 ? 0 : std::min<std::uint64_t>(n - 1, settings.findings_floor_class);
+    // The class whose threshold first keeps enough moves, counted before any list is made.
+    for (std::uint64_t i = 0;; ++i) {
+        const double threshold = i < n ? thresholds[i] : 0.0;
+        std::size_t count = 0;
+        for (const std::size_t at : pass.measured) {
+            const LineMove& m = pass.moves[at];
+            if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
+                ++count;
+        }
+        if (i >= floor || count >= settings.findings_target) {
+            ClassFindings out;
+            out.findings.reserve(count);
+            for (const std::size_t at : pass.measured) {
+                const LineMove& m = pass.moves[at];
+                if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
+                    out.findings.push_back(finding_of(pass, at));
+            }
+            out.threshold = threshold;
+            out.class_index = i;
+            return out;
+        }
+    }
+}
+
+std::vector<Finding> findings_of_class(const LinePass& pass,
+                                       std::uint64_t class_index,
+                                       std::uint8_t player) {
+    std::vector<Finding> out;
+    for (const std::size_t i : pass.measured) {
+        const LineMove& m = pass.moves[i];
+        if (m.class_index == class_index && wanted_colour(m.mv.color, player))
+            out.push_back(finding_of(pass, i));
+    }
+    return out;
+}
+
+std::vector<Finding> findings(const LinePass& pass,
+                              const game::Game& game,
+                              const Analyses& analyses,
+                              const FindingSettings& settings,
+                              const FindingsFilter& filter) {
+    if (filter.kind == FindingsKind::Class)
+        return findings_of_class(pass, filter.class_index, filter.player);
+    std::vector<Finding> out;
+    if (filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All)
+        out = class_findings(pass, settings, filter.player).findings;
+    if (filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All) {
+        auto h = highlights(game, analyses, *pass.line, pass.classes, settings, filter.player);
+        out.insert(out.end(), h.begin(), h.end());
+    }
+    order_findings(out);
+    return out;
+}
+
+LineCache::Entry& LineCache::entry(const game::Game& game,
+                                   const Analyses& analyses,
+                                   game::NodeKey line_end,
+                                   std::uint64_t revision,
+                                   const MistakeClasses& classes) {
+    const auto kept = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) {
+        return e.end == line_end && e.revision == revision && e.pass->classes == classes;
+    });
+    if (kept != entries_.end()) {
+        std::rotate(entries_.begin(), kept, kept + 1);
+        return entries_.front();
+    }
+    Entry made;
+    made.end = line_end;
+    made.revision = revision;
+    made.pass = std::make_shared<const LinePass>(line_pass(
+        game, analyses, std::make_shared<const std::vector<game::NodeKey>>(game.path_to(line_end)),
+        classes));
+    ++passes_;
+    if (entries_.size() >= LINES_KEPT)
+        entries_.pop_back();
+    entries_.insert(entries_.begin(), std::move(made));
+    return entries_.front();
+}
+
+std::shared_ptr<const LinePass> LineCache::pass(const game::Game& game,
+                                                const Analyses& analyses,
+                                                game::NodeKey line_end,
+                                                std::uint64_t revision,
+                                                const MistakeClasses& classes) {
+    return entry(game, analyses, line_end, revision, classes).pass;
+}
+
+std::shared_ptr<const std::vector<Finding>> LineCache::findings(const game::Game& game,
+                                                                const Analyses& analyses,
+                                                                game::NodeKey line_end,
+                                                                std::uint64_t revision,
+                                                                const MistakeClasses& classes,
+                                                                const FindingSettings& settings,
+                                                                const FindingsFilter& filter) {
+    Entry& e = entry(game, analyses, line_end, revision, classes);
+    for (const Found& f : e.found) {
+        if (f.settings == settings && f.filter == filter)
+            return f.list;
+    }
+    ++lists_;
+    if (e.found.size() >= LISTS_KEPT)
+        e.found.erase(e.found.begin());
+    e.found.push_back(Found{settings, filter,
+                            std::make_shared<const std::vector<Finding>>(
+                                review::findings(*e.pass, game, analyses, settings, filter))});
+    return e.found.back().list;
+}
+
+}  // namespace moriv::review

@@ -1,0 +1,183 @@
+#include "moriv/review/line_pass.h"
+
+#include <gtest/gtest.h>
+
+#include "review_fixture.h"
+
+namespace moriv::review {
+namespace {
+
+using testing::add;
+using testing::candidate;
+using testing::with_root;
+
+// A 9×9 record of twelve moves with a pass (move 7), a variation of three moves from move 4,
+// and a node without analysis in the main line (move 9); the leads jump so that every class
+// meets a move, and two moves are the engine's first choice by a wide margin (highlights).
+class LinePassTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        main = testing::main_line(
+            game, {"cc", "gg", "cg", "gc", "ee", "dd", "", "fd", "df", "ff", "dh", "hd"});
+        game::NodeKey at = main[3];
+        variation = {main[0], main[1], main[2], main[3]};
+        for (const char* m : {"ec", "ce", "eg"}) {
+            at = testing::play(game, at, variation.size() % 2 == 1 ? "B" : "W", m);
+            variation.push_back(at);
+        }
+        const double leads[] = {0.5,   0.3,  4.0, 1.0, -2.0, -14.0, -13.0,
+                                -13.5, -1.0, 0.0, 0.2, 6.0,  5.5};
+        for (std::size_t i = 0; i < main.size(); ++i)
+            analyses[main[i]] =
+                with_root(0.5 + leads[i] / 40, leads[i], 100 + 7 * static_cast<std::uint32_t>(i));
+        analyses.erase(main[9]);
+        const double side[] = {2.5, -6.0, -4.0};
+        for (std::size_t i = 4; i < variation.size(); ++i)
+            analyses[variation[i]] = with_root(0.5, side[i - 4], 90);
+        // Before B cg (2,6) and before B dh (3,7) the engine's first choice is the played move.
+        add(analyses[main[2]], candidate(2, 6, 0, 4.5));
+        add(analyses[main[2]], candidate(4, 4, 1, 1.0));
+        add(analyses[main[10]], candidate(3, 7, 0, 3.0));
+        add(analyses[main[10]], candidate(5, 5, 1, 0.5));
+    }
+
+    game::Game game = testing::make_game();
+    std::vector<game::NodeKey> main;
+    std::vector<game::NodeKey> variation;
+    Analyses analyses;
+    MistakeClasses classes = classes::defaults();
+};
+
+void expect_same(const std::vector<Finding>& got, const std::vector<Finding>& want) {
+    ASSERT_EQ(got.size(), want.size());
+    for (std::size_t i = 0; i < got.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(got[i], want[i]);
+    }
+}
+
+TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
+    const FindingsFilter filters[] = {
+        {FindingsKind::Mistakes, 0, PLAYER_EITHER},
+        {FindingsKind::Mistakes, 0, 0},
+        {FindingsKind::Mistakes, 0, 1},
+        {FindingsKind::Highlights, 0, PLAYER_EITHER},
+        {FindingsKind::Highlights, 0, 1},
+        {FindingsKind::All, 0, PLAYER_EITHER},
+        {FindingsKind::All, 0, 0},
+        {FindingsKind::Class, 0, PLAYER_EITHER},
+        {FindingsKind::Class, 2, 1},
+        {FindingsKind::Class, 5, PLAYER_EITHER},
+    };
+    const FindingSettings settings[] = {{10, 3, 2.0, 5}, {1, 3, 2.0, 5}, {2, 1, 0.5, 0}};
+
+    const struct {
+        const char* name;
+        std::vector<game::NodeKey> line;
+        bool analysed;
+    } lines[] = {
+        {"main line, with its gap and its pass", game.path_to(main.back()), false},
+        {"the variation", game.path_to(variation.back()), true},
+    };
+
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        const LinePass pass = line_pass(
+            game, analyses, std::make_shared<const std::vector<game::NodeKey>>(l.line), classes);
+        EXPECT_EQ(pass.analysed, l.analysed);
+        ASSERT_EQ(pass.moves.size(), l.line.size());
+        for (std::size_t i = 0; i < l.line.size(); ++i) {
+            SCOPED_TRACE(i);
+            const auto loss = move_loss(game, analyses, l.line[i]);
+            ASSERT_EQ(pass.moves[i].measured, loss.has_value());
+            if (!loss)
+                continue;
+            EXPECT_EQ(pass.moves[i].loss, *loss);
+            EXPECT_EQ(pass.moves[i].winrate_loss, *winrate_loss(game, analyses, l.line[i]));
+            EXPECT_EQ(pass.moves[i].class_index, classes::classify(classes.thresholds, *loss));
+        }
+        for (const std::uint8_t player : {std::uint8_t{0}, std::uint8_t{1}, PLAYER_EITHER}) {
+            SCOPED_TRACE(static_cast<int>(player));
+            expect_same(move_losses(pass, player),
+                        move_losses(game, analyses, l.line, classes.thresholds, player));
+            for (std::uint64_t k = 0; k < 7; ++k)
+                expect_same(findings_of_class(pass, k, player),
+                            findings_of_class(game, analyses, l.line, classes, k, player));
+            for (const FindingSettings& s : settings) {
+                const ClassFindings got = class_findings(pass, s, player);
+                const ClassFindings want =
+                    class_findings(game, analyses, l.line, classes, s, player);
+                EXPECT_EQ(got.class_index, want.class_index);
+                EXPECT_EQ(got.threshold, want.threshold);
+                expect_same(got.findings, want.findings);
+            }
+        }
+        for (const FindingSettings& s : settings) {
+            for (const FindingsFilter& f : filters) {
+                SCOPED_TRACE(static_cast<int>(f.kind) * 100 + static_cast<int>(f.class_index) * 10 +
+                             f.player);
+                expect_same(findings(pass, game, analyses, s, f),
+                            findings(game, analyses, l.line.back(), classes, s, f));
+            }
+        }
+    }
+    // The fixture meets what it is for: a pass with no loss, a gap, highlights and findings.
+    const LinePass whole = line_pass(
+        game, analyses,
+        std::make_shared<const std::vector<game::NodeKey>>(game.path_to(main.back())), classes);
+    EXPECT_TRUE(whole.moves[7].measured);
+    EXPECT_FALSE(whole.moves[9].measured);
+    EXPECT_FALSE(whole.moves[10].measured);
+    EXPECT_EQ(findings(whole, game, analyses, settings[0], filters[3]).size(), 2u);
+}
+
+TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved) {
+    LineCache cache;
+    const FindingSettings settings;
+    const FindingsFilter mistakes;
+    const auto first = cache.pass(game, analyses, main.back(), 1, classes);
+    EXPECT_EQ(cache.pass(game, analyses, main.back(), 1, classes), first);
+    const auto listed = cache.findings(game, analyses, main.back(), 1, classes, settings, mistakes);
+    EXPECT_EQ(cache.findings(game, analyses, main.back(), 1, classes, settings, mistakes), listed);
+    EXPECT_EQ(cache.passes(), 1u);
+    EXPECT_EQ(cache.lists(), 1u);
+    EXPECT_EQ(*listed, findings(game, analyses, main.back(), classes, settings, mistakes));
+
+    // Another line, then the first again: both are kept.
+    const auto side = cache.pass(game, analyses, variation.back(), 1, classes);
+    EXPECT_EQ(*side->line, game.path_to(variation.back()));
+    EXPECT_EQ(cache.pass(game, analyses, main.back(), 1, classes), first);
+    EXPECT_EQ(cache.passes(), 2u);
+
+    // Another filter is a list of its own on the same pass.
+    const FindingsFilter blunders{FindingsKind::Class, 0, PLAYER_EITHER};
+    (void)cache.findings(game, analyses, main.back(), 1, classes, settings, blunders);
+    EXPECT_EQ(cache.passes(), 2u);
+    EXPECT_EQ(cache.lists(), 2u);
+
+    // A new analysis moves the revision: the pass reads it.
+    analyses[main[9]] = with_root(0.5, 30.0);
+    const auto analysed = cache.pass(game, analyses, main.back(), 2, classes);
+    EXPECT_EQ(cache.passes(), 3u);
+    EXPECT_TRUE(analysed->moves[9].measured);
+    EXPECT_EQ(analysed->moves[10].loss, *move_loss(game, analyses, main[10]));
+    EXPECT_EQ(*cache.findings(game, analyses, main.back(), 2, classes, settings, mistakes),
+              findings(game, analyses, main.back(), classes, settings, mistakes));
+    // The answer given before stays what it was.
+    EXPECT_FALSE(first->moves[9].measured);
+
+    // Other classes are another pass.
+    const MistakeClasses three = classes::from_thresholds({5.0, 1.0, 0.0});
+    const auto other = cache.pass(game, analyses, main.back(), 2, three);
+    EXPECT_EQ(cache.passes(), 4u);
+    EXPECT_EQ(other->moves[5].class_index,
+              classes::classify(three.thresholds, other->moves[5].loss));
+
+    // A new move at the end of the line is a new line end.
+    const game::NodeKey more = testing::play(game, main.back(), "B", "aa");
+    EXPECT_EQ(cache.pass(game, analyses, more, 3, classes)->line->back(), more);
+    EXPECT_EQ(cache.passes(), 5u);
+}
+
+}  // namespace
+}  // namespace moriv::review
