@@ -1,7 +1,7 @@
 // The help window in the real program on the virtual display: F1 opens it at its contents, a
-// page found by the search shows its chapter, title and headings, Back returns, a
-// page whose figure is still to come shows the figure's frame, and F1 closes it without
-// stepping the board; Help on This Panel in an area's menu opens the page of that area's
+// page found by the search shows its chapter, title and headings, Back returns, the first
+// page of Files and servers draws its figure with no frame saying it comes later, and F1 closes it
+// without stepping the board; Help on This Panel in an area's menu opens the page of that area's
 // panel, and Back returns to the page before; the candidates page reads as written, with the
 // reader's key as a chip and no markup; the Saving page draws the
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
@@ -145,30 +145,13 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     click_node(win, *back);
     EXPECT_TRUE(page_shown(dump, "Welcome to Moriv.AI"));
 
-    // The first page of Files and servers: its figure is still to come, and its frame, in
-    // the figures' own fill, stands where the figure will be.
+    // The first page of Files and servers: its figure is drawn, and no frame on it says the
+    // figure comes in a later version.
     ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "opening a game"));
     ASSERT_TRUE(page_shown(dump, "Opening a game"));
-    const auto frame = dump_steady(dump, "image", "This figure comes in a later version.");
-    ASSERT_TRUE(frame);
     drawn(win, 300ms);
-    screenshot("help_figure_to_come");
-    {
-        const Screen screen = load_screen(screenshot_path("help_figure_to_come"));
-        const auto& b = (*frame)["bounds"];
-        const int x0 = static_cast<int>(b[0].get<float>());
-        const int y0 = static_cast<int>(b[1].get<float>());
-        const int w = static_cast<int>(b[2].get<float>());
-        const int h = static_cast<int>(b[3].get<float>());
-        ASSERT_GT(w, 40);
-        ASSERT_GT(h, 20);
-        ASSERT_LT(y0 + h, screen.height);
-        // Filled evenly where its line is not, and apart from the page above it.
-        const auto fill = screen.at(x0 + w - 12, y0 + 10);
-        EXPECT_TRUE(near(fill, screen.at(x0 + w / 2, y0 + 6), 4)) << text_of(fill);
-        EXPECT_TRUE(near(fill, screen.at(x0 + 12, y0 + h - 6), 4)) << text_of(fill);
-        EXPECT_FALSE(near(fill, screen.at(x0 + w / 2, y0 - 3), 4)) << text_of(fill);
-    }
+    EXPECT_EQ(read_text(dump).find("later version"), std::string::npos);
+    screenshot("help_opening_a_game");
 
     // F1 again closes the window; the board never stepped.
     keys(win, "F1");
