@@ -1,4 +1,4 @@
-#include "app/panels/engine_stats/body.h"
+#include "app/bodies/engine_stats.h"
 
 #include <chrono>
 

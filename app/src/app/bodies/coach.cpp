@@ -1,4 +1,4 @@
-#include "app/coach/area.h"
+#include "app/bodies/coach.h"
 
 #include <algorithm>
 #include <variant>

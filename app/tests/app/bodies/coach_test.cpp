@@ -2,7 +2,7 @@
 // and the answer shows with its credit and a closed fact sheet whose Copy copies it; the
 // switch asks once after reading, and a failure stops it; the root and a game against the
 // engine ask nothing; an answer about a replaced record is dropped.
-#include "app/coach/area.h"
+#include "app/bodies/coach.h"
 
 #include <chrono>
 #include <filesystem>

@@ -1,11 +1,14 @@
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <string>
 
 #include <GLFW/glfw3.h>
 #include <imgui_internal.h>
 
+#include "moriv/base/text.h"
 #include "moriv/game/command.h"
 #include "moriv/review/review.h"
 
@@ -18,6 +21,7 @@
 #include "app/board/text_edit.h"
 #include "app/board/tool_sync.h"
 #include "app/board_frame.h"
+#include "app/engine_status_ui.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
 #include "app/navigation.h"
@@ -36,6 +40,7 @@
 #include "ui/access.h"
 #include "ui/area_draw.h"
 #include "ui/ui_state.h"
+#include "widgets/spinner.h"
 
 namespace moriv::app::board_area {
 
@@ -665,6 +670,77 @@ void toggle_setup_stone(OpenDocument& doc, Notices& notices, game::Point p, std:
 std::optional<game::BoardGeometry> window_board_geometry(ImGuiContext* ctx) {
     const auto claim = ui_state::read<WindowBoard>(ctx, window_board_key());
     return claim ? claim->geometry : std::nullopt;
+}
+
+namespace {
+
+// Over the board while a record is read: what is being opened, turning until it is there.
+void loading_banner(const area_bodies::BodyRegion& region, const std::filesystem::path& path) {
+    const std::string text =
+        i18n::tr("files-loading-record", {{"name", moriv::text::path_to_utf8(path.filename())}});
+    const float line = ImGui::GetTextLineHeight();
+    const ImVec2 size(ImGui::CalcTextSize(text.c_str()).x + line * 2.5F, line * 2.0F);
+    const ImVec2 min((region.min.x + region.max.x - size.x) / 2,
+                     (region.min.y + region.max.y - size.y) / 2);
+    const ImVec2 max(min.x + size.x, min.y + size.y);
+    ImDrawList* dl = ImGui::GetWindowDrawList();
+    dl->AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_PopupBg), line * 0.4F);
+    const ImVec2 saved = ImGui::GetCursorScreenPos();
+    ImGui::SetCursorScreenPos(ImVec2(min.x + line * 0.6F, min.y + line * 0.5F));
+    panels::widgets::spinner_line(text);
+    ImGui::SetCursorScreenPos(saved);
+    access::add(access::Role::Text, text, {}, access::Bounds{min.x, min.y, size.x, size.y});
+}
+
+}  // namespace
+
+void body(App& app,
+          const area_bodies::BodyRegion& region,
+          ImGuiID id,
+          const areas::Area& area,
+          area_bodies::AreaChanges& changes) {
+    // A working copy of the area's switches: the board's own work may change it, and the area
+    // takes it back when it differs.
+    board::ViewOptions working = area.view;
+    // The engine's layers come from the open document's review; its change counter advances
+    // with every analysis taken in, so the per-area overlay is rebuilt only when it must be.
+    // TODO: the settings' analysis display in place of its defaults.
+    const review::Review& rv = app.doc.review();
+    const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
+                                        true};
+    app.areas.bodies.drawn_board = &area;
+    const board::BoardResponse response =
+        frame_step(app, id, view_of(app.doc, working, &analysis, {}, app.sync.board_style, id),
+                   Region{region.min, region.max});
+    app.areas.bodies.drawn_board = nullptr;
+    if (response.view)
+        working = *response.view;
+    if (app.loads.pending)
+        loading_banner(region, app.loads.pending->path);
+    // What the board's menus and keys asked while it was drawn joins the area's own changes.
+    area_bodies::AreaChanges pending = std::move(app.areas.bodies.pending_area_changes);
+    app.areas.bodies.pending_area_changes = area_bodies::AreaChanges{};
+    area_bodies::fill_unset_requests(changes, std::move(pending));
+    if (working != area.view)
+        changes.view = working;
+    // Until the position has an analysis, the board says what the engine is doing, in a
+    // line at the foot of the area that takes no pointer input, so that every point stays
+    // clickable; the engine's button is in the status popover.
+    const review::NodeAnalysis* here = review::analysis_of(rv.analyses, app.doc.current);
+    if (here == nullptr || !here->root) {
+        const auto empty = engine_status_ui::empty_text(app, false);
+        if (empty.text) {
+            const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str());
+            const ImVec2 at((region.min.x + region.max.x - size.x) / 2, region.max.y - size.y - 4);
+            ImDrawList& dl = *ImGui::GetWindowDrawList();
+            dl.AddRectFilled(ImVec2(at.x - 6, at.y - 2),
+                             ImVec2(at.x + size.x + 6, at.y + size.y + 2),
+                             IM_COL32(20, 20, 24, 200), 4);
+            dl.AddText(at, IM_COL32(235, 235, 235, 255), empty.text->c_str());
+            access::add(access::Role::Text, "empty_message", *empty.text,
+                        access::Bounds{at.x, at.y, size.x, size.y});
+        }
+    }
 }
 
 }  // namespace moriv::app::board_area

@@ -11,6 +11,7 @@
 
 #include "moriv/game/history.h"
 
+#include "app/area_bodies.h"
 #include "app/open_document.h"
 #include "board/layers.h"
 #include "board/paint.h"
@@ -83,5 +84,13 @@ board::BoardResponse show(const board::BoardView& view, const Region& region);
 // the point already holds it, as one undoable edit; the cursor moves to the edited node. A
 // refused edit becomes a warning notice and changes nothing.
 void toggle_setup_stone(OpenDocument& doc, Notices& notices, game::Point p, std::uint8_t value);
+
+// The board area's body: the open document's position at the current node, shown by the
+// area's own switches; a changed copy of the switches goes into the changes.
+void body(App& app,
+          const area_bodies::BodyRegion& region,
+          ImGuiID id,
+          const areas::Area& area,
+          area_bodies::AreaChanges& changes);
 
 }  // namespace moriv::app::board_area
