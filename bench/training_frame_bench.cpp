@@ -10,11 +10,11 @@
 
 #include "moriv/engine/selfplay.h"
 
-#include "app/training/controller.h"
-#include "app/training/state.h"
-#include "app/training/tab.h"
 #include "i18n/i18n.h"
 #include "support/headless_imgui.h"
+#include "training/controller.h"
+#include "training/state.h"
+#include "training/tab.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "app/file_browser.h"
 #include "app/servers.h"
 #include "app/training/app_training.h"
-#include "app/training/state.h"
+#include "training/state.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app {

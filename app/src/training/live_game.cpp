@@ -1,13 +1,13 @@
-#include "app/training/live_game.h"
+#include "training/live_game.h"
 
 #include <algorithm>
 
 #include "moriv/game/command.h"
 #include "moriv/review/merge.h"
 
-#include "app/training/training_game.h"
 #include "feed/position.h"
 #include "i18n/i18n.h"
+#include "training/training_game.h"
 
 namespace moriv::app::training::live_game {
 namespace {

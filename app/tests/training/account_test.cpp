@@ -1,5 +1,5 @@
 // The training account on disk and in the credential store, and preparing a run from it.
-#include "app/training/account.h"
+#include "training/account.h"
 
 #include <filesystem>
 #include <fstream>

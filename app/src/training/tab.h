@@ -5,7 +5,7 @@
 // asked for.
 //
 // Thread contract: UI thread only, inside the toolkit's frame of the window that shows the tab.
-#include "app/training/controller.h"
+#include "training/controller.h"
 
 namespace moriv::app::training {
 

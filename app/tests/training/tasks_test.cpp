@@ -1,6 +1,6 @@
 // The contribution's background work against the stand-in's contribute mode: a run's files,
 // its events and its end, the account tasks and the retry timer.
-#include "app/training/tasks.h"
+#include "training/tasks.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -13,7 +13,7 @@
 #include "moriv/runtime/channel.h"
 #include "moriv/servers/secrets.h"
 
-#include "app/training/account.h"
+#include "training/account.h"
 
 namespace moriv::app::training {
 namespace {

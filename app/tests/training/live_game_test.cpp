@@ -1,6 +1,6 @@
 // The training games as their move records build them: which records open a game, how later
 // ones advance it, the copy the main view gets, and what the screensaver's feed shows of it.
-#include "app/training/live_game.h"
+#include "training/live_game.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 // The contribution controller over a recording host: when runs start, pause, resume, stop
 // and retry, and what their events make of the state.
-#include "app/training/controller.h"
+#include "training/controller.h"
 
 #include <memory>
 #include <string>

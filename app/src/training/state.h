@@ -18,9 +18,9 @@
 #include "moriv/engine/contribute_process.h"
 #include "moriv/engine/engine_log.h"
 
-#include "app/training/live_game.h"
 #include "events/training_event.h"
 #include "platform/idle.h"
+#include "training/live_game.h"
 
 namespace moriv::app::training {
 

@@ -1,4 +1,4 @@
-#include "app/training/tasks.h"
+#include "training/tasks.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 
 #include "moriv/base/atomic_file.h"
 
-#include "app/training/account.h"
+#include "training/account.h"
 
 namespace fs = std::filesystem;
 

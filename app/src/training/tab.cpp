@@ -1,13 +1,13 @@
-#include "app/training/tab.h"
+#include "training/tab.h"
 
 #include <algorithm>
 
 #include "moriv/base/log.h"
 
-#include "app/training/texts.h"
 #include "i18n/i18n.h"
 #include "panels/training/panel.h"
 #include "platform/spawn.h"
+#include "training/texts.h"
 
 namespace moriv::app::training {
 namespace {

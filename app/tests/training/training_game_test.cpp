@@ -1,6 +1,6 @@
 // The record of a contribution game takes every move KataGo plays: a legal move through the
 // rules, with its captures; one the rules refuse as a plain B or W node, without them.
-#include "app/training/training_game.h"
+#include "training/training_game.h"
 
 #include <gtest/gtest.h>
 

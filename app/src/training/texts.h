@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "app/training/state.h"
+#include "training/state.h"
 
 namespace moriv::app::training {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/training/state.h"
 #include "platform/idle.h"
 #include "settings/settings.h"
+#include "training/state.h"
 
 namespace moriv::app::training {
 

@@ -1,6 +1,6 @@
 // The Training tab as the user meets it, drawn headless: what it shows for each account
 // state, what it keeps of the settings, and signing in by button or by Enter.
-#include "app/training/tab.h"
+#include "training/tab.h"
 
 #include <functional>
 #include <string>

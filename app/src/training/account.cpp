@@ -1,4 +1,4 @@
-#include "app/training/account.h"
+#include "training/account.h"
 
 #include <cerrno>
 #include <chrono>

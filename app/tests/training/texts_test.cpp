@@ -1,5 +1,5 @@
 // The contribution's status line and failure sentence, in English.
-#include "app/training/texts.h"
+#include "training/texts.h"
 
 #include <string>
 

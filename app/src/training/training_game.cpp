@@ -1,4 +1,4 @@
-#include "app/training/training_game.h"
+#include "training/training_game.h"
 
 #include <string>
 

@@ -1,11 +1,11 @@
-#include "app/training/controller.h"
+#include "training/controller.h"
 
 #include <algorithm>
 
 #include "moriv/base/white_space.h"
 
-#include "app/training/texts.h"
 #include "i18n/i18n.h"
+#include "training/texts.h"
 
 namespace moriv::app::training {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/training/texts.h"
+#include "training/texts.h"
 
 #include <cmath>
 #include <limits>
