@@ -16,10 +16,10 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/engine_boot.h"
 #include "app/engine_launch.h"
 #include "app/engine_start.h"
+#include "coach/state.h"
 #include "describe.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"

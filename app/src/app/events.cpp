@@ -8,7 +8,6 @@
 #include "moriv/engine/resolve.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/crash/engine_report.h"
 #include "app/engine.h"
 #include "app/engine_resolve.h"
@@ -25,6 +24,7 @@
 #include "app/training/app_training.h"
 #include "app/update_strip.h"
 #include "app/windows/requests.h"
+#include "coach/state.h"
 #include "describe.h"
 #include "i18n/i18n.h"
 

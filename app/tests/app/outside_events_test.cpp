@@ -9,7 +9,6 @@
 #include "moriv/base/log.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/feedback_submit.h"
@@ -18,6 +17,7 @@
 #include "app/startup.h"
 #include "app/update_offers.h"
 #include "app/update_strip.h"
+#include "coach/state.h"
 #include "i18n/scoped_languages.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"

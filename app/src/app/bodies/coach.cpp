@@ -8,9 +8,9 @@
 
 #include "app/app.h"
 #include "app/background.h"
-#include "app/coach/exchange.h"
-#include "app/coach/request.h"
-#include "app/coach/state.h"
+#include "coach/exchange.h"
+#include "coach/request.h"
+#include "coach/state.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "widgets/spinner.h"

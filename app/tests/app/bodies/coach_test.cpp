@@ -15,11 +15,11 @@
 
 #include "app/app.h"
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/startup.h"
 #include "areas.h"
+#include "coach/state.h"
 #include "events/app_event.h"
 #include "support/coach_server.h"
 #include "support/fresh_app.h"

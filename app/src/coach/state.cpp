@@ -1,11 +1,11 @@
-#include "app/coach/state.h"
+#include "coach/state.h"
 
 #include <string>
 #include <variant>
 
 #include "moriv/base/log.h"
 
-#include "app/coach/exchange.h"
+#include "coach/exchange.h"
 #include "events/app_event.h"
 
 namespace moriv::app::coach {

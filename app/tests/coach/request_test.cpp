@@ -1,7 +1,7 @@
 // The coach's request document, byte for byte, built from a small game with its analyses; the
 // lines the coach reads and the count of them analysed; and the readers of the two answer
 // documents.
-#include "app/coach/request.h"
+#include "coach/request.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // The coach's exchange against a loopback service serving recorded answers: a reply, and a
 // table of hostile services, each of which ends as one error text naming the step where the
 // exchange stopped. The address's user name and password go with the request only.
-#include "app/coach/exchange.h"
+#include "coach/exchange.h"
 
 #include <cstdlib>
 #include <string>

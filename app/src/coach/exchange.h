@@ -23,7 +23,7 @@
 
 #include "moriv/game/game.h"
 
-#include "app/coach/request.h"
+#include "coach/request.h"
 #include "events/coach_reply.h"
 #include "runtime.h"
 

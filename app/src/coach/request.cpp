@@ -1,4 +1,4 @@
-#include "app/coach/request.h"
+#include "coach/request.h"
 
 #include <charconv>
 #include <cmath>

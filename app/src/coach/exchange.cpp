@@ -1,4 +1,4 @@
-#include "app/coach/exchange.h"
+#include "coach/exchange.h"
 
 #include <cstdlib>
 #include <utility>
