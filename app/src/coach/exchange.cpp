@@ -205,7 +205,7 @@ void spawn_ask(const runtime::Handle& rt, CoachTask task) {
         [generation, node, stamp](CoachResult result) -> AppEvent {
             return event::CoachAnswer{generation, node, stamp, std::move(result)};
         },
-        [generation, node, stamp](TaskFailure f) -> AppEvent {
+        [generation, node, stamp](const TaskFailure& f) -> AppEvent {
             return event::CoachAnswer{generation, node, stamp,
                                       CoachResult(std::in_place_type<std::string>, display(f))};
         });

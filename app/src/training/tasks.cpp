@@ -26,7 +26,7 @@ struct Launched {
     bool ok = false;
 };
 
-Launched launch(moriv::runtime::Handle rt, const RunRequest& request, const Post& post) {
+Launched launch(const moriv::runtime::Handle& rt, const RunRequest& request, const Post& post) {
     Launched out;
     out.generation = request.generation;
     if (!rt.valid())
@@ -109,13 +109,16 @@ moriv::runtime::TaskHandle account_task(const moriv::runtime::Handle& rt,
                                         std::shared_ptr<servers::SecretStore> secrets,
                                         std::uint64_t request,
                                         Post post) {
-    return moriv::runtime::spawn_blocking(rt, "training account", [=] {
-        auto name = load_account(contribute_dir, *secrets);
-        if (!name)
-            post(training_event::AccountResult{true, name.error(), request});
-        else
-            post(training_event::AccountResult{false, *name, request});
-    });
+    return moriv::runtime::spawn_blocking(
+        rt, "training account",
+        [contribute_dir = std::move(contribute_dir), secrets = std::move(secrets), request,
+         post = std::move(post)] {
+            auto name = load_account(contribute_dir, *secrets);
+            if (!name)
+                post(training_event::AccountResult{true, name.error(), request});
+            else
+                post(training_event::AccountResult{false, *name, request});
+        });
 }
 
 moriv::runtime::TaskHandle sign_in_task(const moriv::runtime::Handle& rt,
@@ -144,13 +147,16 @@ moriv::runtime::TaskHandle sign_out_task(const moriv::runtime::Handle& rt,
                                          std::shared_ptr<servers::SecretStore> secrets,
                                          std::uint64_t request,
                                          Post post) {
-    return moriv::runtime::spawn_blocking(rt, "training sign-out", [=] {
-        auto removed = remove_account(contribute_dir, *secrets);
-        if (!removed)
-            post(training_event::AccountResult{true, removed.error(), request});
-        else
-            post(training_event::AccountResult{false, std::nullopt, request});
-    });
+    return moriv::runtime::spawn_blocking(
+        rt, "training sign-out",
+        [contribute_dir = std::move(contribute_dir), secrets = std::move(secrets), request,
+         post = std::move(post)] {
+            auto removed = remove_account(contribute_dir, *secrets);
+            if (!removed)
+                post(training_event::AccountResult{true, removed.error(), request});
+            else
+                post(training_event::AccountResult{false, std::nullopt, request});
+        });
 }
 
 moriv::runtime::TaskHandle retry_timer(const moriv::runtime::Handle& rt,
@@ -191,10 +197,13 @@ moriv::runtime::TaskHandle read_game_result(const moriv::runtime::Handle& rt,
                                             std::string game_id,
                                             fs::path sgf_path,
                                             Post post) {
-    return moriv::runtime::spawn_blocking(rt, "training game result", [=] {
-        auto bytes = moriv::files::read_file(sgf_path, 16 * 1024 * 1024);
-        post(training_event::GameResult{game_id, bytes ? game_result_of(*bytes) : std::nullopt});
-    });
+    return moriv::runtime::spawn_blocking(
+        rt, "training game result",
+        [game_id = std::move(game_id), sgf_path = std::move(sgf_path), post = std::move(post)] {
+            auto bytes = moriv::files::read_file(sgf_path, 16 * 1024 * 1024);
+            post(
+                training_event::GameResult{game_id, bytes ? game_result_of(*bytes) : std::nullopt});
+        });
 }
 
 }  // namespace moriv::app::training
