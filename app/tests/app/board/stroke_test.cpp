@@ -11,9 +11,9 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board/strokes.h"
 #include "app/frame.h"
-#include "board/board_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

@@ -9,8 +9,8 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board/input.h"
-#include "board/board_app.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::board_input {

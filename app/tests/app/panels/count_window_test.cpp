@@ -1,7 +1,5 @@
 // The Count window: its title and table from the game model's count, the count-as switch,
 // the Set result check, and two finished records counted at their ends.
-#include "app/panels/count/window.h"
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -11,10 +9,11 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board_views.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
-#include "board/board_app.h"
+#include "app/panels/count/window.h"
 #include "i18n/numbers.h"
 #include "support/headless_imgui.h"
 

@@ -16,7 +16,7 @@
 #include "app/bodies/summary.h"
 #include "app/settings_sync.h"
 #include "board/guess.h"
-#include "record_fixture.h"
+#include "panels/record_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"

@@ -7,7 +7,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "board/board_app.h"
+#include "app/board/board_app.h"
 #include "board/placement.h"
 
 namespace moriv::app::board_menu {

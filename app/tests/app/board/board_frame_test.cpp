@@ -10,11 +10,11 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board_views.h"
 #include "app/engine.h"
 #include "app/frame.h"
 #include "board/analysed_game.h"
-#include "board/board_app.h"
 #include "board/maps.h"
 #include "board_style.h"
 #include "i18n/i18n.h"

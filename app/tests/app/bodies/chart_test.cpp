@@ -1,9 +1,10 @@
+#include "app/bodies/chart.h"
+
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/bodies/chart.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"

@@ -44,7 +44,7 @@ TEST_F(LayoutDialogs, AnExportedLayoutImportsUnderAFreeNameAndIsPutInPlace) {
     const auto exported = export_to(app, answer, std::nullopt, app.docking.layout);
     ASSERT_TRUE(exported) << exported.error();
     EXPECT_EQ(*exported, dir / "study.json");
-    const auto text = files::read_file(answer, dk::MAX_LAYOUT_FILE_BYTES);
+    const auto text = moriv::files::read_file(answer, dk::MAX_LAYOUT_FILE_BYTES);
     ASSERT_TRUE(text);
     EXPECT_EQ(parse_layout_file(*text)->name, "study") << "named by the file without extension";
     const dk::DockTree developer = app.docking.layout;

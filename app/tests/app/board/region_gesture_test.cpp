@@ -12,11 +12,11 @@
 #include "moriv/game/history.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board_views.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "board/analysis_regions.h"
-#include "board/board_app.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -7,8 +7,8 @@
 
 #include "moriv/game/history.h"
 
+#include "app/bodies/tree_area_fixture.h"
 #include "panels/tree/menu.h"
-#include "panels/tree_area_fixture.h"
 #include "panels/tree_fixture.h"
 
 namespace moriv::app::panels::tree {

@@ -7,11 +7,11 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board/input.h"
 #include "app/board_views.h"
 #include "app/frame.h"
 #include "board/analysed_game.h"
-#include "board/board_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

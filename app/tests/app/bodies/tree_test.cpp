@@ -1,11 +1,12 @@
+#include "app/bodies/tree.h"
+
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/bodies/tree.h"
+#include "app/bodies/tree_area_fixture.h"
 #include "board/analysed_game.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
-#include "panels/tree_area_fixture.h"
 #include "panels/tree_fixture.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"

@@ -7,7 +7,7 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
-#include "board/board_app.h"
+#include "app/board/board_app.h"
 
 namespace moriv::app::board_text {
 namespace {

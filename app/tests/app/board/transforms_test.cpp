@@ -8,8 +8,8 @@
 #include "moriv/sgf/parser.h"
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/bodies/tool_shelf.h"
-#include "board/board_app.h"
 
 namespace moriv::app::board_transforms {
 namespace {

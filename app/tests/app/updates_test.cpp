@@ -1,5 +1,7 @@
 // The update check: its waits on a clock that moves only when the test says, and one pass
 // against a loopback server serving signed documents.
+#include "app/updates.h"
+
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -11,7 +13,6 @@
 #include "app/background.h"
 #include "app/events.h"
 #include "app/requests.h"
-#include "app/updates.h"
 #include "engine/tests/loopback_server.h"
 #include "engine/tests/test_key.h"
 #include "support/fresh_app.h"

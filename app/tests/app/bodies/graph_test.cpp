@@ -1,6 +1,8 @@
 // The Darodavuz panel and its area body in a headless toolkit: what the accessibility record
 // shows of the map, the pointed line, a click that plays it, the force layout coming to rest
 // and Reset View after drags.
+#include "app/bodies/graph.h"
+
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -8,7 +10,6 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/bodies/graph.h"
 #include "app/panels/graph/board_preview.h"
 #include "panels/graph/fixture.h"
 #include "support/headless_imgui.h"

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/engine.h"
 #include "app/frame.h"
-#include "board/board_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
+#include "app/board/board_app.h"
 #include "app/board/move_tool.h"
-#include "board/board_app.h"
 #include "board/pick_up.h"
 
 namespace moriv::app::move_tool {
