@@ -15,7 +15,6 @@
 #include "app/servers.h"
 #include "app/setup_flow.h"
 #include "app/translate_flow.h"
-#include "app/update_offers.h"
 #include "app/windows/requests.h"
 #include "clipboard/paste.h"
 #include "describe.h"
@@ -24,6 +23,7 @@
 #include "i18n/units.h"
 #include "self_update/install.h"
 #include "translate/overlays.h"
+#include "updates/offers.h"
 #include "windows/engine_setup/engine_tab.h"
 
 namespace moriv::app::events {

@@ -15,7 +15,6 @@
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/update_offers.h"
 #include "app/update_strip.h"
 #include "coach/state.h"
 #include "i18n/scoped_languages.h"
@@ -24,6 +23,7 @@
 #include "support/poll.h"
 #include "translate/overlays.h"
 #include "ui/access.h"
+#include "updates/offers.h"
 
 namespace moriv::app {
 namespace {

@@ -1,7 +1,5 @@
 // The update check: its waits on a clock that moves only when the test says, and one pass
 // against a loopback server serving signed documents.
-#include "app/updates.h"
-
 #include <filesystem>
 #include <map>
 #include <mutex>
@@ -17,6 +15,7 @@
 #include "engine/tests/test_key.h"
 #include "support/fresh_app.h"
 #include "support/poll.h"
+#include "updates/check.h"
 
 namespace moriv::app::updates {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/updates.h"
+#include "updates/check.h"
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -6,7 +6,7 @@
 #include "moriv/engine/manifest/signature.h"
 #include "moriv/engine/resolve.h"
 
-#include "app/update_offers.h"
+#include "updates/offers.h"
 
 namespace moriv::app::updates {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/update_offers.h"
+#include "updates/offers.h"
 
 #include <algorithm>
 #include <charconv>

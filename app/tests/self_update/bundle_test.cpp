@@ -1,9 +1,9 @@
+#include "self_update/bundle.h"
+
 #include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
-
-#include "self_update/bundle.h"
 
 namespace moriv::app {
 namespace {

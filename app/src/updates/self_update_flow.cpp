@@ -1,14 +1,14 @@
-#include "app/self_update_flow.h"
+#include "updates/self_update_flow.h"
 
 #include <system_error>
 
 #include "moriv/engine/download.h"
 #include "moriv/runtime/runtime.h"
 
-#include "app/update_offers.h"
 #include "i18n/i18n.h"
 #include "self_update/messages.h"
 #include "self_update/stage.h"
+#include "updates/offers.h"
 
 namespace moriv::app::self_update_flow {
 namespace {
