@@ -16,11 +16,11 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/engine_boot.h"
 #include "app/engine_launch.h"
 #include "app/engine_start.h"
 #include "coach/state.h"
 #include "describe.h"
+#include "engine_boot.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "settings/settings_apply.h"

@@ -10,7 +10,6 @@
 #include "app/background.h"
 #include "app/crash/engine_report.h"
 #include "app/engine.h"
-#include "app/engine_resolve.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/handover.h"
@@ -26,6 +25,7 @@
 #include "app/windows/requests.h"
 #include "coach/state.h"
 #include "describe.h"
+#include "engine_resolve.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::events {

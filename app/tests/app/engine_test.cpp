@@ -22,7 +22,6 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/engine_boot.h"
 #include "app/engine_launch.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
@@ -30,6 +29,7 @@
 #include "app/input/commands.h"
 #include "app/settings_sync.h"
 #include "app/startup.h"
+#include "engine_boot.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "panels/engine_status/texts.h"

@@ -1,4 +1,4 @@
-#include "app/engine_failure.h"
+#include "crash/engine_failure.h"
 
 #include "crash/client.h"
 #include "crash/report.h"

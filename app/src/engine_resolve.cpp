@@ -1,4 +1,4 @@
-#include "app/engine_resolve.h"
+#include "engine_resolve.h"
 
 #include <algorithm>
 #include <exception>

@@ -1,4 +1,4 @@
-#include "app/engine_boot.h"
+#include "engine_boot.h"
 
 #include "moriv/engine/process.h"
 

@@ -1,6 +1,6 @@
 // Engine-failure reports: the event's message, fingerprint, tags in their order and log tail,
 // and the home folder written "~" in the message and in every line.
-#include "app/engine_failure.h"
+#include "crash/engine_failure.h"
 
 #include <gtest/gtest.h>
 
