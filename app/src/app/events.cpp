@@ -361,9 +361,7 @@ struct Apply {
 
     void operator()(event::ServerResult&& ev) const { on_server_result(app, std::move(ev)); }
 
-    void operator()(event::TranslationSubmitted&& ev) const {
-        on_translation_submitted(app, std::move(ev));
-    }
+    void operator()(event::TranslationSubmitted&& ev) const { on_translation_submitted(app, ev); }
 };
 
 }  // namespace

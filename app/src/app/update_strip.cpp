@@ -232,8 +232,9 @@ std::string line(const updates::AppUpdateOffer& offer, const self_update::SelfUp
             },
             [&](const st::Downloading& d) {
                 const bool known = d.progress.known && d.progress.total != 0;
-                const double percent =
-                    known ? static_cast<double>(d.progress.received * 100 / d.progress.total) : 0;
+                // Whole percents, floored: the line says how far the download is.
+                const auto whole = known ? d.progress.received * 100 / d.progress.total : 0;
+                const auto percent = static_cast<double>(whole);
                 return i18n::tr("wizard-app-update-downloading",
                                 {{"known", std::string(known ? "yes" : "no")},
                                  {"percent", percent},

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -87,7 +88,7 @@ protected:
         while (std::chrono::steady_clock::now() < deadline) {
             FrameIo io;
             if (!pressed) {
-                io.key_presses = std::move(first);
+                io.key_presses = std::exchange(first, {});
                 pressed = true;
             }
             ui_.frame([&]() { frame::update(app, io); });

@@ -193,7 +193,7 @@ protected:
 
     void TearDown() override { fs::remove_all(dir_); }
 
-    void serve(const std::string& path, std::string body) {
+    void serve(const std::string& path, const std::string& body) {
         server_.get(path, [this, path, body](const httplib::Request&, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);

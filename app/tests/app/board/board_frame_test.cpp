@@ -31,7 +31,6 @@
 namespace moriv::app {
 namespace {
 
-using moriv::app::testing::colours_at;
 using moriv::app::testing::drawn_at;
 
 constexpr ImU32 FIRST_CHOICE = IM_COL32(50, 135, 245, 255);

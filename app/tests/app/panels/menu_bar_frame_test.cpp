@@ -74,6 +74,7 @@ std::vector<access::Node> strip_buttons() {
 
 std::vector<std::string> names_of(const std::vector<access::Node>& nodes) {
     std::vector<std::string> out;
+    out.reserve(nodes.size());
     for (const access::Node& n : nodes)
         out.push_back(n.name);
     return out;
@@ -717,7 +718,7 @@ TEST(MenuBarAlone, TheFindingsSubmenuEditsTheFilter) {
     EXPECT_EQ(filter.player, 1);
     open_findings();
     // The rows show the filter: White and Highlights chosen, the others not.
-    const auto nodes = access::last_frame();
+    const auto& nodes = access::last_frame();
     std::vector<std::string> chosen;
     std::vector<std::string> class_rows;
     bool after_class_heading = false;
@@ -767,7 +768,7 @@ TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsListsTheEditors) {
     // Opens the menu, hovers the submenu row for a few frames; its node after that.
     auto hover = [&](MenuTitle menu, std::string_view row) {
         draw({menu, false});
-        const auto n = find_node(access::Role::Menu, row);
+        auto n = find_node(access::Role::Menu, row);
         EXPECT_TRUE(n && n->bounds) << row;
         if (!n || !n->bounds)
             return n;
