@@ -1,7 +1,9 @@
 # Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test.
-# The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`
-# (.ci/run runs them all). Each build folder builds only what no other one checks already:
+# The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`,
+# `make tidy` (.ci/run runs them all). Each build folder builds only what no other one checks already:
 #   format-check  the formatting of every tracked C++ file; builds nothing.
+#   tidy          clang-tidy's checks (.clang-tidy) over the sources changed against main,
+#                 with the compile database of the sanitized build (after `make test`).
 #   tsan          data races and lock order: ThreadSanitizer over the threaded libraries'
 #                 tests (runtime, engine, review) and what they link, nothing else.
 #   release-test  what optimisation can change: the optimised program links, and the
@@ -34,7 +36,7 @@ BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz tsan release-test format format-check clean
+.PHONY: deps test run bench fuzz tsan release-test format format-check tidy clean
 
 deps:
 	@./scripts/install-deps.sh
@@ -149,6 +151,13 @@ format-check: deps
 	@git ls-files -z '*.h' '*.cpp' | xargs -0 -P $(JOBS) -n 100 clang-format --dry-run --Werror \
 		|| { echo "format-check: run 'make format' and commit the result" >&2; exit 1; }
 	@echo "format-check: $$(git ls-files '*.h' '*.cpp' | wc -l) files formatted"
+
+# clang-tidy over the .cpp files changed against the merge base with main (the last commit on
+# main), each alone with the sanitized build's command (scripts/tidy.sh). That build folder
+# must be built, as some sources include headers the build generates; CI runs it after `test`.
+tidy: deps
+	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
+	./scripts/tidy.sh $(BUILD)/debug $(JOBS)
 
 clean:
 	rm -rf $(BUILD)

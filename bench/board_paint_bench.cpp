@@ -12,7 +12,7 @@
 #include <imgui.h>
 
 #include "analysed_game.h"
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 #include "board/layers.h"
 #include "board/lit_stones.h"
 #include "board/paint.h"

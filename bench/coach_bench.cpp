@@ -6,7 +6,7 @@
 #include "moriv/game/record.h"
 #include "moriv/review/review.h"
 
-#include "app/coach/request.h"
+#include "coach/request.h"
 
 namespace {
 

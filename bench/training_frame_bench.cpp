@@ -10,11 +10,11 @@
 
 #include "moriv/engine/selfplay.h"
 
-#include "app/training/controller.h"
-#include "app/training/state.h"
-#include "app/training/tab.h"
 #include "i18n/i18n.h"
 #include "support/headless_imgui.h"
+#include "training/controller.h"
+#include "training/state.h"
+#include "training/tab.h"
 
 namespace {
 
@@ -82,6 +82,7 @@ void BM_TrainingFrame100Records(benchmark::State& state) {
     QuietHost host;
     host.section.games = GAMES;
     std::vector<SelfplayMove> records;
+    records.reserve(RECORDS);
     for (int i = 0; i < RECORDS; ++i)
         records.push_back(record(i % GAMES, i / GAMES));
     auto log = moriv::engine::EngineLog::create();
@@ -112,6 +113,7 @@ void BM_TrainingFrame100Records(benchmark::State& state) {
         state.PauseTiming();
         live = fresh_state();
         std::vector<moriv::engine::contribute::ContributeLine> lines;
+        lines.reserve(records.size());
         for (const auto& r : records)
             lines.emplace_back(
                 moriv::engine::contribute::line::MoveRecord{std::make_unique<SelfplayMove>(r)});

@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
     # toolchain
     g++ cmake ninja-build pkg-config make git ccache mold
-    clang lld libclang-rt-14-dev clang-format
+    clang lld libclang-rt-14-dev clang-format clang-tidy
     # user interface
     libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev
     libx11-dev libxss-dev x11-utils

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/coach/request.h"
+#include "coach/request.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace moriv::app::coach;

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "app/training/account.h"
+#include "training/account.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -5,12 +5,12 @@
 #include "moriv/servers/secrets.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/file_browser.h"
 #include "app/servers.h"
 #include "app/training/app_training.h"
-#include "app/training/state.h"
+#include "coach/state.h"
+#include "training/state.h"
 #include "ui/backgrounds.h"
 
 namespace moriv::app {

@@ -23,7 +23,6 @@
 
 #include "app/areas_state.h"
 #include "app/bodies/editor_state.h"
-#include "app/coach/state.h"
 #include "app/command_state.h"
 #include "app/dialogs_state.h"
 #include "app/docking.h"
@@ -44,6 +43,7 @@
 #include "board/input_state.h"
 #include "board/view.h"
 #include "clipboard/state.h"
+#include "coach/state.h"
 #include "events/feedback_flow.h"
 #include "events/recovery_state.h"
 #include "events/update_state.h"

@@ -110,14 +110,5 @@ void record_edit(App& app);
 void show_editor(
     App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);
 
-// The board: the open document's position at the current node, shown by the area's own
-// switches; a changed copy of the switches goes into the changes.
-void board(
-    App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);
-
-// A blank area: the hint that the right-click menu chooses what it shows.
-void blank(
-    App& app, const BodyRegion& region, ImGuiID id, const areas::Area& area, AreaChanges& changes);
-
 }  // namespace area_bodies
 }  // namespace moriv::app

@@ -14,9 +14,9 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine_launch.h"
-#include "app/updates.h"
 #include "events/engine_resolution.h"
 #include "runtime.h"
+#include "updates/check.h"
 
 namespace moriv::app {
 

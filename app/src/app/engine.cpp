@@ -16,11 +16,11 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
-#include "app/engine_boot.h"
 #include "app/engine_launch.h"
 #include "app/engine_start.h"
+#include "coach/state.h"
 #include "describe.h"
+#include "engine_boot.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "settings/settings_apply.h"
@@ -32,8 +32,6 @@ namespace eng = moriv::engine;
 namespace fs = std::filesystem;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::engine";
-constexpr std::uint64_t GIB = 1ULL << 30;
-constexpr std::uint64_t MIB = 1ULL << 20;
 
 std::optional<fs::path> non_empty(const std::optional<fs::path>& p) {
     if (!p || p->empty())
@@ -343,6 +341,7 @@ void resume_analysis(App& app) {
         log_not_sent(r.error());
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): its analyses are moved out, below.
 void restore_stored_analysis(review::Review& rv, review::sgf::LoadedAnalyses stored) {
     for (auto& [node, analysis] : stored.analyses)
         review::analysis_entry(rv.analyses, node) = std::move(analysis);

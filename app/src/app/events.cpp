@@ -8,10 +8,8 @@
 #include "moriv/engine/resolve.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/crash/engine_report.h"
 #include "app/engine.h"
-#include "app/engine_resolve.h"
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "app/handover.h"
@@ -25,7 +23,9 @@
 #include "app/training/app_training.h"
 #include "app/update_strip.h"
 #include "app/windows/requests.h"
+#include "coach/state.h"
 #include "describe.h"
+#include "engine_resolve.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::events {
@@ -361,9 +361,7 @@ struct Apply {
 
     void operator()(event::ServerResult&& ev) const { on_server_result(app, std::move(ev)); }
 
-    void operator()(event::TranslationSubmitted&& ev) const {
-        on_translation_submitted(app, std::move(ev));
-    }
+    void operator()(event::TranslationSubmitted&& ev) const { on_translation_submitted(app, ev); }
 };
 
 }  // namespace

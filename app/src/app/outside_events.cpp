@@ -15,7 +15,6 @@
 #include "app/servers.h"
 #include "app/setup_flow.h"
 #include "app/translate_flow.h"
-#include "app/update_offers.h"
 #include "app/windows/requests.h"
 #include "clipboard/paste.h"
 #include "describe.h"
@@ -24,6 +23,7 @@
 #include "i18n/units.h"
 #include "self_update/install.h"
 #include "translate/overlays.h"
+#include "updates/offers.h"
 #include "windows/engine_setup/engine_tab.h"
 
 namespace moriv::app::events {
@@ -49,7 +49,7 @@ std::string paste_failure_text(const document::LoadFailure& failure) {
 
 }  // namespace
 
-void on_setup_event(App& app, engine_setup::SetupEvent event) {
+void on_setup_event(App& app, const engine_setup::SetupEvent& event) {
     namespace ph = engine_setup::phase;
     engine_setup::SetupState& s = app.shell.engine.setup;
     const bool was_testing = std::holds_alternative<ph::SmokeTesting>(s.phase);
@@ -322,6 +322,7 @@ void on_feedback_delivered(App& app, const event::FeedbackDelivered& ev) {
     feedback_flow::apply_delivery(app.feedback, app.shell.notices, ev.kind, ev.failure);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): its reply is moved out, below.
 void on_server_result(App& app, event::ServerResult ev) {
     if (!ev.reply) {
         moriv::log::debug(LOG_TARGET, "an empty server answer dropped");
@@ -330,7 +331,7 @@ void on_server_result(App& app, event::ServerResult ev) {
     apply_server_reply(app, std::move(*ev.reply));
 }
 
-void on_translation_submitted(App& app, event::TranslationSubmitted ev) {
+void on_translation_submitted(App& app, const event::TranslationSubmitted& ev) {
     translate::apply_submission_result(app, ev);
 }
 

@@ -14,7 +14,7 @@ namespace moriv::app::events {
 // The six results of the setup share one road: applied to the setup state, and when its
 // phase has just turned to testing the pair is noted as the engine's; once Ready the program
 // switches to the new pair.
-void on_setup_event(App& app, engine_setup::SetupEvent event);
+void on_setup_event(App& app, const engine_setup::SetupEvent& event);
 void on_asset_removed(App& app, event::AssetRemoved ev);
 void on_update_check(App& app, event::UpdateCheckDone ev);
 
@@ -33,7 +33,7 @@ void on_link_loaded(App& app, event::LinkLoaded ev);
 void on_feedback_game(App& app, event::FeedbackGameWritten ev);
 void on_feedback_delivered(App& app, const event::FeedbackDelivered& ev);
 void on_server_result(App& app, event::ServerResult ev);
-void on_translation_submitted(App& app, event::TranslationSubmitted ev);
+void on_translation_submitted(App& app, const event::TranslationSubmitted& ev);
 
 // Offers a record of a Go server in place of the open game, named by its server and players.
 void offer_server_game(App& app, document::LoadedRecord record, const event::ServerLocator& where);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/app.h"
-#include "app/engine_failure.h"
+#include "crash/engine_failure.h"
 #include "engine_setup/state.h"
 #include "windows/install_overlay/overlay.h"
 

@@ -31,7 +31,6 @@
 #include "app/settings_sync.h"
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
-#include "app/updates.h"
 #include "clipboard/paste.h"
 #include "command_line.h"
 #include "describe.h"
@@ -47,6 +46,7 @@
 #include "translate/overlays.h"
 #include "ui/backgrounds.h"
 #include "ui/interface_style.h"
+#include "updates/check.h"
 #include "widgets/frame.h"
 #include "windows/welcome/window.h"
 

@@ -5,14 +5,14 @@
 
 #include "app/background.h"
 #include "app/quit_guard.h"
-#include "app/self_update_flow.h"
 #include "app/setup_flow.h"
-#include "app/update_offers.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "platform/spawn.h"
 #include "self_update/install.h"
 #include "ui/access.h"
+#include "updates/offers.h"
+#include "updates/self_update_flow.h"
 #include "widgets/spinner.h"
 #include "windows/engine_setup/engine_tab.h"
 #include "windows/engine_setup/katago/texts.h"
@@ -232,8 +232,9 @@ std::string line(const updates::AppUpdateOffer& offer, const self_update::SelfUp
             },
             [&](const st::Downloading& d) {
                 const bool known = d.progress.known && d.progress.total != 0;
-                const double percent =
-                    known ? static_cast<double>(d.progress.received * 100 / d.progress.total) : 0;
+                // Whole percents, floored: the line says how far the download is.
+                const auto whole = known ? d.progress.received * 100 / d.progress.total : 0;
+                const auto percent = static_cast<double>(whole);
                 return i18n::tr("wizard-app-update-downloading",
                                 {{"known", std::string(known ? "yes" : "no")},
                                  {"percent", percent},

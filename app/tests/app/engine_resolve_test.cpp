@@ -1,6 +1,6 @@
 // Resolving the engine in use: where the program and the model come from, the answer posted by
 // the task on the blocking pool, and the App keeping only the answer to its latest request.
-#include "app/engine_resolve.h"
+#include "engine_resolve.h"
 
 #include <chrono>
 #include <filesystem>

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -22,7 +23,6 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
-#include "app/engine_boot.h"
 #include "app/engine_launch.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
@@ -30,6 +30,7 @@
 #include "app/input/commands.h"
 #include "app/settings_sync.h"
 #include "app/startup.h"
+#include "engine_boot.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "panels/engine_status/texts.h"
@@ -87,7 +88,7 @@ protected:
         while (std::chrono::steady_clock::now() < deadline) {
             FrameIo io;
             if (!pressed) {
-                io.key_presses = std::move(first);
+                io.key_presses = std::exchange(first, {});
                 pressed = true;
             }
             ui_.frame([&]() { frame::update(app, io); });

@@ -9,21 +9,21 @@
 #include "moriv/base/log.h"
 
 #include "app/background.h"
-#include "app/coach/state.h"
 #include "app/engine.h"
 #include "app/events.h"
 #include "app/feedback_submit.h"
 #include "app/file_browser.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/update_offers.h"
 #include "app/update_strip.h"
+#include "coach/state.h"
 #include "i18n/scoped_languages.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
 #include "translate/overlays.h"
 #include "ui/access.h"
+#include "updates/offers.h"
 
 namespace moriv::app {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 #include "board/analysed_game.h"
 #include "board/layers.h"
 #include "board/paint.h"

@@ -11,7 +11,7 @@
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
 
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 #include "app/open_document.h"
 #include "support/headless_imgui.h"
 

@@ -7,7 +7,7 @@
 
 #include "moriv/review/review.h"
 
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 #include "app/open_document.h"
 #include "board/analysed_game.h"
 #include "notices.h"

@@ -1,8 +1,8 @@
 // The program's sources read as layers: only app/ (with main.cpp and the native window's files)
 // includes an app/ header, no two of app/src's folders or top-level modules include each
 // other, directly or around a longer loop, and the map in app/src/README.md lists every one of
-// them below each one it includes; the low headers include only one another. The includes are
-// read from the sources themselves.
+// them below each one it includes; the low headers include only one another; app/src/app's own
+// map names each of its stems. The includes are read from the sources themselves.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -249,6 +249,53 @@ std::vector<std::string> low_header_faults(const Includes& includes,
     return out;
 }
 
+// The stems of app/src/app's own map (app/src/app/README.md): each list item names one in
+// backticks at its start ("- `engine`: …", "- `bodies/`: …"); nothing else names one.
+std::set<std::string> app_map_stems(std::istream& readme) {
+    static const std::regex ITEM(R"(^- `([^`]+)`)");
+    std::set<std::string> stems;
+    std::string line;
+    while (std::getline(readme, line)) {
+        std::smatch m;
+        if (std::regex_search(line, m, ITEM)) {
+            stems.insert(m[1].str());
+        }
+    }
+    return stems;
+}
+
+// The stems at the top of a folder: each file's name without its extension ("engine" for
+// engine.h and engine.cpp), each folder's name with a slash ("bodies/"); the README is the map.
+std::set<std::string> folder_stems(const std::filesystem::path& folder) {
+    std::set<std::string> stems;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const auto name = entry.path().filename();
+        if (entry.is_directory()) {
+            stems.insert(name.generic_string() + "/");
+        } else if (name != "README.md") {
+            stems.insert(name.stem().generic_string());
+        }
+    }
+    return stems;
+}
+
+// Each stem the map leaves out, then each stem it names that is gone.
+std::vector<std::string> stem_map_faults(const std::set<std::string>& stems,
+                                         const std::set<std::string>& mapped) {
+    std::vector<std::string> out;
+    for (const auto& stem : stems) {
+        if (!mapped.contains(stem)) {
+            out.push_back(stem + " is not on the map");
+        }
+    }
+    for (const auto& stem : mapped) {
+        if (!stems.contains(stem)) {
+            out.push_back(stem + " is on the map but gone");
+        }
+    }
+    return out;
+}
+
 std::string joined(const std::vector<std::string>& lines) {
     std::string out;
     for (const auto& line : lines) {
@@ -332,6 +379,31 @@ TEST(Layers, TheLowHeaderCheckFindsWideIncludesAndLostNames) {
         low_header_faults(tree, {"board_style.h", "board/style.h"}),
         (std::vector<std::string>{"board/style.h is gone (the list of low headers is out of date)",
                                   "board_style.h includes settings/candidate_text.h"}));
+}
+
+TEST(Layers, TheAppMapCheckFindsLeftOutAndGoneStems) {
+    std::istringstream readme(
+        "Stems such as `frame` named in the text are not items.\n"
+        "## The App core\n"
+        "- `app`: App\n"
+        "- `engine`: engine control, beside `engine_boot` (a later name on the line)\n"
+        "  - `nested`: an indented item names nothing\n"
+        "- `bodies/`: every area's body\n"
+        "- `gone`: moved away\n");
+    const auto mapped = app_map_stems(readme);
+    EXPECT_EQ(mapped, (std::set<std::string>{"app", "engine", "bodies/", "gone"}));
+    EXPECT_EQ(
+        stem_map_faults({"app", "engine", "engine_boot", "bodies/", "training/"}, mapped),
+        (std::vector<std::string>{"engine_boot is not on the map", "training/ is not on the map",
+                                  "gone is on the map but gone"}));
+}
+
+TEST(Layers, TheAppMapNamesEveryStemOfTheAppFolder) {
+    const auto folder = std::filesystem::path(MORIV_APP_SOURCE_DIR) / "app";
+    std::ifstream readme(folder / "README.md");
+    ASSERT_TRUE(readme) << "app/src/app/README.md is missing";
+    const auto faults = stem_map_faults(folder_stems(folder), app_map_stems(readme));
+    EXPECT_TRUE(faults.empty()) << "app/src/app/README.md is out of date:\n" << joined(faults);
 }
 
 TEST(Layers, LowHeadersIncludeOnlyLowHeaders) {

@@ -22,8 +22,8 @@
 #include "moriv/sgf/node.h"
 
 #include "app/board/input.h"
-#include "app/board_area.h"
 #include "app/board_views.h"
+#include "app/bodies/board.h"
 #include "app/clipboard/paste.h"
 #include "app/dock_host.h"
 #include "app/engine.h"

@@ -18,7 +18,7 @@
 
 #include "moriv/base/assert.h"
 
-#include "app/engine_failure.h"
+#include "crash/engine_failure.h"
 
 namespace moriv::app::crash {
 namespace {

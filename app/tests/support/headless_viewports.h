@@ -10,7 +10,6 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
-#include "app/app.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::testing {

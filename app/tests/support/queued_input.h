@@ -17,7 +17,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
-#include "app/app.h"
+#include "input/key_press.h"
 #include "key_order.h"
 
 namespace moriv::app::testing {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/update_offers.h"
+#include "updates/offers.h"
 
 namespace moriv::app::updates {
 namespace {

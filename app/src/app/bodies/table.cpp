@@ -1,12 +1,16 @@
 #include "app/bodies/table.h"
 
 #include <iterator>
+#include <string>
 #include <utility>
 
+#include "app/bodies/board.h"
 #include "app/bodies/candidates.h"
 #include "app/bodies/chart.h"
 #include "app/bodies/chart_strip.h"
+#include "app/bodies/coach.h"
 #include "app/bodies/comment.h"
+#include "app/bodies/engine_stats.h"
 #include "app/bodies/graph.h"
 #include "app/bodies/move_controls.h"
 #include "app/bodies/moves.h"
@@ -15,10 +19,10 @@
 #include "app/bodies/summary.h"
 #include "app/bodies/tool_shelf.h"
 #include "app/bodies/tree.h"
-#include "app/coach/area.h"
 #include "app/panels/area_menu/area_menu.h"
-#include "app/panels/engine_stats/body.h"
 #include "areas.h"
+#include "i18n/i18n.h"
+#include "ui/access.h"
 
 namespace moriv::app::bodies {
 namespace {
@@ -77,6 +81,22 @@ void properties_body(App& app, const ab::BodyRegion& r, ImGuiID id, const Area&,
     panels::node_props::body(app, r.min, r.max, id);
 }
 
+// A faint line of text in the middle of the region.
+void centred_hint(const ab::BodyRegion& region, const std::string& text) {
+    ImDrawList* draw = ImGui::GetWindowDrawList();
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at((region.min.x + region.max.x - size.x) * 0.5F,
+                    (region.min.y + region.max.y - size.y) * 0.5F);
+    draw->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    if (access::listening())
+        access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
+}
+
+// A blank area: the hint that the right-click menu chooses what it shows.
+void blank_body(App&, const ab::BodyRegion& r, ImGuiID, const Area&, ab::AreaChanges&) {
+    centred_hint(r, i18n::tr("board-blank-hint"));
+}
+
 struct BodyEntry {
     Editor editor;
     ab::Body body;
@@ -84,7 +104,7 @@ struct BodyEntry {
 
 // One body per editor, in the editors' order.
 constexpr BodyEntry BODIES[] = {
-    {Editor::Board, ab::board},
+    {Editor::Board, board_area::body},
     {Editor::Moves, moves_body},
     {Editor::Candidates, candidates_body},
     {Editor::Comment, editor_bodies::comment},
@@ -102,7 +122,7 @@ constexpr BodyEntry BODIES[] = {
     {Editor::EngineStats, engine_stats_body},
     {Editor::MoveControls, move_controls_body},
     {Editor::Players, editor_bodies::players},
-    {Editor::Blank, ab::blank},
+    {Editor::Blank, blank_body},
 };
 
 constexpr bool bodies_in_editor_order() {

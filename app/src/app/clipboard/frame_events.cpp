@@ -9,7 +9,7 @@
 #include "moriv/game/geometry.h"
 
 #include "app/app.h"
-#include "app/board_area.h"
+#include "app/bodies/board.h"
 #include "app/clipboard/paste.h"
 #include "app/document_edits.h"
 #include "app/file_browser.h"

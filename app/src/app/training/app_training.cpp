@@ -8,13 +8,13 @@
 #include "app/background.h"
 #include "app/engine_launch.h"
 #include "app/idle_watch.h"
-#include "app/training/controller.h"
 #include "app/training/follow.h"
-#include "app/training/tab.h"
-#include "app/training/tasks.h"
-#include "app/training/texts.h"
 #include "env_delay.h"
 #include "runtime.h"
+#include "training/controller.h"
+#include "training/tab.h"
+#include "training/tasks.h"
+#include "training/texts.h"
 
 namespace moriv::app::training {
 namespace {

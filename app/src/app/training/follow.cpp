@@ -9,12 +9,12 @@
 #include "app/engine.h"
 #include "app/open_document.h"
 #include "app/record_loads.h"
-#include "app/training/controller.h"
-#include "app/training/state.h"
-#include "app/training/training_game.h"
 #include "app/windows/requests.h"
 #include "app/windows/state.h"
 #include "events/app_event.h"
+#include "training/controller.h"
+#include "training/state.h"
+#include "training/training_game.h"
 
 namespace moriv::app::training {
 namespace {

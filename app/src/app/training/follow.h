@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "app/app.h"
-#include "app/training/live_game.h"
+#include "training/live_game.h"
 
 namespace moriv::app::training {
 

@@ -10,9 +10,9 @@
 
 #include "app/open_document.h"
 #include "app/training/app_training.h"
-#include "app/training/controller.h"
-#include "app/training/state.h"
 #include "support/fresh_app.h"
+#include "training/controller.h"
+#include "training/state.h"
 
 namespace moriv::app::training {
 namespace {

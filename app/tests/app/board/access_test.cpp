@@ -1,0 +1,205 @@
+// The board as a screen reader meets it: the texts of the summary, the announcement and the
+// points, and the nodes a whole App's board writes into the accessibility record.
+#include "board/access.h"
+
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/board/board_app.h"
+#include "app/engine.h"
+#include "app/frame.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::board_access {
+namespace {
+
+TEST(BoardAccessTexts, TheAnnouncementSaysTheMoveTheVerdictAndTheVariations) {
+    const game::Board board(19, 19);
+
+    struct Case {
+        const char* name;
+        std::uint8_t colour;
+        bool stone;
+        std::uint32_t number;
+        std::uint32_t branches;
+        std::optional<Verdict> verdict;
+        const char* expected;
+    };
+
+    const Case cases[] = {
+        {"the start, several children", 2, false, 0, 3, std::nullopt,
+         "Move 0, no stone played. 3 variations follow."},
+        {"a pass", 0, false, 12, 1, std::nullopt, "Move 12: Black passes."},
+        {"a stone with a verdict", 1, true, 5, 2, Verdict{"mistake", "Mistake", "2", 3.5},
+         "Move 5: White at Q16. A mistake, 3.5 points lost. 2 variations follow."},
+        {"a custom class", 0, true, 7, 0, Verdict{"custom", "Ouch", "4", 1.0},
+         "Move 7: Black at Q16. Ouch, class 4, 1.0 points lost."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Record r;
+        r.board = &board;
+        r.move_colour = c.colour;
+        r.places_stone = c.stone;
+        r.move_point = {15, 3};
+        r.move_number = c.number;
+        r.branches = c.branches;
+        r.verdict = c.verdict;
+        EXPECT_EQ(announcement(r), c.expected);
+    }
+}
+
+TEST(BoardAccessTexts, APointNamesItsStoneTheLastMoveAndOnlyItsFirstMark) {
+    game::Board board(19, 19);
+    board.put({15, 3}, 1);
+    board.put({2, 16}, 2);
+    Record r;
+    r.board = &board;
+    r.move_colour = 0;
+    r.places_stone = true;
+    r.move_point = {15, 3};
+    r.marks = {{game::MarkKind::Triangle, {2, 16}, ""},
+               {game::MarkKind::Label, {2, 16}, "A"},
+               {game::MarkKind::Label, {9, 9}, "B"}};
+    EXPECT_EQ(point_text(r, {15, 3}), "Q16, black stone, the last move");
+    EXPECT_EQ(point_text(r, {2, 16}), "C3, white stone, triangle");
+    EXPECT_EQ(point_text(r, {9, 9}), "K10, empty, label B");
+    // After a later move, or when the move was a pass, the stone is only a stone.
+    r.move_point = {9, 9};
+    EXPECT_EQ(point_text(r, {15, 3}), "Q16, black stone");
+    r.move_point = {15, 3};
+    r.places_stone = false;
+    EXPECT_EQ(point_text(r, {15, 3}), "Q16, black stone");
+}
+
+TEST(BoardAccessTexts, TheSummaryIsTheSizeAndTheSideToPlay) {
+    const game::Board board(9, 19);
+    Record r;
+    r.board = &board;
+    r.to_play = 1;
+    EXPECT_EQ(summary_text(r), "9×19 board, White to play");
+}
+
+class BoardAccessFrames : public ::testing::Test {
+protected:
+    void SetUp() override { access::set_listening(true); }
+
+    void TearDown() override { access::set_listening(false); }
+
+    void frame() {
+        FrameIo io;
+        ui_.frame([&] { frame::update(app_, io); });
+    }
+
+    std::vector<access::Node> children(const access::Node& parent, access::Role role) const {
+        std::vector<access::Node> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.parent == parent.id && n.role == role)
+                out.push_back(n);
+        }
+        return out;
+    }
+
+    const access::Node* board() const {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Board)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    testing::HeadlessImgui ui_;
+    App app_;
+};
+
+TEST_F(BoardAccessFrames, TheBoardIsAGridOfRowsAndCellsAndAStepIsAnnouncedOnce) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc](;W[dd]TR[cc])(;W[ee]))");
+    frame();
+    frame();
+    const access::Node* b = board();
+    ASSERT_NE(b, nullptr);
+    const auto said = children(*b, access::Role::Text);
+    ASSERT_EQ(said.size(), 1u) << "the step to this position was announced on the first frame only";
+    EXPECT_EQ(said[0].name, "9×9 board, Black to play");
+    EXPECT_EQ(b->rows, 9);
+    EXPECT_EQ(b->columns, 9);
+    const auto rows = children(*b, access::Role::Row);
+    ASSERT_EQ(rows.size(), 9u);
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+        SCOPED_TRACE(y);
+        const auto cells = children(rows[y], access::Role::Cell);
+        ASSERT_EQ(cells.size(), 9u);
+        EXPECT_EQ(cells[4].row, static_cast<int>(y));
+        EXPECT_EQ(cells[4].column, 4);
+        // Each cell is the point's square inside its row.
+        ASSERT_TRUE(cells[4].bounds && rows[y].bounds);
+        EXPECT_GE(cells[4].bounds->y, rows[y].bounds->y - 0.01F);
+        EXPECT_NEAR(cells[4].bounds->height, rows[y].bounds->height, 0.01F);
+    }
+    EXPECT_EQ(children(rows[2], access::Role::Cell)[2].name, "C7, black stone, triangle");
+    EXPECT_EQ(children(rows[3], access::Role::Cell)[3].name, "D6, white stone, the last move");
+
+    // A step back to the move with two variations is announced once.
+    const game::NodeKey first = app_.doc.game().entry(app_.doc.game().root()).children()[0];
+    engine::go_to_node(app_, first);
+    frame();
+    b = board();
+    ASSERT_NE(b, nullptr);
+    const auto status = children(*b, access::Role::Text);
+    ASSERT_EQ(status.size(), 2u);
+    EXPECT_EQ(status[0].name, "9×9 board, White to play");
+    EXPECT_EQ(status[1].name, "Move 1: Black at C7. 2 variations follow.");
+    frame();
+    EXPECT_EQ(children(*board(), access::Role::Text).size(), 1u);
+}
+
+// An assistive technology clicks a point through its cell: each cell offers the click under a
+// key that stays the same from frame to frame, and an asked click plays there as a click of the
+// pointer would; with two asked in one frame, the later cell in row order is the one.
+TEST_F(BoardAccessFrames, EachCellOffersAClickThatPlaysOnItsPoint) {
+    board::testing::open_record(app_, "(;SZ[9];B[cc])");
+    frame();
+    frame();
+    const auto cell_keys = [&] {
+        std::map<std::pair<int, int>, std::uint32_t> keys;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role != access::Role::Cell)
+                continue;
+            EXPECT_EQ(n.actions, static_cast<std::uint8_t>(access::Action::Click)) << n.name;
+            keys[{n.column, n.row}] = n.key;
+        }
+        return keys;
+    };
+    const auto keys = cell_keys();
+    ASSERT_EQ(keys.size(), 81u);
+    std::set<std::uint32_t> distinct;
+    for (const auto& [point, key] : keys)
+        distinct.insert(key);
+    EXPECT_EQ(distinct.size(), 81u) << "one key per cell";
+    EXPECT_EQ(cell_keys(), keys) << "the same keys in the next frame";
+    frame();
+    EXPECT_EQ(cell_keys(), keys);
+
+    const game::NodeKey before = app_.doc.current;
+    access::ask({keys.at({6, 1}), access::Action::Click, std::nullopt});
+    access::ask({keys.at({4, 5}), access::Action::Click, std::nullopt});
+    frame();
+    frame();
+    ASSERT_NE(app_.doc.current, before) << "the asked click played a move";
+    EXPECT_EQ(app_.doc.game().entry(app_.doc.current).parent(), before);
+    const auto position = app_.doc.game().position(app_.doc.current);
+    EXPECT_EQ(position->at({4, 5}), 2) << "White's stone on the later cell";
+    EXPECT_EQ(position->at({6, 1}), 0);
+    // A request for a key no cell has plays nothing.
+    const game::NodeKey after = app_.doc.current;
+    access::ask({12345, access::Action::Click, std::nullopt});
+    frame();
+    EXPECT_EQ(app_.doc.current, after);
+}
+
+}  // namespace
+}  // namespace moriv::app::board_access

@@ -1,0 +1,251 @@
+#include "app/bodies/tree.h"
+
+#include <gtest/gtest.h>
+
+#include "app/app.h"
+#include "app/bodies/tree_area_fixture.h"
+#include "board/analysed_game.h"
+#include "panels/tree/layout.h"
+#include "panels/tree/panel.h"
+#include "panels/tree_fixture.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app::panels::tree {
+namespace {
+
+using panels::fixture::move;
+using testing::TreeArea;
+
+TEST_F(TreeArea, AClickOnANodeLandsOnThatNodeAndEmptySpaceDoesNothing) {
+    const access::Bounds variation = bounds_of("Move 2 · W R3");
+    click(centre(variation));
+    EXPECT_EQ(app_.doc.current, v_);
+    // The accessible record follows: the variation is now the selected item.
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::ListItem) {
+            EXPECT_EQ(n.selected.value_or(false), n.name == "Move 2 · W R3") << n.name;
+        }
+    }
+    click(centre(bounds_of("Move 3 · B D4")));
+    EXPECT_EQ(app_.doc.current, c_);
+    click({500, 250});  // far from every disc
+    EXPECT_EQ(app_.doc.current, c_);
+}
+
+TEST_F(TreeArea, APointerJustLeftOfOrAboveTheGridHitsNothing) {
+    const access::Bounds root = bounds_of("Start of the game");
+    const ImVec2 origin{root.x, root.y};  // the first cell's corner is the grid's origin
+    const Layout& grid = app_.record_panels.tree_cache.layout->grid;
+    EXPECT_EQ(origin.x, last_.origin.x);
+
+    struct Case {
+        ImVec2 offset;
+        bool vertical;
+        bool hits;
+    };
+
+    for (const Case k :
+         {Case{{-0.5F, 8}, false, false}, Case{{8, -0.5F}, false, false},
+          Case{{-15.9F, -0.1F}, false, false}, Case{{0.0F, 0.0F}, false, true},
+          Case{{8, 8}, false, true}, Case{{-0.5F, 8}, true, false}, Case{{8, 8}, true, true}}) {
+        SCOPED_TRACE(std::to_string(k.offset.x) + "," + std::to_string(k.offset.y));
+        const TreeCell* hit =
+            cell_at(grid, origin, {origin.x + k.offset.x, origin.y + k.offset.y}, k.vertical);
+        EXPECT_EQ(hit != nullptr, k.hits);
+        if (hit != nullptr) {
+            EXPECT_EQ(hit->node, app_.doc.game().root());
+        }
+    }
+    // Vertical: columns run down, rows to the right.
+    EXPECT_EQ(cell_at(grid, origin, {origin.x + 24, origin.y + 40}, true)->node, v_);
+}
+
+TEST_F(TreeArea, DoubleClickFoldsAndUnfoldsANodeWithVariations) {
+    click(centre(bounds_of("Move 2 · W R3")));
+    ASSERT_EQ(app_.doc.current, v_);
+    const ImVec2 at = centre(bounds_of("Move 1 · B D16"));
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = at;
+    for (int i = 0; i < 2; ++i) {
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame();
+    }
+    EXPECT_EQ(app_.record_panels.collapsed, (CollapsedNodes{a_}));
+    EXPECT_EQ(app_.doc.current, a_) << "the first press already went to the node";
+    const Layout& grid = app_.record_panels.tree_cache.layout->grid;
+    EXPECT_EQ(grid.cells.size(), 4u);
+    // Folding the same node again unfolds it (once the toolkit stops counting the clicks as
+    // one series).
+    for (int i = 0; i < 30; ++i)
+        frame();
+    for (int i = 0; i < 2; ++i) {
+        io.MouseDown[0] = true;
+        frame();
+        io.MouseDown[0] = false;
+        frame();
+    }
+    EXPECT_TRUE(app_.record_panels.collapsed.empty());
+    frame();
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 5u);
+}
+
+TEST_F(TreeArea, APressOnEmptySpaceDraggedPansAndNeverChangesTheMove) {
+    // Enough moves to scroll sideways.
+    game::Game& g = app_.doc.game();
+    game::NodeKey at = c_;
+    for (int i = 0; i < 80; ++i)
+        at = move(g, at, i % 2 == 0 ? "W" : "B", "aa");
+    app_.doc.current = g.root();
+    frame();
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    const ImVec2 start{300, 200};  // below the discs
+    io.MousePos = start;
+    frame();
+    io.MouseDown[0] = true;
+    frame();
+    for (int i = 1; i <= 10; ++i) {
+        io.MousePos = {start.x - 20.0F * static_cast<float>(i), start.y - 15.0F};
+        frame();
+    }
+    // The drag crossed the main line's row at y 185 without going anywhere.
+    io.MouseDown[0] = false;
+    frame();
+    EXPECT_EQ(app_.doc.current, g.root());
+    frame();
+    EXPECT_LT(last_.origin.x, 0.0F) << "the view scrolled sideways";
+
+    // A press on a disc dragged along the line goes to each disc it crosses.
+    const access::Bounds first = bounds_of("Move 40 · W A19");
+    io.MousePos = centre(first);
+    frame();
+    io.MouseDown[0] = true;
+    frame();
+    EXPECT_EQ(g.entry(app_.doc.current).move_number(), 40u);
+    io.MousePos = {centre(first).x + 16, centre(first).y};
+    frame();
+    EXPECT_EQ(g.entry(app_.doc.current).move_number(), 41u);
+    io.MouseDown[0] = false;
+    frame();
+}
+
+TEST_F(TreeArea, TheCurrentNodeIsCentredWhenItChangesAndWhenTheOrientationTurns) {
+    game::Game& g = app_.doc.game();
+    game::NodeKey at = c_;
+    for (int i = 0; i < 200; ++i)
+        at = move(g, at, i % 2 == 0 ? "W" : "B", "aa");
+    const game::NodeKey middle = g.node_at_move(at, 120).value();
+    app_.doc.current = middle;
+    frame();
+    frame();
+    frame();
+    const access::Bounds box = bounds_of("Move 120 · W A19");
+    EXPECT_NEAR(box.x + box.width / 2, 300.0F, 9.0F) << "centred in the area's 560 points";
+
+    // Turned: the node is centred down the area (moves run down when vertical).
+    frame(areas::TreeOrientation::Vertical);
+    frame(areas::TreeOrientation::Vertical);
+    frame(areas::TreeOrientation::Vertical);
+    const access::Bounds turned = bounds_of("Move 120 · W A19");
+    EXPECT_NEAR(turned.y + turned.height / 2, 150.0F, 9.0F);
+    EXPECT_TRUE(last_.vertical);
+}
+
+TEST_F(TreeArea, ASecondaryClickNamesTheMenusNodeEvenUnderItsTooltip) {
+    ImGuiIO& io = ImGui::GetIO();
+    const auto right_click = [&](ImVec2 at) {
+        io.MousePos = at;
+        frame();
+        frame();  // the tooltip is up by now
+        io.MouseDown[1] = true;
+        frame();
+        io.MouseDown[1] = false;
+        frame();
+    };
+    right_click(centre(bounds_of("Move 2 · W R3")));
+    EXPECT_EQ(app_.record_panels.context_node, v_);
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root()) << "a secondary click goes nowhere";
+    right_click({500, 250});
+    EXPECT_EQ(app_.record_panels.context_node, std::nullopt);
+}
+
+TEST(TreeOrientation, AutoIsVerticalOnlyWhenTallerThanWide) {
+    EXPECT_FALSE(resolve_vertical(areas::TreeOrientation::Auto, {200, 200}));
+    EXPECT_TRUE(resolve_vertical(areas::TreeOrientation::Auto, {200, 201}));
+    EXPECT_FALSE(resolve_vertical(areas::TreeOrientation::Horizontal, {10, 500}));
+    EXPECT_TRUE(resolve_vertical(areas::TreeOrientation::Vertical, {500, 10}));
+}
+
+TEST(TreeEdges, SameRowIsStraightAndEachStyleHasItsShape) {
+    using settings::TreeLineStyle;
+    for (const TreeLineStyle s : {TreeLineStyle::Curved, TreeLineStyle::Manhattan,
+                                  TreeLineStyle::Straight, TreeLineStyle::Angled}) {
+        const auto pts = edge_path({8, 8}, {24, 8}, s);
+        ASSERT_EQ(pts.size(), 2u);
+        EXPECT_EQ(pts[1].x, 24.0F);
+    }
+    const auto curve = edge_path({8, 8}, {24, 40}, TreeLineStyle::Curved);
+    ASSERT_EQ(curve.size(), 17u);
+    EXPECT_EQ(curve.front().x, 8.0F);
+    EXPECT_EQ(curve.front().y, 13.0F);  // from the bottom of the parent's disc
+    EXPECT_EQ(curve.back().x, 19.0F);   // to the left of the child's
+    EXPECT_EQ(curve.back().y, 40.0F);
+    const auto manhattan = edge_path({8, 8}, {24, 40}, TreeLineStyle::Manhattan);
+    ASSERT_EQ(manhattan.size(), 3u);
+    EXPECT_EQ(manhattan[1].x, 8.0F);
+    EXPECT_EQ(manhattan[1].y, 40.0F);
+    // Angled: one row down is a straight segment; further down the elbow is a cell above.
+    EXPECT_EQ(edge_path({8, 8}, {24, 24}, TreeLineStyle::Angled).size(), 2u);
+    const auto angled = edge_path({8, 8}, {24, 56}, TreeLineStyle::Angled);
+    ASSERT_EQ(angled.size(), 3u);
+    EXPECT_EQ(angled[1].y, 40.0F);
+}
+
+TEST(TreeRings, ClassColoursFollowTheOptionsThresholdsAndHiddenMove) {
+    board::testing::AnalysedGame ag;  // leads 0, 0.5, 3.5, 1.0, 1.0 along its line
+    const board::BoardStyle style;
+    TreeLayout layout;
+    TreeInput in{.game = ag.game,
+                 .analyses = ag.analyses,
+                 .layout = layout,
+                 .current = ag.game.root(),
+                 .matches = {},
+                 .active_match = std::nullopt,
+                 .reveal = std::nullopt,
+                 .hidden_move = std::nullopt,
+                 .thresholds = ag.classes.thresholds,
+                 .style = style,
+                 .line_style = settings::TreeLineStyle::Curved,
+                 .orientation = areas::TreeOrientation::Horizontal,
+                 .options = {},
+                 .recentre = false,
+                 .accent = ui::ACCENT_FALLBACK};
+    // Move 2 (White) lost 3 points: a mistake-coloured class; move 1 (Black) gained.
+    const auto mistake = ring_color(in, ag.line[2]);
+    ASSERT_TRUE(mistake);
+    EXPECT_EQ(*mistake, ui::from_straight(style.class_colours[2]));
+    EXPECT_FALSE(ring_color(in, ag.line[1])) << "good colours are off by default";
+    in.options.good_colors = true;
+    EXPECT_EQ(ring_color(in, ag.line[1]), ui::from_straight(style.class_colours[5]));
+    in.options.mistake_colors = false;
+    EXPECT_FALSE(ring_color(in, ag.line[2]));
+    // With fewer than four thresholds the good colours option decides every move.
+    const std::vector<double> three{12, 6, 3};
+    in.thresholds = three;
+    EXPECT_EQ(ring_color(in, ag.line[2]), ui::from_straight(style.class_colours[2]));
+    in.options.good_colors = false;
+    EXPECT_FALSE(ring_color(in, ag.line[2]));
+    // The hidden move's children have a plain ring and no name of their move.
+    in.options = {true, true};
+    in.hidden_move = ag.line[1];
+    EXPECT_FALSE(ring_color(in, ag.line[2]));
+    EXPECT_EQ(node_tooltip(in, ag.line[2]), "Move 2 · —");
+    EXPECT_EQ(node_tooltip(in, ag.line[3]), "Move 3 · B D4");
+    EXPECT_EQ(node_tooltip(in, ag.game.root()), "Start of the game");
+}
+
+}  // namespace
+}  // namespace moriv::app::panels::tree
