@@ -34,7 +34,7 @@ constexpr std::string_view LOG_TARGET = "moriv_app::platform::screen_reader";
 
 // Which interfaces an object carries beside AtkComponent: a client reads an object's kind from
 // them, so a button is not offered as a table nor a table as a text.
-enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider };
+enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider, Entry };
 
 struct Entry;
 
@@ -243,11 +243,13 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
-    if (n.role == access::Role::TextInput) {
-        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+    if (n.role == access::Role::TextInput)
         atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
-    }
-    if (e->kind == Kind::Text && n.role != access::Role::TextInput)
+    // A field that takes typing is editable; a label, or a field that only shows its text, is
+    // read-only.
+    if (e->kind == Kind::Entry)
+        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+    else if (e->kind == Kind::Text)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     return set;
 }
@@ -497,6 +499,57 @@ void text_init(gpointer iface, gpointer) {
     t->get_string_at_offset = text_string_at;
 }
 
+// ---- AtkEditableText ------------------------------------------------------------------------
+
+// Asks the field for an edit: the characters from `from` up to `to` (-1: the end) become
+// `text`, cut after its last whole character within `bytes` (-1: all of it).
+void ask_edit(gpointer object, const gchar* text, gint bytes, gint from, gint to) {
+    const Entry* e = entry_of(object);
+    if (e == nullptr || e->node.key == 0 ||
+        (e->node.actions & static_cast<std::uint8_t>(access::Action::SetText)) == 0)
+        return;
+    access::Request q(e->node.key, access::Action::SetText);
+    if (text != nullptr) {
+        const gchar* end = nullptr;
+        g_utf8_validate(text, bytes, &end);
+        q.text.assign(text, end);
+    }
+    q.from = std::max(from, 0);
+    q.to = to;
+    access::ask(q);
+    if (bridge != nullptr && bridge->hooks.wake)
+        bridge->hooks.wake();
+}
+
+void editable_set_contents(AtkEditableText* text, const gchar* string) {
+    ask_edit(text, string, -1, 0, -1);
+}
+
+void editable_insert(AtkEditableText* text, const gchar* string, gint bytes, gint* position) {
+    const gint length = text_length(text_of(text));
+    const gint at = position == nullptr ? length : std::clamp(*position, 0, length);
+    ask_edit(text, string, bytes, at, at);
+    if (position != nullptr && string != nullptr) {
+        const gchar* end = nullptr;
+        g_utf8_validate(string, bytes, &end);
+        *position = at + static_cast<gint>(g_utf8_strlen(string, end - string));
+    }
+}
+
+void editable_delete(AtkEditableText* text, gint start, gint end) {
+    // An end past the text, or none (-1), is the text's end.
+    if (end >= 0 && end <= start)
+        return;
+    ask_edit(text, "", -1, start, end);
+}
+
+void editable_init(gpointer iface, gpointer) {
+    auto* t = static_cast<AtkEditableTextIface*>(iface);
+    t->set_text_contents = editable_set_contents;
+    t->insert_text = editable_insert;
+    t->delete_text = editable_delete;
+}
+
 // ---- AtkValue -------------------------------------------------------------------------------
 
 void value_and_text(AtkValue* value, gdouble* current, gchar** text) {
@@ -574,6 +627,10 @@ GType type_of(Kind kind) {
         register_type("MorivAccessibleSlider", {{ATK_TYPE_COMPONENT, component_init},
                                                 {ATK_TYPE_ACTION, action_init},
                                                 {ATK_TYPE_VALUE, value_init}}),
+        register_type("MorivAccessibleEntry", {{ATK_TYPE_COMPONENT, component_init},
+                                               {ATK_TYPE_ACTION, action_init},
+                                               {ATK_TYPE_TEXT, text_init},
+                                               {ATK_TYPE_EDITABLE_TEXT, editable_init}}),
     };
     return TYPES[static_cast<std::size_t>(kind)];
 }
@@ -644,8 +701,12 @@ Kind kind_of(const access::Node& n) {
         case Role::Cell:
             return Kind::Cell;
         case Role::Text:
-        case Role::TextInput:
             return Kind::Text;
+        case Role::TextInput:
+            // A field that takes no typing is read as a text.
+            return (n.actions & static_cast<std::uint8_t>(access::Action::SetText)) != 0
+                       ? Kind::Entry
+                       : Kind::Text;
         case Role::Slider:
             return Kind::Slider;
         default:
@@ -669,9 +730,10 @@ std::uint64_t hash_text(std::string_view s) {
     return h;
 }
 
-// What the object's AtkText reads: the value, which is what a text shows, else the name.
+// What the object's AtkText reads: the value, which is what a text shows, else the name; a
+// text field's text is its value alone (an empty field reads empty, not as its name).
 std::string text_for(const access::Node& n) {
-    return n.value.empty() ? n.name : n.value;
+    return n.value.empty() && n.role != access::Role::TextInput ? n.name : n.value;
 }
 
 Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
@@ -742,10 +804,10 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         set_description(e, n.name);
     } else {
         set_name(e, n.name);
-        if (e->kind != Kind::Text)
+        if (e->kind != Kind::Text && e->kind != Kind::Entry)
             set_description(e, n.value);
     }
-    if (e->kind == Kind::Text)
+    if (e->kind == Kind::Text || e->kind == Kind::Entry)
         set_text(e, text_for(n), e->live);
     if (e->kind == Kind::Slider && before.number != n.number && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
