@@ -171,6 +171,12 @@ struct Bridge {
     Entry* menu_bar = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
+    // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
+    // entries met, each node's entry by the node's id, the tables and the entries gone.
+    std::vector<Entry*> listed;
+    std::vector<Entry*> by_id;
+    std::vector<Entry*> tables;
+    std::vector<std::uint64_t> gone;
 };
 
 Bridge* bridge = nullptr;
@@ -749,16 +755,70 @@ Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
     return e;
 }
 
+// A property of every object, found once: telling of a change by the property itself spares
+// the type system's lookup of its name at every change.
+GParamSpec* property(const char* name) {
+    auto* klass = static_cast<GObjectClass*>(g_type_class_peek(ATK_TYPE_OBJECT));
+    return klass == nullptr ? nullptr : g_object_class_find_property(klass, name);
+}
+
+// Sets an object's name or description as ATK itself does, telling of the change (the first
+// setting is no change: nobody has read the object yet).
+void set_string(Entry* e, gchar* AtkObject::*field, GParamSpec* changed, const std::string& to) {
+    gchar*& now = e->object->*field;
+    if (now != nullptr && to == now)
+        return;
+    const bool had = now != nullptr;
+    g_free(now);
+    now = g_strdup(to.c_str());
+    if (had && changed != nullptr)
+        g_object_notify_by_pspec(G_OBJECT(e->object), changed);
+}
+
 void set_name(Entry* e, const std::string& name) {
-    const char* now = atk_object_get_name(e->object);
-    if (now == nullptr || name != now)
-        atk_object_set_name(e->object, name.c_str());
+    static GParamSpec* const NAME = property("accessible-name");
+    set_string(e, &AtkObject::name, NAME, name);
 }
 
 void set_description(Entry* e, const std::string& description) {
-    const char* now = atk_object_get_description(e->object);
-    if (now == nullptr || description != now)
-        atk_object_set_description(e->object, description.c_str());
+    static GParamSpec* const DESCRIPTION = property("accessible-description");
+    set_string(e, &AtkObject::description, DESCRIPTION, description);
+}
+
+// Gives a new object its parent: as ATK's own setting does, the object holds a reference to
+// it, but nothing is told (nobody knows the object yet; its parent tells of its new child).
+void adopt(Entry* e, Entry* parent) {
+    e->parent = parent;
+    e->object->accessible_parent = ATK_OBJECT(g_object_ref(parent->object));
+}
+
+// A signal of the objects with its detail, found once: a frame that changes a few hundred
+// objects would otherwise parse the signal's name at every change.
+struct Signal {
+    guint id = 0;
+    GQuark detail = 0;
+};
+
+// Found on the first object that sends it, whose type has the signal (an interface's signals
+// are there once a type that carries the interface has been made).
+Signal signal_of(const char* name, gpointer instance) {
+    Signal out;
+    if (g_signal_parse_name(name, G_OBJECT_TYPE(instance), &out.id, &out.detail, FALSE) == FALSE)
+        out.id = 0;
+    return out;
+}
+
+// The signals the objects send.
+enum class Sent : std::uint8_t { TextRemoved, TextInserted, ChildRemoved, ChildAdded };
+
+const Signal& signal_sent(Sent which, gpointer instance) {
+    static constexpr const char* NAMES[] = {"text-remove::system", "text-insert::system",
+                                            "children-changed::remove", "children-changed::add"};
+    static std::array<std::optional<Signal>, std::size(NAMES)> found;
+    std::optional<Signal>& s = found[static_cast<std::size_t>(which)];
+    if (!s)
+        s = signal_of(NAMES[static_cast<std::size_t>(which)], instance);
+    return *s;
 }
 
 // `again`: said even when it is what the text held (a live region's news of a new step).
@@ -768,32 +828,48 @@ void set_text(Entry* e, std::string text, bool again = false) {
     const std::string before = std::move(e->text);
     e->text = std::move(text);
     if (!before.empty()) {
-        g_signal_emit_by_name(e->object, "text-remove::system", 0, text_length(before),
-                              before.c_str());
+        const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
+        g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
+                      before.c_str());
     }
     if (!e->text.empty()) {
-        g_signal_emit_by_name(e->object, "text-insert::system", 0, text_length(e->text),
-                              e->text.c_str());
+        const Signal& inserted = signal_sent(Sent::TextInserted, e->object);
+        g_signal_emit(e->object, inserted.id, inserted.detail, 0, text_length(e->text),
+                      e->text.c_str());
     }
 }
 
-void notify_states(Entry* e, const access::Node& before, const access::Node& after) {
-    const auto changed = [&](AtkStateType state, bool was, bool is) {
+// The states a node's fields say, in the order `notify_states` tells of them.
+constexpr AtkStateType TOLD_STATES[] = {ATK_STATE_FOCUSED, ATK_STATE_SELECTED, ATK_STATE_CHECKED,
+                                        ATK_STATE_ENABLED, ATK_STATE_EXPANDED, ATK_STATE_BUSY,
+                                        ATK_STATE_SHOWING};
+
+std::uint8_t told_states(const access::Node& n) {
+    const bool on[] = {n.focused.value_or(false),  n.selected.value_or(false),
+                       n.toggled.value_or(false),  !n.disabled.value_or(false),
+                       n.expanded.value_or(false), n.busy.value_or(false),
+                       !n.hidden.value_or(false)};
+    std::uint8_t bits = 0;
+    for (std::size_t i = 0; i < std::size(on); ++i)
+        bits = static_cast<std::uint8_t>(bits | (on[i] ? 1U << i : 0U));
+    return bits;
+}
+
+void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
+    for (std::size_t i = 0; i < std::size(TOLD_STATES); ++i) {
+        const bool was = (before >> i & 1U) != 0;
+        const bool is = (after >> i & 1U) != 0;
         if (was != is)
-            atk_object_notify_state_change(e->object, state, is ? TRUE : FALSE);
-    };
-    changed(ATK_STATE_FOCUSED, before.focused.value_or(false), after.focused.value_or(false));
-    changed(ATK_STATE_SELECTED, before.selected.value_or(false), after.selected.value_or(false));
-    changed(ATK_STATE_CHECKED, before.toggled.value_or(false), after.toggled.value_or(false));
-    changed(ATK_STATE_ENABLED, !before.disabled.value_or(false), !after.disabled.value_or(false));
-    changed(ATK_STATE_EXPANDED, before.expanded.value_or(false), after.expanded.value_or(false));
-    changed(ATK_STATE_BUSY, before.busy.value_or(false), after.busy.value_or(false));
-    changed(ATK_STATE_SHOWING, !before.hidden.value_or(false), !after.hidden.value_or(false));
+            atk_object_notify_state_change(e->object, TOLD_STATES[i], is ? TRUE : FALSE);
+    }
 }
 
 // Brings an entry to what its node says this frame, sending what changed.
 void update(Entry* e, const access::Node& n, bool fresh) {
-    const access::Node before = e->node;
+    // What is told of when it changes, kept before the node is overwritten (a copy of the whole
+    // node would copy its texts at every change).
+    const std::uint8_t states_before = told_states(e->node);
+    const bool number_changed = e->node.number != n.number;
     e->node = n;
     e->has_bounds = n.bounds.has_value();
     if (n.bounds)
@@ -809,10 +885,10 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     }
     if (e->kind == Kind::Text || e->kind == Kind::Entry)
         set_text(e, text_for(n), e->live);
-    if (e->kind == Kind::Slider && before.number != n.number && !fresh)
+    if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
-        notify_states(e, before, n);
+        notify_states(e, states_before, told_states(n));
 }
 
 void release(Entry* e) {
@@ -919,16 +995,18 @@ void change_children(Entry* parent) {
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
         if (std::find(next.begin(), next.end(), c) == next.end())
-            g_signal_emit_by_name(parent->object, "children-changed::remove", static_cast<guint>(i),
-                                  c->object);
+            g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
+                          signal_sent(Sent::ChildRemoved, parent->object).detail,
+                          static_cast<guint>(i), c->object);
     }
     std::vector<Entry*> before = std::move(parent->children);
     parent->children = next;
     for (std::size_t i = 0; i < parent->children.size(); ++i) {
         Entry* c = parent->children[i];
         if (std::find(before.begin(), before.end(), c) == before.end())
-            g_signal_emit_by_name(parent->object, "children-changed::add", static_cast<guint>(i),
-                                  c->object);
+            g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                          signal_sent(Sent::ChildAdded, parent->object).detail,
+                          static_cast<guint>(i), c->object);
     }
 }
 
@@ -1067,8 +1145,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
-    std::vector<Entry*> listed;
-    listed.reserve(nodes.size() + 3);
+    std::vector<Entry*>& listed = b.listed;
+    listed.clear();
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
@@ -1085,15 +1163,17 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     b.root->next.push_back(b.frame);
     b.frame->next.push_back(b.menu_bar);
 
-    // The objects of this frame's nodes (a node's parent comes before it).
-    std::unordered_map<access::NodeId, Entry*> by_id;
-    by_id.reserve(nodes.size());
-    std::vector<Entry*> tables;
+    // The objects of this frame's nodes (a node's parent comes before it; the ids count the
+    // frame's nodes from 1).
+    std::vector<Entry*>& by_id = b.by_id;
+    by_id.assign(nodes.size() + 1, nullptr);
+    std::vector<Entry*>& tables = b.tables;
+    tables.clear();
     for (const access::Node& n : nodes) {
         Entry* parent = nullptr;
         if (n.parent != 0) {
-            const auto it = by_id.find(n.parent);
-            parent = it != by_id.end() ? it->second : b.frame;
+            Entry* const met = n.parent < by_id.size() ? by_id[n.parent] : nullptr;
+            parent = met != nullptr ? met : b.frame;
         } else {
             parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
         }
@@ -1119,9 +1199,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             e = it->second.get();
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
-            e->parent = parent;
             e->live = n.live;
-            atk_object_set_parent(e->object, parent->object);
+            adopt(e, parent);
             if (e->live)
                 b.live_regions.push_back(e);
             fresh = true;
@@ -1130,6 +1209,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         // Most nodes are as they were: nothing to compare field by field, nothing to send.
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
+        if (n.id >= by_id.size())
+            by_id.resize(n.id + 1, nullptr);
         by_id[n.id] = e;
         // A live region keeps its place, last among its parent's children (below); a node met
         // twice in one frame (two with one key) is listed once.
@@ -1149,7 +1230,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         change_children(e);
     // What no node named this frame is gone: taken out of its parent (when that stays) first,
     // then released, each telling its holders it is defunct.
-    std::vector<std::uint64_t> gone;
+    std::vector<std::uint64_t>& gone = b.gone;
+    gone.clear();
     for (auto& [ident, owned] : b.entries) {
         if (owned->stamp != stamp)
             gone.push_back(ident);

@@ -171,13 +171,20 @@ TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     AtkObject* centre = atk_table_ref_at(ATK_TABLE(board), 1, 1);
 
     // 200 frames of stepping, with and without an announcement: the same objects throughout,
-    // the centre cell renamed in place.
+    // the centre cell renamed in place, and each renaming told as the bridge hears it.
+    int renamed = 0;
+    const auto on_property = +[](AtkObject*, AtkPropertyValues* values, gpointer count) {
+        if (std::string(values->property_name) == "accessible-name")
+            ++*static_cast<int*>(count);
+    };
+    g_signal_connect(centre, "property-change", G_CALLBACK(on_property), &renamed);
     for (int i = 0; i < 200; ++i) {
         frame(true, i % 2 == 0 ? "black stone" : "empty",
               i % 3 == 0 ? "Move " + std::to_string(i) + ": Black at B2." : "");
         publish_last();
         ASSERT_EQ(object_count(), steady) << "frame " << i;
     }
+    EXPECT_EQ(renamed, 200);
     AtkObject* still = atk_table_ref_at(ATK_TABLE(board), 1, 1);
     EXPECT_EQ(still, centre);
     EXPECT_STREQ(atk_object_get_name(still), "B2, empty");
