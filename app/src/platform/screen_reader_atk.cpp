@@ -1182,7 +1182,15 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             ident = mix(parent->ident, LIVE_TAG);
         } else {
             std::uint64_t which = 0;
-            if (n.key != 0) {
+            // A text field's key is the toolkit's identifier of the field, which some fields
+            // change as they load another node's text: a field is known by its place, so that
+            // it keeps its object from node to node, and by whether it takes typing (a field
+            // first met before its identifier was known takes an object that does, once it is).
+            if (n.role == access::Role::TextInput) {
+                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
+                which =
+                    mix(mix(3, parent->ordinals[role]++), static_cast<std::uint64_t>(kind_of(n)));
+            } else if (n.key != 0) {
                 which = mix(1, n.key);
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
                        n.role == access::Role::Menu) {

@@ -423,6 +423,7 @@ TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
         {"a set of nothing empties the note", "old words", Op::Set, "", -1, 0, 0, "", 0},
     };
     const std::string note = "Comment";
+    AtkObject* first_box = nullptr;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), node,
@@ -434,6 +435,10 @@ TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
         AtkObject* box = object_of(note);
         ASSERT_NE(box, nullptr);
         ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(box));
+        // The note loads each case's text under another toolkit identifier: it stays one object.
+        if (first_box == nullptr)
+            first_box = box;
+        EXPECT_EQ(box, first_box);
         gint position = c.from;
         switch (c.op) {
             case Op::Set:
