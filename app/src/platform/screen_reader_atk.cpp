@@ -71,7 +71,8 @@ struct Entry {
     std::uint64_t stamp = 0;
     std::vector<Entry*> next;
     std::array<std::uint32_t, 32> ordinals{};
-    access::Bounds bounds;  // in window coordinates
+    std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
+    access::Bounds bounds;             // in window coordinates
     bool has_bounds = false;
 };
 
@@ -1153,7 +1154,6 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             return true;
         e->stamp = stamp;
         e->next.clear();
-        e->ordinals.fill(0);
         listed.push_back(e);
         return false;
     };
@@ -1163,6 +1163,14 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     b.root->next.push_back(b.frame);
     b.frame->next.push_back(b.menu_bar);
 
+    // The place of a node among its parent's children of its role, counted in this frame.
+    const auto ordinal = [&](Entry* parent, access::Role role) {
+        if (parent->ordinals_stamp != stamp) {
+            parent->ordinals.fill(0);
+            parent->ordinals_stamp = stamp;
+        }
+        return parent->ordinals[static_cast<std::size_t>(role) % parent->ordinals.size()]++;
+    };
     // The objects of this frame's nodes (a node's parent comes before it; the ids count the
     // frame's nodes from 1).
     std::vector<Entry*>& by_id = b.by_id;
@@ -1187,17 +1195,15 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             // it keeps its object from node to node, and by whether it takes typing (a field
             // first met before its identifier was known takes an object that does, once it is).
             if (n.role == access::Role::TextInput) {
-                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
                 which =
-                    mix(mix(3, parent->ordinals[role]++), static_cast<std::uint64_t>(kind_of(n)));
+                    mix(mix(3, ordinal(parent, n.role)), static_cast<std::uint64_t>(kind_of(n)));
             } else if (n.key != 0) {
                 which = mix(1, n.key);
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
                        n.role == access::Role::Menu) {
                 which = mix(2, hash_text(n.name));
             } else {
-                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
-                which = mix(3, parent->ordinals[role]++);
+                which = mix(3, ordinal(parent, n.role));
             }
             ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
         }
@@ -1214,7 +1220,12 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             fresh = true;
         }
         const bool again = meet(e);
-        // Most nodes are as they were: nothing to compare field by field, nothing to send.
+        // Most nodes are as they were: nothing to send. A node's place in the frame's list is
+        // no part of what it says (a node added before it, as a step's announcement is, moves
+        // every later one), so it is taken as it is before the rest is compared.
+        e->node.id = n.id;
+        e->node.parent = n.parent;
+        e->node.labelled_by = n.labelled_by;
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
         if (n.id >= by_id.size())
