@@ -43,6 +43,7 @@
 #include "panels/shape_help/shape_help.h"
 #include "panels/toasts/toasts.h"
 #include "ui/access.h"
+#include "ui/access_typing.h"
 #include "ui/frame_stats.h"
 #include "ui/pointer_surfaces.h"
 #include "ui/ui_state.h"
@@ -283,6 +284,9 @@ void update(App& app, FrameIo& io) {
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
     note_first_frame(app);
     access::end_frame();
+    // A screen reader's typing goes into its field over the next frames, drawn at once.
+    if (access_typing::busy())
+        io.repaint = true;
     // Last: whether a text field held the keyboard before the next frame's input.
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());
 }

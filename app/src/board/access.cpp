@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include "i18n/coordinates.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::board_access {
@@ -38,6 +41,97 @@ std::string_view mark_kind(game::MarkKind kind) {
             return "label";
     }
     return "label";
+}
+
+// What a cell's text says of its point besides the point's name.
+struct CellFacts {
+    std::uint8_t stone = 0xff;  // none yet: every cell is written the first time
+    bool last = false;
+    std::int8_t mark = -1;  // the first mark's kind, -1 for none
+    std::string mark_text;
+
+    friend bool operator==(const CellFacts&, const CellFacts&) = default;
+};
+
+// The cells' texts of a board as written last, with what each says: a frame formats again only
+// the cells whose point changed (a step changes two or three), since formatting each of a
+// 19×19 board's 361 texts in every frame cost more than the rest of the screen reader's work.
+struct CellTexts {
+    std::uint64_t generation = 0;  // of the texts' languages and coordinate style
+    std::uint8_t width = 0;
+    std::uint8_t height = 0;
+    std::vector<CellFacts> facts;
+    std::vector<std::string> texts;
+};
+
+// By the key base of each board drawn; a few boards at most, so the whole store goes when it
+// grows past a handful (boards drawn once, as in the help's figures).
+std::unordered_map<std::uint32_t, CellTexts>& cell_texts() {
+    static std::unordered_map<std::uint32_t, CellTexts> boards;
+    return boards;
+}
+
+constexpr std::size_t MOST_BOARDS = 16;
+
+CellFacts facts_of(const Record& record, game::Point point) {
+    CellFacts f;
+    f.stone = record.board->at(point);
+    f.last = record.move_colour <= 1 && record.places_stone && record.move_point == point;
+    const auto mark = std::find_if(record.marks.begin(), record.marks.end(),
+                                   [&](const game::Mark& m) { return m.point == point; });
+    if (mark != record.marks.end()) {
+        f.mark = static_cast<std::int8_t>(mark->kind);
+        f.mark_text = mark->text;
+    }
+    return f;
+}
+
+std::string cell_text(const Record& record, game::Point point, const CellFacts& f) {
+    std::string text =
+        i18n::tr("board-access-point",
+                 {{"point", i18n::coordinates::vertex_name(i18n::coordinates::style(), point.x,
+                                                           point.y, record.board->height())},
+                  {"stone", std::string(f.stone == 1   ? "black"
+                                        : f.stone == 2 ? "white"
+                                                       : "empty")},
+                  {"last", std::string(f.last ? "yes" : "no")}});
+    if (f.mark >= 0)
+        text = join("board-access-join-clauses", std::move(text),
+                    i18n::tr("board-access-mark",
+                             {{"kind", std::string(mark_kind(static_cast<game::MarkKind>(f.mark)))},
+                              {"text", f.mark_text}}));
+    return text;
+}
+
+// The board's cell texts, brought up to this frame's record.
+const std::vector<std::string>& current_cell_texts(const Record& record, std::uint32_t base) {
+    auto& boards = cell_texts();
+    if (boards.size() > MOST_BOARDS && !boards.contains(base))
+        boards.clear();
+    CellTexts& cells = boards[base];
+    const game::Board& board = *record.board;
+    const std::uint64_t generation = i18n::catalogue_generation();
+    const std::size_t count = static_cast<std::size_t>(board.width()) * board.height();
+    if (cells.generation != generation || cells.width != board.width() ||
+        cells.height != board.height() || cells.texts.size() != count) {
+        cells.generation = generation;
+        cells.width = board.width();
+        cells.height = board.height();
+        cells.facts.assign(count, CellFacts{});
+        cells.texts.assign(count, std::string());
+    }
+    for (std::uint8_t y = 0; y < board.height(); ++y) {
+        for (std::uint8_t x = 0; x < board.width(); ++x) {
+            const game::Point p{x, y};
+            const std::size_t at = static_cast<std::size_t>(y) * board.width() + x;
+            CellFacts f = facts_of(record, p);
+            if (f == cells.facts[at])
+                continue;
+            cells.texts[at] = cell_text(record, p, f);
+            cells.facts[at] = std::move(f);
+        }
+    }
+    return cells.texts;
 }
 
 access::Bounds square(const game::BoardGeometry& g, game::Point p) {
@@ -93,24 +187,7 @@ std::string announcement(const Record& record) {
 }
 
 std::string point_text(const Record& record, game::Point point) {
-    const game::Board& board = *record.board;
-    const std::uint8_t stone = board.at(point);
-    const bool last = record.move_colour <= 1 && record.places_stone && record.move_point == point;
-    std::string text =
-        i18n::tr("board-access-point",
-                 {{"point", i18n::coordinates::vertex_name(i18n::coordinates::style(), point.x,
-                                                           point.y, board.height())},
-                  {"stone", std::string(stone == 1   ? "black"
-                                        : stone == 2 ? "white"
-                                                     : "empty")},
-                  {"last", std::string(last ? "yes" : "no")}});
-    const auto mark = std::find_if(record.marks.begin(), record.marks.end(),
-                                   [&](const game::Mark& m) { return m.point == point; });
-    if (mark != record.marks.end())
-        text = join("board-access-join-clauses", std::move(text),
-                    i18n::tr("board-access-mark",
-                             {{"kind", std::string(mark_kind(mark->kind))}, {"text", mark->text}}));
-    return text;
+    return cell_text(record, point, facts_of(record, point));
 }
 
 std::optional<game::Point> add_board_node(const Record& record,
@@ -135,6 +212,7 @@ std::optional<game::Point> add_board_node(const Record& record,
                 access::node(access::add(access::Role::Text, announcement(record), {}, bounds)))
             status->live = true;
     }
+    const std::vector<std::string>& texts = current_cell_texts(record, base);
     for (std::uint8_t y = 0; y < board.height(); ++y) {
         const game::Vec2 a = game::geometry::point_center(geometry, {0, y});
         const game::Vec2 b = game::geometry::point_center(
@@ -148,8 +226,9 @@ std::optional<game::Point> add_board_node(const Record& record,
         const access::Scope cells(row);
         for (std::uint8_t x = 0; x < board.width(); ++x) {
             const game::Point p{x, y};
-            const access::NodeId cell =
-                access::add(access::Role::Cell, point_text(record, p), {}, square(geometry, p));
+            const access::NodeId cell = access::add(
+                access::Role::Cell, texts[static_cast<std::size_t>(y) * board.width() + x], {},
+                square(geometry, p));
             access::set_cell(cell, y, x);
             const std::uint32_t key = cell_key(base, p);
             access::offer(cell, key, static_cast<std::uint8_t>(access::Action::Click));

@@ -9,7 +9,8 @@
 // it off whatever the desktop says).
 //
 // Objects are kept from frame to frame by the node's identity (its parent's, its role and its
-// key, or its name or place among its siblings), so an unchanged node keeps its object and a
+// key, or its name or place among its siblings; a text field's place, since some fields take
+// another toolkit identifier with each node they load), so an unchanged node keeps its object and a
 // client's references stay good; a node that is gone sends the defunct state and its object
 // is released. The board's announcements go to one live region per board that keeps the last
 // one, read once when it changes.

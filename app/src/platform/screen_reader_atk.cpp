@@ -34,7 +34,7 @@ constexpr std::string_view LOG_TARGET = "moriv_app::platform::screen_reader";
 
 // Which interfaces an object carries beside AtkComponent: a client reads an object's kind from
 // them, so a button is not offered as a table nor a table as a text.
-enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider };
+enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider, Entry };
 
 struct Entry;
 
@@ -71,7 +71,8 @@ struct Entry {
     std::uint64_t stamp = 0;
     std::vector<Entry*> next;
     std::array<std::uint32_t, 32> ordinals{};
-    access::Bounds bounds;  // in window coordinates
+    std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
+    access::Bounds bounds;             // in window coordinates
     bool has_bounds = false;
 };
 
@@ -171,6 +172,12 @@ struct Bridge {
     Entry* menu_bar = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
+    // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
+    // entries met, each node's entry by the node's id, the tables and the entries gone.
+    std::vector<Entry*> listed;
+    std::vector<Entry*> by_id;
+    std::vector<Entry*> tables;
+    std::vector<std::uint64_t> gone;
 };
 
 Bridge* bridge = nullptr;
@@ -243,11 +250,13 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
-    if (n.role == access::Role::TextInput) {
-        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+    if (n.role == access::Role::TextInput)
         atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
-    }
-    if (e->kind == Kind::Text && n.role != access::Role::TextInput)
+    // A field that takes typing is editable; a label, or a field that only shows its text, is
+    // read-only.
+    if (e->kind == Kind::Entry)
+        atk_state_set_add_state(set, ATK_STATE_EDITABLE);
+    else if (e->kind == Kind::Text)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     return set;
 }
@@ -497,6 +506,57 @@ void text_init(gpointer iface, gpointer) {
     t->get_string_at_offset = text_string_at;
 }
 
+// ---- AtkEditableText ------------------------------------------------------------------------
+
+// Asks the field for an edit: the characters from `from` up to `to` (-1: the end) become
+// `text`, cut after its last whole character within `bytes` (-1: all of it).
+void ask_edit(gpointer object, const gchar* text, gint bytes, gint from, gint to) {
+    const Entry* e = entry_of(object);
+    if (e == nullptr || e->node.key == 0 ||
+        (e->node.actions & static_cast<std::uint8_t>(access::Action::SetText)) == 0)
+        return;
+    access::Request q(e->node.key, access::Action::SetText);
+    if (text != nullptr) {
+        const gchar* end = nullptr;
+        g_utf8_validate(text, bytes, &end);
+        q.text.assign(text, end);
+    }
+    q.from = std::max(from, 0);
+    q.to = to;
+    access::ask(q);
+    if (bridge != nullptr && bridge->hooks.wake)
+        bridge->hooks.wake();
+}
+
+void editable_set_contents(AtkEditableText* text, const gchar* string) {
+    ask_edit(text, string, -1, 0, -1);
+}
+
+void editable_insert(AtkEditableText* text, const gchar* string, gint bytes, gint* position) {
+    const gint length = text_length(text_of(text));
+    const gint at = position == nullptr ? length : std::clamp(*position, 0, length);
+    ask_edit(text, string, bytes, at, at);
+    if (position != nullptr && string != nullptr) {
+        const gchar* end = nullptr;
+        g_utf8_validate(string, bytes, &end);
+        *position = at + static_cast<gint>(g_utf8_strlen(string, end - string));
+    }
+}
+
+void editable_delete(AtkEditableText* text, gint start, gint end) {
+    // An end past the text, or none (-1), is the text's end.
+    if (end >= 0 && end <= start)
+        return;
+    ask_edit(text, "", -1, start, end);
+}
+
+void editable_init(gpointer iface, gpointer) {
+    auto* t = static_cast<AtkEditableTextIface*>(iface);
+    t->set_text_contents = editable_set_contents;
+    t->insert_text = editable_insert;
+    t->delete_text = editable_delete;
+}
+
 // ---- AtkValue -------------------------------------------------------------------------------
 
 void value_and_text(AtkValue* value, gdouble* current, gchar** text) {
@@ -574,6 +634,10 @@ GType type_of(Kind kind) {
         register_type("MorivAccessibleSlider", {{ATK_TYPE_COMPONENT, component_init},
                                                 {ATK_TYPE_ACTION, action_init},
                                                 {ATK_TYPE_VALUE, value_init}}),
+        register_type("MorivAccessibleEntry", {{ATK_TYPE_COMPONENT, component_init},
+                                               {ATK_TYPE_ACTION, action_init},
+                                               {ATK_TYPE_TEXT, text_init},
+                                               {ATK_TYPE_EDITABLE_TEXT, editable_init}}),
     };
     return TYPES[static_cast<std::size_t>(kind)];
 }
@@ -644,8 +708,12 @@ Kind kind_of(const access::Node& n) {
         case Role::Cell:
             return Kind::Cell;
         case Role::Text:
-        case Role::TextInput:
             return Kind::Text;
+        case Role::TextInput:
+            // A field that takes no typing is read as a text.
+            return (n.actions & static_cast<std::uint8_t>(access::Action::SetText)) != 0
+                       ? Kind::Entry
+                       : Kind::Text;
         case Role::Slider:
             return Kind::Slider;
         default:
@@ -669,9 +737,10 @@ std::uint64_t hash_text(std::string_view s) {
     return h;
 }
 
-// What the object's AtkText reads: the value, which is what a text shows, else the name.
+// What the object's AtkText reads: the value, which is what a text shows, else the name; a
+// text field's text is its value alone (an empty field reads empty, not as its name).
 std::string text_for(const access::Node& n) {
-    return n.value.empty() ? n.name : n.value;
+    return n.value.empty() && n.role != access::Role::TextInput ? n.name : n.value;
 }
 
 Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
@@ -687,16 +756,70 @@ Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
     return e;
 }
 
+// A property of every object, found once: telling of a change by the property itself spares
+// the type system's lookup of its name at every change.
+GParamSpec* property(const char* name) {
+    auto* klass = static_cast<GObjectClass*>(g_type_class_peek(ATK_TYPE_OBJECT));
+    return klass == nullptr ? nullptr : g_object_class_find_property(klass, name);
+}
+
+// Sets an object's name or description as ATK itself does, telling of the change (the first
+// setting is no change: nobody has read the object yet).
+void set_string(Entry* e, gchar* AtkObject::*field, GParamSpec* changed, const std::string& to) {
+    gchar*& now = e->object->*field;
+    if (now != nullptr && to == now)
+        return;
+    const bool had = now != nullptr;
+    g_free(now);
+    now = g_strdup(to.c_str());
+    if (had && changed != nullptr)
+        g_object_notify_by_pspec(G_OBJECT(e->object), changed);
+}
+
 void set_name(Entry* e, const std::string& name) {
-    const char* now = atk_object_get_name(e->object);
-    if (now == nullptr || name != now)
-        atk_object_set_name(e->object, name.c_str());
+    static GParamSpec* const NAME = property("accessible-name");
+    set_string(e, &AtkObject::name, NAME, name);
 }
 
 void set_description(Entry* e, const std::string& description) {
-    const char* now = atk_object_get_description(e->object);
-    if (now == nullptr || description != now)
-        atk_object_set_description(e->object, description.c_str());
+    static GParamSpec* const DESCRIPTION = property("accessible-description");
+    set_string(e, &AtkObject::description, DESCRIPTION, description);
+}
+
+// Gives a new object its parent: as ATK's own setting does, the object holds a reference to
+// it, but nothing is told (nobody knows the object yet; its parent tells of its new child).
+void adopt(Entry* e, Entry* parent) {
+    e->parent = parent;
+    e->object->accessible_parent = ATK_OBJECT(g_object_ref(parent->object));
+}
+
+// A signal of the objects with its detail, found once: a frame that changes a few hundred
+// objects would otherwise parse the signal's name at every change.
+struct Signal {
+    guint id = 0;
+    GQuark detail = 0;
+};
+
+// Found on the first object that sends it, whose type has the signal (an interface's signals
+// are there once a type that carries the interface has been made).
+Signal signal_of(const char* name, gpointer instance) {
+    Signal out;
+    if (g_signal_parse_name(name, G_OBJECT_TYPE(instance), &out.id, &out.detail, FALSE) == FALSE)
+        out.id = 0;
+    return out;
+}
+
+// The signals the objects send.
+enum class Sent : std::uint8_t { TextRemoved, TextInserted, ChildRemoved, ChildAdded };
+
+const Signal& signal_sent(Sent which, gpointer instance) {
+    static constexpr const char* NAMES[] = {"text-remove::system", "text-insert::system",
+                                            "children-changed::remove", "children-changed::add"};
+    static std::array<std::optional<Signal>, std::size(NAMES)> found;
+    std::optional<Signal>& s = found[static_cast<std::size_t>(which)];
+    if (!s)
+        s = signal_of(NAMES[static_cast<std::size_t>(which)], instance);
+    return *s;
 }
 
 // `again`: said even when it is what the text held (a live region's news of a new step).
@@ -706,32 +829,48 @@ void set_text(Entry* e, std::string text, bool again = false) {
     const std::string before = std::move(e->text);
     e->text = std::move(text);
     if (!before.empty()) {
-        g_signal_emit_by_name(e->object, "text-remove::system", 0, text_length(before),
-                              before.c_str());
+        const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
+        g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
+                      before.c_str());
     }
     if (!e->text.empty()) {
-        g_signal_emit_by_name(e->object, "text-insert::system", 0, text_length(e->text),
-                              e->text.c_str());
+        const Signal& inserted = signal_sent(Sent::TextInserted, e->object);
+        g_signal_emit(e->object, inserted.id, inserted.detail, 0, text_length(e->text),
+                      e->text.c_str());
     }
 }
 
-void notify_states(Entry* e, const access::Node& before, const access::Node& after) {
-    const auto changed = [&](AtkStateType state, bool was, bool is) {
+// The states a node's fields say, in the order `notify_states` tells of them.
+constexpr AtkStateType TOLD_STATES[] = {ATK_STATE_FOCUSED, ATK_STATE_SELECTED, ATK_STATE_CHECKED,
+                                        ATK_STATE_ENABLED, ATK_STATE_EXPANDED, ATK_STATE_BUSY,
+                                        ATK_STATE_SHOWING};
+
+std::uint8_t told_states(const access::Node& n) {
+    const bool on[] = {n.focused.value_or(false),  n.selected.value_or(false),
+                       n.toggled.value_or(false),  !n.disabled.value_or(false),
+                       n.expanded.value_or(false), n.busy.value_or(false),
+                       !n.hidden.value_or(false)};
+    std::uint8_t bits = 0;
+    for (std::size_t i = 0; i < std::size(on); ++i)
+        bits = static_cast<std::uint8_t>(bits | (on[i] ? 1U << i : 0U));
+    return bits;
+}
+
+void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
+    for (std::size_t i = 0; i < std::size(TOLD_STATES); ++i) {
+        const bool was = (before >> i & 1U) != 0;
+        const bool is = (after >> i & 1U) != 0;
         if (was != is)
-            atk_object_notify_state_change(e->object, state, is ? TRUE : FALSE);
-    };
-    changed(ATK_STATE_FOCUSED, before.focused.value_or(false), after.focused.value_or(false));
-    changed(ATK_STATE_SELECTED, before.selected.value_or(false), after.selected.value_or(false));
-    changed(ATK_STATE_CHECKED, before.toggled.value_or(false), after.toggled.value_or(false));
-    changed(ATK_STATE_ENABLED, !before.disabled.value_or(false), !after.disabled.value_or(false));
-    changed(ATK_STATE_EXPANDED, before.expanded.value_or(false), after.expanded.value_or(false));
-    changed(ATK_STATE_BUSY, before.busy.value_or(false), after.busy.value_or(false));
-    changed(ATK_STATE_SHOWING, !before.hidden.value_or(false), !after.hidden.value_or(false));
+            atk_object_notify_state_change(e->object, TOLD_STATES[i], is ? TRUE : FALSE);
+    }
 }
 
 // Brings an entry to what its node says this frame, sending what changed.
 void update(Entry* e, const access::Node& n, bool fresh) {
-    const access::Node before = e->node;
+    // What is told of when it changes, kept before the node is overwritten (a copy of the whole
+    // node would copy its texts at every change).
+    const std::uint8_t states_before = told_states(e->node);
+    const bool number_changed = e->node.number != n.number;
     e->node = n;
     e->has_bounds = n.bounds.has_value();
     if (n.bounds)
@@ -742,15 +881,15 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         set_description(e, n.name);
     } else {
         set_name(e, n.name);
-        if (e->kind != Kind::Text)
+        if (e->kind != Kind::Text && e->kind != Kind::Entry)
             set_description(e, n.value);
     }
-    if (e->kind == Kind::Text)
+    if (e->kind == Kind::Text || e->kind == Kind::Entry)
         set_text(e, text_for(n), e->live);
-    if (e->kind == Kind::Slider && before.number != n.number && !fresh)
+    if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
-        notify_states(e, before, n);
+        notify_states(e, states_before, told_states(n));
 }
 
 void release(Entry* e) {
@@ -857,16 +996,18 @@ void change_children(Entry* parent) {
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
         if (std::find(next.begin(), next.end(), c) == next.end())
-            g_signal_emit_by_name(parent->object, "children-changed::remove", static_cast<guint>(i),
-                                  c->object);
+            g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
+                          signal_sent(Sent::ChildRemoved, parent->object).detail,
+                          static_cast<guint>(i), c->object);
     }
     std::vector<Entry*> before = std::move(parent->children);
     parent->children = next;
     for (std::size_t i = 0; i < parent->children.size(); ++i) {
         Entry* c = parent->children[i];
         if (std::find(before.begin(), before.end(), c) == before.end())
-            g_signal_emit_by_name(parent->object, "children-changed::add", static_cast<guint>(i),
-                                  c->object);
+            g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                          signal_sent(Sent::ChildAdded, parent->object).detail,
+                          static_cast<guint>(i), c->object);
     }
 }
 
@@ -1005,15 +1146,14 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
-    std::vector<Entry*> listed;
-    listed.reserve(nodes.size() + 3);
+    std::vector<Entry*>& listed = b.listed;
+    listed.clear();
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
             return true;
         e->stamp = stamp;
         e->next.clear();
-        e->ordinals.fill(0);
         listed.push_back(e);
         return false;
     };
@@ -1023,15 +1163,25 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     b.root->next.push_back(b.frame);
     b.frame->next.push_back(b.menu_bar);
 
-    // The objects of this frame's nodes (a node's parent comes before it).
-    std::unordered_map<access::NodeId, Entry*> by_id;
-    by_id.reserve(nodes.size());
-    std::vector<Entry*> tables;
+    // The place of a node among its parent's children of its role, counted in this frame.
+    const auto ordinal = [&](Entry* parent, access::Role role) {
+        if (parent->ordinals_stamp != stamp) {
+            parent->ordinals.fill(0);
+            parent->ordinals_stamp = stamp;
+        }
+        return parent->ordinals[static_cast<std::size_t>(role) % parent->ordinals.size()]++;
+    };
+    // The objects of this frame's nodes (a node's parent comes before it; the ids count the
+    // frame's nodes from 1).
+    std::vector<Entry*>& by_id = b.by_id;
+    by_id.assign(nodes.size() + 1, nullptr);
+    std::vector<Entry*>& tables = b.tables;
+    tables.clear();
     for (const access::Node& n : nodes) {
         Entry* parent = nullptr;
         if (n.parent != 0) {
-            const auto it = by_id.find(n.parent);
-            parent = it != by_id.end() ? it->second : b.frame;
+            Entry* const met = n.parent < by_id.size() ? by_id[n.parent] : nullptr;
+            parent = met != nullptr ? met : b.frame;
         } else {
             parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
         }
@@ -1040,14 +1190,20 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             ident = mix(parent->ident, LIVE_TAG);
         } else {
             std::uint64_t which = 0;
-            if (n.key != 0) {
+            // A text field's key is the toolkit's identifier of the field, which some fields
+            // change as they load another node's text: a field is known by its place, so that
+            // it keeps its object from node to node, and by whether it takes typing (a field
+            // first met before its identifier was known takes an object that does, once it is).
+            if (n.role == access::Role::TextInput) {
+                which =
+                    mix(mix(3, ordinal(parent, n.role)), static_cast<std::uint64_t>(kind_of(n)));
+            } else if (n.key != 0) {
                 which = mix(1, n.key);
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
                        n.role == access::Role::Menu) {
                 which = mix(2, hash_text(n.name));
             } else {
-                const auto role = static_cast<std::size_t>(n.role) % parent->ordinals.size();
-                which = mix(3, parent->ordinals[role]++);
+                which = mix(3, ordinal(parent, n.role));
             }
             ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
         }
@@ -1057,17 +1213,23 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             e = it->second.get();
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
-            e->parent = parent;
             e->live = n.live;
-            atk_object_set_parent(e->object, parent->object);
+            adopt(e, parent);
             if (e->live)
                 b.live_regions.push_back(e);
             fresh = true;
         }
         const bool again = meet(e);
-        // Most nodes are as they were: nothing to compare field by field, nothing to send.
+        // Most nodes are as they were: nothing to send. A node's place in the frame's list is
+        // no part of what it says (a node added before it, as a step's announcement is, moves
+        // every later one), so it is taken as it is before the rest is compared.
+        e->node.id = n.id;
+        e->node.parent = n.parent;
+        e->node.labelled_by = n.labelled_by;
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
+        if (n.id >= by_id.size())
+            by_id.resize(n.id + 1, nullptr);
         by_id[n.id] = e;
         // A live region keeps its place, last among its parent's children (below); a node met
         // twice in one frame (two with one key) is listed once.
@@ -1087,7 +1249,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         change_children(e);
     // What no node named this frame is gone: taken out of its parent (when that stays) first,
     // then released, each telling its holders it is defunct.
-    std::vector<std::uint64_t> gone;
+    std::vector<std::uint64_t>& gone = b.gone;
+    gone.clear();
     for (auto& [ident, owned] : b.entries) {
         if (owned->stamp != stamp)
             gone.push_back(ident);

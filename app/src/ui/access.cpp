@@ -17,10 +17,15 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
+#include "ui/access_typing.h"
+
 namespace moriv::app::access {
 namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::ui::access";
+
+constexpr Action ALL_ACTIONS[] = {Action::Click, Action::Increment, Action::Decrement,
+                                  Action::SetValue, Action::SetText};
 
 struct Record {
     bool listening = false;
@@ -89,12 +94,14 @@ std::string_view action_name(Action action) {
             return "decrement";
         case Action::SetValue:
             return "set_value";
+        case Action::SetText:
+            return "set_text";
     }
     return "click";
 }
 
 std::optional<Action> action_from_name(std::string_view name) {
-    for (const Action a : {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+    for (const Action a : ALL_ACTIONS) {
         if (action_name(a) == name)
             return a;
     }
@@ -157,6 +164,7 @@ void set_listening(bool on) {
         r.parent = 0;
         r.asked.clear();
         r.requests.clear();
+        access_typing::reset();
     }
 }
 
@@ -211,6 +219,13 @@ void offer(NodeId id, std::uint32_t key, std::uint8_t actions) {
     }
 }
 
+void mark_read_only(NodeId id) {
+    if (Node* n = node(id)) {
+        n->read_only = true;
+        n->actions &= static_cast<std::uint8_t>(~static_cast<std::uint8_t>(Action::SetText));
+    }
+}
+
 std::optional<std::filesystem::path> dump_file() {
     return record().dump;
 }
@@ -241,7 +256,15 @@ std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped)
         const auto action = action_from_name(action_text);
         bool good = ec == std::errc() && end == key_text.data() + key_text.size() && q.key != 0 &&
                     action.has_value();
-        if (good) {
+        if (good && *action == Action::SetText) {
+            // The rest of the line, after the one space that ends the action, is the text.
+            q.action = Action::SetText;
+            if (line.ends_with('\r'))
+                line.pop_back();
+            const std::size_t at = line.find(action_text) + action_text.size();
+            q.text = at < line.size() ? line.substr(at + 1) : std::string();
+            good = moriv::text::is_valid_utf8(q.text);
+        } else if (good) {
             q.action = *action;
             std::string number_text;
             if (words >> number_text) {
@@ -271,6 +294,7 @@ void end_frame() {
         return;
     for (const EndPass pass : r.passes)
         pass(r.building);
+    access_typing::take(r.building, r.requests);
     std::swap(r.last, r.building);
     std::swap(r.spare, r.building);
     r.building.clear();
@@ -305,6 +329,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     n.bounds = bounds;
     if (in_hidden_window())
         n.hidden = true;
+    if (role == Role::TextInput)
+        access_typing::note_field(n);
     r.building.push_back(std::move(n));
     return r.building.back().id;
 }
@@ -478,8 +504,7 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.key("actions");
             out += '[';
             bool first_action = true;
-            for (const Action a :
-                 {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+            for (const Action a : ALL_ACTIONS) {
                 if ((n.actions & static_cast<std::uint8_t>(a)) == 0)
                     continue;
                 if (!first_action)
@@ -503,6 +528,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.text("font", "monospace");
         if (n.live)
             j.text("live", "polite");
+        if (n.read_only)
+            j.flag("read_only", *n.read_only);
         j.end();
     }
     out += "]}";

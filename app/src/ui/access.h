@@ -45,12 +45,13 @@ enum class Role : std::uint8_t {
 std::string_view role_name(Role role);
 
 // What an assistive technology may ask a node to do, as bits of `Node::actions`: click it, step
-// its number up or down, or set its number.
+// its number up or down, set its number, or change its text (a text field).
 enum class Action : std::uint8_t {
     Click = 1,
     Increment = 2,
     Decrement = 4,
     SetValue = 8,
+    SetText = 16,
 };
 
 std::string_view action_name(Action action);
@@ -111,16 +112,27 @@ struct Node {
     // A text that says what just happened (the board's move and verdict after a step): screen
     // readers read it once, when it appears, without the focus moving to it.
     bool live = false;
+    // A text field that shows a text to read or copy but takes no typing.
+    std::optional<bool> read_only;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
 
 // A request from an assistive technology: do `action` to the node whose key is `key`, with a
-// number for SetValue.
+// number for SetValue. SetText replaces the characters (code points) from `from` up to `to`
+// (-1: the end) with `text`, as if they had been selected and `text` typed over them.
 struct Request {
+    Request() = default;
+
+    Request(std::uint32_t node_key, Action asked, std::optional<double> asked_number = std::nullopt)
+        : key(node_key), action(asked), number(asked_number) {}
+
     std::uint32_t key = 0;
     Action action = Action::Click;
     std::optional<double> number;
+    std::string text;
+    std::int32_t from = 0;
+    std::int32_t to = -1;
 
     friend bool operator==(const Request&, const Request&) = default;
 };
@@ -175,15 +187,18 @@ const std::vector<Request>& requests();
 std::optional<Request> requested(std::uint32_t key, Action action);
 // Gives the node its key and the actions it offers.
 void offer(NodeId node, std::uint32_t key, std::uint8_t actions);
+// Marks a text field as read-only: it offers no SetText, and a SetText asked of it is refused.
+void mark_read_only(NodeId node);
 
 // The dump file MORIV_ACCESS_DUMP named; none when it named none.
 std::optional<std::filesystem::path> dump_file();
 
 // The file next to the dump that requests are written to: the dump's name with ".ask" added.
 // One request a line: the node's key, an action ("click", "increment", "decrement",
-// "set_value") and, for set_value, a number. A line that does not read is skipped with a
-// warning. The writer puts the file in place whole (by a rename), since the program reads and
-// removes it at the start of the next frame.
+// "set_value", "set_text") and, for set_value, a number; for set_text, what follows the one
+// space after the action is the field's whole new text (none: the field is emptied). A line that
+// does not read is skipped with a warning. The writer puts the file in place whole (by a rename),
+// since the program reads and removes it at the start of the next frame.
 std::optional<std::filesystem::path> request_file();
 // The requests of a request file's text; the lines that do not read are counted in `skipped`.
 std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped);
@@ -211,7 +226,8 @@ const std::vector<Node>& last_frame();
 // The record as JSON: {"nodes": [{"id", "parent", "role", "name", "value", "bounds": [x, y,
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
-// "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite"}, …]},
+// "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite",
+// "read_only"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -167,4 +167,24 @@ for r in range(mt.nRows - 1, 0, -1):
 if cell is None or cell.description != "Move" or not cell.name:
     fail("a move in the Moves table's Move column (%d rows)" % mt.nRows)
 ok("Moves table %dx%d, row %d's move reads %r (%s)" % (mt.nRows, mt.nColumns, r, cell.name, cell.description))
+
+# A screen reader types into a field: the find bar's box takes the point played above as its
+# whole text, and the bar finds the moves there.
+key("ctrl+f")
+box = wait_for("the find bar's box", lambda: find(app, lambda a: a.getRole() == pyatspi.ROLE_ENTRY
+                                                   and a.name == "Find in comments, names, moves"))
+box.queryEditableText().setTextContents(point)
+
+
+def matches():
+    bar = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "Find bar")
+    text = bar.queryText().getText(0, -1) if bar is not None else ""
+    return text if "/" in text else None
+
+
+shown = wait_for("the find bar's matches of %s" % point, matches)
+typed = box.queryText().getText(0, -1)
+if typed != point:
+    fail("the find bar's box holds %r, not %r" % (typed, point))
+ok("typed %r into the find bar, which shows %r" % (typed, shown))
 sys.exit(0)

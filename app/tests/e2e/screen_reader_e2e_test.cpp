@@ -77,10 +77,11 @@ TEST_F(WindowE2e, AScreenReaderReadsTheMenusAndTheBoardPlaysAPointAndHearsEachSt
         sh("DBUS_SESSION_BUS_ADDRESS='" + bus.address() + "' timeout 600 /usr/bin/python3 '" +
            client.string() + "' " + win + " 2>&1; echo \"exit $?\"");
     EXPECT_NE(said.find("exit 0"), std::string::npos) << said << read_text(log);
-    for (const char* check : {"menu bar File Edit View Layout Game Navigate Analysis Mode Help",
-                              "File menu holds Open from Server…", "board 19x19, 361 cells",
-                              "played it; title '*game.sgf", "announced 'Move 236: White at A19.'",
-                              "'s move reads 'A19' (Move)"}) {
+    for (const char* check :
+         {"menu bar File Edit View Layout Game Navigate Analysis Mode Help",
+          "File menu holds Open from Server…", "board 19x19, 361 cells",
+          "played it; title '*game.sgf", "announced 'Move 236: White at A19.'",
+          "'s move reads 'A19' (Move)", "typed 'A19' into the find bar, which shows '"}) {
         EXPECT_NE(said.find(check), std::string::npos) << check << "\n" << said;
     }
     // What the client did is what the window shows: a white stone where the cell it clicked

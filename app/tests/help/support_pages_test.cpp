@@ -166,7 +166,7 @@ TEST_F(SupportPages, TheScreenReaderPageQuotesTheNamesAndTheReadersKeys) {
     km::Keymap keys;
     keys.bindings = {{chord_of("Left"), Action::StepBack}};
     const HelpDoc doc = build_page(HelpPage::ScreenReaders, PageContext{&keys, false});
-    ASSERT_EQ(doc.blocks.size(), 10u);
+    ASSERT_EQ(doc.blocks.size(), 12u);
     const auto text = [&doc](std::size_t i) {
         return std::get<block::Paragraph>(doc.blocks.at(i)).text;
     };

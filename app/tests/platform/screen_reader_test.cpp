@@ -1,12 +1,24 @@
 #include "platform/screen_reader.h"
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <atk/atk.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
+#include "moriv/game/history.h"
+#include "moriv/game/node_properties.h"
+#include "moriv/review/review.h"
+
+#include "app/app.h"
+#include "app/bodies/comment.h"
+#include "areas.h"
+#include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/access_typing.h"
 
 namespace moriv::app::screen_reader {
 namespace {
@@ -159,13 +171,20 @@ TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     AtkObject* centre = atk_table_ref_at(ATK_TABLE(board), 1, 1);
 
     // 200 frames of stepping, with and without an announcement: the same objects throughout,
-    // the centre cell renamed in place.
+    // the centre cell renamed in place, and each renaming told as the bridge hears it.
+    int renamed = 0;
+    const auto on_property = +[](AtkObject*, AtkPropertyValues* values, gpointer count) {
+        if (std::string(values->property_name) == "accessible-name")
+            ++*static_cast<int*>(count);
+    };
+    g_signal_connect(centre, "property-change", G_CALLBACK(on_property), &renamed);
     for (int i = 0; i < 200; ++i) {
         frame(true, i % 2 == 0 ? "black stone" : "empty",
               i % 3 == 0 ? "Move " + std::to_string(i) + ": Black at B2." : "");
         publish_last();
         ASSERT_EQ(object_count(), steady) << "frame " << i;
     }
+    EXPECT_EQ(renamed, 200);
     AtkObject* still = atk_table_ref_at(ATK_TABLE(board), 1, 1);
     EXPECT_EQ(still, centre);
     EXPECT_STREQ(atk_object_get_name(still), "B2, empty");
@@ -281,6 +300,202 @@ TEST_F(ScreenReader, ATablesColumnsAreNamedByTheHeadingsItsCellsCarry) {
     ASSERT_NE(cell, nullptr);
     EXPECT_STREQ(atk_object_get_name(cell), "+0.3");
     g_object_unref(cell);
+}
+
+// The first object under `root`, depth first, for which `wanted` holds.
+AtkObject* find_object(AtkObject* root, const std::function<bool(AtkObject*)>& wanted) {
+    for (gint i = 0; i < atk_object_get_n_accessible_children(root); ++i) {
+        AtkObject* c = child(root, i);
+        if (c == nullptr)
+            continue;
+        if (wanted(c))
+            return c;
+        if (AtkObject* below = find_object(c, wanted))
+            return below;
+    }
+    return nullptr;
+}
+
+// A screen reader types into the Comment area of a whole App (its title and its note, the
+// record's N and C) and into a read-only field beside it.
+class ScreenReaderTyping : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr}, false));
+        game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+        node = g.insert_child(g.root(), 0,
+                              sgf::PropertyList{sgf::Property{"B", sgf::ValueList{"pd"}}});
+        app.doc.replace_review(std::make_unique<review::Review>(review::make(g, nullptr, {})));
+        app.doc.current = node;
+    }
+
+    void TearDown() override {
+        stop();
+        access::set_listening(false);
+    }
+
+    void frame() {
+        ui.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(400, 300));
+            const ImGuiWindowFlags still = ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                           ImGuiWindowFlags_NoMove |
+                                           ImGuiWindowFlags_NoSavedSettings;
+            ImGui::Begin("area", nullptr, still);
+            const areas::Area area(areas::Editor::Comment);
+            area_bodies::AreaChanges changes;
+            editor_bodies::comment(app, {{0, 0}, {400, 300}}, ImGui::GetID("comment"), area,
+                                   changes);
+            ImGui::End();
+            ImGui::SetNextWindowPos(ImVec2(420, 0));
+            ImGui::SetNextWindowSize(ImVec2(300, 100));
+            ImGui::Begin("command", nullptr, still);
+            ImGui::InputText("##command", command.data(), command.size() + 1,
+                             ImGuiInputTextFlags_ReadOnly);
+            access::mark_read_only(access::add(access::Role::TextInput, "Command", command));
+            ImGui::End();
+            access::end_frame();
+        });
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    }
+
+    // Frames until the typing asked for is in, and one more that shows it.
+    void settle() {
+        frame();
+        for (int i = 0; i < 10 && access_typing::busy(); ++i)
+            frame();
+        frame();
+    }
+
+    const access::Node* field(const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::TextInput && n.name == name)
+                return &n;
+        }
+        return nullptr;
+    }
+
+    AtkObject* object_of(const std::string& name) {
+        return find_object(static_cast<AtkObject*>(root_object()), [&](AtkObject* o) {
+            const gchar* named = atk_object_get_name(o);
+            return named != nullptr && name == named && ATK_IS_TEXT(o);
+        });
+    }
+
+    std::string comment() { return game::comment_of(app.doc.game().entry(node)).value_or(""); }
+
+    testing::HeadlessImgui ui{ImVec2(800, 600)};
+    App app;
+    game::NodeKey node;
+    std::string command = "sudo apt install katago";
+};
+
+TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
+    enum class Op { Set, Insert, Delete };
+
+    struct Case {
+        const char* what;
+        const char* before;
+        Op op;
+        const char* text;
+        gint bytes;  // Insert: how much of `text`
+        gint from;   // Insert: where; Delete: the first character
+        gint to;     // Delete: after the last
+        const char* after;
+        gint position;  // Insert: where the caret is said to be after
+    };
+
+    const Case cases[] = {
+        {"an empty note filled in", "", Op::Set, "Good shape", -1, 0, 0, "Good shape", 0},
+        {"a word put in the middle", "Good shape", Op::Insert, "very ", -1, 5, 0, "Good very shape",
+         10},
+        {"an insert past the end lands at the end", "Good", Op::Insert, "!", -1, 99, 0, "Good!", 5},
+        {"a delete past the end stops at the end", "Good shape", Op::Delete, "", 0, 4, 99, "Good",
+         0},
+        {"a delete with no end takes the rest", "Good shape", Op::Delete, "", 0, 6, -1, "Good s",
+         0},
+        {"offsets count characters, not bytes", "\u00e9t\u00e9 x", Op::Delete, "", 0, 1, 3,
+         "\u00e9 x", 0},
+        {"bytes that end inside a character stop before it", "x", Op::Insert, "\u00e9t\u00e9", 4, 0,
+         0, "\u00e9tx", 2},
+        {"a set replaces the whole text", "old words", Op::Set, "\u7881", -1, 0, 0, "\u7881", 0},
+        {"a set of nothing empties the note", "old words", Op::Set, "", -1, 0, 0, "", 0},
+    };
+    const std::string note = "Comment";
+    AtkObject* first_box = nullptr;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), node,
+                                         game::command::SetComment{node, c.before}));
+        frame();
+        frame();
+        ASSERT_NE(field(note), nullptr);
+        ASSERT_EQ(field(note)->value, c.before);
+        AtkObject* box = object_of(note);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(box));
+        // The note loads each case's text under another toolkit identifier: it stays one object.
+        if (first_box == nullptr)
+            first_box = box;
+        EXPECT_EQ(box, first_box);
+        gint position = c.from;
+        switch (c.op) {
+            case Op::Set:
+                atk_editable_text_set_text_contents(ATK_EDITABLE_TEXT(box), c.text);
+                break;
+            case Op::Insert:
+                atk_editable_text_insert_text(ATK_EDITABLE_TEXT(box), c.text, c.bytes, &position);
+                EXPECT_EQ(position, c.position);
+                break;
+            case Op::Delete:
+                atk_editable_text_delete_text(ATK_EDITABLE_TEXT(box), c.from, c.to);
+                break;
+        }
+        settle();
+        EXPECT_EQ(field(note)->value, c.after);
+        EXPECT_EQ(comment(), c.after) << "the record's comment";
+        gchar* read = atk_text_get_text(ATK_TEXT(object_of(note)), 0, -1);
+        EXPECT_STREQ(read, c.after) << "what the screen reader reads back";
+        g_free(read);
+        EXPECT_NE(GImGui->ActiveId, field(note)->key) << "the note let go of the keyboard";
+    }
+
+    // The title is written when its box lets go: the typing asked for fills it and leaves it.
+    AtkObject* title = object_of("Comment title");
+    ASSERT_NE(title, nullptr);
+    atk_editable_text_set_text_contents(ATK_EDITABLE_TEXT(title), "Joseki");
+    settle();
+    EXPECT_EQ(game::name_of(app.doc.game().entry(node)), "Joseki");
+}
+
+TEST_F(ScreenReaderTyping, AReadOnlyFieldOffersNoTypingAndRefusesWhatIsAsked) {
+    frame();
+    frame();
+    AtkObject* box = object_of("Command");
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(ATK_IS_EDITABLE_TEXT(box));
+    AtkStateSet* states = atk_object_ref_state_set(box);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_READ_ONLY));
+    EXPECT_FALSE(atk_state_set_contains_state(states, ATK_STATE_EDITABLE));
+    g_object_unref(states);
+    const access::Node* shown = field("Command");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->read_only, true);
+    ASSERT_NE(shown->key, 0u);
+    // Asked through the record all the same, it is refused: the field never takes the keyboard.
+    access::Request asked(shown->key, access::Action::SetText);
+    asked.text = "rm -rf /";
+    access::ask(asked);
+    frame();
+    EXPECT_FALSE(access_typing::busy());
+    frame();
+    EXPECT_NE(GImGui->ActiveId, shown->key);
+    EXPECT_EQ(field("Command")->value, "sudo apt install katago");
+    // The note beside it takes typing.
+    AtkObject* note = object_of("Comment");
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(ATK_IS_EDITABLE_TEXT(note));
 }
 
 }  // namespace

@@ -135,9 +135,9 @@ nlohmann::json expected_json(const std::vector<Node>& nodes) {
                 j[name] = v;
         }
         const std::pair<const char*, std::optional<bool>> flags[] = {
-            {"toggled", n.toggled}, {"selected", n.selected}, {"disabled", n.disabled},
-            {"busy", n.busy},       {"expanded", n.expanded}, {"focused", n.focused},
-            {"hidden", n.hidden}};
+            {"toggled", n.toggled}, {"selected", n.selected},  {"disabled", n.disabled},
+            {"busy", n.busy},       {"expanded", n.expanded},  {"focused", n.focused},
+            {"hidden", n.hidden},   {"read_only", n.read_only}};
         for (const auto& [name, v] : flags) {
             if (v)
                 j[name] = *v;
@@ -148,8 +148,8 @@ nlohmann::json expected_json(const std::vector<Node>& nodes) {
             j["key"] = n.key;
         if (n.actions != 0) {
             j["actions"] = nlohmann::json::array();
-            for (const Action a :
-                 {Action::Click, Action::Increment, Action::Decrement, Action::SetValue}) {
+            for (const Action a : {Action::Click, Action::Increment, Action::Decrement,
+                                   Action::SetValue, Action::SetText}) {
                 if ((n.actions & static_cast<std::uint8_t>(a)) != 0)
                     j["actions"].push_back(std::string(action_name(a)));
             }
@@ -206,6 +206,7 @@ TEST_F(AccessRecord, TheDumpReadsBackAsEveryFieldOfEveryNode) {
     full.step = std::numeric_limits<double>::quiet_NaN();
     full.labelled_by = 1;
     full.monospace = true;
+    full.read_only = true;
     nodes.push_back(full);
 
     Node odd;
@@ -390,13 +391,19 @@ TEST(AccessRequests, ALineIsAKeyAnActionAndForSettingANumberAndTheRestIsSkipped)
         "9 set_value nan\n"  // and must be a number
         "-4 decrement\n"
         "4x decrement\n"
-        "10 decrement extra\n",
+        "10 decrement extra\n"
+        "11 set_text  two  spaces \u00e9\r\n"  // the rest of the line after one space
+        "13 set_text\n"                        // nothing: the field is emptied
+        "14 set_text \xc3\n",                  // text that is not UTF-8
         skipped);
-    const std::vector<Request> expected{{12, Action::Click, std::nullopt},
-                                        {7, Action::SetValue, 90.5},
-                                        {3, Action::Increment, std::nullopt}};
+    std::vector<Request> expected{{12, Action::Click, std::nullopt},
+                                  {7, Action::SetValue, 90.5},
+                                  {3, Action::Increment, std::nullopt},
+                                  {11, Action::SetText},
+                                  {13, Action::SetText}};
+    expected[3].text = " two  spaces \u00e9";
     EXPECT_EQ(got, expected);
-    EXPECT_EQ(skipped, 8u);
+    EXPECT_EQ(skipped, 9u);
 }
 
 // The controls that take their row's name: a missing, blank or value-repeating name gives way

@@ -147,6 +147,8 @@ help-support-access-board-play = Pressing a point through the screen reader acts
 help-support-access-steps-heading = Stepping through a game
 # $back, $forward: the keys or menu rows that step.
 help-support-access-steps = Whenever the board steps to another position, with { $back } and { $forward } or in any other way, the screen reader announces the move that reached it and who played it, the engine's judgement of the move once the engine has read it, and how many variations follow where the game branches.
+help-support-access-typing-heading = Typing into a box
+help-support-access-typing = The screen reader can also write into the text boxes: setting a box's whole text, or inserting or deleting characters in it, goes in as if typed there. A box the keyboard was not in takes the keyboard for the edit and lets it go after, so a box that keeps its text when you leave it, such as the comment's title, keeps it. A box that only shows a text to copy takes nothing.
 help-support-access-tables-heading = Tables
 help-support-access-tables = The moves of the Candidates panel and the list of the Moves panel are tables: read along a row to hear each figure under its column heading.
 help-support-access-notices-heading = Warnings and errors

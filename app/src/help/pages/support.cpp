@@ -141,7 +141,7 @@ HelpDoc access(const PageContext& ctx) {
     };
     HelpDoc doc;
     doc.lead = i18n::tr("help-support-access-lead");
-    doc.blocks.reserve(10);
+    doc.blocks.reserve(12);
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-support-access-names", {{"board", board}, {"comment", comment}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-board-heading")});
@@ -152,6 +152,8 @@ HelpDoc access(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-support-access-steps",
                  {{"back", step(Action::StepBack)}, {"forward", step(Action::StepForward)}})});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-typing-heading")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-typing")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-tables-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-tables")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-notices-heading")});

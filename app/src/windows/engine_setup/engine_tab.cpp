@@ -896,7 +896,9 @@ bool blocked_notice(const es::BlockedPlan& plan, const manifest::EngineAsset& of
         ImGui::SetNextItemWidth(-1);
         ImGui::InputText("##fix_command", command.data(), command.size() + 1,
                          ImGuiInputTextFlags_ReadOnly);
-        dialog_fields::record_item(access::Role::TextInput, *t.fix_intro, *t.fix_command);
+        // A command to copy: what is typed there would go nowhere.
+        access::mark_read_only(
+            dialog_fields::record_item(access::Role::TextInput, *t.fix_intro, *t.fix_command));
     }
     text_line(t.closing);
     const bool again = row_button(i18n::tr("wizard-check-again"));

@@ -11,6 +11,7 @@
 #include "app/board/board_app.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "i18n/coordinates.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -153,8 +154,22 @@ TEST_F(BoardAccessFrames, TheBoardIsAGridOfRowsAndCellsAndAStepIsAnnouncedOnce) 
     ASSERT_EQ(status.size(), 2u);
     EXPECT_EQ(status[0].name, "9×9 board, White to play");
     EXPECT_EQ(status[1].name, "Move 1: Black at C7. 2 variations follow.");
+    // The cells whose point changed say so; the others stay as they were.
+    const auto cell = [&](std::size_t x, std::size_t y) {
+        return children(children(*board(), access::Role::Row)[y], access::Role::Cell)[x].name;
+    };
+    EXPECT_EQ(cell(2, 2), "C7, black stone, the last move");
+    EXPECT_EQ(cell(3, 3), "D6, empty");
+    EXPECT_EQ(cell(4, 4), "E5, empty");
     frame();
     EXPECT_EQ(children(*board(), access::Role::Text).size(), 1u);
+    // Another coordinate style names every point again.
+    i18n::coordinates::set_style_setting("from-top");
+    frame();
+    EXPECT_EQ(cell(2, 2), "C3, black stone, the last move");
+    i18n::coordinates::set_style_setting("");
+    frame();
+    EXPECT_EQ(cell(2, 2), "C7, black stone, the last move");
 }
 
 // An assistive technology clicks a point through its cell: each cell offers the click under a
