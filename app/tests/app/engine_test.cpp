@@ -711,7 +711,11 @@ TEST_F(EngineRoad, AnOwnKataGoThatNamedTheCpuBackendIsFittedToTheCoresAtItsNextS
                                std::istreambuf_iterator<char>());
         EXPECT_NE(text.find("numAnalysisThreads = 1\r\n"), std::string::npos) << text;
         app->shell.settings.engine.launch_options.erase("numAnalysisThreads");
-        fs::remove_all(app->shell.data_dir / "configs");
+        // The relaunched engine's note may still be on its way from the blocking pool: the
+        // folder goes once the program, and its pool, have stopped.
+        const fs::path configs = app->shell.data_dir / "configs";
+        app.reset();
+        fs::remove_all(configs);
     }
 }
 
