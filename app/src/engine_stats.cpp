@@ -11,7 +11,7 @@ namespace moriv::app::engine_stats {
 void add(StatsHistory& history, StatsSample sample) {
     if (history.samples.size() >= HISTORY_SIZE)
         history.samples.pop_front();
-    history.samples.push_back(std::move(sample));
+    history.samples.push_back(sample);
 }
 
 std::uint64_t reports(const StatsSample& s) {

@@ -359,6 +359,7 @@ const review::NodeAnalysis* line_analysis(const App& app,
             return a;
     }
     std::vector<game::Vertex> line;
+    line.reserve(moves.size());
     for (const game::Move& m : moves)
         line.push_back(m.vertex);
     return review::line_analysis(rv, root, line);

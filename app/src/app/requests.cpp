@@ -145,12 +145,14 @@ void copy_sgf(App& app) {
                 return event::RecordCopied{std::nullopt, r.error()};
             return event::RecordCopied{std::move(*r), std::nullopt};
         },
-        [](TaskFailure f) -> AppEvent {
+        [](const TaskFailure& f) -> AppEvent {
             return event::RecordCopied{std::nullopt, display(f)};
         });
 }
 
-void record_copied(App& app, std::optional<std::string> text, std::optional<std::string> failure) {
+void record_copied(App& app,
+                   std::optional<std::string> text,
+                   const std::optional<std::string>& failure) {
     if (failure || !text) {
         app.shell.notices.warn(
             i18n::tr("board-notice-copy-failed", {{"error", failure.value_or("")}}));

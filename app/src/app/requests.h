@@ -70,7 +70,9 @@ void copy_and_cut_branch(App& app);
 // Starts the "copy" task: the whole record with its analysis, as a save writes it.
 void copy_sgf(App& app);
 // The "copy" task's answer: the text goes to the clipboard, a failure becomes a warning.
-void record_copied(App& app, std::optional<std::string> text, std::optional<std::string> failure);
+void record_copied(App& app,
+                   std::optional<std::string> text,
+                   const std::optional<std::string>& failure);
 // The clipboard's SGF as a variation from the current node.
 void paste_branch(App& app);
 // The clipboard's SGF as the open record.

@@ -317,7 +317,7 @@ void stones(ImDrawList& dl,
     // Stones never overlap, so their order changes no pixel: the images of one texture go one
     // after another (one draw command for each run), then the rims and any flat stones.
     for (const game::Color side : {game::Color::Black, game::Color::White}) {
-        const ImTextureID id = lit[side == game::Color::White ? 1 : 0];
+        ImTextureID id = lit[side == game::Color::White ? 1 : 0];
         if (id == nullptr)
             continue;
         for (std::uint8_t y = 0; y < g.rows; ++y) {

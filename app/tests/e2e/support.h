@@ -217,7 +217,7 @@ public:
             const fs::path& log,
             const std::string& level = "info",
             Welcome welcome = Welcome::Answered,
-            std::string program = MORIV_PROGRAM,
+            const std::string& program = MORIV_PROGRAM,
             const std::vector<std::pair<std::string, std::string>>& environment = {}) {
         if (welcome == Welcome::Answered)
             answer_welcome(args);
@@ -1103,7 +1103,7 @@ inline Widget wait_steady(const fs::path& dump,
     const auto end = std::chrono::steady_clock::now() + 20s;
     while (last.found && std::chrono::steady_clock::now() < end) {
         later_record(dump, dump_frames(dump), 150ms);
-        const Widget now = widget_in(dump, role, name, query);
+        Widget now = widget_in(dump, role, name, query);
         if (now.found && now.x == last.x && now.y == last.y)
             return now;
         last = now.found ? now : wait_for(dump, role, name, query);
@@ -1386,10 +1386,9 @@ inline std::optional<nlohmann::json> node_in_view(
         // The page lays out only the blocks near its view: a node further down shows up once
         // the wheel has brought it close.
         const auto wait = turn == 0 ? 5s : 1s;
-        const auto found =
-            wait_node_where(dump, pick, wait)
-                ? steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump)
-                : std::nullopt;
+        auto found = wait_node_where(dump, pick, wait)
+                         ? steady_node([&] { return wait_node_where(dump, pick, 5s); }, 10s, &dump)
+                         : std::nullopt;
         if (found) {
             const auto& b = (*found)["bounds"];
             if (b[1].get<float>() + b[3].get<float>() < bottom - 8)

@@ -99,6 +99,7 @@ TEST_F(FilesChapter, TheOpeningFigureNamesTheReadersKeysAndTheMenuOfAnUnboundCom
     // Recent left out.
     const std::vector<files::FileMenuRow> rows = files::file_menu_rows(env_);
     std::vector<std::optional<Action>> commands;
+    commands.reserve(rows.size());
     for (const files::FileMenuRow& r : rows)
         commands.push_back(r.action);
     EXPECT_EQ(commands, (std::vector<std::optional<Action>>{

@@ -172,7 +172,7 @@ MovesResponse body(
     ImGui::PushID(static_cast<int>(id));
     ImGui::BeginChild("moves-body", ImVec2(max.x - min.x, max.y - min.y), false,
                       ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
-    const MovesResponse response = show(view);
+    MovesResponse response = show(view);
     ImGui::EndChild();
     ImGui::PopID();
 

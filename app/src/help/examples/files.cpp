@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <tuple>
 
@@ -1193,6 +1194,7 @@ const std::array<const char*, 5> FORMAT_HEADS{
 
 std::vector<std::string> format_heads() {
     std::vector<std::string> out;
+    out.reserve(std::size(FORMAT_HEADS));
     for (const char* id : FORMAT_HEADS)
         out.push_back(i18n::tr(id));
     return out;

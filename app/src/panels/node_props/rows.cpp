@@ -112,7 +112,7 @@ PropRow pending_row(const std::string& key) {
     return row;
 }
 
-CellEdit new_cell_edit(std::string stored) {
+CellEdit new_cell_edit(const std::string& stored) {
     return CellEdit{stored, stored};
 }
 

@@ -76,7 +76,7 @@ std::vector<PropRow> build_rows(const sgf::PropertyList& properties);
 // The row of a key the user added and the node does not hold yet, with one default value.
 PropRow pending_row(const std::string& key);
 
-CellEdit new_cell_edit(std::string stored);
+CellEdit new_cell_edit(const std::string& stored);
 
 // The area's entry, inserted empty when missing.
 AreaPropsState& state_for(NodePropsState& state, std::uint64_t area);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <imgui_stdlib.h>
 
@@ -60,7 +61,8 @@ std::string_view drawing_id(DrawingKind kind) {
 }
 
 item::ToolButton tool_button(std::string_view id, board::Tool tool, ui::Icon icon) {
-    return item::ToolButton{i18n::tr(id), i18n::tr(std::string(id) + ".tooltip"), tool, icon};
+    return item::ToolButton{i18n::tr(id), i18n::tr(std::string(id) + ".tooltip"), std::move(tool),
+                            icon};
 }
 
 ui::Rgba theme(ImGuiCol col) {
@@ -294,6 +296,7 @@ std::vector<ShelfItem> flip_items() {
         {"board-shelf-invert-colors", "I", StoneTransform::InvertColors, ui::Icon::HalfDisc},
     }};
     std::vector<ShelfItem> out;
+    out.reserve(ENTRIES.size());
     for (const Entry& e : ENTRIES) {
         out.emplace_back(item::TransformButton{i18n::tr(e.id),
                                                i18n::tr(std::string(e.id) + ".tooltip"),

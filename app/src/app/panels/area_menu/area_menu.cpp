@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <span>
@@ -165,7 +166,7 @@ bool tile_opacity_items(settings::Background& background, bool over_window) {
     }
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
-    access::add(access::Role::Slider, label, std::to_string(static_cast<int>(percent + 0.5F)),
+    access::add(access::Role::Slider, label, std::to_string(std::lround(percent)),
                 access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     ImGui::SameLine();
     ImGui::TextUnformatted(label.c_str());
