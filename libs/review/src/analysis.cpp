@@ -37,8 +37,13 @@ std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis) {
 }
 
 const Candidate* best_candidate(const NodeAnalysis& analysis) {
-    const auto ranked = ranked_candidates(analysis);
-    return ranked.empty() ? nullptr : ranked.front();
+    // The first of the ranking without ranking the rest: asked for once per move of a line.
+    const Candidate* best = nullptr;
+    for (const auto& [mv, c] : analysis.candidates) {
+        if (best == nullptr || ranks_before(c, *best))
+            best = &c;
+    }
+    return best;
 }
 
 const Candidate* candidate_for_move(const NodeAnalysis& analysis, const CandidateMove& mv) {
