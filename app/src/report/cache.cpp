@@ -19,12 +19,16 @@ const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,
                                   const review::MistakeClasses& classes,
-                                  std::uint64_t revision) {
+                                  std::uint64_t revision,
+                                  const MainLinePass& main_line) {
     if (up_to_date(cache, classes, revision))
         return *cache.report;
     cache.classes = classes;
     // The fractions are of the board's points: 0 to 1e9 lets every move of the main line count.
-    cache.report = review::report::build(game, analyses, classes, 0.0, 1e9);
+    if (main_line)
+        cache.report = review::report::build(*main_line(), game, analyses, 0.0, 1e9);
+    else
+        cache.report = review::report::build(game, analyses, classes, 0.0, 1e9);
     cache.revision = revision;
     ++cache.computed;
     return *cache.report;

@@ -11,11 +11,14 @@
 // Thread contract: UI thread only (one cache per application state); build is the only
 // operation and returns a reference valid until its next call.
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/line_pass.h"
 #include "moriv/review/report.h"
 
 namespace moriv::app::report {
@@ -33,12 +36,17 @@ bool up_to_date(const ReportCache& cache,
                 const review::MistakeClasses& classes,
                 std::uint64_t revision);
 
+// The shared pass over the main line under the same classes, asked for only when the report
+// is made again.
+using MainLinePass = std::function<std::shared_ptr<const review::LinePass>()>;
+
 // The report over the main line (every move counts), from the cache when its inputs are the
-// same.
+// same; made from `main_line`'s pass when one is given, else by a pass of its own.
 const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,
                                   const review::MistakeClasses& classes,
-                                  std::uint64_t revision);
+                                  std::uint64_t revision,
+                                  const MainLinePass& main_line = {});
 
 }  // namespace moriv::app::report

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,42 @@ TEST(MovesWidthsAndLayout, WidthsCoverTheTextsTheDashAndTheMarkers) {
     EXPECT_FLOAT_EQ(w.name, std::max(4 * 6.5F, 19.5F));  // "pass" is the widest name
     EXPECT_FLOAT_EQ(w.move, 19.5F);
     EXPECT_FLOAT_EQ(w.best, 26.0F);
+}
+
+// The number column is as wide as the widest number measured as text, whether the font's
+// digits are of one width (measured once per length) or not (measured one by one), and a long
+// line of even digits measures a handful of texts, not one a row.
+TEST(MovesWidthsAndLayout, TheNumberColumnFitsTheWidestNumberAsText) {
+    const auto uneven = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c == '1' ? 0.3F : c == '8' ? 0.7F : 0.55F) * size;
+        return w;
+    };
+    const std::vector<std::vector<std::uint32_t>> lines = {
+        {1, 2}, {1, 9, 10, 99, 100}, {111, 88}, {1'000'000, 7}, {4'294'967'295u}, {5, 111111}};
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    for (const widgets::Measure& m : {widgets::Measure(half_measure), widgets::Measure(uneven)}) {
+        for (const auto& numbers : lines) {
+            std::vector<MoveRow> rows;
+            float widest = m("99", CELL_FONT_SIZE);
+            for (const std::uint32_t n : numbers) {
+                rows.push_back(move(rows.size() % 2 == 1, n));
+                widest = std::max(widest, m(std::to_string(n), CELL_FONT_SIZE));
+            }
+            EXPECT_EQ(measure_widths(rows, h, 19.5F, m).number, widest) << numbers.front();
+        }
+    }
+    std::vector<MoveRow> rows;
+    for (std::uint32_t n = 1; n <= 5000; ++n)
+        rows.push_back(move(n % 2 == 0, n));
+    std::size_t calls = 0;
+    const widgets::Measure counted = [&](std::string_view text, float size) {
+        ++calls;
+        return half_measure(text, size);
+    };
+    EXPECT_EQ(measure_widths(rows, h, 19.5F, counted).number, 4 * 6.5F);
+    EXPECT_LT(calls, 30u);
 }
 
 TEST(MovesWidthsAndLayout, PairedExactlyWhenTheNameFitsHalfThePanel) {

@@ -204,6 +204,25 @@ TEST(TreeLayout, LineSetFollowsTheAnchorWhenItLiesBelow) {
     EXPECT_EQ(line_nodes(g, b, var), (NodeSet{g.root(), a, b}));
 }
 
+// In order, out of order, with repeats or without: one set of the same keys.
+TEST(TreeLayout, NodeSetKeepsEachKeyOnceInOrderHoweverItComes) {
+    const game::NodeKey a{1, 1}, b{2, 1}, c{2, 3}, d{7, 1};
+    const std::vector<std::vector<game::NodeKey>> orders = {{a, b, c, d},       {d, c, b, a},
+                                                            {b, a, d, c},       {a, a, b, c, d},
+                                                            {a, b, b, c, d, d}, {d, a, b, c, a}};
+    for (const auto& order : orders) {
+        const NodeSet set(order);
+        EXPECT_EQ(set, (NodeSet(std::vector{a, b, c, d})));
+        EXPECT_EQ(set.size(), 4u);
+        for (const auto key : {a, b, c, d})
+            EXPECT_TRUE(set.contains(key));
+        for (const auto key : {game::NodeKey{2, 2}, game::NodeKey{0, 0}, game::NodeKey{8, 1}}) {
+            EXPECT_FALSE(set.contains(key));
+        }
+    }
+    EXPECT_TRUE(NodeSet(std::vector<game::NodeKey>{}).empty());
+}
+
 // Sizes that would overflow the call stack of a recursive walk: a very long line, a very wide
 // fork, and a staircase of variations nested inside each other.
 TEST(TreeLayout, HugeTreesLayOutWithoutRecursion) {

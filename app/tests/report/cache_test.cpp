@@ -65,5 +65,35 @@ TEST(ReportCache, ComputesOnlyWhenTheRevisionOrClassesChange) {
     EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
 }
 
+// The report made from the shared pass of the main line is the one made by a walk of its own,
+// and the pass is asked for only when the report is made again.
+TEST(ReportCache, TakesTheMainLinePassOnlyWhenItComputes) {
+    const game::Game g = game_of("(;GM[1]SZ[9];B[ee];W[cc](;B[gg];W[dd])(;B[cg]))");
+    review::Analyses analyses;
+    std::uint32_t visits = 10;
+    for (const game::NodeKey at : g.main_line()) {
+        review::NodeAnalysis a;
+        a.root = review::RootInfo{};
+        a.root->score_lead = 0.5 - 3.0 * visits / 10 + (visits % 2 == 0 ? 8.0 : 0.0);
+        a.root->winrate = 0.5;
+        a.root->visits = visits++;
+        analyses[at] = a;
+    }
+    const review::MistakeClasses classes{{1.0, 3.0}, {"inaccuracy", "mistake"}};
+    review::LineCache lines;
+    std::size_t asked = 0;
+    const MainLinePass main_line = [&]() {
+        ++asked;
+        return lines.pass(g, analyses, g.line_end(g.root()), 1, classes);
+    };
+    ReportCache cache;
+    build(cache, g, analyses, classes, 1, main_line);
+    build(cache, g, analyses, classes, 1, main_line);
+    EXPECT_EQ(asked, 1u);
+    EXPECT_EQ(cache.computed, 1u);
+    EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
+    EXPECT_EQ(cache.report->black->moves + cache.report->white->moves, 4u);
+}
+
 }  // namespace
 }  // namespace moriv::app::report

@@ -18,24 +18,32 @@ bool moves_less(const std::vector<CandidateMove>& a, const std::vector<Candidate
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), MoveOrder{});
 }
 
+bool ranks_before(const Candidate& a, const Candidate& b) {
+    if (a.order != b.order)
+        return a.order < b.order;
+    if (a.visits != b.visits)
+        return a.visits > b.visits;
+    return move_less(a.mv, b.mv);
+}
+
 std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis) {
     std::vector<const Candidate*> out;
     out.reserve(analysis.candidates.size());
     for (const auto& [mv, c] : analysis.candidates)
         out.push_back(&c);
-    std::sort(out.begin(), out.end(), [](const Candidate* a, const Candidate* b) {
-        if (a->order != b->order)
-            return a->order < b->order;
-        if (a->visits != b->visits)
-            return a->visits > b->visits;
-        return move_less(a->mv, b->mv);
-    });
+    std::sort(out.begin(), out.end(),
+              [](const Candidate* a, const Candidate* b) { return ranks_before(*a, *b); });
     return out;
 }
 
 const Candidate* best_candidate(const NodeAnalysis& analysis) {
-    const auto ranked = ranked_candidates(analysis);
-    return ranked.empty() ? nullptr : ranked.front();
+    // The first of the ranking without ranking the rest: asked for once per move of a line.
+    const Candidate* best = nullptr;
+    for (const auto& [mv, c] : analysis.candidates) {
+        if (best == nullptr || ranks_before(c, *best))
+            best = &c;
+    }
+    return best;
 }
 
 const Candidate* candidate_for_move(const NodeAnalysis& analysis, const CandidateMove& mv) {

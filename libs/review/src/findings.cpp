@@ -1,6 +1,7 @@
 #include "moriv/review/findings.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace moriv::review {
 
@@ -54,6 +55,34 @@ std::optional<double> winrate_loss(const game::Game& game,
     return (before->winrate - after->winrate) * player_sign(mv->color);
 }
 
+namespace {
+
+// How many policy values lie above the played move's, counted no further than `cap`; none
+// when the position has no policy value for the move.
+std::optional<std::uint64_t> played_policy_rank(std::uint32_t width,
+                                                const NodeAnalysis& before,
+                                                const game::Move& mv,
+                                                std::uint64_t cap) {
+    if (!before.policy || before.policy->empty())
+        return std::nullopt;
+    const auto& policy = *before.policy;
+    std::size_t index = policy.size() - 1;
+    if (const auto p = mv.point())
+        index = static_cast<std::size_t>(p->y) * width + p->x;
+    if (index >= policy.size())
+        return std::nullopt;
+    const float played = policy[index];
+    std::uint64_t above = 0;
+    for (const float v : policy) {
+        if (above >= cap)
+            break;
+        above += v > played ? 1 : 0;
+    }
+    return above;
+}
+
+}  // namespace
+
 std::optional<std::uint64_t> policy_rank(const game::Game& game,
                                          const Analyses& analyses,
                                          game::NodeKey node) {
@@ -64,17 +93,9 @@ std::optional<std::uint64_t> policy_rank(const game::Game& game,
     if (!parent)
         return std::nullopt;
     const NodeAnalysis* a = analysis_of(analyses, *parent);
-    if (a == nullptr || !a->policy || a->policy->empty())
+    if (a == nullptr)
         return std::nullopt;
-    const auto& policy = *a->policy;
-    std::size_t index = policy.size() - 1;
-    if (const auto p = mv->point())
-        index = static_cast<std::size_t>(p->y) * game.width() + p->x;
-    if (index >= policy.size())
-        return std::nullopt;
-    const float played = policy[index];
-    return static_cast<std::uint64_t>(
-        std::count_if(policy.begin(), policy.end(), [&](float v) { return v > played; }));
+    return played_policy_rank(game.width(), *a, *mv, std::numeric_limits<std::uint64_t>::max());
 }
 
 std::optional<double> two_ply_gain(const game::Game& game,
@@ -220,6 +241,43 @@ ClassFindings class_findings(const game::Game& game,
     }
 }
 
+HighlightTest highlight_test(std::uint32_t width,
+                             const NodeAnalysis& before,
+                             const game::Move& mv,
+                             const FindingSettings& settings) {
+    HighlightTest out;
+    if (!before.root)
+        return out;
+    // The first two of the ranking, which is all the test reads of it.
+    const Candidate* top = nullptr;
+    const Candidate* second = nullptr;
+    for (const auto& [key, c] : before.candidates) {
+        if (top == nullptr || ranks_before(c, *top)) {
+            second = top;
+            top = &c;
+        } else if (second == nullptr || ranks_before(c, *second)) {
+            second = &c;
+        }
+    }
+    if (top == nullptr || !same_play(top->mv, mv.vertex))
+        return out;
+    bool margin_ok = false;
+    std::optional<double> d;
+    if (second != nullptr) {
+        d = (top->score_lead - second->score_lead) * player_sign(mv.color);
+        margin_ok = *d >= settings.highlight_margin;
+    }
+    if (margin_ok) {
+        out.highlight = true;
+        out.margin = d;
+        return out;
+    }
+    // Hard to find: at least `highlight_prior_rank` moves the policy liked more.
+    const auto rank = played_policy_rank(width, before, mv, settings.highlight_prior_rank);
+    out.highlight = rank && *rank >= settings.highlight_prior_rank;
+    return out;
+}
+
 std::vector<Finding> highlights(const game::Game& game,
                                 const Analyses& analyses,
                                 std::span<const game::NodeKey> path,
@@ -235,27 +293,12 @@ std::vector<Finding> highlights(const game::Game& game,
         if (!parent)
             continue;
         const NodeAnalysis* a = analysis_of(analyses, *parent);
-        if (a == nullptr || !a->root)
+        if (a == nullptr)
             continue;
-        const auto ranked = ranked_candidates(*a);
-        if (ranked.empty())
+        const HighlightTest test = highlight_test(game.width(), *a, *mv, settings);
+        if (!test.highlight)
             continue;
-        const Candidate* top = ranked.front();
-        if (!same_play(top->mv, mv->vertex))
-            continue;
-        std::optional<double> d;
-        bool margin_ok = false;
-        if (ranked.size() >= 2) {
-            d = (top->score_lead - ranked[1]->score_lead) * player_sign(mv->color);
-            margin_ok = *d >= settings.highlight_margin;
-        }
-        const auto rank = policy_rank(game, analyses, node);
-        const bool qualifies =
-            rank ? (margin_ok || *rank >= settings.highlight_prior_rank) : margin_ok;
-        if (!qualifies)
-            continue;
-        if (auto f = finding_at(game, analyses, classes.thresholds, node, true,
-                                margin_ok ? d : std::nullopt)) {
+        if (auto f = finding_at(game, analyses, classes.thresholds, node, true, test.margin)) {
             out.push_back(*f);
         }
     }

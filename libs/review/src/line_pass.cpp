@@ -121,6 +121,28 @@ std::vector<Finding> findings_of_class(const LinePass& pass,
     return out;
 }
 
+std::vector<Finding> highlights(const LinePass& pass,
+                                const game::Game& game,
+                                const Analyses& analyses,
+                                const FindingSettings& settings,
+                                std::uint8_t player) {
+    std::vector<Finding> out;
+    // A highlight is a measured move: the position before it is the line's node before it.
+    for (const std::size_t i : pass.measured) {
+        const LineMove& m = pass.moves[i];
+        if (!wanted_colour(m.mv.color, player))
+            continue;
+        const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
+        const HighlightTest test = highlight_test(game.width(), *before, m.mv, settings);
+        if (!test.highlight)
+            continue;
+        Finding f = finding_of(pass, i, true);
+        f.margin = test.margin;
+        out.push_back(f);
+    }
+    return out;
+}
+
 std::vector<Finding> findings(const LinePass& pass,
                               const game::Game& game,
                               const Analyses& analyses,
@@ -132,7 +154,7 @@ std::vector<Finding> findings(const LinePass& pass,
     if (filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All)
         out = class_findings(pass, settings, filter.player).findings;
     if (filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All) {
-        auto h = highlights(game, analyses, *pass.line, pass.classes, settings, filter.player);
+        auto h = highlights(pass, game, analyses, settings, filter.player);
         out.insert(out.end(), h.begin(), h.end());
     }
     order_findings(out);

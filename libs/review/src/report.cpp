@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "moriv/review/findings.h"
+#include "moriv/review/line_pass.h"
 
 namespace moriv::review::report {
 
@@ -46,11 +47,12 @@ PlayerSummary summarise(const Tally& t) {
 
 }  // namespace
 
-ReviewReport build(const game::Game& game,
+ReviewReport build(const LinePass& pass,
+                   const game::Game& game,
                    const Analyses& analyses,
-                   const MistakeClasses& classes,
                    double from,
                    double to) {
+    const MistakeClasses& classes = pass.classes;
     const double points = static_cast<double>(game.width()) * game.height();
     const std::uint32_t lo = move_bound(points, from);
     const std::uint32_t hi = move_bound(points, to);
@@ -62,26 +64,22 @@ ReviewReport build(const game::Game& game,
     Tally tallies[2];
     std::vector<double> losses[2];
 
-    for (const game::NodeKey node : game.main_line()) {
-        const auto mv = game.node_move(node);
-        const auto parent = game.parent(node);
-        if (!mv || !parent)
+    // A move counts when it is measured (both its positions have root values).
+    for (const std::size_t i : pass.measured) {
+        const LineMove& m = pass.moves[i];
+        if (m.move_number < lo || m.move_number >= hi)
             continue;
-        const std::uint32_t number = game.entry(node).move_number();
-        if (number < lo || number >= hi)
-            continue;
-        const auto raw = move_loss(game, analyses, node);
-        if (!raw)
-            continue;
-        const double loss = std::isnan(*raw) ? 0.0 : std::max(*raw, 0.0);
-        const auto side = static_cast<std::size_t>(mv->color);
+        const game::Move& mv = m.mv;
+        const game::NodeKey parent = (*pass.line)[i - 1];
+        const double loss = std::isnan(m.loss) ? 0.0 : std::max(m.loss, 0.0);
+        const auto side = static_cast<std::size_t>(mv.color);
         const std::uint64_t cls = classes::classify(classes.thresholds, loss);
         auto& count = out.class_counts[entries - 1 - cls];
         (side == 0 ? count.first : count.second) += 1;
         losses[side].push_back(loss);
 
-        const NodeAnalysis* a = analysis_of(analyses, *parent);
-        const double sign = player_sign(mv->color);
+        const NodeAnalysis* a = analysis_of(analyses, parent);
+        const double sign = player_sign(mv.color);
         double total_prior = 0.0;
         double spread = 0.0;
         bool top_match = false;
@@ -92,7 +90,7 @@ ReviewReport build(const game::Game& game,
                 const double d = (a->root->score_lead - c.score_lead) * sign;
                 total_prior += *c.prior;
                 spread += *c.prior * std::max(d, 0.0);
-                if (c.mv == mv->vertex && (c.order == 0 || (c.order < 5 && d < 0.5))) {
+                if (c.mv == mv.vertex && (c.order == 0 || (c.order < 5 && d < 0.5))) {
                     top_match = true;
                 }
             }
@@ -107,7 +105,7 @@ ReviewReport build(const game::Game& game,
         t.complexity_sum += complexity;
         if (a != nullptr && a->root && a->complete) {
             const Candidate* first = best_candidate(*a);
-            if (first != nullptr && first->mv == mv->vertex)
+            if (first != nullptr && first->mv == mv.vertex)
                 ++t.best;
             if (top_match)
                 ++t.top;
@@ -122,6 +120,17 @@ ReviewReport build(const game::Game& game,
         out.losses[1] = std::move(losses[1]);
     }
     return out;
+}
+
+ReviewReport build(const game::Game& game,
+                   const Analyses& analyses,
+                   const MistakeClasses& classes,
+                   double from,
+                   double to) {
+    const LinePass pass =
+        line_pass(game, analyses,
+                  std::make_shared<const std::vector<game::NodeKey>>(game.main_line()), classes);
+    return build(pass, game, analyses, from, to);
 }
 
 std::vector<MoveRow> move_rows(const game::Game& game,

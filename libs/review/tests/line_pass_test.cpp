@@ -39,6 +39,22 @@ protected:
         add(analyses[main[2]], candidate(4, 4, 1, 1.0));
         add(analyses[main[10]], candidate(3, 7, 0, 3.0));
         add(analyses[main[10]], candidate(5, 5, 1, 0.5));
+        // A third choice that comes first in the candidates' own order, but not in the ranking.
+        add(analyses[main[2]], candidate(0, 0, 2, 4.4));
+        // Before W fd (5,3) and W hd (7,3) the engine's first choice is the played move by a
+        // tenth of a point: fd has five moves the policy liked more (hard to find, a
+        // highlight), hd four (no highlight).
+        const auto with_policy = [&](std::size_t before, std::uint8_t x, std::size_t above) {
+            add(analyses[main[before]], candidate(x, 3, 0, -13.0));
+            add(analyses[main[before]], candidate(1, 1, 1, -12.9));
+            std::vector<float> policy(82, 0.0F);
+            for (std::size_t i = 0; i < above; ++i)
+                policy[60 + i] = 0.3F;
+            policy[3 * 9 + x] = 0.1F;
+            analyses[main[before]].policy = policy;
+        };
+        with_policy(7, 5, 5);
+        with_policy(11, 7, 4);
     }
 
     game::Game game = testing::make_game();
@@ -128,7 +144,14 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     EXPECT_TRUE(whole.moves[7].measured);
     EXPECT_FALSE(whole.moves[9].measured);
     EXPECT_FALSE(whole.moves[10].measured);
-    EXPECT_EQ(findings(whole, game, analyses, settings[0], filters[3]).size(), 2u);
+    const auto found = highlights(whole, game, analyses, settings[0], PLAYER_EITHER);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].node, main[3]);
+    EXPECT_EQ(found[0].margin, 3.5);  // over the second choice, the third coming first in order
+    EXPECT_EQ(found[1].node, main[8]);
+    EXPECT_FALSE(found[1].margin);  // by the policy alone
+    EXPECT_EQ(found[2].node, main[11]);
+    expect_same(findings(whole, game, analyses, settings[0], filters[3]), found);
 }
 
 TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved) {

@@ -112,6 +112,28 @@ TEST_F(Report, NothingAnalysedGivesNoSummaries) {
         1u);
 }
 
+// The report over the document's shared pass of the main line is the report of the main line,
+// whichever line is viewed; a position without values leaves out the moves on both its sides.
+TEST_F(Report, TheSharedPassOfTheMainLineGivesTheMainLineReport) {
+    const auto variation = testing::play(game, nodes[1], "W", "hh");
+    analyses[variation] = with_root(0.1, -30.0);
+    analyses.erase(nodes[1]);
+    LineCache lines;
+    lines.pass(game, analyses, variation, 1, classes);  // the viewed line, kept beside
+    const auto pass = lines.pass(game, analyses, game.line_end(game.root()), 1, classes);
+    const ReviewReport r = report::build(*pass, game, analyses, 0.0, 1e9);
+    EXPECT_EQ(r, report::build(game, analyses, classes, 0.0, 1e9));
+    ASSERT_TRUE(r.black);
+    EXPECT_FALSE(r.white);
+    EXPECT_EQ(r.black->moves, 1u);
+    EXPECT_EQ(r.losses.at(0), (std::vector<double>{12.0}));
+    EXPECT_EQ(r.class_counts[5], (std::pair<std::uint64_t, std::uint64_t>{1, 0}));
+    // Moves 1 and 2 only: nothing of them measured.
+    const ReviewReport early = report::build(*pass, game, analyses, 0.0, 3.0 / 81.0);
+    EXPECT_EQ(early, report::build(game, analyses, classes, 0.0, 3.0 / 81.0));
+    EXPECT_FALSE(early.black);
+}
+
 TEST_F(Report, RowsPerNodeWithMove) {
     Analyses a = analyses;
     a.erase(nodes[1]);

@@ -33,8 +33,11 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     // again only when the game, its analysis or the classes changed.
     if (!state.summary_report)
         state.summary_report.emplace();
+    // Its moves' losses come from the document's pass over the main line, which the chart and
+    // the tables share when they show it.
     const review::ReviewReport& report = moriv::app::report::build(
-        *state.summary_report, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc));
+        *state.summary_report, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc),
+        [&doc]() { return panels::line_pass(doc, doc.game().line_end(doc.game().root())); });
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;
     SummaryInputs inputs{

@@ -1,6 +1,7 @@
 #include "panels/moves/table.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <mutex>
 #include <string_view>
@@ -38,6 +39,38 @@ MovesLayout columns(const MovesWidths& w, float name_width, bool best_shown) {
     return l;
 }
 
+// The widths of the rows' numbers. The interface fonts' digits are all of one width (their
+// texts' widths are the sums of their glyphs'), so every number of n digits is as wide as n
+// zeros, which is measured once per length; digits of unequal widths are measured number by
+// number.
+class NumberWidths {
+public:
+    NumberWidths(const widgets::Measure& measure, float size) : measure_(measure), size_(size) {
+        const float zero = measure_("0", size_);
+        for (char digit = '1'; digit <= '9' && even_; ++digit)
+            even_ = measure_(std::string_view(&digit, 1), size_) == zero;
+        by_length_.fill(-1.0F);
+    }
+
+    float operator()(std::uint32_t number) {
+        if (!even_)
+            return measure_(std::to_string(number), size_);
+        std::size_t length = 1;
+        for (std::uint32_t rest = number / 10; rest != 0; rest /= 10)
+            ++length;
+        float& width = by_length_[length];
+        if (width < 0.0F)
+            width = measure_(std::string(length, '0'), size_);
+        return width;
+    }
+
+private:
+    const widgets::Measure& measure_;
+    float size_;
+    bool even_ = true;
+    std::array<float, 11> by_length_{};  // by digit count: a 32-bit number has at most 10
+};
+
 }  // namespace
 
 Headings headings() {
@@ -69,9 +102,10 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
             at->second = measure(text, cell);
         return at->second;
     };
+    NumberWidths number_width(measure, cell);
     for (const MoveRow& row : rows) {
         if (row.number)
-            w.number = std::max(w.number, measure(std::to_string(*row.number), cell));
+            w.number = std::max(w.number, number_width(*row.number));
         variation = variation || row.in_variation;
         change =
             std::max(change, cell_width(row.change ? std::string_view(*row.change) : EMPTY_CELL));

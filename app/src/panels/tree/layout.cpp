@@ -256,6 +256,14 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
 }
 
 NodeSet::NodeSet(std::vector<game::NodeKey> keys) : keys_(std::move(keys)) {
+    // A line read from the root comes in slot order as a rule (its nodes were stored in move
+    // order): one look at neighbours then spares a sort of a hundred thousand keys.
+    const auto not_increasing = [](game::NodeKey a, game::NodeKey b) {
+        return !(a < b);
+    };
+    if (std::adjacent_find(keys_.begin(), keys_.end(), not_increasing) == keys_.end()) {
+        return;
+    }
     std::sort(keys_.begin(), keys_.end());
     keys_.erase(std::unique(keys_.begin(), keys_.end()), keys_.end());
 }

@@ -94,6 +94,8 @@ inline constexpr std::size_t MAX_NODE_LINES = 1024;
 // All candidates, ranked: smaller order first, then more visits, then move order. Unranked
 // candidates (order 999) come after every ranked one. The pointers borrow from `analysis`.
 std::vector<const Candidate*> ranked_candidates(const NodeAnalysis& analysis);
+// Whether `a` comes before `b` in that ranking.
+bool ranks_before(const Candidate& a, const Candidate& b);
 
 // The first ranked candidate, or nullptr when there are none.
 const Candidate* best_candidate(const NodeAnalysis& analysis);

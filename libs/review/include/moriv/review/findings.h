@@ -120,6 +120,20 @@ ClassFindings class_findings(const game::Game& game,
                              const MistakeClasses& classes,
                              const FindingSettings& settings,
                              std::uint8_t player);
+
+// Whether a move played from the position `before` analyses (on a board `width` wide) is a
+// highlight: the engine's first choice there, and ahead of its second by the margin or liked
+// by the policy less than `highlight_prior_rank` other moves; `margin` when it passed the
+// margin test.
+struct HighlightTest {
+    bool highlight = false;
+    std::optional<double> margin;
+};
+
+HighlightTest highlight_test(std::uint32_t width,
+                             const NodeAnalysis& before,
+                             const game::Move& mv,
+                             const FindingSettings& settings);
 std::vector<Finding> highlights(const game::Game& game,
                                 const Analyses& analyses,
                                 std::span<const game::NodeKey> path,

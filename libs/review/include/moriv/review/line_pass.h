@@ -59,8 +59,14 @@ ClassFindings class_findings(const LinePass& pass,
 std::vector<Finding> findings_of_class(const LinePass& pass,
                                        std::uint64_t class_index,
                                        std::uint8_t player);
-// The findings list for the filter, as `findings` gives it for a focus on the line; the
-// highlights read the candidates and the policy, which the pass does not hold.
+// The highlights of the pass's line, as `highlights` gives them; they read the candidates and
+// the policy of the positions before its measured moves, which the pass does not hold.
+std::vector<Finding> highlights(const LinePass& pass,
+                                const game::Game& game,
+                                const Analyses& analyses,
+                                const FindingSettings& settings,
+                                std::uint8_t player);
+// The findings list for the filter, as `findings` gives it for a focus on the line.
 std::vector<Finding> findings(const LinePass& pass,
                               const game::Game& game,
                               const Analyses& analyses,

@@ -13,6 +13,7 @@
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/line_pass.h"
 
 namespace moriv::review {
 
@@ -65,6 +66,10 @@ ReviewReport build(const game::Game& game,
                    const MistakeClasses& classes,
                    double from,
                    double to);
+// The same over the pass's line and under its classes, the losses read from the pass; the
+// report of the main line when the pass is of it.
+ReviewReport build(
+    const LinePass& pass, const game::Game& game, const Analyses& analyses, double from, double to);
 
 // One row per listed node that has a move, in list order.
 std::vector<MoveRow> move_rows(const game::Game& game,
