@@ -165,7 +165,7 @@ std::vector<MoveRow> move_rows(const game::Game& game,
         row.winrate_loss = winrate_loss(game, analyses, node);
         if (row.loss)
             row.class_index = classes::classify(classes.thresholds, *row.loss);
-        out.push_back(std::move(row));
+        out.push_back(row);
     }
     return out;
 }
