@@ -462,7 +462,7 @@ ImVec2 file_menu(ImDrawList& painter,
                  const FilesPalette& pal) {
     float height = 8;
     for (const FileMenuRow& r : rows)
-        height += r.action ? 17 : 7;
+        height += r.action ? 17.0F : 7.0F;
     const ImVec2 min{title_min.x, title_max.y + 2};
     const ImVec2 max{min.x + 210, min.y + height};
     painter.AddRectFilled(min, max, pal.mock.window_fill, 4);
