@@ -566,11 +566,12 @@ bool has_clipboard() {
 }
 
 void editable_copy(AtkEditableText* text, gint start, gint end) {
-    // An empty range copies nothing, as a selection of nothing leaves the clipboard as it was.
-    if ((end >= 0 && end <= start) || !has_clipboard())
+    if (!has_clipboard())
         return;
     gchar* part = text_get(ATK_TEXT(text), start, end);
-    ImGui::SetClipboardText(part);
+    // A range of no characters copies nothing, as copying no selection leaves the clipboard.
+    if (*part != '\0')
+        ImGui::SetClipboardText(part);
     g_free(part);
 }
 

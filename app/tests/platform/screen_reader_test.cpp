@@ -490,6 +490,8 @@ TEST_F(ScreenReaderTyping, CopyCutAndPasteGoThroughTheProgramsClipboard) {
          "Good shape"},
         {"a copy of nothing leaves the clipboard", "Good shape", Op::Copy, 3, 3, "old",
          "Good shape", "old"},
+        {"a copy from past the end leaves the clipboard", "Good", Op::Copy, 99, -1, "old", "Good",
+         "old"},
         {"offsets count characters, not bytes", "\u00e9t\u00e9 x", Op::Copy, 1, 3, "old",
          "\u00e9t\u00e9 x", "t\u00e9"},
         {"a cut copies the range and takes it out", "Good very shape", Op::Cut, 4, 9, "old",
