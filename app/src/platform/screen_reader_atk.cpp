@@ -15,6 +15,7 @@
 #include <atk-bridge.h>
 #include <atk/atk.h>
 #include <gio/gio.h>
+#include <imgui.h>
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <unistd.h>
@@ -508,14 +509,19 @@ void text_init(gpointer iface, gpointer) {
 
 // ---- AtkEditableText ------------------------------------------------------------------------
 
+// Whether the object is a field that takes typing now (a read-only one does not).
+bool takes_typing(gpointer object) {
+    const Entry* e = entry_of(object);
+    return e != nullptr && e->node.key != 0 &&
+           (e->node.actions & static_cast<std::uint8_t>(access::Action::SetText)) != 0;
+}
+
 // Asks the field for an edit: the characters from `from` up to `to` (-1: the end) become
 // `text`, cut after its last whole character within `bytes` (-1: all of it).
 void ask_edit(gpointer object, const gchar* text, gint bytes, gint from, gint to) {
-    const Entry* e = entry_of(object);
-    if (e == nullptr || e->node.key == 0 ||
-        (e->node.actions & static_cast<std::uint8_t>(access::Action::SetText)) == 0)
+    if (!takes_typing(object))
         return;
-    access::Request q(e->node.key, access::Action::SetText);
+    access::Request q(entry_of(object)->node.key, access::Action::SetText);
     if (text != nullptr) {
         const gchar* end = nullptr;
         g_utf8_validate(text, bytes, &end);
@@ -550,11 +556,51 @@ void editable_delete(AtkEditableText* text, gint start, gint end) {
     ask_edit(text, "", -1, start, end);
 }
 
+// The clipboard is the program's own, the one its Copy and Paste use; a question can arrive
+// before the first window is made, when there is none yet.
+bool has_clipboard() {
+    if (ImGui::GetCurrentContext() != nullptr)
+        return true;
+    moriv::log::warn(LOG_TARGET, "a screen reader's copy or paste was refused: no window is open");
+    return false;
+}
+
+void editable_copy(AtkEditableText* text, gint start, gint end) {
+    if (!has_clipboard())
+        return;
+    gchar* part = text_get(ATK_TEXT(text), start, end);
+    // A range of no characters copies nothing, as copying no selection leaves the clipboard.
+    if (*part != '\0')
+        ImGui::SetClipboardText(part);
+    g_free(part);
+}
+
+void editable_cut(AtkEditableText* text, gint start, gint end) {
+    // A field that takes no typing keeps its text, and a text that could not be copied is not
+    // deleted: nothing is lost.
+    if (!takes_typing(text) || !has_clipboard())
+        return;
+    editable_copy(text, start, end);
+    editable_delete(text, start, end);
+}
+
+void editable_paste(AtkEditableText* text, gint position) {
+    if (!takes_typing(text) || !has_clipboard())
+        return;
+    const char* clip = ImGui::GetClipboardText();
+    if (clip == nullptr || *clip == '\0')
+        return;
+    editable_insert(text, clip, -1, &position);
+}
+
 void editable_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkEditableTextIface*>(iface);
     t->set_text_contents = editable_set_contents;
     t->insert_text = editable_insert;
     t->delete_text = editable_delete;
+    t->copy_text = editable_copy;
+    t->cut_text = editable_cut;
+    t->paste_text = editable_paste;
 }
 
 // ---- AtkValue -------------------------------------------------------------------------------

@@ -469,6 +469,76 @@ TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
     EXPECT_EQ(game::name_of(app.doc.game().entry(node)), "Joseki");
 }
 
+TEST_F(ScreenReaderTyping, CopyCutAndPasteGoThroughTheProgramsClipboard) {
+    enum class Op { Copy, Cut, Paste };
+
+    struct Case {
+        const char* what;
+        const char* before;
+        Op op;
+        gint from;  // Paste: where
+        gint to;
+        const char* clipboard_before;
+        const char* after;
+        const char* clipboard_after;
+    };
+
+    const Case cases[] = {
+        {"a copy puts the range on the clipboard and leaves the note", "Good shape", Op::Copy, 5,
+         10, "old", "Good shape", "shape"},
+        {"a copy with no end takes the rest", "Good shape", Op::Copy, 0, -1, "old", "Good shape",
+         "Good shape"},
+        {"a copy of nothing leaves the clipboard", "Good shape", Op::Copy, 3, 3, "old",
+         "Good shape", "old"},
+        {"a copy from past the end leaves the clipboard", "Good", Op::Copy, 99, -1, "old", "Good",
+         "old"},
+        {"offsets count characters, not bytes", "\u00e9t\u00e9 x", Op::Copy, 1, 3, "old",
+         "\u00e9t\u00e9 x", "t\u00e9"},
+        {"a cut copies the range and takes it out", "Good very shape", Op::Cut, 4, 9, "old",
+         "Good shape", " very"},
+        {"a paste puts the clipboard in at the position", "Good shape", Op::Paste, 5, 0, "bad ",
+         "Good bad shape", "bad "},
+        {"a paste past the end lands at the end", "Good", Op::Paste, 99, 0, "!", "Good!", "!"},
+        {"a paste of an empty clipboard changes nothing", "Good", Op::Paste, 0, 0, "", "Good", ""},
+    };
+    const std::string note = "Comment";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), node,
+                                         game::command::SetComment{node, c.before}));
+        frame();
+        frame();
+        ImGui::SetClipboardText(c.clipboard_before);
+        AtkObject* box = object_of(note);
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(ATK_IS_EDITABLE_TEXT(box));
+        switch (c.op) {
+            case Op::Copy:
+                atk_editable_text_copy_text(ATK_EDITABLE_TEXT(box), c.from, c.to);
+                break;
+            case Op::Cut:
+                atk_editable_text_cut_text(ATK_EDITABLE_TEXT(box), c.from, c.to);
+                break;
+            case Op::Paste:
+                atk_editable_text_paste_text(ATK_EDITABLE_TEXT(box), c.from);
+                break;
+        }
+        settle();
+        EXPECT_STREQ(ImGui::GetClipboardText(), c.clipboard_after);
+        EXPECT_EQ(field(note)->value, c.after);
+        EXPECT_EQ(comment(), c.after) << "the record's comment";
+    }
+
+    // A read-only field offers no editing: its text reaches the screen reader to be copied, and
+    // neither a cut nor a paste can reach it.
+    AtkObject* command_box = object_of("Command");
+    ASSERT_NE(command_box, nullptr);
+    EXPECT_FALSE(ATK_IS_EDITABLE_TEXT(command_box));
+    gchar* shown = atk_text_get_text(ATK_TEXT(command_box), 5, 8);
+    EXPECT_STREQ(shown, "apt");
+    g_free(shown);
+}
+
 TEST_F(ScreenReaderTyping, AReadOnlyFieldOffersNoTypingAndRefusesWhatIsAsked) {
     frame();
     frame();
