@@ -25,7 +25,6 @@
 #include "app/windows/engine_window.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
-#include "app/windows/logs_window.h"
 #include "app/windows/open_from_server.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/question.h"
@@ -39,6 +38,7 @@
 #include "widgets/question.h"
 #include "windows/credits/window.h"
 #include "windows/file_browser/window.h"
+#include "windows/logs/window.h"
 #include "windows/open_from_url/window.h"
 
 namespace moriv::app::windows {
