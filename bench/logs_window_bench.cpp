@@ -8,9 +8,9 @@
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 
-#include "app/windows/logs_window.h"
 #include "logs.h"
 #include "support/headless_imgui.h"
+#include "windows/logs/window.h"
 
 namespace {
 

@@ -19,10 +19,10 @@
 #include "app/engine.h"
 #include "app/input/perform.h"
 #include "app/navigation.h"
-#include "app/panels/record_panels.h"
 #include "app/requests.h"
 #include "board/labels.h"
 #include "i18n/i18n.h"
+#include "panels/record_panels.h"
 #include "panels/tool_shelf/shelf.h"
 #include "widgets/frame.h"
 

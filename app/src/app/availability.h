@@ -6,8 +6,8 @@
 // Thread contract: UI thread only.
 #include <cstdint>
 
-#include "app/record_walks.h"
 #include "input/actions.h"
+#include "record_walks.h"
 
 namespace moriv::app {
 struct App;

@@ -12,27 +12,15 @@
 // "(;GM[1]PB[Lee];B[pd])" gives a record labelled "Kelvara: Lee vs White"; an answer 404,
 // "nothing was found at that address".
 //
-// Thread contract: UI thread only. The task itself (app/link_load.h) runs on the runtime.
+// Thread contract: UI thread only. The task itself (link_load.h) runs on the runtime.
 #include <string>
 #include <string_view>
-
-#include "moriv/game/game.h"
-
-#include "events/app_event.h"
 
 namespace moriv::app {
 struct App;
 }
 
 namespace moriv::app::links {
-
-constexpr std::string_view LOG_TARGET = "moriv_app::app::links";
-
-// Black's and White's names of the game for its label: PB and PW when they are not blank,
-// else "Black" and "White".
-event::ServerLocator record_label(std::string_view site,
-                                  std::string_view address,
-                                  const game::Game& game);
 
 // Starts opening an address: nothing while a download runs or a record waits behind "Replace
 // this game?"; an address that is no game link becomes the window's line; else the "link

@@ -11,10 +11,10 @@
 #include "app/files.h"
 #include "app/input/save_dialogs.h"
 #include "app/windows/pending_edits.h"
-#include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "i18n/i18n.h"
 #include "widgets/question.h"
+#include "windows/question.h"
 
 namespace moriv::app::quit_guard {
 namespace {

@@ -26,11 +26,11 @@
 #include "app/frame.h"
 #include "app/input/open_file.h"
 #include "app/requests.h"
-#include "app/servers_demo.h"
 #include "app/translate_flow.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
 #include "app/windows/open_from_server.h"
+#include "servers_demo.h"
 #include "ui/access.h"
 #include "windows/welcome/window.h"
 

@@ -16,8 +16,8 @@
 
 #include "moriv/servers/refresh.h"
 
-#include "app/link_load.h"
 #include "i18n/scoped_languages.h"
+#include "link_load.h"
 #include "loopback.h"
 
 namespace moriv::app::links {

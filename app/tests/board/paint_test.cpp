@@ -12,7 +12,7 @@
 #include "moriv/game/rules.h"
 
 #include "app/bodies/board.h"
-#include "app/open_document.h"
+#include "open_document.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::board {

@@ -8,9 +8,9 @@
 #include "moriv/review/review.h"
 
 #include "app/bodies/board.h"
-#include "app/open_document.h"
 #include "board/analysed_game.h"
 #include "notices.h"
+#include "open_document.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 

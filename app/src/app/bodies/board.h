@@ -12,10 +12,10 @@
 #include "moriv/game/history.h"
 
 #include "app/area_bodies.h"
-#include "app/open_document.h"
 #include "board/layers.h"
 #include "board/paint.h"
 #include "board/view.h"
+#include "open_document.h"
 
 namespace moriv::app {
 struct App;

@@ -9,10 +9,10 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
-#include "app/panels/record_panels.h"
 #include "board/guess.h"
 #include "board_style.h"
 #include "panels/engine_status/texts.h"
+#include "panels/record_panels.h"
 
 namespace moriv::app::panels::chart {
 

@@ -4,8 +4,8 @@
 
 #include "app/app.h"
 #include "app/bodies/editor_state.h"
-#include "app/panels/record_panels.h"
 #include "board/edits.h"
+#include "panels/record_panels.h"
 
 namespace moriv::app::editor_bodies {
 namespace {

@@ -7,8 +7,8 @@
 #include "app/app.h"
 #include "app/input/commands.h"
 #include "app/navigation.h"
-#include "app/panels/record_panels.h"
 #include "app/panels/summary/filter_change.h"
+#include "panels/record_panels.h"
 #include "panels/summary/walk.h"
 
 namespace moriv::app::panels::move_controls {

@@ -5,9 +5,9 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/app.h"
-#include "app/panels/record_panels.h"
 #include "app/windows/game_windows.h"
 #include "panels/players/panel.h"
+#include "panels/record_panels.h"
 #include "ui/interface_style.h"
 #include "windows/game_info/window.h"
 

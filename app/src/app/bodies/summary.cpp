@@ -7,10 +7,10 @@
 #include "app/app.h"
 #include "app/bodies/candidates.h"
 #include "app/navigation.h"
-#include "app/panels/record_panels.h"
 #include "app/panels/summary/filter_change.h"
 #include "board_style.h"
 #include "i18n/i18n.h"
+#include "panels/record_panels.h"
 #include "panels/summary/walk.h"
 #include "report/cache.h"
 

@@ -7,9 +7,9 @@
 
 #include "app/background.h"
 #include "app/engine_launch.h"
-#include "app/idle_watch.h"
 #include "app/training/follow.h"
 #include "env_delay.h"
+#include "idle_watch.h"
 #include "runtime.h"
 #include "training/controller.h"
 #include "training/tab.h"

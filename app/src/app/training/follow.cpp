@@ -7,11 +7,11 @@
 #include "moriv/game/command.h"
 
 #include "app/engine.h"
-#include "app/open_document.h"
 #include "app/record_loads.h"
 #include "app/windows/requests.h"
 #include "app/windows/state.h"
 #include "events/app_event.h"
+#include "open_document.h"
 #include "training/controller.h"
 #include "training/state.h"
 #include "training/training_game.h"

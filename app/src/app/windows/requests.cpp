@@ -25,10 +25,8 @@
 #include "app/windows/engine_window.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/layouts_window.h"
-#include "app/windows/logs_window.h"
 #include "app/windows/open_from_server.h"
 #include "app/windows/pending_edits.h"
-#include "app/windows/question.h"
 #include "app/windows/settings_window.h"
 #include "describe.h"
 #include "file_browser/thumbnails.h"
@@ -39,7 +37,9 @@
 #include "widgets/question.h"
 #include "windows/credits/window.h"
 #include "windows/file_browser/window.h"
+#include "windows/logs/window.h"
 #include "windows/open_from_url/window.h"
+#include "windows/question.h"
 
 namespace moriv::app::windows {
 namespace {

@@ -9,7 +9,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/windows/replace_source.h"
+#include "windows/replace_source.h"
 
 namespace moriv::app {
 struct App;

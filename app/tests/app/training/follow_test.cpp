@@ -8,8 +8,8 @@
 #include "moriv/game/command.h"
 #include "moriv/review/analyses.h"
 
-#include "app/open_document.h"
 #include "app/training/app_training.h"
+#include "open_document.h"
 #include "support/fresh_app.h"
 #include "training/controller.h"
 #include "training/state.h"

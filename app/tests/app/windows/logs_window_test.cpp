@@ -1,7 +1,5 @@
 // The Logs window in headless frames: its first size and place, what it shows of the ring,
 // Clear and Copy through the buttons the accessibility record finds, and Help › Logs opening it.
-#include "app/windows/logs_window.h"
-
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -12,6 +10,7 @@
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "widgets/frame.h"
+#include "windows/logs/window.h"
 
 namespace moriv::app::windows::logs {
 namespace {

@@ -10,11 +10,11 @@
 
 #include "app/app.h"
 #include "app/quit_guard.h"
-#include "app/windows/question.h"
 #include "app/windows/requests.h"
 #include "layouts/experience.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "windows/question.h"
 
 namespace moriv::app::windows {
 namespace {

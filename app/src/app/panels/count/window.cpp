@@ -9,9 +9,9 @@
 #include "app/board/tool_sync.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
-#include "app/panels/record_panels.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
+#include "panels/record_panels.h"
 #include "ui/access.h"
 #include "widgets/frame.h"
 

@@ -1,4 +1,4 @@
-#include "app/idle_watch.h"
+#include "idle_watch.h"
 
 #include "moriv/base/log.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "app/windows/replace_source.h"
 #include "widgets/question.h"
+#include "windows/replace_source.h"
 
 namespace moriv::app::windows {
 

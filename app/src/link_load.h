@@ -11,6 +11,7 @@
 
 #include <asio/awaitable.hpp>
 
+#include "moriv/game/game.h"
 #include "moriv/runtime/runtime.h"
 #include "moriv/servers/client.h"
 #include "moriv/servers/game_link.h"
@@ -18,6 +19,14 @@
 #include "events/app_event.h"
 
 namespace moriv::app::links {
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::links";
+
+// Black's and White's names of the game for its label: PB and PW when they are not blank,
+// else "Black" and "White".
+event::ServerLocator record_label(std::string_view site,
+                                  std::string_view address,
+                                  const game::Game& game);
 
 // The window's line when a text is no game link (empty when it is one): "… is not a web
 // address", or, for an address naming a user or a password, a line that does not repeat it.

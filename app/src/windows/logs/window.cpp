@@ -1,4 +1,4 @@
-#include "app/windows/logs_window.h"
+#include "windows/logs/window.h"
 
 #include <imgui.h>
 

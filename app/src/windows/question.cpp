@@ -1,4 +1,4 @@
-#include "app/windows/question.h"
+#include "windows/question.h"
 
 #include <imgui.h>
 

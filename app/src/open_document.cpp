@@ -1,4 +1,4 @@
-#include "app/open_document.h"
+#include "open_document.h"
 
 #include "moriv/review/review.h"
 

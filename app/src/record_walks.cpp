@@ -1,12 +1,12 @@
-#include "app/record_walks.h"
+#include "record_walks.h"
 
 #include <algorithm>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 
-#include "app/open_document.h"
-#include "app/panels/record_panels.h"
+#include "open_document.h"
+#include "panels/record_panels.h"
 #include "panels/summary/walk.h"
 
 namespace moriv::app::record_walks {

@@ -1,4 +1,4 @@
-#include "app/servers_demo.h"
+#include "servers_demo.h"
 
 #include <chrono>
 #include <string>

@@ -1,11 +1,11 @@
-#include "app/panels/record_panels.h"
+#include "panels/record_panels.h"
 
 #include <functional>
 
 #include "moriv/review/review.h"
 
-#include "app/open_document.h"
 #include "board_style.h"
+#include "open_document.h"
 
 namespace moriv::app::panels {
 namespace {
