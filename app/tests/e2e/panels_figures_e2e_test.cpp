@@ -131,12 +131,17 @@ TEST_F(WindowE2e, TheEngineStatsPageTicksAndTheLivePanelPagesHaveEveryFigure) {
                    n.value("value", "") != reports;
         },
         10s));
-    drawn(win, 300ms);
-    screenshot("panels_engine_stats_later");
-    // Over the grid, above its caption, the rates and their lines have moved.
-    EXPECT_GT(figure_pixels_changed("panels_engine_stats_before", "panels_engine_stats_later",
-                                    *caption, 300, 500),
-              20);
+    // Over the grid, above its caption, the rates and their lines have moved: looked at again
+    // until a drawn frame shows it, the caption found where the settled page holds it.
+    int changed = 0;
+    for (int look = 0; look < 10 && changed <= 20; ++look) {
+        drawn(win, 300ms);
+        screenshot("panels_engine_stats_later");
+        const auto settled = dump_steady(dump, "text", "The real Engine Stats grid");
+        changed = figure_pixels_changed("panels_engine_stats_before", "panels_engine_stats_later",
+                                        settled ? *settled : *caption, 300, 500);
+    }
+    EXPECT_GT(changed, 20);
 
     const struct {
         const char* query;
