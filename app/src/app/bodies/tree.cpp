@@ -137,8 +137,7 @@ TreeResponse body(App& app,
             engine::go_to_node(app, c.node);
             switch (c.kind) {
                 case ClipboardKind::Cut:
-                    requests::copy_branch(app);
-                    requests::cut_branch(app);
+                    requests::copy_and_cut_branch(app);
                     return;
                 case ClipboardKind::Copy:
                     requests::copy_branch(app);
