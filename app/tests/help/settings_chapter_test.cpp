@@ -18,6 +18,7 @@
 #include "help/examples/board_views.h"
 #include "help/examples/boards.h"
 #include "help/examples/demo.h"
+#include "help/examples/review.h"
 #include "help/examples/settings.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
