@@ -4,7 +4,9 @@
 # uncommitted edits included, each compiled alone with its command from the build folder's
 # compile database. A changed header is checked through the changed sources that include it.
 # One source takes 10–30 s of CPU, the whole tree about 25 minutes on two cores: hence only
-# what changed. Fails when clang-tidy warns about any of them.
+# what changed. Fails when clang-tidy warns about any of them, but for a function longer than
+# the size limit that scripts/long-functions.txt lists and that has not grown
+# (scripts/tidy-baseline.py).
 # Usage: scripts/tidy.sh [BUILD_DIR] [JOBS]; TIDY_BASE overrides the commit compared against.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -62,9 +64,15 @@ printf '%s\n' "${known[@]}" |
 took=$((SECONDS - start))
 # clang-tidy prints "N warnings generated" for the warnings of headers it filtered out.
 grep -v -E '^[0-9]+ warnings? (and [0-9]+ errors? )?generated\.$' "$db/err" || true
-cat "$db/out"
+# The functions written longer than the size limit before it was set may keep their length
+# (scripts/long-functions.txt); what else clang-tidy found is printed. Only the sources are
+# named as checked: a changed header is seen only through the changed sources that include
+# it, so a listed function of a header is never taken for one that shrank.
+python3 scripts/tidy-baseline.py scripts/long-functions.txt "${known[@]}" \
+    <"$db/out" >"$db/left" || failed=1
+cat "$db/left"
 echo "tidy: ${#known[@]} source(s) in ${took} s"
-if [ -n "${failed:-}" ] || grep -q -E '(warning|error): ' "$db/out"; then
+if [ -n "${failed:-}" ]; then
     echo "tidy: clang-tidy found faults (mend them, or NOLINT them with the reason)" >&2
     exit 1
 fi

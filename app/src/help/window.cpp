@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 
+#include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/base/text.h"

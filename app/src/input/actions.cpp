@@ -165,7 +165,8 @@ const std::array<Action, ACTION_COUNT>& all() {
 }
 
 std::string_view id(Action a) {
-    return IDS[static_cast<std::size_t>(a)];
+    const auto index = static_cast<std::size_t>(a);
+    return index < ACTION_COUNT ? IDS[index] : std::string_view();
 }
 
 std::optional<Action> from_id(std::string_view text) {
@@ -179,7 +180,10 @@ std::optional<Action> from_id(std::string_view text) {
 std::string label_id(Action a) {
     if (a == Action::ToggleFullscreen)
         return "menu-full-screen";
-    std::string out = "menu-" + std::string(id(a));
+    // A value past the catalogue is named for its number, as an identifier would be.
+    const bool added = static_cast<std::size_t>(a) >= ACTION_COUNT;
+    std::string out =
+        "menu-" + (added ? "added_" + std::to_string(static_cast<int>(a)) : std::string(id(a)));
     std::replace(out.begin(), out.end(), '_', '-');
     return out;
 }
@@ -190,7 +194,8 @@ std::pair<std::string, std::string> texts(Action a) {
 }
 
 std::uint8_t icon(Action a) {
-    return ICONS[static_cast<std::size_t>(a)];
+    const auto index = static_cast<std::size_t>(a);
+    return index < ACTION_COUNT ? ICONS[index] : 255;
 }
 
 std::vector<CommandGroup> command_groups() {

@@ -147,7 +147,11 @@ static_assert(static_cast<std::size_t>(Action::ActualSize) + 1 == ACTION_COUNT,
 // Every command in value order.
 const std::array<Action, ACTION_COUNT>& all();
 
-// The stored identifier ("step_forward").
+// A value past ACTION_COUNT is no command of the catalogue: a test's own (app/input/commands.h
+// adds its row). It has no stored identifier, so no key map file keeps it, no icon, and the
+// label message "menu-added-N" for its value N.
+
+// The stored identifier ("step_forward"); empty past the catalogue.
 std::string_view id(Action a);
 
 // The command whose identifier equals the text exactly; none otherwise.

@@ -59,4 +59,22 @@ int native_key(keymap::Key key) {
     return -1;
 }
 
+std::optional<actions::Action> bound_action(
+    const keymap::Keymap& km, int key, bool ctrl, bool alt, bool shift) {
+    for (const keymap::KeyBinding& b : km.bindings) {
+        if (native_key(b.chord.key) != key)
+            continue;
+        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != alt ||
+            b.chord.shift != shift) {
+            continue;
+        }
+        return b.action;
+    }
+    return std::nullopt;
+}
+
+std::optional<actions::Action> bound_action(const keymap::Keymap& km, const KeyPress& press) {
+    return bound_action(km, press.key, press.ctrl || press.super, press.alt, press.shift);
+}
+
 }  // namespace moriv::app::input

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "app/background.h"
 #include "app/events.h"
 #include "app/frame.h"
 #include "app/outside_events.h"

@@ -18,6 +18,7 @@
 #include "help/examples/board_views.h"
 #include "help/examples/boards.h"
 #include "help/examples/demo.h"
+#include "help/examples/review.h"
 #include "help/examples/settings.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
@@ -387,7 +388,9 @@ TEST_F(SettingsChapter, TheWashesMoveAsTheProgressBarsDoAndStandWithAnimationsOf
         const float column = (max_.x - 8 - l) / 2;
         for (const Drawn& d : drawn_vertices()) {
             for (std::size_t i = 0; i < 10; ++i) {
-                const float x0 = l + column * static_cast<float>(i / 5);
+                // Ten rows in two columns of five.
+                const std::size_t in_column = i / 5;
+                const float x0 = l + column * static_cast<float>(in_column);
                 const float m = min_.y + 8 + 4 + 26 * static_cast<float>(i % 5) + 13;
                 if (d.pos.x >= x0 + 110 && d.pos.x <= x0 + column - 60 && d.pos.y >= m - 2.5F &&
                     d.pos.y <= m + 2.5F)

@@ -30,6 +30,7 @@ constexpr int TWO_CONTS = 1 << 7;  // two continuation bytes (a fault unless ask
 constexpr int CARRY = TOO_SHORT | TOO_LONG | TWO_CONTS;
 
 // A table of sixteen bytes, in both halves of a 256-bit register for the byte shuffle.
+// NOLINTNEXTLINE(readability-function-size): one parameter for each byte of the table
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i table(int v0,
                                                                  int v1,
                                                                  int v2,

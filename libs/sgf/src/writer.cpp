@@ -97,6 +97,7 @@ inline constexpr unsigned char ESCAPE_WIDE = 2;
 
 constexpr std::array<unsigned char, 256> ESCAPE_CLASS = [] {
     std::array<unsigned char, 256> table{};
+    table.fill(ESCAPE_NONE);
     for (std::size_t c = 0x80; c < 256; ++c) {
         table[c] = ESCAPE_WIDE;
     }

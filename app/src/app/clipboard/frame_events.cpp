@@ -35,24 +35,6 @@ bool command_only(const Modifiers& m) {
     return (m.ctrl || m.super) && !m.alt && !m.shift;
 }
 
-std::optional<Action> binding_of(
-    const input::keymap::Keymap& km, int key, bool ctrl, bool alt, bool shift) {
-    for (const auto& b : km.bindings) {
-        if (input::native_key(b.chord.key) != key)
-            continue;
-        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != alt ||
-            b.chord.shift != shift) {
-            continue;
-        }
-        return b.action;
-    }
-    return std::nullopt;
-}
-
-std::optional<Action> binding_of(const input::keymap::Keymap& km, const KeyPress& p) {
-    return binding_of(km, p.key, p.ctrl || p.super, p.alt, p.shift);
-}
-
 // The keys a focused text field keeps: its editing keys, and every key typed without Ctrl,
 // Alt or the command modifier except the function keys.
 bool kept_by_field(const KeyPress& p) {
@@ -281,7 +263,7 @@ std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
                                         const std::vector<KeyPress>& presses) {
     std::vector<Action> out;
     for (const KeyPress& p : presses) {
-        const auto a = binding_of(km, p);
+        const auto a = input::bound_action(km, p);
         if (a && (*a == Action::ZoomIn || *a == Action::ZoomOut || *a == Action::ActualSize))
             out.push_back(*a);
     }
@@ -323,7 +305,7 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         for (const KeyPress& p : io.key_presses) {
             if ((focused || aux_keyboard) && kept_by_field(p))
                 continue;
-            const auto a = binding_of(km, p);
+            const auto a = input::bound_action(km, p);
             if (a && (*a == Action::Undo || *a == Action::Redo)) {
                 document::apply_property_edits(app);
                 document::close_editor(app);
@@ -360,7 +342,7 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
                 return;
             }
         }
-        const auto a = binding_of(km, p);
+        const auto a = input::bound_action(km, p);
         key_handled = key_handled || a.has_value();
         if (!a || blocked)
             return;
@@ -378,8 +360,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
                     break;
                 }
                 const Modifiers& m = e.modifiers;
-                if (auto a = binding_of(km, cut ? GLFW_KEY_X : GLFW_KEY_C, m.ctrl || m.super, m.alt,
-                                        m.shift)) {
+                if (auto a = input::bound_action(km, cut ? GLFW_KEY_X : GLFW_KEY_C,
+                                                 m.ctrl || m.super, m.alt, m.shift)) {
                     actions.push_back(*a);
                 }
                 break;

@@ -43,17 +43,8 @@ void report_branch_failure(App& app, std::string_view text, const sgf::SgfError&
 }  // namespace
 
 bool v_pastes_branch(const input::keymap::Keymap& keymap, const Modifiers& held) {
-    const bool ctrl = held.ctrl || held.super;
-    for (const auto& b : keymap.bindings) {
-        if (input::native_key(b.chord.key) != GLFW_KEY_V)
-            continue;
-        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != held.alt ||
-            b.chord.shift != held.shift) {
-            continue;
-        }
-        return b.action == input::actions::Action::PasteSubtree;
-    }
-    return false;
+    return input::bound_action(keymap, GLFW_KEY_V, held.ctrl || held.super, held.alt, held.shift) ==
+           input::actions::Action::PasteSubtree;
 }
 
 void route_paste(App& app, const std::string& text, PasteIntent kind, const Modifiers& held) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <iterator>
+#include <stdexcept>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -357,8 +358,50 @@ std::span<const Command> commands() {
     return COMMANDS;
 }
 
+namespace {
+
+// The rows of the live AddedCommands, read on the UI thread as the runner is.
+std::span<const Command> added_rows;
+
+// What a value no row names answers: nothing runs, and a menu would grey it.
+constexpr Command NO_COMMAND{Action::StepForward, [](const Ctx&) { return false; }, Menu::None};
+
+}  // namespace
+
+std::span<const Command> added_commands() {
+    return added_rows;
+}
+
+AddedCommands::AddedCommands(std::span<const Command> rows) {
+    if (!added_rows.empty())
+        throw std::invalid_argument("added commands: one set at a time");
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Command& row = rows[i];
+        if (static_cast<std::size_t>(row.action) < actions::ACTION_COUNT)
+            throw std::invalid_argument("added commands: a value of the catalogue");
+        if (row.available == nullptr || (row.on_board == nullptr && row.on_app == nullptr))
+            throw std::invalid_argument("added commands: a row without a rule or a handler");
+        for (std::size_t j = 0; j < i; ++j) {
+            if (rows[j].action == row.action)
+                throw std::invalid_argument("added commands: two rows of one value");
+        }
+    }
+    added_rows = rows;
+}
+
+AddedCommands::~AddedCommands() {
+    added_rows = {};
+}
+
 const Command& command(Action action) {
-    return COMMANDS[static_cast<std::size_t>(action)];
+    const auto index = static_cast<std::size_t>(action);
+    if (index < std::size(COMMANDS))
+        return COMMANDS[index];
+    for (const Command& row : added_rows) {
+        if (row.action == action)
+            return row;
+    }
+    return NO_COMMAND;
 }
 
 bool available(const App& app, Action action) {
@@ -372,17 +415,8 @@ std::vector<Action> pressed_commands(const keymap::Keymap& km,
     if (io.WantTextInput || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId))
         return out;
     for (const KeyPress& p : presses) {
-        const bool ctrl = p.ctrl || p.super;
-        for (const auto& b : km.bindings) {
-            if (native_key(b.chord.key) != p.key)
-                continue;
-            if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != p.alt ||
-                b.chord.shift != p.shift) {
-                continue;
-            }
-            out.push_back(b.action);
-            break;
-        }
+        if (const auto a = bound_action(km, p))
+            out.push_back(*a);
     }
     return out;
 }

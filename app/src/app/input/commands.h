@@ -41,6 +41,28 @@ struct Command {
 
 // The rows in the order of Action: row i is command i.
 std::span<const Command> commands();
+
+// The rows added past the program's own (none in the program): commands whose values lie past
+// the catalogue (from ACTION_COUNT on), which a test defines to run a command of its own
+// through the key chords, the menu bar and the runner as the program's commands run. A row
+// placed in a menu is drawn at the end of that menu; its label is the message
+// `actions::label_id` names.
+std::span<const Command> added_commands();
+
+// Adds the rows for as long as it lives (one set at a time). Refuses, with
+// std::invalid_argument and nothing added, a row whose value is the catalogue's or another
+// row's, or one without a handler.
+class AddedCommands {
+public:
+    explicit AddedCommands(std::span<const Command> rows);
+    ~AddedCommands();
+    AddedCommands(const AddedCommands&) = delete;
+    AddedCommands& operator=(const AddedCommands&) = delete;
+};
+
+// The row of any value: the program's, an added one, or for a value no row names one that
+// is never available and does nothing. The runner, the availability rules and the menus read
+// every row through it.
 const Command& command(actions::Action action);
 
 // Whether the command can run now (menus show it disabled otherwise).

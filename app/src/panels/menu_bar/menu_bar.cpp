@@ -183,6 +183,22 @@ void debug_menu([[maybe_unused]] MenuBarState& state) {
 #endif
 }
 
+// The added commands a menu holds, after a rule below its own rows.
+void added_items(input::menus::Menu menu,
+                 const MenuBarInput& in,
+                 MenuBarState& state,
+                 std::vector<Action>& queue) {
+    std::vector<input::menus::MenuItem> rows;
+    for (const auto& [place, action] : in.added_rows) {
+        if (place == menu)
+            rows.push_back(input::menus::row(action));
+    }
+    if (rows.empty())
+        return;
+    ImGui::Separator();
+    menu_items(rows, in, state, queue);
+}
+
 }  // namespace
 
 BarReport show(MenuBarState& state,
@@ -241,6 +257,7 @@ BarReport show(MenuBarState& state,
             access::Scope scope(id);
             min_width(TOP_MENU_MIN_WIDTH);
             menu_items(m.rows, in, state, queue);
+            added_items(m.menu, in, state, queue);
             if (m.title == input::menus::MenuTitle::Help)
                 debug_menu(state);
             ImGui::EndMenu();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moriv/review/classes.h"
@@ -59,6 +60,9 @@ struct MenuBarInput {
     bool mac_style = false;
     // The window draws its own menus.
     bool draw_menus = true;
+    // Commands added past the catalogue (a test's own, app/input/commands.h), each drawn at
+    // the end of the menu its row places it in.
+    std::vector<std::pair<input::menus::Menu, input::actions::Action>> added_rows;
     // The Alt key is held this frame (the access letters are underlined).
     bool alt_held = false;
     // Drawn in the bar after the menus (the engine's state), and at its right end after the

@@ -23,7 +23,6 @@ constexpr float STACK_BELOW_WIDTH = 360.0F;
 constexpr float STACK_FROM_HEIGHT = 56.0F;
 constexpr float ROUNDING = 4.0F;
 constexpr float STONE_W = 16.0F;
-constexpr float STONE_H = 14.0F;
 constexpr float STONE_RADIUS = 7.0F;
 constexpr float FILL_FACTOR = 0.18F;
 

@@ -14,11 +14,13 @@
 #include "moriv/docking/tree.h"
 
 #include "app/app.h"
+#include "app/availability.h"
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/startup.h"
 #include "areas.h"
+#include "i18n/i18n.h"
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "layouts/layout_files.h"
@@ -443,6 +445,110 @@ TEST_F(MenuFrames, AClickedRowRunsItsCommand) {
     click(*about);
     EXPECT_TRUE(app_->commands.windows.credits);
     EXPECT_TRUE(app_->shell.notices.items().empty());
+}
+
+// A command of the test's own, in two rows past the catalogue and nothing else: Back Home's
+// board handler takes the cursor to the start and greys at the start; Note's App handler,
+// run after the batch's board handlers, keeps where the cursor was by then. Each has a key in
+// the key map and a place at the end of the Edit menu.
+namespace added {
+
+constexpr Action HOME = static_cast<Action>(input::actions::ACTION_COUNT);
+constexpr Action NOTE = static_cast<Action>(input::actions::ACTION_COUNT + 1);
+std::vector<game::NodeKey> notes;
+
+constexpr input::Command ROWS[] = {
+    {HOME, [](const availability::CommandContext& c) { return c.has_parent == 1; },
+     input::menus::Menu::Edit,
+     [](ActionContext& ctx) {
+         ctx.cursor = ctx.game.root();
+         return input::actions::BoardResult::Done;
+     }},
+    {NOTE, [](const availability::CommandContext&) { return true; }, input::menus::Menu::Edit,
+     nullptr,
+     [](App& app) {
+         notes.push_back(app.doc.current);
+     }},
+};
+
+}  // namespace added
+
+TEST_F(MenuFrames, ACommandAddedWithARowAndAHandlerRunsFromItsKeyAndItsMenuRow) {
+    const input::AddedCommands rows(added::ROWS);
+    added::notes.clear();
+
+    struct Labels {
+        Labels() {
+            i18n::set_overlays({{"en", input::actions::label_id(added::HOME) + " = Back Home\n" +
+                                           input::actions::label_id(added::NOTE) + " = Note\n"}});
+        }
+
+        ~Labels() { i18n::set_overlays({}); }
+    } labels;
+    namespace km = input::keymap;
+    const km::KeyChord home_key{*km::key_from_name("F9"), false, true, true};
+    const km::KeyChord note_key{*km::key_from_name("F10"), false, true, true};
+    auto& bindings = app_->shell.keymap.bindings;
+    bindings.insert(bindings.begin(), {{home_key, added::HOME}, {note_key, added::NOTE}});
+    const KeyPress home_press{GLFW_KEY_F9, true, false, true};
+    const KeyPress note_press{GLFW_KEY_F10, true, false, true};
+    const game::NodeKey root = app_->doc.game().root();
+
+    // At the start Back Home greys; Note does not.
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    auto home = find_node(access::Role::MenuItem, "Back Home");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->disabled, true);
+    EXPECT_EQ(home->value, "Ctrl+Shift+F9");
+    ASSERT_TRUE(find_node(access::Role::MenuItem, "Note"));
+    frame({KeyPress{GLFW_KEY_ESCAPE}});
+    frame();
+
+    // Two passes later both keys of one frame run: the App handler sees the board handler's
+    // move already made.
+    input::run(*app_, Action::Pass);
+    input::run(*app_, Action::Pass);
+    ASSERT_NE(app_->doc.current, root);
+    frame({home_press, note_press});
+    EXPECT_EQ(app_->doc.current, root);
+    EXPECT_EQ(added::notes, std::vector<game::NodeKey>{root});
+
+    // From the menu: the rows run their commands, and Back Home greys again once at the start.
+    input::run(*app_, Action::Pass);
+    const game::NodeKey pass = app_->doc.current;
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    home = find_node(access::Role::MenuItem, "Back Home");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->disabled, false);
+    click(*find_node(access::Role::MenuItem, "Note"));
+    EXPECT_EQ(added::notes, (std::vector<game::NodeKey>{root, pass}));
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    click(*find_node(access::Role::MenuItem, "Back Home"));
+    EXPECT_EQ(app_->doc.current, root);
+    frame({KeyPress{GLFW_KEY_E, false, true}});
+    EXPECT_EQ(find_node(access::Role::MenuItem, "Back Home")->disabled, true);
+}
+
+// Rows past the catalogue are refused unless each has a value of its own and a handler.
+TEST(AddedCommands, RefuseRowsOfTheCatalogueOrWithoutAHandler) {
+    const auto never = [](const availability::CommandContext&) {
+        return false;
+    };
+    const auto app_handler = [](App&) {
+    };
+    const Action past = static_cast<Action>(input::actions::ACTION_COUNT);
+    const std::vector<std::vector<input::Command>> refused = {
+        {{Action::Save, never, input::menus::Menu::None, nullptr, app_handler}},
+        {{past, never, input::menus::Menu::None}},
+        {{past, never, input::menus::Menu::None, nullptr, app_handler},
+         {past, never, input::menus::Menu::None, nullptr, app_handler}},
+    };
+    for (const auto& rows : refused)
+        EXPECT_THROW(input::AddedCommands{rows}, std::invalid_argument);
+    // Nothing was added; a value no row names never runs.
+    EXPECT_TRUE(input::added_commands().empty());
+    EXPECT_FALSE(input::command(past).available({}));
+    EXPECT_EQ(input::command(past).on_app, nullptr);
 }
 
 TEST_F(MenuFrames, RowsShowTheFirstKeyOfThePresetInForce) {

@@ -16,6 +16,7 @@
 #include <imgui_internal.h>
 
 #include "i18n/glyph_demand.h"
+#include "input/key_press.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
 #include "ui/ui_state.h"

@@ -200,6 +200,10 @@ void show_menu_bar(App& app, FrameIo& io) {
         return availability::checked(*context, a);
     };
     in.keymap = &app.shell.keymap;
+    for (const input::Command& row : input::added_commands()) {
+        if (row.menu != input::menus::Menu::None)
+            in.added_rows.emplace_back(row.menu, row.action);
+    }
     in.mac_style = MAC_STYLE;
     in.alt_held = ImGui::GetIO().KeyAlt;
     in.after_menus = [&app, &io]() {

@@ -100,21 +100,6 @@ bool is_modifier_key(int key) {
     }
 }
 
-std::optional<input::actions::Action> bound_action(const input::keymap::Keymap& km,
-                                                   const KeyPress& p) {
-    const bool ctrl = p.ctrl || p.super;
-    for (const auto& b : km.bindings) {
-        if (input::native_key(b.chord.key) != p.key)
-            continue;
-        if ((b.chord.ctrl || b.chord.command) != ctrl || b.chord.alt != p.alt ||
-            b.chord.shift != p.shift) {
-            continue;
-        }
-        return b.action;
-    }
-    return std::nullopt;
-}
-
 MenuKeyResult route_keys(const MenuKeyInput& in) {
     MenuKeyResult out;
     const std::vector<KeyPress>& presses = *in.presses;

@@ -13,6 +13,7 @@
 #include "app/app.h"
 #include "input/keymap.h"
 #include "input/menus.h"
+#include "input/native_key.h"
 #include "panels/menu_bar/memory.h"
 
 namespace moriv::app::panels::menu_bar {
@@ -49,9 +50,7 @@ struct MenuKeyResult {
 // Sorts this frame's presses between the menus and the keymap.
 MenuKeyResult route_keys(const MenuKeyInput& in);
 
-// The command the keymap binds to a press, if any (the first binding in keymap order whose key
-// and modifiers match; Ctrl and the command key count alike).
-std::optional<input::actions::Action> bound_action(const input::keymap::Keymap& km,
-                                                   const KeyPress& press);
+// The command the keymap binds to a press, if any: the key map's own lookup.
+using input::bound_action;
 
 }  // namespace moriv::app::panels::menu_bar
