@@ -24,6 +24,7 @@
 #include "analysed_game.h"
 #include "app/app.h"
 #include "app/engine.h"
+#include "app/files.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "app/layouts/experience.h"
@@ -56,8 +57,11 @@ game::Game long_line(std::size_t nodes, std::vector<game::NodeKey>& line) {
 }
 
 // The long line opened on its last move with each position's value known (no candidates: a
-// long game's every position searched in full would not fit in memory here).
+// long game's every position searched in full would not fit in memory here). The game is first
+// prepared as File › Open's loader prepares it on the blocking pool, so that a frame after it
+// measures the UI thread's own work.
 void open_analysed(app::App& a, game::Game g, const std::vector<game::NodeKey>& line) {
+    app::files::prepare_opening(g);
     app::engine::replace_game(a, std::move(g), {}, {}, line.back());
     for (std::size_t i = 0; i < line.size(); ++i) {
         review::NodeAnalysis& n = review::analysis_entry(a.doc.review().analyses, line[i]);
@@ -183,7 +187,8 @@ void BM_AdvancedFrame_Analysed100000(benchmark::State& state) {
 
 // The first frame after a record of 100,000 analysed moves arrives, in the Advanced layout
 // already arranged: what the player waits for before the game shows (the tables, the chart and
-// the tree meet the new line). Each iteration opens a fresh copy of the record.
+// the tree meet the new line). Each iteration opens a fresh copy of the record, prepared by the
+// loader's own step outside the timing, as the blocking pool does before the record arrives.
 void BM_AdvancedFrame_Analysed100000_First(benchmark::State& state) {
     const fs::path dir =
         fs::temp_directory_path() / ("moriv-bench-first-frame-" + std::to_string(getpid()));

@@ -31,22 +31,26 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
     // One walk up from the board's node answers what lies before it: a variation beside it or
     // an ancestor (where the branch steps go), a fork or a comment above it. Each step reads
     // the parent's children once: a long line without any was walked once for each question.
+    // Each node is looked up once, and a node holding its move alone has no comment to look for:
+    // a long line is walked to its root when nothing lies above the node.
     out.has_previous_branch = false;
     out.has_next_branch = false;
     out.has_previous_fork = false;
     out.has_previous_comment = false;
-    for (game::NodeKey n = at; !(out.has_previous_branch && out.has_next_branch &&
-                                 out.has_previous_fork && out.has_previous_comment);) {
-        const std::optional<game::NodeKey> parent = g.parent(n);
-        if (!parent)
-            break;
+    game::NodeKey below = at;
+    for (std::optional<game::NodeKey> parent = g.parent(at);
+         parent && !(out.has_previous_branch && out.has_next_branch && out.has_previous_fork &&
+                     out.has_previous_comment);) {
         const game::Node& above = g.entry(*parent);
         const auto children = above.children();
-        out.has_previous_branch = out.has_previous_branch || children.front() != n;
-        out.has_next_branch = out.has_next_branch || children.back() != n;
+        out.has_previous_branch = out.has_previous_branch || children.front() != below;
+        out.has_next_branch = out.has_next_branch || children.back() != below;
         out.has_previous_fork = out.has_previous_fork || children.size() > 1;
-        out.has_previous_comment = out.has_previous_comment || game::comment_of(above).has_value();
-        n = *parent;
+        const bool move_alone = above.move() && above.properties().size() == 1;
+        out.has_previous_comment =
+            out.has_previous_comment || (!move_alone && game::comment_of(above).has_value());
+        below = *parent;
+        parent = above.parent();
     }
     out.has_next_comment = false;
     for (auto n = g.first_child(at); n; n = g.first_child(*n)) {

@@ -252,11 +252,19 @@ void board_change_watch(App& app) {
     CommandState& cs = app.commands;
     const OpenDocument& doc = app.doc;
     const std::pair<std::uint64_t, game::NodeKey> here{doc.review_generation, doc.current};
+    // Stones change only by an edit of the game, which moves the rows' revision (a step of the
+    // history, or a followed live game's moves, which bypass it): a frame where neither it nor
+    // the node moved asks for no position, which on a node whose board is not kept would replay
+    // the line up to it.
+    const std::uint64_t revision = panels::rows_revision(doc);
+    if (cs.last_node == here && cs.last_board_revision == revision)
+        return;
     std::shared_ptr<const game::Board> board = doc.game().position(doc.current);
     const bool changed = cs.last_node == here && cs.last_board && board && cs.last_board != board &&
                          *cs.last_board != *board;
     cs.last_node = here;
     cs.last_board = std::move(board);
+    cs.last_board_revision = revision;
     if (!changed)
         return;
     // The stones under the node were edited: what the engine said of the old position is

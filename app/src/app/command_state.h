@@ -150,9 +150,11 @@ struct CommandState {
     std::optional<std::pair<std::optional<std::string>, std::set<std::string>>> model_lists;
     // The node last shown, under the record it belongs to (node keys are reused by the next
     // record), and its position then: a position that changed under the same node drops the
-    // node's analysis.
+    // node's analysis. The rows' revision then (panels::rows_revision): while it stays, no
+    // edit can have changed the stones, and the position is not looked at again.
     std::optional<std::pair<std::uint64_t, game::NodeKey>> last_node;
     std::shared_ptr<const game::Board> last_board;
+    std::uint64_t last_board_revision = 0;
     // The second change counter of the record (edits only).
     std::uint64_t edit_revision = 0;
     bool tree_stale = false;

@@ -57,12 +57,15 @@ std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     }
     if (!loaded)
         return document::load_failure_of(loaded.error());
-    // The board the record opens on (its main line's end) is built here on the blocking pool,
-    // where the game is not yet shared, and travels with it: the first frame after a long game
-    // arrives would otherwise replay every move before it could draw.
-    const game::Game& g = loaded->game;
-    (void)g.position(g.line_end(g.root()));
+    prepare_opening(loaded->game);
     return std::move(*loaded);
+}
+
+void prepare_opening(const game::Game& game) {
+    // Built here on the blocking pool, where the game is not yet shared, the board travels with
+    // it: the first frame after a long game arrives would otherwise replay every move before it
+    // could draw.
+    (void)game.position(game.line_end(game.root()));
 }
 
 void open_at_startup(App& app, const std::filesystem::path& path) {

@@ -18,9 +18,14 @@ void open_at_startup(App& app, const std::filesystem::path& path);
 // Starts the "load" task for a file; its RecordLoaded arrives in a later frame.
 void spawn_record_load(App& app, const OpenRequest& request);
 
-// The work of the "load" task: reads the whole file and loads it.
+// The work of the "load" task: reads the whole file, loads it and prepares the game with
+// `prepare_opening`.
 std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     const std::filesystem::path& path);
+
+// What the "load" task does to a loaded game before it reaches the UI thread: builds the board
+// it opens on (its main line's end), which stays with the game when it is moved.
+void prepare_opening(const game::Game& game);
 
 // Starts the "save" task chained after the pending save and keeps its handle as the new
 // pending save.

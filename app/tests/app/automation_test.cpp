@@ -353,6 +353,13 @@ TEST_F(Automation, StonesEditedUnderTheShownNodeDropItsAnalysisOnce) {
     ASSERT_TRUE(game::history::undo(app.doc.history, app.doc.game()));
     automation::board_change_watch(app);
     EXPECT_EQ(rv.analyses.count(at), 0u);
+    // An edit that leaves the stones as they were (a comment) drops nothing.
+    rv.analyses[at] = analysed(0.5, 1.0, 100);
+    automation::board_change_watch(app);
+    ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), at,
+                                     game::command::SetProperty{at, "C", {"a note"}}));
+    automation::board_change_watch(app);
+    EXPECT_EQ(rv.analyses.count(at), 1u);
 
     // Moving to another node drops nothing there.
     app.doc.current = nodes_[4];

@@ -1,12 +1,17 @@
 #include <algorithm>
+#include <cmath>
 
 #include <gtest/gtest.h>
 
 #include "moriv/game/board.h"
 #include "moriv/review/findings.h"
 
+#include "i18n/board_values.h"
 #include "i18n/coordinates.h"
+#include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
+#include "i18n/units.h"
+#include "panels/candidates/table_layout.h"
 #include "panels/moves/rows.h"
 #include "record_fixture.h"
 
@@ -168,6 +173,138 @@ TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
     cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2, 2);
     cache.shapes(line.game, 2, descriptions, 2);
     EXPECT_EQ(cache.named(), 5u) << "new rows are named afresh";
+}
+
+// A long line with a variation, passes, positions never analysed, and losses and shares on
+// either side of a half at the one decimal shown, with more figures than the widths' table of
+// recent texts holds: each row's texts are the ones its own figures make, as the rows share
+// them, and each column is as wide as its widest text measured one by one, in English and in
+// German (a decimal comma).
+TEST(MovesRows, EveryRowsTextsAndTheColumnsWidthsAreThoseOfItsOwnFigures) {
+    game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    review::Analyses analyses;
+    std::vector<game::NodeKey> nodes{g.root()};
+    const auto grow = [&](game::NodeKey from, std::size_t moves, std::size_t seed) {
+        game::NodeKey at = from;
+        for (std::size_t i = 0; i < moves; ++i) {
+            const std::size_t k = seed + i;
+            const game::Color c = k % 2 == 0 ? game::Color::Black : game::Color::White;
+            at = k % 29 == 5 ? g.insert_child(at, 1000,
+                                              sgf::PropertyList{sgf::Property{
+                                                  c == game::Color::Black ? "B" : "W", {""}}})
+                             : testing::play(g, at, c, testing::walk_point(k * 7 + 3));
+            nodes.push_back(at);
+        }
+        return at;
+    };
+    const game::NodeKey main_end = grow(g.root(), 3000, 0);
+    const game::NodeKey end = grow(nodes[2000], 600, 5000);
+    EXPECT_NE(end, main_end);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        if (i % 13 == 4)
+            continue;  // never analysed
+        // Leads in twentieths and in odd hundredths, a few far out: many losses lie on a half
+        // of a tenth or next to it.
+        const double lead = i % 3 == 0   ? static_cast<double>(i % 41) * 0.05 - 1.0
+                            : i % 3 == 1 ? static_cast<double>(i % 997) * 0.01 - 4.95
+                                         : (i % 2 == 0 ? 1.0 : -1.0) * static_cast<double>(i);
+        std::vector<review::Candidate> candidates;
+        if (i % 5 != 2 && i + 1 < nodes.size()) {
+            if (const auto next = g.node_move(nodes[i + 1])) {
+                // Shares such as 1/8 (12.5 %) and 1/3; the engine's choice is the played move, a
+                // pass or another point.
+                const auto played = static_cast<std::uint32_t>(i % 9 + 1);
+                const auto other = static_cast<std::uint32_t>(i % 23 + 7);
+                const game::Vertex best = i % 4 == 0   ? next->vertex
+                                          : i % 4 == 1 ? game::Vertex::pass()
+                                                       : game::Vertex::at({9, 9});
+                if (best == next->vertex) {
+                    candidates.push_back(testing::candidate(best, 0, lead, played));
+                } else {
+                    candidates.push_back(testing::candidate(best, 0, lead, other));
+                    candidates.push_back(testing::candidate(next->vertex, 1, lead - 1.0, played));
+                }
+            }
+        }
+        analyses[nodes[i]] = testing::analysis(lead, candidates);
+    }
+    const auto text_of = [&](const game::Vertex& v) {
+        return v.point() ? move_info::vertex_name(*v.point(), g.height()) : i18n::tr("units-pass");
+    };
+    // Widths that tell texts of one length apart.
+    const widgets::Measure measure = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += static_cast<float>(static_cast<unsigned char>(c) % 7 + 3) * size * 0.1F;
+        return w;
+    };
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    for (const char* language : {"en", "de"}) {
+        SCOPED_TRACE(language);
+        const i18n::testing::ScopedLanguages languages({}, {language});
+        DescriptionCache descriptions;
+        const auto classes = review::classes::defaults();
+        const auto rows = build_rows(g, analyses, classes, end, descriptions, 1, Shapes::Later);
+        const std::vector<game::NodeKey> path = g.path_to(end);
+        ASSERT_EQ(rows.size(), path.size() - 1);
+        MovesWidths expected;
+        expected.number = measure("99", CELL_FONT_SIZE);
+        expected.visits = measure(h.visits, HEADER_FONT_SIZE);
+        expected.name =
+            std::max({measure(h.move_name, HEADER_FONT_SIZE), measure(h.best, HEADER_FONT_SIZE)});
+        float change = 0;
+        std::size_t ties = 0;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            SCOPED_TRACE(r);
+            const MoveRow& row = rows[r];
+            const game::NodeKey node = path[r + 1];
+            const game::Move move = *g.node_move(node);
+            ASSERT_EQ(row.node, node);
+            EXPECT_EQ(row.in_variation, r + 1 > 2000);
+            EXPECT_EQ(row.move, text_of(move.vertex));
+            const auto loss = review::move_loss(g, analyses, node);
+            EXPECT_EQ(row.change,
+                      loss ? SharedText(i18n::format_signed_score(-*loss)) : SharedText{});
+            if (loss) {
+                const double tenths = std::fabs(*loss) * 10.0;
+                ties += std::fabs(tenths - std::floor(tenths) - 0.5) < 1e-6 ? 1 : 0;
+            }
+            SharedText visits;
+            SharedText best;
+            if (const review::NodeAnalysis* before = review::analysis_of(analyses, path[r])) {
+                std::uint64_t total = 0;
+                for (const auto& [mv, c] : before->candidates)
+                    total += c.visits;
+                const review::Candidate* played = review::candidate_for_move(*before, move.vertex);
+                if (played != nullptr && total > 0)
+                    visits = i18n::format_percent(
+                        static_cast<double>(played->visits) * 100.0 / static_cast<double>(total),
+                        1);
+                const review::Candidate* first = review::best_candidate(*before);
+                if (first != nullptr && !(first->mv == move.vertex))
+                    best = text_of(first->mv);
+            }
+            EXPECT_EQ(row.visits, visits);
+            EXPECT_EQ(row.best, best);
+
+            expected.number =
+                std::max(expected.number, measure(std::to_string(*row.number), CELL_FONT_SIZE));
+            change = std::max(change, measure(row.change ? *row.change : "—", CELL_FONT_SIZE));
+            expected.visits =
+                std::max(expected.visits, measure(row.visits ? *row.visits : "—", CELL_FONT_SIZE));
+            expected.move = std::max(expected.move, measure(row.move.view(), CELL_FONT_SIZE));
+            if (row.best)
+                expected.best = std::max(expected.best, measure(*row.best, CELL_FONT_SIZE));
+        }
+        EXPECT_GT(ties, 100u) << "the figures reach the halves";
+        const float widest = 9.0F;
+        expected.number += 11.0F;
+        expected.change = std::max(measure(h.change, HEADER_FONT_SIZE), change + 16.0F);
+        expected.move = std::max(expected.move, widest);
+        expected.best = std::max(expected.best, widest);
+        expected.name = std::max({expected.name, expected.move, expected.best});
+        EXPECT_EQ(measure_widths(rows, h, widest, measure), expected);
+    }
 }
 
 TEST(MovesRows, TheRowOfANodeAndTheComingFinding) {

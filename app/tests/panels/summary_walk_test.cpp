@@ -1,4 +1,5 @@
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,24 @@ TEST(FindingsWalk, TheBoardsPlaceFollowsStepsAndJumpsWithOneCache) {
         EXPECT_EQ(walk_step(kept, false), walk_step(fresh, false));
     }
     EXPECT_GT(findings_walk(rv, filter, line.nodes[0]).state.total, 0u);
+}
+
+// Each node's first place on the line, in the nodes' order, whether it lies on the line or
+// not, among nodes whose indices fall on the same bits of the filter (16,384 apart).
+TEST(FindingsWalk, EachNodesPlaceIsItsFirstOnTheLine) {
+    const auto key = [](std::uint32_t index) {
+        return game::NodeKey{index, 1};
+    };
+    std::vector<game::NodeKey> line;
+    for (std::uint32_t i = 0; i < 40'000; ++i)
+        line.push_back(key(i * 3));
+    line.push_back(key(30));  // met again further on
+    const std::vector<game::NodeKey> nodes = {
+        key(3 * 20'000), key(30),         key(16'384 * 3 + 1), key(7),
+        key(0),          key(3 * 39'999), key(16'384 + 30),    key(16'384 * 3 + 30)};
+    EXPECT_EQ(places_on(line, nodes), (std::vector<std::size_t>{20'000, 10, 0, 39'999, 16'394}));
+    EXPECT_TRUE(places_on(line, {}).empty());
+    EXPECT_TRUE(places_on({}, nodes).empty());
 }
 
 }  // namespace

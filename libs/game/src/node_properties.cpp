@@ -128,19 +128,47 @@ std::vector<Point> territory_marks(const Game& game, NodeKey key) {
     return out;
 }
 
-std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color) {
-    const std::string_view id = color == Color::Black ? "BL" : "WL";
-    for (std::optional<NodeKey> at = key; at; at = game.entry(*at).parent()) {
-        const Node& n = game.entry(*at);
-        if (!n.move() || n.move()->color != color)
-            continue;
-        auto value = sgf::node_first(n.properties(), id);
-        if (!value)
-            continue;
-        if (auto seconds = sgf::parse_real(*value))
-            return ClockReading{*seconds, periods_left(n)};
+namespace {
+
+// The readings of the colours asked for, in one walk up from the node: a record without
+// clocks is walked to its root, once for both colours, each node looked up once.
+ClockReadings readings_above(const Game& game, NodeKey key, bool black, bool white) {
+    ClockReadings out;
+    for (const Node* n = &game.entry(key);;) {
+        const std::optional<Move> move = n->move();
+        // A move's node holds its B or W: a clock needs a property more.
+        if (move && n->properties().size() > 1) {
+            const bool is_black = move->color == Color::Black;
+            std::optional<ClockReading>& reading = is_black ? out.black : out.white;
+            if (is_black ? black : white) {
+                if (auto value = sgf::node_first(n->properties(), is_black ? "BL" : "WL")) {
+                    if (auto seconds = sgf::parse_real(*value)) {
+                        reading = ClockReading{*seconds, periods_left(*n)};
+                        (is_black ? black : white) = false;
+                        if (!black && !white)
+                            break;
+                    }
+                }
+            }
+        }
+        const std::optional<NodeKey> parent = n->parent();
+        if (!parent)
+            break;
+        n = &game.entry(*parent);
     }
-    return std::nullopt;
+    return out;
+}
+
+}  // namespace
+
+std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color) {
+    const bool black = color == Color::Black;
+    const ClockReadings found = readings_above(game, key, black, !black);
+    return black ? found.black : found.white;
+}
+
+ClockReadings times_left(const Game& game, NodeKey key) {
+    return readings_above(game, key, true, true);
 }
 
 std::optional<std::uint32_t> periods_left(const Node& node) {

@@ -219,6 +219,17 @@ TEST(NodeProperties, TerritoryMarksClocksAndDrawings) {
     EXPECT_EQ(territory_marks(g, b), (std::vector<Point>{{0, 0}}));
     EXPECT_EQ(time_left(g, line[3], Color::Black), (ClockReading{300.5, 3}));
     EXPECT_EQ(time_left(g, line[3], Color::White), std::nullopt);
+    // Both colours in one walk: each as its own walk finds it, on every node of a line whose
+    // readings stand at different depths (one unreadable, one on a move of the other colour).
+    const Game clocks = read_record(
+        "(;SZ[9];B[aa]BL[60]OB[2];W[bb]WL[x];B[cc]WL[5];W[dd]WL[45.5];B[ee]C[no clock];W[ff])");
+    for (const NodeKey at : clocks.main_line()) {
+        EXPECT_EQ(times_left(clocks, at), (ClockReadings{time_left(clocks, at, Color::Black),
+                                                         time_left(clocks, at, Color::White)}));
+    }
+    const NodeKey last = clocks.line_end(clocks.root());
+    EXPECT_EQ(times_left(clocks, last),
+              (ClockReadings{ClockReading{60, 2}, ClockReading{45.5, std::nullopt}}));
     EXPECT_EQ(periods_left(g.entry(line[3])), std::nullopt);
     std::vector<Drawing> d = drawing_of(g.entry(b));
     ASSERT_EQ(d.size(), 2u);

@@ -371,7 +371,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
         return AccessCell{ImVec2(o.x + x0, o.y), ImVec2(o.x + x1, o.y + height), std::move(name),
                           std::move(text)};
     };
-    auto or_dash = [](const Boxed<std::string>& s) {
+    auto or_dash = [](const SharedText& s) {
         return s ? *s : std::string(DASH);
     };
     const float change_right = l.visits_x - 10.0F * points;

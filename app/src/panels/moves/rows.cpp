@@ -28,10 +28,27 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
     return i18n::tr("units-pass");
 }
 
-// The rows' texts of one build, each made once per text: a long line repeats a few hundred
-// points and a few thousand figures, and a text in the language costs far more than finding
-// it again. A figure is kept by its plain digits at the one decimal shown, which alone decide
-// its text.
+// The digits a figure shows at one decimal, as a number: its tenths rounded, and the sign,
+// which a negative figure that rounds to zero keeps ("-0.0"). None where ten times the figure
+// lies so near a half that its rounding could differ from the decimal's; those figures, and
+// those too large, are kept by their digits as text.
+std::optional<std::int64_t> tenths_key(double value) {
+    const double tenths = value * 10.0;
+    const double size = std::fabs(tenths);
+    if (!(size < 1e15))
+        return std::nullopt;
+    const auto whole = static_cast<std::int64_t>(tenths);  // toward zero
+    const double part = tenths - static_cast<double>(whole);
+    if (std::fabs(std::fabs(part) - 0.5) <= size * 1e-12 + 1e-12)
+        return std::nullopt;
+    const std::int64_t rounded = whole + (part > 0.5 ? 1 : part < -0.5 ? -1 : 0);
+    return rounded * 2 + (std::signbit(value) ? 1 : 0);
+}
+
+// The rows' texts of one build, each made once per text and shared by the rows that show it:
+// a long line repeats a few hundred points and a few thousand figures, and a text in the
+// language costs far more than finding it again. A figure is kept by its plain digits at the
+// one decimal shown, which alone decide its text.
 class RowTexts {
 public:
     explicit RowTexts(const game::Game& game)
@@ -39,52 +56,60 @@ public:
           width_(game.width()),
           points_(static_cast<std::size_t>(game.width()) * game.height()) {}
 
-    const std::string& move(const game::Vertex& v) {
+    const SharedText& move(const game::Vertex& v) {
         const auto p = v.point();
-        std::optional<std::string>& kept =
-            !p ? pass_
-               : (p->x < width_ && p->y < height_
-                      ? points_[static_cast<std::size_t>(p->y) * width_ + p->x]
-                      : off_board_);
+        SharedText& kept = !p ? pass_
+                              : (p->x < width_ && p->y < height_
+                                     ? points_[static_cast<std::size_t>(p->y) * width_ + p->x]
+                                     : off_board_);
         if (!kept || &kept == &off_board_)
             kept = move_text(v, height_);
-        return *kept;
+        return kept;
     }
 
     // The change of the mover's score: `format_signed_score`'s text, whose sign and digits
     // follow the value's plain digits (zero below 0.05 either way).
-    std::string change(double value) {
+    SharedText change(double value) {
         if (!std::isfinite(value))
             return i18n::format_signed_score(value);
         return kept(changes_, std::fabs(value) < 0.05 ? 0.0 : value,
                     [&]() { return i18n::format_signed_score(value); });
     }
 
-    std::string share(double percent) {
+    SharedText share(double percent) {
         if (!std::isfinite(percent))
             return i18n::format_percent(percent, 1);
         return kept(shares_, percent, [&]() { return i18n::format_percent(percent, 1); });
     }
 
 private:
-    using Kept = std::unordered_map<std::string, std::string>;
+    struct Kept {
+        std::unordered_map<std::int64_t, SharedText> by_tenths;
+        std::unordered_map<std::string, SharedText> by_digits;
+    };
 
     template <typename Make>
-    static std::string kept(Kept& texts, double value, Make make) {
+    static const SharedText& kept(Kept& texts, double value, Make make) {
+        if (const auto key = tenths_key(value)) {
+            const auto [at, fresh] = texts.by_tenths.try_emplace(*key);
+            if (fresh)
+                at->second = make();
+            return at->second;
+        }
         char digits[400];
         const auto end =
             std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1).ptr;
-        const std::string key(digits, end);
-        if (const auto at = texts.find(key); at != texts.end())
-            return at->second;
-        return texts.emplace(key, make()).first->second;
+        const auto [at, fresh] = texts.by_digits.try_emplace(std::string(digits, end));
+        if (fresh)
+            at->second = make();
+        return at->second;
     }
 
     std::uint8_t height_;
     std::uint8_t width_;
-    std::vector<std::optional<std::string>> points_;
-    std::optional<std::string> pass_;
-    std::optional<std::string> off_board_;  // named again each time: never met in a record
+    std::vector<SharedText> points_;
+    SharedText pass_;
+    SharedText off_board_;  // named again each time: never met in a record
     Kept changes_;
     Kept shares_;
 };
@@ -128,14 +153,15 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         const game::NodeKey parent = path[i - 1];
         const auto children = game.entry(parent).children();
         off_main = off_main || children.empty() || children.front() != node;
-        const std::optional<game::Move> move = game.node_move(node);
+        const game::Node& entry = game.entry(node);
+        const std::optional<game::Move> move = entry.move();
         if (!move)
             continue;
-        MoveRow row;
+        MoveRow& row = rows.emplace_back();
         row.node = node;
-        row.number = game.entry(node).move_number();
+        row.number = entry.move_number();
         row.white = move->color == game::Color::White;
-        row.move = texts.move(move->vertex);
+        row.move = *texts.move(move->vertex);
         row.in_variation = off_main;
         const std::optional<double> loss =
             pass != nullptr
@@ -169,7 +195,6 @@ std::vector<MoveRow> build_rows(const game::Game& game,
             row.shape = label_of(
                 descriptions.describe(game, revision, parent, {}, move->color, move->vertex),
                 words);
-        rows.push_back(std::move(row));
     }
     return rows;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <string_view>
 #include <unordered_map>
@@ -55,12 +56,17 @@ public:
     float operator()(std::uint32_t number) {
         if (!even_)
             return measure_(std::to_string(number), size_);
+        // No more digits than the largest number met: no wider than it (most rows of a line).
+        if (largest_ && number <= *largest_)
+            return largest_width_;
         std::size_t length = 1;
         for (std::uint32_t rest = number / 10; rest != 0; rest /= 10)
             ++length;
         float& width = by_length_[length];
         if (width < 0.0F)
             width = measure_(std::string(length, '0'), size_);
+        largest_ = number;
+        largest_width_ = width;
         return width;
     }
 
@@ -68,7 +74,73 @@ private:
     const widgets::Measure& measure_;
     float size_;
     bool even_ = true;
+    std::optional<std::uint32_t> largest_;
+    float largest_width_ = 0.0F;
     std::array<float, 11> by_length_{};  // by digit count: a 32-bit number has at most 10
+};
+
+// The widths of the cells' texts, each text measured once: a long line's rows repeat a few
+// hundred points and figures. A short text (a point, a figure) is found again by its bytes in
+// a small table of the last ones met before the map, which would hash every row's texts.
+class CellWidths {
+public:
+    // `texts`: about how many texts will be asked for, which sizes the table.
+    CellWidths(const widgets::Measure& measure, float size, std::size_t texts)
+        : measure_(measure), size_(size) {
+        while (bits_ < MAX_BITS && (std::size_t{1} << bits_) < texts)
+            ++bits_;
+        slots_.resize(std::size_t{1} << bits_);
+    }
+
+    float operator()(std::string_view text) {
+        if (text.size() > sizeof(Slot::words))
+            return measured(text);
+        Slot probe;
+        std::memcpy(probe.words.data(), text.data(), text.size());
+        probe.size = static_cast<std::uint8_t>(text.size());
+        const std::uint64_t hash = (probe.words[0] * 0x9E3779B97F4A7C15ULL) ^
+                                   ((probe.words[1] + probe.size) * 0xC2B2AE3D27D4EB4FULL);
+        Slot& slot = slots_[hash >> (64 - bits_)];
+        if (slot.filled && slot.size == probe.size && slot.words[0] == probe.words[0] &&
+            slot.words[1] == probe.words[1])
+            return slot.width;
+        probe.filled = true;
+        probe.width = measured(text);
+        slot = probe;
+        return slot.width;
+    }
+
+private:
+    // A text's bytes, zero after its end.
+    struct Slot {
+        std::array<std::uint64_t, 2> words{};
+        std::uint8_t size = 0;
+        bool filled = false;
+        float width = 0;
+    };
+
+    // Enough for the points of a board and a few thousand figures.
+    static constexpr unsigned MAX_BITS = 13;
+
+    float measured(std::string_view text) {
+        if (const auto at = widths_.find(text); at != widths_.end())
+            return at->second;
+        return widths_.emplace(std::string(text), measure_(text, size_)).first->second;
+    }
+
+    struct Hash {
+        using is_transparent = void;
+
+        std::size_t operator()(std::string_view text) const {
+            return std::hash<std::string_view>{}(text);
+        }
+    };
+
+    const widgets::Measure& measure_;
+    float size_;
+    unsigned bits_ = 4;
+    std::vector<Slot> slots_;
+    std::unordered_map<std::string, float, Hash, std::equal_to<>> widths_;
 };
 
 }  // namespace
@@ -93,24 +165,23 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
     w.move = widest_coordinate;
     w.best = widest_coordinate;
     bool variation = false;
+    bool unchanged = false;  // a row without a change: the dash stands in its column
+    bool unvisited = false;
     float change = 0.0F;
-    // A long line's rows repeat a few hundred points and figures: each text is measured once.
-    std::unordered_map<std::string_view, float> measured;
-    const auto cell_width = [&](std::string_view text) {
-        const auto [at, fresh] = measured.try_emplace(text, 0.0F);
-        if (fresh)
-            at->second = measure(text, cell);
-        return at->second;
-    };
+    CellWidths cell_width(measure, cell, rows.size());
     NumberWidths number_width(measure, cell);
     for (const MoveRow& row : rows) {
         if (row.number)
             w.number = std::max(w.number, number_width(*row.number));
         variation = variation || row.in_variation;
-        change =
-            std::max(change, cell_width(row.change ? std::string_view(*row.change) : EMPTY_CELL));
-        w.visits =
-            std::max(w.visits, cell_width(row.visits ? std::string_view(*row.visits) : EMPTY_CELL));
+        if (row.change)
+            change = std::max(change, cell_width(*row.change));
+        else
+            unchanged = true;
+        if (row.visits)
+            w.visits = std::max(w.visits, cell_width(*row.visits));
+        else
+            unvisited = true;
         const float move = cell_width(row.move.view());
         w.move = std::max(w.move, move);
         w.name = std::max(w.name, move);
@@ -120,6 +191,10 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
             w.name = std::max(w.name, best);
         }
     }
+    if (unchanged)
+        change = std::max(change, cell_width(EMPTY_CELL));
+    if (unvisited)
+        w.visits = std::max(w.visits, cell_width(EMPTY_CELL));
     if (variation)
         w.number += 11.0F;
     w.change = std::max(w.change, change + 16.0F);

@@ -9,6 +9,7 @@
 // of shape names, which any thread may ask for.
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -270,6 +271,86 @@ private:
     alignas(8) std::array<char, LOCAL + 1> bytes_;
 };
 
+// An optional text that many rows share (a figure, a point's name): one word pointing at a
+// counted copy, which a copy of the row points at too. A line of a hundred thousand analysed
+// moves repeats a few thousand figures; a copy of the text in each row cost an allocation a
+// move. Compared by the text, as std::optional<std::string> is.
+class SharedText {
+    template <typename U>
+    static constexpr bool makes_text = !std::is_same_v<std::remove_cvref_t<U>, SharedText> &&
+                                       !std::is_same_v<std::remove_cvref_t<U>, std::nullopt_t> &&
+                                       std::is_constructible_v<std::string, U&&>;
+
+    template <typename U>
+    static constexpr bool compares_with =
+        !std::is_same_v<U, SharedText> && !std::is_same_v<U, std::nullopt_t> &&
+        requires(const std::string& t, const U& u) {
+        { t == u } -> std::convertible_to<bool>;
+    };
+
+public:
+    SharedText() = default;
+
+    SharedText(std::nullopt_t) {}  // NOLINT: implicit, as for std::optional
+
+    template <typename U, typename = std::enable_if_t<makes_text<U>>>
+    SharedText(U&& text) : held_(new Held{std::string(std::forward<U>(text))}) {}  // NOLINT
+
+    SharedText(const SharedText& other) : held_(other.held_) {
+        if (held_ != nullptr)
+            held_->owners.fetch_add(1, std::memory_order_relaxed);
+    }
+
+    SharedText(SharedText&& other) noexcept : held_(std::exchange(other.held_, nullptr)) {}
+
+    SharedText& operator=(const SharedText& other) {
+        SharedText(other).swap(*this);
+        return *this;
+    }
+
+    SharedText& operator=(SharedText&& other) noexcept {
+        SharedText(std::move(other)).swap(*this);
+        return *this;
+    }
+
+    ~SharedText() {
+        if (held_ != nullptr && held_->owners.fetch_sub(1, std::memory_order_acq_rel) == 1)
+            delete held_;
+    }
+
+    explicit operator bool() const { return held_ != nullptr; }
+
+    bool has_value() const { return held_ != nullptr; }
+
+    const std::string& operator*() const { return held_->text; }
+
+    const std::string* operator->() const { return &held_->text; }
+
+    friend bool operator==(const SharedText& a, const SharedText& b) {
+        return a.held_ == b.held_ || (a.held_ && b.held_ && a.held_->text == b.held_->text);
+    }
+
+    friend bool operator==(const SharedText& a, std::nullopt_t) { return !a.held_; }
+
+    // As std::optional compares with a value: equal only when it holds an equal text.
+    template <typename U, typename = std::enable_if_t<compares_with<U>>>
+    friend bool operator==(const SharedText& a, const U& b) {
+        return a.held_ && a.held_->text == b;
+    }
+
+private:
+    struct Held {
+        explicit Held(std::string t) : text(std::move(t)) {}
+
+        std::atomic<std::uint32_t> owners{1};
+        std::string text;
+    };
+
+    void swap(SharedText& other) noexcept { std::swap(held_, other.held_); }
+
+    Held* held_ = nullptr;
+};
+
 // The words of a shape's name: the catalogue's English name, which the shape help is opened
 // for, and the name in the interface's language.
 struct ShapeWords {
@@ -318,9 +399,9 @@ struct MoveRow {
     std::optional<std::uint8_t> class_index;  // classes are a handful
     game::NodeKey node;
     ShortText move;
-    Boxed<std::string> change;  // the points the move changed its player's score by
-    Boxed<std::string> visits;  // its share of the visits where it was played
-    Boxed<std::string> best;    // the engine's first choice, when another move
+    SharedText change;  // the points the move changed its player's score by
+    SharedText visits;  // its share of the visits where it was played
+    SharedText best;    // the engine's first choice, when another move
     std::optional<ShapeLabel> shape;
     Boxed<ShapeLabel> best_shape;
     bool operator==(const MoveRow&) const = default;

@@ -26,8 +26,7 @@ constexpr float STONE_W = 16.0F;
 constexpr float STONE_RADIUS = 7.0F;
 constexpr float FILL_FACTOR = 0.18F;
 
-TimeLeft clock_of(const game::Game& game, game::NodeKey node, game::Color colour) {
-    const auto reading = game::time_left(game, node, colour);
+TimeLeft clock_of(const std::optional<game::ClockReading>& reading) {
     if (!reading)
         return {};
     if (reading->periods)
@@ -65,12 +64,11 @@ access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
 PlayersInput players_input(const game::Game& game, game::NodeKey node) {
     const game::GameInfo info = game::game_info(game);
     const auto position = game.position(node);
+    const game::ClockReadings clocks = game::times_left(game, node);
     PlayersInput in;
-    in.black = {named(info.black_player), named(info.black_rank), "black",
-                clock_of(game, node, game::Color::Black),
+    in.black = {named(info.black_player), named(info.black_rank), "black", clock_of(clocks.black),
                 position->captures_of(game::Color::Black)};
-    in.white = {named(info.white_player), named(info.white_rank), "white",
-                clock_of(game, node, game::Color::White),
+    in.white = {named(info.white_player), named(info.white_rank), "white", clock_of(clocks.white),
                 position->captures_of(game::Color::White)};
     in.to_play = game.to_play(node);
     return in;

@@ -1,11 +1,18 @@
 #include "panels/summary/walk.h"
 
+#include <bitset>
 #include <unordered_map>
 
 #include "moriv/review/findings.h"
 #include "moriv/review/review.h"
 
 namespace moriv::app::panels::summary {
+namespace {
+
+// Bits of the filter of the nodes to place: 2 KB, however long the line.
+constexpr std::size_t PLACE_BITS = std::size_t{1} << 14;
+
+}  // namespace
 
 FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
@@ -80,10 +87,17 @@ FindingsWalk findings_walk(const review::Review& review,
 std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
                                    std::span<const game::NodeKey> nodes) {
     std::unordered_map<game::NodeKey, std::size_t> place;
-    for (const game::NodeKey n : nodes)
+    // The nodes' indices in a few hundred bytes of bits: most of a long line's nodes are passed
+    // over on one bit, not looked up in the map.
+    std::bitset<PLACE_BITS> maybe;
+    for (const game::NodeKey n : nodes) {
         place.emplace(n, line.size());
+        maybe.set(n.index % PLACE_BITS);
+    }
     if (!place.empty()) {
         for (std::size_t i = 0; i < line.size(); ++i) {
+            if (!maybe.test(line[i].index % PLACE_BITS))
+                continue;
             if (auto it = place.find(line[i]); it != place.end() && it->second > i)
                 it->second = i;
         }

@@ -161,6 +161,9 @@ TEST_F(OpenFile, TheLoaderBuildsTheBoardTheRecordOpensOn) {
     const game::NodeKey end = read.line_end(read.root());
     EXPECT_TRUE(read.is_forced(end));
     EXPECT_FALSE(game::Game(read).is_forced(end)) << "a game's copy starts without its boards";
+    game::Game prepared(read);
+    files::prepare_opening(prepared);
+    EXPECT_TRUE(prepared.is_forced(end)) << "the loader's own step, as the benches call it";
     files::open_loaded(*app_, std::move(std::get<document::LoadedRecord>(loaded)), record);
     EXPECT_EQ(app_->doc.current, end);
     EXPECT_TRUE(app_->doc.game().is_forced(end));

@@ -80,6 +80,16 @@ struct ClockReading {
 // colour whose BL/WL reads.
 std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color);
 
+struct ClockReadings {
+    std::optional<ClockReading> black;
+    std::optional<ClockReading> white;
+
+    bool operator==(const ClockReadings&) const = default;
+};
+
+// Both colours' time_left, found in one walk up the line.
+ClockReadings times_left(const Game& game, NodeKey key);
+
 // OB for a black move, OW for a white one; none without a move or a readable value.
 std::optional<std::uint32_t> periods_left(const Node& node);
 
