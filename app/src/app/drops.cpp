@@ -13,6 +13,7 @@
 #include "app/file_browser.h"
 #include "app/files.h"
 #include "i18n/i18n.h"
+#include "titles.h"
 
 namespace moriv::app::drops {
 namespace {
@@ -30,11 +31,6 @@ bool same_letters(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-std::string file_display_name(const std::filesystem::path& path) {
-    const std::filesystem::path name = path.filename();
-    return text::sanitize_utf8(text::path_to_utf8(name.empty() ? path : name));
-}
-
 bool looks_like_record(const std::filesystem::path& path) {
     const std::string ext = text::path_to_utf8(path.extension());
     // The extension keeps its dot; a name like ".sgf" has none at all.
@@ -48,7 +44,7 @@ bool looks_like_record(const std::filesystem::path& path) {
 std::optional<HoverText> drop_hover_text(const std::vector<std::filesystem::path>& hovering) {
     if (hovering.empty() || hovering.front().empty())
         return std::nullopt;
-    const std::string name = file_display_name(hovering.front());
+    const std::string name = titles::file_display_name(hovering.front());
     if (looks_like_record(hovering.front()))
         return HoverText{i18n::tr("files-drop-open", {{"name", name}}), true};
     return HoverText{i18n::tr("files-drop-not-a-record", {{"name", name}}), false};
@@ -59,7 +55,7 @@ DropPlan plan(const std::vector<Dropped>& dropped) {
     if (dropped.empty())
         return out;
     const Dropped& first = dropped.front();
-    const std::string name = file_display_name(first.path);
+    const std::string name = titles::file_display_name(first.path);
     const double others = static_cast<double>(dropped.size() - 1);
     if (first.is_folder) {
         out.warnings.push_back(i18n::tr("files-drop-folder", {{"name", name}}));

@@ -5,7 +5,7 @@
 // dropped and left unopened. The record opens like any other (it asks before it replaces
 // unsaved edits); a drop while a load is pending overtakes that load.
 //
-// Thread contract: UI thread only. `plan` and `file_display_name` are pure.
+// Thread contract: UI thread only. `plan` is pure.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,10 +29,6 @@ struct DropPlan {
     std::optional<std::filesystem::path> open;
     std::vector<std::string> warnings;
 };
-
-// The path's last component as text (ill-formed UTF-8 replaced), or the whole path when it
-// has none.
-std::string file_display_name(const std::filesystem::path& path);
 
 // Whether the file's extension names a game record format we read (sgf, gib, ngf, ugf, ugi,
 // in any case).

@@ -103,10 +103,6 @@ TEST(DropPlan, TheHoverTextSaysWhetherTheFirstFileWouldOpen) {
     }
 }
 
-TEST(DropPlan, NamesWithIllFormedUtf8AreShownReplaced) {
-    EXPECT_EQ(drops::file_display_name(fs::path("/g/a\xff.txt")), "a\xef\xbf\xbd.txt");
-}
-
 class DropFrames : public ::testing::Test {
 protected:
     void SetUp() override {
