@@ -6,9 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include <gtest/gtest.h>
+
+#include "moriv/testing/fixtures.h"
 
 #include "app/app.h"
 #include "app/frame.h"
@@ -24,13 +25,6 @@ namespace moriv::app::panels::node_props {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string read_text(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // An App that opened one record file of the test's own at start-up, with the area drawn alone.
 class PropertiesBody : public ::testing::Test {
@@ -179,7 +173,7 @@ TEST_F(PropertiesArea, TypedValuesBecomeOneUndoStepWhenTheNodeChangesAndAreSaved
 
     input::run(*app_, input::actions::Action::Save);
     ASSERT_TRUE(frames_until([&]() { return !app_->doc.document.unsaved_edits; }));
-    const std::string saved = read_text(record_);
+    const std::string saved = moriv::fixtures::read(record_).value_or("");
     EXPECT_NE(saved.find("C[Opening thoughts]"), std::string::npos) << saved;
     EXPECT_NE(saved.find("GN[Final]"), std::string::npos) << saved;
 
