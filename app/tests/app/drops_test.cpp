@@ -2,10 +2,8 @@
 #include "app/drops.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -16,13 +14,13 @@
 #include "app/startup.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "windows/file_browser/window.h"
 
 namespace moriv::app {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
 
 class DropFrames : public ::testing::Test {
 protected:
@@ -49,15 +47,15 @@ protected:
         ui_.frame([&]() { frame::update(*app_, io); });
     }
 
+    void one_frame() {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app_, io); });
+    }
+
+    // At least one frame, then more until `done` holds.
     bool frames_until(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            FrameIo io;
-            ui_.frame([&]() { frame::update(*app_, io); });
-            if (done())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        one_frame();
+        return testing::poll_until(done, [&] { one_frame(); });
     }
 
     std::vector<std::string> warnings() const {
@@ -92,7 +90,7 @@ TEST_F(DropFrames, ALaterDropOvertakesALoadStillPending) {
     ASSERT_TRUE(frames_until([&]() { return !app_->loads.pending.has_value(); }));
     // Let any result of the first load arrive too: it must not win.
     for (int i = 0; i < 10; ++i)
-        frames_until([]() { return true; });
+        one_frame();
     EXPECT_EQ(app_->doc.document.path, dir_ / "b.sgf");
     EXPECT_TRUE(warnings().empty());
 }

@@ -52,11 +52,14 @@ protected:
         return true;
     }
 
+    // At least one frame, then more until `done` holds.
     bool frames_until(const std::function<bool()>& done) {
-        return testing::poll_until(done, [&] {
+        const auto one_frame = [&] {
             FrameIo io;
             ui_.frame([&]() { frame::update(*app_, io); });
-        });
+        };
+        one_frame();
+        return testing::poll_until(done, one_frame);
     }
 
     // One frame of the area alone, in a window of its own; answers the frame's record.
