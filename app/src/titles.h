@@ -1,6 +1,6 @@
 #pragma once
 // The document's names in the window's title and at the menu bar's end, and the name a file
-// is shown by wherever the program names one.
+// is shown by there, in the warnings of a drop and in the notice of an import.
 //
 // Thread contract: UI thread only (reads the message catalogue); `file_display_name` is pure.
 #include <filesystem>
