@@ -7,8 +7,8 @@
 #include "moriv/base/text.h"
 
 #include "app/app.h"
-#include "app/docking.h"
 #include "areas.h"
+#include "docking_state.h"
 #include "i18n/i18n.h"
 #include "windows/settings/image_chooser.h"
 

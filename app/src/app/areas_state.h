@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/area_bodies.h"
-#include "app/area_previews.h"
+#include "area_previews.h"
 #include "settings/settings.h"
 
 namespace moriv::app {

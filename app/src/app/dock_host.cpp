@@ -13,11 +13,11 @@
 #include "moriv/docking/history.h"
 
 #include "app/area_pickers.h"
-#include "app/area_previews.h"
 #include "app/board_views.h"
 #include "app/clipboard/frame_events.h"
 #include "app/input/commands.h"
 #include "app/panels/area_menu/area_menu.h"
+#include "area_previews.h"
 #include "areas.h"
 #include "board_style.h"
 #include "i18n/i18n.h"

@@ -1,14 +1,11 @@
 #pragma once
 // Files dropped on the main window. The window layer only queues the dropped paths; the next
-// frame decides here what to open: the first file when it is a game record, with a warning
-// when it is a folder or some other file, and a warning naming how many more files were
-// dropped and left unopened. The record opens like any other (it asks before it replaces
-// unsaved edits); a drop while a load is pending overtakes that load.
+// frame looks at each on disk and carries out what the drop plan decides (drop_plan.h): the
+// record opens like any other (it asks before it replaces unsaved edits), and a drop while a
+// load is pending overtakes that load.
 //
-// Thread contract: UI thread only. `plan` and `file_display_name` are pure.
+// Thread contract: UI thread only.
 #include <filesystem>
-#include <optional>
-#include <string>
 #include <vector>
 
 namespace moriv::app {
@@ -16,38 +13,6 @@ struct App;
 }  // namespace moriv::app
 
 namespace moriv::app::drops {
-
-// One dropped path, as the drop step found it on disk.
-struct Dropped {
-    std::filesystem::path path;
-    bool is_folder = false;
-};
-
-// What a drop does: the record to open (none when the first file is refused) and the
-// warnings to show, in order.
-struct DropPlan {
-    std::optional<std::filesystem::path> open;
-    std::vector<std::string> warnings;
-};
-
-// The path's last component as text (ill-formed UTF-8 replaced), or the whole path when it
-// has none.
-std::string file_display_name(const std::filesystem::path& path);
-
-// Whether the file's extension names a game record format we read (sgf, gib, ngf, ugf, ugi,
-// in any case).
-bool looks_like_record(const std::filesystem::path& path);
-
-DropPlan plan(const std::vector<Dropped>& dropped);
-
-// What the window says while files hover over it: "files-drop-open" for a record (true: a drop
-// opens it) or "files-drop-not-a-record", for the first file; none when nothing hovers.
-struct HoverText {
-    std::string text;
-    bool opens = false;
-};
-
-std::optional<HoverText> drop_hover_text(const std::vector<std::filesystem::path>& hovering);
 
 // The frame's dropped-files step: looks at each path on disk, then carries out the plan
 // (closing the in-app file browser when a record opens).

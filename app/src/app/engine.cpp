@@ -17,7 +17,6 @@
 
 #include "app/background.h"
 #include "app/engine_launch.h"
-#include "app/engine_start.h"
 #include "coach/state.h"
 #include "describe.h"
 #include "engine_boot.h"

@@ -27,8 +27,14 @@ namespace moriv::app::engine {
 // The reason an engine whose tuning the user cancelled is Failed with.
 inline constexpr std::string_view TUNING_CANCELLED = "tuning cancelled";
 
-// Starts or restarts the engine from the current settings; the stand-by engine takes over
-// when none can start. The replaced engine is shut down.
+// Starts or restarts the engine from the current settings without asking it anything:
+// start-up sends its own first questions once the App is built. The stand-by engine takes over
+// when none can start, and the replaced engine is shut down. True when the model in use
+// changed (the old model's analyses are dropped).
+bool start_engine(App& app);
+
+// Starts the engine as `start_engine` does, then focuses the review on the current node again,
+// and on its line too when the model changed and the line is analysed.
 void relaunch_engine(App& app);
 
 // Puts the stand-by engine in the engine's place with the reason none runs: the review works

@@ -7,16 +7,15 @@
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
-#include "app/drops.h"
 #include "app/engine.h"
 #include "app/record_loads.h"
-#include "app/titles.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/pending_edits.h"
 #include "app/windows/requests.h"
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "platform/process_memory.h"
+#include "titles.h"
 
 namespace moriv::app::files {
 namespace {
@@ -187,7 +186,7 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     // .sgf path instead.
     if (imported)
         app.shell.notices.note(
-            i18n::tr("files-imported", {{"name", drops::file_display_name(path)}}));
+            i18n::tr("files-imported", {{"name", titles::file_display_name(path)}}));
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));

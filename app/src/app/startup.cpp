@@ -23,7 +23,6 @@
 #include "app/background.h"
 #include "app/clipboard/paste.h"
 #include "app/engine.h"
-#include "app/engine_start.h"
 #include "app/files.h"
 #include "app/handover.h"
 #include "app/recovery.h"

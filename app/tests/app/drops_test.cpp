@@ -1,12 +1,9 @@
-// Files dropped on the window: what a drop opens and what it says, and the drop step run
-// through whole frames of a headless App.
+// Files dropped on the window: the drop step run through whole frames of a headless App.
 #include "app/drops.h"
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -17,95 +14,13 @@
 #include "app/startup.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "windows/file_browser/window.h"
 
 namespace moriv::app {
 namespace {
 
 namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-TEST(DropPlan, OpensTheFirstRecordAndSaysWhatWasLeft) {
-    struct Case {
-        const char* what;
-        std::vector<drops::Dropped> dropped;
-        std::optional<fs::path> open;
-        std::vector<std::string> warnings;
-    };
-
-    const std::vector<Case> cases = {
-        {"nothing dropped", {}, std::nullopt, {}},
-        {"one record", {{"/g/a.sgf"}}, fs::path("/g/a.sgf"), {}},
-        {"extension in capitals", {{"/g/A.SGF"}}, fs::path("/g/A.SGF"), {}},
-        {"every record format", {{"/g/a.ugi"}}, fs::path("/g/a.ugi"), {}},
-        {"one other",
-         {{"/g/a.gib"}, {"/g/b.sgf"}},
-         fs::path("/g/a.gib"),
-         {"Opened a.gib; the other file dropped was not opened"}},
-        {"three files",
-         {{"/g/a.ngf"}, {"/g/b.txt"}, {"/g/c", true}},
-         fs::path("/g/a.ngf"),
-         {"Opened a.ngf; the 2 other files dropped were not opened"}},
-        {"not a record", {{"/g/notes.txt"}}, std::nullopt, {"notes.txt is not a game record"}},
-        {"no extension", {{"/g/game"}}, std::nullopt, {"game is not a game record"}},
-        {"longer extension", {{"/g/a.sgfz"}}, std::nullopt, {"a.sgfz is not a game record"}},
-        {"hidden file named like an extension",
-         {{"/g/.sgf"}},
-         std::nullopt,
-         {".sgf is not a game record"}},
-        {"a folder",
-         {{"/g/games", true}},
-         std::nullopt,
-         {"games is a folder; drop a game record file to open it"}},
-        {"a folder named like a record",
-         {{"/g/old.sgf", true}},
-         std::nullopt,
-         {"old.sgf is a folder; drop a game record file to open it"}},
-        {"the root",
-         {{"/", true}},
-         std::nullopt,
-         {"/ is a folder; drop a game record file to open it"}},
-        {"a refused first and more",
-         {{"/g/x.txt"}, {"/g/a.sgf"}, {"/g/b.sgf"}},
-         std::nullopt,
-         {"x.txt is not a game record", "The 2 other files dropped were not opened either"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        const drops::DropPlan plan = drops::plan(c.dropped);
-        EXPECT_EQ(plan.open, c.open);
-        EXPECT_EQ(plan.warnings, c.warnings);
-    }
-}
-
-TEST(DropPlan, TheHoverTextSaysWhetherTheFirstFileWouldOpen) {
-    struct Case {
-        std::vector<fs::path> hovering;
-        std::optional<std::string> text;
-        bool opens;
-    };
-
-    const Case cases[] = {
-        {{}, std::nullopt, false},
-        {{fs::path()}, std::nullopt, false},
-        {{"/g/GAME.SGF", "/g/notes.txt"}, "Drop to open GAME.SGF", true},
-        {{"/g/a.ugi"}, "Drop to open a.ugi", true},
-        {{"/g/notes.txt"}, "notes.txt is not a game record", false},
-        {{"/g/README"}, "README is not a game record", false},
-    };
-    for (const Case& c : cases) {
-        const auto got = drops::drop_hover_text(c.hovering);
-        ASSERT_EQ(got.has_value(), c.text.has_value());
-        if (got) {
-            EXPECT_EQ(got->text, *c.text);
-            EXPECT_EQ(got->opens, c.opens);
-        }
-    }
-}
-
-TEST(DropPlan, NamesWithIllFormedUtf8AreShownReplaced) {
-    EXPECT_EQ(drops::file_display_name(fs::path("/g/a\xff.txt")), "a\xef\xbf\xbd.txt");
-}
 
 class DropFrames : public ::testing::Test {
 protected:
@@ -132,15 +47,15 @@ protected:
         ui_.frame([&]() { frame::update(*app_, io); });
     }
 
+    void one_frame() {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app_, io); });
+    }
+
+    // At least one frame, then more until `done` holds.
     bool frames_until(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            FrameIo io;
-            ui_.frame([&]() { frame::update(*app_, io); });
-            if (done())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        one_frame();
+        return testing::poll_until(done, [&] { one_frame(); });
     }
 
     std::vector<std::string> warnings() const {
@@ -175,7 +90,7 @@ TEST_F(DropFrames, ALaterDropOvertakesALoadStillPending) {
     ASSERT_TRUE(frames_until([&]() { return !app_->loads.pending.has_value(); }));
     // Let any result of the first load arrive too: it must not win.
     for (int i = 0; i < 10; ++i)
-        frames_until([]() { return true; });
+        one_frame();
     EXPECT_EQ(app_->doc.document.path, dir_ / "b.sgf");
     EXPECT_TRUE(warnings().empty());
 }

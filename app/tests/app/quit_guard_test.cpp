@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "app/app.h"
-#include "app/drops.h"
-#include "app/titles.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::quit_guard {
@@ -97,38 +95,8 @@ TEST_F(QuitGuard, ResetPendingNeverAsks) {
     EXPECT_EQ(app_.quit.state, QuitState::Idle);
 }
 
-TEST(DocumentTitle, KindsAndNames) {
-    using titles::document_title;
-    document::Document d;
-    EXPECT_EQ(document_title(d), "Untitled");
-    d.path = "/games/a.sgf";
-    EXPECT_EQ(document_title(d), "a.sgf");
-    EXPECT_EQ(titles::window_title(d, true), "*a.sgf — Moriv.AI");
-    d.origin = document::origin::Imported{"/games/b.gib"};
-    EXPECT_EQ(document_title(d), "b.gib · imported");
-    d.origin = document::origin::Server{"KGS", "Ann", "Bo"};
-    EXPECT_EQ(document_title(d), "KGS: Ann vs Bo · imported");
-    d.origin = document::origin::Pasted{};
-    EXPECT_EQ(document_title(d), "pasted record · imported");
-    EXPECT_EQ(drops::file_display_name("/"), "/");
+TEST(QuitQuestion, SaysWhenEverythingIsSaved) {
     EXPECT_EQ(unsaved_text(false, false), "Everything in this game is saved.");
-}
-
-TEST(DocumentTitle, TheBarTitleMarksEditsAndItsSourceLineSaysWhereTheGameLives) {
-    document::Document d;
-    EXPECT_EQ(titles::window_title(d, true), "*Untitled — Moriv.AI");
-    EXPECT_EQ(titles::bar_title(d, true), "Untitled •");
-    EXPECT_EQ(titles::bar_title(d, false), "Untitled");
-    EXPECT_EQ(titles::source_label(d), std::nullopt);
-    d.origin = document::origin::Pasted{};
-    EXPECT_EQ(titles::source_label(d), std::nullopt);
-    d.origin = document::origin::Server{"KGS", "Ann", "Bo"};
-    EXPECT_EQ(titles::source_label(d), "KGS: Ann vs Bo");
-    d.origin = document::origin::Imported{"/games/b.gib"};
-    EXPECT_EQ(titles::source_label(d), "/games/b.gib");
-    // A saved copy lives in its file, whatever it was read from.
-    d.path = "/games/b.sgf";
-    EXPECT_EQ(titles::source_label(d), "/games/b.sgf");
 }
 
 }  // namespace

@@ -33,10 +33,10 @@
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/startup.h"
-#include "app/titles.h"
 #include "events/app_event.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "titles.h"
 #include "ui/access.h"
 
 namespace moriv::app {

@@ -12,7 +12,6 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "app/area_previews.h"
 #include "app/panels/count/window.h"
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
@@ -374,27 +373,6 @@ TEST_F(SmallBodies, AFloatingWindowsOwnPartsAreNamedInTheLanguage) {
     frame([] {}, ImVec2(400, 300), ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoResize);
     EXPECT_EQ(find(access::Role::Button, "Close window"), nullptr);
     EXPECT_EQ(find(access::Role::Button, "Resize window bottom-right corner"), nullptr);
-}
-
-TEST(AreaPreviews, AWindowOrPanelShadeShowsWhileHeldAndGoesTheFrameAfter) {
-    area_previews::AreaPreviews previews;
-    settings::Background stored;
-    stored.color = "#101010";
-    settings::Background slate;
-    slate.color = "#2e3440";
-    EXPECT_EQ(&area_previews::window_background(previews, stored), &stored);
-    EXPECT_TRUE(area_previews::hold_window_background(previews, slate)) << "new: show at once";
-    EXPECT_FALSE(area_previews::end_frame(previews));
-    EXPECT_EQ(area_previews::window_background(previews, stored), slate);
-    EXPECT_EQ(&area_previews::panel_background(previews, stored), &stored)
-        << "the panels keep theirs";
-    EXPECT_FALSE(area_previews::hold_window_background(previews, slate)) << "held again";
-    EXPECT_FALSE(area_previews::end_frame(previews));
-    // A frame without a hold drops it.
-    EXPECT_TRUE(area_previews::end_frame(previews));
-    EXPECT_EQ(&area_previews::window_background(previews, stored), &stored);
-    EXPECT_TRUE(area_previews::hold_panel_background(previews, slate));
-    EXPECT_EQ(area_previews::panel_background(previews, stored), slate);
 }
 
 struct FakeInventory {

@@ -9,10 +9,10 @@
 
 #include "app/app.h"
 #include "app/area_pickers.h"
-#include "app/area_previews.h"
 #include "app/layouts/experience.h"
 #include "app/window_answers.h"
 #include "app/windows/keys_tab.h"
+#include "area_previews.h"
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "input/key_rows.h"

@@ -21,12 +21,12 @@
 #include "app/panels/menu_bar/keyboard.h"
 #include "app/panels/summary/filter_change.h"
 #include "app/settings_sync.h"
-#include "app/titles.h"
 #include "areas.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 #include "panels/menu_bar/menu_bar.h"
+#include "titles.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {

@@ -1,4 +1,4 @@
-#include "app/area_previews.h"
+#include "area_previews.h"
 
 #include <utility>
 

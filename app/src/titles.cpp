@@ -1,11 +1,15 @@
-#include "app/titles.h"
+#include "titles.h"
 
 #include "moriv/base/text.h"
 
-#include "app/drops.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::titles {
+
+std::string file_display_name(const std::filesystem::path& path) {
+    const std::filesystem::path name = path.filename();
+    return text::sanitize_utf8(text::path_to_utf8(name.empty() ? path : name));
+}
 
 std::string document_title(const document::Document& doc) {
     std::string kind = "untitled";
@@ -16,7 +20,7 @@ std::string document_title(const document::Document& doc) {
     if (doc.origin) {
         if (const auto* imp = std::get_if<document::origin::Imported>(&*doc.origin)) {
             kind = "imported";
-            name = drops::file_display_name(imp->path);
+            name = file_display_name(imp->path);
         } else if (std::holds_alternative<document::origin::Pasted>(*doc.origin)) {
             kind = "pasted";
         } else {
@@ -28,7 +32,7 @@ std::string document_title(const document::Document& doc) {
         }
     } else if (doc.path) {
         kind = "file";
-        name = drops::file_display_name(*doc.path);
+        name = file_display_name(*doc.path);
     }
     if (auto text = i18n::lookup("files-title", {{"kind", kind},
                                                  {"name", name},

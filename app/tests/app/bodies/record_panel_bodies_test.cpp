@@ -1,4 +1,5 @@
-// The three area bodies over a whole App: what they read from it and what they do to it.
+// The Summary, Move Controls and Tree bodies over a whole App: what they read from it, what they
+// do to it and what they keep in its record panels' state.
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"

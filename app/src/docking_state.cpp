@@ -1,4 +1,4 @@
-#include "app/docking.h"
+#include "docking_state.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "docking_state.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,7 +9,6 @@
 #include "moriv/base/log.h"
 #include "moriv/docking/tree.h"
 
-#include "app/docking.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
 

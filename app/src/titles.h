@@ -1,7 +1,9 @@
 #pragma once
-// The document's names in the window's title and at the menu bar's end.
+// The document's names in the window's title and at the menu bar's end, and the name a file
+// is shown by there, in the warnings of a drop and in the notice of an import.
 //
-// Thread contract: UI thread only (reads the message catalogue).
+// Thread contract: UI thread only (reads the message catalogue); `file_display_name` is pure.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,10 @@
 #include "document.h"
 
 namespace moriv::app::titles {
+
+// The path's last component as text (ill-formed UTF-8 replaced), or the whole path when it
+// has none.
+std::string file_display_name(const std::filesystem::path& path);
 
 // "files-title" with the document's kind and names; "[files-title]" without the message.
 std::string document_title(const document::Document& doc);
