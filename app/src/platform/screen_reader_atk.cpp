@@ -802,33 +802,50 @@ Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
     return e;
 }
 
-// A property of every object, found once: telling of a change by the property itself spares
-// the type system's lookup of its name at every change.
-GParamSpec* property(const char* name) {
-    auto* klass = static_cast<GObjectClass*>(g_type_class_peek(ATK_TYPE_OBJECT));
-    return klass == nullptr ? nullptr : g_object_class_find_property(klass, name);
+// A property's change as ATK tells of it: its "property-change" signal, detailed by the
+// property's name, with the name and the new value.
+struct PropertyChange {
+    const char* name = nullptr;
+    GQuark detail = 0;
+};
+
+PropertyChange property_change(const char* name) {
+    return PropertyChange{name, g_quark_from_static_string(name)};
 }
 
-// Sets an object's name or description as ATK itself does, telling of the change (the first
-// setting is no change: nobody has read the object yet).
-void set_string(Entry* e, gchar* AtkObject::*field, GParamSpec* changed, const std::string& to) {
+// Sets an object's name or description, telling of the change as ATK's own setting ends in (the
+// first setting is no change: nobody has read the object yet). The signal is sent directly:
+// ATK's setting goes through GObject's notification (its queue, the property found by its name
+// and its value copied out) only to send this same signal, which is most of what a renaming
+// cost; the bridge reads the new text from the object itself.
+void set_string(Entry* e,
+                gchar* AtkObject::*field,
+                const PropertyChange& changed,
+                const std::string& to) {
+    static const guint PROPERTY_CHANGE = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
     gchar*& now = e->object->*field;
     if (now != nullptr && to == now)
         return;
     const bool had = now != nullptr;
     g_free(now);
     now = g_strdup(to.c_str());
-    if (had && changed != nullptr)
-        g_object_notify_by_pspec(G_OBJECT(e->object), changed);
+    if (!had)
+        return;
+    AtkPropertyValues values{};
+    values.property_name = changed.name;
+    g_value_init(&values.new_value, G_TYPE_STRING);
+    g_value_set_static_string(&values.new_value, now);
+    g_signal_emit(e->object, PROPERTY_CHANGE, changed.detail, &values);
+    g_value_unset(&values.new_value);
 }
 
 void set_name(Entry* e, const std::string& name) {
-    static GParamSpec* const NAME = property("accessible-name");
+    static const PropertyChange NAME = property_change("accessible-name");
     set_string(e, &AtkObject::name, NAME, name);
 }
 
 void set_description(Entry* e, const std::string& description) {
-    static GParamSpec* const DESCRIPTION = property("accessible-description");
+    static const PropertyChange DESCRIPTION = property_change("accessible-description");
     set_string(e, &AtkObject::description, DESCRIPTION, description);
 }
 
@@ -1248,10 +1265,23 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
                        n.role == access::Role::Menu) {
                 which = mix(2, hash_text(n.name));
+            } else if (n.role == access::Role::Row && n.row >= 0) {
+                // A row the table numbers is known by its number: the Moves table numbers its
+                // rows by their moves, so a row keeps its object, and its cells theirs, as the
+                // table scrolls (by their places in view every row would be renamed).
+                which = mix(4, static_cast<std::uint64_t>(n.row));
             } else {
                 which = mix(3, ordinal(parent, n.role));
             }
             ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+            // Two rows of one number (a table that numbers its rows twice) are both kept, the
+            // later one by its place.
+            if (n.role == access::Role::Row && n.row >= 0) {
+                if (const auto it = b.entries.find(ident);
+                    it != b.entries.end() && it->second->stamp == stamp)
+                    ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)),
+                                mix(3, ordinal(parent, n.role)));
+            }
         }
         Entry* e = nullptr;
         bool fresh = false;
