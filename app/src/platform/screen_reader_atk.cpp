@@ -51,7 +51,15 @@ struct MorivAccessibleClass {
 struct Entry {
     std::uint64_t ident = 0;
     Kind kind = Kind::Plain;
-    AtkObject* object = nullptr;  // one reference, ours
+    AtkRole role = ATK_ROLE_UNKNOWN;
+    // One reference, ours; none until a client asks for the object (or it speaks of its own
+    // accord: the focus, a live region). Nobody can hold an object that was never made, so
+    // nothing is told of it: a frame brings the nodes nobody reads up to date at the cost of
+    // the record alone, without making, renaming and dropping objects.
+    AtkObject* object = nullptr;
+    // Its children were listed to a client: each has its object, and their comings and goings
+    // are told.
+    bool shown = false;
     access::Node node;
     std::string text;  // what AtkText reads
     Entry* parent = nullptr;
@@ -191,15 +199,22 @@ Entry* entry_of(gpointer object) {
 
 gpointer object_parent_class = nullptr;
 
+void show_children(Entry* parent);
+AtkObject* ensure(Entry* e);
+
 gint get_n_children(AtkObject* object) {
-    const Entry* e = entry_of(object);
-    return e == nullptr ? 0 : static_cast<gint>(e->children.size());
+    Entry* e = entry_of(object);
+    if (e == nullptr)
+        return 0;
+    show_children(e);
+    return static_cast<gint>(e->children.size());
 }
 
 AtkObject* ref_child(AtkObject* object, gint i) {
-    const Entry* e = entry_of(object);
+    Entry* e = entry_of(object);
     if (e == nullptr || i < 0 || static_cast<std::size_t>(i) >= e->children.size())
         return nullptr;
+    show_children(e);
     return ATK_OBJECT(g_object_ref(e->children[static_cast<std::size_t>(i)]->object));
 }
 
@@ -389,7 +404,7 @@ AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
         return nullptr;
     Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
                            static_cast<std::size_t>(column)];
-    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(cell->object));
+    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
 }
 
 gint table_index_at(AtkTable* table, gint row, gint column) {
@@ -443,7 +458,7 @@ AtkObject* cell_table(AtkTableCell* cell) {
     const Entry* e = entry_of(cell);
     if (e == nullptr || e->table == nullptr)
         return nullptr;
-    return ATK_OBJECT(g_object_ref(e->table->object));
+    return ATK_OBJECT(g_object_ref(ensure(e->table)));
 }
 
 void cell_init(gpointer iface, gpointer) {
@@ -794,10 +809,7 @@ Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
     Entry* e = owned.get();
     e->ident = ident;
     e->kind = kind;
-    e->object = ATK_OBJECT(g_object_new(type_of(kind), nullptr));
-    reinterpret_cast<MorivAccessible*>(e->object)->entry = e;
-    atk_object_initialize(e->object, nullptr);
-    atk_object_set_role(e->object, role);
+    e->role = role;
     bridge->entries.emplace(ident, std::move(owned));
     return e;
 }
@@ -823,6 +835,8 @@ void set_string(Entry* e,
                 const PropertyChange& changed,
                 const std::string& to) {
     static const guint PROPERTY_CHANGE = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+    if (e->object == nullptr)
+        return;
     gchar*& now = e->object->*field;
     if (now != nullptr && to == now)
         return;
@@ -847,13 +861,6 @@ void set_name(Entry* e, const std::string& name) {
 void set_description(Entry* e, const std::string& description) {
     static const PropertyChange DESCRIPTION = property_change("accessible-description");
     set_string(e, &AtkObject::description, DESCRIPTION, description);
-}
-
-// Gives a new object its parent: as ATK's own setting does, the object holds a reference to
-// it, but nothing is told (nobody knows the object yet; its parent tells of its new child).
-void adopt(Entry* e, Entry* parent) {
-    e->parent = parent;
-    e->object->accessible_parent = ATK_OBJECT(g_object_ref(parent->object));
 }
 
 // A signal of the objects with its detail, found once: a frame that changes a few hundred
@@ -891,6 +898,8 @@ void set_text(Entry* e, std::string text, bool again = false) {
         return;
     const std::string before = std::move(e->text);
     e->text = std::move(text);
+    if (e->object == nullptr)
+        return;
     if (!before.empty()) {
         const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
         g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
@@ -928,6 +937,65 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
     }
 }
 
+// The object's name and description as its node says.
+void write_names(Entry* e) {
+    const access::Node& n = e->node;
+    if (e->kind == Kind::Cell && !n.value.empty()) {
+        // A table's cell is read by what it holds; its column's heading is the description.
+        set_name(e, n.value);
+        set_description(e, n.name);
+    } else {
+        set_name(e, n.name);
+        if (e->kind != Kind::Text && e->kind != Kind::Entry)
+            set_description(e, n.value);
+    }
+}
+
+// Makes the entry's object under its parent's (made already), named as its node says and
+// told to nobody: nobody knows the object yet, and its parent tells of its new child.
+void make_object(Entry* e, bool named = true) {
+    e->object = ATK_OBJECT(g_object_new(type_of(e->kind), nullptr));
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = e;
+    atk_object_initialize(e->object, nullptr);
+    atk_object_set_role(e->object, e->role);
+    // As ATK's own setting does, the object holds a reference to its parent.
+    if (e->parent != nullptr)
+        e->object->accessible_parent = ATK_OBJECT(g_object_ref(e->parent->object));
+    if (named)
+        write_names(e);
+}
+
+// A client lists the entry's children (or asks for one): each gets its object, and from now on
+// their comings and goings are told. The entry's own object is made already.
+void show_children(Entry* parent) {
+    if (parent->shown)
+        return;
+    parent->shown = true;
+    for (Entry* c : parent->children) {
+        if (c->object == nullptr)
+            make_object(c);
+    }
+}
+
+// The entry's object, made with those of its ancestors that have none yet (and their
+// siblings, as each parent on the way is shown).
+AtkObject* ensure(Entry* e) {
+    if (e->object != nullptr)
+        return e->object;
+    std::vector<Entry*> chain;
+    for (Entry* a = e; a != nullptr && a->object == nullptr; a = a->parent)
+        chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Entry* a = *it;
+        if (a->parent != nullptr)
+            show_children(a->parent);
+        // One its parent does not list yet (met this frame) is made alone.
+        if (a->object == nullptr)
+            make_object(a);
+    }
+    return e->object;
+}
+
 // Brings an entry to what its node says this frame, sending what changed.
 void update(Entry* e, const access::Node& n, bool fresh) {
     // What is told of when it changes, kept before the node is overwritten (a copy of the whole
@@ -938,17 +1006,11 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     e->has_bounds = n.bounds.has_value();
     if (n.bounds)
         e->bounds = *n.bounds;
-    if (e->kind == Kind::Cell && !n.value.empty()) {
-        // A table's cell is read by what it holds; its column's heading is the description.
-        set_name(e, n.value);
-        set_description(e, n.name);
-    } else {
-        set_name(e, n.name);
-        if (e->kind != Kind::Text && e->kind != Kind::Entry)
-            set_description(e, n.value);
-    }
     if (e->kind == Kind::Text || e->kind == Kind::Entry)
         set_text(e, text_for(n), e->live);
+    if (e->object == nullptr)
+        return;
+    write_names(e);
     if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
@@ -956,18 +1018,21 @@ void update(Entry* e, const access::Node& n, bool fresh) {
 }
 
 void release(Entry* e) {
+    if (e->object == nullptr)
+        return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
     atk_object_notify_state_change(e->object, ATK_STATE_DEFUNCT, TRUE);
     g_object_unref(e->object);
 }
 
+// The application, its frame and the menu bar: made at once, as the bridge starts from the
+// first.
 Entry* synthetic(std::uint64_t ident, AtkRole role, Entry* parent) {
     Entry* e = make_entry(ident, Kind::Plain, role);
     e->parent = parent;
-    if (parent != nullptr) {
-        atk_object_set_parent(e->object, parent->object);
+    make_object(e, false);
+    if (parent != nullptr)
         parent->children.push_back(e);
-    }
     return e;
 }
 
@@ -1055,10 +1120,15 @@ void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
+    // Children nobody has listed come and go untold: nobody holds them.
+    if (!parent->shown) {
+        parent->children = next;
+        return;
+    }
     // Removals first, from the end, so the indices sent are those the client holds.
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
-        if (std::find(next.begin(), next.end(), c) == next.end())
+        if (c->object != nullptr && std::find(next.begin(), next.end(), c) == next.end())
             g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
                           signal_sent(Sent::ChildRemoved, parent->object).detail,
                           static_cast<guint>(i), c->object);
@@ -1067,10 +1137,13 @@ void change_children(Entry* parent) {
     parent->children = next;
     for (std::size_t i = 0; i < parent->children.size(); ++i) {
         Entry* c = parent->children[i];
-        if (std::find(before.begin(), before.end(), c) == before.end())
-            g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
-                          signal_sent(Sent::ChildAdded, parent->object).detail,
-                          static_cast<guint>(i), c->object);
+        if (std::find(before.begin(), before.end(), c) != before.end())
+            continue;
+        if (c->object == nullptr)
+            make_object(c);
+        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                      signal_sent(Sent::ChildAdded, parent->object).detail, static_cast<guint>(i),
+                      c->object);
     }
 }
 
@@ -1290,7 +1363,9 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
             e->live = n.live;
-            adopt(e, parent);
+            e->parent = parent;
+            // Named as it is from the first: an object made for it this frame is named so.
+            e->node = n;
             if (e->live)
                 b.live_regions.push_back(e);
             fresh = true;
@@ -1302,6 +1377,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         e->node.id = n.id;
         e->node.parent = n.parent;
         e->node.labelled_by = n.labelled_by;
+        // What speaks of its own accord is told whoever listens, asked about or not: the
+        // announcement, and the node that takes the focus.
+        if (e->object == nullptr && (e->live || n.focused.value_or(false)))
+            ensure(e);
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
         if (n.id >= by_id.size())
@@ -1353,6 +1432,8 @@ void stop() {
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
+        if (e->object == nullptr)
+            continue;
         reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
         g_object_unref(e->object);
     }

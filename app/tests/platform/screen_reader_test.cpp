@@ -217,6 +217,104 @@ TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     g_object_unref(dialog);
 }
 
+// A Moves table of numbered rows, twelve in view from `first` on, each with its move and
+// its number, and a candidates table of `candidates` rows ranked from 1.
+void tables_frame(int first, int candidates) {
+    access::begin_frame();
+    const access::NodeId moves = access::add(access::Role::Table, "Moves");
+    access::set_table(moves, 301, 2);
+    {
+        const access::Scope rows(moves);
+        for (int r = first; r < first + 12; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
+            access::set_cell(row, r, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r,
+                             0);
+            access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
+        }
+    }
+    const access::NodeId ranked = access::add(access::Role::Table, "Candidate moves");
+    access::set_table(ranked, candidates + 1, 2);
+    {
+        const access::Scope rows(ranked);
+        for (int i = 0; i < candidates; ++i) {
+            const std::string move = "D" + std::to_string(first + i);
+            const access::NodeId row = access::add(access::Role::Row, move);
+            access::set_cell(row, i + 1, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", move), i + 1, 0);
+            access::set_cell(access::add(access::Role::Cell, "Visits", std::to_string(i)), i + 1,
+                             1);
+        }
+    }
+    access::end_frame();
+}
+
+TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
+    const auto publish_frame = [](int first, int candidates) {
+        tables_frame(first, candidates);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    publish_frame(250, 4);
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* moves = child_named(window, "Moves");
+    AtkObject* ranked = child_named(window, "Candidate moves");
+    ASSERT_NE(moves, nullptr);
+    ASSERT_NE(ranked, nullptr);
+    // A client reads every cell of both tables.
+    const auto read_all = [&](AtkObject* table) {
+        for (gint r = 0; r < atk_table_get_n_rows(ATK_TABLE(table)); ++r) {
+            for (gint c = 0; c < 2; ++c) {
+                if (AtkObject* cell = atk_table_ref_at(ATK_TABLE(table), r, c))
+                    g_object_unref(cell);
+            }
+        }
+    };
+    read_all(moves);
+    read_all(ranked);
+    // The application, its frame, the menu bar, the two tables and twelve rows of two cells.
+    const std::size_t moves_part = 5 + 12 * 3;
+    ASSERT_EQ(object_count(), moves_part + 4 * 3);
+
+    int renamed = 0;
+    const auto on_property = +[](AtkObject*, AtkPropertyValues* values, gpointer count) {
+        if (std::string(values->property_name) == "accessible-name")
+            ++*static_cast<int*>(count);
+    };
+    int rows_changed = 0;
+    const auto on_children = +[](AtkObject*, guint, gpointer, gpointer count) {
+        ++*static_cast<int*>(count);
+    };
+    g_signal_connect(moves, "children-changed", G_CALLBACK(on_children), &rows_changed);
+    // 200 steps up the game: the table scrolls a row a step and the candidates come and go.
+    for (int step = 1; step <= 200; ++step) {
+        const int first = 250 - step;
+        // The row that comes into view now, and one that stays in view throughout the step.
+        AtkObject* staying = atk_table_ref_at(ATK_TABLE(moves), first + 5, 0);
+        ASSERT_NE(staying, nullptr) << "step " << step;
+        const gulong watch =
+            g_signal_connect(staying, "property-change", G_CALLBACK(on_property), &renamed);
+        const int candidates = step % 2 == 0 ? 4 : 9;
+        publish_frame(first, candidates);
+        read_all(ranked);
+        ASSERT_EQ(object_count(), moves_part + static_cast<std::size_t>(candidates) * 3)
+            << "step " << step;
+        AtkObject* again = atk_table_ref_at(ATK_TABLE(moves), first + 5, 0);
+        EXPECT_EQ(again, staying) << "step " << step << ": the row of move " << first + 5;
+        gchar* name = nullptr;
+        g_object_get(again, "accessible-name", &name, nullptr);
+        EXPECT_STREQ(name, ("Q" + std::to_string(first + 5)).c_str());
+        g_free(name);
+        g_signal_handler_disconnect(staying, watch);
+        g_object_unref(again);
+        g_object_unref(staying);
+    }
+    EXPECT_EQ(renamed, 0) << "a row that stays in view is not renamed";
+    // Each step one row went out of view and one came in: the table told of two changes.
+    EXPECT_EQ(rows_changed, 400);
+}
+
 TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast) {
     frame(false, "empty");
     publish_last();
