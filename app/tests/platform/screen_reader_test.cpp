@@ -315,6 +315,60 @@ TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
     EXPECT_EQ(rows_changed, 400);
 }
 
+TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {
+    // A dialog whose OK button takes the focus, and a step's announcement, before any client
+    // has asked about either.
+    const auto step = [](bool focus, const std::string& news) {
+        access::begin_frame();
+        const access::NodeId w = access::add(access::Role::Window, "Settings");
+        const access::Scope inside(w);
+        if (access::Node* ok = access::node(access::add(access::Role::Button, "OK")); focus)
+            ok->focused = true;
+        access::add(access::Role::Button, "Cancel");
+        if (!news.empty())
+            access::node(access::add(access::Role::Text, news))->live = true;
+        access::end_frame();
+        publish_last();
+    };
+    step(false, {});
+
+    // Heard as the bridge hears it: by hooks on the signals of every object.
+    struct Heard {
+        std::vector<std::string> focused;
+        std::vector<std::string> said;
+    } heard;
+
+    const auto on_state =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        if (std::string(g_value_get_string(&values[1])) == "focused" &&
+            g_value_get_boolean(&values[2]) == TRUE)
+            static_cast<Heard*>(out)->focused.emplace_back(
+                atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    const auto on_insert =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        static_cast<Heard*>(out)->said.emplace_back(g_value_get_string(&values[3]));
+        return TRUE;
+    };
+    const guint state_change = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    // (The text interface's signals exist once the interface is set up.)
+    g_type_default_interface_unref(g_type_default_interface_ref(ATK_TYPE_TEXT));
+    const guint text_insert = g_signal_lookup("text-insert", ATK_TYPE_TEXT);
+    const gulong state_hook =
+        g_signal_add_emission_hook(state_change, 0, on_state, &heard, nullptr);
+    const gulong insert_hook =
+        g_signal_add_emission_hook(text_insert, 0, on_insert, &heard, nullptr);
+    step(true, "Move 1: Black at B2.");
+    step(true, {});
+    step(false, "Move 2: White at C3.");
+    g_signal_remove_emission_hook(state_change, state_hook);
+    g_signal_remove_emission_hook(text_insert, insert_hook);
+    EXPECT_EQ(heard.focused, std::vector<std::string>({"OK"}));
+    EXPECT_EQ(heard.said,
+              std::vector<std::string>({"Move 1: Black at B2.", "Move 2: White at C3."}));
+}
+
 TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast) {
     frame(false, "empty");
     publish_last();
