@@ -315,13 +315,16 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     Record& r = record();
     if (!r.listening)
         return 0;
-    Node n;
+    // Made in place, in the storage of a node of the frame before last where there is one: its
+    // texts' room is taken over, and its other fields are set as a new node's.
+    const NodeId id = static_cast<NodeId>(r.building.size() + 1);
+    Node& n = r.building.emplace_back();
     if (!r.spare.empty()) {
-        n.name = std::move(r.spare.back().name);
-        n.value = std::move(r.spare.back().value);
+        n.name.swap(r.spare.back().name);
+        n.value.swap(r.spare.back().value);
         r.spare.pop_back();
     }
-    n.id = static_cast<NodeId>(r.building.size() + 1);
+    n.id = id;
     n.parent = r.parent;
     n.role = role;
     n.name.assign(name);
@@ -331,8 +334,7 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.hidden = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
-    r.building.push_back(std::move(n));
-    return r.building.back().id;
+    return id;
 }
 
 Node* node(NodeId id) {
