@@ -267,7 +267,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
     if (n.role == access::Role::TextInput)
-        atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
+        atk_state_set_add_state(set, n.multi_line ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
     // A field that takes typing is editable; a label, or a field that only shows its text, is
     // read-only.
     if (e->kind == Kind::Entry)

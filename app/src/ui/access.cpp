@@ -532,6 +532,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.text("live", "polite");
         if (n.read_only)
             j.flag("read_only", *n.read_only);
+        if (n.multi_line)
+            j.flag("multi_line", true);
         j.end();
     }
     out += "]}";

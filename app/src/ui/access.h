@@ -114,6 +114,8 @@ struct Node {
     bool live = false;
     // A text field that shows a text to read or copy but takes no typing.
     std::optional<bool> read_only;
+    // A text field of many lines (a comment box), where Enter starts a new line.
+    bool multi_line = false;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -227,7 +229,7 @@ const std::vector<Node>& last_frame();
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
 // "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite",
-// "read_only"}, …]},
+// "read_only", "multi_line"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -720,5 +720,24 @@ TEST_F(ScreenReaderTyping, AReadOnlyFieldOffersNoTypingAndRefusesWhatIsAsked) {
     EXPECT_TRUE(ATK_IS_EDITABLE_TEXT(note));
 }
 
+TEST_F(ScreenReaderTyping, TheCommentBoxReadsAsManyLines) {
+    frame();
+    frame();
+    // The note's box holds many lines; the title's and the command's one.
+    const std::pair<const char*, bool> fields[] = {
+        {"Comment", true}, {"Comment title", false}, {"Command", false}};
+    for (const auto& [name, many] : fields) {
+        SCOPED_TRACE(name);
+        AtkObject* box = object_of(name);
+        ASSERT_NE(box, nullptr);
+        AtkStateSet* states = atk_object_ref_state_set(box);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_MULTI_LINE), many);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_SINGLE_LINE), !many);
+        g_object_unref(states);
+        ASSERT_NE(field(name), nullptr);
+        EXPECT_EQ(field(name)->multi_line, many) << "the record says so too";
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::screen_reader

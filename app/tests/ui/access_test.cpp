@@ -164,6 +164,8 @@ nlohmann::json expected_json(const std::vector<Node>& nodes) {
             j["labelled_by"] = n.labelled_by;
         if (n.monospace)
             j["font"] = "monospace";
+        if (n.multi_line)
+            j["multi_line"] = true;
         list.push_back(std::move(j));
     }
     return {{"nodes", std::move(list)}};
@@ -207,6 +209,7 @@ TEST_F(AccessRecord, TheDumpReadsBackAsEveryFieldOfEveryNode) {
     full.labelled_by = 1;
     full.monospace = true;
     full.read_only = true;
+    full.multi_line = true;
     nodes.push_back(full);
 
     Node odd;
