@@ -580,8 +580,14 @@ bool has_clipboard() {
     return false;
 }
 
+// A password's characters never leave its field, as the field itself copies none.
+bool is_password(gpointer object) {
+    const Entry* e = entry_of(object);
+    return e != nullptr && e->node.password;
+}
+
 void editable_copy(AtkEditableText* text, gint start, gint end) {
-    if (!has_clipboard())
+    if (is_password(text) || !has_clipboard())
         return;
     gchar* part = text_get(ATK_TEXT(text), start, end);
     // A range of no characters copies nothing, as copying no selection leaves the clipboard.
@@ -593,7 +599,7 @@ void editable_copy(AtkEditableText* text, gint start, gint end) {
 void editable_cut(AtkEditableText* text, gint start, gint end) {
     // A field that takes no typing keeps its text, and a text that could not be copied is not
     // deleted: nothing is lost.
-    if (!takes_typing(text) || !has_clipboard())
+    if (!takes_typing(text) || is_password(text) || !has_clipboard())
         return;
     editable_copy(text, start, end);
     editable_delete(text, start, end);
@@ -738,7 +744,7 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Text:
             return n.live ? ATK_ROLE_STATUSBAR : ATK_ROLE_LABEL;
         case Role::TextInput:
-            return ATK_ROLE_ENTRY;
+            return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
         case Role::Board:
             return ATK_ROLE_TABLE;
@@ -799,8 +805,11 @@ std::uint64_t hash_text(std::string_view s) {
 }
 
 // What the object's AtkText reads: the value, which is what a text shows, else the name; a
-// text field's text is its value alone (an empty field reads empty, not as its name).
+// text field's text is its value alone (an empty field reads empty, not as its name), and a
+// password's one bullet a character, whatever its node holds.
 std::string text_for(const access::Node& n) {
+    if (n.password)
+        return access::bullets_for(n.value);
     return n.value.empty() && n.role != access::Role::TextInput ? n.name : n.value;
 }
 
@@ -1331,8 +1340,9 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             // it keeps its object from node to node, and by whether it takes typing (a field
             // first met before its identifier was known takes an object that does, once it is).
             if (n.role == access::Role::TextInput) {
-                which =
-                    mix(mix(3, ordinal(parent, n.role)), static_cast<std::uint64_t>(kind_of(n)));
+                // (A password's field has a role of its own, so an object of its own.)
+                which = mix(mix(3, ordinal(parent, n.role)),
+                            static_cast<std::uint64_t>(kind_of(n)) | (n.password ? 16U : 0U));
             } else if (n.key != 0) {
                 which = mix(1, n.key);
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||

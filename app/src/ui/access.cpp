@@ -226,6 +226,23 @@ void mark_read_only(NodeId id) {
     }
 }
 
+std::string bullets_for(std::string_view text) {
+    // A character for each lead byte of UTF-8: the length a sighted user sees.
+    std::string bullets;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U)
+            bullets += "\u2022";
+    }
+    return bullets;
+}
+
+void mark_password(NodeId id) {
+    if (Node* n = node(id)) {
+        n->password = true;
+        n->value = bullets_for(n->value);
+    }
+}
+
 std::optional<std::filesystem::path> dump_file() {
     return record().dump;
 }
@@ -534,6 +551,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("read_only", *n.read_only);
         if (n.multi_line)
             j.flag("multi_line", true);
+        if (n.password)
+            j.flag("password", true);
         j.end();
     }
     out += "]}";

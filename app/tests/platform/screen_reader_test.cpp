@@ -507,6 +507,13 @@ protected:
                              ImGuiInputTextFlags_ReadOnly);
             access::mark_read_only(access::add(access::Role::TextInput, "Command", command));
             ImGui::End();
+            ImGui::SetNextWindowPos(ImVec2(420, 120));
+            ImGui::SetNextWindowSize(ImVec2(300, 100));
+            ImGui::Begin("sign in", nullptr, still);
+            ImGui::InputText("##password", secret, sizeof secret, ImGuiInputTextFlags_Password);
+            // Handed the characters themselves, as a careless caller might: they never get out.
+            access::mark_password(access::add(access::Role::TextInput, "Password", secret));
+            ImGui::End();
             access::end_frame();
         });
         publish(access::last_frame(), "game.sgf — Moriv.AI");
@@ -541,6 +548,7 @@ protected:
     App app;
     game::NodeKey node;
     std::string command = "sudo apt install katago";
+    char secret[64] = "hunter2";
 };
 
 TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
@@ -737,6 +745,43 @@ TEST_F(ScreenReaderTyping, TheCommentBoxReadsAsManyLines) {
         ASSERT_NE(field(name), nullptr);
         EXPECT_EQ(field(name)->multi_line, many) << "the record says so too";
     }
+}
+
+TEST_F(ScreenReaderTyping, APasswordsFieldSaysWhatItIsAndNeverReadsItsCharactersOut) {
+    frame();
+    frame();
+    // The password's field says what it is and reads one bullet a character, through every
+    // way of reading it, the record and its dump included.
+    const std::string bullets = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+    AtkObject* box = object_of("Password");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(atk_object_get_role(box), ATK_ROLE_PASSWORD_TEXT);
+    gchar* read = atk_text_get_text(ATK_TEXT(box), 0, -1);
+    EXPECT_EQ(read, bullets);
+    g_free(read);
+    EXPECT_EQ(atk_text_get_character_count(ATK_TEXT(box)), 7);
+    EXPECT_EQ(atk_text_get_character_at_offset(ATK_TEXT(box), 0), gunichar{0x2022});
+    gint start = 0;
+    gint end = 0;
+    read = atk_text_get_string_at_offset(ATK_TEXT(box), 2, ATK_TEXT_GRANULARITY_WORD, &start, &end);
+    EXPECT_EQ(read, bullets);
+    g_free(read);
+    EXPECT_EQ(field("Password")->value, bullets);
+    EXPECT_EQ(access::to_json(access::last_frame()).find("hunter2"), std::string::npos);
+    // Nor does a copy or a cut take its characters to the clipboard; the field keeps them.
+    ImGui::SetClipboardText("old");
+    atk_editable_text_copy_text(ATK_EDITABLE_TEXT(box), 0, -1);
+    atk_editable_text_cut_text(ATK_EDITABLE_TEXT(box), 0, -1);
+    settle();
+    EXPECT_STREQ(ImGui::GetClipboardText(), "old");
+    EXPECT_STREQ(secret, "hunter2");
+    // A new password can still be typed in, and reads as bullets again.
+    atk_editable_text_set_text_contents(ATK_EDITABLE_TEXT(box), "swordfish");
+    settle();
+    EXPECT_STREQ(secret, "swordfish");
+    read = atk_text_get_text(ATK_TEXT(object_of("Password")), 0, -1);
+    EXPECT_EQ(read, bullets + "\u2022\u2022");
+    g_free(read);
 }
 
 }  // namespace

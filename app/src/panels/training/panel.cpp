@@ -151,7 +151,8 @@ bool sign_in_form(TrainingPanelView& view, ImGuiID& password_id) {
     password_id = ImGui::GetItemID();
     submit |= fields::left_with_enter();
     // Never the password itself: only whether one was typed.
-    fields::record_item(access::Role::TextInput, password, buffer.empty() ? "" : "••••");
+    access::mark_password(
+        fields::record_item(access::Role::TextInput, password, buffer.empty() ? "" : "••••"));
     fields::end_grid();
     return submit;
 }

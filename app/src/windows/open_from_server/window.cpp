@@ -445,7 +445,7 @@ bool password_row(sv::Server server,
     ImGui::SameLine();
     password_field(password, 150);
     // The value is never recorded: it would reach the accessibility dump.
-    df::record_item(access::Role::TextInput, i18n::tr("servers-password"));
+    access::mark_password(df::record_item(access::Role::TextInput, i18n::tr("servers-password")));
     submitted = df::left_with_enter() || submitted;
     if (button_text != nullptr) {
         ImGui::SameLine();
