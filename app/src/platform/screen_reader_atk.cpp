@@ -182,9 +182,15 @@ struct Bridge {
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
-    // entries met, each node's entry by the node's id, the tables and the entries gone.
+    // entries met, and those the frame before met (every entry alive is among them, so the
+    // entries gone are found there without walking the whole map), each node's entry by the
+    // node's id, each node's entry by its place in the frame (where the next frame looks
+    // first: most frames list the nodes of the last in the same order), the tables and the
+    // entries gone.
     std::vector<Entry*> listed;
+    std::vector<Entry*> listed_before;
     std::vector<Entry*> by_id;
+    std::vector<Entry*> by_place;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
 };
@@ -1291,8 +1297,12 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
+    std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
+    std::vector<Entry*>& by_place = b.by_place;
+    by_place.resize(nodes.size(), nullptr);
+    std::size_t place = 0;
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
@@ -1368,7 +1378,12 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         }
         Entry* e = nullptr;
         bool fresh = false;
-        if (const auto it = b.entries.find(ident); it != b.entries.end()) {
+        // (The entry of this place in the frame before, which stays till the end of this one,
+        // as an entry goes only when a frame has not met it.)
+        Entry*& at_place = by_place[place++];
+        if (at_place != nullptr && at_place->ident == ident) {
+            e = at_place;
+        } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
             e = it->second.get();
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
@@ -1380,6 +1395,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
                 b.live_regions.push_back(e);
             fresh = true;
         }
+        at_place = e;
         const bool again = meet(e);
         // Most nodes are as they were: nothing to send. A node's place in the frame's list is
         // no part of what it says (a node added before it, as a step's announcement is, moves
@@ -1416,9 +1432,9 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     // then released, each telling its holders it is defunct.
     std::vector<std::uint64_t>& gone = b.gone;
     gone.clear();
-    for (auto& [ident, owned] : b.entries) {
-        if (owned->stamp != stamp)
-            gone.push_back(ident);
+    for (const Entry* e : b.listed_before) {
+        if (e->stamp != stamp)
+            gone.push_back(e->ident);
     }
     if (!gone.empty()) {
         b.live_regions.erase(std::remove_if(b.live_regions.begin(), b.live_regions.end(),
