@@ -12,8 +12,11 @@
 // key, or its name or place among its siblings; a text field's place, since some fields take
 // another toolkit identifier with each node they load), so an unchanged node keeps its object and a
 // client's references stay good; a node that is gone sends the defunct state and its object
-// is released. The board's announcements go to one live region per board that keeps the last
-// one, read once when it changes.
+// is released. A node's object is made when a client first asks for it (listing its parent's
+// children, or a table's cell): what nobody has asked about is kept up to date untold, so a
+// frame that changes the tables nobody reads costs no objects made and dropped. The focus and
+// the announcements are told whether asked about or not. The board's announcements go to one
+// live region per board that keeps the last one, read once when it changes.
 //
 // Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
 // that `pump` iterates, from the frame loop; no other thread touches the objects. A click a
@@ -60,8 +63,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title);
 // Releases every object and leaves the bus.
 void stop();
 
-// For tests: the objects alive (the application's root and frame included) and the root, an
-// AtkObject*.
+// For tests: the nodes kept (the application's root and frame included), each with its object
+// once a client has asked for it, and the root, an AtkObject*.
 std::size_t object_count();
 void* root_object();
 

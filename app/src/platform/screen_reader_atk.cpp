@@ -51,7 +51,15 @@ struct MorivAccessibleClass {
 struct Entry {
     std::uint64_t ident = 0;
     Kind kind = Kind::Plain;
-    AtkObject* object = nullptr;  // one reference, ours
+    AtkRole role = ATK_ROLE_UNKNOWN;
+    // One reference, ours; none until a client asks for the object (or it speaks of its own
+    // accord: the focus, a live region). Nobody can hold an object that was never made, so
+    // nothing is told of it: a frame brings the nodes nobody reads up to date at the cost of
+    // the record alone, without making, renaming and dropping objects.
+    AtkObject* object = nullptr;
+    // Its children were listed to a client: each has its object, and their comings and goings
+    // are told.
+    bool shown = false;
     access::Node node;
     std::string text;  // what AtkText reads
     Entry* parent = nullptr;
@@ -174,9 +182,15 @@ struct Bridge {
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
-    // entries met, each node's entry by the node's id, the tables and the entries gone.
+    // entries met, and those the frame before met (every entry alive is among them, so the
+    // entries gone are found there without walking the whole map), each node's entry by the
+    // node's id, each node's entry by its place in the frame (where the next frame looks
+    // first: most frames list the nodes of the last in the same order), the tables and the
+    // entries gone.
     std::vector<Entry*> listed;
+    std::vector<Entry*> listed_before;
     std::vector<Entry*> by_id;
+    std::vector<Entry*> by_place;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
 };
@@ -191,15 +205,22 @@ Entry* entry_of(gpointer object) {
 
 gpointer object_parent_class = nullptr;
 
+void show_children(Entry* parent);
+AtkObject* ensure(Entry* e);
+
 gint get_n_children(AtkObject* object) {
-    const Entry* e = entry_of(object);
-    return e == nullptr ? 0 : static_cast<gint>(e->children.size());
+    Entry* e = entry_of(object);
+    if (e == nullptr)
+        return 0;
+    show_children(e);
+    return static_cast<gint>(e->children.size());
 }
 
 AtkObject* ref_child(AtkObject* object, gint i) {
-    const Entry* e = entry_of(object);
+    Entry* e = entry_of(object);
     if (e == nullptr || i < 0 || static_cast<std::size_t>(i) >= e->children.size())
         return nullptr;
+    show_children(e);
     return ATK_OBJECT(g_object_ref(e->children[static_cast<std::size_t>(i)]->object));
 }
 
@@ -252,7 +273,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
     if (n.role == access::Role::TextInput)
-        atk_state_set_add_state(set, ATK_STATE_SINGLE_LINE);
+        atk_state_set_add_state(set, n.multi_line ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
     // A field that takes typing is editable; a label, or a field that only shows its text, is
     // read-only.
     if (e->kind == Kind::Entry)
@@ -389,7 +410,7 @@ AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
         return nullptr;
     Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
                            static_cast<std::size_t>(column)];
-    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(cell->object));
+    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
 }
 
 gint table_index_at(AtkTable* table, gint row, gint column) {
@@ -443,7 +464,7 @@ AtkObject* cell_table(AtkTableCell* cell) {
     const Entry* e = entry_of(cell);
     if (e == nullptr || e->table == nullptr)
         return nullptr;
-    return ATK_OBJECT(g_object_ref(e->table->object));
+    return ATK_OBJECT(g_object_ref(ensure(e->table)));
 }
 
 void cell_init(gpointer iface, gpointer) {
@@ -565,8 +586,14 @@ bool has_clipboard() {
     return false;
 }
 
+// A password's characters never leave its field, as the field itself copies none.
+bool is_password(gpointer object) {
+    const Entry* e = entry_of(object);
+    return e != nullptr && e->node.password;
+}
+
 void editable_copy(AtkEditableText* text, gint start, gint end) {
-    if (!has_clipboard())
+    if (is_password(text) || !has_clipboard())
         return;
     gchar* part = text_get(ATK_TEXT(text), start, end);
     // A range of no characters copies nothing, as copying no selection leaves the clipboard.
@@ -578,7 +605,7 @@ void editable_copy(AtkEditableText* text, gint start, gint end) {
 void editable_cut(AtkEditableText* text, gint start, gint end) {
     // A field that takes no typing keeps its text, and a text that could not be copied is not
     // deleted: nothing is lost.
-    if (!takes_typing(text) || !has_clipboard())
+    if (!takes_typing(text) || is_password(text) || !has_clipboard())
         return;
     editable_copy(text, start, end);
     editable_delete(text, start, end);
@@ -723,7 +750,7 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Text:
             return n.live ? ATK_ROLE_STATUSBAR : ATK_ROLE_LABEL;
         case Role::TextInput:
-            return ATK_ROLE_ENTRY;
+            return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
         case Role::Board:
             return ATK_ROLE_TABLE;
@@ -784,8 +811,11 @@ std::uint64_t hash_text(std::string_view s) {
 }
 
 // What the object's AtkText reads: the value, which is what a text shows, else the name; a
-// text field's text is its value alone (an empty field reads empty, not as its name).
+// text field's text is its value alone (an empty field reads empty, not as its name), and a
+// password's one bullet a character, whatever its node holds.
 std::string text_for(const access::Node& n) {
+    if (n.password)
+        return access::bullets_for(n.value);
     return n.value.empty() && n.role != access::Role::TextInput ? n.name : n.value;
 }
 
@@ -794,49 +824,58 @@ Entry* make_entry(std::uint64_t ident, Kind kind, AtkRole role) {
     Entry* e = owned.get();
     e->ident = ident;
     e->kind = kind;
-    e->object = ATK_OBJECT(g_object_new(type_of(kind), nullptr));
-    reinterpret_cast<MorivAccessible*>(e->object)->entry = e;
-    atk_object_initialize(e->object, nullptr);
-    atk_object_set_role(e->object, role);
+    e->role = role;
     bridge->entries.emplace(ident, std::move(owned));
     return e;
 }
 
-// A property of every object, found once: telling of a change by the property itself spares
-// the type system's lookup of its name at every change.
-GParamSpec* property(const char* name) {
-    auto* klass = static_cast<GObjectClass*>(g_type_class_peek(ATK_TYPE_OBJECT));
-    return klass == nullptr ? nullptr : g_object_class_find_property(klass, name);
+// A property's change as ATK tells of it: its "property-change" signal, detailed by the
+// property's name, with the name and the new value.
+struct PropertyChange {
+    const char* name = nullptr;
+    GQuark detail = 0;
+};
+
+PropertyChange property_change(const char* name) {
+    return PropertyChange{name, g_quark_from_static_string(name)};
 }
 
-// Sets an object's name or description as ATK itself does, telling of the change (the first
-// setting is no change: nobody has read the object yet).
-void set_string(Entry* e, gchar* AtkObject::*field, GParamSpec* changed, const std::string& to) {
+// Sets an object's name or description, telling of the change as ATK's own setting ends in (the
+// first setting is no change: nobody has read the object yet). The signal is sent directly:
+// ATK's setting goes through GObject's notification (its queue, the property found by its name
+// and its value copied out) only to send this same signal, which is most of what a renaming
+// cost; the bridge reads the new text from the object itself.
+void set_string(Entry* e,
+                gchar* AtkObject::*field,
+                const PropertyChange& changed,
+                const std::string& to) {
+    static const guint PROPERTY_CHANGE = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+    if (e->object == nullptr)
+        return;
     gchar*& now = e->object->*field;
     if (now != nullptr && to == now)
         return;
     const bool had = now != nullptr;
     g_free(now);
     now = g_strdup(to.c_str());
-    if (had && changed != nullptr)
-        g_object_notify_by_pspec(G_OBJECT(e->object), changed);
+    if (!had)
+        return;
+    AtkPropertyValues values{};
+    values.property_name = changed.name;
+    g_value_init(&values.new_value, G_TYPE_STRING);
+    g_value_set_static_string(&values.new_value, now);
+    g_signal_emit(e->object, PROPERTY_CHANGE, changed.detail, &values);
+    g_value_unset(&values.new_value);
 }
 
 void set_name(Entry* e, const std::string& name) {
-    static GParamSpec* const NAME = property("accessible-name");
+    static const PropertyChange NAME = property_change("accessible-name");
     set_string(e, &AtkObject::name, NAME, name);
 }
 
 void set_description(Entry* e, const std::string& description) {
-    static GParamSpec* const DESCRIPTION = property("accessible-description");
+    static const PropertyChange DESCRIPTION = property_change("accessible-description");
     set_string(e, &AtkObject::description, DESCRIPTION, description);
-}
-
-// Gives a new object its parent: as ATK's own setting does, the object holds a reference to
-// it, but nothing is told (nobody knows the object yet; its parent tells of its new child).
-void adopt(Entry* e, Entry* parent) {
-    e->parent = parent;
-    e->object->accessible_parent = ATK_OBJECT(g_object_ref(parent->object));
 }
 
 // A signal of the objects with its detail, found once: a frame that changes a few hundred
@@ -874,6 +913,8 @@ void set_text(Entry* e, std::string text, bool again = false) {
         return;
     const std::string before = std::move(e->text);
     e->text = std::move(text);
+    if (e->object == nullptr)
+        return;
     if (!before.empty()) {
         const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
         g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
@@ -911,6 +952,65 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
     }
 }
 
+// The object's name and description as its node says.
+void write_names(Entry* e) {
+    const access::Node& n = e->node;
+    if (e->kind == Kind::Cell && !n.value.empty()) {
+        // A table's cell is read by what it holds; its column's heading is the description.
+        set_name(e, n.value);
+        set_description(e, n.name);
+    } else {
+        set_name(e, n.name);
+        if (e->kind != Kind::Text && e->kind != Kind::Entry)
+            set_description(e, n.value);
+    }
+}
+
+// Makes the entry's object under its parent's (made already), named as its node says and
+// told to nobody: nobody knows the object yet, and its parent tells of its new child.
+void make_object(Entry* e, bool named = true) {
+    e->object = ATK_OBJECT(g_object_new(type_of(e->kind), nullptr));
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = e;
+    atk_object_initialize(e->object, nullptr);
+    atk_object_set_role(e->object, e->role);
+    // As ATK's own setting does, the object holds a reference to its parent.
+    if (e->parent != nullptr)
+        e->object->accessible_parent = ATK_OBJECT(g_object_ref(e->parent->object));
+    if (named)
+        write_names(e);
+}
+
+// A client lists the entry's children (or asks for one): each gets its object, and from now on
+// their comings and goings are told. The entry's own object is made already.
+void show_children(Entry* parent) {
+    if (parent->shown)
+        return;
+    parent->shown = true;
+    for (Entry* c : parent->children) {
+        if (c->object == nullptr)
+            make_object(c);
+    }
+}
+
+// The entry's object, made with those of its ancestors that have none yet (and their
+// siblings, as each parent on the way is shown).
+AtkObject* ensure(Entry* e) {
+    if (e->object != nullptr)
+        return e->object;
+    std::vector<Entry*> chain;
+    for (Entry* a = e; a != nullptr && a->object == nullptr; a = a->parent)
+        chain.push_back(a);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        Entry* a = *it;
+        if (a->parent != nullptr)
+            show_children(a->parent);
+        // One its parent does not list yet (met this frame) is made alone.
+        if (a->object == nullptr)
+            make_object(a);
+    }
+    return e->object;
+}
+
 // Brings an entry to what its node says this frame, sending what changed.
 void update(Entry* e, const access::Node& n, bool fresh) {
     // What is told of when it changes, kept before the node is overwritten (a copy of the whole
@@ -921,17 +1021,11 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     e->has_bounds = n.bounds.has_value();
     if (n.bounds)
         e->bounds = *n.bounds;
-    if (e->kind == Kind::Cell && !n.value.empty()) {
-        // A table's cell is read by what it holds; its column's heading is the description.
-        set_name(e, n.value);
-        set_description(e, n.name);
-    } else {
-        set_name(e, n.name);
-        if (e->kind != Kind::Text && e->kind != Kind::Entry)
-            set_description(e, n.value);
-    }
     if (e->kind == Kind::Text || e->kind == Kind::Entry)
         set_text(e, text_for(n), e->live);
+    if (e->object == nullptr)
+        return;
+    write_names(e);
     if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
@@ -939,18 +1033,21 @@ void update(Entry* e, const access::Node& n, bool fresh) {
 }
 
 void release(Entry* e) {
+    if (e->object == nullptr)
+        return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
     atk_object_notify_state_change(e->object, ATK_STATE_DEFUNCT, TRUE);
     g_object_unref(e->object);
 }
 
+// The application, its frame and the menu bar: made at once, as the bridge starts from the
+// first.
 Entry* synthetic(std::uint64_t ident, AtkRole role, Entry* parent) {
     Entry* e = make_entry(ident, Kind::Plain, role);
     e->parent = parent;
-    if (parent != nullptr) {
-        atk_object_set_parent(e->object, parent->object);
+    make_object(e, false);
+    if (parent != nullptr)
         parent->children.push_back(e);
-    }
     return e;
 }
 
@@ -1038,10 +1135,15 @@ void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
+    // Children nobody has listed come and go untold: nobody holds them.
+    if (!parent->shown) {
+        parent->children = next;
+        return;
+    }
     // Removals first, from the end, so the indices sent are those the client holds.
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
-        if (std::find(next.begin(), next.end(), c) == next.end())
+        if (c->object != nullptr && std::find(next.begin(), next.end(), c) == next.end())
             g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
                           signal_sent(Sent::ChildRemoved, parent->object).detail,
                           static_cast<guint>(i), c->object);
@@ -1050,10 +1152,13 @@ void change_children(Entry* parent) {
     parent->children = next;
     for (std::size_t i = 0; i < parent->children.size(); ++i) {
         Entry* c = parent->children[i];
-        if (std::find(before.begin(), before.end(), c) == before.end())
-            g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
-                          signal_sent(Sent::ChildAdded, parent->object).detail,
-                          static_cast<guint>(i), c->object);
+        if (std::find(before.begin(), before.end(), c) != before.end())
+            continue;
+        if (c->object == nullptr)
+            make_object(c);
+        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                      signal_sent(Sent::ChildAdded, parent->object).detail, static_cast<guint>(i),
+                      c->object);
     }
 }
 
@@ -1192,8 +1297,12 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
+    std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
+    std::vector<Entry*>& by_place = b.by_place;
+    by_place.resize(nodes.size(), nullptr);
+    std::size_t place = 0;
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
@@ -1241,30 +1350,52 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             // it keeps its object from node to node, and by whether it takes typing (a field
             // first met before its identifier was known takes an object that does, once it is).
             if (n.role == access::Role::TextInput) {
-                which =
-                    mix(mix(3, ordinal(parent, n.role)), static_cast<std::uint64_t>(kind_of(n)));
+                // (A password's field has a role of its own, so an object of its own.)
+                which = mix(mix(3, ordinal(parent, n.role)),
+                            static_cast<std::uint64_t>(kind_of(n)) | (n.password ? 16U : 0U));
             } else if (n.key != 0) {
                 which = mix(1, n.key);
             } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
                        n.role == access::Role::Menu) {
                 which = mix(2, hash_text(n.name));
+            } else if (n.role == access::Role::Row && n.row >= 0) {
+                // A row the table numbers is known by its number: the Moves table numbers its
+                // rows by their moves, so a row keeps its object, and its cells theirs, as the
+                // table scrolls (by their places in view every row would be renamed).
+                which = mix(4, static_cast<std::uint64_t>(n.row));
             } else {
                 which = mix(3, ordinal(parent, n.role));
             }
             ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+            // Two rows of one number (a table that numbers its rows twice) are both kept, the
+            // later one by its place.
+            if (n.role == access::Role::Row && n.row >= 0) {
+                if (const auto it = b.entries.find(ident);
+                    it != b.entries.end() && it->second->stamp == stamp)
+                    ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)),
+                                mix(3, ordinal(parent, n.role)));
+            }
         }
         Entry* e = nullptr;
         bool fresh = false;
-        if (const auto it = b.entries.find(ident); it != b.entries.end()) {
+        // (The entry of this place in the frame before, which stays till the end of this one,
+        // as an entry goes only when a frame has not met it.)
+        Entry*& at_place = by_place[place++];
+        if (at_place != nullptr && at_place->ident == ident) {
+            e = at_place;
+        } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
             e = it->second.get();
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
             e->live = n.live;
-            adopt(e, parent);
+            e->parent = parent;
+            // Named as it is from the first: an object made for it this frame is named so.
+            e->node = n;
             if (e->live)
                 b.live_regions.push_back(e);
             fresh = true;
         }
+        at_place = e;
         const bool again = meet(e);
         // Most nodes are as they were: nothing to send. A node's place in the frame's list is
         // no part of what it says (a node added before it, as a step's announcement is, moves
@@ -1272,6 +1403,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         e->node.id = n.id;
         e->node.parent = n.parent;
         e->node.labelled_by = n.labelled_by;
+        // What speaks of its own accord is told whoever listens, asked about or not: the
+        // announcement, and the node that takes the focus.
+        if (e->object == nullptr && (e->live || n.focused.value_or(false)))
+            ensure(e);
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
         if (n.id >= by_id.size())
@@ -1297,9 +1432,9 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     // then released, each telling its holders it is defunct.
     std::vector<std::uint64_t>& gone = b.gone;
     gone.clear();
-    for (auto& [ident, owned] : b.entries) {
-        if (owned->stamp != stamp)
-            gone.push_back(ident);
+    for (const Entry* e : b.listed_before) {
+        if (e->stamp != stamp)
+            gone.push_back(e->ident);
     }
     if (!gone.empty()) {
         b.live_regions.erase(std::remove_if(b.live_regions.begin(), b.live_regions.end(),
@@ -1323,6 +1458,8 @@ void stop() {
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
+        if (e->object == nullptr)
+            continue;
         reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
         g_object_unref(e->object);
     }

@@ -226,6 +226,23 @@ void mark_read_only(NodeId id) {
     }
 }
 
+std::string bullets_for(std::string_view text) {
+    // A character for each lead byte of UTF-8: the length a sighted user sees.
+    std::string bullets;
+    for (const char c : text) {
+        if ((static_cast<unsigned char>(c) & 0xC0U) != 0x80U)
+            bullets += "\u2022";
+    }
+    return bullets;
+}
+
+void mark_password(NodeId id) {
+    if (Node* n = node(id)) {
+        n->password = true;
+        n->value = bullets_for(n->value);
+    }
+}
+
 std::optional<std::filesystem::path> dump_file() {
     return record().dump;
 }
@@ -315,13 +332,16 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     Record& r = record();
     if (!r.listening)
         return 0;
-    Node n;
+    // Made in place, in the storage of a node of the frame before last where there is one: its
+    // texts' room is taken over, and its other fields are set as a new node's.
+    const NodeId id = static_cast<NodeId>(r.building.size() + 1);
+    Node& n = r.building.emplace_back();
     if (!r.spare.empty()) {
-        n.name = std::move(r.spare.back().name);
-        n.value = std::move(r.spare.back().value);
+        n.name.swap(r.spare.back().name);
+        n.value.swap(r.spare.back().value);
         r.spare.pop_back();
     }
-    n.id = static_cast<NodeId>(r.building.size() + 1);
+    n.id = id;
     n.parent = r.parent;
     n.role = role;
     n.name.assign(name);
@@ -331,8 +351,7 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.hidden = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
-    r.building.push_back(std::move(n));
-    return r.building.back().id;
+    return id;
 }
 
 Node* node(NodeId id) {
@@ -530,6 +549,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.text("live", "polite");
         if (n.read_only)
             j.flag("read_only", *n.read_only);
+        if (n.multi_line)
+            j.flag("multi_line", true);
+        if (n.password)
+            j.flag("password", true);
         j.end();
     }
     out += "]}";

@@ -114,6 +114,11 @@ struct Node {
     bool live = false;
     // A text field that shows a text to read or copy but takes no typing.
     std::optional<bool> read_only;
+    // A text field of many lines (a comment box), where Enter starts a new line.
+    bool multi_line = false;
+    // A text field that hides what is typed (a password): its value holds one bullet a
+    // character, never the characters.
+    bool password = false;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -189,6 +194,11 @@ std::optional<Request> requested(std::uint32_t key, Action action);
 void offer(NodeId node, std::uint32_t key, std::uint8_t actions);
 // Marks a text field as read-only: it offers no SetText, and a SetText asked of it is refused.
 void mark_read_only(NodeId node);
+// Marks a text field as a password's: its value becomes one bullet a character, so that no
+// reader of the record (a screen reader, the dump) ever has the characters.
+void mark_password(NodeId node);
+// One bullet for each character of `text`: how a password's field shows it.
+std::string bullets_for(std::string_view text);
 
 // The dump file MORIV_ACCESS_DUMP named; none when it named none.
 std::optional<std::filesystem::path> dump_file();
@@ -227,7 +237,7 @@ const std::vector<Node>& last_frame();
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
 // "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite",
-// "read_only"}, …]},
+// "read_only", "multi_line", "password"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -147,6 +147,20 @@ std::deque<Pending>& waiting_in(ImGuiContext* ctx) {
     return at->second;
 }
 
+// Whether the field `id` just drawn holds many lines: such a field draws its lines in a child
+// window of its own, known by the field's identifier.
+bool multi_line(const ImGuiContext& g, ImGuiID id) {
+    const ImGuiWindow* window = g.CurrentWindow;
+    if (window == nullptr)
+        return false;
+    const ImVector<ImGuiWindow*>& children = window->DC.ChildWindows;
+    for (int i = children.Size; i-- > 0;) {
+        if (children[i]->ChildId == id)
+            return true;
+    }
+    return false;
+}
+
 void refuse(const char* why) {
     moriv::log::warn(LOG_TARGET, std::string("a screen reader's typing was refused: ") + why);
 }
@@ -167,6 +181,7 @@ void note_field(access::Node& node) {
     if (node.key == 0)
         node.key = id;
     node.actions |= static_cast<std::uint8_t>(access::Action::SetText);
+    node.multi_line = multi_line(*ctx, id);
     typing().drawn.emplace_back(id, ctx);
 }
 

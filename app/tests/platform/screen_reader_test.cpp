@@ -217,6 +217,158 @@ TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     g_object_unref(dialog);
 }
 
+// A Moves table of numbered rows, twelve in view from `first` on, each with its move and
+// its number, and a candidates table of `candidates` rows ranked from 1.
+void tables_frame(int first, int candidates) {
+    access::begin_frame();
+    const access::NodeId moves = access::add(access::Role::Table, "Moves");
+    access::set_table(moves, 301, 2);
+    {
+        const access::Scope rows(moves);
+        for (int r = first; r < first + 12; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
+            access::set_cell(row, r, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r,
+                             0);
+            access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
+        }
+    }
+    const access::NodeId ranked = access::add(access::Role::Table, "Candidate moves");
+    access::set_table(ranked, candidates + 1, 2);
+    {
+        const access::Scope rows(ranked);
+        for (int i = 0; i < candidates; ++i) {
+            const std::string move = "D" + std::to_string(first + i);
+            const access::NodeId row = access::add(access::Role::Row, move);
+            access::set_cell(row, i + 1, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", move), i + 1, 0);
+            access::set_cell(access::add(access::Role::Cell, "Visits", std::to_string(i)), i + 1,
+                             1);
+        }
+    }
+    access::end_frame();
+}
+
+TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
+    const auto publish_frame = [](int first, int candidates) {
+        tables_frame(first, candidates);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    publish_frame(250, 4);
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* moves = child_named(window, "Moves");
+    AtkObject* ranked = child_named(window, "Candidate moves");
+    ASSERT_NE(moves, nullptr);
+    ASSERT_NE(ranked, nullptr);
+    // A client reads every cell of both tables.
+    const auto read_all = [&](AtkObject* table) {
+        for (gint r = 0; r < atk_table_get_n_rows(ATK_TABLE(table)); ++r) {
+            for (gint c = 0; c < 2; ++c) {
+                if (AtkObject* cell = atk_table_ref_at(ATK_TABLE(table), r, c))
+                    g_object_unref(cell);
+            }
+        }
+    };
+    read_all(moves);
+    read_all(ranked);
+    // The application, its frame, the menu bar, the two tables and twelve rows of two cells.
+    const std::size_t moves_part = 5 + 12 * 3;
+    ASSERT_EQ(object_count(), moves_part + 4 * 3);
+
+    int renamed = 0;
+    const auto on_property = +[](AtkObject*, AtkPropertyValues* values, gpointer count) {
+        if (std::string(values->property_name) == "accessible-name")
+            ++*static_cast<int*>(count);
+    };
+    int rows_changed = 0;
+    const auto on_children = +[](AtkObject*, guint, gpointer, gpointer count) {
+        ++*static_cast<int*>(count);
+    };
+    g_signal_connect(moves, "children-changed", G_CALLBACK(on_children), &rows_changed);
+    // 200 steps up the game: the table scrolls a row a step and the candidates come and go.
+    for (int step = 1; step <= 200; ++step) {
+        const int first = 250 - step;
+        // The row that comes into view now, and one that stays in view throughout the step.
+        AtkObject* staying = atk_table_ref_at(ATK_TABLE(moves), first + 5, 0);
+        ASSERT_NE(staying, nullptr) << "step " << step;
+        const gulong watch =
+            g_signal_connect(staying, "property-change", G_CALLBACK(on_property), &renamed);
+        const int candidates = step % 2 == 0 ? 4 : 9;
+        publish_frame(first, candidates);
+        read_all(ranked);
+        ASSERT_EQ(object_count(), moves_part + static_cast<std::size_t>(candidates) * 3)
+            << "step " << step;
+        AtkObject* again = atk_table_ref_at(ATK_TABLE(moves), first + 5, 0);
+        EXPECT_EQ(again, staying) << "step " << step << ": the row of move " << first + 5;
+        gchar* name = nullptr;
+        g_object_get(again, "accessible-name", &name, nullptr);
+        EXPECT_STREQ(name, ("Q" + std::to_string(first + 5)).c_str());
+        g_free(name);
+        g_signal_handler_disconnect(staying, watch);
+        g_object_unref(again);
+        g_object_unref(staying);
+    }
+    EXPECT_EQ(renamed, 0) << "a row that stays in view is not renamed";
+    // Each step one row went out of view and one came in: the table told of two changes.
+    EXPECT_EQ(rows_changed, 400);
+}
+
+TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {
+    // A dialog whose OK button takes the focus, and a step's announcement, before any client
+    // has asked about either.
+    const auto step = [](bool focus, const std::string& news) {
+        access::begin_frame();
+        const access::NodeId w = access::add(access::Role::Window, "Settings");
+        const access::Scope inside(w);
+        if (access::Node* ok = access::node(access::add(access::Role::Button, "OK")); focus)
+            ok->focused = true;
+        access::add(access::Role::Button, "Cancel");
+        if (!news.empty())
+            access::node(access::add(access::Role::Text, news))->live = true;
+        access::end_frame();
+        publish_last();
+    };
+    step(false, {});
+
+    // Heard as the bridge hears it: by hooks on the signals of every object.
+    struct Heard {
+        std::vector<std::string> focused;
+        std::vector<std::string> said;
+    } heard;
+
+    const auto on_state =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        if (std::string(g_value_get_string(&values[1])) == "focused" &&
+            g_value_get_boolean(&values[2]) == TRUE)
+            static_cast<Heard*>(out)->focused.emplace_back(
+                atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    const auto on_insert =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        static_cast<Heard*>(out)->said.emplace_back(g_value_get_string(&values[3]));
+        return TRUE;
+    };
+    const guint state_change = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    // (The text interface's signals exist once the interface is set up.)
+    g_type_default_interface_unref(g_type_default_interface_ref(ATK_TYPE_TEXT));
+    const guint text_insert = g_signal_lookup("text-insert", ATK_TYPE_TEXT);
+    const gulong state_hook =
+        g_signal_add_emission_hook(state_change, 0, on_state, &heard, nullptr);
+    const gulong insert_hook =
+        g_signal_add_emission_hook(text_insert, 0, on_insert, &heard, nullptr);
+    step(true, "Move 1: Black at B2.");
+    step(true, {});
+    step(false, "Move 2: White at C3.");
+    g_signal_remove_emission_hook(state_change, state_hook);
+    g_signal_remove_emission_hook(text_insert, insert_hook);
+    EXPECT_EQ(heard.focused, std::vector<std::string>({"OK"}));
+    EXPECT_EQ(heard.said,
+              std::vector<std::string>({"Move 1: Black at B2.", "Move 2: White at C3."}));
+}
+
 TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast) {
     frame(false, "empty");
     publish_last();
@@ -355,6 +507,13 @@ protected:
                              ImGuiInputTextFlags_ReadOnly);
             access::mark_read_only(access::add(access::Role::TextInput, "Command", command));
             ImGui::End();
+            ImGui::SetNextWindowPos(ImVec2(420, 120));
+            ImGui::SetNextWindowSize(ImVec2(300, 100));
+            ImGui::Begin("sign in", nullptr, still);
+            ImGui::InputText("##password", secret, sizeof secret, ImGuiInputTextFlags_Password);
+            // Handed the characters themselves, as a careless caller might: they never get out.
+            access::mark_password(access::add(access::Role::TextInput, "Password", secret));
+            ImGui::End();
             access::end_frame();
         });
         publish(access::last_frame(), "game.sgf — Moriv.AI");
@@ -389,6 +548,7 @@ protected:
     App app;
     game::NodeKey node;
     std::string command = "sudo apt install katago";
+    char secret[64] = "hunter2";
 };
 
 TEST_F(ScreenReaderTyping, EditsReachTheFieldAndTheRecordAsTypingWould) {
@@ -566,6 +726,62 @@ TEST_F(ScreenReaderTyping, AReadOnlyFieldOffersNoTypingAndRefusesWhatIsAsked) {
     AtkObject* note = object_of("Comment");
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(ATK_IS_EDITABLE_TEXT(note));
+}
+
+TEST_F(ScreenReaderTyping, TheCommentBoxReadsAsManyLines) {
+    frame();
+    frame();
+    // The note's box holds many lines; the title's and the command's one.
+    const std::pair<const char*, bool> fields[] = {
+        {"Comment", true}, {"Comment title", false}, {"Command", false}};
+    for (const auto& [name, many] : fields) {
+        SCOPED_TRACE(name);
+        AtkObject* box = object_of(name);
+        ASSERT_NE(box, nullptr);
+        AtkStateSet* states = atk_object_ref_state_set(box);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_MULTI_LINE), many);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_SINGLE_LINE), !many);
+        g_object_unref(states);
+        ASSERT_NE(field(name), nullptr);
+        EXPECT_EQ(field(name)->multi_line, many) << "the record says so too";
+    }
+}
+
+TEST_F(ScreenReaderTyping, APasswordsFieldSaysWhatItIsAndNeverReadsItsCharactersOut) {
+    frame();
+    frame();
+    // The password's field says what it is and reads one bullet a character, through every
+    // way of reading it, the record and its dump included.
+    const std::string bullets = "\u2022\u2022\u2022\u2022\u2022\u2022\u2022";
+    AtkObject* box = object_of("Password");
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(atk_object_get_role(box), ATK_ROLE_PASSWORD_TEXT);
+    gchar* read = atk_text_get_text(ATK_TEXT(box), 0, -1);
+    EXPECT_EQ(read, bullets);
+    g_free(read);
+    EXPECT_EQ(atk_text_get_character_count(ATK_TEXT(box)), 7);
+    EXPECT_EQ(atk_text_get_character_at_offset(ATK_TEXT(box), 0), gunichar{0x2022});
+    gint start = 0;
+    gint end = 0;
+    read = atk_text_get_string_at_offset(ATK_TEXT(box), 2, ATK_TEXT_GRANULARITY_WORD, &start, &end);
+    EXPECT_EQ(read, bullets);
+    g_free(read);
+    EXPECT_EQ(field("Password")->value, bullets);
+    EXPECT_EQ(access::to_json(access::last_frame()).find("hunter2"), std::string::npos);
+    // Nor does a copy or a cut take its characters to the clipboard; the field keeps them.
+    ImGui::SetClipboardText("old");
+    atk_editable_text_copy_text(ATK_EDITABLE_TEXT(box), 0, -1);
+    atk_editable_text_cut_text(ATK_EDITABLE_TEXT(box), 0, -1);
+    settle();
+    EXPECT_STREQ(ImGui::GetClipboardText(), "old");
+    EXPECT_STREQ(secret, "hunter2");
+    // A new password can still be typed in, and reads as bullets again.
+    atk_editable_text_set_text_contents(ATK_EDITABLE_TEXT(box), "swordfish");
+    settle();
+    EXPECT_STREQ(secret, "swordfish");
+    read = atk_text_get_text(ATK_TEXT(object_of("Password")), 0, -1);
+    EXPECT_EQ(read, bullets + "\u2022\u2022");
+    g_free(read);
 }
 
 }  // namespace

@@ -102,6 +102,24 @@ TEST_F(AccessRecord, AFramesNodesCarryNothingOfTheFramesBeforeIt) {
     EXPECT_EQ(nodes[0], expected) << to_json(nodes);
 }
 
+TEST_F(AccessRecord, APasswordsFieldIsRecordedAsOneBulletACharacter) {
+    set_listening(true);
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},
+        {"hunter2", "\u2022\u2022\u2022\u2022\u2022\u2022\u2022"},
+        {"caf\u00e9 \u7881", "\u2022\u2022\u2022\u2022\u2022\u2022"},
+    };
+    for (const auto& [typed, shown] : cases) {
+        begin_frame();
+        mark_password(add(Role::TextInput, "Password", typed));
+        end_frame();
+        ASSERT_EQ(last_frame().size(), 1U);
+        EXPECT_EQ(last_frame()[0].value, shown) << typed;
+        EXPECT_TRUE(last_frame()[0].password);
+    }
+    mark_password(0);  // no node: nothing
+}
+
 TEST_F(AccessRecord, BrokenUtf8InARecordsTextStillDumps) {
     set_listening(true);
     begin_frame();
@@ -164,6 +182,10 @@ nlohmann::json expected_json(const std::vector<Node>& nodes) {
             j["labelled_by"] = n.labelled_by;
         if (n.monospace)
             j["font"] = "monospace";
+        if (n.multi_line)
+            j["multi_line"] = true;
+        if (n.password)
+            j["password"] = true;
         list.push_back(std::move(j));
     }
     return {{"nodes", std::move(list)}};
@@ -207,6 +229,8 @@ TEST_F(AccessRecord, TheDumpReadsBackAsEveryFieldOfEveryNode) {
     full.labelled_by = 1;
     full.monospace = true;
     full.read_only = true;
+    full.multi_line = true;
+    full.password = true;
     nodes.push_back(full);
 
     Node odd;

@@ -534,6 +534,11 @@ TEST_F(OpenFromServer, AKgsLoginIsCheckedAskedOnceAndLeavesNoTrace) {
     ui_.type("hunter2");
     frames(state, view, 1);
     EXPECT_EQ(state.add_form->password, "hunter2");
+    // The record holds one bullet a character, as the box shows it, never the characters.
+    const access::Node* typed = find(access::Role::TextInput, "Password");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_TRUE(typed->password);
+    EXPECT_EQ(typed->value, access::bullets_for("hunter2"));
     ui_.press(GLFW_KEY_ENTER);
     Requests got = frames(state, view, 2);
     const auto signins = of_kind<request::SignIn>(got);

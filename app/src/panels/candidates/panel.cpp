@@ -124,6 +124,12 @@ CandidatesResponse rows_body(const TableInput& in,
     const ImGuiIO& io = ImGui::GetIO();
     const float s = in.points;
     const float row_height = ROW_HEIGHT * s;
+    // Each cell of the record is named by its column's heading, written once for all the rows.
+    std::vector<std::string> headings;
+    if (access::listening()) {
+        for (const CandidateColumnSpec& c : in.layout.columns)
+            headings.push_back(column_header(c.kind, in.view.turn.white_to_play));
+    }
     for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
         const CandidateRow& row = in.rows[i];
         const ImVec2 min = ImGui::GetCursorScreenPos();
@@ -146,8 +152,7 @@ CandidatesResponse rows_body(const TableInput& in,
                 const CandidateColumnSpec& c = in.layout.columns[j];
                 const auto [x0, x1] = cell_span(c, min.x);
                 const access::NodeId cell = access::add(
-                    access::Role::Cell, column_header(c.kind, in.view.turn.white_to_play),
-                    row.cells[static_cast<std::size_t>(c.kind)],
+                    access::Role::Cell, headings[j], row.cells[static_cast<std::size_t>(c.kind)],
                     bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
                 access::set_cell(cell, static_cast<std::int32_t>(i + 1),
                                  static_cast<std::int32_t>(j));

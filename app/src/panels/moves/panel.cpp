@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
 #include "ui/access.h"
@@ -361,6 +362,35 @@ const Measured& measured(const MovesView& view, const Headings& h, const widgets
 
 }  // namespace
 
+namespace {
+
+// The texts the cells of every row share, written once for each language rather than for each
+// row of each frame.
+struct SharedCellTexts {
+    std::uint64_t generation = 0;
+    bool written = false;
+    std::string number;
+    std::string player;
+    std::string black;
+    std::string white;
+};
+
+const SharedCellTexts& shared_cell_texts() {
+    static SharedCellTexts t;
+    const std::uint64_t generation = i18n::catalogue_generation();
+    if (!t.written || t.generation != generation) {
+        t.generation = generation;
+        t.written = true;
+        t.number = i18n::tr("board-details-column-number");
+        t.player = i18n::tr("board-details-column-player");
+        t.black = i18n::tr("board-details-player", {{"player", std::string("black")}});
+        t.white = i18n::tr("board-details-player", {{"player", std::string("white")}});
+    }
+    return t;
+}
+
+}  // namespace
+
 std::vector<AccessCell> cells(const MovesLayout& l,
                               ImVec2 o,
                               float height,
@@ -378,8 +408,9 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     const float visits_right = l.best_x - 10.0F * points;
     const float stone = 16.0F * points;
     std::vector<AccessCell> out;
-    const std::string number = i18n::tr("board-details-column-number");
-    const std::string player = i18n::tr("board-details-column-player");
+    const SharedCellTexts& t = shared_cell_texts();
+    const std::string& number = t.number;
+    const std::string& player = t.player;
     if (r == nullptr) {
         out.push_back(cell(0, l.number_right, number, {}));
         out.push_back(cell(l.stone_x, l.stone_x + stone, player, {}));
@@ -391,10 +422,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
         return out;
     }
     out.push_back(cell(0, l.number_right, number, r->number ? std::to_string(*r->number) : ""));
-    out.push_back(
-        cell(l.stone_x, l.stone_x + stone, player,
-             i18n::tr("board-details-player",
-                      {{"player", i18n::FluentValue(std::string(r->white ? "white" : "black"))}})));
+    out.push_back(cell(l.stone_x, l.stone_x + stone, player, r->white ? t.white : t.black));
     out.push_back(cell(l.name_x, l.name_x + l.name_width, h.move_name, r->move.str()));
     out.push_back(cell(l.change_x, change_right, h.change, or_dash(r->change)));
     out.push_back(cell(l.visits_x, visits_right, h.visits, or_dash(r->visits)));

@@ -150,8 +150,8 @@ bool sign_in_form(TrainingPanelView& view, ImGuiID& password_id) {
         &buffer);
     password_id = ImGui::GetItemID();
     submit |= fields::left_with_enter();
-    // Never the password itself: only whether one was typed.
-    fields::record_item(access::Role::TextInput, password, buffer.empty() ? "" : "••••");
+    // Recorded as one bullet a character, as the box shows it, never the password itself.
+    access::mark_password(fields::record_item(access::Role::TextInput, password, buffer));
     fields::end_grid();
     return submit;
 }

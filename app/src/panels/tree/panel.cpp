@@ -4,12 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
 
 #include "board_style.h"
 #include "fonts/fonts.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
@@ -20,6 +23,40 @@
 namespace moriv::app::panels::tree {
 
 namespace {
+
+// A node's name as a screen reader reads its cell (its tooltip), written again only when what
+// it says changes: every cell in view is listed in every frame, and writing each name afresh
+// cost more than drawing the tree.
+const std::string& cell_name(const TreeInput& in, game::NodeKey node) {
+    static std::unordered_map<std::uint64_t, std::string> names;
+    static std::uint64_t generation = 0;
+    const game::Node& n = in.game.entry(node);
+    const auto mv = n.move();
+    const auto parent = n.parent();
+    // What the name says: the move's number, which of the four sentences it is, and the
+    // move's colour and point on a board of that height.
+    std::uint64_t kind = 3;
+    if (!mv)
+        kind = node == in.game.root() ? 0 : 1;
+    else if (in.hidden_move && parent && *parent == *in.hidden_move)
+        kind = 2;
+    const auto point = mv ? mv->point() : std::nullopt;
+    const std::uint64_t facts = static_cast<std::uint64_t>(n.move_number()) | kind << 32U |
+                                static_cast<std::uint64_t>(mv && mv->color == game::Color::Black)
+                                    << 34U |
+                                static_cast<std::uint64_t>(point.has_value()) << 35U |
+                                static_cast<std::uint64_t>(point ? point->x : 0) << 36U |
+                                static_cast<std::uint64_t>(point ? point->y : 0) << 44U |
+                                static_cast<std::uint64_t>(in.game.height() & 0xffU) << 52U;
+    if (generation != i18n::catalogue_generation() || names.size() > 4096) {
+        names.clear();
+        generation = i18n::catalogue_generation();
+    }
+    const auto [at, added] = names.try_emplace(facts);
+    if (added)
+        at->second = node_tooltip(in, node);
+    return at->second;
+}
 
 constexpr ui::Rgba EDGE{110, 110, 120, 255};
 constexpr ui::Rgba NO_MOVE_DISC{140, 140, 150, 255};
@@ -198,7 +235,7 @@ TreeResponse paint(const TreeInput& in,
     access::NodeId list = 0;
     if (listening) {
         list = access::add(
-            access::Role::List, i18n::tr("panels-tree-name"), node_tooltip(in, in.current),
+            access::Role::List, i18n::tr("panels-tree-name"), cell_name(in, in.current),
             access::Bounds{clip_lo.x, clip_lo.y, clip_hi.x - clip_lo.x, clip_hi.y - clip_lo.y});
     }
     const access::Scope in_list(list);
@@ -265,10 +302,9 @@ TreeResponse paint(const TreeInput& in,
                        ui::to_draw(ui::scaled(ink, dim)), "+");
         }
         if (listening) {
-            const access::NodeId item =
-                access::add(access::Role::ListItem, node_tooltip(in, cell.node),
-                            game::name_of(node).value_or(""),
-                            access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
+            const access::NodeId item = access::add(
+                access::Role::ListItem, cell_name(in, cell.node), game::name_of(node).value_or(""),
+                access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
             if (access::Node* n = access::node(item)) {
                 n->selected = cell.node == in.current;
                 if (cell.collapsed)

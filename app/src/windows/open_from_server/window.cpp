@@ -444,8 +444,10 @@ bool password_row(sv::Server server,
     label(i18n::tr("servers-password"));
     ImGui::SameLine();
     password_field(password, 150);
-    // The value is never recorded: it would reach the accessibility dump.
-    df::record_item(access::Role::TextInput, i18n::tr("servers-password"));
+    // Recorded as one bullet a character, as the box shows it: the characters never reach the
+    // record, nor its dump.
+    access::mark_password(
+        df::record_item(access::Role::TextInput, i18n::tr("servers-password"), password));
     submitted = df::left_with_enter() || submitted;
     if (button_text != nullptr) {
         ImGui::SameLine();
