@@ -48,8 +48,10 @@ struct Line {
 
 // One open game tree or variation.
 struct OpenTree {
-    Line sequence;           // nodes after its "("
-    ChildList variations;    // subtrees of its closed child variations
+    Line sequence;  // nodes after its "("
+    // Where the subtrees of its closed child variations begin in the reader's list of
+    // closed subtrees (they run to its end).
+    std::size_t first_closed = 0;
     Line deep;               // nodes read while it stood at the depth limit
     std::uint64_t skip = 0;  // refused "(" still waiting for their ")"
     bool marked = false;     // a "(" was refused here
@@ -272,24 +274,22 @@ private:
 
     // The game tree whose "(" was just consumed, up to its closing.
     void read_game(std::vector<SgfNode>& collection) {
-        // A deque keeps open trees in place, so their lines' pointers stay valid.
-        stack_.clear();
-        stack_.emplace_back();
-        parse_sequence(stack_.back().sequence);
-        while (!stack_.empty()) {
+        depth_ = 0;
+        closed_.clear();
+        open_tree();
+        while (depth_ > 0) {
             const Token* t = tokens_.peek(0);
             if (t == nullptr) {
                 warn(warning::UnexpectedEnd{}, length_);
                 close_top(collection, length_);
                 continue;
             }
-            OpenTree& top = stack_.back();
+            OpenTree& top = stack_[depth_ - 1];
             switch (t->kind) {
                 case TokenKind::LParen:
-                    if (stack_.size() < NESTING_LIMIT + 1) {
+                    if (depth_ < NESTING_LIMIT + 1) {
                         tokens_.advance();
-                        stack_.emplace_back();
-                        parse_sequence(stack_.back().sequence);
+                        open_tree();
                     } else {
                         warn(warning::NestingTooDeep{NESTING_LIMIT}, t->offset);
                         tokens_.advance();
@@ -323,34 +323,55 @@ private:
     }
 
     // Closes the innermost open tree; `after` is the offset for the empty-variation warnings.
-    // Its subtree moves straight into its place (the variations of the tree around it, or
-    // the collection): one held aside on the way would cost a move and the release of an
-    // emptied node at every variation of a record.
+    // Its closed variations wait at the end of closed_ until then, and go into its last node
+    // in one block of their number; its subtree then waits there in turn (or goes into the
+    // collection): a list of variations grown one at a time would move its nodes at every
+    // growth and leave the outgrown blocks unused.
     void close_top(std::vector<SgfNode>& collection, std::uint64_t after) {
-        OpenTree& entry = stack_.back();
+        OpenTree& entry = stack_[depth_ - 1];
         if (!entry.deep.empty()) {
-            entry.variations.push_back(std::move(entry.deep.head));
+            closed_.push_back(std::move(entry.deep.head));
         }
-        ChildList* outer = stack_.size() > 1 ? &stack_[stack_.size() - 2].variations : nullptr;
+        const std::size_t first = entry.first_closed;
+        const std::size_t count = closed_.size() - first;
         const auto place = [&](SgfNode&& subtree) {
-            if (outer != nullptr) {
-                outer->push_back(std::move(subtree));
+            closed_.erase(closed_.begin() + static_cast<std::ptrdiff_t>(first), closed_.end());
+            if (depth_ > 1) {
+                closed_.push_back(std::move(subtree));
             } else {
                 collection.push_back(std::move(subtree));
             }
         };
         if (!entry.sequence.empty()) {
-            entry.sequence.last->children = std::move(entry.variations);
+            sgf::detail::ChildAppend::adopt(entry.sequence.last->children, closed_.data() + first,
+                                            count, pool_);
             place(std::move(entry.sequence.head));
-        } else if (!entry.variations.empty()) {
+        } else if (count > 0) {
             warn(warning::EmptyVariationNode{}, after);
             SgfNode subtree;
-            subtree.children = std::move(entry.variations);
+            sgf::detail::ChildAppend::adopt(subtree.children, closed_.data() + first, count, pool_);
             place(std::move(subtree));
         } else {
             warn(warning::EmptyVariation{}, after);
         }
-        stack_.pop_back();
+        --depth_;
+    }
+
+    // Opens a variation (or a game tree, the first of the stack) and reads its first nodes.
+    // The entries of trees closed before stay for the next ones: their lines were moved
+    // out, so an entry is ready again once its marks are cleared.
+    void open_tree() {
+        if (depth_ == stack_.size()) {
+            stack_.emplace_back();
+        }
+        OpenTree& entry = stack_[depth_];
+        ++depth_;
+        entry.sequence.last = nullptr;
+        entry.deep.last = nullptr;
+        entry.skip = 0;
+        entry.marked = false;
+        entry.first_closed = closed_.size();
+        parse_sequence(entry.sequence);
     }
 
     // Flattened: the shortcut for plain nodes, and the containers it fills, inline here.
@@ -1121,7 +1142,12 @@ private:
     PlainProperty plain_props_[PLAIN_PROPERTIES];
     PlainValue plain_values_[PLAIN_VALUES];
     std::vector<Warning> warnings_;
+    // The open trees are the first depth_ entries (a deque keeps them in place, so their
+    // lines' pointers stay valid).
     std::deque<OpenTree> stack_;
+    std::size_t depth_ = 0;
+    // Subtrees of closed variations not yet given to the node they follow (see close_top).
+    std::vector<SgfNode> closed_;
 
     // Scratch of parse_node, kept between nodes so that a node costs no extra allocation.
     // Per property of the node: where its identifier first stood, and its table entry.

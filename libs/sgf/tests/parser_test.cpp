@@ -212,6 +212,54 @@ TEST(ParserNesting, VariationsPastTheLimitAreFlattenedIntoOneLine) {
     EXPECT_EQ(line, "bbccdd");
 }
 
+// Variations at every depth, many beside each other (past what one pooled block holds), one
+// without a node of its own, and games of different depths one after another (the reader
+// reuses what it kept of the one before): each node's children keep the record's order and
+// take exactly the room they need.
+TEST(ParserVariations, EachNodeHoldsItsVariationsInOrderInRoomOfTheirNumber) {
+    std::string many = "(;GM[1];B[aa]";
+    std::string many_shape = "(;GM[1];B[aa]";
+    for (int i = 0; i < 30; ++i) {
+        const std::string v = std::string(1, static_cast<char>('a' + i % 19)) + "b";
+        many += "(;W[" + v + "];B[cc])";
+        many_shape += "(;W[" + v + "];B[cc])";
+    }
+    many += ")";
+    many_shape += ")";
+
+    const struct {
+        std::string text;
+        std::string tree;
+    } cases[] = {
+        {"(;GM[1];B[aa](;W[bb](;B[cc])(;B[dd];W[ee](;B[ff])(;B[gg])))(;W[hh])(;W[ii]))(;B[jj])"
+         "(;GM[1](;B[kk](;W[ll])(;W[mm]))(;B[nn]))",
+         "(;GM[1];B[aa](;W[bb](;B[cc])(;B[dd];W[ee](;B[ff])(;B[gg])))(;W[hh])(;W[ii]))(;B[jj])"
+         "(;GM[1](;B[kk](;W[ll])(;W[mm]))(;B[nn]))"},
+        {many, many_shape},
+        // A variation of variations only: its node is made up to hold them.
+        {"(;GM[1]((;B[aa])(;B[bb]))(;B[cc]))", "(;GM[1](;(;B[aa])(;B[bb]))(;B[cc]))"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = parse(c.text);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(shape(r->collection), c.tree);
+        std::vector<const SgfNode*> work;
+        for (const SgfNode& root : r->collection) {
+            work.push_back(&root);
+        }
+        while (!work.empty()) {
+            const SgfNode* n = work.back();
+            work.pop_back();
+            EXPECT_EQ(n->children.capacity(), n->children.size());
+            for (const SgfNode& child : n->children) {
+                work.push_back(&child);
+            }
+        }
+    }
+}
+
 TEST(ParserWarnings, DisplayTextsAndWords) {
     auto r = parse("(;B[aa]B[bb]SZ[19x19]C)");
     ASSERT_TRUE(r.has_value());
