@@ -654,91 +654,68 @@ private:
         return j;
     }
 
-    // A value read by plain_node_general: where its text stands in the record, and whether
-    // it holds escapes or carriage returns to resolve.
+    // A value read by plain_node_general: where its text stands, in the record when it holds
+    // no escape or carriage return, else (`special`) in unescaped_, resolved.
     struct PlainValue {
         std::size_t begin;
         std::size_t size;
         bool special;
     };
 
+    // The text of `v`, a value of the record `text`.
+    std::string_view text_of(const PlainValue& v, std::string_view text) const noexcept {
+        return {(v.special ? unescaped_.data() : text.data()) + v.begin, v.size};
+    }
+
     // Finds the end of the value whose text begins at `i` (after its "["): answers the
     // position of its "]", or `n` when the value is left to the token loop (unterminated, or
     // an escaped byte beyond ASCII). Sets `wide` when a byte of it is beyond ASCII and
-    // `special` when it holds an escape or a carriage return.
-    [[gnu::always_inline]] static std::size_t scan_value(
-        const unsigned char* b, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
+    // `special` to the position of its first escape or carriage return (untouched when it
+    // holds none).
+    [[gnu::always_inline]] static std::size_t scan_value(const unsigned char* b,
+                                                         std::size_t i,
+                                                         std::size_t n,
+                                                         bool& wide,
+                                                         std::size_t& special) noexcept {
         return bytes::find_value_end(b, i, n, wide, special);
     }
 
-    // Writes the text of the value whose bytes are b[i, end) (scanned by scan_value, so every
-    // escape in it is whole, and b[end] is its "]") to `out`, escapes and line breaks resolved
-    // as the lexer resolves them, and answers its size (at most end - i). `n` is the length of
-    // the record: the search for the next escape runs sixteen bytes a step up to the "]" that
-    // ends the value, the only one in it no escape takes, rather than byte by byte over the
-    // last bytes before `end`.
-    static std::size_t unescape(
-        const unsigned char* b, std::size_t i, std::size_t end, std::size_t n, char* out) noexcept {
-        char* o = out;
-        while (true) {
-            const std::size_t j = bytes::find_any(b, i, n, '\\', '\r', ']', false);
-            std::memcpy(o, b + i, j - i);
-            o += j - i;
-            if (j >= end) {
-                break;
-            }
-            if (b[j] == '\\') {
-                const unsigned char e = b[j + 1];
-                i = j + 2;
-                if (e == '\n' || e == '\r') {
-                    // A soft line break: the escaped break and the other byte of a pair go.
-                    if (i < end && b[i] == (e == '\n' ? '\r' : '\n')) {
-                        ++i;
-                    }
-                } else {
-                    *o++ = static_cast<char>(e);
-                }
-                continue;
-            }
-            *o++ = '\n';  // a carriage return, alone or before a line feed
-            i = j + 1;
-            if (i < end && b[i] == '\n') {
-                ++i;
-            }
+    // Writes the text of the value b[begin, close) (scanned by scan_value, its first escape
+    // or carriage return at `special`) at `used` in unescaped_, escapes and line breaks
+    // resolved, and answers it. The bytes before `special` go over in one copy, the rest in
+    // one pass that copies sixteen bytes a step.
+    PlainValue resolve(const unsigned char* b,
+                       std::size_t begin,
+                       std::size_t special,
+                       std::size_t close,
+                       std::size_t used) {
+        // Room for the raw bytes and one step's store past them.
+        const std::size_t need = used + (close - begin) + 16;
+        if (unescaped_.size() < need) {
+            unescaped_.resize(std::max(need, 2 * unescaped_.size()));
         }
-        return static_cast<std::size_t>(o - out);
+        char* out = unescaped_.data() + used;
+        const std::size_t prefix = special - begin;
+        std::memcpy(out, b + begin, prefix);
+        const std::size_t rest = bytes::unescape_value(b, special, close, length_, out + prefix);
+        return PlainValue{used, prefix + rest, true};
     }
 
-    // Writes the value `v` of the record's bytes `b` into `block` as its next value.
-    static void fill_value(sgf::detail::ValueBlock* block,
-                           const unsigned char* b,
-                           std::size_t n,
-                           const PlainValue& v) noexcept {
-        char* out = block->text() + block->bytes;
-        std::size_t size = v.size;
-        if (v.special) {
-            size = unescape(b, v.begin, v.begin + v.size, n, out);
-        } else {
-            std::memcpy(out, b + v.begin, v.size);
-        }
-        sgf::detail::NodeFill::end_value(block, size);
+    // Writes `value` into `block` as its next value.
+    static void fill_value(sgf::detail::ValueBlock* block, std::string_view value) noexcept {
+        std::memcpy(block->text() + block->bytes, value.data(), value.size());
+        sgf::detail::NodeFill::end_value(block, value.size());
     }
 
-    // Makes the empty `list` hold the one value `v`: inline when short, else in a block of
-    // the pool written in place.
-    void put_one(ValueList& list, const unsigned char* b, const PlainValue& v) {
+    // Makes the empty `list` hold the one value `value`: inline when short, else in a block
+    // of the pool.
+    void put_one(ValueList& list, std::string_view value) {
         using sgf::detail::NodeFill;
-        if (v.size <= ValueList::INLINE_CAPACITY) {
-            if (!v.special) {
-                NodeFill::put_short(list, {reinterpret_cast<const char*>(b) + v.begin, v.size});
-                return;
-            }
-            char text[ValueList::INLINE_CAPACITY];
-            const std::size_t size = unescape(b, v.begin, v.begin + v.size, length_, text);
-            NodeFill::put_short(list, {text, size});
+        if (value.size() <= ValueList::INLINE_CAPACITY) {
+            NodeFill::put_short(list, value);
             return;
         }
-        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, length_, v);
+        fill_value(NodeFill::open_block(list, 1, value.size(), pool_), value);
     }
 
     static bool is_space(unsigned char c) noexcept {
@@ -792,7 +769,7 @@ private:
                             if (value.size() <= ValueList::INLINE_CAPACITY) [[likely]] {
                                 sgf::detail::NodeFill::put_short(p.values, value);
                             } else {
-                                put_one(p.values, b, PlainValue{e + 1, value.size(), false});
+                                put_one(p.values, value);
                             }
                             tokens_.position() = j;
                             checked_ = j + 1;
@@ -869,7 +846,8 @@ private:
         bool wide = false;
         std::size_t props = 0;
         std::size_t values = 0;
-        bool seen = after_move;  // the next property and value are already known
+        std::size_t resolved = 0;  // bytes of unescaped_ in use
+        bool seen = after_move;    // the next property and value are already known
         while (true) {
             std::size_t e = start + 1;
             if (!seen) {
@@ -908,7 +886,7 @@ private:
                 if (values == PLAIN_VALUES) {
                     return false;
                 }
-                bool special = false;
+                std::size_t special = SIZE_MAX;
                 std::size_t close = start + 4;
                 if (!seen) {
                     close = scan_value(b, e + 1, n, wide, special);
@@ -917,7 +895,12 @@ private:
                     }
                 }
                 seen = false;
-                plain_values_[values] = PlainValue{e + 1, close - e - 1, special};
+                if (special == SIZE_MAX) [[likely]] {
+                    plain_values_[values] = PlainValue{e + 1, close - e - 1, false};
+                } else {
+                    plain_values_[values] = resolve(b, e + 1, special, close, resolved);
+                    resolved += plain_values_[values].size;
+                }
                 ++values;
                 i = close + 1;
                 std::size_t j = i;
@@ -949,7 +932,7 @@ private:
             const PlainValue* first = plain_values_ + p.first;
             Property& property = sgf::detail::NodeFill::add_property(list, p.id);
             if (p.count == 1) {
-                put_one(property.values, b, first[0]);
+                put_one(property.values, text_of(first[0], text));
             } else {
                 std::size_t bytes = 0;
                 for (std::size_t v = 0; v < p.count; ++v) {
@@ -958,7 +941,7 @@ private:
                 sgf::detail::ValueBlock* block =
                     sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
                 for (std::size_t v = 0; v < p.count; ++v) {
-                    fill_value(block, b, n, first[v]);
+                    fill_value(block, text_of(first[v], text));
                 }
             }
             const PropertyInfo* info = index_.find(p.id);
@@ -966,10 +949,8 @@ private:
                 continue;
             }
             if (p.count == 1) {
-                // A value without escapes is checked in the record's bytes, where it stands.
-                const std::string_view one = first[0].special
-                                                 ? property.values[0]
-                                                 : text.substr(first[0].begin, first[0].size);
+                // The value is checked where it was read, in the record or resolved.
+                const std::string_view one = text_of(first[0], text);
                 if (any_text(info->value_type) || plain_move(info->value_type, one) ||
                     value_matches(info->value_type, one)) {
                     continue;
@@ -1141,6 +1122,8 @@ private:
 
     PlainProperty plain_props_[PLAIN_PROPERTIES];
     PlainValue plain_values_[PLAIN_VALUES];
+    // The texts of the node's values that hold escapes or carriage returns, resolved.
+    std::vector<char> unescaped_;
     std::vector<Warning> warnings_;
     // The open trees are the first depth_ entries (a deque keeps them in place, so their
     // lines' pointers stay valid).

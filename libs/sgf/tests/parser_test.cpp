@@ -387,6 +387,10 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         texts.push_back("(;B[aa]C[" + pad + "\\\xC3\xA9];W[bb])");
         texts.push_back("(;B[aa]C[" + pad + "]N[" + pad + "\\\\];W[bb])");
         texts.push_back("(;B[aa]C[" + pad + "\\");
+        // Line breaks of every kind, escaped or not, near the end of the text and far from it.
+        const std::string breaks = "C[" + pad + "a\r\nb\\\r\nc\\\n\rd\n\re\r\\]]";
+        texts.push_back("(;B[aa]" + breaks + ")");
+        texts.push_back("(;B[aa]" + breaks + ";W[bb]N[" + std::string(20, 'z') + "])");
     }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
