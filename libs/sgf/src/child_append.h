@@ -27,17 +27,14 @@ struct ChildAppend {
         return list.emplace_back();
     }
 
-    // append, carving from a run of `pool` (see PoolScope::Run), for a node whose properties
-    // the caller writes at once: the node is default-initialised, its empty lists set and
-    // the place of its inline property left for the caller, not cleared first.
-    static SgfNode& append_in(ChildList& list, PoolScope& pool, PoolScope::Run& run) {
-        if (list.word_ == 0) [[likely]] {
-            void* block = pool.allocate_in(run, sizeof(SgfNode));
-            list.word_ =
-                reinterpret_cast<std::uintptr_t>(block) | ChildList::ONE | ChildList::POOLED;
-            return *new (block) SgfNode;
-        }
-        return list.emplace_back();
+    // append for a `list` known to be empty (the last node of a line of moves), carving
+    // from a run of `pool` (see PoolScope::Run), for a node whose properties the caller
+    // writes at once: the node is default-initialised, its empty lists set and the place of
+    // its inline property left for the caller, not cleared first.
+    static SgfNode& append_lone_in(ChildList& list, PoolScope& pool, PoolScope::Run& run) {
+        void* block = pool.allocate_in(run, sizeof(SgfNode));
+        list.word_ = reinterpret_cast<std::uintptr_t>(block) | ChildList::ONE | ChildList::POOLED;
+        return *new (block) SgfNode;
     }
 
     // Moves the `count` nodes at `nodes` into the empty `list`, in order, in one block of

@@ -427,32 +427,26 @@ private:
         const std::size_t n = length_;
         std::size_t pos = begin;
         SgfNode* last = line.last;
+        // The first node of a line is its head, every other the lone child of the one before,
+        // which has no children yet.
+        if (last == nullptr) {
+            const std::size_t next = move_end(b, pos, n);
+            if (next == 0) {
+                return false;
+            }
+            sgf::detail::NodeFill::put_move(line.head.properties, b[pos + 1], point_of(b, pos));
+            last = &line.head;
+            pos = next;
+        }
         sgf::detail::PoolScope::Run run = pool_.begin_run();
-        while (pos + 8 <= n) {
-            const unsigned char* at = b + pos;
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, 8);
-            // ";", "[" and "]" where a move has them, "B" or "W", two letters.
-            constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
-            constexpr std::uint64_t MOVE =
-                (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
-            if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
-                (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
+        while (true) {
+            const std::size_t next = move_end(b, pos, n);
+            if (next == 0) {
                 break;
             }
-            std::size_t next = pos + 6;
-            if ((CLASSES[at[6]] & ENDS) == 0) {
-                if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
-                    break;
-                }
-                next = pos + 7;
-            }
-            SgfNode* node = last == nullptr
-                                ? &line.head
-                                : &sgf::detail::ChildAppend::append_in(last->children, pool_, run);
-            sgf::detail::NodeFill::put_move(node->properties, at[1],
-                                            static_cast<std::uint16_t>(word >> 24));
-            last = node;
+            SgfNode& node = sgf::detail::ChildAppend::append_lone_in(last->children, pool_, run);
+            sgf::detail::NodeFill::put_move(node.properties, b[pos + 1], point_of(b, pos));
+            last = &node;
             pos = next;
         }
         pool_.end_run(run);
@@ -463,6 +457,42 @@ private:
         tokens_.position() = pos;
         checked_ = pos + 1;  // the bytes of moves are ASCII, and so is the one after them
         return true;
+    }
+
+    // The position after the node of a single move at `pos`, ";B[pd]" or ";W[pd]" followed at
+    // once or after one byte of white space by a ";", "(" or ")", recognised from one load of
+    // eight bytes; 0 when the bytes there are no such node.
+    [[gnu::always_inline]] static std::size_t move_end(const unsigned char* b,
+                                                       std::size_t pos,
+                                                       std::size_t n) noexcept {
+        if (pos + 8 > n) {
+            return 0;
+        }
+        const unsigned char* at = b + pos;
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        // ";", "[" and "]" where a move has them, "B" or "W", two letters.
+        constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
+        constexpr std::uint64_t MOVE =
+            (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
+        if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
+            (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
+            return 0;
+        }
+        if ((CLASSES[at[6]] & ENDS) != 0) {
+            return pos + 6;
+        }
+        if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
+            return 0;
+        }
+        return pos + 7;
+    }
+
+    // The two letters of the move at `pos` (see move_end), the first in the low byte.
+    static std::uint16_t point_of(const unsigned char* b, std::size_t pos) noexcept {
+        std::uint16_t point = 0;
+        std::memcpy(&point, b + pos + 3, 2);
+        return point;
     }
 
     // What a byte can be in a move node, one bit each, looked up by its value.
@@ -930,7 +960,8 @@ private:
         for (std::size_t k = 0; k < props; ++k) {
             const PlainProperty& p = plain_props_[k];
             const PlainValue* first = plain_values_ + p.first;
-            Property& property = sgf::detail::NodeFill::add_property(list, p.id);
+            Property& property =
+                sgf::detail::NodeFill::add_read_property(list, p.id, text.data() + n);
             if (p.count == 1) {
                 put_one(property.values, text_of(first[0], text));
             } else {
@@ -1043,7 +1074,8 @@ private:
 
     // A move of two letters (or a pass), which nearly every node holds, read without the
     // general check; anything else goes to value_matches.
-    static bool plain_move(const ValueType& type, std::string_view v) noexcept {
+    [[gnu::always_inline]] static bool plain_move(const ValueType& type,
+                                                  std::string_view v) noexcept {
         const auto letter = [](char c) {
             return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20u) - 'a') < 26;
         };
