@@ -216,7 +216,8 @@ inline std::size_t unescape_value(
             const unsigned char e = p[i + 1];
             i += 2;
             if (e == '\n' || e == '\r') {
-                if (i < end && p[i] == (e == '\n' ? '\r' : '\n')) {
+                const unsigned char pair = e == '\n' ? '\r' : '\n';
+                if (i < end && p[i] == pair) {
                     ++i;
                 }
             } else {

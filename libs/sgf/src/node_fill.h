@@ -117,7 +117,7 @@ struct NodeFill {
         }
         auto* block = new (raw)
             ValueBlock{0, static_cast<std::uint32_t>(count), 0, static_cast<std::uint32_t>(bytes)};
-        std::memcpy(list.raw_, &block, sizeof block);
+        std::memcpy(list.raw_, &block, sizeof(void*));
         list.raw_[ValueList::TAG_BYTE] = tag;
         return block;
     }

@@ -91,7 +91,7 @@ void PoolScope::next_chunk() {
         char* chunk = reinterpret_cast<char*>(first);
         auto* slab = new (chunk + CHUNK_HEADER) Slab{{HELD}, raw};
         slab_ = slab;
-        std::memcpy(chunk, &slab, sizeof slab);
+        std::memcpy(chunk, &slab, sizeof(void*));
         cursor_ = chunk + CHUNK_HEADER + SLAB_RECORD;
         chunk_end_ = chunk + CHUNK_BYTES;
         chunks_left_ = chunks - 1;
@@ -99,7 +99,7 @@ void PoolScope::next_chunk() {
     }
     char* chunk = chunk_end_;
     auto* slab = static_cast<Slab*>(slab_);
-    std::memcpy(chunk, &slab, sizeof slab);
+    std::memcpy(chunk, &slab, sizeof(void*));
     cursor_ = chunk + CHUNK_HEADER;
     chunk_end_ = chunk + CHUNK_BYTES;
     --chunks_left_;
@@ -116,7 +116,7 @@ void* pool_allocate(std::size_t bytes) {
 void pool_free(void* block) noexcept {
     const auto address = reinterpret_cast<std::uintptr_t>(block);
     Slab* slab = nullptr;
-    std::memcpy(&slab, reinterpret_cast<const void*>(address & ~(CHUNK_BYTES - 1)), sizeof slab);
+    std::memcpy(&slab, reinterpret_cast<const void*>(address & ~(CHUNK_BYTES - 1)), sizeof(void*));
     if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         free_slab(slab);
     }

@@ -31,6 +31,7 @@ std::string shape(const std::vector<SgfNode>& roots) {
 
 std::vector<std::string> words(const std::vector<Warning>& warnings) {
     std::vector<std::string> out;
+    out.reserve(warnings.size());
     for (const Warning& w : warnings) {
         // A merged warning shows how many it stands for: "stray-token@9x3".
         out.push_back(std::string(kind_word(w)) + "@" + std::to_string(w.offset) +
@@ -420,6 +421,8 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
 TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
     const std::vector<std::string> records = {
         "(;C[caf\xE9];B[aa])",
+        // Two literals, so that the escape ends before the "b" after it.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "(;B[aa];W[b\xFF"
         "b])",
         "(;B[aa]C[a\\]\xC0\xAF];W[bb])",
