@@ -479,6 +479,10 @@ private:
             (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
             return 0;
         }
+        // A line feed first: most writers end each node's line.
+        if (at[6] == '\n' && (CLASSES[at[7]] & ENDS) != 0) {
+            return pos + 7;
+        }
         if ((CLASSES[at[6]] & ENDS) != 0) {
             return pos + 6;
         }
