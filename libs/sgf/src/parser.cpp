@@ -378,8 +378,13 @@ private:
     [[gnu::flatten]] void parse_sequence(Line& line) {
         bool first = true;
         while (true) {
-            if (read_moves(line)) {
+            const Moves moves = read_moves(line);
+            if (moves != Moves::None) {
                 first = false;
+            }
+            if (moves == Moves::Pending) {
+                parse_node_tokens(*line.last);
+                continue;
             }
             // A ";" straight after the node before it (the usual line of moves) is taken
             // from the bytes, without a token.
@@ -405,22 +410,28 @@ private:
         }
     }
 
+    // What read_moves did: read no node, read nodes (the position is after the last), or
+    // appended a node after its ";" that the token loop is to read.
+    enum class Moves { None, Read, Pending };
+
     // Reads the run of nodes of a single move from the position on: ";B[pd]" or ";W[pd]",
     // each followed at once or after one byte of white space by a ";", "(" or ")". They are
     // the bulk of most records, so they are taken in a loop of their own, each recognised
     // from one load of eight bytes and written whole. Stops before the first ";" of any
-    // other node, and at the "(" or ")" after the run; answers whether it read a node. A
+    // other node, and at the "(" or ")" after the run. A move followed by more properties
+    // (a commented move) it reads too when the node is plain; when it is not, the node is
+    // left appended and empty after its ";" for the token loop (Moves::Pending). A
     // function of its own: inside the flattened parse_sequence its loop's pointers spill to
     // the stack, here they stay in registers, for one call a run of moves.
-    [[gnu::noinline]] bool read_moves(Line& line) {
+    [[gnu::noinline]] Moves read_moves(Line& line) {
         if (!shortcuts_ || !tokens_.at_bytes()) {
-            return false;
+            return Moves::None;
         }
         const std::size_t begin = tokens_.position();
         if (checked_ < begin) [[unlikely]] {
             check_utf8_up_to(begin);
             if (not_utf8_) {
-                return false;
+                return Moves::None;
             }
         }
         const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
@@ -432,7 +443,7 @@ private:
         if (last == nullptr) {
             const std::size_t next = move_end(b, pos, n);
             if (next == 0) {
-                return false;
+                return Moves::None;
             }
             sgf::detail::NodeFill::put_move(line.head.properties, b[pos + 1], point_of(b, pos));
             last = &line.head;
@@ -442,7 +453,22 @@ private:
         while (true) {
             const std::size_t next = move_end(b, pos, n);
             if (next == 0) {
-                break;
+                // A move with more properties after it, such as a comment: the node is read
+                // here too when it is plain, and the run goes on after it.
+                if (!move_then_more(b, pos, n)) {
+                    break;
+                }
+                pool_.end_run(run);
+                SgfNode& node = sgf::detail::ChildAppend::append(last->children, pool_);
+                line.last = &node;
+                tokens_.position() = pos + 1;
+                if (!plain_node_general(node, pos + 1, true)) {
+                    return Moves::Pending;
+                }
+                last = &node;
+                pos = tokens_.position();
+                run = pool_.begin_run();
+                continue;
             }
             SgfNode& node = sgf::detail::ChildAppend::append_lone_in(last->children, pool_, run);
             sgf::detail::NodeFill::put_move(node.properties, b[pos + 1], point_of(b, pos));
@@ -452,11 +478,23 @@ private:
         pool_.end_run(run);
         line.last = last;
         if (pos == begin) {
-            return false;
+            return Moves::None;
         }
         tokens_.position() = pos;
         checked_ = pos + 1;  // the bytes of moves are ASCII, and so is the one after them
-        return true;
+        return Moves::Read;
+    }
+
+    // Whether the node at `pos` begins ";B[pd]" or ";W[pd]" followed at once by the capital
+    // of another property.
+    static bool move_then_more(const unsigned char* b, std::size_t pos, std::size_t n) noexcept {
+        if (pos + 8 > n) {
+            return false;
+        }
+        const unsigned char* at = b + pos;
+        return at[0] == ';' && (CLASSES[at[1]] & COLOR) != 0 && at[2] == '[' &&
+               (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) != 0 && at[5] == ']' &&
+               lexer::detail::is_upper(at[6]);
     }
 
     // The position after the node of a single move at `pos`, ";B[pd]" or ";W[pd]" followed at

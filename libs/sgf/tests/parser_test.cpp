@@ -369,6 +369,13 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         "(;W[aa][bb];B[cc])",
         "(;B[aa] C[x\\]y]\n;W[bb]C[\xE9\xBB\x91];B[cc])",
         "(;B[aa]c[x];W[bb])",
+        // Moves with more after them inside a line of moves: read at once when plain, else
+        // left to the tokens from their ";" on.
+        "(;B[aa];W[bb]SZ[x];B[cc];W[dd]C[ok];B[ee])",
+        "(;B[aa];W[bb]C[x]C[y];B[cc])",
+        "(;B[aa];W[bb]C[\\\xC3\xA9];B[cc])",
+        "(;B[aa];W[bb]C[x] ;B[cc]N[y](;W[dd]C[z])(;W[ee]))",
+        "(;B[aa];W[bb]C[open",
         // Escaped values written in place: short and long, one and many, refused late.
         "(;C[a\\]b]N[\\\\];B[aa])",
         "(;C[\\a\\b\\c\\d\\e\\f\\g\\h];B[aa])",
@@ -426,6 +433,7 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
         "(;B[aa];W[b\xFF"
         "b])",
         "(;B[aa]C[a\\]\xC0\xAF];W[bb])",
+        "(;B[aa];W[bb]C[\xFF];B[cc])",
         "(;B[aa]\xFE;W[bb])",
         "(;B[aa];W[bb])\xED\xA0\x80",
         "\xEF\xBB\xBF(;C[\xE9t\xE9])",
