@@ -16,18 +16,17 @@ namespace {
 // word of every chunk points at its slab's record, which counts the slab's live blocks.
 //
 // A scope's first slab holds one chunk (64 KiB, over 1,300 move nodes), so a small record
-// holds on to little; each further slab is twice the size of the one before, up to 64
-// chunks (4 MiB). Each slab costs a page beyond its blocks, where the heap keeps its own
-// record in front of it (the rest of the head before the first aligned chunk, and the
-// tail, are never touched): slabs of 1 MiB held a 1,000,000-move game 0.15 bytes a node
-// over the nodes themselves, slabs of 4 MiB 0.01. Larger slabs still would let the heap
-// keep more of a released tree for later, as it raises its thresholds to the largest
-// block given back to it. The largest pooled block is small enough that at most 1/64 of
-// a chunk is left unused at its end.
+// holds on to little; each further slab is twice the size of the one before, up to 16
+// chunks. Each slab costs a page beyond its blocks, where the heap keeps its own record in
+// front of it (the rest of the head before the first aligned chunk, and the tail, are never
+// touched): a 1,000,000-move game is held 0.12 bytes a node over its nodes' own 40. Slabs of
+// 4 MiB would make that 0.01, but the unused end of a tree's last slab grows with the slab:
+// a tree of 100,000 nodes would hold 88 bytes a node of slabs instead of 68. The largest
+// pooled block is small enough that at most 1/64 of a chunk is left unused at its end.
 constexpr std::size_t CHUNK_BYTES = std::size_t{1} << 16;
 constexpr std::size_t LARGEST_POOLED = PoolScope::LARGEST_POOLED;
 static_assert(LARGEST_POOLED == CHUNK_BYTES / 64);
-constexpr std::size_t MOST_CHUNKS = 64;
+constexpr std::size_t MOST_CHUNKS = 16;
 
 // While a scope still carves blocks from a slab, the count carries this extra amount, so
 // blocks released early never bring it to zero.
