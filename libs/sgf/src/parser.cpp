@@ -691,20 +691,30 @@ private:
     // boundary) are UTF-8. The check runs over a window of the record at a time, and a node
     // inside a window already found valid needs none: the text beyond ASCII of most records
     // is in comment after comment, and a check of a few kilobytes costs little more per byte
-    // than the check of one node, without that check's fixed cost at every node.
+    // than the check of one node, without that check's fixed cost at every node. Windows of
+    // 16 KiB read the generated collection about 8 % faster than windows of 4 KiB: each new
+    // window first reads the byte at its end, far ahead, which is not yet in the cache. In a
+    // window holding an ill-formed byte, each node before it is checked alone (the byte sends
+    // the text to the decoder once reached), not by the window again.
     bool wide_valid(const unsigned char* b, std::size_t start, std::size_t end) {
         if (start >= valid_from_ && end <= valid_until_) {
             return true;
         }
-        std::size_t until = std::min<std::size_t>(length_, start + UTF8_WINDOW);
-        // The window ends after an ASCII byte too: a character cut by its end is no fault.
-        for (int k = 0; k < 4 && until > end && b[until - 1] >= 0x80; ++k) {
-            --until;
-        }
-        if (until > end && b[until - 1] < 0x80 && valid_utf8(b + start, until - start)) {
-            valid_from_ = start;
-            valid_until_ = until;
-            return true;
+        // Inside a window found to hold a fault, each node is checked alone.
+        if (start >= faulty_until_) {
+            std::size_t until = std::min<std::size_t>(length_, start + UTF8_WINDOW);
+            // The window ends after an ASCII byte too: a character cut by its end is no fault.
+            for (int k = 0; k < 4 && until > end && b[until - 1] >= 0x80; ++k) {
+                --until;
+            }
+            if (until > end && b[until - 1] < 0x80) {
+                if (valid_utf8(b + start, until - start)) {
+                    valid_from_ = start;
+                    valid_until_ = until;
+                    return true;
+                }
+                faulty_until_ = until;
+            }
         }
         // A fault in the window may lie beyond this node: the node's own bytes decide.
         return valid_utf8(b + start, end - start);
@@ -1180,9 +1190,11 @@ private:
     std::size_t checked_;  // the bytes before it are known to be UTF-8
     bool not_utf8_ = false;
     // The bytes from valid_from_ to valid_until_ are known to be UTF-8 (wide_valid).
-    static constexpr std::size_t UTF8_WINDOW = 4096;
+    static constexpr std::size_t UTF8_WINDOW = 16384;
     std::size_t valid_from_ = 0;
     std::size_t valid_until_ = 0;
+    // The end of the last window found to hold an ill-formed byte.
+    std::size_t faulty_until_ = 0;
 
     // Scratch of plain_node: a node with more properties or values goes to the token loop.
     static constexpr std::size_t PLAIN_PROPERTIES = 32;

@@ -454,15 +454,15 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
         EXPECT_EQ(words(direct->warnings), words(decoded->warnings));
         EXPECT_TRUE(encoding::is_utf8(collection_to_text(direct->collection)));
     }
-    // Comments beyond ASCII over more than one window of the check, and an ill-formed byte
-    // some comments after the first (inside its window, at its edge, past it) or none: the
-    // check of a window that holds a fault further on refuses none of the good nodes before.
+    // Comments beyond ASCII over more than one window of the check (16 KiB, 819 of these
+    // comments), and an ill-formed byte some comments after the first (inside its window, at
+    // its edge, past it) or none: the check of a window that holds a fault further on refuses
+    // none of the good nodes before.
     const std::string comment = ";B[aa]C[\xE5\x9B\xB2\xE7\xA2\x81 \xED\x95\x9C]\n";
-    for (std::size_t bad_at :
-         {std::size_t{3}, std::size_t{150}, std::size_t{170}, std::size_t{400}, std::size_t{0}}) {
+    for (const std::size_t bad_at : {3, 800, 818, 819, 820, 900, 1600, 0}) {
         for (std::size_t pad = 0; pad < 3; ++pad) {
             std::string bytes = "(;C[" + std::string(pad, 'x') + "]\n";
-            for (std::size_t c = 1; c <= 400; ++c) {
+            for (std::size_t c = 1; c <= 1600; ++c) {
                 bytes += c == bad_at ? ";W[bb]C[caf\xE9]\n" : comment;
             }
             bytes += ")";
@@ -472,7 +472,7 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
             ASSERT_TRUE(direct.has_value());
             ASSERT_TRUE(decoded.has_value());
             EXPECT_TRUE(direct->collection == decoded->collection);
-            EXPECT_EQ(count_nodes(direct->collection[0]), 401u);
+            EXPECT_EQ(count_nodes(direct->collection[0]), 1601u);
             EXPECT_TRUE(direct->warnings.empty());
         }
     }
