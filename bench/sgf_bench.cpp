@@ -23,7 +23,8 @@
 //   --write-generated-shallow=PATH     write the 100,000-node tree within the limit
 //   --write-generated-plain1m=PATH     write the 1,000,000-move game
 //   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
-//                                memory the read added, per node (see peak_rss_read)
+//                                memory the read added to the loaded file, per node (see
+//                                peak_rss_read)
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
@@ -504,35 +505,48 @@ BENCHMARK(BM_WriteShallow100k)->Unit(benchmark::kMillisecond)->ComputeStatistics
 BENCHMARK(BM_WriteTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CopyAndDropTree1M)->Unit(benchmark::kMillisecond);
 
-// Resident memory now, from /proc/self/statm, in bytes.
-std::size_t resident_bytes() {
+// Resident memory now, from /proc/self/statm, in bytes: all of it, and the data alone (less
+// the pages of mapped files, such as the code of the program and its libraries).
+struct Resident {
+    std::size_t all = 0;
+    std::size_t data = 0;
+};
+
+Resident resident_bytes() {
     std::FILE* f = std::fopen("/proc/self/statm", "r");
     unsigned long pages = 0;
     unsigned long resident = 0;
+    unsigned long shared = 0;
     if (f != nullptr) {
-        if (std::fscanf(f, "%lu %lu", &pages, &resident) != 2) {
+        if (std::fscanf(f, "%lu %lu %lu", &pages, &resident, &shared) != 3) {
             resident = 0;
+            shared = 0;
         }
         std::fclose(f);
     }
-    return static_cast<std::size_t>(resident) * 4096;
+    return {static_cast<std::size_t>(resident) * 4096,
+            static_cast<std::size_t>(resident - shared) * 4096};
 }
 
 // Reads the file at `path` into memory, then parses it once, and prints the peak resident
-// memory of the process (getrusage) less what was resident before the file was loaded and
-// less the file's own bytes, per node of the parsed tree: the memory the tree and the read
-// itself cost. Run it in a fresh process (the peak is the process's whole life).
+// memory of the process (getrusage) less what was resident once the file was loaded, per node
+// of the parsed tree: the memory the tree and the read itself cost. Run it in a fresh process
+// (the peak is the process's whole life).
 int peak_rss_read(const char* path) {
-    // A small read first brings the reader's code and tables in, so that the baseline holds
-    // them and the figure counts data only.
+    // A read first brings the reader's code and tables in, so that the baseline holds them
+    // and the figure counts data only: a game long enough to take several slabs of the pool,
+    // with a comment and variations, so that the ways the big read takes are all met.
     {
-        auto warm =
-            moriv::sgf::parser::parse_bytes("(;GM[1]SZ[19]C[warm up];B[aa];W[bb](;B[cc])(;B[dd]))");
+        std::string game = "(;GM[1]FF[4]CA[UTF-8]SZ[19]C[warm up]";
+        for (int i = 0; i < 20000; ++i) {
+            game += i % 2 == 0 ? ";B[aa]\n" : ";W[bb]\n";
+        }
+        game += "(;B[cc])(;B[dd]))";
+        auto warm = moriv::sgf::parser::parse_bytes(game);
         benchmark::DoNotOptimize(warm);
     }
-    const std::size_t baseline = resident_bytes();
-    // Read in one step into a text of the file's size, so that loading adds the file's bytes
-    // and nothing more to the peak.
+    // Read in one step into a text of the file's size. The baseline is taken once it is in, so
+    // that neither the file nor what loading it touched counts.
     std::string bytes;
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) {
@@ -547,25 +561,27 @@ int peak_rss_read(const char* path) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
+    const Resident baseline = resident_bytes();
     auto parsed = moriv::sgf::parser::parse_bytes(bytes);
     if (!parsed) {
         std::fprintf(stderr, "%s did not parse\n", path);
         return 1;
     }
-    const std::size_t after = resident_bytes();
+    const Resident after = resident_bytes();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
-    const std::size_t nodes = count_all(parsed->collection);
-    const double added = peak - static_cast<double>(baseline) - static_cast<double>(bytes.size());
+    const auto nodes = static_cast<double>(count_all(parsed->collection));
+    const auto over = [&](std::size_t now, std::size_t before) {
+        return (static_cast<double>(now) - static_cast<double>(before)) / nodes;
+    };
     std::printf(
-        "%s: %zu bytes, %zu nodes, %zu warnings; resident before loading %.1f MB, peak %.1f MB; "
-        "peak over baseline and file: %.1f bytes per node (resident after the read: %.1f)\n",
-        path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline) / 1e6,
-        peak / 1e6, added / static_cast<double>(nodes),
-        (static_cast<double>(after) - static_cast<double>(baseline) -
-         static_cast<double>(bytes.size())) /
-            static_cast<double>(nodes));
+        "%s: %zu bytes, %.0f nodes, %zu warnings; resident with the file loaded %.1f MB, peak "
+        "%.1f MB; peak over that: %.2f bytes per node (resident after the read: %.2f, of it "
+        "data: %.2f)\n",
+        path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline.all) / 1e6,
+        peak / 1e6, (peak - static_cast<double>(baseline.all)) / nodes,
+        over(after.all, baseline.all), over(after.data, baseline.data));
     return 0;
 }
 

@@ -128,14 +128,21 @@ inline std::size_t find_any_noting_wide(const unsigned char* p,
 // "]" that no "\" escapes, in one pass that steps over escapes inside the block it has
 // loaded instead of starting a new search after each. Answers `n` when there is no such "]",
 // and when a "\" stands last or escapes a byte beyond ASCII (a value the caller leaves to
-// a slower reading). Sets `wide` when a byte before the answer is beyond ASCII, `special`
-// when the value holds an escape or a carriage return.
-[[gnu::always_inline]] inline std::size_t find_value_end(
-    const unsigned char* p, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
+// a slower reading). Sets `wide` when a byte before the answer is beyond ASCII, and `special`
+// to the position of the value's first escape or carriage return (left as it was when the
+// value holds none).
+[[gnu::always_inline]] inline std::size_t find_value_end(const unsigned char* p,
+                                                         std::size_t i,
+                                                         std::size_t n,
+                                                         bool& wide,
+                                                         std::size_t& special) noexcept {
+    const std::size_t none = special;
     // A "\" or carriage return at `j`: steps past it (and past the byte a "\" escapes), or
     // answers false when the value is to be refused.
     const auto step = [&](std::size_t j) {
-        special = true;
+        if (special == none) {
+            special = j;
+        }
         if (p[j] != '\\') {
             i = j + 1;
             return true;
@@ -191,6 +198,72 @@ inline std::size_t find_any_noting_wide(const unsigned char* p,
         ++i;
     }
     return n;
+}
+
+// Writes the text of the SGF value bytes p[i, end) to `out` with its escapes and line breaks
+// resolved as the lexer resolves them ("\" and the byte it escapes become that byte, an
+// escaped line break goes with the other byte of its pair, a carriage return alone or before
+// a line feed becomes a line feed), and answers its size (at most end - i). Every escape in
+// the bytes is whole (a "\" is never last), as find_value_end found them; `n` is the length
+// of the text, which may be read past `end`. `out` has room for end - i + 16 bytes: the copy
+// stores sixteen bytes a step whole and keeps the ones before the next escape.
+inline std::size_t unescape_value(
+    const unsigned char* p, std::size_t i, std::size_t end, std::size_t n, char* out) noexcept {
+    char* o = out;
+    // The escape or carriage return at `i`, written to `o`.
+    const auto resolve = [&] {
+        if (p[i] == '\\') {
+            const unsigned char e = p[i + 1];
+            i += 2;
+            if (e == '\n' || e == '\r') {
+                const unsigned char pair = e == '\n' ? '\r' : '\n';
+                if (i < end && p[i] == pair) {
+                    ++i;
+                }
+            } else {
+                *o++ = static_cast<char>(e);
+            }
+            return;
+        }
+        *o++ = '\n';
+        ++i;
+        if (i < end && p[i] == '\n') {
+            ++i;
+        }
+    };
+#if defined(MORIV_SGF_SSE2)
+    const __m128i slash = _mm_set1_epi8('\\');
+    const __m128i cr = _mm_set1_epi8('\r');
+    while (i < end && i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(o), v);
+        auto marks = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, slash), _mm_cmpeq_epi8(v, cr))));
+        // The value's end stops the step like an escape.
+        if (end - i < 16) {
+            marks |= 1u << (end - i);
+        }
+        if (marks == 0) {
+            i += 16;
+            o += 16;
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(std::countr_zero(marks));
+        i += k;
+        o += k;
+        if (i < end) {
+            resolve();
+        }
+    }
+#endif
+    while (i < end) {
+        if (p[i] == '\\' || p[i] == '\r') {
+            resolve();
+        } else {
+            *o++ = static_cast<char>(p[i++]);
+        }
+    }
+    return static_cast<std::size_t>(o - out);
 }
 
 // The first byte from `i` on with its high bit set (not ASCII), or `n`.

@@ -76,6 +76,27 @@ struct NodeFill {
         return *slot;
     }
 
+    // add_property for an identifier that stands in a record ending at `text_end`: a short one
+    // is made from one load of the eight bytes from its first, without a loop over its
+    // letters, where the record has them.
+    static Property& add_read_property(PropertyList& list,
+                                       std::string_view identifier,
+                                       const char* text_end) {
+        if (identifier.size() > Identifier::INLINE_CAPACITY || text_end - identifier.data() < 8)
+            [[unlikely]] {
+            return add_property(list, identifier);
+        }
+        std::uint64_t letters = 0;
+        std::memcpy(&letters, identifier.data(), 8);
+        const std::uint64_t keep = (std::uint64_t{1} << (8 * identifier.size())) - 1;
+        // The inline form: (size << 1) | 1, then the letters, zero-padded.
+        const std::uint64_t word = ((letters & keep) << 8) | (identifier.size() << 1) | 1u;
+        Property* slot = new (list.data() + list.size_) Property{};
+        std::memcpy(slot->identifier.bytes_, &word, 8);
+        ++list.size_;
+        return *slot;
+    }
+
     // Gives the empty `list` a block with room for `count` values of `bytes` bytes in all,
     // from `pool` when it is small enough (else from the heap), and answers it. The values
     // are written at text() + bytes and ended with end_value, one after another.
@@ -96,7 +117,7 @@ struct NodeFill {
         }
         auto* block = new (raw)
             ValueBlock{0, static_cast<std::uint32_t>(count), 0, static_cast<std::uint32_t>(bytes)};
-        std::memcpy(list.raw_, &block, sizeof block);
+        std::memcpy(list.raw_, &block, sizeof(void*));
         list.raw_[ValueList::TAG_BYTE] = tag;
         return block;
     }

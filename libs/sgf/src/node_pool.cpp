@@ -17,8 +17,12 @@ namespace {
 //
 // A scope's first slab holds one chunk (64 KiB, over 1,300 move nodes), so a small record
 // holds on to little; each further slab is twice the size of the one before, up to 16
-// chunks. The largest pooled block is small enough that at most 1/64 of a chunk is left
-// unused at its end.
+// chunks. Each slab costs a page beyond its blocks, where the heap keeps its own record in
+// front of it (the rest of the head before the first aligned chunk, and the tail, are never
+// touched): a 1,000,000-move game is held 0.12 bytes a node over its nodes' own 40. Slabs of
+// 4 MiB would make that 0.01, but the unused end of a tree's last slab grows with the slab:
+// a tree of 100,000 nodes would hold 88 bytes a node of slabs instead of 68. The largest
+// pooled block is small enough that at most 1/64 of a chunk is left unused at its end.
 constexpr std::size_t CHUNK_BYTES = std::size_t{1} << 16;
 constexpr std::size_t LARGEST_POOLED = PoolScope::LARGEST_POOLED;
 static_assert(LARGEST_POOLED == CHUNK_BYTES / 64);
@@ -86,7 +90,7 @@ void PoolScope::next_chunk() {
         char* chunk = reinterpret_cast<char*>(first);
         auto* slab = new (chunk + CHUNK_HEADER) Slab{{HELD}, raw};
         slab_ = slab;
-        std::memcpy(chunk, &slab, sizeof slab);
+        std::memcpy(chunk, &slab, sizeof(void*));
         cursor_ = chunk + CHUNK_HEADER + SLAB_RECORD;
         chunk_end_ = chunk + CHUNK_BYTES;
         chunks_left_ = chunks - 1;
@@ -94,7 +98,7 @@ void PoolScope::next_chunk() {
     }
     char* chunk = chunk_end_;
     auto* slab = static_cast<Slab*>(slab_);
-    std::memcpy(chunk, &slab, sizeof slab);
+    std::memcpy(chunk, &slab, sizeof(void*));
     cursor_ = chunk + CHUNK_HEADER;
     chunk_end_ = chunk + CHUNK_BYTES;
     --chunks_left_;
@@ -111,7 +115,7 @@ void* pool_allocate(std::size_t bytes) {
 void pool_free(void* block) noexcept {
     const auto address = reinterpret_cast<std::uintptr_t>(block);
     Slab* slab = nullptr;
-    std::memcpy(&slab, reinterpret_cast<const void*>(address & ~(CHUNK_BYTES - 1)), sizeof slab);
+    std::memcpy(&slab, reinterpret_cast<const void*>(address & ~(CHUNK_BYTES - 1)), sizeof(void*));
     if (slab->live.fetch_sub(1, std::memory_order_acq_rel) == 1) {
         free_slab(slab);
     }

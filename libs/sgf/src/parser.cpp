@@ -48,8 +48,10 @@ struct Line {
 
 // One open game tree or variation.
 struct OpenTree {
-    Line sequence;           // nodes after its "("
-    ChildList variations;    // subtrees of its closed child variations
+    Line sequence;  // nodes after its "("
+    // Where the subtrees of its closed child variations begin in the reader's list of
+    // closed subtrees (they run to its end).
+    std::size_t first_closed = 0;
     Line deep;               // nodes read while it stood at the depth limit
     std::uint64_t skip = 0;  // refused "(" still waiting for their ")"
     bool marked = false;     // a "(" was refused here
@@ -272,24 +274,22 @@ private:
 
     // The game tree whose "(" was just consumed, up to its closing.
     void read_game(std::vector<SgfNode>& collection) {
-        // A deque keeps open trees in place, so their lines' pointers stay valid.
-        stack_.clear();
-        stack_.emplace_back();
-        parse_sequence(stack_.back().sequence);
-        while (!stack_.empty()) {
+        depth_ = 0;
+        closed_.clear();
+        open_tree();
+        while (depth_ > 0) {
             const Token* t = tokens_.peek(0);
             if (t == nullptr) {
                 warn(warning::UnexpectedEnd{}, length_);
                 close_top(collection, length_);
                 continue;
             }
-            OpenTree& top = stack_.back();
+            OpenTree& top = stack_[depth_ - 1];
             switch (t->kind) {
                 case TokenKind::LParen:
-                    if (stack_.size() < NESTING_LIMIT + 1) {
+                    if (depth_ < NESTING_LIMIT + 1) {
                         tokens_.advance();
-                        stack_.emplace_back();
-                        parse_sequence(stack_.back().sequence);
+                        open_tree();
                     } else {
                         warn(warning::NestingTooDeep{NESTING_LIMIT}, t->offset);
                         tokens_.advance();
@@ -323,42 +323,68 @@ private:
     }
 
     // Closes the innermost open tree; `after` is the offset for the empty-variation warnings.
-    // Its subtree moves straight into its place (the variations of the tree around it, or
-    // the collection): one held aside on the way would cost a move and the release of an
-    // emptied node at every variation of a record.
+    // Its closed variations wait at the end of closed_ until then, and go into its last node
+    // in one block of their number; its subtree then waits there in turn (or goes into the
+    // collection): a list of variations grown one at a time would move its nodes at every
+    // growth and leave the outgrown blocks unused.
     void close_top(std::vector<SgfNode>& collection, std::uint64_t after) {
-        OpenTree& entry = stack_.back();
+        OpenTree& entry = stack_[depth_ - 1];
         if (!entry.deep.empty()) {
-            entry.variations.push_back(std::move(entry.deep.head));
+            closed_.push_back(std::move(entry.deep.head));
         }
-        ChildList* outer = stack_.size() > 1 ? &stack_[stack_.size() - 2].variations : nullptr;
+        const std::size_t first = entry.first_closed;
+        const std::size_t count = closed_.size() - first;
         const auto place = [&](SgfNode&& subtree) {
-            if (outer != nullptr) {
-                outer->push_back(std::move(subtree));
+            closed_.erase(closed_.begin() + static_cast<std::ptrdiff_t>(first), closed_.end());
+            if (depth_ > 1) {
+                closed_.push_back(std::move(subtree));
             } else {
                 collection.push_back(std::move(subtree));
             }
         };
         if (!entry.sequence.empty()) {
-            entry.sequence.last->children = std::move(entry.variations);
+            sgf::detail::ChildAppend::adopt(entry.sequence.last->children, closed_.data() + first,
+                                            count, pool_);
             place(std::move(entry.sequence.head));
-        } else if (!entry.variations.empty()) {
+        } else if (count > 0) {
             warn(warning::EmptyVariationNode{}, after);
             SgfNode subtree;
-            subtree.children = std::move(entry.variations);
+            sgf::detail::ChildAppend::adopt(subtree.children, closed_.data() + first, count, pool_);
             place(std::move(subtree));
         } else {
             warn(warning::EmptyVariation{}, after);
         }
-        stack_.pop_back();
+        --depth_;
+    }
+
+    // Opens a variation (or a game tree, the first of the stack) and reads its first nodes.
+    // The entries of trees closed before stay for the next ones: their lines were moved
+    // out, so an entry is ready again once its marks are cleared.
+    void open_tree() {
+        if (depth_ == stack_.size()) {
+            stack_.emplace_back();
+        }
+        OpenTree& entry = stack_[depth_];
+        ++depth_;
+        entry.sequence.last = nullptr;
+        entry.deep.last = nullptr;
+        entry.skip = 0;
+        entry.marked = false;
+        entry.first_closed = closed_.size();
+        parse_sequence(entry.sequence);
     }
 
     // Flattened: the shortcut for plain nodes, and the containers it fills, inline here.
     [[gnu::flatten]] void parse_sequence(Line& line) {
         bool first = true;
         while (true) {
-            if (read_moves(line)) {
+            const Moves moves = read_moves(line);
+            if (moves != Moves::None) {
                 first = false;
+            }
+            if (moves == Moves::Pending) {
+                parse_node_tokens(*line.last);
+                continue;
             }
             // A ";" straight after the node before it (the usual line of moves) is taken
             // from the bytes, without a token.
@@ -384,64 +410,131 @@ private:
         }
     }
 
+    // What read_moves did: read no node, read nodes (the position is after the last), or
+    // appended a node after its ";" that the token loop is to read.
+    enum class Moves { None, Read, Pending };
+
     // Reads the run of nodes of a single move from the position on: ";B[pd]" or ";W[pd]",
     // each followed at once or after one byte of white space by a ";", "(" or ")". They are
     // the bulk of most records, so they are taken in a loop of their own, each recognised
     // from one load of eight bytes and written whole. Stops before the first ";" of any
-    // other node, and at the "(" or ")" after the run; answers whether it read a node. A
+    // other node, and at the "(" or ")" after the run. A move followed by more properties
+    // (a commented move) it reads too when the node is plain; when it is not, the node is
+    // left appended and empty after its ";" for the token loop (Moves::Pending). A
     // function of its own: inside the flattened parse_sequence its loop's pointers spill to
     // the stack, here they stay in registers, for one call a run of moves.
-    [[gnu::noinline]] bool read_moves(Line& line) {
+    [[gnu::noinline]] Moves read_moves(Line& line) {
         if (!shortcuts_ || !tokens_.at_bytes()) {
-            return false;
+            return Moves::None;
         }
         const std::size_t begin = tokens_.position();
         if (checked_ < begin) [[unlikely]] {
             check_utf8_up_to(begin);
             if (not_utf8_) {
-                return false;
+                return Moves::None;
             }
         }
         const auto* b = reinterpret_cast<const unsigned char*>(tokens_.text().data());
         const std::size_t n = length_;
         std::size_t pos = begin;
         SgfNode* last = line.last;
-        sgf::detail::PoolScope::Run run = pool_.begin_run();
-        while (pos + 8 <= n) {
-            const unsigned char* at = b + pos;
-            std::uint64_t word = 0;
-            std::memcpy(&word, at, 8);
-            // ";", "[" and "]" where a move has them, "B" or "W", two letters.
-            constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
-            constexpr std::uint64_t MOVE =
-                (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
-            if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
-                (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
-                break;
+        // The first node of a line is its head, every other the lone child of the one before,
+        // which has no children yet.
+        if (last == nullptr) {
+            const std::size_t next = move_end(b, pos, n);
+            if (next == 0) {
+                return Moves::None;
             }
-            std::size_t next = pos + 6;
-            if ((CLASSES[at[6]] & ENDS) == 0) {
-                if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
+            sgf::detail::NodeFill::put_move(line.head.properties, b[pos + 1], point_of(b, pos));
+            last = &line.head;
+            pos = next;
+        }
+        sgf::detail::PoolScope::Run run = pool_.begin_run();
+        while (true) {
+            const std::size_t next = move_end(b, pos, n);
+            if (next == 0) {
+                // A move with more properties after it, such as a comment: the node is read
+                // here too when it is plain, and the run goes on after it.
+                if (!move_then_more(b, pos, n)) {
                     break;
                 }
-                next = pos + 7;
+                pool_.end_run(run);
+                SgfNode& node = sgf::detail::ChildAppend::append(last->children, pool_);
+                line.last = &node;
+                tokens_.position() = pos + 1;
+                if (!plain_node_general(node, pos + 1, true)) {
+                    return Moves::Pending;
+                }
+                last = &node;
+                pos = tokens_.position();
+                run = pool_.begin_run();
+                continue;
             }
-            SgfNode* node = last == nullptr
-                                ? &line.head
-                                : &sgf::detail::ChildAppend::append_in(last->children, pool_, run);
-            sgf::detail::NodeFill::put_move(node->properties, at[1],
-                                            static_cast<std::uint16_t>(word >> 24));
-            last = node;
+            SgfNode& node = sgf::detail::ChildAppend::append_lone_in(last->children, pool_, run);
+            sgf::detail::NodeFill::put_move(node.properties, b[pos + 1], point_of(b, pos));
+            last = &node;
             pos = next;
         }
         pool_.end_run(run);
         line.last = last;
         if (pos == begin) {
-            return false;
+            return Moves::None;
         }
         tokens_.position() = pos;
         checked_ = pos + 1;  // the bytes of moves are ASCII, and so is the one after them
-        return true;
+        return Moves::Read;
+    }
+
+    // Whether the node at `pos` begins ";B[pd]" or ";W[pd]" followed at once by the capital
+    // of another property.
+    static bool move_then_more(const unsigned char* b, std::size_t pos, std::size_t n) noexcept {
+        if (pos + 8 > n) {
+            return false;
+        }
+        const unsigned char* at = b + pos;
+        return at[0] == ';' && (CLASSES[at[1]] & COLOR) != 0 && at[2] == '[' &&
+               (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) != 0 && at[5] == ']' &&
+               lexer::detail::is_upper(at[6]);
+    }
+
+    // The position after the node of a single move at `pos`, ";B[pd]" or ";W[pd]" followed at
+    // once or after one byte of white space by a ";", "(" or ")", recognised from one load of
+    // eight bytes; 0 when the bytes there are no such node.
+    [[gnu::always_inline]] static std::size_t move_end(const unsigned char* b,
+                                                       std::size_t pos,
+                                                       std::size_t n) noexcept {
+        if (pos + 8 > n) {
+            return 0;
+        }
+        const unsigned char* at = b + pos;
+        std::uint64_t word = 0;
+        std::memcpy(&word, at, 8);
+        // ";", "[" and "]" where a move has them, "B" or "W", two letters.
+        constexpr std::uint64_t MARKS = 0x0000FF0000FF00FFull;
+        constexpr std::uint64_t MOVE =
+            (std::uint64_t{']'} << 40) | (std::uint64_t{'['} << 16) | std::uint64_t{';'};
+        if ((word & MARKS) != MOVE || (CLASSES[at[1]] & COLOR) == 0 ||
+            (CLASSES[at[3]] & CLASSES[at[4]] & LETTER) == 0) {
+            return 0;
+        }
+        // A line feed first: most writers end each node's line.
+        if (at[6] == '\n' && (CLASSES[at[7]] & ENDS) != 0) {
+            return pos + 7;
+        }
+        if ((CLASSES[at[6]] & ENDS) != 0) {
+            return pos + 6;
+        }
+        if ((CLASSES[at[6]] & SPACE) == 0 || (CLASSES[at[7]] & ENDS) == 0) {
+            return 0;
+        }
+        return pos + 7;
+    }
+
+    // The two letters of the move at `pos` (see move_end), the first in the low byte.
+    static std::uint16_t point_of(const unsigned char* b, std::size_t pos) noexcept {
+        std::uint16_t point = 0;
+        std::memcpy(&point, b + pos + 3, 2);
+        return point;
     }
 
     // What a byte can be in a move node, one bit each, looked up by its value.
@@ -598,20 +691,30 @@ private:
     // boundary) are UTF-8. The check runs over a window of the record at a time, and a node
     // inside a window already found valid needs none: the text beyond ASCII of most records
     // is in comment after comment, and a check of a few kilobytes costs little more per byte
-    // than the check of one node, without that check's fixed cost at every node.
+    // than the check of one node, without that check's fixed cost at every node. Windows of
+    // 16 KiB read the generated collection about 8 % faster than windows of 4 KiB: each new
+    // window first reads the byte at its end, far ahead, which is not yet in the cache. In a
+    // window holding an ill-formed byte, each node before it is checked alone (the byte sends
+    // the text to the decoder once reached), not by the window again.
     bool wide_valid(const unsigned char* b, std::size_t start, std::size_t end) {
         if (start >= valid_from_ && end <= valid_until_) {
             return true;
         }
-        std::size_t until = std::min<std::size_t>(length_, start + UTF8_WINDOW);
-        // The window ends after an ASCII byte too: a character cut by its end is no fault.
-        for (int k = 0; k < 4 && until > end && b[until - 1] >= 0x80; ++k) {
-            --until;
-        }
-        if (until > end && b[until - 1] < 0x80 && valid_utf8(b + start, until - start)) {
-            valid_from_ = start;
-            valid_until_ = until;
-            return true;
+        // Inside a window found to hold a fault, each node is checked alone.
+        if (start >= faulty_until_) {
+            std::size_t until = std::min<std::size_t>(length_, start + UTF8_WINDOW);
+            // The window ends after an ASCII byte too: a character cut by its end is no fault.
+            for (int k = 0; k < 4 && until > end && b[until - 1] >= 0x80; ++k) {
+                --until;
+            }
+            if (until > end && b[until - 1] < 0x80) {
+                if (valid_utf8(b + start, until - start)) {
+                    valid_from_ = start;
+                    valid_until_ = until;
+                    return true;
+                }
+                faulty_until_ = until;
+            }
         }
         // A fault in the window may lie beyond this node: the node's own bytes decide.
         return valid_utf8(b + start, end - start);
@@ -633,91 +736,68 @@ private:
         return j;
     }
 
-    // A value read by plain_node_general: where its text stands in the record, and whether
-    // it holds escapes or carriage returns to resolve.
+    // A value read by plain_node_general: where its text stands, in the record when it holds
+    // no escape or carriage return, else (`special`) in unescaped_, resolved.
     struct PlainValue {
         std::size_t begin;
         std::size_t size;
         bool special;
     };
 
+    // The text of `v`, a value of the record `text`.
+    std::string_view text_of(const PlainValue& v, std::string_view text) const noexcept {
+        return {(v.special ? unescaped_.data() : text.data()) + v.begin, v.size};
+    }
+
     // Finds the end of the value whose text begins at `i` (after its "["): answers the
     // position of its "]", or `n` when the value is left to the token loop (unterminated, or
     // an escaped byte beyond ASCII). Sets `wide` when a byte of it is beyond ASCII and
-    // `special` when it holds an escape or a carriage return.
-    [[gnu::always_inline]] static std::size_t scan_value(
-        const unsigned char* b, std::size_t i, std::size_t n, bool& wide, bool& special) noexcept {
+    // `special` to the position of its first escape or carriage return (untouched when it
+    // holds none).
+    [[gnu::always_inline]] static std::size_t scan_value(const unsigned char* b,
+                                                         std::size_t i,
+                                                         std::size_t n,
+                                                         bool& wide,
+                                                         std::size_t& special) noexcept {
         return bytes::find_value_end(b, i, n, wide, special);
     }
 
-    // Writes the text of the value whose bytes are b[i, end) (scanned by scan_value, so every
-    // escape in it is whole, and b[end] is its "]") to `out`, escapes and line breaks resolved
-    // as the lexer resolves them, and answers its size (at most end - i). `n` is the length of
-    // the record: the search for the next escape runs sixteen bytes a step up to the "]" that
-    // ends the value, the only one in it no escape takes, rather than byte by byte over the
-    // last bytes before `end`.
-    static std::size_t unescape(
-        const unsigned char* b, std::size_t i, std::size_t end, std::size_t n, char* out) noexcept {
-        char* o = out;
-        while (true) {
-            const std::size_t j = bytes::find_any(b, i, n, '\\', '\r', ']', false);
-            std::memcpy(o, b + i, j - i);
-            o += j - i;
-            if (j >= end) {
-                break;
-            }
-            if (b[j] == '\\') {
-                const unsigned char e = b[j + 1];
-                i = j + 2;
-                if (e == '\n' || e == '\r') {
-                    // A soft line break: the escaped break and the other byte of a pair go.
-                    if (i < end && b[i] == (e == '\n' ? '\r' : '\n')) {
-                        ++i;
-                    }
-                } else {
-                    *o++ = static_cast<char>(e);
-                }
-                continue;
-            }
-            *o++ = '\n';  // a carriage return, alone or before a line feed
-            i = j + 1;
-            if (i < end && b[i] == '\n') {
-                ++i;
-            }
+    // Writes the text of the value b[begin, close) (scanned by scan_value, its first escape
+    // or carriage return at `special`) at `used` in unescaped_, escapes and line breaks
+    // resolved, and answers it. The bytes before `special` go over in one copy, the rest in
+    // one pass that copies sixteen bytes a step.
+    PlainValue resolve(const unsigned char* b,
+                       std::size_t begin,
+                       std::size_t special,
+                       std::size_t close,
+                       std::size_t used) {
+        // Room for the raw bytes and one step's store past them.
+        const std::size_t need = used + (close - begin) + 16;
+        if (unescaped_.size() < need) {
+            unescaped_.resize(std::max(need, 2 * unescaped_.size()));
         }
-        return static_cast<std::size_t>(o - out);
+        char* out = unescaped_.data() + used;
+        const std::size_t prefix = special - begin;
+        std::memcpy(out, b + begin, prefix);
+        const std::size_t rest = bytes::unescape_value(b, special, close, length_, out + prefix);
+        return PlainValue{used, prefix + rest, true};
     }
 
-    // Writes the value `v` of the record's bytes `b` into `block` as its next value.
-    static void fill_value(sgf::detail::ValueBlock* block,
-                           const unsigned char* b,
-                           std::size_t n,
-                           const PlainValue& v) noexcept {
-        char* out = block->text() + block->bytes;
-        std::size_t size = v.size;
-        if (v.special) {
-            size = unescape(b, v.begin, v.begin + v.size, n, out);
-        } else {
-            std::memcpy(out, b + v.begin, v.size);
-        }
-        sgf::detail::NodeFill::end_value(block, size);
+    // Writes `value` into `block` as its next value.
+    static void fill_value(sgf::detail::ValueBlock* block, std::string_view value) noexcept {
+        std::memcpy(block->text() + block->bytes, value.data(), value.size());
+        sgf::detail::NodeFill::end_value(block, value.size());
     }
 
-    // Makes the empty `list` hold the one value `v`: inline when short, else in a block of
-    // the pool written in place.
-    void put_one(ValueList& list, const unsigned char* b, const PlainValue& v) {
+    // Makes the empty `list` hold the one value `value`: inline when short, else in a block
+    // of the pool.
+    void put_one(ValueList& list, std::string_view value) {
         using sgf::detail::NodeFill;
-        if (v.size <= ValueList::INLINE_CAPACITY) {
-            if (!v.special) {
-                NodeFill::put_short(list, {reinterpret_cast<const char*>(b) + v.begin, v.size});
-                return;
-            }
-            char text[ValueList::INLINE_CAPACITY];
-            const std::size_t size = unescape(b, v.begin, v.begin + v.size, length_, text);
-            NodeFill::put_short(list, {text, size});
+        if (value.size() <= ValueList::INLINE_CAPACITY) {
+            NodeFill::put_short(list, value);
             return;
         }
-        fill_value(NodeFill::open_block(list, 1, v.size, pool_), b, length_, v);
+        fill_value(NodeFill::open_block(list, 1, value.size(), pool_), value);
     }
 
     static bool is_space(unsigned char c) noexcept {
@@ -771,7 +851,7 @@ private:
                             if (value.size() <= ValueList::INLINE_CAPACITY) [[likely]] {
                                 sgf::detail::NodeFill::put_short(p.values, value);
                             } else {
-                                put_one(p.values, b, PlainValue{e + 1, value.size(), false});
+                                put_one(p.values, value);
                             }
                             tokens_.position() = j;
                             checked_ = j + 1;
@@ -848,7 +928,8 @@ private:
         bool wide = false;
         std::size_t props = 0;
         std::size_t values = 0;
-        bool seen = after_move;  // the next property and value are already known
+        std::size_t resolved = 0;  // bytes of unescaped_ in use
+        bool seen = after_move;    // the next property and value are already known
         while (true) {
             std::size_t e = start + 1;
             if (!seen) {
@@ -887,7 +968,7 @@ private:
                 if (values == PLAIN_VALUES) {
                     return false;
                 }
-                bool special = false;
+                std::size_t special = SIZE_MAX;
                 std::size_t close = start + 4;
                 if (!seen) {
                     close = scan_value(b, e + 1, n, wide, special);
@@ -896,7 +977,12 @@ private:
                     }
                 }
                 seen = false;
-                plain_values_[values] = PlainValue{e + 1, close - e - 1, special};
+                if (special == SIZE_MAX) [[likely]] {
+                    plain_values_[values] = PlainValue{e + 1, close - e - 1, false};
+                } else {
+                    plain_values_[values] = resolve(b, e + 1, special, close, resolved);
+                    resolved += plain_values_[values].size;
+                }
                 ++values;
                 i = close + 1;
                 std::size_t j = i;
@@ -926,9 +1012,10 @@ private:
         for (std::size_t k = 0; k < props; ++k) {
             const PlainProperty& p = plain_props_[k];
             const PlainValue* first = plain_values_ + p.first;
-            Property& property = sgf::detail::NodeFill::add_property(list, p.id);
+            Property& property =
+                sgf::detail::NodeFill::add_read_property(list, p.id, text.data() + n);
             if (p.count == 1) {
-                put_one(property.values, b, first[0]);
+                put_one(property.values, text_of(first[0], text));
             } else {
                 std::size_t bytes = 0;
                 for (std::size_t v = 0; v < p.count; ++v) {
@@ -937,7 +1024,7 @@ private:
                 sgf::detail::ValueBlock* block =
                     sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
                 for (std::size_t v = 0; v < p.count; ++v) {
-                    fill_value(block, b, n, first[v]);
+                    fill_value(block, text_of(first[v], text));
                 }
             }
             const PropertyInfo* info = index_.find(p.id);
@@ -945,10 +1032,8 @@ private:
                 continue;
             }
             if (p.count == 1) {
-                // A value without escapes is checked in the record's bytes, where it stands.
-                const std::string_view one = first[0].special
-                                                 ? property.values[0]
-                                                 : text.substr(first[0].begin, first[0].size);
+                // The value is checked where it was read, in the record or resolved.
+                const std::string_view one = text_of(first[0], text);
                 if (any_text(info->value_type) || plain_move(info->value_type, one) ||
                     value_matches(info->value_type, one)) {
                     continue;
@@ -1041,7 +1126,8 @@ private:
 
     // A move of two letters (or a pass), which nearly every node holds, read without the
     // general check; anything else goes to value_matches.
-    static bool plain_move(const ValueType& type, std::string_view v) noexcept {
+    [[gnu::always_inline]] static bool plain_move(const ValueType& type,
+                                                  std::string_view v) noexcept {
         const auto letter = [](char c) {
             return static_cast<unsigned char>((static_cast<unsigned char>(c) | 0x20u) - 'a') < 26;
         };
@@ -1104,9 +1190,11 @@ private:
     std::size_t checked_;  // the bytes before it are known to be UTF-8
     bool not_utf8_ = false;
     // The bytes from valid_from_ to valid_until_ are known to be UTF-8 (wide_valid).
-    static constexpr std::size_t UTF8_WINDOW = 4096;
+    static constexpr std::size_t UTF8_WINDOW = 16384;
     std::size_t valid_from_ = 0;
     std::size_t valid_until_ = 0;
+    // The end of the last window found to hold an ill-formed byte.
+    std::size_t faulty_until_ = 0;
 
     // Scratch of plain_node: a node with more properties or values goes to the token loop.
     static constexpr std::size_t PLAIN_PROPERTIES = 32;
@@ -1120,8 +1208,15 @@ private:
 
     PlainProperty plain_props_[PLAIN_PROPERTIES];
     PlainValue plain_values_[PLAIN_VALUES];
+    // The texts of the node's values that hold escapes or carriage returns, resolved.
+    std::vector<char> unescaped_;
     std::vector<Warning> warnings_;
+    // The open trees are the first depth_ entries (a deque keeps them in place, so their
+    // lines' pointers stay valid).
     std::deque<OpenTree> stack_;
+    std::size_t depth_ = 0;
+    // Subtrees of closed variations not yet given to the node they follow (see close_top).
+    std::vector<SgfNode> closed_;
 
     // Scratch of parse_node, kept between nodes so that a node costs no extra allocation.
     // Per property of the node: where its identifier first stood, and its table entry.

@@ -31,6 +31,7 @@ std::string shape(const std::vector<SgfNode>& roots) {
 
 std::vector<std::string> words(const std::vector<Warning>& warnings) {
     std::vector<std::string> out;
+    out.reserve(warnings.size());
     for (const Warning& w : warnings) {
         // A merged warning shows how many it stands for: "stray-token@9x3".
         out.push_back(std::string(kind_word(w)) + "@" + std::to_string(w.offset) +
@@ -212,6 +213,54 @@ TEST(ParserNesting, VariationsPastTheLimitAreFlattenedIntoOneLine) {
     EXPECT_EQ(line, "bbccdd");
 }
 
+// Variations at every depth, many beside each other (past what one pooled block holds), one
+// without a node of its own, and games of different depths one after another (the reader
+// reuses what it kept of the one before): each node's children keep the record's order and
+// take exactly the room they need.
+TEST(ParserVariations, EachNodeHoldsItsVariationsInOrderInRoomOfTheirNumber) {
+    std::string many = "(;GM[1];B[aa]";
+    std::string many_shape = "(;GM[1];B[aa]";
+    for (int i = 0; i < 30; ++i) {
+        const std::string v = std::string(1, static_cast<char>('a' + i % 19)) + "b";
+        many += "(;W[" + v + "];B[cc])";
+        many_shape += "(;W[" + v + "];B[cc])";
+    }
+    many += ")";
+    many_shape += ")";
+
+    const struct {
+        std::string text;
+        std::string tree;
+    } cases[] = {
+        {"(;GM[1];B[aa](;W[bb](;B[cc])(;B[dd];W[ee](;B[ff])(;B[gg])))(;W[hh])(;W[ii]))(;B[jj])"
+         "(;GM[1](;B[kk](;W[ll])(;W[mm]))(;B[nn]))",
+         "(;GM[1];B[aa](;W[bb](;B[cc])(;B[dd];W[ee](;B[ff])(;B[gg])))(;W[hh])(;W[ii]))(;B[jj])"
+         "(;GM[1](;B[kk](;W[ll])(;W[mm]))(;B[nn]))"},
+        {many, many_shape},
+        // A variation of variations only: its node is made up to hold them.
+        {"(;GM[1]((;B[aa])(;B[bb]))(;B[cc]))", "(;GM[1](;(;B[aa])(;B[bb]))(;B[cc]))"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto r = parse(c.text);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(shape(r->collection), c.tree);
+        std::vector<const SgfNode*> work;
+        for (const SgfNode& root : r->collection) {
+            work.push_back(&root);
+        }
+        while (!work.empty()) {
+            const SgfNode* n = work.back();
+            work.pop_back();
+            EXPECT_EQ(n->children.capacity(), n->children.size());
+            for (const SgfNode& child : n->children) {
+                work.push_back(&child);
+            }
+        }
+    }
+}
+
 TEST(ParserWarnings, DisplayTextsAndWords) {
     auto r = parse("(;B[aa]B[bb]SZ[19x19]C)");
     ASSERT_TRUE(r.has_value());
@@ -320,6 +369,13 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         "(;W[aa][bb];B[cc])",
         "(;B[aa] C[x\\]y]\n;W[bb]C[\xE9\xBB\x91];B[cc])",
         "(;B[aa]c[x];W[bb])",
+        // Moves with more after them inside a line of moves: read at once when plain, else
+        // left to the tokens from their ";" on.
+        "(;B[aa];W[bb]SZ[x];B[cc];W[dd]C[ok];B[ee])",
+        "(;B[aa];W[bb]C[x]C[y];B[cc])",
+        "(;B[aa];W[bb]C[\\\xC3\xA9];B[cc])",
+        "(;B[aa];W[bb]C[x] ;B[cc]N[y](;W[dd]C[z])(;W[ee]))",
+        "(;B[aa];W[bb]C[open",
         // Escaped values written in place: short and long, one and many, refused late.
         "(;C[a\\]b]N[\\\\];B[aa])",
         "(;C[\\a\\b\\c\\d\\e\\f\\g\\h];B[aa])",
@@ -339,6 +395,10 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
         texts.push_back("(;B[aa]C[" + pad + "\\\xC3\xA9];W[bb])");
         texts.push_back("(;B[aa]C[" + pad + "]N[" + pad + "\\\\];W[bb])");
         texts.push_back("(;B[aa]C[" + pad + "\\");
+        // Line breaks of every kind, escaped or not, near the end of the text and far from it.
+        const std::string breaks = "C[" + pad + "a\r\nb\\\r\nc\\\n\rd\n\re\r\\]]";
+        texts.push_back("(;B[aa]" + breaks + ")");
+        texts.push_back("(;B[aa]" + breaks + ";W[bb]N[" + std::string(20, 'z') + "])");
     }
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
@@ -368,9 +428,12 @@ TEST(ParserShortcut, ReadsWhatTheTokensRead) {
 TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
     const std::vector<std::string> records = {
         "(;C[caf\xE9];B[aa])",
+        // Two literals, so that the escape ends before the "b" after it.
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma)
         "(;B[aa];W[b\xFF"
         "b])",
         "(;B[aa]C[a\\]\xC0\xAF];W[bb])",
+        "(;B[aa];W[bb]C[\xFF];B[cc])",
         "(;B[aa]\xFE;W[bb])",
         "(;B[aa];W[bb])\xED\xA0\x80",
         "\xEF\xBB\xBF(;C[\xE9t\xE9])",
@@ -391,15 +454,15 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
         EXPECT_EQ(words(direct->warnings), words(decoded->warnings));
         EXPECT_TRUE(encoding::is_utf8(collection_to_text(direct->collection)));
     }
-    // Comments beyond ASCII over more than one window of the check, and an ill-formed byte
-    // some comments after the first (inside its window, at its edge, past it) or none: the
-    // check of a window that holds a fault further on refuses none of the good nodes before.
+    // Comments beyond ASCII over more than one window of the check (16 KiB, 819 of these
+    // comments), and an ill-formed byte some comments after the first (inside its window, at
+    // its edge, past it) or none: the check of a window that holds a fault further on refuses
+    // none of the good nodes before.
     const std::string comment = ";B[aa]C[\xE5\x9B\xB2\xE7\xA2\x81 \xED\x95\x9C]\n";
-    for (std::size_t bad_at :
-         {std::size_t{3}, std::size_t{150}, std::size_t{170}, std::size_t{400}, std::size_t{0}}) {
+    for (const std::size_t bad_at : {3, 800, 818, 819, 820, 900, 1600, 0}) {
         for (std::size_t pad = 0; pad < 3; ++pad) {
             std::string bytes = "(;C[" + std::string(pad, 'x') + "]\n";
-            for (std::size_t c = 1; c <= 400; ++c) {
+            for (std::size_t c = 1; c <= 1600; ++c) {
                 bytes += c == bad_at ? ";W[bb]C[caf\xE9]\n" : comment;
             }
             bytes += ")";
@@ -409,7 +472,7 @@ TEST(ParserBytes, IllFormedUtf8AnywhereReadsAsTheDecodedText) {
             ASSERT_TRUE(direct.has_value());
             ASSERT_TRUE(decoded.has_value());
             EXPECT_TRUE(direct->collection == decoded->collection);
-            EXPECT_EQ(count_nodes(direct->collection[0]), 401u);
+            EXPECT_EQ(count_nodes(direct->collection[0]), 1601u);
             EXPECT_TRUE(direct->warnings.empty());
         }
     }
