@@ -93,8 +93,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
     // 16-bit limit, the first vertex).
     // A part that follows the last one under the same texture and clip joins it (its indices
     // then count from the joined part's first vertex), so that a replay of many small shapes
-    // (a long line's marks) reserves and copies in few large steps. A joined part stays far
-    // below the 16-bit indices' reach, as each piece did.
+    // (a long line's marks) reserves and copies in few large steps.
     std::size_t written = 0;
     for (int c = commands_ - 1; c < list.CmdBuffer.Size; ++c) {
         const ImDrawCmd& cmd = list.CmdBuffer[c];
@@ -107,7 +106,16 @@ void KeptShapes::end_piece(const ImDrawList& list) {
                                             list.IdxBuffer.Size);
         if (lo >= hi)
             continue;
-        // The part's indices from the piece's first vertex, and the vertices they reach.
+        // The part's indices from its lowest vertex, counted on past the vertices of the part
+        // it may join (each shape's indices reach its first vertex, so the lowest is that one
+        // as a rule, and they are written once).
+        Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+        if (joined != nullptr &&
+            !(joined->texture == cmd.TextureId && joined->clip.x == cmd.ClipRect.x &&
+              joined->clip.y == cmd.ClipRect.y && joined->clip.z == cmd.ClipRect.z &&
+              joined->clip.w == cmd.ClipRect.w))
+            joined = nullptr;
+        const long long guess = joined != nullptr ? joined->vertices : 0;
         const std::size_t first_index = indices_.size();
         indices_.resize(first_index + static_cast<std::size_t>(hi - lo));
         std::uint32_t* out = indices_.data() + first_index;
@@ -122,17 +130,13 @@ void KeptShapes::end_piece(const ImDrawList& list) {
             }
             low = std::min(low, at);
             high = std::max(high, at);
-            *out++ = static_cast<std::uint32_t>(at);
+            *out++ = static_cast<std::uint32_t>(at + guess);
         }
         const auto count = static_cast<std::uint32_t>(high - low + 1);
-        Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
-        if (joined != nullptr &&
-            !(joined->texture == cmd.TextureId && joined->clip.x == cmd.ClipRect.x &&
-              joined->clip.y == cmd.ClipRect.y && joined->clip.z == cmd.ClipRect.z &&
-              joined->clip.w == cmd.ClipRect.w && joined->vertices + count <= MERGED_VERTICES))
+        // A joined part stays far below the 16-bit indices' reach, as each piece did.
+        if (joined != nullptr && joined->vertices + count > MERGED_VERTICES)
             joined = nullptr;
-        // Counted from the part's lowest vertex, then past the joined part's own.
-        const long long offset = (joined != nullptr ? joined->vertices : 0) - low;
+        const long long offset = (joined != nullptr ? joined->vertices : 0) - low - guess;
         if (offset != 0) {
             for (std::size_t k = first_index; k < indices_.size(); ++k)
                 indices_[k] = static_cast<std::uint32_t>(indices_[k] + offset);
