@@ -37,6 +37,7 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 }
 
 void KeptShapes::replay(ImDrawList& list) const {
+    const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
     for (const Piece& p : pieces_) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
         const ImVec4& now = list._CmdHeader.ClipRect;
@@ -46,6 +47,10 @@ void KeptShapes::replay(ImDrawList& list) const {
             list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
         if (other_texture)
             list.PushTextureID(p.texture);
+        if (own_offsets && p.indices >= OWN_COMMAND_INDICES && list._VtxCurrentIdx != 0) {
+            list._CmdHeader.VtxOffset = static_cast<unsigned>(list.VtxBuffer.Size);
+            list._OnChangedVtxOffset();
+        }
         list.PrimReserve(static_cast<int>(p.indices), static_cast<int>(p.vertices));
         const unsigned base = list._VtxCurrentIdx;
         std::memcpy(list._VtxWritePtr, vertices_.data() + p.first_vertex,
@@ -53,9 +58,13 @@ void KeptShapes::replay(ImDrawList& list) const {
         list._VtxWritePtr += p.vertices;
         list._VtxCurrentIdx += p.vertices;
         ImDrawIdx* out = list._IdxWritePtr;
-        const std::uint32_t* in = indices_.data() + p.first_index;
-        for (std::uint32_t k = 0; k < p.indices; ++k)
-            out[k] = static_cast<ImDrawIdx>(base + in[k]);
+        const ImDrawIdx* in = indices_.data() + p.first_index;
+        if (base == 0) {
+            std::memcpy(out, in, p.indices * sizeof(ImDrawIdx));
+        } else {
+            for (std::uint32_t k = 0; k < p.indices; ++k)
+                out[k] = static_cast<ImDrawIdx>(base + in[k]);
+        }
         list._IdxWritePtr += p.indices;
         if (other_texture)
             list.PopTextureID();
@@ -118,7 +127,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         const long long guess = joined != nullptr ? joined->vertices : 0;
         const std::size_t first_index = indices_.size();
         indices_.resize(first_index + static_cast<std::size_t>(hi - lo));
-        std::uint32_t* out = indices_.data() + first_index;
+        ImDrawIdx* out = indices_.data() + first_index;
         const long long shift = static_cast<long long>(cmd.VtxOffset) - vertex_at_;
         long long low = vertices;
         long long high = -1;
@@ -130,7 +139,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
             }
             low = std::min(low, at);
             high = std::max(high, at);
-            *out++ = static_cast<std::uint32_t>(at + guess);
+            *out++ = static_cast<ImDrawIdx>(at + guess);
         }
         const auto count = static_cast<std::uint32_t>(high - low + 1);
         // A joined part stays far below the 16-bit indices' reach, as each piece did.
@@ -139,7 +148,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         const long long offset = (joined != nullptr ? joined->vertices : 0) - low - guess;
         if (offset != 0) {
             for (std::size_t k = first_index; k < indices_.size(); ++k)
-                indices_[k] = static_cast<std::uint32_t>(indices_[k] + offset);
+                indices_[k] = static_cast<ImDrawIdx>(indices_[k] + offset);
         }
         if (joined != nullptr) {
             joined->vertices += count;
