@@ -129,17 +129,21 @@ std::vector<Point> territory_marks(const Game& game, NodeKey key) {
 }
 
 std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color) {
-    const std::string_view id = color == Color::Black ? "BL" : "WL";
     for (std::optional<NodeKey> at = key; at; at = game.entry(*at).parent()) {
-        const Node& n = game.entry(*at);
-        if (!n.move() || n.move()->color != color)
-            continue;
-        auto value = sgf::node_first(n.properties(), id);
-        if (!value)
-            continue;
-        if (auto seconds = sgf::parse_real(*value))
-            return ClockReading{*seconds, periods_left(n)};
+        if (auto reading = own_clock(game.entry(*at), color))
+            return reading;
     }
+    return std::nullopt;
+}
+
+std::optional<ClockReading> own_clock(const Node& n, Color color) {
+    if (!n.move() || n.move()->color != color)
+        return std::nullopt;
+    const auto value = sgf::node_first(n.properties(), color == Color::Black ? "BL" : "WL");
+    if (!value)
+        return std::nullopt;
+    if (auto seconds = sgf::parse_real(*value))
+        return ClockReading{*seconds, periods_left(n)};
     return std::nullopt;
 }
 

@@ -80,6 +80,9 @@ struct ClockReading {
 // colour whose BL/WL reads.
 std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color);
 
+// The node's own reading for a colour: its move is of that colour and its BL/WL reads.
+std::optional<ClockReading> own_clock(const Node& node, Color color);
+
 // OB for a black move, OW for a white one; none without a move or a readable value.
 std::optional<std::uint32_t> periods_left(const Node& node);
 
