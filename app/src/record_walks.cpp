@@ -77,41 +77,44 @@ constexpr std::uint8_t DOWN_FORK = 8;
 std::uint8_t Memo::up_of(const game::Game& g, game::NodeKey node) {
     std::vector<std::uint8_t>& up = facts_.up;
     chain_.clear();
-    game::NodeKey at = node;
+    above_.clear();
+    std::optional<game::NodeKey> at = node;
     std::uint8_t flags = 0;  // the facts of the node above the chain's last
-    for (;;) {
-        if ((up[at.index] & UP_KNOWN) != 0) {
-            flags = up[at.index];
+    while (at) {
+        if ((up[at->index] & UP_KNOWN) != 0) {
+            flags = up[at->index];
             break;
         }
-        chain_.push_back(at);
-        const std::optional<game::NodeKey> parent = g.parent(at);
-        if (!parent)
-            break;
-        at = *parent;
+        const game::Node& n = g.entry(*at);
+        chain_.push_back(*at);
+        above_.push_back(&n);
+        at = n.parent();
     }
-    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
-        const std::optional<game::NodeKey> parent = g.parent(*it);
-        if (!parent) {
+    // From the top down, each node's parent is the next one up the chain (or where it ended).
+    for (std::size_t k = chain_.size(); k-- > 0;) {
+        const game::Node* parent = k + 1 < chain_.size() ? above_[k + 1]
+                                   : at                  ? &g.entry(*at)
+                                                         : nullptr;
+        const game::NodeKey here = chain_[k];
+        if (parent == nullptr) {
             flags = UP_KNOWN | UP_MAIN_LINE;  // the top of its tree
         } else {
-            const game::Node& above = g.entry(*parent);
-            const auto children = above.children();
+            const auto children = parent->children();
             std::uint8_t f =
                 UP_KNOWN | (flags & (UP_PREVIOUS_BRANCH | UP_NEXT_BRANCH | UP_FORK | UP_COMMENT));
-            if (children.front() != *it)
+            if (children.front() != here)
                 f |= UP_PREVIOUS_BRANCH;
             else if ((flags & UP_MAIN_LINE) != 0)
                 f |= UP_MAIN_LINE;
-            if (children.back() != *it)
+            if (children.back() != here)
                 f |= UP_NEXT_BRANCH;
             if (children.size() > 1)
                 f |= UP_FORK;
-            if ((flags & UP_COMMENT) == 0 && game::comment_of(above).has_value())
+            if ((flags & UP_COMMENT) == 0 && game::comment_of(*parent).has_value())
                 f |= UP_COMMENT;
             flags = f;
         }
-        up[it->index] = flags;
+        up[here.index] = flags;
     }
     return flags;
 }

@@ -108,7 +108,8 @@ private:
     std::optional<Key> key_;
     std::optional<Found> found_;
     TreeFacts facts_;
-    std::vector<game::NodeKey> chain_;  // the nodes a look up or down is finding facts for
+    std::vector<game::NodeKey> chain_;      // the nodes a look up or down is finding facts for
+    std::vector<const game::Node*> above_;  // the chain's nodes, on a look up
     Walks walks_;
     std::size_t walk_count_ = 0;
     std::size_t findings_count_ = 0;

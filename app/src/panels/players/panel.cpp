@@ -98,18 +98,20 @@ TimeLeft ClockMemo::clock(const game::Game& game,
     chain_.clear();
     Found answer = Found::None;
     game::NodeKey at_holder;
-    for (std::optional<game::NodeKey> at = node; at; at = game.parent(*at)) {
+    for (std::optional<game::NodeKey> at = node; at;) {
         if (found[at->index] != Found::Unknown) {
             answer = found[at->index];
             at_holder = holder[at->index];
             break;
         }
         chain_.push_back(*at);
-        if (game::own_clock(game.entry(*at), colour)) {
+        const game::Node& n = game.entry(*at);
+        if (game::own_clock(n, colour)) {
             answer = Found::At;
             at_holder = *at;
             break;
         }
+        at = n.parent();
     }
     for (const game::NodeKey n : chain_) {
         found[n.index] = answer;
