@@ -6,9 +6,10 @@
 // of a game sees: the tool shelf, the Count window and the find bar with a query, all open.
 // And the same game in the Simple layout, and in the Developer layout (players, properties,
 // tree, engine figures) with three notices standing in the corner. And a game of 100,000 moves
-// analysed throughout, standing on its last move: a frame where nothing changed must not walk
-// the whole line (the menus' checks, the clocks, the summary and the tables keep what they
-// found until the game, its analyses or the node move), and the first frame after it arrives
+// analysed throughout, standing on its last move and stepping back along it: a frame where
+// nothing changed must not walk the whole line (the menus' checks, the clocks, the summary and
+// the tables keep what they found until the game, its analyses or the node move), and a step
+// costs what its node changes; and the first frame after it arrives
 // (the tables name the shapes of the rows in view only). And the standing and stepping frames
 // with a screen reader listening: the accessibility record built and its objects brought up to
 // date for the desktop's bus (not connected here), against the same frames without one.
@@ -185,6 +186,12 @@ void BM_AdvancedFrame_Analysed100000(benchmark::State& state) {
                  bench::full_or_smoke<std::size_t>(100'001, 2'001));
 }
 
+// The same line stepped back a move every frame: each panel's caches meet a new node of it.
+void BM_AdvancedFrame_Analysed100000_Stepping(benchmark::State& state) {
+    layout_frame(state, true, Extra::None, app::experience::Experience::Advanced,
+                 bench::full_or_smoke<std::size_t>(100'001, 2'001));
+}
+
 // The first frame after a record of 100,000 analysed moves arrives, in the Advanced layout
 // already arranged: what the player waits for before the game shows (the tables, the chart and
 // the tree meet the new line). Each iteration opens a fresh copy of the record, prepared by the
@@ -240,6 +247,7 @@ BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

@@ -62,7 +62,112 @@ void walk_tree(Walks& out, const OpenDocument& doc) {
     out.off_main_line = !g.is_main_line(at);
 }
 
+// The facts of a node's way up: a variation beside a node above it on either side, a fork
+// or a comment above it, and whether it lies on the main line.
+constexpr std::uint8_t UP_KNOWN = 1;
+constexpr std::uint8_t UP_PREVIOUS_BRANCH = 2;
+constexpr std::uint8_t UP_NEXT_BRANCH = 4;
+constexpr std::uint8_t UP_FORK = 8;
+constexpr std::uint8_t UP_COMMENT = 16;
+constexpr std::uint8_t UP_MAIN_LINE = 32;
+// The facts of a node and its first children down: a comment, a fork.
+constexpr std::uint8_t DOWN_COMMENT_KNOWN = 1;
+constexpr std::uint8_t DOWN_COMMENT = 2;
+constexpr std::uint8_t DOWN_FORK_KNOWN = 4;
+constexpr std::uint8_t DOWN_FORK = 8;
+
 }  // namespace
+
+std::uint8_t Memo::up_of(const game::Game& g, game::NodeKey node) {
+    std::vector<std::uint8_t>& up = facts_.up;
+    chain_.clear();
+    above_.clear();
+    std::optional<game::NodeKey> at = node;
+    std::uint8_t flags = 0;  // the facts of the node above the chain's last
+    while (at) {
+        if ((up[at->index] & UP_KNOWN) != 0) {
+            flags = up[at->index];
+            break;
+        }
+        const game::Node& n = g.entry(*at);
+        chain_.push_back(*at);
+        above_.push_back(&n);
+        at = n.parent();
+    }
+    // From the top down, each node's parent is the next one up the chain (or where it ended).
+    for (std::size_t k = chain_.size(); k-- > 0;) {
+        const game::Node* parent = k + 1 < chain_.size() ? above_[k + 1]
+                                   : at                  ? &g.entry(*at)
+                                                         : nullptr;
+        const game::NodeKey here = chain_[k];
+        if (parent == nullptr) {
+            flags = UP_KNOWN | UP_MAIN_LINE;  // the top of its tree
+        } else {
+            const auto children = parent->children();
+            std::uint8_t f =
+                UP_KNOWN | (flags & (UP_PREVIOUS_BRANCH | UP_NEXT_BRANCH | UP_FORK | UP_COMMENT));
+            if (children.front() != here)
+                f |= UP_PREVIOUS_BRANCH;
+            else if ((flags & UP_MAIN_LINE) != 0)
+                f |= UP_MAIN_LINE;
+            if (children.back() != here)
+                f |= UP_NEXT_BRANCH;
+            if (children.size() > 1)
+                f |= UP_FORK;
+            if ((flags & UP_COMMENT) == 0 && game::comment_of(*parent).has_value())
+                f |= UP_COMMENT;
+            flags = f;
+        }
+        up[here.index] = flags;
+    }
+    return flags;
+}
+
+template <typename Holds>
+bool Memo::below(
+    const game::Game& g, game::NodeKey node, std::uint8_t known, std::uint8_t bit, Holds holds) {
+    std::vector<std::uint8_t>& down = facts_.down;
+    chain_.clear();
+    bool found = false;
+    for (std::optional<game::NodeKey> at = node; at; at = g.first_child(*at)) {
+        if ((down[at->index] & known) != 0) {
+            found = (down[at->index] & bit) != 0;
+            break;
+        }
+        chain_.push_back(*at);
+        if (holds(g.entry(*at))) {
+            found = true;
+            break;
+        }
+    }
+    // A fact of a node below holds for every node above it on the way.
+    for (const game::NodeKey n : chain_)
+        down[n.index] = static_cast<std::uint8_t>(down[n.index] | known | (found ? bit : 0));
+    return found;
+}
+
+void Memo::tree_answers(const OpenDocument& doc) {
+    const game::Game& g = doc.game();
+    const game::NodeKey at = doc.current;
+    std::optional<game::NodeKey> next =
+        doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
+    if (!next)
+        next = g.first_child(at);
+    walks_.has_next_move = next.has_value();
+    walks_.has_next_fork =
+        next && below(g, *next, DOWN_FORK_KNOWN, DOWN_FORK,
+                      [](const game::Node& n) { return n.children().size() > 1; });
+    const std::uint8_t up = up_of(g, at);
+    walks_.has_previous_branch = (up & UP_PREVIOUS_BRANCH) != 0;
+    walks_.has_next_branch = (up & UP_NEXT_BRANCH) != 0;
+    walks_.has_previous_fork = (up & UP_FORK) != 0;
+    walks_.has_previous_comment = (up & UP_COMMENT) != 0;
+    walks_.off_main_line = (up & UP_MAIN_LINE) == 0;
+    const std::optional<game::NodeKey> child = g.first_child(at);
+    walks_.has_next_comment =
+        child && below(g, *child, DOWN_COMMENT_KNOWN, DOWN_COMMENT,
+                       [](const game::Node& n) { return game::comment_of(n).has_value(); });
+}
 
 Walks walk(const OpenDocument& doc, const review::FindingsFilter& filter) {
     Walks out;
@@ -88,9 +193,16 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
         return walks_;
     key_ = key;
     ++walk_count_;
-    walk_tree(walks_, doc);
-
     const game::Game& g = doc.game();
+    if (!facts_.valid || facts_.revision != key.revision || facts_.slots != g.stored_count()) {
+        facts_.valid = true;
+        facts_.revision = key.revision;
+        facts_.slots = g.stored_count();
+        facts_.up.assign(facts_.slots, 0);
+        facts_.down.assign(facts_.slots, 0);
+    }
+    tree_answers(doc);
+
     const game::NodeKey line_end = g.line_end(rv.focus);
     if (!found_ || found_->revision != key.revision || found_->generation != key.generation ||
         found_->line_end != line_end || found_->filter != filter ||

@@ -80,8 +80,36 @@ private:
         bool any = false;
     };
 
+    // What each node's way down from the top of its tree and its first children below it hold,
+    // by slot, for one state of the tree: each node's answers are found from its parent's (up)
+    // or its first child's (down) once, so a step along a long line reads a node or two where
+    // it walked the whole line.
+    struct TreeFacts {
+        bool valid = false;
+        std::uint64_t revision = 0;
+        std::size_t slots = 0;
+        std::vector<std::uint8_t> up;
+        std::vector<std::uint8_t> down;
+    };
+
+    // The answers of the tree alone, from the facts (found for the nodes they lack).
+    void tree_answers(const OpenDocument& doc);
+    // The way up's facts of `node`.
+    std::uint8_t up_of(const game::Game& game, game::NodeKey node);
+    // Whether `node` or a node below it by first children has the fact `bit` (`known` marks it
+    // found), which `holds` tells of one node.
+    template <typename Holds>
+    bool below(const game::Game& game,
+               game::NodeKey node,
+               std::uint8_t known,
+               std::uint8_t bit,
+               Holds holds);
+
     std::optional<Key> key_;
     std::optional<Found> found_;
+    TreeFacts facts_;
+    std::vector<game::NodeKey> chain_;      // the nodes a look up or down is finding facts for
+    std::vector<const game::Node*> above_;  // the chain's nodes, on a look up
     Walks walks_;
     std::size_t walk_count_ = 0;
     std::size_t findings_count_ = 0;

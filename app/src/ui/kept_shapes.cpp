@@ -37,6 +37,7 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 }
 
 void KeptShapes::replay(ImDrawList& list) const {
+    const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
     for (const Piece& p : pieces_) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
         const ImVec4& now = list._CmdHeader.ClipRect;
@@ -46,6 +47,10 @@ void KeptShapes::replay(ImDrawList& list) const {
             list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
         if (other_texture)
             list.PushTextureID(p.texture);
+        if (own_offsets && p.indices >= OWN_COMMAND_INDICES && list._VtxCurrentIdx != 0) {
+            list._CmdHeader.VtxOffset = static_cast<unsigned>(list.VtxBuffer.Size);
+            list._OnChangedVtxOffset();
+        }
         list.PrimReserve(static_cast<int>(p.indices), static_cast<int>(p.vertices));
         const unsigned base = list._VtxCurrentIdx;
         std::memcpy(list._VtxWritePtr, vertices_.data() + p.first_vertex,
@@ -53,9 +58,13 @@ void KeptShapes::replay(ImDrawList& list) const {
         list._VtxWritePtr += p.vertices;
         list._VtxCurrentIdx += p.vertices;
         ImDrawIdx* out = list._IdxWritePtr;
-        const std::uint32_t* in = indices_.data() + p.first_index;
-        for (std::uint32_t k = 0; k < p.indices; ++k)
-            out[k] = static_cast<ImDrawIdx>(base + in[k]);
+        const ImDrawIdx* in = indices_.data() + p.first_index;
+        if (base == 0) {
+            std::memcpy(out, in, p.indices * sizeof(ImDrawIdx));
+        } else {
+            for (std::uint32_t k = 0; k < p.indices; ++k)
+                out[k] = static_cast<ImDrawIdx>(base + in[k]);
+        }
         list._IdxWritePtr += p.indices;
         if (other_texture)
             list.PopTextureID();
@@ -91,6 +100,9 @@ void KeptShapes::end_piece(const ImDrawList& list) {
     // first vertex, kept here from the part's own, and the part keeps its command's clip and
     // texture (a command the toolkit began within the piece moved one of them or, at the
     // 16-bit limit, the first vertex).
+    // A part that follows the last one under the same texture and clip joins it (its indices
+    // then count from the joined part's first vertex), so that a replay of many small shapes
+    // (a long line's marks) reserves and copies in few large steps.
     std::size_t written = 0;
     for (int c = commands_ - 1; c < list.CmdBuffer.Size; ++c) {
         const ImDrawCmd& cmd = list.CmdBuffer[c];
@@ -103,32 +115,52 @@ void KeptShapes::end_piece(const ImDrawList& list) {
                                             list.IdxBuffer.Size);
         if (lo >= hi)
             continue;
+        // The part's indices from its lowest vertex, counted on past the vertices of the part
+        // it may join (each shape's indices reach its first vertex, so the lowest is that one
+        // as a rule, and they are written once).
+        Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+        if (joined != nullptr &&
+            !(joined->texture == cmd.TextureId && joined->clip.x == cmd.ClipRect.x &&
+              joined->clip.y == cmd.ClipRect.y && joined->clip.z == cmd.ClipRect.z &&
+              joined->clip.w == cmd.ClipRect.w))
+            joined = nullptr;
+        const long long guess = joined != nullptr ? joined->vertices : 0;
+        const std::size_t first_index = indices_.size();
+        indices_.resize(first_index + static_cast<std::size_t>(hi - lo));
+        ImDrawIdx* out = indices_.data() + first_index;
+        const long long shift = static_cast<long long>(cmd.VtxOffset) - vertex_at_;
         long long low = vertices;
         long long high = -1;
         for (long long k = lo; k < hi; ++k) {
-            const long long at =
-                static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
+            const long long at = shift + list.IdxBuffer.Data[k];
             if (at < 0 || at >= vertices) {
                 broken_ = true;
                 return;
             }
             low = std::min(low, at);
             high = std::max(high, at);
+            *out++ = static_cast<ImDrawIdx>(at + guess);
         }
-        Piece p{static_cast<std::uint32_t>(vertices_.size()),
-                static_cast<std::uint32_t>(high - low + 1),
-                static_cast<std::uint32_t>(indices_.size()),
-                static_cast<std::uint32_t>(hi - lo),
-                cmd.TextureId,
-                cmd.ClipRect};
-        for (long long k = lo; k < hi; ++k) {
-            const long long at =
-                static_cast<long long>(cmd.VtxOffset) + list.IdxBuffer.Data[k] - vertex_at_;
-            indices_.push_back(static_cast<std::uint32_t>(at - low));
+        const auto count = static_cast<std::uint32_t>(high - low + 1);
+        // A joined part stays far below the 16-bit indices' reach, as each piece did.
+        if (joined != nullptr && joined->vertices + count > MERGED_VERTICES)
+            joined = nullptr;
+        const long long offset = (joined != nullptr ? joined->vertices : 0) - low - guess;
+        if (offset != 0) {
+            for (std::size_t k = first_index; k < indices_.size(); ++k)
+                indices_[k] = static_cast<ImDrawIdx>(indices_[k] + offset);
+        }
+        if (joined != nullptr) {
+            joined->vertices += count;
+            joined->indices += static_cast<std::uint32_t>(hi - lo);
+        } else {
+            pieces_.push_back(Piece{static_cast<std::uint32_t>(vertices_.size()), count,
+                                    static_cast<std::uint32_t>(first_index),
+                                    static_cast<std::uint32_t>(hi - lo), cmd.TextureId,
+                                    cmd.ClipRect});
         }
         vertices_.insert(vertices_.end(), list.VtxBuffer.Data + vertex_at_ + low,
                          list.VtxBuffer.Data + vertex_at_ + high + 1);
-        pieces_.push_back(p);
         written += static_cast<std::size_t>(hi - lo);
     }
     if (written != static_cast<std::size_t>(indices))
@@ -142,31 +174,7 @@ void KeptShapes::finish(std::uint64_t key) {
         vertices_.clear();
         indices_.clear();
         pieces_.clear();
-        return;
     }
-    // Neighbouring pieces under one texture and clip become one, so that a replay of many small
-    // shapes (a long line's marks) reserves and copies in few large steps. A merged piece stays
-    // far below the 16-bit indices' reach, as each piece did.
-    std::vector<Piece> merged;
-    for (const Piece& p : pieces_) {
-        if (!merged.empty()) {
-            Piece& last = merged.back();
-            const bool same = last.texture == p.texture && last.clip.x == p.clip.x &&
-                              last.clip.y == p.clip.y && last.clip.z == p.clip.z &&
-                              last.clip.w == p.clip.w;
-            if (same && last.vertices + p.vertices <= MERGED_VERTICES &&
-                last.first_vertex + last.vertices == p.first_vertex &&
-                last.first_index + last.indices == p.first_index) {
-                for (std::uint32_t k = 0; k < p.indices; ++k)
-                    indices_[p.first_index + k] += last.vertices;
-                last.vertices += p.vertices;
-                last.indices += p.indices;
-                continue;
-            }
-        }
-        merged.push_back(p);
-    }
-    pieces_ = std::move(merged);
 }
 
 }  // namespace moriv::app::ui

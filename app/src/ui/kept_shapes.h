@@ -46,9 +46,12 @@ private:
     };
 
     static constexpr std::uint32_t MERGED_VERTICES = 8192;
+    // A piece of this many indices or more starts a draw command of its own where the renderer
+    // takes each command's first vertex: its kept indices then go in as they are, in one copy.
+    static constexpr std::uint32_t OWN_COMMAND_INDICES = 1024;
 
     std::vector<ImDrawVert> vertices_;
-    std::vector<std::uint32_t> indices_;  // from the piece's first vertex
+    std::vector<ImDrawIdx> indices_;  // from the piece's first vertex
     std::vector<Piece> pieces_;
     std::uint64_t key_ = 0;
     bool valid_ = false;

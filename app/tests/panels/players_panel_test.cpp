@@ -1,5 +1,6 @@
 // The Players panel: where the strips go, what each side's strip says at a node of a record
 // (names, ranks, clocks, captures) and which side is marked to play.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,39 @@ TEST(PlayersInput, TheRecordAtTheNodeGivesNamesClocksAndCaptures) {
     const PlayersInput at_root = players_input(g, line.front());
     EXPECT_EQ(at_root.black.clock.kind, TimeLeft::Kind::None);
     EXPECT_EQ(at_root.white.captures, 0u);
+}
+
+TEST(PlayersInput, TheMemoOfClocksGivesWhatTheRecordGivesInAnyOrder) {
+    // Clocks on a few moves only, a variation with clocks of its own, a value that does not read.
+    std::string text = "(;GM[1]SZ[9];B[aa]BL[600]OB[3];W[ba]WL[300.5]";
+    for (int i = 0; i < 60; ++i)
+        text += i % 2 == 0 ? ";B[]" : ";W[]";
+    text += ";B[cc]BL[x](;W[dd]WL[42];B[ee]BL[12]OB[1];W[]";
+    for (int i = 0; i < 30; ++i)
+        text += i % 2 == 0 ? ";B[]" : ";W[]";
+    text += ")(;W[ff];B[gg]))";
+    game::Game g = record(text);
+    std::vector<game::NodeKey> nodes = g.all_nodes();
+    ClockMemo memo;
+    const auto agree = [&](std::uint64_t revision) {
+        for (const game::NodeKey n : nodes) {
+            SCOPED_TRACE(n.index);
+            const PlayersInput fresh = players_input(g, n);
+            const PlayersInput kept = players_input(g, n, memo, revision);
+            EXPECT_EQ(kept.black, fresh.black);
+            EXPECT_EQ(kept.white, fresh.white);
+        }
+    };
+    agree(1);
+    std::reverse(nodes.begin(), nodes.end());  // the deepest first, then what they found
+    agree(1);
+    // An edit moves the revision: a new clock on an early move is seen below it.
+    const game::NodeKey early = g.main_line()[4];
+    g.insert_child(early, 0,
+                   sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"hh"}},
+                                     sgf::Property{"WL", sgf::ValueList{"77"}}});
+    nodes = g.all_nodes();
+    agree(2);
 }
 
 class PlayersPanel : public ::testing::Test {

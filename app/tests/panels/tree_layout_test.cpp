@@ -254,6 +254,66 @@ TEST(TreeLayout, HugeTreesLayOutWithoutRecursion) {
     EXPECT_EQ(nested.rows, 30001u);
 }
 
+// A digest of every cell and edge of a layout, in placement order.
+std::uint64_t digest(const Layout& l) {
+    std::uint64_t h = 1469598103934665603ULL;
+    const auto mix = [&](std::uint64_t v) {
+        h = (h ^ v) * 1099511628211ULL;
+    };
+    for (const TreeCell& c : l.cells) {
+        mix(c.node.index);
+        mix(c.column);
+        mix(c.row);
+        mix(c.collapsed ? 1 : 0);
+    }
+    for (const TreeEdge& e : l.edges) {
+        mix(e.parent.index);
+        mix(e.child.index);
+    }
+    mix(l.columns);
+    mix(l.rows);
+    return h;
+}
+
+TEST(TreeLayout, ALongLineWithAFewVariationsLaysOutAsItAlwaysDid) {
+    // 3,000 moves; two variations of move 10, a 50-move variation of move 2,000 with its own
+    // variation, a folded variation of move 2,500, and one of the last move's parent.
+    game::Game g = empty_game();
+    std::vector<game::NodeKey> main{g.root()};
+    for (int i = 0; i < 3'000; ++i)
+        main.push_back(blank(g, main.back()));
+    const auto branch = [&](game::NodeKey from, int length) {
+        std::vector<game::NodeKey> out{blank(g, from)};
+        for (int i = 1; i < length; ++i)
+            out.push_back(blank(g, out.back()));
+        return out;
+    };
+    const auto early = branch(main[10], 3);
+    const auto early_too = branch(main[10], 5);
+    const auto long_one = branch(main[2'000], 50);
+    const auto inner = branch(long_one[4], 60);
+    const auto folded = branch(main[2'500], 4);
+    branch(folded[1], 2);
+    const auto last = branch(main[2'999], 1);
+    CollapsedNodes collapsed{folded[1], main[2'500]};
+
+    const Layout plain = build_layout(g, {});
+    const Layout with_folds = build_layout(g, collapsed);
+    const auto cells = by_node(plain);
+    expect_at(cells, main[3'000], 3'000, 0);
+    expect_at(cells, early[0], 11, 1);
+    expect_at(cells, early_too[4], 15, 2);
+    expect_at(cells, long_one[49], 2'050, 1);
+    expect_at(cells, inner[0], 2'006, 2);
+    expect_at(cells, last[0], 3'000, 1);
+    EXPECT_EQ(plain.cells.size(), g.node_count());
+    EXPECT_EQ(with_folds.cells.size(), g.node_count() - 6);
+    // Every cell and edge, in order, as the layout placed them before it placed a straight
+    // line in one step.
+    EXPECT_EQ(digest(plain), 7566458592789865895ULL);
+    EXPECT_EQ(digest(with_folds), 1455489943227695490ULL);
+}
+
 // The index a frame reads the cells in view by: for every range of columns it gives exactly
 // the cells (and the segments leading to them) that a pass over all of them finds, and each
 // node's cell is the one the grid holds.

@@ -141,13 +141,11 @@ ClockReadings readings_above(const Game& game, NodeKey key, bool black, bool whi
             const bool is_black = move->color == Color::Black;
             std::optional<ClockReading>& reading = is_black ? out.black : out.white;
             if (is_black ? black : white) {
-                if (auto value = sgf::node_first(n->properties(), is_black ? "BL" : "WL")) {
-                    if (auto seconds = sgf::parse_real(*value)) {
-                        reading = ClockReading{*seconds, periods_left(*n)};
-                        (is_black ? black : white) = false;
-                        if (!black && !white)
-                            break;
-                    }
+                if (auto own = own_clock(*n, move->color)) {
+                    reading = own;
+                    (is_black ? black : white) = false;
+                    if (!black && !white)
+                        break;
                 }
             }
         }
@@ -169,6 +167,17 @@ std::optional<ClockReading> time_left(const Game& game, NodeKey key, Color color
 
 ClockReadings times_left(const Game& game, NodeKey key) {
     return readings_above(game, key, true, true);
+}
+
+std::optional<ClockReading> own_clock(const Node& n, Color color) {
+    if (!n.move() || n.move()->color != color)
+        return std::nullopt;
+    const auto value = sgf::node_first(n.properties(), color == Color::Black ? "BL" : "WL");
+    if (!value)
+        return std::nullopt;
+    if (auto seconds = sgf::parse_real(*value))
+        return ClockReading{*seconds, periods_left(n)};
+    return std::nullopt;
 }
 
 std::optional<std::uint32_t> periods_left(const Node& node) {

@@ -21,8 +21,9 @@ struct EditorBodiesState {
     windows::layouts::LayoutsWindowState layouts;
 
     // What the Players areas show, for the node and the record's revision it was read at:
-    // a side's clock is the nearest move of its colour that gives one, and a record without
-    // clocks is walked to its root for each of them.
+    // a side's clock is the nearest move of its colour that gives one, found from the memo of
+    // every node's nearest clock (a record without clocks was walked to its root for each
+    // colour at each step).
     struct PlayersShown {
         std::uint64_t revision = 0;
         game::NodeKey node;
@@ -30,6 +31,7 @@ struct EditorBodiesState {
     };
 
     std::optional<PlayersShown> players;
+    panels::players::ClockMemo clocks;
 };
 
 }  // namespace moriv::app::editor_bodies

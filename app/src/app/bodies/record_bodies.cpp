@@ -38,7 +38,8 @@ void players(App& app,
     if (!shown || shown->revision != revision || shown->node != app.doc.current)
         shown = EditorBodiesState::PlayersShown{
             revision, app.doc.current,
-            panels::players::players_input(app.doc.game(), app.doc.current)};
+            panels::players::players_input(app.doc.game(), app.doc.current, app.editors.clocks,
+                                           revision)};
     panels::players::PlayersInput input = shown->input;
     input.accent = settings_sync::chrome_in_force().accent;
     panels::players::show(region.min, region.max, input);

@@ -5,14 +5,6 @@
 
 namespace moriv::app::panels::chart {
 
-namespace {
-
-float sign_of(float v) {
-    return std::signbit(v) ? -1.0F : 1.0F;
-}
-
-}  // namespace
-
 std::vector<float> run_secants(std::span<const float> run) {
     std::vector<float> d;
     if (run.size() < 2)
@@ -30,12 +22,8 @@ std::vector<float> run_tangents(std::span<const float> run, std::span<const floa
         return t;
     t[0] = secants[0];
     t[m - 1] = secants[m - 2];
-    for (std::size_t k = 1; k + 1 < m; ++k) {
-        const float a = secants[k - 1];
-        const float b = secants[k];
-        t[k] = (sign_of(a) + sign_of(b)) *
-               std::min({std::fabs(a), std::fabs(b), std::fabs(a + b) / 4.0F});
-    }
+    for (std::size_t k = 1; k + 1 < m; ++k)
+        t[k] = limited_tangent(secants[k - 1], secants[k]);
     return t;
 }
 
@@ -43,47 +31,9 @@ std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
                                   std::uint32_t samples,
                                   std::size_t offset) {
     std::vector<Polyline> out;
-    std::vector<float> run;
-    std::size_t i = 0;
-    while (i < values.size()) {
-        if (!values[i]) {
-            ++i;
-            continue;
-        }
-        const std::size_t i0 = i;
-        run.clear();
-        while (i < values.size() && values[i])
-            run.push_back(*values[i++]);
-        const float x0 = static_cast<float>(offset + i0);
-        const std::size_t m = run.size();
-        Polyline line;
-        if (m == 1 || samples <= 1) {
-            line.reserve(m);
-            for (std::size_t k = 0; k < m; ++k)
-                line.push_back(Vec2{x0 + static_cast<float>(k), run[k]});
-            out.push_back(std::move(line));
-            continue;
-        }
-        const std::vector<float> d = run_secants(run);
-        const std::vector<float> t = run_tangents(run, d);
-        const float s = static_cast<float>(samples);
-        line.reserve((m - 1) * samples + 1);
-        for (std::size_t k = 0; k + 1 < m; ++k) {
-            for (std::uint32_t l = 0; l < samples; ++l) {
-                const float u = static_cast<float>(l) / s;
-                const float u2 = u * u;
-                const float u3 = u2 * u;
-                const float h00 = 2 * u3 - 3 * u2 + 1;
-                const float h10 = u3 - 2 * u2 + u;
-                const float h01 = -2 * u3 + 3 * u2;
-                const float h11 = u3 - u2;
-                line.push_back(Vec2{x0 + static_cast<float>(k) + u,
-                                    h00 * run[k] + h10 * t[k] + h01 * run[k + 1] + h11 * t[k + 1]});
-            }
-        }
-        line.push_back(Vec2{x0 + static_cast<float>(m - 1), run[m - 1]});
-        out.push_back(std::move(line));
-    }
+    smooth_each(
+        values.size(), [&](std::size_t i) { return values[i]; }, samples, offset,
+        [&]() { out.emplace_back(); }, [&](Vec2 p) { out.back().push_back(p); });
     return out;
 }
 

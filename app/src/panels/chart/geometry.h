@@ -6,6 +6,9 @@
 // indices, y in the measure's values); marks in screen points.
 //
 // Thread contract: pure functions; any thread.
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -55,6 +58,80 @@ std::vector<Polyline> smooth_runs(std::span<const std::optional<float>> values,
 std::vector<float> run_secants(std::span<const float> run);
 // The limited tangents at each value of a run (monotonised central).
 std::vector<float> run_tangents(std::span<const float> run, std::span<const float> secants);
+
+// The limited tangent at a value between the secant `a` before it and `b` after it: none at a
+// turn, never steeper than either side nor than a quarter of their sum.
+inline float limited_tangent(float a, float b) {
+    const float sa = std::signbit(a) ? -1.0F : 1.0F;
+    const float sb = std::signbit(b) ? -1.0F : 1.0F;
+    return (sa + sb) * std::min({std::fabs(a), std::fabs(b), std::fabs(a + b) / 4.0F});
+}
+
+// The points `smooth_runs` gives for `count` values, handed over one by one in line order
+// instead of stored: `run_start()` before each run's first point, then `point(Vec2)` for each
+// of its points. `value(i)` is the value at i, none for a gap. Each piece of the curve needs
+// only the values beside it, so a long line is smoothed without a copy of its runs.
+template <typename Value, typename RunStart, typename Point>
+void smooth_each(std::size_t count,
+                 Value&& value,
+                 std::uint32_t samples,
+                 std::size_t offset,
+                 RunStart&& run_start,
+                 Point&& point) {
+    // The Hermite weights of each sample of a piece, which every piece shares.
+    std::vector<std::array<float, 4>> weights(samples > 1 ? samples : 0);
+    const float s = static_cast<float>(samples);
+    for (std::uint32_t l = 0; l < weights.size(); ++l) {
+        const float u = static_cast<float>(l) / s;
+        const float u2 = u * u;
+        const float u3 = u2 * u;
+        weights[l] = {2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2, u3 - u2};
+    }
+    std::size_t i = 0;
+    while (i < count) {
+        const std::optional<float> first = value(i);
+        if (!first) {
+            ++i;
+            continue;
+        }
+        const float x0 = static_cast<float>(offset + i);
+        run_start();
+        std::optional<float> second = i + 1 < count ? value(i + 1) : std::nullopt;
+        if (!second || samples <= 1) {
+            // A lone value, or a line through the values themselves.
+            point(Vec2{x0, *first});
+            std::size_t k = 1;
+            for (; second; ++k) {
+                point(Vec2{x0 + static_cast<float>(k), *second});
+                second = i + k + 1 < count ? value(i + k + 1) : std::nullopt;
+            }
+            i += k;
+            continue;
+        }
+        float r0 = *first;
+        float r1 = *second;
+        float t0 = r1 - r0;
+        for (std::size_t k = 0;; ++k) {
+            const std::size_t at = i + k + 2;
+            const std::optional<float> r2 = at < count ? value(at) : std::nullopt;
+            const float t1 = r2 ? limited_tangent(r1 - r0, *r2 - r1) : r1 - r0;
+            const float xk = x0 + static_cast<float>(k);
+            for (std::uint32_t l = 0; l < samples; ++l) {
+                const auto& [h00, h10, h01, h11] = weights[l];
+                const float u = static_cast<float>(l) / s;
+                point(Vec2{xk + u, h00 * r0 + h10 * t0 + h01 * r1 + h11 * t1});
+            }
+            if (!r2) {
+                point(Vec2{x0 + static_cast<float>(k + 1), r1});
+                i = at;
+                break;
+            }
+            r0 = r1;
+            r1 = *r2;
+            t0 = t1;
+        }
+    }
+}
 
 // The polylines cut where they cross `level`, each piece tagged with its side.
 std::vector<LevelSegment> split_at_level(std::span<const Polyline> lines, float level);

@@ -32,6 +32,15 @@ std::vector<Polyline> reduce_runs(std::span<const Polyline> runs,
                                   const render::PlotFrame& frame,
                                   float pixel);
 
+// `reduce_runs(smooth_visible(values, samples, window), frame, pixel)` for the frame's window,
+// with non-finite values left out (gaps) and the others held within ±limit, found in one pass
+// over the stretch in view that stores no point the plot's columns do not keep.
+std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values,
+                                    float limit,
+                                    std::uint32_t samples,
+                                    const render::PlotFrame& frame,
+                                    float pixel);
+
 // A stretch of consecutive nodes with an area count, reduced the same way over both edges:
 // the line indices kept and their counts.
 struct AreaStretch {

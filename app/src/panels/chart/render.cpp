@@ -47,18 +47,9 @@ const std::vector<std::optional<float>>& measure_values(const ChartSeries& s, Me
 }
 
 // A plotted value past this is off the chart whatever the scale; held here, the curve's
-// tangents stay finite even between two absurd imported leads of opposite signs.
+// tangents stay finite even between two absurd imported leads of opposite signs. Non-finite
+// values break the line like a gap.
 constexpr float MAX_PLOTTED = 1e6F;
-
-// The values with non-finite entries left out, so that they break the line like a gap.
-std::vector<std::optional<float>> finite_values(const std::vector<std::optional<float>>& v) {
-    std::vector<std::optional<float>> out(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        if (v[i] && std::isfinite(*v[i]))
-            out[i] = std::clamp(*v[i], -MAX_PLOTTED, MAX_PLOTTED);
-    }
-    return out;
-}
 
 // ---- painting ----
 
@@ -457,10 +448,9 @@ void find_geometry(
     if (measure == Measure::Territory) {
         g.areas = reduce_areas(series.areas, pf, pixel);
     } else {
-        const auto values = finite_values(measure_values(series, measure));
-        g.runs = reduce_runs(
-            smooth_visible(values, samples_per_move(pf.right - pf.left, win.end - win.start), win),
-            pf, pixel);
+        g.runs =
+            reduced_curve(measure_values(series, measure), MAX_PLOTTED,
+                          samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
     g.off_scale = measure == Measure::Points ? off_scale_marks(series, g.scale, win)
                                              : std::vector<std::pair<std::size_t, int>>{};

@@ -59,19 +59,78 @@ access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-}  // namespace
-
-PlayersInput players_input(const game::Game& game, game::NodeKey node) {
+// The sides with the clocks given.
+PlayersInput sides(const game::Game& game,
+                   game::NodeKey node,
+                   const TimeLeft& black_clock,
+                   const TimeLeft& white_clock) {
     const game::GameInfo info = game::game_info(game);
     const auto position = game.position(node);
-    const game::ClockReadings clocks = game::times_left(game, node);
     PlayersInput in;
-    in.black = {named(info.black_player), named(info.black_rank), "black", clock_of(clocks.black),
+    in.black = {named(info.black_player), named(info.black_rank), "black", black_clock,
                 position->captures_of(game::Color::Black)};
-    in.white = {named(info.white_player), named(info.white_rank), "white", clock_of(clocks.white),
+    in.white = {named(info.white_player), named(info.white_rank), "white", white_clock,
                 position->captures_of(game::Color::White)};
     in.to_play = game.to_play(node);
     return in;
+}
+
+}  // namespace
+
+TimeLeft ClockMemo::clock(const game::Game& game,
+                          game::NodeKey node,
+                          game::Color colour,
+                          std::uint64_t revision) {
+    if (!valid_ || revision_ != revision || slots_ != game.stored_count()) {
+        valid_ = true;
+        revision_ = revision;
+        slots_ = game.stored_count();
+        for (std::size_t c = 0; c < 2; ++c) {
+            found_[c].assign(slots_, Found::Unknown);
+            holder_[c].assign(slots_, game::NodeKey{});
+        }
+    }
+    const std::size_t c = colour == game::Color::Black ? 0 : 1;
+    std::vector<Found>& found = found_[c];
+    std::vector<game::NodeKey>& holder = holder_[c];
+    // Up to the nearest node with a reading or a known answer; every node on the way has it.
+    chain_.clear();
+    Found answer = Found::None;
+    game::NodeKey at_holder;
+    for (std::optional<game::NodeKey> at = node; at;) {
+        if (found[at->index] != Found::Unknown) {
+            answer = found[at->index];
+            at_holder = holder[at->index];
+            break;
+        }
+        chain_.push_back(*at);
+        const game::Node& n = game.entry(*at);
+        if (game::own_clock(n, colour)) {
+            answer = Found::At;
+            at_holder = *at;
+            break;
+        }
+        at = n.parent();
+    }
+    for (const game::NodeKey n : chain_) {
+        found[n.index] = answer;
+        holder[n.index] = at_holder;
+    }
+    return answer == Found::At ? clock_of(game::own_clock(game.entry(at_holder), colour))
+                               : TimeLeft{};
+}
+
+PlayersInput players_input(const game::Game& game, game::NodeKey node) {
+    const game::ClockReadings clocks = game::times_left(game, node);
+    return sides(game, node, clock_of(clocks.black), clock_of(clocks.white));
+}
+
+PlayersInput players_input(const game::Game& game,
+                           game::NodeKey node,
+                           ClockMemo& clocks,
+                           std::uint64_t revision) {
+    return sides(game, node, clocks.clock(game, node, game::Color::Black, revision),
+                 clocks.clock(game, node, game::Color::White, revision));
 }
 
 std::string clock_text(const TimeLeft& clock) {

@@ -4,9 +4,11 @@
 // to play is filled and outlined in the accent colour. It only displays.
 //
 // Thread contract: UI thread only, inside the toolkit's frame (the builders are pure).
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <imgui.h>
 
@@ -41,9 +43,37 @@ struct PlayersInput {
     ui::Rgba accent = ui::ACCENT_FALLBACK;
 };
 
+// Each colour's nearest move with a clock, by node, for one state of the record: a node's
+// answer is its own reading or its parent's answer, found once, so a step along a long record
+// without clocks reads a node where it walked to the root for each colour.
+class ClockMemo {
+public:
+    // The clock of `colour` at `node`; `revision` must move with every edit of the record.
+    TimeLeft clock(const game::Game& game,
+                   game::NodeKey node,
+                   game::Color colour,
+                   std::uint64_t revision);
+
+private:
+    enum class Found : std::uint8_t { Unknown, None, At };
+
+    bool valid_ = false;
+    std::uint64_t revision_ = 0;
+    std::size_t slots_ = 0;
+    // Per colour and slot: whether the nearest reading is known, and its node.
+    std::array<std::vector<Found>, 2> found_;
+    std::array<std::vector<game::NodeKey>, 2> holder_;
+    std::vector<game::NodeKey> chain_;  // the nodes a look up is finding the answer for
+};
+
 // Both sides at the node: names and ranks of the record, the clocks of the nearest moves of
-// each colour, the captures of the node's position and the colour to play.
+// each colour, the captures of the node's position and the colour to play. With a memo, the
+// clocks come from it (the same answers).
 PlayersInput players_input(const game::Game& game, game::NodeKey node);
+PlayersInput players_input(const game::Game& game,
+                           game::NodeKey node,
+                           ClockMemo& clocks,
+                           std::uint64_t revision);
 
 // The clock's text: "m:ss" below an hour, "h:mm:ss" from it, the periods in brackets after
 // it; empty for no clock.

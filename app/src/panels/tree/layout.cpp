@@ -130,6 +130,15 @@ public:
         columns_[column].take(row, value);
     }
 
+    // The slots from column `first` to `last` at `row`, each taken (they must be free) and
+    // set to `value`: the grid grows once for a whole line.
+    void take_row(std::uint32_t first, std::uint32_t last, std::uint32_t row, Slot value) {
+        if (last >= columns_.size())
+            columns_.resize(last + 1);
+        for (auto it = columns_.begin() + first, end = columns_.begin() + last + 1; it != end; ++it)
+            it->take(row, value);
+    }
+
     // The smallest row at or after `row` that is free in every column from first to last.
     std::uint32_t free_row(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
         for (bool moved = true; moved;) {
@@ -180,7 +189,11 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
     std::unordered_map<game::NodeKey, std::uint32_t> connector_reach;
     std::vector<Pending> stack{Pending{game.root(), 0, std::nullopt, 0}};
     std::vector<game::NodeKey> line;
+    // The children of each node of the line, read once for the walk and the placing.
+    std::vector<std::span<const game::NodeKey>> line_children;
     std::vector<Pending> collected;
+    // A set with nothing folded is asked nothing: a long line is one pass over its nodes.
+    const bool any_collapsed = !collapsed.empty();
     std::uint32_t max_column = 0;
     std::uint32_t max_row = 0;
     out.cells.reserve(game.node_count());
@@ -193,15 +206,16 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
         const bool main_line = !entry.parent.has_value();
 
         line.clear();
-        line.push_back(entry.first);
+        line_children.clear();
         for (game::NodeKey at = entry.first;;) {
             const auto children = game.entry(at).children();
+            line.push_back(at);
+            line_children.push_back(children);
             if (children.empty())
                 break;
-            if (!main_line && collapsed.count(at) != 0)
+            if (!main_line && any_collapsed && collapsed.count(at) != 0)
                 break;  // off the main line the first child is hideable too
             at = children.front();
-            line.push_back(at);
         }
         const std::uint32_t first_column = entry.column;
         const auto last_column = static_cast<std::uint32_t>(first_column + line.size() - 1);
@@ -226,16 +240,15 @@ Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
             }
             connector_reach[parent] = row + 1;
         }
-        for (std::uint32_t c = first_column; c <= last_column; ++c)
-            grid.take(c, row, Slot{Slot::Node, {}});
+        grid.take_row(first_column, last_column, row, Slot{Slot::Node, {}});
 
         collected.clear();
         for (std::size_t i = 0; i < line.size(); ++i) {
             const game::NodeKey node = line[i];
             const auto column = static_cast<std::uint32_t>(first_column + i);
-            const auto children = game.entry(node).children();
-            const bool folded =
-                collapsed.count(node) != 0 && !hideable(children, main_line).empty();
+            const auto children = line_children[i];
+            const bool folded = any_collapsed && collapsed.count(node) != 0 &&
+                                !hideable(children, main_line).empty();
             out.cells.push_back(TreeCell{node, column, row, folded});
             if (i > 0)
                 out.edges.push_back(TreeEdge{line[i - 1], node});

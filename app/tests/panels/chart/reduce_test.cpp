@@ -1,6 +1,8 @@
 #include "panels/chart/reduce.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <random>
 
@@ -94,6 +96,85 @@ TEST(ChartReduction, AShortLineAndAZoomedWindowDrawAsBefore) {
     };
     EXPECT_EQ(in_view(visible), in_view(whole));
     EXPECT_LT(visible.front().size(), 200U);
+}
+
+// The curve as the chart built it when it stored each run whole before its pieces.
+std::vector<Polyline> stored_runs(const Values& values, std::uint32_t samples) {
+    std::vector<Polyline> out;
+    std::size_t i = 0;
+    while (i < values.size()) {
+        if (!values[i]) {
+            ++i;
+            continue;
+        }
+        const auto x0 = static_cast<float>(i);
+        std::vector<float> run;
+        while (i < values.size() && values[i])
+            run.push_back(*values[i++]);
+        const std::size_t m = run.size();
+        Polyline line;
+        if (m == 1 || samples <= 1) {
+            for (std::size_t k = 0; k < m; ++k)
+                line.push_back(Vec2{x0 + static_cast<float>(k), run[k]});
+            out.push_back(line);
+            continue;
+        }
+        const std::vector<float> t = run_tangents(run, run_secants(run));
+        const auto s = static_cast<float>(samples);
+        for (std::size_t k = 0; k + 1 < m; ++k) {
+            for (std::uint32_t l = 0; l < samples; ++l) {
+                const float u = static_cast<float>(l) / s;
+                const float u2 = u * u;
+                const float u3 = u2 * u;
+                const float h00 = 2 * u3 - 3 * u2 + 1;
+                const float h10 = u3 - 2 * u2 + u;
+                const float h01 = -2 * u3 + 3 * u2;
+                const float h11 = u3 - u2;
+                line.push_back(Vec2{x0 + static_cast<float>(k) + u,
+                                    h00 * run[k] + h10 * t[k] + h01 * run[k + 1] + h11 * t[k + 1]});
+            }
+        }
+        line.push_back(Vec2{x0 + static_cast<float>(m - 1), run[m - 1]});
+        out.push_back(line);
+    }
+    return out;
+}
+
+TEST(ChartReduction, TheOnePassCurveIsTheStoredCurveReduced) {
+    // A jagged line with gaps, lone values, absurd and non-finite leads.
+    Values line = jagged(30'000);
+    for (std::size_t i = 0; i < line.size(); i += 1'234)
+        line[i + 1] = std::nullopt;  // lone values between gaps
+    line[4'000] = 3e38F;
+    line[4'001] = -3e38F;
+    line[7'000] = std::numeric_limits<float>::infinity();
+    line[7'003] = std::nan("");
+    Values held(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] && std::isfinite(*line[i]))
+            held[i] = std::clamp(*line[i], -1e6F, 1e6F);
+    }
+
+    struct Case {
+        float start;
+        float end;
+        std::uint32_t samples;
+        float pixel;
+    };
+
+    const float last = static_cast<float>(line.size() - 1);
+    for (const Case c : {Case{0, last, 2, 1.0F}, Case{0, last, 2, 0.5F}, Case{0, last, 1, 1.0F},
+                         Case{3'990.5F, 4'010.2F, 16, 1.0F}, Case{6'990, 7'100, 4, 0.5F},
+                         Case{0, 12, 16, 1.0F}, Case{last - 40, last, 7, 1.0F}}) {
+        SCOPED_TRACE(::testing::Message() << c.start << " " << c.end << " " << c.samples);
+        const render::PlotFrame f = plot_of(line.size(), c.start, c.end);
+        const render::ViewRange window{c.start, c.end};
+        EXPECT_EQ(reduced_curve(line, 1e6F, c.samples, f, c.pixel),
+                  reduce_runs(smooth_visible(held, c.samples, window), f, c.pixel));
+    }
+    for (const std::uint32_t samples : {1U, 2U, 3U, 16U})
+        EXPECT_EQ(smooth_runs(held, samples), stored_runs(held, samples)) << samples;
+    EXPECT_TRUE(reduced_curve({}, 1e6F, 2, plot_of(2), 1.0F).empty());
 }
 
 TEST(ChartReduction, AreaStretchesKeepBothEdgesExtremesAndBreakAtGaps) {

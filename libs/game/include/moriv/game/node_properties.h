@@ -90,6 +90,9 @@ struct ClockReadings {
 // Both colours' time_left, found in one walk up the line.
 ClockReadings times_left(const Game& game, NodeKey key);
 
+// The node's own reading for a colour: its move is of that colour and its BL/WL reads.
+std::optional<ClockReading> own_clock(const Node& node, Color color);
+
 // OB for a black move, OW for a white one; none without a move or a readable value.
 std::optional<std::uint32_t> periods_left(const Node& node);
 
