@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "moriv/game/history.h"
@@ -28,6 +29,7 @@
 #include "help/examples/panels_record.h"
 #include "help/examples/panels_text.h"
 #include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "panels/tree/layout.h"
 #include "ui/access.h"
 
@@ -659,6 +661,62 @@ TEST_F(PanelsChapter, TheToolsFigureTakesUpToolsAndOnlyExplainsWhatWouldActAtOnc
                                            i18n::tr("board-shelf-reset-colors-body")}));
     EXPECT_EQ(s.palette, palette);
     EXPECT_FALSE(ImGui::IsPopupOpen("reset_drawing_colors", ImGuiPopupFlags_AnyPopupId));
+}
+
+TEST_F(PanelsChapter, TheToolsFiguresLabelBoxCopiesAndPastesWithoutTheReadersClipboard) {
+    const HelpFigure fig = record(RecordPanelFigure::Tools);
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_A] = GLFW_KEY_A;
+    io.KeyMap[ImGuiKey_C] = GLFW_KEY_C;
+    io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+    io.KeyMap[ImGuiKey_X] = GLFW_KEY_X;
+    ImGui::SetClipboardText("the reader's own");
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    const std::string box = i18n::tr("board-shelf-label-text");
+    const auto box_bounds = [&]() -> std::optional<access::Bounds> {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::TextInput && n.name == box)
+                return n.bounds;
+        return std::nullopt;
+    };
+    const std::optional<access::Bounds> b = box_bounds();
+    ASSERT_TRUE(b);
+    const ImVec2 centre{b->x + b->width / 2, b->y + b->height / 2};
+
+    // A right click on the box finds no text box for the program's text menu to copy from.
+    ui_.pointer(centre, false);
+    frame(fig);
+    io.MouseDown[ImGuiMouseButton_Right] = true;
+    frame(fig);
+    EXPECT_FALSE(text_edit_menu::hovered_text_box());
+    io.MouseDown[ImGuiMouseButton_Right] = false;
+    frames(fig, 2);
+
+    // The keys the text menu's rows become: what the box copies and cuts stays in the figure,
+    // and a paste gives it back.
+    auto& live = state<panels::record::ShelfLive>(fig, "shelf-live");
+    click(fig, centre);
+    ui_.type("Ko");
+    frame(fig);
+    const std::string typed = live.label_text;
+    EXPECT_NE(typed.find("Ko"), std::string::npos);
+    const auto ctrl = [&](int key) {
+        io.KeyCtrl = true;
+        ui_.press(key);
+        frame(fig);
+        io.KeyCtrl = false;
+        frame(fig);
+    };
+    ctrl(GLFW_KEY_A);
+    ctrl(GLFW_KEY_C);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
+    ctrl(GLFW_KEY_X);
+    EXPECT_EQ(live.label_text, "");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
+    ctrl(GLFW_KEY_V);
+    EXPECT_EQ(live.label_text, typed);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
 }
 
 TEST_F(PanelsChapter, TheBoardFiguresMenuAndButtonsChangeItsOwnViewOnly) {

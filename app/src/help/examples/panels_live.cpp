@@ -200,6 +200,8 @@ void tools_figure(const FigureEnv& env, DemoStore& store) {
             .has_regions = false,
             // Its colours are the figure's own: Reset Colours asks nothing here.
             .reset_question = false,
+            // Nor does its label box reach the program's text menu.
+            .text_menu = false,
         };
         result = shelf::show(context, shelf::MAX_COLUMNS);
     });
