@@ -765,6 +765,17 @@ TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoard
                 !moriv::review::candidate_for_move(*a, game::Vertex::at({x, y})))
                 plain = game::Point{x, y};
     ASSERT_TRUE(plain);
+    // A candidate the board draws only as a dot: not the engine's first choice, not the next
+    // move, and under the look's low-visits line.
+    const auto next = d.game.node_move(*d.game.first_child(n14));
+    const moriv::review::Candidate* few = nullptr;
+    for (const auto& [mv, c] : a->candidates)
+        if (c.order != 0 && !c.pv.empty() && mv.point() && mv != next->vertex)
+            few = &c;
+    ASSERT_NE(few, nullptr);
+    app::board::FigureStyle look;
+    app::board::FigureStyle dotted;
+    dotted.analysis.low_visits = few->visits + 1;
 
     app::board::ViewOptions shown;
     app::board::ViewOptions hidden;
@@ -775,22 +786,26 @@ TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoard
     const struct {
         const char* name;
         app::board::ViewOptions view;
+        const app::board::FigureStyle* look;
         std::optional<game::Point> at;
         bool stone;
         bool outline;
         bool line;
     } cases[] = {
-        {"an empty point", shown, plain, true, false, false},
-        {"a candidate", shown, candidate, true, true, false},
-        {"a candidate with the markers off", hidden, candidate, true, false, false},
-        {"a candidate with the line preview on", lines, candidate, true, true, true},
-        {"a stone", shown, stone, false, false, false},
-        {"off the board", lines, std::nullopt, false, false, false},
+        {"an empty point", shown, &look, plain, true, false, false},
+        {"a candidate", shown, &look, candidate, true, true, false},
+        {"a candidate with the markers off", hidden, &look, candidate, true, false, false},
+        {"a candidate with the line preview on", lines, &look, candidate, true, true, true},
+        {"a candidate drawn as a low-visits dot", lines, &dotted, few->mv.point(), true, false,
+         false},
+        {"the first choice under the low-visits line", lines, &dotted, candidate, true, true, true},
+        {"a stone", shown, &look, stone, false, false, false},
+        {"off the board", lines, &look, std::nullopt, false, false, false},
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hover = panels::analysis::board_hover(d, n14, c.view, c.at);
+        const auto hover = panels::analysis::board_hover(d, n14, c.view, *c.look, c.at);
         EXPECT_EQ(hover.stone.has_value(), c.stone);
         EXPECT_EQ(hover.candidate, c.outline);
         EXPECT_EQ(hover.line.empty(), !c.line);
