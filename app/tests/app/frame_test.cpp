@@ -213,14 +213,14 @@ TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
               std::string::npos);
 
     app->shell.settings.ui.window_width = 1100;
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"),
               std::string::npos);
 
     auto withheld = make_app(std::nullopt);
     withheld->shell.settings_unreadable = true;
     withheld->shell.settings.ui.window_width = 1200;
-    startup::on_exit(*withheld);
+    testing::exit_app(*withheld);
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json").find("1200"), std::string::npos);
 }
 

@@ -366,7 +366,7 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     auto next = hand_over(settings(), request::Show{}, false, places_);
     ASSERT_TRUE(std::holds_alternative<GoOn>(next));
     EXPECT_NE(std::get<GoOn>(next).listener, nullptr);
-    startup::on_exit(app);
+    testing::exit_app(app);
 }
 
 // Sixteen peers connect and say nothing, more than the running copy serves at once: a launch
@@ -394,7 +394,7 @@ TEST_F(Handover, IdlePeersDoNotKeepALaunchFromTheRunningCopy) {
         char c = 0;
         EXPECT_EQ(::recv(fd.get(), &c, 1, 0), 0);
     }
-    startup::on_exit(app);
+    testing::exit_app(app);
 }
 
 }  // namespace

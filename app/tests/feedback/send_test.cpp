@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include "crash/client.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::feedback {
 namespace {
@@ -131,7 +132,7 @@ private:
 };
 
 TEST(FeedbackSend, AReportWithTheGameArrivesWithTheHomeFolderWrittenAsTilde) {
-    ::setenv("HOME", "/home/ann", 1);
+    const testing::ScopedVariable home("HOME", "/home/ann");
     ReportEndpoint endpoint(200);
     ASSERT_TRUE(crash::install({endpoint.address()}));
     Delivery delivery;
