@@ -928,6 +928,64 @@ std::string note_of(const game::Game& g, game::NodeKey node) {
     return game::comment_of(g.entry(node)).value_or("");
 }
 
+TEST_F(PanelsChapter, TheCommentFiguresShortcutLineIsDrawnAtTheSizeItsLettersWereMadeAt) {
+    const HelpFigure fig = record(RecordPanelFigure::Comment);
+    // The height each letter of the line is drawn at over the height it was made at; a face
+    // scaled down draws its one-pixel strokes (the dash between the line's two halves) between
+    // rows of pixels, where they show nothing.
+    const auto scales_within = [](ImVec2 lo, ImVec2 hi) {
+        std::vector<float> out;
+        const ImU32 faint = ImGui::GetColorU32(ImGuiCol_TextDisabled);
+        const ImDrawData& data = *ImGui::GetDrawData();
+        const float texture = static_cast<float>(ImGui::GetIO().Fonts->TexHeight);
+        for (int l = 0; l < data.CmdListsCount; ++l) {
+            const ImDrawList& list = *data.CmdLists[l];
+            for (int i = 0; i + 5 < list.IdxBuffer.Size; i += 3) {
+                const ImDrawIdx a = list.IdxBuffer[i];
+                // A letter is a rectangle of two triangles: (a, a+1, a+2) and (a, a+2, a+3).
+                if (list.IdxBuffer[i + 1] != a + 1 || list.IdxBuffer[i + 2] != a + 2 ||
+                    list.IdxBuffer[i + 3] != a || list.IdxBuffer[i + 5] != a + 3)
+                    continue;
+                const ImDrawVert& top = list.VtxBuffer[a];
+                const ImDrawVert& bottom = list.VtxBuffer[a + 2];
+                if (top.col != faint || top.uv.y == bottom.uv.y || top.pos.x < lo.x ||
+                    bottom.pos.x > hi.x || top.pos.y < lo.y || bottom.pos.y > hi.y)
+                    continue;
+                out.push_back((bottom.pos.y - top.pos.y) / ((bottom.uv.y - top.uv.y) * texture));
+                i += 3;
+            }
+        }
+        return out;
+    };
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        store_ = DemoStore();
+        ui_.pointer(chapter_figures::AWAY, false);
+        frames(fig, 3);
+        click_node(fig, access::Role::TextInput, i18n::tr("board-comment-note-name"));
+        frames(fig, 2);
+        const std::string line = i18n::tr("board-comment-shortcuts", {{"mac", std::string("no")}});
+        const access::Node* shown = nullptr;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Text && n.name == line)
+                shown = &n;
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->bounds);
+        const access::Bounds& b = *shown->bounds;
+        // The line fits under the note inside the figure's frame.
+        EXPECT_LE(b.y + b.height, max_.y);
+        EXPECT_GE(b.x, min_.x);
+        EXPECT_LE(b.x + b.width, max_.x);
+        const std::vector<float> scales =
+            scales_within({b.x - 1, b.y - 1}, {b.x + b.width + 1, b.y + b.height + 1});
+        ASSERT_FALSE(scales.empty());
+        for (const float s : scales)
+            EXPECT_FLOAT_EQ(s, 1.0F);
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST_F(PanelsChapter, TypingIntoTheCommentFigureWritesOnlyItsCopyAndTheNoteStaysWithItsMove) {
     const HelpFigure fig = record(RecordPanelFigure::Comment);
     ui_.pointer(chapter_figures::AWAY, false);
