@@ -20,6 +20,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
 
 #include "board_style.h"
 

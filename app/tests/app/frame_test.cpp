@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     std::unique_ptr<App> make_app(std::optional<fs::path> file,
                                   std::optional<std::uint32_t> move = {}) {
         startup::StartupOptions opts = testing::data_folder_options(dir_);
-        opts.file = file;
+        opts.file = std::move(file);
         opts.move = move;
         return testing::build_app(std::move(opts));
     }
@@ -52,7 +53,7 @@ protected:
         for (int i = 0; i < 400; ++i) {
             FrameIo io;
             if (i == 0)
-                io.key_presses = std::move(first);
+                io.key_presses = std::exchange(first, {});
             last_vertices_ = ui_.frame([&]() { frame::update(app, io); });
             if (done())
                 return true;

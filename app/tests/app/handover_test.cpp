@@ -47,7 +47,7 @@ protected:
     fs::path socket_file() const { return dir_ / "run" / channel_name(settings()); }
 
     fs::path record_to_hand_over() const {
-        const fs::path record = dir_ / "g.sgf";
+        fs::path record = dir_ / "g.sgf";
         fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
         return record;
     }
@@ -321,7 +321,7 @@ TEST(HandoverServe, OnlyPeersOfThisUserAreAnsweredAndOnlyWellFormedRequests) {
         std::vector<LaunchRequest> got;
         {
             ls::Fd server(pair[1]);
-            serve(server.get(), c.allowed, [&](LaunchRequest r) { got.push_back(r); });
+            serve(server.get(), c.allowed, [&](const LaunchRequest& r) { got.push_back(r); });
         }
         writer.join();
         // Unanswered: the end of the stream (or a reset), never a word.

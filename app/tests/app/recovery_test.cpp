@@ -312,6 +312,7 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     ::waitpid(holder, nullptr, 0);
 
     std::vector<std::string> ids;
+    ids.reserve(entries.size());
     for (const auto& e : entries)
         ids.push_back(e.id);
     // The damaged or missing notes are dated now-ish (the record's time), so they come first.

@@ -276,7 +276,7 @@ TEST(InterfaceStyle, ThemesAccentsAndScale) {
         EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_ButtonActive]),
                   IM_COL32(255, 0, 0, 255));
         const std::size_t index = *settings::interface_theme_from_name(theme);
-        for (std::optional<std::string> other : {std::optional<std::string>{}, {"red"}}) {
+        for (const std::optional<std::string>& other : {std::optional<std::string>{}, {"red"}}) {
             s.display.accent_color = other;
             EXPECT_EQ(settings_sync::apply_interface(s).accent,
                       settings_sync::theme_colours(index).accent);

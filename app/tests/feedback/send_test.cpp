@@ -166,7 +166,7 @@ TEST(FeedbackSend, ARefusedReportIsToldAndWithoutAClientNothingGoes) {
 
     bool called = false;
     const auto none = send({"a darker theme", std::nullopt, FeedbackKind::Suggestion},
-                           [&](std::optional<std::string>) { called = true; });
+                           [&](const std::optional<std::string>&) { called = true; });
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error(), FeedbackError::NoClient);
     EXPECT_EQ(display(none.error()), "this build does not report to Sentry");

@@ -49,6 +49,7 @@ private:
 
 std::vector<std::string> names(const std::vector<BrowserEntry>& entries) {
     std::vector<std::string> out;
+    out.reserve(entries.size());
     for (const auto& e : entries)
         out.push_back(e.name);
     return out;

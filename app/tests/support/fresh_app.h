@@ -19,7 +19,7 @@ namespace moriv::app::testing {
 // "<prefix><suite>.<test>" under the temporary folder, emptied of what an earlier run left and
 // made again. The suite is part of it: ctest runs tests of one name in two suites at once.
 inline std::filesystem::path test_folder(std::string_view prefix) {
-    const std::filesystem::path dir =
+    std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         (std::string(prefix) +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +

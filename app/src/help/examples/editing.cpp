@@ -1179,8 +1179,10 @@ void drawings_figure(const FigureEnv& env, DemoStore& store) {
             tool_chip(painter, r.tools_min, r.tools_max, ICONS[k], i18n::tr(LABELS[k]),
                       std::nullopt);
             for (std::size_t i = 0; i < colours.size(); ++i) {
+                // Three swatches a row.
+                const std::size_t row = i / 3;
                 const ImVec2 centre_at{f.min.x + 28 + 36 * static_cast<float>(i % 3),
-                                       f.min.y + 64 + 22 * static_cast<float>(i / 3)};
+                                       f.min.y + 64 + 22 * static_cast<float>(row)};
                 const game::Rgb col = colours[i];
                 painter.AddRectFilled({centre_at.x - 13, centre_at.y - 7},
                                       {centre_at.x + 13, centre_at.y + 7},
