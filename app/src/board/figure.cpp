@@ -70,6 +70,28 @@ std::optional<NextMove> figure_next_move(const BoardWidget& w) {
     return NextMove{*mv->point(), mv->color};
 }
 
+// The figure's candidates as its markers are drawn: every candidate of the node (or only the
+// focus move's), faded and thinned as the look says, with the next move.
+CandidateOverlay candidate_markers(const BoardWidget& w, const FigureStyle& style) {
+    CandidateOverlay markers;
+    if (w.candidates) {
+        if (const review::NodeAnalysis* a = review::analysis_of(w.analyses, w.node))
+            markers.candidates =
+                review::classified_candidates(*a, w.game.to_play(w.node), style.classes);
+    }
+    if (w.focus_move)
+        keep_candidate_move(markers.candidates, *w.focus_move);
+    for (const review::ClassifiedCandidate& c : markers.candidates)
+        markers.visit_sum += c.visits;
+    markers.low_visits = style.analysis.low_visits;
+    markers.min_opacity = static_cast<float>(std::min<std::uint32_t>(
+                              style.analysis.candidate_min_opacity_percent, 100)) /
+                          100.0F;
+    markers.text = style.analysis.candidate_text;
+    markers.next_move = figure_next_move(w);
+    return markers;
+}
+
 }  // namespace
 
 std::optional<game::BoardGeometry> paint_board_widget(
@@ -123,22 +145,7 @@ std::optional<game::BoardGeometry> paint_board_widget(
         return geometry;
     }
 
-    CandidateOverlay markers;
-    if (w.candidates) {
-        if (const review::NodeAnalysis* a = review::analysis_of(w.analyses, w.node))
-            markers.candidates =
-                review::classified_candidates(*a, game.to_play(w.node), style.classes);
-    }
-    if (w.focus_move)
-        keep_candidate_move(markers.candidates, *w.focus_move);
-    for (const review::ClassifiedCandidate& c : markers.candidates)
-        markers.visit_sum += c.visits;
-    markers.low_visits = style.analysis.low_visits;
-    markers.min_opacity = static_cast<float>(std::min<std::uint32_t>(
-                              style.analysis.candidate_min_opacity_percent, 100)) /
-                          100.0F;
-    markers.text = style.analysis.candidate_text;
-    markers.next_move = figure_next_move(w);
+    CandidateOverlay markers = candidate_markers(w, style);
     markers.eval_dots = w.eval_dots;
     markers.variation_letters = w.variation_letters;
     if (w.eval_dots)
@@ -201,6 +208,15 @@ void figure_caption(std::string_view caption) {
         access::add(access::Role::Text, caption, {},
                     access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
     }
+}
+
+std::optional<review::ClassifiedCandidate> figure_candidate_at(const BoardWidget& w,
+                                                               const FigureStyle& style,
+                                                               game::Point p) {
+    const CandidateOverlay markers = candidate_markers(w, style);
+    if (const review::ClassifiedCandidate* c = previewed_candidate(markers, p, w.next_move))
+        return *c;
+    return std::nullopt;
 }
 
 }  // namespace moriv::app::board

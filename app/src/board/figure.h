@@ -20,6 +20,7 @@
 #include "moriv/game/geometry.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
 
 #include "board_style.h"
 
@@ -100,6 +101,13 @@ std::optional<game::BoardGeometry> paint_board_widget(ImDrawList& painter,
                                                       ImVec2 max,
                                                       const BoardWidget& request,
                                                       const FigureStyle& style);
+
+// The candidate whose full marker the figure's board draws at the point, which a pointer
+// resting there previews as on the program's boards; none where no such marker is drawn (no
+// candidate, the markers off, or only a low-visits dot).
+std::optional<review::ClassifiedCandidate> figure_candidate_at(const BoardWidget& request,
+                                                               const FigureStyle& style,
+                                                               game::Point p);
 
 // The caption under a figure: a gap of 2 points, then the text in italics in the weak text
 // colour, wrapped at the column's width.

@@ -807,6 +807,19 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
     return lettered;
 }
 
+const review::ClassifiedCandidate* previewed_candidate(const CandidateOverlay& ov,
+                                                       game::Point p,
+                                                       bool next_move_shown) {
+    const bool next_here = next_move_shown && ov.next_move && ov.next_move->point == p;
+    for (const review::ClassifiedCandidate& c : ov.candidates) {
+        if (!c.mv.point() || *c.mv.point() != p || c.pv.empty())
+            continue;
+        if (next_here || c.order == 0 || c.visits >= ov.low_visits)
+            return &c;
+    }
+    return nullptr;
+}
+
 void paint_board(ImDrawList& dl, const BoardPaint& req) {
     const game::BoardGeometry& g = req.geometry;
     board_shadow(dl, g);

@@ -191,6 +191,14 @@ std::vector<game::Point> loss_markers(ImDrawList& painter,
                                       const BoardPaint& board,
                                       const CandidateOverlay& overlay);
 
+// The candidate at the point whose marker is drawn in full with a line to preview: the next
+// move's (when `next_move_shown`), the engine's first choice or one not low on visits; none
+// where the point has no candidate or only a low-visits dot. What a pointer resting there
+// previews, on the program's boards and the help's alike.
+const review::ClassifiedCandidate* previewed_candidate(const CandidateOverlay& overlay,
+                                                       game::Point p,
+                                                       bool next_move_shown);
+
 // Everything one board view shows, in order: the board, the candidate layer, the variation
 // letters.
 void paint_view(ImDrawList& painter, const BoardPaint& board, const BoardView& view);

@@ -321,7 +321,7 @@ TEST_F(EngineRoad, TheStandInAnalysesEachNodeSteppedToAndLeavesNothingRunning) {
     const auto pid = app->work->engine->engine->process_id();
     ASSERT_TRUE(pid);
     EXPECT_TRUE(alive(*pid));
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     app.reset();
     EXPECT_FALSE(alive(*pid));
 }

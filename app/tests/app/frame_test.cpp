@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ protected:
     std::unique_ptr<App> make_app(std::optional<fs::path> file,
                                   std::optional<std::uint32_t> move = {}) {
         startup::StartupOptions opts = testing::data_folder_options(dir_);
-        opts.file = file;
+        opts.file = std::move(file);
         opts.move = move;
         return testing::build_app(std::move(opts));
     }
@@ -52,7 +53,7 @@ protected:
         for (int i = 0; i < 400; ++i) {
             FrameIo io;
             if (i == 0)
-                io.key_presses = std::move(first);
+                io.key_presses = std::exchange(first, {});
             last_vertices_ = ui_.frame([&]() { frame::update(app, io); });
             if (done())
                 return true;
@@ -213,14 +214,14 @@ TEST_F(AppFrames, SettingsChangesAreSavedAfterAPauseAndAtExit) {
               std::string::npos);
 
     app->shell.settings.ui.window_width = 1100;
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_NE(read_text(dir_ / "data" / "settings.json").find("\"window_width\": 1100.0"),
               std::string::npos);
 
     auto withheld = make_app(std::nullopt);
     withheld->shell.settings_unreadable = true;
     withheld->shell.settings.ui.window_width = 1200;
-    startup::on_exit(*withheld);
+    testing::exit_app(*withheld);
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json").find("1200"), std::string::npos);
 }
 

@@ -47,7 +47,7 @@ protected:
     fs::path socket_file() const { return dir_ / "run" / channel_name(settings()); }
 
     fs::path record_to_hand_over() const {
-        const fs::path record = dir_ / "g.sgf";
+        fs::path record = dir_ / "g.sgf";
         fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
         return record;
     }
@@ -321,7 +321,7 @@ TEST(HandoverServe, OnlyPeersOfThisUserAreAnsweredAndOnlyWellFormedRequests) {
         std::vector<LaunchRequest> got;
         {
             ls::Fd server(pair[1]);
-            serve(server.get(), c.allowed, [&](LaunchRequest r) { got.push_back(r); });
+            serve(server.get(), c.allowed, [&](const LaunchRequest& r) { got.push_back(r); });
         }
         writer.join();
         // Unanswered: the end of the stream (or a reset), never a word.
@@ -366,7 +366,7 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     auto next = hand_over(settings(), request::Show{}, false, places_);
     ASSERT_TRUE(std::holds_alternative<GoOn>(next));
     EXPECT_NE(std::get<GoOn>(next).listener, nullptr);
-    startup::on_exit(app);
+    testing::exit_app(app);
 }
 
 // Sixteen peers connect and say nothing, more than the running copy serves at once: a launch
@@ -394,7 +394,7 @@ TEST_F(Handover, IdlePeersDoNotKeepALaunchFromTheRunningCopy) {
         char c = 0;
         EXPECT_EQ(::recv(fd.get(), &c, 1, 0), 0);
     }
-    startup::on_exit(app);
+    testing::exit_app(app);
 }
 
 }  // namespace

@@ -244,7 +244,7 @@ TEST_F(Recovery, TheCheckWritesOnceTheDelayPassesAndRemovesTheCopyOnceSaved) {
     EXPECT_FALSE(recovery::tick(*app, t0 + 6 * delay));
     EXPECT_FALSE(app->recovery.due);
 
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_TRUE(names_in(folder()).empty());
 }
 
@@ -312,6 +312,7 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     ::waitpid(holder, nullptr, 0);
 
     std::vector<std::string> ids;
+    ids.reserve(entries.size());
     for (const auto& e : entries)
         ids.push_back(e.id);
     // The damaged or missing notes are dated now-ish (the record's time), so they come first.
@@ -418,7 +419,7 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
     ASSERT_EQ(now_left.size(), 3u) << ::testing::PrintToString(now_left);
     EXPECT_EQ(now_left[0], app->recovery.id + ".json");
 
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_TRUE(names_in(folder()).empty());
 }
 
@@ -460,7 +461,7 @@ TEST_F(Recovery, ADamagedCopyWarnsAndLosesNothingElse) {
     EXPECT_TRUE(fs::exists(folder() / "20-1.sgf"));
     EXPECT_TRUE(fs::exists(folder() / "20-1.json"));
     EXPECT_FALSE(fs::exists(folder() / "21-1.sgf"));
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"20-1.json", "20-1.sgf"}));
 }
 
@@ -476,7 +477,7 @@ TEST_F(Recovery, DiscardDeletesTheCopyAndTheScreenshotModeLooksAtNothing) {
         auto shots = startup::build_app(std::move(opts), []() {});
         ASSERT_TRUE(shots);
         EXPECT_TRUE((*shots)->recovery.pending.empty());
-        startup::on_exit(**shots);
+        testing::exit_app(**shots);
     }
     EXPECT_EQ(names_in(folder()).size(), 3u);
     auto app = make_app(std::nullopt);
@@ -485,7 +486,7 @@ TEST_F(Recovery, DiscardDeletesTheCopyAndTheScreenshotModeLooksAtNothing) {
     recovery::answer(*app, recovery::Answer::Discard);
     ASSERT_TRUE(wait_writes(*app));
     EXPECT_TRUE(names_in(folder()).empty());
-    startup::on_exit(*app);
+    testing::exit_app(*app);
 }
 
 // The question in a frame: it names the game and how old the copy is, shows both buttons in
@@ -530,7 +531,7 @@ TEST_F(Recovery, TheQuestionNamesTheGameAndALetterAnswersIt) {
     ASSERT_TRUE(wait_writes(*app));
     EXPECT_TRUE(names_in(folder()).empty());
     access::set_listening(false);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
 }
 
 // A process writing copies of a large record over and over is killed at random moments: after
@@ -691,7 +692,7 @@ TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNot
     while (!app->recovery.pending.empty())
         recovery::answer(*app, recovery::Answer::Discard);
     ASSERT_TRUE(wait_writes(*app));
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_TRUE(names_in(folder()).empty()) << ::testing::PrintToString(names_in(folder()));
 }
 
@@ -703,7 +704,7 @@ TEST_F(Recovery, AnExitOnASignalKeepsTheUnsavedGamesCopyForTheNextStart) {
         auto app = make_app(game_);
         ASSERT_TRUE(app);
         recovery::keep_for_next_start(*app);
-        startup::on_exit(*app);
+        testing::exit_app(*app);
         EXPECT_TRUE(names_in(folder()).empty());
     }
     std::string id;
@@ -716,7 +717,7 @@ TEST_F(Recovery, AnExitOnASignalKeepsTheUnsavedGamesCopyForTheNextStart) {
         ASSERT_TRUE(wait_writes(*app));
         EXPECT_TRUE(names_in(folder()).empty());
         recovery::keep_for_next_start(*app);
-        startup::on_exit(*app);
+        testing::exit_app(*app);
         id = app->recovery.id;
     }
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{id + ".json", id + ".sgf"}));
@@ -728,7 +729,7 @@ TEST_F(Recovery, AnExitOnASignalKeepsTheUnsavedGamesCopyForTheNextStart) {
               recovery::Source{recovery::source::File{game_}});
     EXPECT_NE(read_recovery_text(next->recovery.pending[0].record).find(COMMENT),
               std::string::npos);
-    startup::on_exit(*next);
+    testing::exit_app(*next);
 }
 
 // The copy of a record is for its owner's eyes only, whatever the record's own mode and the
@@ -772,7 +773,7 @@ TEST_F(Recovery, ACopyIsPrivateInAPrivateFolderWhateverTheRecordsMode) {
         EXPECT_EQ(mode_of(p.meta), 0600u);
         EXPECT_EQ(mode_of(p.lock), 0600u);
         EXPECT_NE(read_recovery_text(p.record).find(COMMENT), std::string::npos);
-        startup::on_exit(*app);
+        testing::exit_app(*app);
     }
     // A folder left wide by an earlier version is narrowed by the scan at start, before any
     // copy of this run is written.
@@ -800,7 +801,7 @@ TEST_F(Recovery, AFailedWriteOfTheRestoredCopyKeepsTheOldFiles) {
     EXPECT_EQ(read_recovery_text(folder() / "70-1.sgf"), "(;GM[1]SZ[9];B[cc]C[only copy])");
     EXPECT_TRUE(fs::exists(folder() / "70-1.json"));
     fs::remove_all(blocker);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"70-1.json", "70-1.sgf"}));
     const auto next = recovery::scan(folder());
     ASSERT_EQ(next.size(), 1u);
@@ -843,7 +844,7 @@ TEST_F(Recovery, AnExitDuringAWriteWaitsForItAndLeavesNothing) {
         edit(*app);
         app->recovery.delay = 0ms;
         (void)recovery::tick(*app, std::chrono::steady_clock::now());
-        startup::on_exit(*app);
+        testing::exit_app(*app);
         EXPECT_TRUE(names_in(folder()).empty()) << ::testing::PrintToString(names_in(folder()));
     }
 }
@@ -951,7 +952,7 @@ TEST_F(Recovery, TwoCopiesComeNewestFirstAndASecondRestoreAsksBeforeReplacing) {
     EXPECT_TRUE(fs::exists(folder() / "60-1.sgf"));
     EXPECT_FALSE(fs::exists(folder() / "61-1.sgf"));
     access::set_listening(false);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_EQ(names_in(folder()), (std::vector<std::string>{"60-1.json", "60-1.sgf"}));
 }
 

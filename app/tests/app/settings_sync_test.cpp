@@ -106,7 +106,7 @@ TEST_F(SettingsSync, QuittingSoonAfterAChangeWritesAtExit) {
     settings_sync::sync(*app, t0);
     settings_sync::sync(*app, t0 + 300ms);
     EXPECT_FALSE(app->work->pending_save);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_NE(settings_text(path_).find("\"language\": \"de\""), std::string::npos);
 }
 
@@ -121,7 +121,7 @@ TEST_F(SettingsSync, AFileUnreadableAtStartIsNeverWritten) {
     settings_sync::sync(*app, t0);
     settings_sync::sync(*app, t0 + 1s);
     EXPECT_FALSE(app->work->pending_save);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_TRUE(fs::is_directory(path_));
     EXPECT_TRUE(fs::is_empty(path_));
 }
@@ -142,7 +142,7 @@ TEST_F(SettingsSync, AFailedSaveShowsOneNoticeAndIsWrittenAgainAtExit) {
     // Nothing changed since, but the file is still not written: the exit writes it.
     fs::remove(dir_ / "blocker");
     app->work->pending_save.reset();
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_NE(settings_text(path_).find("\"window_width\": 900.0"), std::string::npos);
 }
 
@@ -167,7 +167,7 @@ TEST_F(SettingsSync, AResetDeletesTheFileAndStartsTheProgramAgain) {
     app->shell.settings.ui.window_width = 900;
     settings_sync::sync(*app, Clock::now() + 1s);
     EXPECT_FALSE(app->work->pending_save);
-    startup::on_exit(*app);
+    testing::exit_app(*app);
     EXPECT_FALSE(fs::exists(path_));
 
     testing::poll_until([&] { return fs::exists(noted); });
@@ -276,7 +276,7 @@ TEST(InterfaceStyle, ThemesAccentsAndScale) {
         EXPECT_EQ(ImGui::ColorConvertFloat4ToU32(ImGui::GetStyle().Colors[ImGuiCol_ButtonActive]),
                   IM_COL32(255, 0, 0, 255));
         const std::size_t index = *settings::interface_theme_from_name(theme);
-        for (std::optional<std::string> other : {std::optional<std::string>{}, {"red"}}) {
+        for (const std::optional<std::string>& other : {std::optional<std::string>{}, {"red"}}) {
             s.display.accent_color = other;
             EXPECT_EQ(settings_sync::apply_interface(s).accent,
                       settings_sync::theme_colours(index).accent);

@@ -12,38 +12,14 @@
 
 #include "support/fresh_app.h"
 #include "support/log_lines.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::startup {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable (or removes it, for none) for the life of the object.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name))
-            old_ = old;
-        if (value != nullptr)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-
-    ~ScopedVariable() {
-        if (old_)
-            ::setenv(name_, old_->c_str(), 1);
-        else
-            ::unsetenv(name_);
-    }
-
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
+using testing::ScopedVariable;
 
 TEST(SettingsFolder, ItHoldsTheSettingsFileAndIsNoneWithoutAnyLocation) {
     StartupOptions opts;

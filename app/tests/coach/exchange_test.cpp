@@ -4,13 +4,16 @@
 #include "coach/exchange.h"
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/coach_server.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::coach {
 namespace {
@@ -36,11 +39,14 @@ class CoachExchange : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : PROXY_VARIABLES)
-            unsetenv(name);
+            no_proxies_.push_back(std::make_unique<testing::ScopedVariable>(name, nullptr));
     }
 
     // Handlers that hold their answer back wait for this, so that the server can go down.
     static inline std::atomic<bool> release{false};
+
+    // The proxies the run began with, put back when the test ends.
+    std::vector<std::unique_ptr<testing::ScopedVariable>> no_proxies_;
 };
 
 const std::string* error_of(const CoachResult& r) {
@@ -305,14 +311,15 @@ TEST_F(CoachExchange, StoppingEndsAQuestionThatHasNoAnswer) {
 }
 
 TEST(CoachTexts, ProxyListAndAddressesAsShown) {
-    for (const char* name : PROXY_VARIABLES)
-        unsetenv(name);
-    EXPECT_EQ(proxy_from_env(), "none");
-    setenv("no_proxy", "localhost", 1);
-    setenv("HTTPS_PROXY", "", 1);
-    EXPECT_EQ(proxy_from_env(), "HTTPS_PROXY, no_proxy");
-    unsetenv("no_proxy");
-    unsetenv("HTTPS_PROXY");
+    {
+        std::vector<std::unique_ptr<testing::ScopedVariable>> none;
+        for (const char* name : PROXY_VARIABLES)
+            none.push_back(std::make_unique<testing::ScopedVariable>(name, nullptr));
+        EXPECT_EQ(proxy_from_env(), "none");
+        const testing::ScopedVariable no_proxy("no_proxy", "localhost");
+        const testing::ScopedVariable https("HTTPS_PROXY", "");
+        EXPECT_EQ(proxy_from_env(), "HTTPS_PROXY, no_proxy");
+    }
 
     struct Case {
         const char* url;

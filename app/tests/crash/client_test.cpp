@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -19,6 +20,7 @@
 #include "moriv/base/assert.h"
 
 #include "crash/engine_failure.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::crash {
 namespace {
@@ -198,9 +200,7 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
 }
 
 TEST(CrashClient, AnEngineFailureGoesOutWithItsTagsAndLogTailOnlyWithConsent) {
-    const char* old_home = std::getenv("HOME");
-    const std::string kept_home = old_home != nullptr ? old_home : "";
-    ::setenv("HOME", HOME, 1);
+    std::optional<testing::ScopedVariable> home(std::in_place, "HOME", HOME);
     LoopbackServer server;
     ASSERT_TRUE(
         install(Options{server.address(), release_name(), std::chrono::milliseconds(2000)}));
@@ -222,10 +222,7 @@ TEST(CrashClient, AnEngineFailureGoesOutWithItsTagsAndLogTailOnlyWithConsent) {
     }
     system_report::set_enabled(false);
     close();
-    if (old_home != nullptr)
-        ::setenv("HOME", kept_home.c_str(), 1);
-    else
-        ::unsetenv("HOME");
+    home.reset();
 
     const auto bodies = server.bodies();
     ASSERT_EQ(bodies.size(), 1u);

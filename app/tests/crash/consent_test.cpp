@@ -44,7 +44,7 @@ TEST(CrashConsent, FollowsTheSettingsAsTheyChange) {
     frame::sync_settings(app, std::chrono::steady_clock::now());
     EXPECT_FALSE(system_report::before_send(event));
 
-    startup::on_exit(app);
+    testing::exit_app(app);
     built.reset();
     fs::remove_all(dir);
 }

@@ -13,6 +13,7 @@
 #include <httplib.h>
 
 #include "crash/client.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::feedback {
 namespace {
@@ -131,7 +132,7 @@ private:
 };
 
 TEST(FeedbackSend, AReportWithTheGameArrivesWithTheHomeFolderWrittenAsTilde) {
-    ::setenv("HOME", "/home/ann", 1);
+    const testing::ScopedVariable home("HOME", "/home/ann");
     ReportEndpoint endpoint(200);
     ASSERT_TRUE(crash::install({endpoint.address()}));
     Delivery delivery;
@@ -165,7 +166,7 @@ TEST(FeedbackSend, ARefusedReportIsToldAndWithoutAClientNothingGoes) {
 
     bool called = false;
     const auto none = send({"a darker theme", std::nullopt, FeedbackKind::Suggestion},
-                           [&](std::optional<std::string>) { called = true; });
+                           [&](const std::optional<std::string>&) { called = true; });
     ASSERT_FALSE(none);
     EXPECT_EQ(none.error(), FeedbackError::NoClient);
     EXPECT_EQ(display(none.error()), "this build does not report to Sentry");

@@ -12,6 +12,7 @@
 #include "file_browser/details.h"
 #include "file_browser/entries.h"
 #include "file_browser/places.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::file_browser {
 namespace {
@@ -48,6 +49,7 @@ private:
 
 std::vector<std::string> names(const std::vector<BrowserEntry>& entries) {
     std::vector<std::string> out;
+    out.reserve(entries.size());
     for (const auto& e : entries)
         out.push_back(e.name);
     return out;
@@ -364,14 +366,12 @@ TEST(FileBrowserPlaces, StandardFoldersThatExistAndRecentOnesStillThere) {
     fs::create_directories(home.path() / ".config");
     std::ofstream(home.path() / ".config" / "user-dirs.dirs")
         << "XDG_DOCUMENTS_DIR=\"$HOME/Documents\"\nXDG_DOWNLOAD_DIR=\"$HOME\"\n";
-    const char* old_home = std::getenv("HOME");
-    const std::string saved = old_home != nullptr ? old_home : "";
-    setenv("HOME", home.path().c_str(), 1);
-    unsetenv("XDG_CONFIG_HOME");
     const std::vector<fs::path> recent = {home.path() / "Documents", home.path() / "deleted"};
-    const Places p = build_places(recent);
-    if (old_home != nullptr)
-        setenv("HOME", saved.c_str(), 1);
+    const Places p = [&] {
+        const testing::ScopedVariable home_variable("HOME", home.path().c_str());
+        const testing::ScopedVariable config("XDG_CONFIG_HOME", nullptr);
+        return build_places(recent);
+    }();
 
     ASSERT_EQ(p.recent.size(), 1u);
     EXPECT_EQ(p.recent[0].label, "Documents");

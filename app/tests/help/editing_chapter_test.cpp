@@ -15,6 +15,7 @@
 
 #include "board/move_tool.h"
 #include "help/chapter_figures.h"
+#include "help/examples/demo.h"
 #include "help/examples/editing.h"
 #include "help/examples/kit.h"
 #include "i18n/i18n.h"
@@ -438,6 +439,27 @@ TEST_F(EditingChapter, AnEventWithBracketsAndBackslashesInEveryLanguageKeepsTheS
     }
     i18n::set_overlays({});
     i18n::set_locales({"en"});
+}
+
+TEST(EditingFigures, TheGameInformationRecordKeepsItsPlayersNamesExactlyAsGiven) {
+    const struct {
+        const char* black;
+        const char* white;
+    } cases[] = {
+        {demo::BLACK_NAME, demo::WHITE_NAME},
+        {"Ao]i", "R\\en"},
+        {"Aoi]PW[Mallory", "Ren\\]"},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.black);
+        const game::Game g = kit::figure_game(editing::info_record(c.black, c.white));
+        const game::GameInfo info = game::game_info(g);
+        EXPECT_EQ(info.black_player, std::optional<std::string>(c.black));
+        EXPECT_EQ(info.white_player, std::optional<std::string>(c.white));
+        EXPECT_EQ(info.event, std::optional<std::string>(i18n::tr("help-editing-fig-info-event")));
+        EXPECT_EQ(g.entry(g.root()).children().size(), 0u);
+    }
 }
 
 }  // namespace

@@ -320,7 +320,7 @@ TEST(FilesFigures, TheSavedTextShowsFourNodesWithLongValuesShortenedAndTheAnalys
     using T = files::SgfToken;
     const std::string twenty(20, 'x');
     const std::string long_value(25, 'y');
-    const auto tokens = files::sgf_tokens("(;GM[1]AP[Moriv:1]\n;B[aa]MVA[" + long_value +
+    const auto tokens = files::sgf_tokens("(;GM[1]AP[Moriv:1]CA[UTF-8]\n;B[aa]MVA[" + long_value +
                                               "];W[bb]C[a \\] b]\n;B[" + twenty + "];W[dd])",
                                           20);
     const std::vector<T> expected{
@@ -333,6 +333,11 @@ TEST(FilesFigures, TheSavedTextShowsFourNodesWithLongValuesShortenedAndTheAnalys
         {"AP", K::AnalysisProperty},
         {"[", K::Punctuation},
         {"Moriv:1", K::AnalysisValue},
+        {"]", K::Punctuation},
+        // The text encoding is the file's, coloured as the game's root properties.
+        {"CA", K::GameProperty},
+        {"[", K::Punctuation},
+        {"UTF-8", K::GameValue},
         {"]", K::Punctuation},
         {"\n", K::Punctuation},
         {";", K::Punctuation},
@@ -375,6 +380,7 @@ TEST(FilesFigures, TheSavedTextShowsFourNodesWithLongValuesShortenedAndTheAnalys
     EXPECT_EQ(std::count(saved.begin(), saved.end(), T{";", K::Punctuation}), 4);
     EXPECT_EQ(saved.back(), (T{"\u2026", K::Punctuation}));
     EXPECT_NE(std::find(saved.begin(), saved.end(), T{"MVA", K::AnalysisProperty}), saved.end());
+    EXPECT_NE(std::find(saved.begin(), saved.end(), T{"CA", K::GameProperty}), saved.end());
 }
 
 TEST(FilesFigures, TheIndexTakesEachFiguresTextsAndTheTableReadsAsTheProgramDoes) {

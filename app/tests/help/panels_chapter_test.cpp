@@ -11,6 +11,7 @@
 #include <variant>
 #include <vector>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "moriv/game/history.h"
@@ -28,6 +29,7 @@
 #include "help/examples/panels_record.h"
 #include "help/examples/panels_text.h"
 #include "i18n/i18n.h"
+#include "input/text_edit_menu.h"
 #include "panels/tree/layout.h"
 #include "ui/access.h"
 
@@ -661,6 +663,62 @@ TEST_F(PanelsChapter, TheToolsFigureTakesUpToolsAndOnlyExplainsWhatWouldActAtOnc
     EXPECT_FALSE(ImGui::IsPopupOpen("reset_drawing_colors", ImGuiPopupFlags_AnyPopupId));
 }
 
+TEST_F(PanelsChapter, TheToolsFiguresLabelBoxCopiesAndPastesWithoutTheReadersClipboard) {
+    const HelpFigure fig = record(RecordPanelFigure::Tools);
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_A] = GLFW_KEY_A;
+    io.KeyMap[ImGuiKey_C] = GLFW_KEY_C;
+    io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+    io.KeyMap[ImGuiKey_X] = GLFW_KEY_X;
+    ImGui::SetClipboardText("the reader's own");
+    ui_.pointer(chapter_figures::AWAY, false);
+    frames(fig, 2);
+    const std::string box = i18n::tr("board-shelf-label-text");
+    const auto box_bounds = [&]() -> std::optional<access::Bounds> {
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::TextInput && n.name == box)
+                return n.bounds;
+        return std::nullopt;
+    };
+    const std::optional<access::Bounds> b = box_bounds();
+    ASSERT_TRUE(b);
+    const ImVec2 centre{b->x + b->width / 2, b->y + b->height / 2};
+
+    // A right click on the box finds no text box for the program's text menu to copy from.
+    ui_.pointer(centre, false);
+    frame(fig);
+    io.MouseDown[ImGuiMouseButton_Right] = true;
+    frame(fig);
+    EXPECT_FALSE(text_edit_menu::hovered_text_box());
+    io.MouseDown[ImGuiMouseButton_Right] = false;
+    frames(fig, 2);
+
+    // The keys the text menu's rows become: what the box copies and cuts stays in the figure,
+    // and a paste gives it back.
+    auto& live = state<panels::record::ShelfLive>(fig, "shelf-live");
+    click(fig, centre);
+    ui_.type("Ko");
+    frame(fig);
+    const std::string typed = live.label_text;
+    EXPECT_NE(typed.find("Ko"), std::string::npos);
+    const auto ctrl = [&](int key) {
+        io.KeyCtrl = true;
+        ui_.press(key);
+        frame(fig);
+        io.KeyCtrl = false;
+        frame(fig);
+    };
+    ctrl(GLFW_KEY_A);
+    ctrl(GLFW_KEY_C);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
+    ctrl(GLFW_KEY_X);
+    EXPECT_EQ(live.label_text, "");
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
+    ctrl(GLFW_KEY_V);
+    EXPECT_EQ(live.label_text, typed);
+    EXPECT_STREQ(ImGui::GetClipboardText(), "the reader's own");
+}
+
 TEST_F(PanelsChapter, TheBoardFiguresMenuAndButtonsChangeItsOwnViewOnly) {
     const HelpFigure fig = analysis(AnalysisPanelFigure::Board);
     ui_.pointer(chapter_figures::AWAY, false);
@@ -707,6 +765,17 @@ TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoard
                 !moriv::review::candidate_for_move(*a, game::Vertex::at({x, y})))
                 plain = game::Point{x, y};
     ASSERT_TRUE(plain);
+    // A candidate the board draws only as a dot: not the engine's first choice, not the next
+    // move, and under the look's low-visits line.
+    const auto next = d.game.node_move(*d.game.first_child(n14));
+    const moriv::review::Candidate* few = nullptr;
+    for (const auto& [mv, c] : a->candidates)
+        if (c.order != 0 && !c.pv.empty() && mv.point() && mv != next->vertex)
+            few = &c;
+    ASSERT_NE(few, nullptr);
+    app::board::FigureStyle look;
+    app::board::FigureStyle dotted;
+    dotted.analysis.low_visits = few->visits + 1;
 
     app::board::ViewOptions shown;
     app::board::ViewOptions hidden;
@@ -717,22 +786,26 @@ TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoard
     const struct {
         const char* name;
         app::board::ViewOptions view;
+        const app::board::FigureStyle* look;
         std::optional<game::Point> at;
         bool stone;
         bool outline;
         bool line;
     } cases[] = {
-        {"an empty point", shown, plain, true, false, false},
-        {"a candidate", shown, candidate, true, true, false},
-        {"a candidate with the markers off", hidden, candidate, true, false, false},
-        {"a candidate with the line preview on", lines, candidate, true, true, true},
-        {"a stone", shown, stone, false, false, false},
-        {"off the board", lines, std::nullopt, false, false, false},
+        {"an empty point", shown, &look, plain, true, false, false},
+        {"a candidate", shown, &look, candidate, true, true, false},
+        {"a candidate with the markers off", hidden, &look, candidate, true, false, false},
+        {"a candidate with the line preview on", lines, &look, candidate, true, true, true},
+        {"a candidate drawn as a low-visits dot", lines, &dotted, few->mv.point(), true, false,
+         false},
+        {"the first choice under the low-visits line", lines, &dotted, candidate, true, true, true},
+        {"a stone", shown, &look, stone, false, false, false},
+        {"off the board", lines, &look, std::nullopt, false, false, false},
     };
 
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto hover = panels::analysis::board_hover(d, n14, c.view, c.at);
+        const auto hover = panels::analysis::board_hover(d, n14, c.view, *c.look, c.at);
         EXPECT_EQ(hover.stone.has_value(), c.stone);
         EXPECT_EQ(hover.candidate, c.outline);
         EXPECT_EQ(hover.line.empty(), !c.line);
@@ -853,6 +926,64 @@ TEST_F(PanelsChapter, TheSummaryFigureStartsOnBlacksMistakesAndTheChartOnMoveFou
 
 std::string note_of(const game::Game& g, game::NodeKey node) {
     return game::comment_of(g.entry(node)).value_or("");
+}
+
+TEST_F(PanelsChapter, TheCommentFiguresShortcutLineIsDrawnAtTheSizeItsLettersWereMadeAt) {
+    const HelpFigure fig = record(RecordPanelFigure::Comment);
+    // The height each letter of the line is drawn at over the height it was made at; a face
+    // scaled down draws its one-pixel strokes (the dash between the line's two halves) between
+    // rows of pixels, where they show nothing.
+    const auto scales_within = [](ImVec2 lo, ImVec2 hi) {
+        std::vector<float> out;
+        const ImU32 faint = ImGui::GetColorU32(ImGuiCol_TextDisabled);
+        const ImDrawData& data = *ImGui::GetDrawData();
+        const float texture = static_cast<float>(ImGui::GetIO().Fonts->TexHeight);
+        for (int l = 0; l < data.CmdListsCount; ++l) {
+            const ImDrawList& list = *data.CmdLists[l];
+            for (int i = 0; i + 5 < list.IdxBuffer.Size; i += 3) {
+                const ImDrawIdx a = list.IdxBuffer[i];
+                // A letter is a rectangle of two triangles: (a, a+1, a+2) and (a, a+2, a+3).
+                if (list.IdxBuffer[i + 1] != a + 1 || list.IdxBuffer[i + 2] != a + 2 ||
+                    list.IdxBuffer[i + 3] != a || list.IdxBuffer[i + 5] != a + 3)
+                    continue;
+                const ImDrawVert& top = list.VtxBuffer[a];
+                const ImDrawVert& bottom = list.VtxBuffer[a + 2];
+                if (top.col != faint || top.uv.y == bottom.uv.y || top.pos.x < lo.x ||
+                    bottom.pos.x > hi.x || top.pos.y < lo.y || bottom.pos.y > hi.y)
+                    continue;
+                out.push_back((bottom.pos.y - top.pos.y) / ((bottom.uv.y - top.uv.y) * texture));
+                i += 3;
+            }
+        }
+        return out;
+    };
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        store_ = DemoStore();
+        ui_.pointer(chapter_figures::AWAY, false);
+        frames(fig, 3);
+        click_node(fig, access::Role::TextInput, i18n::tr("board-comment-note-name"));
+        frames(fig, 2);
+        const std::string line = i18n::tr("board-comment-shortcuts", {{"mac", std::string("no")}});
+        const access::Node* shown = nullptr;
+        for (const access::Node& n : access::last_frame())
+            if (n.role == access::Role::Text && n.name == line)
+                shown = &n;
+        ASSERT_NE(shown, nullptr);
+        ASSERT_TRUE(shown->bounds);
+        const access::Bounds& b = *shown->bounds;
+        // The line fits under the note inside the figure's frame.
+        EXPECT_LE(b.y + b.height, max_.y);
+        EXPECT_GE(b.x, min_.x);
+        EXPECT_LE(b.x + b.width, max_.x);
+        const std::vector<float> scales =
+            scales_within({b.x - 1, b.y - 1}, {b.x + b.width + 1, b.y + b.height + 1});
+        ASSERT_FALSE(scales.empty());
+        for (const float s : scales)
+            EXPECT_FLOAT_EQ(s, 1.0F);
+    }
+    i18n::set_locales({"en"});
 }
 
 TEST_F(PanelsChapter, TypingIntoTheCommentFigureWritesOnlyItsCopyAndTheNoteStaysWithItsMove) {

@@ -9,6 +9,7 @@
 #include "platform/file_dialogs_builtin.h"
 #include "platform/file_dialogs_portal.h"
 #include "support/headless_imgui.h"
+#include "support/scoped_variable.h"
 
 namespace moriv::app::file_dialogs {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(BuiltInDialogs, TheListingKeepsFoldersFirstAndTheFilesTheFilterKeeps) {
     EXPECT_EQ(names, (std::vector<std::string>{"sub", "exists.sgf", "LOUD.SGF"}));
 
     // A start folder that is gone falls back to the home folder.
-    setenv("HOME", dir_.c_str(), 1);
+    const testing::ScopedVariable home("HOME", dir_.c_str());
     EXPECT_EQ(builtin_start_folder(dir_ / "gone"), dir_);
     EXPECT_EQ(builtin_start_folder(fs::path()), dir_);
 }

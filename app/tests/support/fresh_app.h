@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/engine/http.h"
+
 #include "app/app.h"
 #include "app/startup.h"
 
@@ -17,7 +19,7 @@ namespace moriv::app::testing {
 // "<prefix><suite>.<test>" under the temporary folder, emptied of what an earlier run left and
 // made again. The suite is part of it: ctest runs tests of one name in two suites at once.
 inline std::filesystem::path test_folder(std::string_view prefix) {
-    const std::filesystem::path dir =
+    std::filesystem::path dir =
         std::filesystem::temp_directory_path() /
         (std::string(prefix) +
          std::string(::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name()) +
@@ -58,6 +60,14 @@ inline std::unique_ptr<App> build_app(startup::StartupOptions opts) {
 // A fresh App whose data folder is `dir`/data.
 inline std::unique_ptr<App> fresh_app(const std::filesystem::path& dir) {
     return build_app(data_folder_options(dir));
+}
+
+// The program's exit steps for an App a test is done with (startup::on_exit), then the one
+// they take for the whole process put back: the test program goes on, and the transfers of
+// the tests after it must not all find themselves stopped.
+inline void exit_app(App& app) {
+    startup::on_exit(app);
+    moriv::engine::http::stop_transfers(false);
 }
 
 }  // namespace moriv::app::testing

@@ -93,14 +93,9 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view,
 std::optional<game::Vertex> candidate_at(const board::BoardView& view, game::Point p) {
     if (!view.candidates)
         return std::nullopt;
-    const board::CandidateOverlay& ov = *view.candidates;
-    const bool next_here = view.options.next_move && ov.next_move && ov.next_move->point == p;
-    for (const review::ClassifiedCandidate& c : ov.candidates) {
-        if (!c.mv.point() || *c.mv.point() != p || c.pv.empty())
-            continue;
-        if (next_here || c.order == 0 || c.visits >= ov.low_visits)
-            return c.mv;
-    }
+    if (const review::ClassifiedCandidate* c =
+            board::previewed_candidate(*view.candidates, p, view.options.next_move))
+        return c->mv;
     return std::nullopt;
 }
 

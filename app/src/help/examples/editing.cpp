@@ -8,7 +8,6 @@
 #include "moriv/base/assert.h"
 #include "moriv/game/node_properties.h"
 #include "moriv/game/rules.h"
-#include "moriv/sgf/writer.h"
 
 #include "areas.h"
 #include "board/figure.h"
@@ -19,6 +18,7 @@
 #include "help/examples/demo.h"
 #include "help/examples/kit.h"
 #include "help/examples/lists.h"
+#include "help/examples/panels_text.h"
 #include "help/examples/regions.h"
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
@@ -548,17 +548,15 @@ void count_commands(CountFigureState& state, std::span<const Action> commands) {
 
 // ---- the game information figure
 
-std::string info_record() {
-    return std::string("(;GM[1]FF[4]SZ[9]KM[6.5]RU[Japanese]PB[") + demo::BLACK_NAME +
-           "]BR[3k]PW[" + demo::WHITE_NAME + "]WR[2k]RE[B+10.5]DT[2026-09-12]EV[" +
-           sgf::escape_value(i18n::tr("help-editing-fig-info-event")) + "])";
+std::string info_record(std::string_view black, std::string_view white) {
+    return panels::record::game_info_text(black, white, i18n::tr("help-editing-fig-info-event"));
 }
 
 void info_sync(GameInfoFigureState& state) {
     const std::string language = i18n::current_langid();
     if (state.game && state.language == language)
         return;
-    state.game = kit::figure_game(info_record());
+    state.game = kit::figure_game(info_record(demo::BLACK_NAME, demo::WHITE_NAME));
     state.form = {};
     state.form.load(game::game_info(*state.game));
     state.language = language;
@@ -1181,8 +1179,10 @@ void drawings_figure(const FigureEnv& env, DemoStore& store) {
             tool_chip(painter, r.tools_min, r.tools_max, ICONS[k], i18n::tr(LABELS[k]),
                       std::nullopt);
             for (std::size_t i = 0; i < colours.size(); ++i) {
+                // Three swatches a row.
+                const std::size_t row = i / 3;
                 const ImVec2 centre_at{f.min.x + 28 + 36 * static_cast<float>(i % 3),
-                                       f.min.y + 64 + 22 * static_cast<float>(i / 3)};
+                                       f.min.y + 64 + 22 * static_cast<float>(row)};
                 const game::Rgb col = colours[i];
                 painter.AddRectFilled({centre_at.x - 13, centre_at.y - 7},
                                       {centre_at.x + 13, centre_at.y + 7},

@@ -262,9 +262,9 @@ struct GameInfoFigureState {
     std::optional<game::Game> game;
 };
 
-// The sample game's record for the language in force: its event is the catalogue's text,
-// escaped as an SGF value.
-std::string info_record();
+// The sample game's record for the language in force, the Game Info panel figure's record with
+// these players and the catalogue's event: every text escaped as an SGF value.
+std::string info_record(std::string_view black, std::string_view white);
 
 // Brings the state to the language in force (a fresh sample and form when it changed).
 void info_sync(GameInfoFigureState& state);

@@ -72,6 +72,50 @@ constexpr std::array<CaptionsFunction, 14> CAPTIONS{
 
 constexpr float TO_COME_HEIGHT = 44;
 
+// While a figure draws, its text fields copy, cut and paste through the store's own clipboard:
+// a help page never changes what the reader copied. Paste gives what a figure copied, or before
+// any such copy the reader's text, which it only reads.
+class OwnClipboard {
+public:
+    explicit OwnClipboard(DemoStore& store)
+        : io_(ImGui::GetIO()),
+          store_(store),
+          get_(io_.GetClipboardTextFn),
+          set_(io_.SetClipboardTextFn),
+          data_(io_.ClipboardUserData) {
+        io_.GetClipboardTextFn = &OwnClipboard::get;
+        io_.SetClipboardTextFn = &OwnClipboard::set;
+        io_.ClipboardUserData = this;
+    }
+
+    ~OwnClipboard() {
+        io_.GetClipboardTextFn = get_;
+        io_.SetClipboardTextFn = set_;
+        io_.ClipboardUserData = data_;
+    }
+
+    OwnClipboard(const OwnClipboard&) = delete;
+    OwnClipboard& operator=(const OwnClipboard&) = delete;
+
+private:
+    static const char* get(void* user) {
+        const auto* self = static_cast<const OwnClipboard*>(user);
+        if (const std::optional<std::string>& copied = self->store_.copied())
+            return copied->c_str();
+        return self->get_ != nullptr ? self->get_(self->data_) : nullptr;
+    }
+
+    static void set(void* user, const char* text) {
+        static_cast<OwnClipboard*>(user)->store_.copied() = text != nullptr ? text : "";
+    }
+
+    ImGuiIO& io_;
+    DemoStore& store_;
+    const char* (*get_)(void*);
+    void (*set_)(void*, const char*);
+    void* data_;
+};
+
 }  // namespace
 
 Family family_of(std::uint8_t byte) {
@@ -98,7 +142,10 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     const int value = (static_cast<int>(figure.family) << 8) | figure.index;
     ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
     ImGui::BeginGroup();
-    draw_figure(figure, env, store);
+    {
+        const OwnClipboard own(store);
+        draw_figure(figure, env, store);
+    }
     ImGui::EndGroup();
     ImGui::PopID();
 }

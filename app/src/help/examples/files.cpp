@@ -1155,8 +1155,9 @@ void clipboard_figure(const FigureEnv& env, DemoStore& store) {
     kit::end_frame();
 }
 
+// CA, the text encoding every save writes, belongs to the file, as GM and FF do.
 bool is_analysis_property(std::string_view id) {
-    for (const std::string_view a : {"AP", "CA", "MVA", "MVN", "SBKV", "SBKS"})
+    for (const std::string_view a : {"AP", "MVA", "MVN", "SBKV", "SBKS"})
         if (id == a)
             return true;
     return false;

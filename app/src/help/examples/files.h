@@ -126,7 +126,7 @@ enum class SgfTokenKind : std::uint8_t {
     Punctuation = 0,  // brackets, semicolons, parentheses, line breaks, the closing "…"
     GameProperty = 1,
     GameValue = 2,
-    AnalysisProperty = 3,  // AP, CA, MVA, MVN, SBKV, SBKS
+    AnalysisProperty = 3,  // AP, MVA, MVN, SBKV, SBKS
     AnalysisValue = 4,
     Size = 5,  // the size of a value shown shortened
 };

@@ -200,6 +200,8 @@ void tools_figure(const FigureEnv& env, DemoStore& store) {
             .has_regions = false,
             // Its colours are the figure's own: Reset Colours asks nothing here.
             .reset_question = false,
+            // Nor does its label box reach the program's text menu.
+            .text_menu = false,
         };
         result = shelf::show(context, shelf::MAX_COLUMNS);
     });
@@ -260,17 +262,18 @@ paint::FigureStyle figure_look(const FigureEnv& env) {
 BoardHover board_hover(const demo::Demo& demo,
                        game::NodeKey node,
                        const app::board::ViewOptions& view,
+                       const paint::FigureStyle& look,
                        std::optional<game::Point> at) {
     BoardHover out;
     if (!at || demo.game.position(node)->at(*at) != 0)
         return out;
     out.stone = at;
-    const moriv::review::NodeAnalysis* a =
-        view.candidates ? moriv::review::analysis_of(demo.analyses, node) : nullptr;
-    const moriv::review::Candidate* c =
-        a != nullptr ? moriv::review::candidate_for_move(*a, game::Vertex::at(*at)) : nullptr;
-    out.candidate = c != nullptr;
-    if (c != nullptr && view.hover_pv)
+    paint::BoardWidget markers(demo.game, demo.analyses, node);
+    markers.candidates = view.candidates;
+    markers.next_move = view.next_move;
+    const auto c = paint::figure_candidate_at(markers, look, *at);
+    out.candidate = c.has_value();
+    if (c && view.hover_pv)
         out.line = c->pv;
     return out;
 }
@@ -309,9 +312,12 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
                                   pointer.x < strip.max_x && pointer.y >= strip.min_y &&
                                   pointer.y < strip.max_y;
 
+        paint::FigureStyle look = figure_look(env);
+        if (state.candidate_count)
+            look.analysis.candidate_count = *state.candidate_count;
         const BoardHover hover =
             geometry && hovered && !over_buttons
-                ? board_hover(demo, node, view, paint::point_at(*geometry, pointer))
+                ? board_hover(demo, node, view, look, paint::point_at(*geometry, pointer))
                 : BoardHover{};
         std::vector<paint::FigureMove> line = figure_line(hover.line);
 
@@ -336,9 +342,6 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         request.next_move = view.next_move;
         request.move_count = line.size();
         request.moves = std::move(line);
-        paint::FigureStyle look = figure_look(env);
-        if (state.candidate_count)
-            look.analysis.candidate_count = *state.candidate_count;
         const auto painted = paint::paint_board_widget(painter, {rect.min_x, rect.min_y},
                                                        {rect.max_x, rect.max_y}, request, look);
         if (painted && request.moves.empty() && hover.stone) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "area_options.h"
+#include "board/figure.h"
 #include "board/tool.h"
 #include "board/view.h"
 #include "editor.h"
@@ -111,8 +112,9 @@ struct BoardLive {
 };
 
 // What the pointer over a point of the board would do: show a stone of the side to play on an
-// empty point (an outline when it is a shown candidate's), or, with the line preview on, play
-// that candidate's line; nothing over a stone or off the board.
+// empty point (an outline when a candidate's full marker is drawn there in `look`, as the
+// program's board outlines), or, with the line preview on, play that candidate's line; nothing
+// over a stone or off the board.
 struct BoardHover {
     std::optional<game::Point> stone;
     bool candidate = false;
@@ -122,6 +124,7 @@ struct BoardHover {
 BoardHover board_hover(const demo::Demo& demo,
                        game::NodeKey node,
                        const app::board::ViewOptions& view,
+                       const app::board::FigureStyle& look,
                        std::optional<game::Point> at);
 
 // ---- Graph: the Darodavuz panel over the candidates after move 14, beside a board.

@@ -82,6 +82,10 @@ public:
     // The soonest repaint asked for since the last call, and forgets it.
     std::optional<double> take_repaint();
 
+    // What a figure's text field last copied or cut: the figures' own clipboard, apart from
+    // the reader's; none before the first copy.
+    std::optional<std::string>& copied() { return copied_; }
+
 private:
     struct Holder {
         virtual ~Holder() = default;
@@ -103,6 +107,7 @@ private:
     std::unordered_map<FigureKey, std::unique_ptr<Holder>> states_;
     std::unordered_map<FigureKey, anim::AnimClock> clocks_;
     std::optional<double> repaint_;
+    std::optional<std::string> copied_;
 };
 
 // A new, empty store (what the help window holds).

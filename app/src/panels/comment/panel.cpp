@@ -7,6 +7,7 @@
 
 #include "moriv/base/text.h"
 
+#include "fonts/fonts.h"
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
@@ -22,6 +23,21 @@ constexpr float GAP = 4.0F;
 // The shortcut line is set smaller than the boxes' text.
 constexpr float SMALL = 0.85F;
 
+// The shortcut line's face: the atlas's face made at the small size, not the boxes' face
+// scaled down, whose one-pixel strokes fall between two rows of pixels (the line's dash drew
+// nothing and left a wide gap between its two halves).
+class SmallFace {
+public:
+    SmallFace() {
+        ImGui::PushFont(fonts::for_size(ImGui::GetIO(), ImGui::GetFont()->FontSize * SMALL));
+    }
+
+    ~SmallFace() { ImGui::PopFont(); }
+
+    SmallFace(const SmallFace&) = delete;
+    SmallFace& operator=(const SmallFace&) = delete;
+};
+
 // The block under the note: what it holds this frame.
 struct Block {
     bool shortcuts = false;
@@ -35,9 +51,8 @@ float block_height(const Block& b, float width) {
     float h = 0;
     int items = 0;
     if (b.shortcuts) {
-        ImGui::SetWindowFontScale(SMALL);
+        const SmallFace small;
         h += ImGui::CalcTextSize(b.shortcut_text.c_str(), nullptr, false, width).y;
-        ImGui::SetWindowFontScale(1.0F);
         ++items;
     }
     if (!b.words.empty()) {
@@ -59,9 +74,8 @@ void wrapped(std::string_view text, float width, ImU32 colour) {
 void draw_block(const Block& b, float width) {
     const ImU32 faint = ImGui::GetColorU32(ImGuiCol_TextDisabled);
     if (b.shortcuts) {
-        ImGui::SetWindowFontScale(SMALL);
+        const SmallFace small;
         wrapped(b.shortcut_text, width, faint);
-        ImGui::SetWindowFontScale(1.0F);
         df::record_item(access::Role::Text, b.shortcut_text);
     }
     if (!b.words.empty()) {

@@ -206,7 +206,8 @@ void label_box(Frame& f, int columns) {
     ImGui::SetNextItemWidth(static_cast<float>(columns) * 32.0F - 14.0F);
     const std::string hint(sequence_glyph(f.context.label_sequence));
     ImGui::InputTextWithHint("##label-text", hint.c_str(), &f.context.label_text);
-    text_edit_menu::note_box();
+    if (f.context.text_menu)
+        text_edit_menu::note_box();
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
     const std::string tip = i18n::tr("board-shelf-label-text");

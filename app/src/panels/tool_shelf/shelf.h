@@ -56,6 +56,9 @@ struct ShelfContext {
     // Whether Reset Colours asks its question; without it the request is only reported (a
     // shelf shown as an example, whose colours are its own).
     bool reset_question = true;
+    // Whether the label box offers the area menu's text rows (Cut, Copy, Paste...); a shelf
+    // shown as an example has no area, so its box keeps out of the program's menu.
+    bool text_menu = true;
 };
 
 // A rectangle in screen points.

@@ -16,6 +16,7 @@
 #include "app/startup.h"
 #include "crash/client.h"
 #include "layouts/experience.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "windows/welcome/window.h"
@@ -207,7 +208,7 @@ TEST_F(WelcomeFrames, AFreshDataFolderOpensItWithOnlyTheZoomKeysAndItsSavedAnswe
 
     click(access::Role::Button, "Simple");
     click(access::Role::Button, "Get started");
-    startup::on_exit(*app_);
+    testing::exit_app(*app_);
     app_.reset();
     settings::LoadedSettings loaded = settings::load(dir_ / "data" / "settings.json");
     EXPECT_EQ(loaded.settings.ui.experience, std::optional<Experience>(Experience::Simple));
