@@ -1291,6 +1291,59 @@ bool pump() {
     return any;
 }
 
+// The place of a node among its parent's children of its role, counted in this frame.
+auto ordinal_among(Entry* parent, access::Role role, std::uint64_t stamp) {
+    if (parent->ordinals_stamp != stamp) {
+        parent->ordinals.fill(0);
+        parent->ordinals_stamp = stamp;
+    }
+    return parent->ordinals[static_cast<std::size_t>(role) % parent->ordinals.size()]++;
+}
+
+// The identity of a node's object, kept from frame to frame while the node stays what it is.
+std::uint64_t node_ident(const Bridge& b,
+                         const access::Node& n,
+                         Entry* parent,
+                         std::uint64_t stamp) {
+    std::uint64_t ident = 0;
+    if (n.live) {
+        ident = mix(parent->ident, LIVE_TAG);
+    } else {
+        std::uint64_t which = 0;
+        // A text field's key is the toolkit's identifier of the field, which some fields
+        // change as they load another node's text: a field is known by its place, so that
+        // it keeps its object from node to node, and by whether it takes typing (a field
+        // first met before its identifier was known takes an object that does, once it is).
+        if (n.role == access::Role::TextInput) {
+            // (A password's field has a role of its own, so an object of its own.)
+            which = mix(mix(3, ordinal_among(parent, n.role, stamp)),
+                        static_cast<std::uint64_t>(kind_of(n)) | (n.password ? 16U : 0U));
+        } else if (n.key != 0) {
+            which = mix(1, n.key);
+        } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
+                   n.role == access::Role::Menu) {
+            which = mix(2, hash_text(n.name));
+        } else if (n.role == access::Role::Row && n.row >= 0) {
+            // A row the table numbers is known by its number: the Moves table numbers its
+            // rows by their moves, so a row keeps its object, and its cells theirs, as the
+            // table scrolls (by their places in view every row would be renamed).
+            which = mix(4, static_cast<std::uint64_t>(n.row));
+        } else {
+            which = mix(3, ordinal_among(parent, n.role, stamp));
+        }
+        ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+        // Two rows of one number (a table that numbers its rows twice) are both kept, the
+        // later one by its place.
+        if (n.role == access::Role::Row && n.row >= 0) {
+            if (const auto it = b.entries.find(ident);
+                it != b.entries.end() && it->second->stamp == stamp)
+                ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)),
+                            mix(3, ordinal_among(parent, n.role, stamp)));
+        }
+    }
+    return ident;
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1318,14 +1371,6 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     b.root->next.push_back(b.frame);
     b.frame->next.push_back(b.menu_bar);
 
-    // The place of a node among its parent's children of its role, counted in this frame.
-    const auto ordinal = [&](Entry* parent, access::Role role) {
-        if (parent->ordinals_stamp != stamp) {
-            parent->ordinals.fill(0);
-            parent->ordinals_stamp = stamp;
-        }
-        return parent->ordinals[static_cast<std::size_t>(role) % parent->ordinals.size()]++;
-    };
     // The objects of this frame's nodes (a node's parent comes before it; the ids count the
     // frame's nodes from 1).
     std::vector<Entry*>& by_id = b.by_id;
@@ -1340,42 +1385,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         } else {
             parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
         }
-        std::uint64_t ident = 0;
-        if (n.live) {
-            ident = mix(parent->ident, LIVE_TAG);
-        } else {
-            std::uint64_t which = 0;
-            // A text field's key is the toolkit's identifier of the field, which some fields
-            // change as they load another node's text: a field is known by its place, so that
-            // it keeps its object from node to node, and by whether it takes typing (a field
-            // first met before its identifier was known takes an object that does, once it is).
-            if (n.role == access::Role::TextInput) {
-                // (A password's field has a role of its own, so an object of its own.)
-                which = mix(mix(3, ordinal(parent, n.role)),
-                            static_cast<std::uint64_t>(kind_of(n)) | (n.password ? 16U : 0U));
-            } else if (n.key != 0) {
-                which = mix(1, n.key);
-            } else if (n.role == access::Role::Window || n.role == access::Role::Area ||
-                       n.role == access::Role::Menu) {
-                which = mix(2, hash_text(n.name));
-            } else if (n.role == access::Role::Row && n.row >= 0) {
-                // A row the table numbers is known by its number: the Moves table numbers its
-                // rows by their moves, so a row keeps its object, and its cells theirs, as the
-                // table scrolls (by their places in view every row would be renamed).
-                which = mix(4, static_cast<std::uint64_t>(n.row));
-            } else {
-                which = mix(3, ordinal(parent, n.role));
-            }
-            ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
-            // Two rows of one number (a table that numbers its rows twice) are both kept, the
-            // later one by its place.
-            if (n.role == access::Role::Row && n.row >= 0) {
-                if (const auto it = b.entries.find(ident);
-                    it != b.entries.end() && it->second->stamp == stamp)
-                    ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)),
-                                mix(3, ordinal(parent, n.role)));
-            }
-        }
+        const std::uint64_t ident = node_ident(b, n, parent, stamp);
         Entry* e = nullptr;
         bool fresh = false;
         // (The entry of this place in the frame before, which stays till the end of this one,

@@ -912,6 +912,53 @@ private:
         return MoveRead::Read;
     }
 
+    // Everything of a plain node read: build its properties, each with room for all its
+    // values, and check them; false leaves the node empty for the token loop.
+    [[gnu::always_inline]] bool fill_plain_node(SgfNode& node,
+                                                std::size_t props,
+                                                std::string_view text) {
+        PropertyList& list = node.properties;
+        if (props > 1) {
+            sgf::detail::NodeFill::open_properties(list, props, pool_);
+        }
+        for (std::size_t k = 0; k < props; ++k) {
+            const PlainProperty& p = plain_props_[k];
+            const PlainValue* first = plain_values_ + p.first;
+            Property& property =
+                sgf::detail::NodeFill::add_read_property(list, p.id, text.data() + text.size());
+            if (p.count == 1) {
+                put_one(property.values, text_of(first[0], text));
+            } else {
+                std::size_t bytes = 0;
+                for (std::size_t v = 0; v < p.count; ++v) {
+                    bytes += first[v].size;
+                }
+                sgf::detail::ValueBlock* block =
+                    sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
+                for (std::size_t v = 0; v < p.count; ++v) {
+                    fill_value(block, text_of(first[v], text));
+                }
+            }
+            const PropertyInfo* info = index_.find(p.id);
+            if (info == nullptr) {
+                continue;
+            }
+            if (p.count == 1) {
+                // The value is checked where it was read, in the record or resolved.
+                const std::string_view one = text_of(first[0], text);
+                if (any_text(info->value_type) || plain_move(info->value_type, one) ||
+                    value_matches(info->value_type, one)) {
+                    continue;
+                }
+            }
+            if (!check_property(*info, property.values).empty()) {
+                list.clear();
+                return false;  // the token loop words the warnings
+            }
+        }
+        return true;
+    }
+
     // plain_node for any other node. The values are found first; once the whole node is
     // known to be plain, each is written once, straight into the list that keeps it.
     // `after_move`: the node begins with a move, "B[pd]" or "W[pd]", that move_node saw.
@@ -1004,45 +1051,8 @@ private:
             give_up_not_utf8();
             return false;
         }
-        // Everything read: build the properties, each with room for all its values.
-        PropertyList& list = node.properties;
-        if (props > 1) {
-            sgf::detail::NodeFill::open_properties(list, props, pool_);
-        }
-        for (std::size_t k = 0; k < props; ++k) {
-            const PlainProperty& p = plain_props_[k];
-            const PlainValue* first = plain_values_ + p.first;
-            Property& property =
-                sgf::detail::NodeFill::add_read_property(list, p.id, text.data() + n);
-            if (p.count == 1) {
-                put_one(property.values, text_of(first[0], text));
-            } else {
-                std::size_t bytes = 0;
-                for (std::size_t v = 0; v < p.count; ++v) {
-                    bytes += first[v].size;
-                }
-                sgf::detail::ValueBlock* block =
-                    sgf::detail::NodeFill::open_block(property.values, p.count, bytes, pool_);
-                for (std::size_t v = 0; v < p.count; ++v) {
-                    fill_value(block, text_of(first[v], text));
-                }
-            }
-            const PropertyInfo* info = index_.find(p.id);
-            if (info == nullptr) {
-                continue;
-            }
-            if (p.count == 1) {
-                // The value is checked where it was read, in the record or resolved.
-                const std::string_view one = text_of(first[0], text);
-                if (any_text(info->value_type) || plain_move(info->value_type, one) ||
-                    value_matches(info->value_type, one)) {
-                    continue;
-                }
-            }
-            if (!check_property(*info, property.values).empty()) {
-                list.clear();
-                return false;  // the token loop words the warnings
-            }
+        if (!fill_plain_node(node, props, text)) {
+            return false;
         }
         tokens_.position() = i;
         // The byte that ends the node is ASCII: checked too.

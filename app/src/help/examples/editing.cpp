@@ -1061,6 +1061,25 @@ game::DrawPoint on_point(game::DrawPoint p) {
     return {std::clamp(std::round(p.x), 0.0F, 8.0F), std::clamp(std::round(p.y), 0.0F, 8.0F)};
 }
 
+// The shelf's colour swatches, three a row, the one in use ringed.
+void drawing_swatches(ImDrawList& painter,
+                      ImVec2 origin,
+                      const std::vector<game::Rgb>& colours,
+                      std::size_t ringed) {
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        const std::size_t row = i / 3;
+        const ImVec2 centre_at{origin.x + 28 + 36 * static_cast<float>(i % 3),
+                               origin.y + 64 + 22 * static_cast<float>(row)};
+        const game::Rgb col = colours[i];
+        painter.AddRectFilled({centre_at.x - 13, centre_at.y - 7},
+                              {centre_at.x + 13, centre_at.y + 7},
+                              IM_COL32(col.r, col.g, col.b, 255), 2);
+        if (i == ringed)
+            painter.AddRect({centre_at.x - 15, centre_at.y - 9},
+                            {centre_at.x + 15, centre_at.y + 9}, IM_COL32_WHITE, 3, 0, 1.5F);
+    }
+}
+
 void drawings_figure(const FigureEnv& env, DemoStore& store) {
     auto found = store.get_or_build<DrawState>(key_of(EditingFigure::Drawings, "draw-game"));
     if (!found.state.game)
@@ -1178,20 +1197,7 @@ void drawings_figure(const FigureEnv& env, DemoStore& store) {
             const std::size_t k = std::min<std::size_t>(s, 5);
             tool_chip(painter, r.tools_min, r.tools_max, ICONS[k], i18n::tr(LABELS[k]),
                       std::nullopt);
-            for (std::size_t i = 0; i < colours.size(); ++i) {
-                // Three swatches a row.
-                const std::size_t row = i / 3;
-                const ImVec2 centre_at{f.min.x + 28 + 36 * static_cast<float>(i % 3),
-                                       f.min.y + 64 + 22 * static_cast<float>(row)};
-                const game::Rgb col = colours[i];
-                painter.AddRectFilled({centre_at.x - 13, centre_at.y - 7},
-                                      {centre_at.x + 13, centre_at.y + 7},
-                                      IM_COL32(col.r, col.g, col.b, 255), 2);
-                if (i == RINGED[k])
-                    painter.AddRect({centre_at.x - 15, centre_at.y - 9},
-                                    {centre_at.x + 15, centre_at.y + 9}, IM_COL32_WHITE, 3, 0,
-                                    1.5F);
-            }
+            drawing_swatches(painter, f.min, colours, RINGED[k]);
             if (s == 1 && dragging)
                 anim::draw_key_cap(painter, f.min.x + 66, f.min.y + 138, "Shift", true);
             if (s == 4) {
