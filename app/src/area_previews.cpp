@@ -26,7 +26,7 @@ bool drop_unheld(std::optional<T>& slot, bool& held) {
 }  // namespace
 
 bool hold_editor(AreaPreviews& previews, EditorPreview preview) {
-    return hold(previews.editor, previews.editor_held, std::move(preview));
+    return hold(previews.editor, previews.editor_held, preview);
 }
 
 bool hold_background(AreaPreviews& previews, BackgroundPreview preview) {

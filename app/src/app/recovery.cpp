@@ -248,7 +248,7 @@ void start_remove_record(App& app) {
 // (none: unconditionally).
 void start_remove_entry(App& app,
                         const std::string& id,
-                        std::shared_ptr<std::atomic<bool>> written = nullptr) {
+                        const std::shared_ptr<std::atomic<bool>>& written = nullptr) {
     const fs::path folder = app.recovery.folder;
     chain(app, "recovery removal", [folder, id, written]() {
         if (written && !written->load()) {
@@ -299,7 +299,7 @@ std::string age_text(std::uint64_t written) {
     return i18n::format_duration(age);
 }
 
-void open_restored(App& app, RecoveryEntry entry, document::LoadedRecord record) {
+void open_restored(App& app, const RecoveryEntry& entry, document::LoadedRecord record) {
     std::vector<std::string> clauses;
     for (std::size_t i = 0; i < record.warnings.size() && i < document::SHOWN_WARNINGS; ++i)
         clauses.push_back(i18n::describe::load_warning(record.warnings[i]));
@@ -313,7 +313,7 @@ void open_restored(App& app, RecoveryEntry entry, document::LoadedRecord record)
     moriv::log::info(LOG_TARGET, "restored the recovery copy " + entry.id);
     // The restored game gets its own copy at once; the old files go only once it has landed.
     auto written = spawn_record_snapshot(app);
-    start_remove_entry(app, entry.id, std::move(written));
+    start_remove_entry(app, entry.id, written);
 }
 
 }  // namespace
@@ -746,7 +746,7 @@ void answer(App& app, Answer a) {
                 [entry](Read result) -> AppEvent {
                     return event::RecoveryLoaded{entry, std::move(result)};
                 },
-                [entry](TaskFailure failure) -> AppEvent {
+                [entry](const TaskFailure& failure) -> AppEvent {
                     return event::RecoveryLoaded{entry, i18n::describe::task_failed(failure)};
                 });
             return;
@@ -772,7 +772,7 @@ void on_loaded(App& app, event::RecoveryLoaded ev) {
     auto held =
         std::make_shared<PendingRestore>(PendingRestore{std::move(ev.entry), std::move(record)});
     windows::offer(app, windows::PendingReplacement{std::move(source), [held](App& a) {
-                                                        open_restored(a, std::move(held->entry),
+                                                        open_restored(a, held->entry,
                                                                       std::move(held->record));
                                                     }});
 }

@@ -51,6 +51,7 @@ ServerGamesView lee_view(int n) {
     ServerGamesView view;
     view.sources = {entry(lee(), static_cast<std::size_t>(n)), entry(kim())};
     std::vector<sv::GameSummary> rows;
+    rows.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i)
         rows.push_back(game(i));
     view.rows = std::make_shared<const std::vector<sv::GameSummary>>(std::move(rows));

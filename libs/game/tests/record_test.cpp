@@ -280,7 +280,8 @@ TEST(DeepRecords, AHundredThousandMoveMainLine) {
     Game again = read_record(text);
     EXPECT_EQ(again.node_count(), DEEP + 1);
     EXPECT_EQ(*again.position(again.line_end(again.root())), *board);
-    Game copy = again;  // copying and releasing a deep Game
+    // Copying and releasing a deep Game is what is tested.
+    Game copy = again;  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(copy.node_count(), DEEP + 1);
 }
 

@@ -121,7 +121,8 @@ public:
             return;
         }
         auto* heap = new std::vector<game::Point>(points.begin(), points.end());
-        std::memcpy(bytes_.data(), &heap, sizeof heap);
+        // The pointer's own bytes are what the list keeps.
+        std::memcpy(bytes_.data(), &heap, sizeof heap);  // NOLINT(bugprone-sizeof-expression)
         bytes_[COUNT] = ON_HEAP;
     }
 
@@ -173,7 +174,7 @@ private:
         if (bytes_[COUNT] != ON_HEAP)
             return nullptr;
         const std::vector<game::Point>* heap = nullptr;
-        std::memcpy(&heap, bytes_.data(), sizeof heap);
+        std::memcpy(&heap, bytes_.data(), sizeof heap);  // NOLINT(bugprone-sizeof-expression)
         return heap;
     }
 
