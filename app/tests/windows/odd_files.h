@@ -14,8 +14,8 @@ protected:
     void SetUp() override {
         // tmpfs where there is one: it keeps whatever time it is given.
         const std::filesystem::path base = std::filesystem::exists("/dev/shm")
-                                                ? std::filesystem::path("/dev/shm")
-                                                : std::filesystem::temp_directory_path();
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
         dir_ = base / ("moriv-grid-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);

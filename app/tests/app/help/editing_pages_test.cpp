@@ -1,7 +1,5 @@
 // The numbers the Editing a game chapter states for the board's pointer, the engine's dead
 // stones and the turned regions, tied to the program's own.
-#include "app/board/input.h"
-
 #include <string>
 #include <vector>
 
@@ -9,6 +7,7 @@
 
 #include "moriv/game/board.h"
 
+#include "app/board/input.h"
 #include "app/clipboard/region_commands.h"
 #include "app/requests.h"
 #include "help/book.h"

@@ -1,13 +1,12 @@
 // The way the frame's key presses are shared between the menus and the keymap, with the access
 // letters a language gives, and the Alt tap.
-#include "app/panels/menu_bar/keyboard.h"
-
 #include <optional>
 #include <vector>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
+#include "app/panels/menu_bar/keyboard.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "input/menus.h"
