@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "app/recovery.h"
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
@@ -111,22 +110,6 @@ TEST(DocumentIds, TheFirstIsOneAndEveryKindTakesTheNext) {
     EXPECT_EQ(server.id, plain.id + 1);
     EXPECT_EQ(server.origin, Origin(origin::Server{"FoxWQ", "Ann", "Bo"}));
     EXPECT_FALSE(server.unsaved_edits);
-
-    // A restored copy is unsaved work under its old name, whatever its source.
-    const recovery::Source sources[] = {recovery::source::Untitled{}, recovery::source::File{""},
-                                        recovery::source::Imported{"/g/a.gib"},
-                                        recovery::source::Pasted{},
-                                        recovery::source::Server{"KGS", "c", "d"}};
-    std::uint64_t last = server.id;
-    for (const recovery::Source& source : sources) {
-        const Document restored = from_recovery_source(source, {});
-        EXPECT_EQ(restored.id, ++last);
-        EXPECT_TRUE(restored.unsaved_edits);
-        const bool file = std::holds_alternative<recovery::source::File>(source);
-        EXPECT_EQ(restored.path, file ? std::optional<fs::path>(fs::path()) : std::nullopt);
-    }
-    EXPECT_EQ(from_recovery_source(recovery::source::Server{"KGS", "c", "d"}, {}).origin,
-              Origin(origin::Server{"KGS", "c", "d"}));
 }
 
 TEST(DocumentLoad, ANameThatIsOnlyADotAndALetterRunIsReadByItsContent) {

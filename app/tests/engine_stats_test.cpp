@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "app/engine_status_ui.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "i18n/units.h"
 #include "panels/engine_stats/rows.h"
+#include "panels/engine_stats/view.h"
 
 namespace moriv::app::engine_stats {
 namespace {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -25,6 +26,10 @@
 #include "events/app_event.h"
 #include "i18n/i18n.h"
 #include "support/fresh_app.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "windows/file_browser/window.h"
+#include "windows/odd_files.h"
 
 namespace moriv::app {
 namespace {
@@ -347,6 +352,48 @@ TEST(PreviewWorker, AThrowingReadIsUnreadableAndAMovedOnBrowserStopsAfterTheFile
     for (const auto& p : posted)
         EXPECT_EQ(p.token, 7u);
     EXPECT_EQ(queue.size(), 1u);
+}
+
+namespace fb = file_browser;
+using testing::OddFiles;
+
+// A pipe named like a record is found out at once by the prober, and shown as the window shows
+// any file it could not read as a record.
+TEST_F(OddFiles, APipeNamedLikeARecordIsProbedAtOnceAndShowsTheRecordIcon) {
+    const fs::path pipe = dir_ / "pipe.sgf";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const auto entry = fb::entry_info(pipe, fb::BrowserKind::Record, false);
+    ASSERT_TRUE(entry);
+    // Nobody ever writes to the pipe: a reader that opened it for reading would wait forever.
+    auto probing = std::async(std::launch::async, [&] {
+        return browser_session::load_preview(*entry, fb::BrowserKind::Record);
+    });
+    ASSERT_EQ(probing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    fb::Probed probed = probing.get();
+    EXPECT_FALSE(std::holds_alternative<fb::RecordDetails>(probed.details));
+
+    fb::DetailsCache cache;
+    cache.put(pipe, std::move(probed));
+    settings::BrowserPrefs prefs;
+    prefs.view = settings::ViewMode::Thumbnails;
+    fb::FileBrowser browser(fb::BrowserKind::Record, dir_, 1, prefs);
+    (void)browser.apply_listing(1, std::vector<fb::BrowserEntry>{*entry}, cache);
+    testing::HeadlessImgui ui;
+    access::set_listening(true);
+    const fb::Places places;
+    for (int i = 0; i < 2; ++i)
+        ui.frame([&] {
+            access::begin_frame();
+            (void)windows::file_browser::window(browser, cache, places);
+            access::end_frame();
+        });
+    bool tile = false;
+    for (const access::Node& n : access::last_frame()) {
+        EXPECT_NE(n.role, access::Role::Image) << n.name;
+        tile = tile || (n.role == access::Role::ListItem && n.name == "pipe.sgf");
+    }
+    access::set_listening(false);
+    EXPECT_TRUE(tile);
 }
 
 }  // namespace

@@ -179,6 +179,28 @@ TEST(RecoveryMeta, APathThatIsNotUtf8IsRememberedAsUntitled) {
     EXPECT_EQ(recovery::source_of(doc), recovery::Source{recovery::source::File{"/tmp/g.sgf"}});
 }
 
+// A restored copy is unsaved work under its old name, whatever its source, and takes the next
+// document id as every other kind does.
+TEST(RecoveryMeta, ARestoredCopyIsUnsavedWorkUnderItsOldNameAndTakesTheNextId) {
+    using document::Document;
+    using document::Origin;
+    namespace origin = document::origin;
+    const recovery::Source sources[] = {recovery::source::Untitled{}, recovery::source::File{""},
+                                        recovery::source::Imported{"/g/a.gib"},
+                                        recovery::source::Pasted{},
+                                        recovery::source::Server{"KGS", "c", "d"}};
+    std::uint64_t last = document::new_document().id;
+    for (const recovery::Source& source : sources) {
+        const Document restored = document::from_recovery_source(source, {});
+        EXPECT_EQ(restored.id, ++last);
+        EXPECT_TRUE(restored.unsaved_edits);
+        const bool file = std::holds_alternative<recovery::source::File>(source);
+        EXPECT_EQ(restored.path, file ? std::optional<fs::path>(fs::path()) : std::nullopt);
+    }
+    EXPECT_EQ(document::from_recovery_source(recovery::source::Server{"KGS", "c", "d"}, {}).origin,
+              Origin(origin::Server{"KGS", "c", "d"}));
+}
+
 // A slot's id is this process's number and the milliseconds of the clock, so two copies
 // started in the same millisecond still get their own files; its lock holder starts empty.
 // The App's recovery state is such a slot in the data folder's "recovery".

@@ -1,17 +1,10 @@
-// Where a board sits in its area, the corner panel, the move behind a stone, the setup-stone
-// toggle, and the active board the frame keeps.
+// Where a board sits in its area, the corner panel and the move behind a stone.
 #include "board/placement.h"
 
 #include <gtest/gtest.h>
 #include <imgui.h>
 
-#include "moriv/review/review.h"
-
-#include "app/bodies/board.h"
 #include "board/analysed_game.h"
-#include "notices.h"
-#include "open_document.h"
-#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 
 namespace moriv::app::board {
@@ -153,85 +146,6 @@ TEST(MoveOfStone, TheLatestMoveOfTheStonesColour) {
         setup, 0,
         ::moriv::sgf::PropertyList{::moriv::sgf::Property{"AW", ::moriv::sgf::ValueList{"dd"}}});
     EXPECT_FALSE(move_of_stone(g, over, testing::AnalysedGame::DEAD_BLACK));
-}
-
-TEST(SetupStone, TogglesAndReplacesAsOneUndoableEdit) {
-    OpenDocument doc;
-    Notices notices;
-    const game::Point p{4, 4};
-    board_area::toggle_setup_stone(doc, notices, p, 1);
-    EXPECT_EQ(doc.game().position(doc.current)->at(p), 1);
-    EXPECT_TRUE(doc.document.unsaved_edits);
-    board_area::toggle_setup_stone(doc, notices, p, 2);  // white replaces black
-    EXPECT_EQ(doc.game().position(doc.current)->at(p), 2);
-    board_area::toggle_setup_stone(doc, notices, p, 2);  // the same colour erases
-    EXPECT_EQ(doc.game().position(doc.current)->at(p), 0);
-    EXPECT_TRUE(notices.items().empty());
-    EXPECT_EQ(doc.change_counter, 3u);
-}
-
-TEST(OverlayCache, OpeningAnotherGameEmptiesIt) {
-    // The keys of one game's nodes name other nodes in the next game: nothing may carry over.
-    testing::AnalysedGame ag;
-    OpenDocument doc;
-    doc.replace_review(std::make_unique<review::Review>(review::make(ag.game, nullptr, {})));
-    const AnalysisInput input{ag.analyses, ag.classes, 1, true};
-    ViewOptions view;
-    view.ownership = true;
-    board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
-    doc.current = ag.shown;
-    const BoardView shown =
-        board_area::view_of(doc, view, &input, AnalysisDisplay{}, BoardStyle{}, 5);
-    EXPECT_TRUE(shown.overlay);
-    EXPECT_EQ(doc.board_overlays.size(), 1u);
-    doc.replace_review(std::make_unique<review::Review>(
-        review::make(game::new_game(19, 19, game::Rules(), 6.5), nullptr, {})));
-    EXPECT_EQ(doc.board_overlays.size(), 0u);
-}
-
-TEST(ActiveBoard, TheBoardUnderThePointerClaimsItAndAnswersItsCandidate) {
-    testing::AnalysedGame ag;
-    for (auto& [mv, c] : ag.analyses[ag.shown].candidates) {
-        c.pv = {mv};
-        if (mv == game::Vertex::at(testing::AnalysedGame::NEXT))
-            c.visits = 3;  // low on visits, but the record's next move
-    }
-    AnalysisDisplay display;
-    display.candidate_threshold.reset();
-    display.candidate_min_visits = 0;
-    const AnalysisInput input{ag.analyses, ag.classes, 1, true};
-    const BoardView view =
-        build_view(ag.game, ag.shown, ViewOptions{}, &input, display, BoardStyle{}, std::nullopt);
-    moriv::app::testing::HeadlessImgui ui;
-    ActiveBoard active;
-    const board_area::Region left{ImVec2(0, 0), ImVec2(600, 600)};
-    const board_area::Region right{ImVec2(600, 0), ImVec2(1200, 600)};
-    const auto g = board_area::build_paint(view, right)->geometry;
-    BoardResponse answer;
-    auto frame = [&](ImVec2 pointer) {
-        ImGui::GetIO().MousePos = pointer;
-        ui.frame([&]() {
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1200, 600));
-            ImGui::Begin("areas", nullptr, ImGuiWindowFlags_NoDecoration);
-            board_area::frame_step(active, 1, view, left);
-            answer = board_area::frame_step(active, 2, view, right);
-            ImGui::End();
-        });
-    };
-    frame(ImVec2(-10, -10));
-    frame(ImVec2(-10, -10));
-    EXPECT_EQ(active.area, std::optional<std::uint64_t>(1));  // the first drawn
-    frame(point_center(g, testing::AnalysedGame::FIRST_CHOICE));
-    EXPECT_EQ(active.area, std::optional<std::uint64_t>(2));  // the one under the pointer
-    EXPECT_EQ(answer.hovered_candidate,
-              std::optional(game::Vertex::at(testing::AnalysedGame::FIRST_CHOICE)));
-    EXPECT_EQ(active.hovered_candidate, answer.hovered_candidate);
-    frame(point_center(g, testing::AnalysedGame::LOW));  // low on visits: no preview
-    EXPECT_FALSE(answer.hovered_candidate);
-    frame(point_center(g, testing::AnalysedGame::NEXT));  // the next move always counts
-    EXPECT_EQ(answer.hovered_candidate,
-              std::optional(game::Vertex::at(testing::AnalysedGame::NEXT)));
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // includes an app/ header, no two of app/src's folders or top-level modules include each
 // other, directly or around a longer loop, and the map in app/src/README.md lists every one of
 // them below each one it includes; the low headers include only one another; app/src/app's own
-// map names each of its stems. The includes are read from the sources themselves.
+// map names each of its stems; only the App's own tests (and the fixtures and runs that need a
+// whole App) include an app/ header. The includes are read from the sources themselves.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -50,10 +51,20 @@ bool may_include_app(const std::string& file) {
     return std::regex_match(file, ALLOWED);
 }
 
-std::vector<std::string> app_includes_outside_app(const Includes& includes) {
+// The tests allowed to see App (paths under app/tests): the App's own tests, the fixtures that
+// build one, the end-to-end runs of the whole program, the build checks and the help chapters'
+// figures, which show the App's own frames. Every other test tests its own folder's code.
+bool test_may_include_app(const std::string& file) {
+    static const std::regex ALLOWED(
+        R"(^(app/.*|support/.*|e2e/.*|build_checks/.*|help/chapter_figures\.h)$)");
+    return std::regex_match(file, ALLOWED);
+}
+
+std::vector<std::string> app_includes_outside_app(
+    const Includes& includes, bool (*allowed)(const std::string&) = may_include_app) {
     std::vector<std::string> out;
     for (const auto& [file, list] : includes) {
-        if (may_include_app(file)) {
+        if (allowed(file)) {
             continue;
         }
         for (const auto& header : list) {
@@ -321,6 +332,13 @@ TEST(Layers, TheCheckFindsLoopsAndStrayAppIncludes) {
     };
     EXPECT_EQ(app_includes_outside_app(tree),
               std::vector<std::string>{"board/input.cpp includes app/app.h"});
+    const Includes tests = {
+        {"app/bodies/board_test.cpp", {"app/bodies/board.h"}},
+        {"help/chapter_figures.h", {"app/app.h"}},
+        {"help/editing_pages_test.cpp", {"help/book.h", "app/requests.h"}},
+    };
+    EXPECT_EQ(app_includes_outside_app(tests, test_may_include_app),
+              std::vector<std::string>{"help/editing_pages_test.cpp includes app/requests.h"});
     // app/ -> board/ -> app/ and board/ -> ui/ -> board/ make one group of three; a file and its
     // header are one node, so settings.cpp including settings.h is no loop.
     const auto cycles = folder_cycles(tree);
@@ -423,6 +441,13 @@ TEST(Layers, TheMapListsEveryFolderLowestFirst) {
 TEST(Layers, OnlyAppIncludesAppHeaders) {
     const auto stray = app_includes_outside_app(read_includes(MORIV_APP_SOURCE_DIR));
     EXPECT_TRUE(stray.empty()) << stray.size() << " includes of app/ outside it:\n"
+                               << joined(stray);
+}
+
+TEST(Layers, OnlyTheAppsTestsIncludeAppHeaders) {
+    const auto tests = std::filesystem::path(MORIV_APP_SOURCE_DIR).parent_path() / "tests";
+    const auto stray = app_includes_outside_app(read_includes(tests), test_may_include_app);
+    EXPECT_TRUE(stray.empty()) << stray.size() << " includes of app/ outside app/tests/app:\n"
                                << joined(stray);
 }
 

@@ -8,9 +8,6 @@
 
 #include "moriv/game/rules.h"
 
-#include "app/board/input.h"
-#include "app/clipboard/region_commands.h"
-#include "app/requests.h"
 #include "board/labels.h"
 #include "help/book.h"
 #include "help/page_checks.h"
@@ -31,13 +28,7 @@ using input::keymap::Keymap;
 using input::keymap::KeyPreset;
 using DrawingKind = ::moriv::app::board::DrawingKind;
 
-// The whole page as one text, each text on a line of its own.
-std::string page_text(HelpPage page, const PageContext& ctx) {
-    std::string out;
-    for (const std::string& t : page_checks::texts_of(build_page(page, ctx)))
-        out += t + '\n';
-    return out;
-}
+using page_checks::page_text;
 
 // The ids a page shows in their missing form ("[help-editing-…]"), and "an empty text" for a
 // text left empty.
@@ -300,15 +291,6 @@ TEST(HelpEditingPages, TheNumbersAndNamesThePagesStateAreTheProgramsOwn) {
         return page_text(page, ctx).find(phrase) != std::string::npos;
     };
 
-    // A drawing tool's click reaches a quarter of a point, a text's middle half a point.
-    EXPECT_EQ(board_input::REMOVE_REACH, 0.25F);
-    EXPECT_TRUE(says(HelpPage::Drawings, "within a quarter of a point"));
-    EXPECT_EQ(board_input::TEXT_REMOVE_REACH, 0.5F);
-    EXPECT_TRUE(says(HelpPage::Drawings, "within half a point of a text's middle"));
-    // The engine marks dead stones from a search of 40 visits.
-    EXPECT_TRUE(says(HelpPage::Scoring,
-                     "at least " + std::to_string(requests::DEAD_STONE_MIN_VISITS) + " visits"));
-
     // Komi: a drag keeps the half point, whole under New Zealand and Ing; typed stays; the
     // bounds.
     const df::NumberEdit drag{true, true, false};
@@ -338,23 +320,6 @@ TEST(HelpEditingPages, TheNumbersAndNamesThePagesStateAreTheProgramsOwn) {
     EXPECT_TRUE(game::rules::uses_superko(game::Rules(game::RulesKind::TrompTaylor)));
     EXPECT_FALSE(game::rules::uses_superko(game::Rules(game::RulesKind::Japanese)));
     EXPECT_TRUE(says(HelpPage::Playing, "such as AGA and Tromp-Taylor"));
-
-    // A turned block at the edge is pulled back onto the board; a strip as wide as the board
-    // turned across a shorter board cannot fit and is refused.
-    using clipboard::RegionCommand;
-    const game::Board board = game::board::set_point(game::Board(19, 19), {18, 0}, 1);
-    const std::vector<game::Region> edge{{16, 0, 18, 4}};  // 3 wide, 5 high
-    const auto turned = clipboard::fit_region(board, edge, {}, RegionCommand::Rotate);
-    ASSERT_TRUE(turned);
-    ASSERT_TRUE(turned->regions);
-    EXPECT_EQ(turned->regions->front(), (game::Region{14, 0, 18, 2}));
-    const game::Board wide = game::board::set_point(game::Board(7, 5), {6, 0}, 1);
-    const std::vector<game::Region> strip{{0, 0, 6, 0}};
-    const auto refused = clipboard::fit_region(wide, strip, {}, RegionCommand::Rotate);
-    ASSERT_FALSE(refused);
-    EXPECT_FALSE(refused.error().exclusion);
-    EXPECT_TRUE(says(HelpPage::SetupStones, "is pulled back onto the board"));
-    EXPECT_TRUE(says(HelpPage::SetupStones, "is refused with a notice that says why"));
 
     // The label box moves on as the marks page says.
     const std::pair<const char*, const char*> steps[] = {{"A", "B"},           {"a", "b"},

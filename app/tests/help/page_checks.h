@@ -74,6 +74,14 @@ inline std::vector<std::string> texts_of(const HelpDoc& doc) {
     return out;
 }
 
+// The whole page as one text, each text on a line of its own.
+inline std::string page_text(HelpPage page, const PageContext& ctx) {
+    std::string out;
+    for (const std::string& t : texts_of(build_page(page, ctx)))
+        out += t + '\n';
+    return out;
+}
+
 // A word that stands in a page's body and not in its title, and the page it must find.
 struct BodyWord {
     const char* query;

@@ -18,11 +18,11 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/game/final_position.h"
 
-#include "app/file_browser.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "windows/file_browser/thumbs.h"
 #include "windows/file_browser/window.h"
+#include "windows/odd_files.h"
 
 namespace moriv::app {
 namespace {
@@ -268,8 +268,6 @@ TEST_F(ThumbnailGrid, ClickingATileSelectsItAndDoubleClickingAFolderEntersIt) {
     EXPECT_EQ(std::get<fb::action::Navigate>(*action).path, std::filesystem::path("/games/older"));
 }
 
-// Files that are not what they seem: a pipe with a record's name, a time at the end of the
-// 64-bit range. Neither may hang the grid or leave a cell without a date.
 TEST_F(ThumbnailGrid, APlaceIsMarkedCurrentWhateverSeparatorsItsPathCarries) {
     struct Case {
         const char* path;
@@ -289,58 +287,9 @@ TEST_F(ThumbnailGrid, APlaceIsMarkedCurrentWhateverSeparatorsItsPathCarries) {
     }
 }
 
-class OddFiles : public ::testing::Test {
-protected:
-    void SetUp() override {
-        // tmpfs where there is one: it keeps whatever time it is given.
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        dir_ = base / ("moriv-grid-" + std::to_string(getpid()));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-
-    void TearDown() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
-};
-
-TEST_F(OddFiles, APipeNamedLikeARecordIsProbedAtOnceAndShowsTheRecordIcon) {
-    const fs::path pipe = dir_ / "pipe.sgf";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const auto entry = fb::entry_info(pipe, fb::BrowserKind::Record, false);
-    ASSERT_TRUE(entry);
-    // Nobody ever writes to the pipe: a reader that opened it for reading would wait forever.
-    auto probing = std::async(std::launch::async, [&] {
-        return browser_session::load_preview(*entry, fb::BrowserKind::Record);
-    });
-    ASSERT_EQ(probing.wait_for(std::chrono::seconds(10)), std::future_status::ready);
-    fb::Probed probed = probing.get();
-    EXPECT_FALSE(std::holds_alternative<fb::RecordDetails>(probed.details));
-
-    fb::DetailsCache cache;
-    cache.put(pipe, std::move(probed));
-    settings::BrowserPrefs prefs;
-    prefs.view = settings::ViewMode::Thumbnails;
-    fb::FileBrowser browser(fb::BrowserKind::Record, dir_, 1, prefs);
-    (void)browser.apply_listing(1, std::vector<fb::BrowserEntry>{*entry}, cache);
-    testing::HeadlessImgui ui;
-    access::set_listening(true);
-    const fb::Places places;
-    for (int i = 0; i < 2; ++i)
-        ui.frame([&] {
-            access::begin_frame();
-            (void)windows::file_browser::window(browser, cache, places);
-            access::end_frame();
-        });
-    bool tile = false;
-    for (const access::Node& n : access::last_frame()) {
-        EXPECT_NE(n.role, access::Role::Image) << n.name;
-        tile = tile || (n.role == access::Role::ListItem && n.name == "pipe.sgf");
-    }
-    access::set_listening(false);
-    EXPECT_TRUE(tile);
-}
+// Files that are not what they seem: a time at the end of the 64-bit range may not leave a
+// cell without a date (the pipe named like a record is the prober's, with its tests).
+using testing::OddFiles;
 
 TEST_F(OddFiles, TheLatestTimeAFileCanCarryStillShowsADate) {
     const fs::path file = dir_ / "late.sgf";

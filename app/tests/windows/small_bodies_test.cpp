@@ -1,7 +1,9 @@
 // The small bodies other parts of the window draw (the engine caption, a toast's frame, the
-// contribution run's log, the Count window's Set result), the Candidate Text slot grid, the
+// contribution run's log), the Candidate Text slot grid, the
 // accessibility record's drop-down and window-part steps and the rescan of a channel switch,
 // each drawn headlessly and read back from the accessibility record and the draw lists.
+#include "windows/small_bodies.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -12,7 +14,6 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "app/panels/count/window.h"
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
 #include "panels/engine_status/panel.h"
@@ -28,73 +29,7 @@
 namespace moriv::app {
 namespace {
 
-class SmallBodies : public ::testing::Test {
-protected:
-    void SetUp() override { access::set_listening(true); }
-
-    void TearDown() override {
-        accessibility::unregister_plugins();
-        access::set_listening(false);
-    }
-
-    // One frame of a window holding `body`, with the record around it.
-    void frame(const std::function<void()>& body,
-               ImVec2 size = ImVec2(600, 500),
-               ImGuiWindowFlags flags = ImGuiWindowFlags_NoSavedSettings,
-               bool* open = nullptr) {
-        ui_.frame([&] {
-            access::begin_frame();
-            ImGui::SetNextWindowPos(ImVec2(20, 20));
-            ImGui::SetNextWindowSize(size);
-            ImGui::Begin("Bodies###bodies", open, flags);
-            body();
-            ImGui::End();
-            access::end_frame();
-        });
-    }
-
-    static const access::Node* find(access::Role role, const std::string& name) {
-        for (const auto& n : access::last_frame()) {
-            if (n.role == role && n.name == name)
-                return &n;
-        }
-        return nullptr;
-    }
-
-    static std::vector<const access::Node*> all(access::Role role) {
-        std::vector<const access::Node*> out;
-        for (const auto& n : access::last_frame()) {
-            if (n.role == role)
-                out.push_back(&n);
-        }
-        return out;
-    }
-
-    void click(ImVec2 at, const std::function<void()>& body) {
-        ui_.pointer(at, true);
-        frame(body);
-        ui_.pointer(at, false);
-        frame(body);
-    }
-
-    static ImVec2 centre(const access::Node& n) {
-        return ImVec2(n.bounds->x + n.bounds->width / 2, n.bounds->y + n.bounds->height / 2);
-    }
-
-    // Whether any vertex of the window's draw list has the colour.
-    static bool drawn_in(ImU32 colour) {
-        const ImGuiWindow* w = ImGui::FindWindowByName("Bodies###bodies");
-        if (w == nullptr)
-            return false;
-        for (const ImDrawVert& v : w->DrawList->VtxBuffer) {
-            if (v.col == colour)
-                return true;
-        }
-        return false;
-    }
-
-    testing::HeadlessImgui ui_;
-};
+using testing::SmallBodies;
 
 TEST_F(SmallBodies, TheCaptionTakesItsTonesColourAndStaysOnOneLine) {
     namespace es = panels::engine_status;
@@ -242,37 +177,6 @@ TEST_F(SmallBodies, TheLogViewShowsTheLast200LinesWithTheErrorOutputWeak) {
     log->push(moriv::engine::LogSource::Stderr, "theirs");
     frame([&] { training::log_view(*log); });
     EXPECT_TRUE(drawn_in(ImGui::GetColorU32(ImGuiCol_TextDisabled)));
-}
-
-TEST_F(SmallBodies, SetResultIsEnabledUntilDoneThenDisabledWiderAndChecked) {
-    const input::keymap::Keymap keymap =
-        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
-    std::vector<input::actions::Action> queued;
-    for (const bool done : {false, true}) {
-        SCOPED_TRACE(done);
-        queued.clear();
-        const auto body = [&] {
-            count::set_result_button("Set result", done, keymap, queued);
-        };
-        frame(body);
-        frame(body);
-        const access::Node* button = find(access::Role::Button, "Set result");
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->disabled.value_or(false), done);
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const float plain = ImGui::CalcTextSize("Set result").x + 2 * style.FramePadding.x;
-        EXPECT_FLOAT_EQ(button->bounds->width,
-                        plain + (done ? count::CHECK_SLOT + style.ItemInnerSpacing.x : 0));
-        // With no theme applied, the check is in the default accent, faded with the button.
-        ui::Rgba faded = ui::ACCENT_FALLBACK;
-        faded.a = static_cast<std::uint8_t>(255 * style.DisabledAlpha);
-        EXPECT_EQ(drawn_in(ui::to_draw(faded)), done);
-        click(centre(*button), body);
-        EXPECT_EQ(queued.size(), done ? 0U : 1U);
-        if (!done) {
-            EXPECT_EQ(queued.front(), input::actions::Action::SetResult);
-        }
-    }
 }
 
 TEST_F(SmallBodies, EachSlotsDropDownOpensOnItsOwnAndListsNoneLast) {

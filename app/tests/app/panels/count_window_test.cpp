@@ -15,7 +15,11 @@
 #include "app/input/perform.h"
 #include "app/panels/count/window.h"
 #include "i18n/numbers.h"
+#include "input/keymap.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
+#include "windows/small_bodies.h"
 
 namespace moriv::app::count {
 namespace {
@@ -181,6 +185,39 @@ TEST(CountWindow, TheWindowCountsAgainOnlyWhenTheNodeItsDeadStonesOrTheChoiceCha
     EXPECT_EQ(app.count.counts_made, 4u);
     EXPECT_EQ(content_of(app).score,
               input::actions::final_score(g, app.doc.current, app.count.choice));
+}
+
+using testing::SmallBodies;
+
+TEST_F(SmallBodies, SetResultIsEnabledUntilDoneThenDisabledWiderAndChecked) {
+    const input::keymap::Keymap keymap =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    std::vector<input::actions::Action> queued;
+    for (const bool done : {false, true}) {
+        SCOPED_TRACE(done);
+        queued.clear();
+        const auto body = [&] {
+            count::set_result_button("Set result", done, keymap, queued);
+        };
+        frame(body);
+        frame(body);
+        const access::Node* button = find(access::Role::Button, "Set result");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->disabled.value_or(false), done);
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float plain = ImGui::CalcTextSize("Set result").x + 2 * style.FramePadding.x;
+        EXPECT_FLOAT_EQ(button->bounds->width,
+                        plain + (done ? count::CHECK_SLOT + style.ItemInnerSpacing.x : 0));
+        // With no theme applied, the check is in the default accent, faded with the button.
+        ui::Rgba faded = ui::ACCENT_FALLBACK;
+        faded.a = static_cast<std::uint8_t>(255 * style.DisabledAlpha);
+        EXPECT_EQ(drawn_in(ui::to_draw(faded)), done);
+        click(centre(*button), body);
+        EXPECT_EQ(queued.size(), done ? 0U : 1U);
+        if (!done) {
+            EXPECT_EQ(queued.front(), input::actions::Action::SetResult);
+        }
+    }
 }
 
 }  // namespace

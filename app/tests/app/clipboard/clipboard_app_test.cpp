@@ -50,7 +50,7 @@ using clipboard::ClipboardEvent;
 using clipboard::EventKind;
 using input::actions::Action;
 
-constexpr std::string_view RECORD =
+constexpr std::string_view CLIPBOARD_RECORD =
     "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Black]PW[White];B[pd];W[dp];B[pp]AB[aa][ba]AW[ab];W[dd])";
 
 constexpr clipboard::Modifiers CTRL{true, false, false, false};
@@ -63,7 +63,7 @@ protected:
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "data");
-        std::ofstream(dir_ / "g.sgf") << RECORD;
+        std::ofstream(dir_ / "g.sgf") << CLIPBOARD_RECORD;
         startup::StartupOptions opts = testing::data_folder_options(dir_);
         opts.settings.engine.executable = dir_ / "no-such-katago";
         opts.settings.analysis.analyze_on_load = false;
