@@ -87,7 +87,9 @@ Sent focus_node(Review& review, game::NodeKey node) {
     const bool changed = review.focus != node;
     review.focus = node;
     const auto line = focus_line(review);
-    if (changed && review.scheduler) {
+    // The set of a long line's nodes costs more than a whole frame: it is made only when there
+    // is something it could keep.
+    if (changed && review.scheduler && !review.scheduler->idle()) {
         engine::NodeSet keep(line.begin(), line.end());
         review.scheduler->cancel_matching_focus(keep);
         review.scheduler->cancel_matching_line(node);

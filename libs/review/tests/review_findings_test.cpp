@@ -245,10 +245,17 @@ TEST_F(ReviewFindings, AStepSendsTheQueriesBuiltFromItsNode) {
             EXPECT_EQ(got, *expected);
         }
         seen = sent.size();
+        EXPECT_FALSE(scheduler_->idle());
     }
+    // Each step cancelled what the one before it asked for.
+    EXPECT_FALSE(scheduler_->is_pending(nodes[4]));
+    EXPECT_FALSE(scheduler_->is_pending(pass));
+    EXPECT_TRUE(scheduler_->is_pending(after_pass));
     const auto sent = engine_->queries();
     ASSERT_EQ(sent.back().moves.size(), 4u);
     EXPECT_EQ(sent.back().moves[2], (engine::Stone{"W", "pass"}));
+    stop_all(review);
+    EXPECT_TRUE(scheduler_->idle());
 }
 
 // An engine that takes no query fails a step with its own refusal, and the focus moves on.
