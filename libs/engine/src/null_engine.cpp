@@ -8,7 +8,12 @@ NullEngine::NullEngine(std::string reason)
     : reason_(std::move(reason)), output_(runtime::broadcast<EngineOutput>(OUTPUT_CAPACITY)) {}
 
 Result<void, EngineError> NullEngine::send(EngineCommand /*command*/) {
-    return fail(EngineError(engine_error::NotRunning{reason_}));
+    return fail(*refuses_every_query());
+}
+
+// The same refusal `send` gives: nothing in it depends on the command.
+std::optional<EngineError> NullEngine::refuses_every_query() const {
+    return EngineError(engine_error::NotRunning{reason_});
 }
 
 runtime::BroadcastReceiver<EngineOutput> NullEngine::subscribe() {

@@ -44,16 +44,22 @@ std::vector<std::string> move_texts(const std::vector<CandidateMove>& moves, std
     return out;
 }
 
+Result<void, QueryError> buildable(const game::Game& game, game::NodeKey node) {
+    if (!game.is_attached(node))
+        return fail(QueryError{QueryError::Kind::NodeNotInGame, 0, 0});
+    if (game.width() >= 26 || game.height() >= 26)
+        return fail(QueryError{QueryError::Kind::BoardTooBig, game.width(), game.height()});
+    return {};
+}
+
 Result<Query, QueryError> build(const game::Game& game,
                                 game::NodeKey node,
                                 std::string id,
                                 const AnalysisRequest& request) {
-    if (!game.is_attached(node))
-        return fail(QueryError{QueryError::Kind::NodeNotInGame, 0, 0});
+    if (auto ok = buildable(game, node); !ok)
+        return fail(ok.error());
     const std::uint8_t width = game.width();
     const std::uint8_t height = game.height();
-    if (width >= 26 || height >= 26)
-        return fail(QueryError{QueryError::Kind::BoardTooBig, width, height});
 
     auto path = game.path_to(node);
     std::optional<std::size_t> setup_at;

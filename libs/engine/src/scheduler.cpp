@@ -267,6 +267,11 @@ std::size_t Scheduler::pending_count() const {
     return state->in_flight.size();
 }
 
+bool Scheduler::idle() const {
+    auto state = state_.lock();
+    return state->in_flight.empty() && !state->focus;
+}
+
 NodeSet Scheduler::pending_keys() const {
     auto state = state_.lock();
     NodeSet out;

@@ -1,6 +1,7 @@
 // Focus and requests: what the review asks the scheduler for around the focus node.
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "moriv/base/log.h"
 #include "moriv/engine/scheduler.h"
@@ -36,6 +37,16 @@ engine::Restriction game_regions(const game::Game& game) {
     return engine::restriction::Regions{game.analysis_regions(), game.analysis_exclusions()};
 }
 
+// The refusal of an engine that takes no query at all, for a node whose query could be built:
+// its query is then never built, since a long line's query costs more than a whole frame and
+// every step would build one for nothing. A node whose query cannot be built fails as it did.
+std::optional<EngineError> refused_unbuilt(const Review& review, game::NodeKey node) {
+    auto refusal = review.scheduler->engine()->refuses_every_query();
+    if (refusal && engine::query::buildable(review.game, node))
+        return refusal;
+    return std::nullopt;
+}
+
 void drop_other_pending_lines(LineStore& store, game::NodeKey keep) {
     for (auto it = store.pending.begin(); it != store.pending.end();) {
         it = it->first == keep ? std::next(it) : store.pending.erase(it);
@@ -60,6 +71,8 @@ Sent request_node(Review& review,
                   const engine::AnalysisRequest& request) {
     if (!review.scheduler)
         return fail(no_scheduler());
+    if (auto refusal = refused_unbuilt(review, node))
+        return fail(std::move(*refusal));
     auto query = engine::query::build(review.game, node, std::string(), request);
     if (!query)
         return fail(EngineError(engine::engine_error::Query{query.error()}));
@@ -74,7 +87,9 @@ Sent focus_node(Review& review, game::NodeKey node) {
     const bool changed = review.focus != node;
     review.focus = node;
     const auto line = focus_line(review);
-    if (changed && review.scheduler) {
+    // The set of a long line's nodes costs more than a whole frame: it is made only when there
+    // is something it could keep.
+    if (changed && review.scheduler && !review.scheduler->idle()) {
         engine::NodeSet keep(line.begin(), line.end());
         review.scheduler->cancel_matching_focus(keep);
         review.scheduler->cancel_matching_line(node);
@@ -93,6 +108,8 @@ Sent focus_node(Review& review, game::NodeKey node) {
         request.restriction = game_regions(review.game);
         if (review.config.focus_mode == FocusMode::EqualizeVisits)
             request.wide_root_noise = 1.0;
+        if (auto refusal = refused_unbuilt(review, node))
+            return fail(std::move(*refusal));
         auto query = engine::query::build(review.game, node, std::string(), request);
         if (!query) {
             // The passes already went out; a position the engine cannot be asked about

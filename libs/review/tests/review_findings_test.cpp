@@ -1,11 +1,14 @@
 // The findings of the focus line read through the review: stepping, and asking again for the
-// positions searched less than in full, against a scheduler whose engine only records.
+// positions searched less than in full, against a scheduler whose engine only records. And
+// the queries a step through the record sends, against ones built from the node directly.
 #include <chrono>
 #include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "moriv/engine/null_engine.h"
+#include "moriv/engine/query.h"
 #include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
 #include "moriv/runtime/broadcast.h"
@@ -200,6 +203,75 @@ TEST_F(ReviewFindings, TheFirstRefusalEndsTheWalkAndKeepsWhatWasSent) {
 
     Review alone = make_review_without(nullptr);
     EXPECT_FALSE(findings_below_visits(alone, mistakes));
+}
+
+// Each step sends the focus node's full pass and its continuous query, built from the moves
+// down to that node (a pass included), as a query built from the node directly gives them;
+// the scheduler fills only its own fields (id, priority, visits, reporting, overrides).
+TEST_F(ReviewFindings, AStepSendsTheQueriesBuiltFromItsNode) {
+    Review review = make_review(1000);
+    review.config.focus_mode = FocusMode::Deeper;
+    const NodeKey pass = testing::play(review.game, nodes[2], "W", "");
+    const NodeKey after_pass = testing::play(review.game, pass, "B", "dd");
+
+    struct Step {
+        const char* name;
+        NodeKey to;
+    };
+
+    const Step steps[] = {
+        {"forward", nodes[4]},
+        {"back", nodes[3]},
+        {"jump to the pass of another branch", pass},
+        {"forward past the pass", after_pass},
+    };
+    std::size_t seen = 0;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(focus_node(review, step.to));
+        const auto sent = engine_->queries();
+        ASSERT_EQ(sent.size(), seen + 2);
+        // Both start from the default request; what sets them apart is the scheduler's.
+        for (const std::size_t i : {seen, seen + 1}) {
+            auto expected =
+                engine::query::build(review.game, step.to, std::string(), default_request());
+            ASSERT_TRUE(expected);
+            const engine::Query& got = sent[i];
+            expected->id = got.id;
+            expected->priority = got.priority;
+            expected->max_visits = got.max_visits;
+            expected->report_during_search_every = got.report_during_search_every;
+            expected->override_settings = got.override_settings;
+            EXPECT_EQ(got, *expected);
+        }
+        seen = sent.size();
+        EXPECT_FALSE(scheduler_->idle());
+    }
+    // Each step cancelled what the one before it asked for.
+    EXPECT_FALSE(scheduler_->is_pending(nodes[4]));
+    EXPECT_FALSE(scheduler_->is_pending(pass));
+    EXPECT_TRUE(scheduler_->is_pending(after_pass));
+    const auto sent = engine_->queries();
+    ASSERT_EQ(sent.back().moves.size(), 4u);
+    EXPECT_EQ(sent.back().moves[2], (engine::Stone{"W", "pass"}));
+    stop_all(review);
+    EXPECT_TRUE(scheduler_->idle());
+}
+
+// An engine that takes no query fails a step with its own refusal, and the focus moves on.
+TEST_F(ReviewFindings, AStepWithNoEngineFailsWithItsRefusal) {
+    auto [sched, rx] = engine::null_engine::start(rt_->handle(), "no engine here");
+    scheduler_ = sched;
+    events_ = std::move(rx);
+    Review review = make_review_without(scheduler_);
+    review.config.focus_mode = FocusMode::Deeper;
+    for (const NodeKey node : {nodes[3], nodes[2]}) {
+        auto sent = focus_node(review, node);
+        ASSERT_FALSE(sent);
+        EXPECT_EQ(sent.error(),
+                  engine::EngineError(engine::engine_error::NotRunning{"no engine here"}));
+        EXPECT_EQ(review.focus, node);
+    }
 }
 
 }  // namespace

@@ -150,6 +150,11 @@ public:
     // says nothing of them has none.
     virtual OptionNotes option_notes() const { return {}; }
 
+    // The error `send` gives every query whatever it holds, for an engine that takes none for
+    // good; none for an engine that may take one. A caller may then skip building the query:
+    // a long line's query costs more than the frame of a step that sends it.
+    virtual std::optional<EngineError> refuses_every_query() const { return std::nullopt; }
+
     Result<void, EngineError> query(Query q) { return send(EngineCommand(std::move(q))); }
 
     Result<void, EngineError> terminate(std::string_view id, std::string_view terminate_id) {

@@ -28,6 +28,7 @@ public:
     std::optional<VersionInfo> version_info() const override;
     std::optional<std::uint32_t> process_id() const override;
     std::uint32_t generation() const override;
+    std::optional<EngineError> refuses_every_query() const override;
 
     const std::string& reason() const { return reason_; }
 

@@ -66,6 +66,10 @@ Result<Query, QueryError> build(const game::Game& game,
                                 std::string id,
                                 const AnalysisRequest& request);
 
+// Whether `build` can give the node's query, and the error it gives when not, without building
+// it.
+Result<void, QueryError> buildable(const game::Game& game, game::NodeKey node);
+
 // The stones of a position in point order (rows from the top, each left to right) as colour
 // letter and vertex for a board of `height`; a chain without liberties is left out.
 std::vector<Stone> initial_stones(const game::Board& board, std::uint8_t height);

@@ -70,6 +70,10 @@ public:
     OptionNotes option_notes() const;
     std::uint64_t generation() const;
     std::size_t pending_count() const;
+    // Nothing in flight and no focus query: no cancelling can find anything. Only a sender
+    // makes it false, and the task only ever makes it true, so the thread that sends may skip
+    // work that only feeds a cancel while it holds.
+    bool idle() const;
     NodeSet pending_keys() const;
     bool is_pending(game::NodeKey node) const;
     std::unordered_map<game::NodeKey, std::uint32_t> pending_snapshot() const;
