@@ -148,12 +148,15 @@ std::vector<MoveRow> build_rows(const game::Game& game,
     NamedWords words;
     RowTexts texts(game);
     bool off_main = false;
+    // Each node is the next one's parent: its entry is looked up once.
+    const game::Node* parent_entry = path.empty() ? nullptr : &game.entry(path.front());
     for (std::size_t i = 1; i < path.size(); ++i) {
         const game::NodeKey node = path[i];
         const game::NodeKey parent = path[i - 1];
-        const auto children = game.entry(parent).children();
+        const auto children = parent_entry->children();
         off_main = off_main || children.empty() || children.front() != node;
         const game::Node& entry = game.entry(node);
+        parent_entry = &entry;
         const std::optional<game::Move> move = entry.move();
         if (!move)
             continue;

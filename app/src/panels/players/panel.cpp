@@ -77,10 +77,9 @@ PlayersInput sides(const game::Game& game,
 
 }  // namespace
 
-TimeLeft ClockMemo::clock(const game::Game& game,
-                          game::NodeKey node,
-                          game::Color colour,
-                          std::uint64_t revision) {
+std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
+                                          game::NodeKey node,
+                                          std::uint64_t revision) {
     if (!valid_ || revision_ != revision || slots_ != game.stored_count()) {
         valid_ = true;
         revision_ = revision;
@@ -90,34 +89,55 @@ TimeLeft ClockMemo::clock(const game::Game& game,
             holder_[c].assign(slots_, game::NodeKey{});
         }
     }
-    const std::size_t c = colour == game::Color::Black ? 0 : 1;
-    std::vector<Found>& found = found_[c];
-    std::vector<game::NodeKey>& holder = holder_[c];
-    // Up to the nearest node with a reading or a known answer; every node on the way has it.
+    // One walk up for both colours, to the nearest node with each one's reading or known
+    // answer: a node holds at most the reading of its own mover, so each node on the way is
+    // read once, and every node below where a colour's answer was found gets that answer.
     chain_.clear();
-    Found answer = Found::None;
-    game::NodeKey at_holder;
+    std::array<Found, 2> answer{Found::Unknown, Found::Unknown};
+    std::array<game::NodeKey, 2> at_holder{};
+    std::array<std::size_t, 2> below{0, 0};  // how many of the chain's nodes get the answer
+    const auto settled = [&]() {
+        return answer[0] != Found::Unknown && answer[1] != Found::Unknown;
+    };
     for (std::optional<game::NodeKey> at = node; at;) {
-        if (found[at->index] != Found::Unknown) {
-            answer = found[at->index];
-            at_holder = holder[at->index];
-            break;
+        for (std::size_t c = 0; c < 2; ++c) {
+            if (answer[c] == Found::Unknown && found_[c][at->index] != Found::Unknown) {
+                answer[c] = found_[c][at->index];
+                at_holder[c] = holder_[c][at->index];
+                below[c] = chain_.size();
+            }
         }
+        if (settled())
+            break;
         chain_.push_back(*at);
         const game::Node& n = game.entry(*at);
-        if (game::own_clock(n, colour)) {
-            answer = Found::At;
-            at_holder = *at;
-            break;
+        if (const std::optional<game::Move> move = n.move()) {
+            const std::size_t c = move->color == game::Color::Black ? 0 : 1;
+            if (answer[c] == Found::Unknown && game::own_clock(n, move->color)) {
+                answer[c] = Found::At;
+                at_holder[c] = *at;
+                below[c] = chain_.size();
+                if (settled())
+                    break;
+            }
         }
         at = n.parent();
     }
-    for (const game::NodeKey n : chain_) {
-        found[n.index] = answer;
-        holder[n.index] = at_holder;
+    std::array<TimeLeft, 2> out{};
+    for (std::size_t c = 0; c < 2; ++c) {
+        if (answer[c] == Found::Unknown) {  // the walk reached the top of the tree
+            answer[c] = Found::None;
+            below[c] = chain_.size();
+        }
+        for (std::size_t k = 0; k < below[c]; ++k) {
+            found_[c][chain_[k].index] = answer[c];
+            holder_[c][chain_[k].index] = at_holder[c];
+        }
+        if (answer[c] == Found::At)
+            out[c] = clock_of(game::own_clock(game.entry(at_holder[c]),
+                                              c == 0 ? game::Color::Black : game::Color::White));
     }
-    return answer == Found::At ? clock_of(game::own_clock(game.entry(at_holder), colour))
-                               : TimeLeft{};
+    return out;
 }
 
 PlayersInput players_input(const game::Game& game, game::NodeKey node) {
@@ -129,8 +149,8 @@ PlayersInput players_input(const game::Game& game,
                            game::NodeKey node,
                            ClockMemo& clocks,
                            std::uint64_t revision) {
-    return sides(game, node, clocks.clock(game, node, game::Color::Black, revision),
-                 clocks.clock(game, node, game::Color::White, revision));
+    const std::array<TimeLeft, 2> both = clocks.clocks(game, node, revision);
+    return sides(game, node, both[0], both[1]);
 }
 
 std::string clock_text(const TimeLeft& clock) {

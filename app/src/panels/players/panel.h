@@ -48,11 +48,11 @@ struct PlayersInput {
 // without clocks reads a node where it walked to the root for each colour.
 class ClockMemo {
 public:
-    // The clock of `colour` at `node`; `revision` must move with every edit of the record.
-    TimeLeft clock(const game::Game& game,
-                   game::NodeKey node,
-                   game::Color colour,
-                   std::uint64_t revision);
+    // The clocks of Black and White at `node`, in that order; `revision` must move with every
+    // edit of the record.
+    std::array<TimeLeft, 2> clocks(const game::Game& game,
+                                   game::NodeKey node,
+                                   std::uint64_t revision);
 
 private:
     enum class Found : std::uint8_t { Unknown, None, At };
