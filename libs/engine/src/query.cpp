@@ -131,6 +131,7 @@ Result<Query, QueryError> build(const game::Game& game,
         if (!regions->include.empty() || !regions->exclude.empty()) {
             auto normalise = [](const std::vector<game::Region>& list) {
                 std::vector<game::Region> out;
+                out.reserve(list.size());
                 for (const auto& r : list)
                     out.push_back(game::region::spanning({r.x0, r.y0}, {r.x1, r.y1}));
                 return out;

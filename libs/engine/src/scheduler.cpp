@@ -173,7 +173,7 @@ asio::awaitable<void> scheduler_task(runtime::BroadcastReceiver<EngineOutput> rx
 
 namespace scheduler {
 std::pair<std::shared_ptr<Scheduler>, runtime::Receiver<SchedulerEvent>> start(
-    const runtime::Handle& rt, std::shared_ptr<EngineBackend> engine) {
+    const runtime::Handle& rt, const std::shared_ptr<EngineBackend>& engine) {
     auto [tx, rx] = runtime::unbounded<SchedulerEvent>();
     auto s = std::make_shared<Scheduler>(engine, std::move(tx));
     auto sub = engine->subscribe();

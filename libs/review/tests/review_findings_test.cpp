@@ -20,8 +20,6 @@ namespace moriv::review {
 namespace {
 
 using game::NodeKey;
-using testing::add;
-using testing::candidate;
 using testing::with_root;
 
 // An engine that is always ready, takes `accept` queries and refuses the ones after, and

@@ -168,7 +168,8 @@ std::vector<bool> crop(const ImDrawData& data, ImVec2 lo, ImU32 rgb) {
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const ImVec2 at(x0 + static_cast<float>(x) + 0.5F, y0 + static_cast<float>(y) + 0.5F);
-            out[static_cast<std::size_t>(y * n + x)] = testing::coverage_at(data, at, rgb) >= 0.5F;
+            out[static_cast<std::size_t>(y) * static_cast<std::size_t>(n) +
+                static_cast<std::size_t>(x)] = testing::coverage_at(data, at, rgb) >= 0.5F;
         }
     }
     return out;

@@ -144,7 +144,7 @@ namespace scheduler {
 // Creates the scheduler for an engine, subscribes to its output and starts its task on the
 // runtime. Returns the handle and the receiving side of the results channel.
 std::pair<std::shared_ptr<Scheduler>, runtime::Receiver<SchedulerEvent>> start(
-    const runtime::Handle& rt, std::shared_ptr<EngineBackend> engine);
+    const runtime::Handle& rt, const std::shared_ptr<EngineBackend>& engine);
 
 // The base priority of a class (-100, 0, 100, 500, 11000, 2000, 13000): the focus node's
 // passes (classes 4 and 6) outrank every background pass; continuous focus queries get 10100.
