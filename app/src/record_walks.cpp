@@ -12,14 +12,22 @@
 namespace moriv::app::record_walks {
 namespace {
 
+// The node a step forward goes to: toward the line's end the board came from, else the
+// first child.
+std::optional<game::NodeKey> next_on_line(const OpenDocument& doc) {
+    const game::Game& g = doc.game();
+    if (doc.line_node) {
+        if (auto toward = g.step_toward(doc.current, *doc.line_node))
+            return toward;
+    }
+    return g.first_child(doc.current);
+}
+
 // The walks that read only the tree: branches, forks and comments either way.
 void walk_tree(Walks& out, const OpenDocument& doc) {
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
-    std::optional<game::NodeKey> next =
-        doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
-    if (!next)
-        next = g.first_child(at);
+    const std::optional<game::NodeKey> next = next_on_line(doc);
     out.has_next_move = next.has_value();
     out.has_next_fork = false;
     for (auto n = next; n; n = g.first_child(*n)) {
@@ -149,10 +157,7 @@ bool Memo::below(
 void Memo::tree_answers(const OpenDocument& doc) {
     const game::Game& g = doc.game();
     const game::NodeKey at = doc.current;
-    std::optional<game::NodeKey> next =
-        doc.line_node ? g.step_toward(at, *doc.line_node) : std::nullopt;
-    if (!next)
-        next = g.first_child(at);
+    const std::optional<game::NodeKey> next = next_on_line(doc);
     walks_.has_next_move = next.has_value();
     walks_.has_next_fork =
         next && below(g, *next, DOWN_FORK_KNOWN, DOWN_FORK,
