@@ -122,7 +122,9 @@ std::uint8_t Memo::up_of(const game::Game& g, game::NodeKey node) {
                 f |= UP_NEXT_BRANCH;
             if (children.size() > 1)
                 f |= UP_FORK;
-            if ((flags & UP_COMMENT) == 0 && game::comment_of(*parent).has_value())
+            // A node holding its move alone has no comment to look for.
+            const bool move_alone = parent->move() && parent->properties().size() == 1;
+            if ((flags & UP_COMMENT) == 0 && !move_alone && game::comment_of(*parent).has_value())
                 f |= UP_COMMENT;
             flags = f;
         }

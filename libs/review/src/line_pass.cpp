@@ -27,30 +27,40 @@ LinePass line_pass(const game::Game& game,
     LinePass out;
     out.classes = classes;
     const std::vector<game::NodeKey>& nodes = *line;
-    out.moves.resize(nodes.size());
-    out.analysed = true;
-    // Each node's root values are looked up once: as the position after one move and as the
-    // position before the next.
-    const RootInfo* before = nullptr;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const RootInfo* after = root_of(analyses, nodes[i]);
-        out.analysed = out.analysed && after != nullptr;
-        const game::Node& entry = game.entry(nodes[i]);
-        const auto mv = entry.move();
-        if (i > 0 && mv && before != nullptr && after != nullptr) {
-            LineMove& m = out.moves[i];
-            const double sign = player_sign(mv->color);
-            m.loss = (before->score_lead - after->score_lead) * sign;
-            m.winrate_loss = (before->winrate - after->winrate) * sign;
-            m.class_index = classes::classify(classes.thresholds, m.loss);
-            m.move_number = entry.move_number();
-            m.visits = std::min(after->visits, before->visits);
-            m.mv = *mv;
-            m.measured = true;
-            out.measured.push_back(i);
+    const std::size_t count = nodes.size();
+    out.moves.resize(count);
+    out.measured.reserve(count);
+    const std::span<const double> thresholds = out.classes.thresholds;
+    bool analysed = true;
+    // Each node's analysis is looked up once: as the position after one move and as the
+    // position before the next. A node is read only for a move measured between two of them.
+    const NodeAnalysis* before = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        const NodeAnalysis* after = analysis_of(analyses, nodes[i]);
+        if (after != nullptr && !after->root)
+            after = nullptr;
+        analysed = analysed && after != nullptr;
+        if (before != nullptr && after != nullptr) {
+            const game::Node& entry = game.entry(nodes[i]);
+            if (const auto mv = entry.move()) {
+                const RootInfo& was = *before->root;
+                const RootInfo& is = *after->root;
+                LineMove& m = out.moves[i];
+                const double sign = player_sign(mv->color);
+                m.loss = (was.score_lead - is.score_lead) * sign;
+                m.winrate_loss = (was.winrate - is.winrate) * sign;
+                m.class_index = classes::classify(thresholds, m.loss);
+                m.move_number = entry.move_number();
+                m.visits = std::min(is.visits, was.visits);
+                m.mv = *mv;
+                m.measured = true;
+                m.before_candidates = !before->candidates.empty();
+                out.measured.push_back(i);
+            }
         }
         before = after;
     }
+    out.analysed = analysed;
     out.line = std::move(line);
     return out;
 }
@@ -130,7 +140,7 @@ std::vector<Finding> highlights(const LinePass& pass,
     // A highlight is a measured move: the position before it is the line's node before it.
     for (const std::size_t i : pass.measured) {
         const LineMove& m = pass.moves[i];
-        if (!wanted_colour(m.mv.color, player))
+        if (!wanted_colour(m.mv.color, player) || !m.before_candidates)
             continue;
         const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
         const HighlightTest test = highlight_test(game.width(), *before, m.mv, settings);
