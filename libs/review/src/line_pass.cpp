@@ -1,6 +1,7 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace moriv::review {
 namespace {
@@ -11,11 +12,14 @@ bool wanted_colour(game::Color c, std::uint8_t player) {
 
 // The findings list's order: by move number, plain entries before highlights of one move.
 void order_findings(std::vector<Finding>& out) {
-    std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    const auto before = [](const Finding& a, const Finding& b) {
         if (a.move_number != b.move_number)
             return a.move_number < b.move_number;
         return !a.highlight && b.highlight;
-    });
+    };
+    // A list of one kind comes in the line's order already.
+    if (!std::is_sorted(out.begin(), out.end(), before))
+        std::stable_sort(out.begin(), out.end(), before);
 }
 
 }  // namespace
@@ -31,6 +35,12 @@ LinePass line_pass(const game::Game& game,
     out.moves.resize(count);
     out.measured.reserve(count);
     const std::span<const double> thresholds = out.classes.thresholds;
+    // A loss below every threshold but the last, as most are, is of the last class: what
+    // classify finds after comparing it with each of them.
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < thresholds.size(); ++i)
+        least = std::min(least, thresholds[i]);
+    const std::uint64_t last_class = thresholds.size() < 2 ? 0 : thresholds.size() - 1;
     bool analysed = true;
     // Each node's analysis is looked up once: as the position after one move and as the
     // position before the next. A node is read only for a move measured between two of them.
@@ -49,7 +59,9 @@ LinePass line_pass(const game::Game& game,
                 const double sign = player_sign(mv->color);
                 m.loss = (was.score_lead - is.score_lead) * sign;
                 m.winrate_loss = (was.winrate - is.winrate) * sign;
-                m.class_index = classes::classify(thresholds, m.loss);
+                m.class_index = last_class > 0 && m.loss < least
+                                    ? last_class
+                                    : classes::classify(thresholds, m.loss);
                 m.move_number = entry.move_number();
                 m.visits = std::min(is.visits, was.visits);
                 m.mv = *mv;
