@@ -107,23 +107,17 @@ ClassFindings class_findings(const LinePass& pass,
     const std::size_t n = thresholds.size();
     const std::uint64_t floor =
         n == 0 ? 0 : std::min<std::uint64_t>(n - 1, settings.findings_floor_class);
-    // The class whose threshold first keeps enough moves, counted before any list is made.
+    // The class whose threshold first keeps enough moves: each threshold's list is made as
+    // its moves are counted (a threshold passed over keeps fewer than the target).
     for (std::uint64_t i = 0;; ++i) {
         const double threshold = i < n ? thresholds[i] : 0.0;
-        std::size_t count = 0;
+        ClassFindings out;
         for (const std::size_t at : pass.measured) {
             const LineMove& m = pass.moves[at];
             if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
-                ++count;
+                out.findings.push_back(finding_of(pass, at));
         }
-        if (i >= floor || count >= settings.findings_target) {
-            ClassFindings out;
-            out.findings.reserve(count);
-            for (const std::size_t at : pass.measured) {
-                const LineMove& m = pass.moves[at];
-                if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
-                    out.findings.push_back(finding_of(pass, at));
-            }
+        if (i >= floor || out.findings.size() >= settings.findings_target) {
             out.threshold = threshold;
             out.class_index = i;
             return out;
