@@ -112,7 +112,7 @@ protected:
         return app;
     }
 
-    void frames(App& app, int n, std::vector<KeyPress> presses = {}) {
+    void frames(App& app, int n, const std::vector<KeyPress>& presses = {}) {
         for (int i = 0; i < n; ++i) {
             FrameIo io;
             io.key_presses = presses;
