@@ -7,7 +7,6 @@
 
 #include "open_document.h"
 #include "panels/record_panels.h"
-#include "panels/summary/walk.h"
 
 namespace moriv::app::record_walks {
 namespace {
@@ -83,6 +82,8 @@ constexpr std::uint8_t DOWN_COMMENT_KNOWN = 1;
 constexpr std::uint8_t DOWN_COMMENT = 2;
 constexpr std::uint8_t DOWN_FORK_KNOWN = 4;
 constexpr std::uint8_t DOWN_FORK = 8;
+// A slot whose node is not on the focus line.
+constexpr std::uint32_t NOT_ON_LINE = 0xFFFFFFFF;
 
 }  // namespace
 
@@ -122,7 +123,9 @@ std::uint8_t Memo::up_of(const game::Game& g, game::NodeKey node) {
                 f |= UP_NEXT_BRANCH;
             if (children.size() > 1)
                 f |= UP_FORK;
-            if ((flags & UP_COMMENT) == 0 && game::comment_of(*parent).has_value())
+            // A node holding its move alone has no comment to look for.
+            const bool move_alone = parent->move() && parent->properties().size() == 1;
+            if ((flags & UP_COMMENT) == 0 && !move_alone && game::comment_of(*parent).has_value())
                 f |= UP_COMMENT;
             flags = f;
         }
@@ -174,6 +177,15 @@ void Memo::tree_answers(const OpenDocument& doc) {
                        [](const game::Node& n) { return game::comment_of(n).has_value(); });
 }
 
+std::optional<std::size_t> Memo::Found::place_of(game::NodeKey node) const {
+    if (node.index >= places.size() || places[node.index] == NOT_ON_LINE)
+        return std::nullopt;
+    const std::size_t at = places[node.index];
+    if ((*line)[at] != node)
+        return std::nullopt;
+    return at;
+}
+
 Walks walk(const OpenDocument& doc, const review::FindingsFilter& filter) {
     Walks out;
     walk_tree(out, doc);
@@ -213,31 +225,34 @@ const Walks& Memo::walks(const OpenDocument& doc, const review::FindingsFilter& 
         found_->line_end != line_end || found_->filter != filter ||
         found_->classes != key.classes || found_->settings != key.settings) {
         ++findings_count_;
-        Found next{key.revision, key.generation, line_end, filter, key.classes, key.settings, {},
-                   {},           false};
+        Found next{key.revision, key.generation, line_end, filter,
+                   key.classes,  key.settings,   {},       {},
+                   std::nullopt, std::nullopt,   false};
         // From the pass over the line that the chart, the summary and the Moves table share.
         next.line = panels::line_pass(doc, line_end)->line;
+        const std::vector<game::NodeKey>& line = *next.line;
+        // Each node's place by its slot: a step finds the board's node in one read, where a
+        // search of a long line read every node before it.
+        next.places.assign(g.stored_count(), NOT_ON_LINE);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i].index < next.places.size())
+                next.places[line[i].index] = static_cast<std::uint32_t>(i);
+        }
         const auto found = panels::line_findings(doc, line_end, filter);
         next.any = !found->empty();
-        std::vector<game::NodeKey> nodes;
-        nodes.reserve(found->size());
-        for (const review::Finding& f : *found)
-            nodes.push_back(f.node);
-        next.marked = panels::summary::places_on(*next.line, nodes);
-        std::sort(next.marked.begin(), next.marked.end());
+        for (const review::Finding& f : *found) {
+            if (const auto at = next.place_of(f.node)) {
+                next.first_marked = std::min(next.first_marked.value_or(*at), *at);
+                next.last_marked = std::max(next.last_marked.value_or(*at), *at);
+            }
+        }
         found_ = std::move(next);
     }
     // The board's node has a place on the focus line, or no finding lies either way of it.
-    const std::vector<game::NodeKey>& line = *found_->line;
-    const auto on = std::find(line.begin(), line.end(), doc.current);
+    const std::optional<std::size_t> on = found_->place_of(doc.current);
     walks_.has_findings = found_->any;
-    walks_.has_next_finding = false;
-    walks_.has_previous_finding = false;
-    if (on != line.end() && !found_->marked.empty()) {
-        const auto p = static_cast<std::size_t>(on - line.begin());
-        walks_.has_next_finding = found_->marked.back() > p;
-        walks_.has_previous_finding = found_->marked.front() < p;
-    }
+    walks_.has_next_finding = on && found_->last_marked && *found_->last_marked > *on;
+    walks_.has_previous_finding = on && found_->first_marked && *found_->first_marked < *on;
     return walks_;
 }
 

@@ -66,8 +66,8 @@ private:
         bool operator==(const Key&) const = default;
     };
 
-    // The findings of the focus line: the line, and the places on it of the findings' nodes,
-    // in order.
+    // The findings of the focus line: the line, each node's place on it by the node's slot,
+    // and the first and last places of the findings' nodes.
     struct Found {
         std::uint64_t revision = 0;
         std::uint64_t generation = 0;
@@ -76,8 +76,13 @@ private:
         review::MistakeClasses classes;
         review::FindingSettings settings;
         std::shared_ptr<const std::vector<game::NodeKey>> line;
-        std::vector<std::size_t> marked;
+        std::vector<std::uint32_t> places;
+        std::optional<std::size_t> first_marked;
+        std::optional<std::size_t> last_marked;
         bool any = false;
+
+        // The node's place on the line, if it lies on it.
+        std::optional<std::size_t> place_of(game::NodeKey node) const;
     };
 
     // What each node's way down from the top of its tree and its first children below it hold,

@@ -271,6 +271,10 @@ void board_change_watch(App& app) {
     // not about this one.
     if (auto sent = review::forget_node(app.doc.review(), doc.current); !sent)
         log_not_sent(sent.error());
+    // The analysis is gone: what the line's panels and the menus keep of it goes too. The
+    // watch itself has seen this revision.
+    ++app.doc.change_counter;
+    cs.last_board_revision = panels::rows_revision(doc);
     cs.chart.dirty = true;
     cs.chart.recompute = true;
 }

@@ -129,6 +129,27 @@ CommandContext full_context(const App& app) {
     return ctx;
 }
 
+bool reads_record(Action action) {
+    constexpr Action RECORD_FREE[] = {Action::Deeper,       Action::Equalize,     Action::Sweep,
+                                      Action::Alternatives, Action::ModeAnalysis, Action::StopAll};
+    return std::find(std::begin(RECORD_FREE), std::end(RECORD_FREE), action) ==
+           std::end(RECORD_FREE);
+}
+
+DeferredContext::DeferredContext(const App& app) : app_(&app), ctx_(command_context(app)) {}
+
+bool DeferredContext::enabled(Action action) {
+    if (!filled_ && reads_record(action)) {
+        fill_record(ctx_, *app_);
+        filled_ = true;
+    }
+    return availability::enabled(ctx_, action);
+}
+
+std::uint8_t DeferredContext::checked(Action action) const {
+    return availability::checked(ctx_, action);
+}
+
 std::uint8_t checked(const CommandContext& ctx, Action action) {
     const auto on = [](bool b) -> std::uint8_t {
         return b ? 1 : 0;

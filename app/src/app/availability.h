@@ -64,6 +64,32 @@ void fill_record(CommandContext& ctx, const App& app);
 // Both of the above.
 CommandContext full_context(const App& app);
 
+// Whether the command's availability rule reads a record field (false only for the commands
+// the bar's icon strip shows on every frame: the analysis modes, Back to Analysis, Stop All).
+bool reads_record(input::actions::Action action);
+
+// One frame's questions about what can run, with the record fields filled on the first
+// question whose rule reads them. The menu bar asks about its icon strip on every frame but
+// about its rows only while a menu is open: walking a record's line for the closed bar cost
+// the first frame after a long record arrived as much as a full walk of it.
+class DeferredContext {
+public:
+    explicit DeferredContext(const App& app);
+
+    bool enabled(input::actions::Action action);
+
+    // Whether a toggle is on reads no record field.
+    std::uint8_t checked(input::actions::Action action) const;
+
+    // Whether the record fields were filled (tests).
+    bool record_filled() const { return filled_; }
+
+private:
+    const App* app_;
+    CommandContext ctx_;
+    bool filled_ = false;
+};
+
 // 0 off, 1 on, 2 not a toggle.
 std::uint8_t checked(const CommandContext& ctx, input::actions::Action action);
 

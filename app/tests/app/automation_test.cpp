@@ -31,6 +31,7 @@
 #include "app/navigation.h"
 #include "app/panels/count/window.h"
 #include "app/requests.h"
+#include "panels/record_panels.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -341,8 +342,15 @@ TEST_F(Automation, StonesEditedUnderTheShownNodeDropItsAnalysisOnce) {
     ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), at,
                                      game::command::SetProperty{at, "AB", {"aa"}}));
     const std::uint64_t version = app.commands.chart.version;
+    // The line's shared pass, as the panels drawn after the edit measured it.
+    const std::size_t place = 3;
+    ASSERT_TRUE(panels::line_pass(app.doc, nodes_.back())->moves[place].measured);
     automation::board_change_watch(app);
     EXPECT_EQ(rv.analyses.count(at), 0u);
+    // What the panels and menus measure next no longer holds the dropped analysis.
+    const auto pass = panels::line_pass(app.doc, nodes_.back());
+    EXPECT_FALSE(pass->moves[place].measured);
+    EXPECT_FALSE(pass->moves[place + 1].measured);
     EXPECT_TRUE(app.commands.chart.dirty);
     EXPECT_TRUE(app.commands.chart.recompute);
     EXPECT_EQ(app.commands.chart.version, version);

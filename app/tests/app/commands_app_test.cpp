@@ -8,6 +8,7 @@
 #include <set>
 #include <thread>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -37,6 +38,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -110,9 +112,10 @@ protected:
         return app;
     }
 
-    void frames(App& app, int n) {
+    void frames(App& app, int n, const std::vector<KeyPress>& presses = {}) {
         for (int i = 0; i < n; ++i) {
             FrameIo io;
+            io.key_presses = presses;
             ui_.frame([&]() { frame::update(app, io); });
             full_screen_ = full_screen_ || io.toggle_fullscreen;
         }
@@ -445,6 +448,118 @@ TEST_F(Commands, TheRecordsKeptWalksAreTheFreshOnesAfterEveryChange) {
     doc.line_node = *played;
     agree("following the variation");
     EXPECT_GT(app->record_walks.findings_count(), 5u);
+}
+
+// The commands the bar's icon strip asks about on every frame read no record field: their
+// answers are the same whatever the record fields say, and asking them fills none.
+TEST_F(Commands, TheStripsCommandsAnswerWithoutTheRecord) {
+    auto app = make_app();
+    ASSERT_TRUE(app);
+    const availability::CommandContext bare = availability::command_context(*app);
+    std::vector<availability::CommandContext> records;
+    for (const std::uint8_t parent : {std::uint8_t{0}, std::uint8_t{1}, std::uint8_t{2}}) {
+        for (const bool value : {false, true}) {
+            availability::CommandContext c = bare;
+            c.has_parent = parent;
+            static_cast<record_walks::Walks&>(c) = {value, value, value, value, value, value,
+                                                    value, value, value, value, value};
+            c.has_next_variation = c.has_previous_variation = c.can_search = value;
+            c.has_marks = c.has_drawings = c.has_territory = value;
+            c.can_guess_dead = c.has_regions = value;
+            records.push_back(c);
+        }
+    }
+    std::size_t free = 0;
+    for (std::size_t i = 0; i < input::actions::ACTION_COUNT; ++i) {
+        const auto a = static_cast<Action>(i);
+        if (availability::reads_record(a))
+            continue;
+        ++free;
+        SCOPED_TRACE(input::actions::id(a));
+        for (AnalysisMode mode : {AnalysisMode::None, AnalysisMode::Deeper}) {
+            app->commands.mode.mode = mode;
+            availability::DeferredContext deferred(*app);
+            for (availability::CommandContext c : records) {
+                c.analysis_mode = static_cast<std::uint8_t>(mode);
+                EXPECT_EQ(availability::enabled(c, a), deferred.enabled(a));
+                EXPECT_EQ(availability::checked(c, a), deferred.checked(a));
+            }
+            EXPECT_FALSE(deferred.record_filled());
+        }
+    }
+    EXPECT_EQ(free, 6u);
+    availability::DeferredContext deferred(*app);
+    EXPECT_EQ(deferred.enabled(Action::StepForward),
+              availability::enabled(availability::full_context(*app), Action::StepForward));
+    EXPECT_TRUE(deferred.record_filled());
+}
+
+// Frames with every menu closed walk nothing of the record, whatever changes; an open menu's
+// rows show the record as it is in that frame: after a step, an edit, a new variation and a
+// move added outside the history (a followed live game's).
+TEST_F(Commands, AClosedMenuBarWalksNothingAndAnOpenMenuShowsTheRecordAsItIs) {
+    access::set_listening(true);
+    auto app = make_app();
+    ASSERT_TRUE(app);
+    OpenDocument& doc = app->doc;
+    const review::FindingsFilter& filter = app->record_panels.findings_filter;
+    const std::size_t go = static_cast<std::size_t>(input::menus::MenuTitle::Go);
+    // Each of the Go menu's rows is greyed exactly when the fresh walk says it cannot run.
+    const auto rows_agree = [&](const std::string& step) {
+        SCOPED_TRACE(step);
+        availability::CommandContext fresh = availability::full_context(*app);
+        static_cast<record_walks::Walks&>(fresh) = record_walks::walk(doc, filter);
+        std::size_t checked = 0;
+        for (const input::menus::MenuItem& item : input::menus::MENUS[go].rows) {
+            if (item.kind != input::menus::ItemKind::Action)
+                continue;
+            const std::string label = input::actions::texts(item.action).first;
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role == access::Role::MenuItem && n.name == label) {
+                    EXPECT_EQ(n.disabled.value_or(false),
+                              !availability::enabled(fresh, item.action))
+                        << label;
+                    ++checked;
+                }
+            }
+        }
+        EXPECT_GT(checked, 15u);
+    };
+    const auto closed_walks_nothing = [&](const std::string& step, const auto& change) {
+        SCOPED_TRACE(step);
+        const std::size_t walked = app->record_walks.walk_count();
+        change();
+        frames(*app, 3);
+        EXPECT_EQ(app->record_walks.walk_count(), walked) << "walked with the menus closed";
+        ASSERT_TRUE(frame::open_menu_by_index(*app, go));
+        frames(*app, 2);
+        rows_agree(step);
+        EXPECT_GT(app->record_walks.walk_count(), walked);
+        frames(*app, 1, {KeyPress{GLFW_KEY_ESCAPE}});
+        frames(*app, 1);
+    };
+    game::Game& g = doc.game();
+    closed_walks_nothing("as opened", [] {});
+    closed_walks_nothing("a step", [&] { engine::go_to_node(*app, at_move(*app, 3)); });
+    closed_walks_nothing("a comment ahead", [&] {
+        ASSERT_TRUE(game::history::apply(doc.history, g, doc.current,
+                                         game::command::SetComment{at_move(*app, 5), "ahead"}));
+    });
+    closed_walks_nothing("a new variation", [&] {
+        auto played = game::history::apply(
+            doc.history, g, doc.current,
+            game::command::Play{doc.current, game::Color::White, game::Vertex::at({3, 3})});
+        ASSERT_TRUE(played);
+        doc.current = *played;
+    });
+    closed_walks_nothing("a move outside the history", [&] {
+        auto live = game::execute(
+            g, game::command::Play{doc.current, game::Color::Black, game::Vertex::at({4, 4})});
+        ASSERT_TRUE(live);
+        ++doc.change_counter;
+    });
+    closed_walks_nothing("back to the start", [&] { engine::go_to_node(*app, g.root()); });
+    access::set_listening(false);
 }
 
 // The chart, the summary, the move controls, the menus and the Moves table of the Advanced

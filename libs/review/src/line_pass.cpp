@@ -1,6 +1,7 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace moriv::review {
 namespace {
@@ -11,11 +12,14 @@ bool wanted_colour(game::Color c, std::uint8_t player) {
 
 // The findings list's order: by move number, plain entries before highlights of one move.
 void order_findings(std::vector<Finding>& out) {
-    std::stable_sort(out.begin(), out.end(), [](const Finding& a, const Finding& b) {
+    const auto before = [](const Finding& a, const Finding& b) {
         if (a.move_number != b.move_number)
             return a.move_number < b.move_number;
         return !a.highlight && b.highlight;
-    });
+    };
+    // A list of one kind comes in the line's order already.
+    if (!std::is_sorted(out.begin(), out.end(), before))
+        std::stable_sort(out.begin(), out.end(), before);
 }
 
 }  // namespace
@@ -27,30 +31,48 @@ LinePass line_pass(const game::Game& game,
     LinePass out;
     out.classes = classes;
     const std::vector<game::NodeKey>& nodes = *line;
-    out.moves.resize(nodes.size());
-    out.analysed = true;
-    // Each node's root values are looked up once: as the position after one move and as the
-    // position before the next.
-    const RootInfo* before = nullptr;
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        const RootInfo* after = root_of(analyses, nodes[i]);
-        out.analysed = out.analysed && after != nullptr;
-        const game::Node& entry = game.entry(nodes[i]);
-        const auto mv = entry.move();
-        if (i > 0 && mv && before != nullptr && after != nullptr) {
-            LineMove& m = out.moves[i];
-            const double sign = player_sign(mv->color);
-            m.loss = (before->score_lead - after->score_lead) * sign;
-            m.winrate_loss = (before->winrate - after->winrate) * sign;
-            m.class_index = classes::classify(classes.thresholds, m.loss);
-            m.move_number = entry.move_number();
-            m.visits = std::min(after->visits, before->visits);
-            m.mv = *mv;
-            m.measured = true;
-            out.measured.push_back(i);
+    const std::size_t count = nodes.size();
+    out.moves.resize(count);
+    out.measured.reserve(count);
+    const std::span<const double> thresholds = out.classes.thresholds;
+    // A loss below every threshold but the last, as most are, is of the last class: what
+    // classify finds after comparing it with each of them.
+    double least = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 0; i + 1 < thresholds.size(); ++i)
+        least = std::min(least, thresholds[i]);
+    const std::uint64_t last_class = thresholds.size() < 2 ? 0 : thresholds.size() - 1;
+    bool analysed = true;
+    // Each node's analysis is looked up once: as the position after one move and as the
+    // position before the next. A node is read only for a move measured between two of them.
+    const NodeAnalysis* before = nullptr;
+    for (std::size_t i = 0; i < count; ++i) {
+        const NodeAnalysis* after = analysis_of(analyses, nodes[i]);
+        if (after != nullptr && !after->root)
+            after = nullptr;
+        analysed = analysed && after != nullptr;
+        if (before != nullptr && after != nullptr) {
+            const game::Node& entry = game.entry(nodes[i]);
+            if (const auto mv = entry.move()) {
+                const RootInfo& was = *before->root;
+                const RootInfo& is = *after->root;
+                LineMove& m = out.moves[i];
+                const double sign = player_sign(mv->color);
+                m.loss = (was.score_lead - is.score_lead) * sign;
+                m.winrate_loss = (was.winrate - is.winrate) * sign;
+                m.class_index = last_class > 0 && m.loss < least
+                                    ? last_class
+                                    : classes::classify(thresholds, m.loss);
+                m.move_number = entry.move_number();
+                m.visits = std::min(is.visits, was.visits);
+                m.mv = *mv;
+                m.measured = true;
+                m.before_candidates = !before->candidates.empty();
+                out.measured.push_back(i);
+            }
         }
         before = after;
     }
+    out.analysed = analysed;
     out.line = std::move(line);
     return out;
 }
@@ -85,23 +107,17 @@ ClassFindings class_findings(const LinePass& pass,
     const std::size_t n = thresholds.size();
     const std::uint64_t floor =
         n == 0 ? 0 : std::min<std::uint64_t>(n - 1, settings.findings_floor_class);
-    // The class whose threshold first keeps enough moves, counted before any list is made.
+    // The class whose threshold first keeps enough moves: each threshold's list is made as
+    // its moves are counted (a threshold passed over keeps fewer than the target).
     for (std::uint64_t i = 0;; ++i) {
         const double threshold = i < n ? thresholds[i] : 0.0;
-        std::size_t count = 0;
+        ClassFindings out;
         for (const std::size_t at : pass.measured) {
             const LineMove& m = pass.moves[at];
             if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
-                ++count;
+                out.findings.push_back(finding_of(pass, at));
         }
-        if (i >= floor || count >= settings.findings_target) {
-            ClassFindings out;
-            out.findings.reserve(count);
-            for (const std::size_t at : pass.measured) {
-                const LineMove& m = pass.moves[at];
-                if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
-                    out.findings.push_back(finding_of(pass, at));
-            }
+        if (i >= floor || out.findings.size() >= settings.findings_target) {
             out.threshold = threshold;
             out.class_index = i;
             return out;
@@ -130,7 +146,7 @@ std::vector<Finding> highlights(const LinePass& pass,
     // A highlight is a measured move: the position before it is the line's node before it.
     for (const std::size_t i : pass.measured) {
         const LineMove& m = pass.moves[i];
-        if (!wanted_colour(m.mv.color, player))
+        if (!wanted_colour(m.mv.color, player) || !m.before_candidates)
             continue;
         const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
         const HighlightTest test = highlight_test(game.width(), *before, m.mv, settings);

@@ -1,5 +1,7 @@
 #include "moriv/review/line_pass.h"
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "review_fixture.h"
@@ -152,6 +154,30 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     EXPECT_FALSE(found[1].margin);  // by the policy alone
     EXPECT_EQ(found[2].node, main[11]);
     expect_same(findings(whole, game, analyses, settings[0], filters[3]), found);
+}
+
+// Every measured move's class is the one classify gives, whatever the thresholds: in order,
+// out of order, with a threshold that is not a number, a single one or none.
+TEST_F(LinePassTest, EachMovesClassIsTheOneItsLossGives) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const std::vector<double> sets[] = {
+        classes.thresholds,
+        {1.0, 6.0, -3.0, 0.25, 2.0},
+        {5.0, nan, 0.5, 0.0},
+        {nan, nan},
+        {3.0},
+        {},
+        {0.0, 0.0, 0.0},
+    };
+    const auto line = std::make_shared<const std::vector<game::NodeKey>>(game.path_to(main.back()));
+    for (const std::vector<double>& thresholds : sets) {
+        SCOPED_TRACE(thresholds.size());
+        const LinePass pass = line_pass(game, analyses, line, classes::from_thresholds(thresholds));
+        ASSERT_GT(pass.measured.size(), 5u);
+        for (const std::size_t i : pass.measured)
+            EXPECT_EQ(pass.moves[i].class_index, classes::classify(thresholds, pass.moves[i].loss))
+                << i;
+    }
 }
 
 TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved) {

@@ -189,15 +189,15 @@ void show_menu_bar(App& app, FrameIo& io) {
     state.shown_editors = shown_editors(app);
     const review::FindingsFilter filter_before = app.record_panels.findings_filter;
 
-    // One snapshot of what can run serves every row of the frame.
+    // One snapshot of what can run serves every row of the frame; what it says of the record
+    // is found only when an open menu's row first asks, before anything the frame runs.
     MenuBarInput in;
-    const auto context =
-        std::make_shared<const availability::CommandContext>(availability::full_context(app));
+    const auto context = std::make_shared<availability::DeferredContext>(app);
     in.availability.enabled = [context](Action a) {
-        return availability::enabled(*context, a);
+        return context->enabled(a);
     };
     in.availability.checked = [context](Action a) {
-        return availability::checked(*context, a);
+        return context->checked(a);
     };
     in.keymap = &app.shell.keymap;
     for (const input::Command& row : input::added_commands()) {

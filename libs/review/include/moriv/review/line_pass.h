@@ -32,6 +32,9 @@ struct LineMove {
     std::uint32_t visits = 0;  // the smaller count of its two positions
     game::Move mv;
     bool measured = false;
+    // The position before the move holds candidates: without any it is no highlight, and
+    // the highlights need not look its analysis up again.
+    bool before_candidates = false;
 };
 
 struct LinePass {
