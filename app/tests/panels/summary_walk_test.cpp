@@ -54,5 +54,31 @@ TEST(FindingsWalk, EachNodesPlaceIsItsFirstOnTheLine) {
     EXPECT_TRUE(places_on({}, nodes).empty());
 }
 
+// Along a path, whether the nodes come in its order (twice in a row too), out of it, or off
+// the path: the places are places_on's.
+TEST(FindingsWalk, PlacesAlongAPathAreThePlacesOnIt) {
+    const auto key = [](std::uint32_t index) {
+        return game::NodeKey{index, 1};
+    };
+    std::vector<game::NodeKey> path;
+    for (std::uint32_t i = 0; i < 3'000; ++i)
+        path.push_back(key(i * 3));
+    const std::vector<std::vector<game::NodeKey>> cases = {
+        {key(0), key(30), key(30), key(3 * 2'999)},
+        {key(30), key(0), key(90)},
+        {key(30), key(31), key(90)},
+        {key(3 * 2'999), key(3 * 2'999)},
+        {},
+    };
+    for (const auto& nodes : cases) {
+        SCOPED_TRACE(nodes.size());
+        EXPECT_EQ(places_along(path, nodes), places_on(path, nodes));
+        EXPECT_EQ(places_along({}, nodes), places_on({}, nodes));
+    }
+    EXPECT_EQ(places_along(path, cases[0]), (std::vector<std::size_t>{0, 10, 10, 2'999}));
+    EXPECT_EQ(places_along(path, cases[1]), (std::vector<std::size_t>{10, 0, 30}));
+    EXPECT_EQ(places_along(path, cases[2]), (std::vector<std::size_t>{10, 30}));
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::summary

@@ -50,7 +50,7 @@ FindingsWalk findings_walk(const review::Review& review,
             if (const auto parent = g.parent(f.node))
                 positions.push_back(*parent);
         }
-        next.places = places_on(*next.line, positions);
+        next.places = places_along(*next.line, positions);
         next.known = pass->analysed;
         cache = std::move(next);
     }
@@ -107,6 +107,24 @@ std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
         if (const std::size_t at = place.find(n)->second; at < line.size())
             out.push_back(at);
     }
+    return out;
+}
+
+std::vector<std::size_t> places_along(std::span<const game::NodeKey> path,
+                                      std::span<const game::NodeKey> nodes) {
+    std::vector<std::size_t> out;
+    out.reserve(nodes.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < path.size() && k < nodes.size(); ++i) {
+        // A node may come twice in a row (a mistake that is also a highlight).
+        while (k < nodes.size() && nodes[k] == path[i]) {
+            out.push_back(i);
+            ++k;
+        }
+    }
+    // A node out of the path's order, or off it.
+    if (k < nodes.size())
+        return places_on(path, nodes);
     return out;
 }
 
