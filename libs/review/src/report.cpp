@@ -118,16 +118,6 @@ ReviewReport build(const LinePass& pass,
     out.class_counts.assign(entries, {0, 0});
     Tally tallies[2];
     std::vector<double> losses[2];
-    {
-        std::size_t counted[2] = {0, 0};
-        for (const std::size_t i : pass.measured) {
-            const LineMove& m = pass.moves[i];
-            if (m.move_number >= lo && m.move_number < hi)
-                ++counted[static_cast<std::size_t>(m.mv.color)];
-        }
-        losses[0].reserve(counted[0]);
-        losses[1].reserve(counted[1]);
-    }
 
     // A move counts when it is measured (both its positions have root values).
     for (const std::size_t i : pass.measured) {
@@ -144,19 +134,24 @@ ReviewReport build(const LinePass& pass,
         (side == 0 ? count.first : count.second) += 1;
         losses[side].push_back(loss);
 
-        const game::NodeKey parent = line[i - 1];
-        const NodeAnalysis* a =
-            parent.index < ranked.size() && game.is_live(parent) ? ranked[parent.index] : nullptr;
-        const Judged j = judged(a, mv);
-        const double weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
         Tally& t = tallies[side];
-        ++t.moves;
+        Judged j;
+        if (!ranked.empty()) {
+            const game::NodeKey parent = line[i - 1];
+            if (parent.index < ranked.size() && game.is_live(parent))
+                j = judged(ranked[parent.index], mv);
+            t.best += j.best ? 1 : 0;
+            t.top += j.top ? 1 : 0;
+        }
+        const double weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
         t.loss_sum += loss;
         t.weighted_sum += loss * weight;
         t.weight_sum += weight;
         t.complexity_sum += j.complexity;
-        t.best += j.best ? 1 : 0;
-        t.top += j.top ? 1 : 0;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        tallies[side].moves = losses[side].size();
+        losses[side].shrink_to_fit();
     }
     if (tallies[0].moves > 0) {
         out.black = summarise(tallies[0]);
