@@ -122,6 +122,59 @@ TEST(PlayersInput, TheMemoOfClocksGivesWhatTheRecordGivesInAnyOrder) {
     agree(2);
 }
 
+// Records whose clocks stand only near the start, only near the end, for one colour only, in
+// one variation only, or nowhere; each asked node by node from the root down, from the leaves
+// up and by jumps, and again after an edit gives a move a clock: the memo answers as the
+// record does.
+TEST(PlayersInput, TheMemoOfClocksAgreesWhereverTheClocksStand) {
+    const auto passes = [](int n, bool black_first) {
+        std::string out;
+        for (int i = 0; i < n; ++i)
+            out += (i % 2 == 0) == black_first ? ";B[]" : ";W[]";
+        return out;
+    };
+    const std::string cases[] = {
+        "(;GM[1]SZ[9];B[aa]BL[600]OB[5];W[ba]WL[590]" + passes(80, true) + ")",
+        "(;GM[1]SZ[9]" + passes(80, true) + ";B[aa]BL[12]OB[2];W[ba]WL[9])",
+        "(;GM[1]SZ[9];B[aa]" + passes(21, false) + ";W[cc]WL[300]" + passes(40, true) +
+            ";W[dd]WL[200])",
+        "(;GM[1]SZ[9]" + passes(30, true) + "(;B[ee]BL[50]" + passes(20, false) + ")(;B[ff]" +
+            passes(20, false) + "))",
+        "(;GM[1]SZ[9]" + passes(60, true) + ")",
+    };
+    for (const std::string& text : cases) {
+        SCOPED_TRACE(text);
+        game::Game g = record(text);
+        ClockMemo memo;
+        const auto agree = [&](std::uint64_t revision) {
+            std::vector<game::NodeKey> nodes = g.all_nodes();
+            std::vector<game::NodeKey> jumps;
+            for (std::size_t i = 0; i < nodes.size(); ++i)
+                jumps.push_back(nodes[(i * 37) % nodes.size()]);
+            std::vector<game::NodeKey> up(nodes.rbegin(), nodes.rend());
+            for (const auto* order : {&up, &jumps, &nodes}) {
+                for (const game::NodeKey n : *order) {
+                    SCOPED_TRACE(n.index);
+                    const PlayersInput fresh = players_input(g, n);
+                    const PlayersInput kept = players_input(g, n, memo, revision);
+                    EXPECT_EQ(kept.black, fresh.black);
+                    EXPECT_EQ(kept.white, fresh.white);
+                }
+            }
+        };
+        agree(1);
+        // A black move in the middle of the main line gains a clock.
+        const game::NodeKey middle = g.main_line()[g.main_line().size() / 2];
+        const game::NodeKey black =
+            g.node_move(middle)->color == game::Color::Black ? middle : *g.first_child(middle);
+        sgf::PropertyList props = g.entry(black).properties();
+        props.push_back(sgf::Property{"BL", sgf::ValueList{"33"}});
+        g.set_properties(black, std::move(props));
+        agree(2);
+        EXPECT_EQ(players_input(g, black, memo, 2).black.clock.seconds, 33.0);
+    }
+}
+
 class PlayersPanel : public ::testing::Test {
 protected:
     void SetUp() override { access::set_listening(true); }

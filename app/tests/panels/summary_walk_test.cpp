@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -37,7 +38,7 @@ TEST(FindingsWalk, TheBoardsPlaceFollowsStepsAndJumpsWithOneCache) {
 }
 
 // Each node's first place on the line, in the nodes' order, whether it lies on the line or
-// not, among nodes whose indices fall on the same bits of the filter (16,384 apart).
+// not, among nodes whose indices lie 16,384 apart (where a filter by index bits meets them all).
 TEST(FindingsWalk, EachNodesPlaceIsItsFirstOnTheLine) {
     const auto key = [](std::uint32_t index) {
         return game::NodeKey{index, 1};
@@ -52,6 +53,51 @@ TEST(FindingsWalk, EachNodesPlaceIsItsFirstOnTheLine) {
     EXPECT_EQ(places_on(line, nodes), (std::vector<std::size_t>{20'000, 10, 0, 39'999, 16'394}));
     EXPECT_TRUE(places_on(line, {}).empty());
     EXPECT_TRUE(places_on({}, nodes).empty());
+}
+
+// Many nodes, some asked twice, some of another version than the line's, on a line that meets
+// some of them twice: each one's place is where a search from the line's start first meets it.
+TEST(FindingsWalk, ThePlacesOfManyNodesAreTheirFirstOnTheLine) {
+    std::vector<game::NodeKey> line;
+    for (std::uint32_t i = 0; i < 40'000; ++i)
+        line.push_back(game::NodeKey{(i * 7'919) % 30'011, 1});
+    std::vector<game::NodeKey> nodes;
+    for (std::uint32_t i = 0; i < 6'000; ++i)
+        nodes.push_back(game::NodeKey{(i * 104'729) % 30'011, i % 50 == 0 ? 2U : 1U});
+    nodes.push_back(nodes[10]);
+    std::vector<std::size_t> expected;
+    for (const game::NodeKey n : nodes) {
+        if (const auto at = std::find(line.begin(), line.end(), n); at != line.end())
+            expected.push_back(static_cast<std::size_t>(at - line.begin()));
+    }
+    ASSERT_GT(expected.size(), 1'000u);
+    EXPECT_EQ(places_on(line, nodes), expected);
+}
+
+// Along a path, whether the nodes come in its order (twice in a row too), out of it, or off
+// the path: the places are places_on's.
+TEST(FindingsWalk, PlacesAlongAPathAreThePlacesOnIt) {
+    const auto key = [](std::uint32_t index) {
+        return game::NodeKey{index, 1};
+    };
+    std::vector<game::NodeKey> path;
+    for (std::uint32_t i = 0; i < 3'000; ++i)
+        path.push_back(key(i * 3));
+    const std::vector<std::vector<game::NodeKey>> cases = {
+        {key(0), key(30), key(30), key(3 * 2'999)},
+        {key(30), key(0), key(90)},
+        {key(30), key(31), key(90)},
+        {key(3 * 2'999), key(3 * 2'999)},
+        {},
+    };
+    for (const auto& nodes : cases) {
+        SCOPED_TRACE(nodes.size());
+        EXPECT_EQ(places_along(path, nodes), places_on(path, nodes));
+        EXPECT_EQ(places_along({}, nodes), places_on({}, nodes));
+    }
+    EXPECT_EQ(places_along(path, cases[0]), (std::vector<std::size_t>{0, 10, 10, 2'999}));
+    EXPECT_EQ(places_along(path, cases[1]), (std::vector<std::size_t>{10, 0, 30}));
+    EXPECT_EQ(places_along(path, cases[2]), (std::vector<std::size_t>{10, 30}));
 }
 
 }  // namespace

@@ -45,6 +45,57 @@ PlayerSummary summarise(const Tally& t) {
     return s;
 }
 
+// What the position before a move says of it: how hard it was (the prior-weighted loss of its
+// ranked candidates, 0 to 1), and, when its search was complete, whether the move was the
+// engine's first choice or among its top choices.
+struct Judged {
+    double complexity = 0.0;
+    bool best = false;
+    bool top = false;
+};
+
+Judged judged(const NodeAnalysis* a, const game::Move& mv) {
+    Judged out;
+    if (a == nullptr || !a->root)
+        return out;
+    const double sign = player_sign(mv.color);
+    double total_prior = 0.0;
+    double spread = 0.0;
+    bool top_match = false;
+    for (const auto& [key, c] : a->candidates) {
+        if (c.order >= UNRANKED || !c.prior)
+            continue;
+        const double d = (a->root->score_lead - c.score_lead) * sign;
+        total_prior += *c.prior;
+        spread += *c.prior * std::max(d, 0.0);
+        if (c.mv == mv.vertex && (c.order == 0 || (c.order < 5 && d < 0.5)))
+            top_match = true;
+    }
+    out.complexity = std::min(1.0, spread / (total_prior == 0.0 ? TINY : total_prior));
+    if (a->complete) {
+        const Candidate* first = best_candidate(*a);
+        out.best = first != nullptr && first->mv == mv.vertex;
+        out.top = top_match;
+    }
+    return out;
+}
+
+// The analyses that can add to a report, by their node's slot: only a position with candidates
+// gives a move complexity, a first choice or a top match. A long record analysed for its values
+// alone has none, and its moves are then counted without one lookup each.
+std::vector<const NodeAnalysis*> ranked_positions(const game::Game& game,
+                                                  const Analyses& analyses) {
+    std::vector<const NodeAnalysis*> out;
+    for (const auto& [key, a] : analyses) {
+        if (a.candidates.empty() || !game.is_live(key))
+            continue;
+        if (out.empty())
+            out.assign(game.stored_count(), nullptr);
+        out[key.index] = &a;
+    }
+    return out;
+}
+
 }  // namespace
 
 ReviewReport build(const LinePass& pass,
@@ -58,6 +109,10 @@ ReviewReport build(const LinePass& pass,
     const std::uint32_t hi = move_bound(points, to);
     const std::size_t n = classes.thresholds.size();
     const std::size_t entries = std::max<std::size_t>(n, 1);
+    const std::vector<game::NodeKey>& line = *pass.line;
+    const std::vector<const NodeAnalysis*> ranked = ranked_positions(game, analyses);
+    // A gain counts as no loss, in the class of no loss; the pass classed the move's own loss.
+    const std::uint64_t gain_class = classes::classify(classes.thresholds, 0.0);
 
     ReviewReport out;
     out.class_counts.assign(entries, {0, 0});
@@ -70,46 +125,33 @@ ReviewReport build(const LinePass& pass,
         if (m.move_number < lo || m.move_number >= hi)
             continue;
         const game::Move& mv = m.mv;
-        const game::NodeKey parent = (*pass.line)[i - 1];
-        const double loss = std::isnan(m.loss) ? 0.0 : std::max(m.loss, 0.0);
+        // Not a number, or a gain: no loss.
+        const bool lost = m.loss >= 0.0;
+        const double loss = lost ? m.loss : 0.0;
         const auto side = static_cast<std::size_t>(mv.color);
-        const std::uint64_t cls = classes::classify(classes.thresholds, loss);
+        const std::uint64_t cls = lost ? m.class_index : gain_class;
         auto& count = out.class_counts[entries - 1 - cls];
         (side == 0 ? count.first : count.second) += 1;
         losses[side].push_back(loss);
 
-        const NodeAnalysis* a = analysis_of(analyses, parent);
-        const double sign = player_sign(mv.color);
-        double total_prior = 0.0;
-        double spread = 0.0;
-        bool top_match = false;
-        if (a != nullptr && a->root) {
-            for (const auto& [key, c] : a->candidates) {
-                if (c.order >= UNRANKED || !c.prior)
-                    continue;
-                const double d = (a->root->score_lead - c.score_lead) * sign;
-                total_prior += *c.prior;
-                spread += *c.prior * std::max(d, 0.0);
-                if (c.mv == mv.vertex && (c.order == 0 || (c.order < 5 && d < 0.5))) {
-                    top_match = true;
-                }
-            }
-        }
-        const double complexity = std::min(1.0, spread / (total_prior == 0.0 ? TINY : total_prior));
-        const double weight = std::min(1.0, std::max(0.05, std::max(complexity, loss * 0.25)));
         Tally& t = tallies[side];
-        ++t.moves;
+        Judged j;
+        if (!ranked.empty()) {
+            const game::NodeKey parent = line[i - 1];
+            if (parent.index < ranked.size() && game.is_live(parent))
+                j = judged(ranked[parent.index], mv);
+            t.best += j.best ? 1 : 0;
+            t.top += j.top ? 1 : 0;
+        }
+        const double weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
         t.loss_sum += loss;
         t.weighted_sum += loss * weight;
         t.weight_sum += weight;
-        t.complexity_sum += complexity;
-        if (a != nullptr && a->root && a->complete) {
-            const Candidate* first = best_candidate(*a);
-            if (first != nullptr && first->mv == mv.vertex)
-                ++t.best;
-            if (top_match)
-                ++t.top;
-        }
+        t.complexity_sum += j.complexity;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        tallies[side].moves = losses[side].size();
+        losses[side].shrink_to_fit();
     }
     if (tallies[0].moves > 0) {
         out.black = summarise(tallies[0]);

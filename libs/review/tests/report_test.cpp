@@ -1,6 +1,8 @@
 #include "moriv/review/report.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,149 @@ TEST_F(Report, TheSharedPassOfTheMainLineGivesTheMainLineReport) {
     const ReviewReport early = report::build(*pass, game, analyses, 0.0, 3.0 / 81.0);
     EXPECT_EQ(early, report::build(game, analyses, classes, 0.0, 3.0 / 81.0));
     EXPECT_FALSE(early.black);
+}
+
+// The report tallied move by move from the main line's own analyses, each position looked up
+// on its own: what the report must give, however it finds its moves.
+ReviewReport tallied(const game::Game& game,
+                     const Analyses& analyses,
+                     const MistakeClasses& classes,
+                     double from,
+                     double to) {
+    const double points = static_cast<double>(game.width()) * game.height();
+    const auto bound = [&](double f) {
+        const double v = std::ceil(points * f);
+        return v <= 0.0 ? 0.0 : v;
+    };
+    const std::size_t entries = std::max<std::size_t>(classes.thresholds.size(), 1);
+    ReviewReport out;
+    out.class_counts.assign(entries, {0, 0});
+
+    struct Sums {
+        std::uint64_t moves = 0, best = 0, top = 0;
+        double loss = 0, weighted = 0, weight = 0, complexity = 0;
+    } sums[2];
+
+    const std::vector<game::NodeKey> line = game.main_line();
+    for (std::size_t i = 1; i < line.size(); ++i) {
+        const RootInfo* before = root_of(analyses, line[i - 1]);
+        const RootInfo* after = root_of(analyses, line[i]);
+        const auto mv = game.node_move(line[i]);
+        const double number = game.entry(line[i]).move_number();
+        if (before == nullptr || after == nullptr || !mv || number < bound(from) ||
+            number >= bound(to))
+            continue;
+        const double sign = player_sign(mv->color);
+        const double raw = (before->score_lead - after->score_lead) * sign;
+        const double loss = std::isnan(raw) ? 0.0 : std::max(raw, 0.0);
+        const auto side = static_cast<std::size_t>(mv->color);
+        auto& count = out.class_counts[entries - 1 - classes::classify(classes.thresholds, loss)];
+        (side == 0 ? count.first : count.second) += 1;
+        out.losses[static_cast<std::uint8_t>(side)].push_back(loss);
+        const NodeAnalysis* a = analysis_of(analyses, line[i - 1]);
+        double prior = 0, spread = 0;
+        bool top = false;
+        for (const auto& [key, c] : a->candidates) {
+            if (c.order >= UNRANKED || !c.prior)
+                continue;
+            const double d = (a->root->score_lead - c.score_lead) * sign;
+            prior += *c.prior;
+            spread += *c.prior * std::max(d, 0.0);
+            top = top || (c.mv == mv->vertex && (c.order == 0 || (c.order < 5 && d < 0.5)));
+        }
+        const double complexity = std::min(1.0, spread / (prior == 0.0 ? 1e-6 : prior));
+        const double weight = std::min(1.0, std::max(0.05, std::max(complexity, loss * 0.25)));
+        Sums& s = sums[side];
+        ++s.moves;
+        s.loss += loss;
+        s.weighted += loss * weight;
+        s.weight += weight;
+        s.complexity += complexity;
+        const Candidate* first = best_candidate(*a);
+        s.best += a->complete && first != nullptr && first->mv == mv->vertex ? 1 : 0;
+        s.top += a->complete && top ? 1 : 0;
+    }
+    for (std::size_t side = 0; side < 2; ++side) {
+        const Sums& s = sums[side];
+        if (s.moves == 0)
+            continue;
+        const auto m = static_cast<double>(s.moves);
+        PlayerSummary p;
+        p.moves = s.moves;
+        p.weighted_loss = s.weighted / (s.weight == 0.0 ? 1e-6 : s.weight);
+        p.accuracy = 100.0 * std::pow(0.75, p.weighted_loss);
+        p.complexity = s.complexity / m;
+        p.mean_loss = s.loss / m;
+        p.best_rate = static_cast<double>(s.best) / m;
+        p.top_rate = static_cast<double>(s.top) / m;
+        (side == 0 ? out.black : out.white) = p;
+    }
+    return out;
+}
+
+// A longer record: values on every position but one, candidates on some (complete or not,
+// unranked, without a prior), gains, a lead that is not a number, a variation and a stale key
+// with candidates of their own; under several classes and ranges of moves.
+TEST(ReportTally, TheReportIsEachMainLineMoveTalliedFromItsOwnAnalyses) {
+    game::Game game = testing::make_game();
+    std::vector<const char*> moves;
+    static const std::vector<std::string> points = [] {
+        std::vector<std::string> out;
+        for (int i = 0; i < 70; ++i) {
+            const int p = (i * 7) % 81;
+            out.push_back(i % 23 == 22 ? std::string{}
+                                       : std::string{static_cast<char>('a' + p % 9),
+                                                     static_cast<char>('a' + p / 9)});
+        }
+        return out;
+    }();
+    for (const std::string& p : points)
+        moves.push_back(p.c_str());
+    const std::vector<game::NodeKey> line = testing::main_line(game, moves);
+    // The candidates of position i: the move played from it ranked first, second or fifth.
+    const auto ranked = [](NodeAnalysis a, int i) {
+        const int p = (i * 7) % 81;
+        const auto x = static_cast<std::uint8_t>(p % 9);
+        const auto y = static_cast<std::uint8_t>(p / 9);
+        const auto order = static_cast<std::uint32_t>(i % 2 == 0 ? 0 : 1 + i % 5);
+        add(a, with_prior(candidate(x, y, order, a.root->score_lead - 0.2 * (i % 4)), 0.5));
+        add(a, with_prior(candidate(8, 8, order == 0 ? 1 : 0, -1.5), 0.3));
+        add(a, candidate(4, 4, 2, -3.0));  // no prior
+        add(a, with_prior(candidate(5, 5, UNRANKED, -9.0), 0.2));
+        a.complete = i % 4 != 1;
+        return a;
+    };
+    Analyses values_only;
+    Analyses mixed;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i == 31)
+            continue;  // a gap: the moves on both its sides are not measured
+        const int k = static_cast<int>(i);
+        const double lead = i == 17 ? std::nan("") : ((k * 37) % 23 - 11) * 0.75;
+        values_only[line[i]] = with_root(0.5, lead);
+        mixed[line[i]] =
+            i % 3 == 0 && i != 17 ? ranked(with_root(0.5, lead), k) : with_root(0.5, lead);
+    }
+    const game::NodeKey off = testing::play(game, line[40], "W", "ii");
+    mixed[off] = ranked(with_root(0.4, 50.0), 1);
+    mixed[game::NodeKey{line[41].index, 7}] = ranked(with_root(0.4, -50.0), 2);
+
+    const MistakeClasses classes[] = {classes::defaults(), classes::from_thresholds({}),
+                                      classes::from_thresholds({6.0, 0.0, -1.0})};
+    const std::pair<double, double> ranges[] = {{0.0, 1e9}, {10.0 / 81.0, 50.0 / 81.0}};
+    for (const Analyses* a : {&values_only, &mixed}) {
+        for (const MistakeClasses& c : classes) {
+            for (const auto& [from, to] : ranges) {
+                SCOPED_TRACE(::testing::Message()
+                             << (a == &mixed) << " " << c.thresholds.size() << " " << from);
+                const ReviewReport r = report::build(game, *a, c, from, to);
+                EXPECT_EQ(r, tallied(game, *a, c, from, to));
+                EXPECT_TRUE(r.black && r.white);
+                if (a == &mixed)
+                    EXPECT_GT(r.black->best_rate + r.white->top_rate, 0.0);
+            }
+        }
+    }
 }
 
 TEST_F(Report, RowsPerNodeWithMove) {

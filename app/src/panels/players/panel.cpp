@@ -84,10 +84,11 @@ std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
         valid_ = true;
         revision_ = revision;
         slots_ = game.stored_count();
-        for (std::size_t c = 0; c < 2; ++c) {
-            found_[c].assign(slots_, Found::Unknown);
-            holder_[c].assign(slots_, game::NodeKey{});
-        }
+        known_.assign(slots_, 0);
+        // The nodes holding readings are kept only once a reading is found: a long record
+        // without clocks never needs them.
+        for (auto& h : holder_)
+            h.clear();
     }
     // One walk up for both colours, to the nearest node with each one's reading or known
     // answer: a node holds at most the reading of its own mover, so each node on the way is
@@ -96,28 +97,29 @@ std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
     std::array<Found, 2> answer{Found::Unknown, Found::Unknown};
     std::array<game::NodeKey, 2> at_holder{};
     std::array<std::size_t, 2> below{0, 0};  // how many of the chain's nodes get the answer
-    const auto settled = [&]() {
-        return answer[0] != Found::Unknown && answer[1] != Found::Unknown;
-    };
     for (std::optional<game::NodeKey> at = node; at;) {
-        for (std::size_t c = 0; c < 2; ++c) {
-            if (answer[c] == Found::Unknown && found_[c][at->index] != Found::Unknown) {
-                answer[c] = found_[c][at->index];
-                at_holder[c] = holder_[c][at->index];
-                below[c] = chain_.size();
+        if (const std::uint8_t known = known_[at->index]; known != 0) {
+            for (std::size_t c = 0; c < 2; ++c) {
+                const Found f = found_of(known, c);
+                if (answer[c] == Found::Unknown && f != Found::Unknown) {
+                    answer[c] = f;
+                    at_holder[c] = f == Found::At ? holder_[c][at->index] : game::NodeKey{};
+                    below[c] = chain_.size();
+                }
             }
+            if (answer[0] != Found::Unknown && answer[1] != Found::Unknown)
+                break;
         }
-        if (settled())
-            break;
         chain_.push_back(*at);
         const game::Node& n = game.entry(*at);
-        if (const std::optional<game::Move> move = n.move()) {
+        // A move's node holds its B or W: a clock needs a property more.
+        if (const std::optional<game::Move> move = n.move(); move && n.properties().size() > 1) {
             const std::size_t c = move->color == game::Color::Black ? 0 : 1;
             if (answer[c] == Found::Unknown && game::own_clock(n, move->color)) {
                 answer[c] = Found::At;
                 at_holder[c] = *at;
                 below[c] = chain_.size();
-                if (settled())
+                if (answer[1 - c] != Found::Unknown)
                     break;
             }
         }
@@ -129,13 +131,18 @@ std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
             answer[c] = Found::None;
             below[c] = chain_.size();
         }
-        for (std::size_t k = 0; k < below[c]; ++k) {
-            found_[c][chain_[k].index] = answer[c];
-            holder_[c][chain_[k].index] = at_holder[c];
-        }
-        if (answer[c] == Found::At)
-            out[c] = clock_of(game::own_clock(game.entry(at_holder[c]),
-                                              c == 0 ? game::Color::Black : game::Color::White));
+        const auto bits = static_cast<std::uint8_t>(static_cast<unsigned>(answer[c]) << (2 * c));
+        for (std::size_t k = 0; k < below[c]; ++k)
+            known_[chain_[k].index] |= bits;
+        if (answer[c] != Found::At)
+            continue;
+        std::vector<game::NodeKey>& holders = holder_[c];
+        if (holders.size() != slots_)
+            holders.assign(slots_, game::NodeKey{});
+        for (std::size_t k = 0; k < below[c]; ++k)
+            holders[chain_[k].index] = at_holder[c];
+        out[c] = clock_of(game::own_clock(game.entry(at_holder[c]),
+                                          c == 0 ? game::Color::Black : game::Color::White));
     }
     return out;
 }

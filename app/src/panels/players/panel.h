@@ -57,11 +57,17 @@ public:
 private:
     enum class Found : std::uint8_t { Unknown, None, At };
 
+    // Colour c's answer in a slot's two bits 2c and 2c + 1.
+    static Found found_of(std::uint8_t known, std::size_t c) {
+        return static_cast<Found>((known >> (2 * c)) & 3U);
+    }
+
     bool valid_ = false;
     std::uint64_t revision_ = 0;
     std::size_t slots_ = 0;
-    // Per colour and slot: whether the nearest reading is known, and its node.
-    std::array<std::vector<Found>, 2> found_;
+    // Per slot, both colours' answers (0: not known yet); per colour and slot, the node of its
+    // nearest reading where the answer is one.
+    std::vector<std::uint8_t> known_;
     std::array<std::vector<game::NodeKey>, 2> holder_;
     std::vector<game::NodeKey> chain_;  // the nodes a look up is finding the answer for
 };

@@ -1,18 +1,13 @@
 #include "panels/summary/walk.h"
 
-#include <bitset>
-#include <unordered_map>
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "moriv/review/findings.h"
 #include "moriv/review/review.h"
 
 namespace moriv::app::panels::summary {
-namespace {
-
-// Bits of the filter of the nodes to place: 2 KB, however long the line.
-constexpr std::size_t PLACE_BITS = std::size_t{1} << 14;
-
-}  // namespace
 
 FindingsWalk findings_walk(const review::Review& review,
                            const review::FindingsFilter& filter,
@@ -50,7 +45,7 @@ FindingsWalk findings_walk(const review::Review& review,
             if (const auto parent = g.parent(f.node))
                 positions.push_back(*parent);
         }
-        next.places = places_on(*next.line, positions);
+        next.places = places_along(*next.line, positions);
         next.known = pass->analysed;
         cache = std::move(next);
     }
@@ -86,27 +81,68 @@ FindingsWalk findings_walk(const review::Review& review,
 
 std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
                                    std::span<const game::NodeKey> nodes) {
-    std::unordered_map<game::NodeKey, std::size_t> place;
-    // The nodes' indices in a few hundred bytes of bits: most of a long line's nodes are passed
-    // over on one bit, not looked up in the map.
-    std::bitset<PLACE_BITS> maybe;
-    for (const game::NodeKey n : nodes) {
-        place.emplace(n, line.size());
-        maybe.set(n.index % PLACE_BITS);
-    }
-    if (!place.empty()) {
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            if (!maybe.test(line[i].index % PLACE_BITS))
-                continue;
-            if (auto it = place.find(line[i]); it != place.end() && it->second > i)
-                it->second = i;
-        }
-    }
     std::vector<std::size_t> out;
+    if (nodes.empty() || line.empty())
+        return out;
+    // The nodes in a table of their own, open addressed, at most half full: a line's node is
+    // first tried on one bit of a filter of 16 bits a node, and only the few that pass are
+    // looked for in the table. Nothing is allocated per node.
+    const std::size_t size = std::bit_ceil(2 * nodes.size());
+    const std::size_t bits = std::max<std::size_t>(64, std::bit_ceil(16 * nodes.size()));
+    const auto hash = [](game::NodeKey k) {
+        const std::uint64_t word = (static_cast<std::uint64_t>(k.version) << 32) | k.index;
+        return static_cast<std::size_t>((word * 0x9E3779B97F4A7C15ULL) >> 17);
+    };
+
+    struct Slot {
+        game::NodeKey key;
+        std::size_t place = 0;
+        bool used = false;
+    };
+
+    std::vector<Slot> table(size);
+    std::vector<std::uint64_t> filter(bits / 64, 0);
+    const auto slot_of = [&](game::NodeKey k) -> Slot& {
+        std::size_t at = hash(k) & (size - 1);
+        while (table[at].used && table[at].key != k)
+            at = (at + 1) & (size - 1);
+        return table[at];
+    };
     for (const game::NodeKey n : nodes) {
-        if (const std::size_t at = place.find(n)->second; at < line.size())
+        Slot& slot = slot_of(n);
+        slot = Slot{n, line.size(), true};
+        const std::size_t bit = hash(n) & (bits - 1);
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const std::size_t bit = hash(line[i]) & (bits - 1);
+        if ((filter[bit / 64] & (std::uint64_t{1} << (bit % 64))) == 0)
+            continue;
+        if (Slot& slot = slot_of(line[i]); slot.used && slot.place > i)
+            slot.place = i;
+    }
+    for (const game::NodeKey n : nodes) {
+        if (const std::size_t at = slot_of(n).place; at < line.size())
             out.push_back(at);
     }
+    return out;
+}
+
+std::vector<std::size_t> places_along(std::span<const game::NodeKey> path,
+                                      std::span<const game::NodeKey> nodes) {
+    std::vector<std::size_t> out;
+    out.reserve(nodes.size());
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < path.size() && k < nodes.size(); ++i) {
+        // A node may come twice in a row (a mistake that is also a highlight).
+        while (k < nodes.size() && nodes[k] == path[i]) {
+            out.push_back(i);
+            ++k;
+        }
+    }
+    // A node out of the path's order, or off it.
+    if (k < nodes.size())
+        return places_on(path, nodes);
     return out;
 }
 

@@ -50,6 +50,12 @@ FindingsWalk findings_walk(const review::Review& review,
 std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
                                    std::span<const game::NodeKey> nodes);
 
+// The same for a path (each node on it once, as a line from the root is) and nodes that mostly
+// come in its order, as findings do: one pass along the path when they do, places_on's answer
+// otherwise.
+std::vector<std::size_t> places_along(std::span<const game::NodeKey> path,
+                                      std::span<const game::NodeKey> nodes);
+
 // The findings of one line, kept while nothing they depend on changes: the game's revision,
 // the analysis counter, the filter, the classes and the findings settings, and the line (its
 // last node). Finding them walks every move's analysis, too much for every frame.
