@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -193,11 +194,11 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
     long long column = 0;
     float same_until = -std::numeric_limits<float>::infinity();
 
-    // The last piece whose every point went into the open column, by its values and tangents:
-    // a piece alike in the same column gives the very same values again.
-    struct Piece {
+    // The value of the last level piece whose every point went into the open column: a level
+    // piece of the same value (the very same bits) gives the very same points again.
+    struct Level {
         std::uint64_t column = std::numeric_limits<std::uint64_t>::max();  // of `keeper.closed()`
-        std::array<float, 4> values{};
+        std::uint32_t bits = 0;
     } seen;
 
     smooth_each(
@@ -223,26 +224,25 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
             }
             keeper.add(column, p, {p.y}, emit);
         },
-        [&](float x, float r0, float t0, float r1, float t1) {
+        [&](float x, float r0, float r1) {
             // A piece and the value after it inside the open column, in a long line's crowded
             // columns, are most often within what the column already reaches: their points are
-            // then only counted. A piece never leaves its two values (its tangents are
-            // limited), but for the float rounding of its weights and sums, which the margin
-            // covers many times over.
+            // then only counted. A piece never leaves its two values but for the float rounding
+            // of its weights and sums (its tangents within twice their difference), which the
+            // margin covers many times over.
             if (!(x + 1.0F < same_until))
                 return false;
-            const std::array<float, 4> piece{r0, t0, r1, t1};
             const std::uint64_t open = keeper.closed();
-            const float margin =
-                1e-5F * (std::fabs(r0) + std::fabs(r1) + std::fabs(t0) + std::fabs(t1)) + 1e-30F;
-            const bool alike = seen.column == open && seen.values == piece;
-            if (alike
-                    ? keeper.crowded()
-                    : keeper.holds_past({std::min(r0, r1) - margin}, {std::max(r0, r1) + margin})) {
+            const auto bits = std::bit_cast<std::uint32_t>(r0);
+            const bool level = bits == std::bit_cast<std::uint32_t>(r1);
+            const float margin = 6e-5F * (std::fabs(r0) + std::fabs(r1)) + 1e-30F;
+            if ((level && seen.column == open && seen.bits == bits && keeper.crowded()) ||
+                keeper.holds_past({std::min(r0, r1) - margin}, {std::max(r0, r1) + margin})) {
                 keeper.add_inner(samples);
                 return true;
             }
-            seen = Piece{open, piece};
+            if (level)
+                seen = Level{open, bits};
             return false;
         });
     if (!out.empty())
