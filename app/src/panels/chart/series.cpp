@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -19,6 +20,10 @@ std::uint32_t phase_bound(double fraction, double points) {
     return static_cast<std::uint32_t>(
         std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
+
+// The bits that stand for the findings' nodes while the line is matched with them: eight
+// kilobytes, a bit for every node of a line of 65,536 moves.
+constexpr std::size_t FINDING_BITS = std::size_t{1} << 16;
 
 // What an area count needs of the game: the ownership list's length and the komi.
 struct AreaRule {
@@ -177,12 +182,18 @@ ChartSeries collect(const game::Game& game,
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
 
-    // The findings are few beside a long line: their nodes are indexed, not the line's.
+    // The findings are few beside a long line: their nodes are indexed, not the line's, and
+    // most of the line's nodes are passed over on one bit of their indices.
     std::unordered_map<game::NodeKey, std::size_t> index;
     index.reserve(found.size());
-    for (const review::Finding& finding : found)
+    std::bitset<FINDING_BITS> maybe;
+    for (const review::Finding& finding : found) {
         index.emplace(finding.node, n);
+        maybe.set(finding.node.index % FINDING_BITS);
+    }
     for (const std::size_t i : pass.measured) {
+        if (!maybe.test(line[i].index % FINDING_BITS))
+            continue;
         if (auto it = index.find(line[i]); it != index.end() && it->second == n)
             it->second = i;  // a repeated key keeps its first index
     }
