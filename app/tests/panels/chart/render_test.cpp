@@ -17,7 +17,6 @@
 namespace moriv::app::panels::chart {
 namespace {
 
-using app::testing::colours_at;
 using app::testing::drawn_at;
 using app::testing::drawn_triangles;
 
