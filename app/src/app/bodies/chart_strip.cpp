@@ -1,12 +1,11 @@
 #include "app/bodies/chart_strip.h"
 
-#include <algorithm>
-
 #include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/bodies/chart.h"
 #include "board_style.h"
+#include "panels/chart/chart.h"
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 
@@ -26,9 +25,13 @@ std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
     if (app.commands.guess.on)
         return std::nullopt;
     const chart::ChartSeries& series = chart::refresh_series(app);
-    const auto it = std::find(series.nodes.begin(), series.nodes.end(), app.doc.current);
-    const std::size_t i = static_cast<std::size_t>(it - series.nodes.begin());
-    return chart::render::point_caption(series, i);
+    // Looked for at its move number first, as the chart does: a long game's frame does not
+    // search its whole line; a node off the line has no place (the caption's end).
+    const game::NodeKey node = app.doc.current;
+    const std::size_t at =
+        chart::current_index(series, node, app.doc.game().entry(node).move_number());
+    const bool on_line = at < series.nodes.size() && series.nodes[at] == node;
+    return chart::render::point_caption(series, on_line ? at : series.nodes.size());
 }
 
 }  // namespace

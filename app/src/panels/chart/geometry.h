@@ -71,13 +71,19 @@ inline float limited_tangent(float a, float b) {
 // instead of stored: `run_start()` before each run's first point, then `point(Vec2)` for each
 // of its points. `value(i)` is the value at i, none for a gap. Each piece of the curve needs
 // only the values beside it, so a long line is smoothed without a copy of its runs.
-template <typename Value, typename RunStart, typename Point>
+//
+// Before the samples of each smoothed piece, `skip(x, r0, r1)` (its start and its two values)
+// may answer true: its points are then not handed over, nor its tangents found, for a caller
+// that knows none of them would change what it keeps. The limited tangents keep every piece
+// between its two values, and its tangents within twice their difference.
+template <typename Value, typename RunStart, typename Point, typename Skip>
 void smooth_each(std::size_t count,
                  Value&& value,
                  std::uint32_t samples,
                  std::size_t offset,
                  RunStart&& run_start,
-                 Point&& point) {
+                 Point&& point,
+                 Skip&& skip) {
     // The Hermite weights of each sample of a piece, which every piece shares.
     std::vector<std::array<float, 4>> weights(samples > 1 ? samples : 0);
     const float s = static_cast<float>(samples);
@@ -108,29 +114,46 @@ void smooth_each(std::size_t count,
             i += k;
             continue;
         }
+        // The piece from r0 to r1, with the value before it (none at the run's start) and
+        // after it (none at its end) for the tangents at its two ends.
+        std::optional<float> before;
         float r0 = *first;
         float r1 = *second;
-        float t0 = r1 - r0;
         for (std::size_t k = 0;; ++k) {
             const std::size_t at = i + k + 2;
             const std::optional<float> r2 = at < count ? value(at) : std::nullopt;
-            const float t1 = r2 ? limited_tangent(r1 - r0, *r2 - r1) : r1 - r0;
             const float xk = x0 + static_cast<float>(k);
-            for (std::uint32_t l = 0; l < samples; ++l) {
-                const auto& [h00, h10, h01, h11] = weights[l];
-                const float u = static_cast<float>(l) / s;
-                point(Vec2{xk + u, h00 * r0 + h10 * t0 + h01 * r1 + h11 * t1});
+            if (!skip(xk, r0, r1)) {
+                const float t0 = before ? limited_tangent(r0 - *before, r1 - r0) : r1 - r0;
+                const float t1 = r2 ? limited_tangent(r1 - r0, *r2 - r1) : r1 - r0;
+                for (std::uint32_t l = 0; l < samples; ++l) {
+                    const auto& [h00, h10, h01, h11] = weights[l];
+                    const float u = static_cast<float>(l) / s;
+                    point(Vec2{xk + u, h00 * r0 + h10 * t0 + h01 * r1 + h11 * t1});
+                }
             }
             if (!r2) {
                 point(Vec2{x0 + static_cast<float>(k + 1), r1});
                 i = at;
                 break;
             }
+            before = r0;
             r0 = r1;
             r1 = *r2;
-            t0 = t1;
         }
     }
+}
+
+// The same, every point handed over.
+template <typename Value, typename RunStart, typename Point>
+void smooth_each(std::size_t count,
+                 Value&& value,
+                 std::uint32_t samples,
+                 std::size_t offset,
+                 RunStart&& run_start,
+                 Point&& point) {
+    smooth_each(count, value, samples, offset, run_start, point,
+                [](float, float, float) { return false; });
 }
 
 // The polylines cut where they cross `level`, each piece tagged with its side.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 
@@ -46,9 +47,32 @@ public:
         ++count_;
     }
 
+    // How many columns were closed before the open one.
+    std::uint64_t closed() const { return closed_; }
+
+    // Whether the open column holds as many entries as it keeps whole: more of its values
+    // within its lowest and highest then change nothing it keeps but their number (and the
+    // last, which a later entry of the column must then take).
+    bool crowded() const { return count_ >= SMALL; }
+
+    // Whether the column is crowded with its lowest and highest values at or beyond lo and hi.
+    bool holds_past(const std::array<float, K>& lo, const std::array<float, K>& hi) const {
+        if (!crowded())
+            return false;
+        for (std::size_t d = 0; d < K; ++d) {
+            if (!(lo_[d] <= lo[d] && hi[d] <= hi_[d]))
+                return false;
+        }
+        return true;
+    }
+
+    // Counts `n` entries of the open column that change nothing else (see `crowded`).
+    void add_inner(std::size_t n) { count_ += n; }
+
     // Hands over what the open column keeps; the next entry starts a column.
     template <typename Emit>
     void close(Emit& emit) {
+        ++closed_;
         if (count_ <= SMALL) {
             for (std::size_t k = 0; k < count_; ++k)
                 emit(few_[k]);
@@ -81,6 +105,7 @@ private:
 
     long long column_ = 0;
     std::size_t count_ = 0;
+    std::uint64_t closed_ = 0;
     Entry first_{};
     Entry last_{};
     std::array<float, K> lo_{};
@@ -168,6 +193,14 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
     ColumnKeeper<1, Vec2> keeper;
     long long column = 0;
     float same_until = -std::numeric_limits<float>::infinity();
+
+    // The value of the last level piece whose every point went into the open column: a level
+    // piece of the same value (the very same bits) gives the very same points again.
+    struct Level {
+        std::uint64_t column = std::numeric_limits<std::uint64_t>::max();  // of `keeper.closed()`
+        std::uint32_t bits = 0;
+    } seen;
+
     smooth_each(
         stretch.second - lo + 1,
         [&](std::size_t k) -> std::optional<float> {
@@ -190,6 +223,27 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
                 same_until = column_stays_until(frame, column, pixel);
             }
             keeper.add(column, p, {p.y}, emit);
+        },
+        [&](float x, float r0, float r1) {
+            // A piece and the value after it inside the open column, in a long line's crowded
+            // columns, are most often within what the column already reaches: their points are
+            // then only counted. A piece never leaves its two values but for the float rounding
+            // of its weights and sums (its tangents within twice their difference), which the
+            // margin covers many times over.
+            if (!(x + 1.0F < same_until))
+                return false;
+            const std::uint64_t open = keeper.closed();
+            const auto bits = std::bit_cast<std::uint32_t>(r0);
+            const bool level = bits == std::bit_cast<std::uint32_t>(r1);
+            const float margin = 6e-5F * (std::fabs(r0) + std::fabs(r1)) + 1e-30F;
+            if ((level && seen.column == open && seen.bits == bits && keeper.crowded()) ||
+                keeper.holds_past({std::min(r0, r1) - margin}, {std::max(r0, r1) + margin})) {
+                keeper.add_inner(samples);
+                return true;
+            }
+            if (level)
+                seen = Level{open, bits};
+            return false;
         });
     if (!out.empty())
         keeper.close(emit);

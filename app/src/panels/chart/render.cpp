@@ -1,6 +1,7 @@
 #include "panels/chart/render.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <string>
 #include <unordered_map>
@@ -533,8 +534,15 @@ std::vector<std::size_t> pending_indices(const ChartSeries& series,
     std::vector<std::size_t> out;
     if (pending.empty())
         return out;
+    // A few positions are in flight against a long line, every frame while the engine works:
+    // most of the line's nodes are passed over on one bit of their indices.
+    constexpr std::size_t BITS = std::size_t{1} << 12;
+    std::bitset<BITS> maybe;
+    for (const game::NodeKey& key : pending)
+        maybe.set(key.index % BITS);
     for (std::size_t i = 0; i < series.nodes.size(); ++i) {
-        if (pending.contains(series.nodes[i]))
+        const game::NodeKey key = series.nodes[i];
+        if (maybe.test(key.index % BITS) && pending.contains(key))
             out.push_back(i);
     }
     return out;

@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,6 +19,39 @@ std::uint32_t phase_bound(double fraction, double points) {
         return 0;
     return static_cast<std::uint32_t>(
         std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
+}
+
+// The bits that stand for the findings' nodes while the line is matched with them: eight
+// kilobytes, a bit for every node of a line of 65,536 moves.
+constexpr std::size_t FINDING_BITS = std::size_t{1} << 16;
+
+// What an area count needs of the game: the ownership list's length and the komi.
+struct AreaRule {
+    std::size_t expected = 0;
+    float komi = 0;
+    float threshold = 0;
+};
+
+AreaRule area_rule(const game::Game& game, float ownership_threshold) {
+    return AreaRule{static_cast<std::size_t>(game.width()) * game.height(),
+                    static_cast<float>(game.komi()), ownership_threshold};
+}
+
+// The area count of an analysis whose ownership list covers the whole board.
+std::optional<AreaCount> area_count(const review::NodeAnalysis* a, const AreaRule& rule) {
+    if (a == nullptr || !a->ownership || a->ownership->size() != rule.expected)
+        return std::nullopt;
+    float black = 0;
+    float white = 0;
+    for (const float v : *a->ownership) {
+        if (!std::isfinite(v))
+            continue;
+        if (v >= rule.threshold)
+            black += 1;
+        else if (v <= -rule.threshold)
+            white += 1;
+    }
+    return AreaCount{black, white + rule.komi};
 }
 
 }  // namespace
@@ -51,24 +85,9 @@ std::vector<std::optional<AreaCount>> area_counts(const game::Game& game,
                                                   std::span<const game::NodeKey> line,
                                                   float ownership_threshold) {
     std::vector<std::optional<AreaCount>> out(line.size());
-    const std::size_t expected = static_cast<std::size_t>(game.width()) * game.height();
-    const auto komi = static_cast<float>(game.komi());
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const review::NodeAnalysis* a = review::analysis_of(analyses, line[i]);
-        if (a == nullptr || !a->ownership || a->ownership->size() != expected)
-            continue;
-        float black = 0;
-        float white = 0;
-        for (const float v : *a->ownership) {
-            if (!std::isfinite(v))
-                continue;
-            if (v >= ownership_threshold)
-                black += 1;
-            else if (v <= -ownership_threshold)
-                white += 1;
-        }
-        out[i] = AreaCount{black, white + komi};
-    }
+    const AreaRule rule = area_rule(game, ownership_threshold);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        out[i] = area_count(review::analysis_of(analyses, line[i]), rule);
     return out;
 }
 
@@ -124,41 +143,57 @@ ChartSeries collect(const game::Game& game,
     s.colors.assign(n, NO_PLAYER);
     s.losses.resize(n);
     s.score_stdev.resize(n);
+    s.areas.resize(n);
     s.black_area.resize(n);
     s.marks.assign(n, ChartMark{});
 
     const std::uint8_t height = game.height();
+    const AreaRule rule = area_rule(game, options.ownership_threshold);
+    // One look into the analyses a node, and the move the pass already read where it has one:
+    // a hundred thousand moves are read once each.
     for (std::size_t i = 0; i < n; ++i) {
         const game::NodeKey key = line[i];
-        if (const review::RootInfo* root = review::root_of(analyses, key)) {
-            s.score[i] = static_cast<float>(root->score_lead);
-            s.winrate[i] = static_cast<float>(root->winrate);
-            if (root->score_stdev)
-                s.score_stdev[i] = static_cast<float>(*root->score_stdev);
+        const review::NodeAnalysis* a = review::analysis_of(analyses, key);
+        if (a != nullptr && a->root) {
+            const review::RootInfo& root = *a->root;
+            s.score[i] = static_cast<float>(root.score_lead);
+            s.winrate[i] = static_cast<float>(root.winrate);
+            if (root.score_stdev)
+                s.score_stdev[i] = static_cast<float>(*root.score_stdev);
+        }
+        if (a != nullptr && a->ownership) {
+            s.areas[i] = area_count(a, rule);
+            if (s.areas[i])
+                s.black_area[i] = s.areas[i]->black;
         }
         const review::LineMove& m = pass.moves[i];
+        std::optional<game::Move> mv;
         if (m.measured) {
             s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
             s.losses[i] = static_cast<float>(m.loss);
+            mv = m.mv;
+        } else {
+            mv = game.node_move(key);
         }
-        if (const auto mv = game.node_move(key)) {
+        if (mv) {
             s.colors[i] = static_cast<std::uint8_t>(mv->color);
             s.vertices[i] = mv->vertex;
         }
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
-    s.areas = area_counts(game, analyses, line, options.ownership_threshold);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (s.areas[i])
-            s.black_area[i] = s.areas[i]->black;
-    }
 
-    // The findings are few beside a long line: their nodes are indexed, not the line's.
+    // The findings are few beside a long line: their nodes are indexed, not the line's, and
+    // most of the line's nodes are passed over on one bit of their indices.
     std::unordered_map<game::NodeKey, std::size_t> index;
     index.reserve(found.size());
-    for (const review::Finding& finding : found)
+    std::bitset<FINDING_BITS> maybe;
+    for (const review::Finding& finding : found) {
         index.emplace(finding.node, n);
+        maybe.set(finding.node.index % FINDING_BITS);
+    }
     for (const std::size_t i : pass.measured) {
+        if (!maybe.test(line[i].index % FINDING_BITS))
+            continue;
         if (auto it = index.find(line[i]); it != index.end() && it->second == n)
             it->second = i;  // a repeated key keeps its first index
     }

@@ -1,6 +1,7 @@
 #include "panels/chart/reduce.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -175,6 +176,61 @@ TEST(ChartReduction, TheOnePassCurveIsTheStoredCurveReduced) {
     for (const std::uint32_t samples : {1U, 2U, 3U, 16U})
         EXPECT_EQ(smooth_runs(held, samples), stored_runs(held, samples)) << samples;
     EXPECT_TRUE(reduced_curve({}, 1e6F, 2, plot_of(2), 1.0F).empty());
+}
+
+TEST(ChartReduction, CrowdedColumnsOfRepeatedValuesKeepWhatTheStoredCurveKeeps) {
+    // Lines whose columns hold the same piece many times over, or pieces that only touch what
+    // the column already reaches: flat stretches with lone spikes, steps, a short repeated saw,
+    // values about zero (both zeros, the smallest floats), plateaus at the held limit.
+    const std::size_t n = 40'000;
+    const auto line = [&](auto value) {
+        Values v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = value(i);
+        return v;
+    };
+    const std::vector<std::pair<const char*, Values>> lines{
+        {"spikes",
+         line([](std::size_t i) -> std::optional<float> { return i % 50 == 0 ? 9.0F : 0.5F; })},
+        {"steps", line([](std::size_t i) -> std::optional<float> {
+             if (i % 701 == 350)
+                 return std::nullopt;
+             return static_cast<float>((i / 97) % 5) - 2.0F;
+         })},
+        {"saw", line([](std::size_t i) -> std::optional<float> {
+             return std::array<float, 3>{-1.0F, 2.0F, 0.25F}[i % 3];
+         })},
+        {"about zero", line([](std::size_t i) -> std::optional<float> {
+             constexpr float TINY = std::numeric_limits<float>::denorm_min();
+             return std::array<float, 4>{0.0F, -0.0F, TINY, -TINY}[(i / 7) % 4];
+         })},
+        {"at the limit", line([](std::size_t i) -> std::optional<float> {
+             return (i / 300) % 2 == 0 ? 3e7F : -1e6F + static_cast<float>(i % 3);
+         })},
+    };
+
+    struct Case {
+        float start;
+        float end;
+        std::uint32_t samples;
+        float pixel;
+    };
+
+    const float last = static_cast<float>(n - 1);
+    for (const auto& [name, values] : lines) {
+        Values held(values.size());
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            if (values[i])
+                held[i] = std::clamp(*values[i], -1e6F, 1e6F);
+        }
+        for (const Case c : {Case{0, last, 2, 1.0F}, Case{0, last, 3, 0.5F},
+                             Case{0, last, 16, 1.0F}, Case{1'000.5F, 9'000.25F, 2, 1.0F}}) {
+            SCOPED_TRACE(::testing::Message() << name << " " << c.start << " " << c.samples);
+            const render::PlotFrame f = plot_of(n, c.start, c.end);
+            EXPECT_EQ(reduced_curve(values, 1e6F, c.samples, f, c.pixel),
+                      reduce_runs(smooth_visible(held, c.samples, {c.start, c.end}), f, c.pixel));
+        }
+    }
 }
 
 TEST(ChartReduction, AreaStretchesKeepBothEdgesExtremesAndBreakAtGaps) {

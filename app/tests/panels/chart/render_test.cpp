@@ -17,7 +17,6 @@
 namespace moriv::app::panels::chart {
 namespace {
 
-using app::testing::colours_at;
 using app::testing::drawn_at;
 using app::testing::drawn_triangles;
 
@@ -413,6 +412,27 @@ TEST_F(ChartPanel, TheWashOverPendingPositionsAsksForFramesOnlyWhenItMoves) {
     options_.style = activity::Style::Rainbow;
     options_.animations = false;
     EXPECT_FALSE(frame(g.series, 60, Measure::Points, pending).animating);
+}
+
+TEST(ChartPending, TheLinesPendingPlacesAreFoundAmongNodesOfLikeIndices) {
+    // A long line whose nodes' indices repeat every 4,096 and beyond, and positions in flight
+    // on it and off it: other versions of its nodes' indices, and nodes of no line.
+    ChartSeries s;
+    for (std::uint32_t i = 0; i < 20'000; ++i)
+        s.nodes.push_back(game::NodeKey{(i * 4'096 + i / 5) % 65'537, i % 3});
+    std::unordered_set<game::NodeKey> pending;
+    for (const std::size_t i : {0U, 1U, 4'096U, 8'191U, 19'999U})
+        pending.insert(s.nodes[i]);
+    for (const std::size_t i : {2U, 5'000U, 12'345U})
+        pending.insert(game::NodeKey{s.nodes[i].index, s.nodes[i].version + 7});
+    pending.insert(game::NodeKey{70'000, 0});
+    std::vector<std::size_t> every;
+    for (std::size_t i = 0; i < s.nodes.size(); ++i) {
+        if (pending.contains(s.nodes[i]))
+            every.push_back(i);
+    }
+    EXPECT_EQ(render::pending_indices(s, pending), every);
+    EXPECT_GE(every.size(), 5U);
 }
 
 TEST_F(ChartPanel, AreasTooSmallDrawNothing) {

@@ -149,6 +149,61 @@ TEST(ChartSeries, AreaCountsNeedAWholeOwnershipList) {
     EXPECT_EQ(s.areas[2], std::nullopt);
 }
 
+TEST(ChartSeries, EachNodesFiguresAreThoseOfItsOwnAnalysisAndMove) {
+    // A variation off the main line, with passes, a setup node, nodes never analysed, an
+    // empty analysis, ownership lists whole and cut short, and spreads here and there.
+    ChartLine g(9, 6.5);
+    g.moves(6);
+    g.line.resize(4);  // the line leaves the main line after its third move
+    g.add("W", "ee");
+    g.add("B", "");
+    g.add("AB", "cc");
+    g.add("W", "");
+    g.moves(5);
+    for (std::size_t i = 0; i < g.line.size(); ++i) {
+        if (i % 5 == 3)
+            continue;  // never analysed
+        review::NodeAnalysis& a =
+            g.analyse(i, 0.5 * static_cast<double>(i) - 3.0, 0.1 * static_cast<double>(i % 10), 500,
+                      i % 3 == 0 ? std::optional<double>(1.5) : std::nullopt);
+        if (i % 4 == 1) {
+            std::vector<float> own(i == 9 ? 80 : 81, -0.5F);
+            for (std::size_t k = 0; k < i * 5; ++k)
+                own[k] = 0.5F;
+            a.ownership = std::move(own);
+        }
+    }
+    g.analyses[g.line[7]] = review::NodeAnalysis{};  // the empty state
+    const ChartSeries s = collect(g);
+    ASSERT_EQ(s.size(), g.line.size());
+    EXPECT_EQ(s.nodes, g.line);
+    for (std::size_t i = 0; i < g.line.size(); ++i) {
+        SCOPED_TRACE(i);
+        const review::RootInfo* root = review::root_of(g.analyses, g.line[i]);
+        EXPECT_EQ(s.score[i],
+                  root ? std::optional(static_cast<float>(root->score_lead)) : std::nullopt);
+        EXPECT_EQ(s.winrate[i],
+                  root ? std::optional(static_cast<float>(root->winrate)) : std::nullopt);
+        EXPECT_EQ(s.score_stdev[i], root && root->score_stdev
+                                        ? std::optional(static_cast<float>(*root->score_stdev))
+                                        : std::nullopt);
+        const auto mv = g.game.node_move(g.line[i]);
+        EXPECT_EQ(s.colors[i], mv ? static_cast<std::uint8_t>(mv->color) : NO_PLAYER);
+        EXPECT_EQ(s.vertices[i], mv ? std::optional(mv->vertex) : std::nullopt);
+        const review::NodeAnalysis* a = review::analysis_of(g.analyses, g.line[i]);
+        std::optional<AreaCount> area;
+        if (a != nullptr && a->ownership && a->ownership->size() == 81) {
+            area = AreaCount{0.0F, 6.5F};
+            for (const float v : *a->ownership)
+                (v >= 0.12F ? area->black : area->white) += 1.0F;
+        }
+        EXPECT_EQ(s.areas[i], area);
+        EXPECT_EQ(s.black_area[i], area ? std::optional(area->black) : std::nullopt);
+    }
+    EXPECT_TRUE(s.areas[1] && s.areas[5]);
+    EXPECT_FALSE(s.areas[9]);
+}
+
 TEST(ChartSeries, PhaseBoundsFollowTheBoardSize) {
     struct Case {
         std::uint8_t size;
