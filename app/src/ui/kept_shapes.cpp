@@ -17,6 +17,10 @@ std::uint64_t float_bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
 }
 
+bool same_clip(const ImVec4& a, const ImVec4& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 }  // namespace
 
 std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
@@ -38,11 +42,19 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 
 void KeptShapes::replay(ImDrawList& list) const {
     const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
+    // Room for all the pieces at once, and a quarter more for what is drawn after them: a
+    // long recording would otherwise grow the list's buffers, each time copying all they
+    // hold, several times over.
+    const auto room = [](auto& buffer, std::size_t more) {
+        const auto wanted = static_cast<int>(static_cast<std::size_t>(buffer.Size) + more);
+        if (wanted > buffer.Capacity)
+            buffer.reserve(buffer._grow_capacity(wanted + wanted / 4));
+    };
+    room(list.VtxBuffer, vertices_.size());
+    room(list.IdxBuffer, indices_.size());
     for (const Piece& p : pieces_) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
-        const ImVec4& now = list._CmdHeader.ClipRect;
-        const bool other_clip =
-            now.x != p.clip.x || now.y != p.clip.y || now.z != p.clip.z || now.w != p.clip.w;
+        const bool other_clip = !same_clip(list._CmdHeader.ClipRect, p.clip);
         if (other_clip)
             list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
         if (other_texture)
@@ -120,9 +132,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         // as a rule, and they are written once).
         Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
         if (joined != nullptr &&
-            !(joined->texture == cmd.TextureId && joined->clip.x == cmd.ClipRect.x &&
-              joined->clip.y == cmd.ClipRect.y && joined->clip.z == cmd.ClipRect.z &&
-              joined->clip.w == cmd.ClipRect.w))
+            !(joined->texture == cmd.TextureId && same_clip(joined->clip, cmd.ClipRect)))
             joined = nullptr;
         const long long guess = joined != nullptr ? joined->vertices : 0;
         const std::size_t first_index = indices_.size();
@@ -165,6 +175,59 @@ void KeptShapes::end_piece(const ImDrawList& list) {
     }
     if (written != static_cast<std::size_t>(indices))
         broken_ = true;
+}
+
+KeptShapes::Shape KeptShapes::shape_of(const ImDrawList& list,
+                                       const std::function<void(ImDrawList&)>& draw) {
+    ImDrawList scratch(list._Data);
+    scratch._ResetForNewFrame();
+    scratch.Flags = list.Flags;
+    scratch._FringeScale = list._FringeScale;
+    scratch.PushClipRectFullScreen();
+    scratch.PushTextureID(list._CmdHeader.TextureId);
+    draw(scratch);
+    Shape shape;
+    const ImDrawCmd& cmd = scratch.CmdBuffer[0];
+    if (scratch.CmdBuffer.Size != 1 || cmd.UserCallback != nullptr || cmd.VtxOffset != 0)
+        return shape;
+    shape.vertices.assign(scratch.VtxBuffer.begin(), scratch.VtxBuffer.end());
+    shape.indices.assign(scratch.IdxBuffer.begin(), scratch.IdxBuffer.end());
+    return shape;
+}
+
+void KeptShapes::reserve(std::size_t vertices, std::size_t indices) {
+    vertices_.reserve(vertices_.size() + vertices);
+    indices_.reserve(indices_.size() + indices);
+}
+
+void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset) {
+    if (broken_ || shape.vertices.empty())
+        return;
+    const auto count = static_cast<std::uint32_t>(shape.vertices.size());
+    const ImTextureID texture = list._CmdHeader.TextureId;
+    const ImVec4& clip = list._CmdHeader.ClipRect;
+    Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+    if (joined != nullptr && !(joined->texture == texture && same_clip(joined->clip, clip) &&
+                               joined->vertices + count <= MERGED_VERTICES))
+        joined = nullptr;
+    if (joined == nullptr) {
+        pieces_.push_back(Piece{static_cast<std::uint32_t>(vertices_.size()), 0,
+                                static_cast<std::uint32_t>(indices_.size()), 0, texture, clip});
+        joined = &pieces_.back();
+    }
+    const auto base = static_cast<ImDrawIdx>(joined->vertices);
+    const std::size_t at = vertices_.size();
+    vertices_.insert(vertices_.end(), shape.vertices.begin(), shape.vertices.end());
+    for (std::size_t k = at; k < vertices_.size(); ++k) {
+        vertices_[k].pos.x += offset.x;
+        vertices_[k].pos.y += offset.y;
+    }
+    const std::size_t first = indices_.size();
+    indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
+    for (std::size_t k = first; k < indices_.size(); ++k)
+        indices_[k] = static_cast<ImDrawIdx>(indices_[k] + base);
+    joined->vertices += count;
+    joined->indices += static_cast<std::uint32_t>(shape.indices.size());
 }
 
 void KeptShapes::finish(std::uint64_t key) {
