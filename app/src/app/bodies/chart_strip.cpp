@@ -1,12 +1,11 @@
 #include "app/bodies/chart_strip.h"
 
-#include <algorithm>
-
 #include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/bodies/chart.h"
 #include "board_style.h"
+#include "panels/chart/chart.h"
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 
@@ -26,8 +25,13 @@ std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
     if (app.commands.guess.on)
         return std::nullopt;
     const chart::ChartSeries& series = chart::refresh_series(app);
-    const auto it = std::find(series.nodes.begin(), series.nodes.end(), app.doc.current);
-    const std::size_t i = static_cast<std::size_t>(it - series.nodes.begin());
+    // Looked for first at its move number, where a line of moves from the root holds it, so
+    // that a long game's frame does not search its whole line; past the end when it is off it.
+    const game::NodeKey current = app.doc.current;
+    std::size_t i =
+        chart::current_index(series, current, app.doc.game().entry(current).move_number());
+    if (i >= series.nodes.size() || series.nodes[i] != current)
+        i = series.nodes.size();
     return chart::render::point_caption(series, i);
 }
 
