@@ -17,6 +17,26 @@ std::uint64_t float_bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
 }
 
+// out[k] = base + in[k] for n indices, each below `reach` (out may be in). Where no sum can
+// pass the 16 bits, four at a time in one 64-bit add: no lane then carries into the next.
+void offset_indices(
+    ImDrawIdx* out, const ImDrawIdx* in, std::size_t n, unsigned base, std::size_t reach) {
+    std::size_t k = 0;
+    if constexpr (sizeof(ImDrawIdx) == 2) {
+        if (base + reach <= 0x10000U) {
+            const std::uint64_t lanes = std::uint64_t{base} * 0x0001000100010001ULL;
+            for (; k + 4 <= n; k += 4) {
+                std::uint64_t four = 0;
+                std::memcpy(&four, in + k, sizeof(four));
+                four += lanes;
+                std::memcpy(out + k, &four, sizeof(four));
+            }
+        }
+    }
+    for (; k < n; ++k)
+        out[k] = static_cast<ImDrawIdx>(base + in[k]);
+}
+
 bool same_clip(const ImVec4& a, const ImVec4& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
@@ -71,12 +91,10 @@ void KeptShapes::replay(ImDrawList& list) const {
         list._VtxCurrentIdx += p.vertices;
         ImDrawIdx* out = list._IdxWritePtr;
         const ImDrawIdx* in = indices_.data() + p.first_index;
-        if (base == 0) {
+        if (base == 0)
             std::memcpy(out, in, p.indices * sizeof(ImDrawIdx));
-        } else {
-            for (std::uint32_t k = 0; k < p.indices; ++k)
-                out[k] = static_cast<ImDrawIdx>(base + in[k]);
-        }
+        else
+            offset_indices(out, in, p.indices, base, p.vertices);
         list._IdxWritePtr += p.indices;
         if (other_texture)
             list.PopTextureID();
@@ -195,6 +213,25 @@ KeptShapes::Shape KeptShapes::shape_of(const ImDrawList& list,
     return shape;
 }
 
+void KeptShapes::draw(ImDrawList& list, const Shape& shape, ImVec2 offset) {
+    if (shape.vertices.empty())
+        return;
+    list.PrimReserve(static_cast<int>(shape.indices.size()),
+                     static_cast<int>(shape.vertices.size()));
+    const unsigned base = list._VtxCurrentIdx;
+    const std::size_t count = shape.vertices.size();
+    ImDrawVert* out = list._VtxWritePtr;
+    std::memcpy(out, shape.vertices.data(), count * sizeof(ImDrawVert));
+    for (std::size_t k = 0; k < count; ++k) {
+        out[k].pos.x += offset.x;
+        out[k].pos.y += offset.y;
+    }
+    list._VtxWritePtr += count;
+    list._VtxCurrentIdx += static_cast<unsigned>(count);
+    offset_indices(list._IdxWritePtr, shape.indices.data(), shape.indices.size(), base, count);
+    list._IdxWritePtr += shape.indices.size();
+}
+
 void KeptShapes::reserve(std::size_t vertices, std::size_t indices) {
     vertices_.reserve(vertices_.size() + vertices);
     indices_.reserve(indices_.size() + indices);
@@ -215,7 +252,7 @@ void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset
                                 static_cast<std::uint32_t>(indices_.size()), 0, texture, clip});
         joined = &pieces_.back();
     }
-    const auto base = static_cast<ImDrawIdx>(joined->vertices);
+    const std::uint32_t base = joined->vertices;
     const std::size_t at = vertices_.size();
     vertices_.insert(vertices_.end(), shape.vertices.begin(), shape.vertices.end());
     for (std::size_t k = at; k < vertices_.size(); ++k) {
@@ -224,8 +261,8 @@ void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset
     }
     const std::size_t first = indices_.size();
     indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
-    for (std::size_t k = first; k < indices_.size(); ++k)
-        indices_[k] = static_cast<ImDrawIdx>(indices_[k] + base);
+    offset_indices(indices_.data() + first, indices_.data() + first, shape.indices.size(), base,
+                   count);
     joined->vertices += count;
     joined->indices += static_cast<std::uint32_t>(shape.indices.size());
 }

@@ -52,6 +52,9 @@ public:
     // Recording, in place of a drawn piece: `shape` moved by `offset`, under the clip and
     // texture `list` stands at.
     void place(const ImDrawList& list, const Shape& shape, ImVec2 offset);
+    // Draws `shape` moved by `offset` into `list`, as drawing the shape there would (one
+    // primitive as the toolkit's own reserves one).
+    static void draw(ImDrawList& list, const Shape& shape, ImVec2 offset);
     // Room for this many more vertices and indices, so that placing many shapes copies none.
     void reserve(std::size_t vertices, std::size_t indices);
 

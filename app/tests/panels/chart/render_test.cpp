@@ -3,7 +3,6 @@
 #include <cmath>
 #include <limits>
 #include <map>
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -542,17 +541,6 @@ TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
     EXPECT_NE(drawn_triangles(*ImGui::GetDrawData()), fresh);
 }
 
-// The corners of a list's triangles, in draw order.
-std::vector<ImDrawVert> triangle_corners(const ImDrawList& list) {
-    std::vector<ImDrawVert> out;
-    for (const ImDrawCmd& cmd : list.CmdBuffer) {
-        for (unsigned i = 0; i < cmd.ElemCount; ++i)
-            out.push_back(list.VtxBuffer[static_cast<int>(
-                cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])]);
-    }
-    return out;
-}
-
 TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
     // Every look (loss and highlight, filled and hollow, each class and one past the colours,
     // a hollow mark in a colour with no alpha) on both sides, at fractional places across a
@@ -578,37 +566,18 @@ TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
     ui_.frame([&]() {
         host([&]() {
             const ImDrawList& window = *ImGui::GetWindowDrawList();
-            const auto list_like_the_window = [&]() {
-                auto l = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
-                l->_ResetForNewFrame();
-                l->Flags = window.Flags;
-                l->PushClipRectFullScreen();
-                l->PushTextureID(window._CmdHeader.TextureId);
-                return l;
-            };
-            const auto in_place = list_like_the_window();
+            // Drawn twice, the second time into a list already holding shapes.
+            const auto in_place = app::testing::list_like(window);
             render::paint_marks(*in_place, strip, s, indices, colours_);
-            const auto copied = list_like_the_window();
+            render::paint_marks(*in_place, strip, s, indices, colours_);
+            ASSERT_GT(in_place->VtxBuffer.Size, 65'536);
+            const auto copied = app::testing::list_like(window);
             ui::KeptShapes kept;
             render::keep_marks(kept, *copied, strip, s, indices, colours_, 5);
             ASSERT_TRUE(kept.holds(5));
             kept.replay(*copied);
-            // Drawn again into a list already holding shapes, the copy draws the same.
             kept.replay(*copied);
-
-            const auto want = triangle_corners(*in_place);
-            const auto got = triangle_corners(*copied);
-            ASSERT_GT(in_place->VtxBuffer.Size, 65'536);
-            ASSERT_EQ(got.size(), 2 * want.size());
-            for (std::size_t k = 0; k < got.size(); ++k) {
-                const ImDrawVert& w = want[k % want.size()];
-                const ImDrawVert& g = got[k];
-                ASSERT_EQ(g.col, w.col) << k;
-                ASSERT_EQ(g.uv.x, w.uv.x) << k;
-                ASSERT_EQ(g.uv.y, w.uv.y) << k;
-                ASSERT_NEAR(g.pos.x, w.pos.x, 2e-3) << k;
-                ASSERT_NEAR(g.pos.y, w.pos.y, 2e-3) << k;
-            }
+            EXPECT_EQ(app::testing::triangles_differ(*copied, *in_place, 2e-3F), std::nullopt);
         });
     });
 }
