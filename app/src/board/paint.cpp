@@ -301,30 +301,29 @@ void stones(ImDrawList& dl,
     const auto put = [&dl](const ui::KeptShapes::Shape& s, ImVec2 at) {
         ui::KeptShapes::draw(dl, s, at);
     };
-    bool any = false;
-    for (std::uint8_t y = 0; y < g.rows && !any; ++y) {
-        for (std::uint8_t x = 0; x < g.columns && !any; ++x)
-            any = b.at({x, y}) != 0;
-    }
-    if (!any)
-        return;
     if (drop_shadows) {
         const game::StoneShadow shadow = geometry::stone_shadow(g);
         const float d = shadow.offset;
         // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
         const float halo = r + std::min(0.08F * r, shadow.blur);
-        const auto faint = shape(
-            [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20)); });
-        const auto dark = shape(
-            [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), r, IM_COL32(0, 0, 0, 60)); });
+        std::optional<ui::KeptShapes::Shape> faint;
+        std::optional<ui::KeptShapes::Shape> dark;
         // All shadows lie under all stones.
         for (std::uint8_t y = 0; y < g.rows; ++y) {
             for (std::uint8_t x = 0; x < g.columns; ++x) {
                 if (b.at({x, y}) == 0)
                     continue;
+                if (!faint) {
+                    faint = shape([&](ImDrawList& l) {
+                        l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20));
+                    });
+                    dark = shape([&](ImDrawList& l) {
+                        l.AddCircleFilled(ImVec2(0, 0), r, IM_COL32(0, 0, 0, 60));
+                    });
+                }
                 const ImVec2 c = point_center(g, {x, y});
-                put(faint, ImVec2(c.x + d, c.y + d));
-                put(dark, ImVec2(c.x + d, c.y + d));
+                put(*faint, ImVec2(c.x + d, c.y + d));
+                put(*dark, ImVec2(c.x + d, c.y + d));
             }
         }
     }
@@ -352,7 +351,7 @@ void stones(ImDrawList& dl,
         }
     }
     const ImU32 lit_rim = colour::at_opacity(style.rim, 0.4F);
-    // Made at a stone's first need of them: the lit stones' rim, the flat stones' discs, the rim.
+    // The lit stones' rim, the flat stones' discs and their rim, each made when first needed.
     std::optional<ui::KeptShapes::Shape> lit_ring;
     std::array<std::optional<ui::KeptShapes::Shape>, 2> discs;
     std::optional<ui::KeptShapes::Shape> flat_ring;
