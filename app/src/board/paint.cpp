@@ -4,6 +4,8 @@
 #include <array>
 #include <cfloat>
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -11,6 +13,7 @@
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
 #include "ui/area_draw.h"
+#include "ui/kept_shapes.h"
 
 namespace moriv::app::board {
 namespace {
@@ -290,19 +293,37 @@ void stones(ImDrawList& dl,
             bool drop_shadows) {
     const float r = stone_radius(g, style, drop_shadows);
     const float rim = std::max(0.03F * g.cell, 0.75F);
+    // Every stone's discs and rings are alike but for their place: each is tessellated once,
+    // about the origin, and moved to each stone (a full board is hundreds of circles a frame).
+    const auto shape = [&dl](const std::function<void(ImDrawList&)>& draw) {
+        return ui::KeptShapes::shape_of(dl, draw);
+    };
+    const auto put = [&dl](const ui::KeptShapes::Shape& s, ImVec2 at) {
+        ui::KeptShapes::draw(dl, s, at);
+    };
     if (drop_shadows) {
         const game::StoneShadow shadow = geometry::stone_shadow(g);
         const float d = shadow.offset;
         // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
         const float halo = r + std::min(0.08F * r, shadow.blur);
+        std::optional<ui::KeptShapes::Shape> faint;
+        std::optional<ui::KeptShapes::Shape> dark;
         // All shadows lie under all stones.
         for (std::uint8_t y = 0; y < g.rows; ++y) {
             for (std::uint8_t x = 0; x < g.columns; ++x) {
                 if (b.at({x, y}) == 0)
                     continue;
+                if (!faint) {
+                    faint = shape([&](ImDrawList& l) {
+                        l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20));
+                    });
+                    dark = shape([&](ImDrawList& l) {
+                        l.AddCircleFilled(ImVec2(0, 0), r, IM_COL32(0, 0, 0, 60));
+                    });
+                }
                 const ImVec2 c = point_center(g, {x, y});
-                dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), halo, IM_COL32(0, 0, 0, 20));
-                dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r, IM_COL32(0, 0, 0, 60));
+                put(*faint, ImVec2(c.x + d, c.y + d));
+                put(*dark, ImVec2(c.x + d, c.y + d));
             }
         }
     }
@@ -330,18 +351,37 @@ void stones(ImDrawList& dl,
         }
     }
     const ImU32 lit_rim = colour::at_opacity(style.rim, 0.4F);
+    // The lit stones' rim, the flat stones' discs and their rim, each made when first needed.
+    std::optional<ui::KeptShapes::Shape> lit_ring;
+    std::array<std::optional<ui::KeptShapes::Shape>, 2> discs;
+    std::optional<ui::KeptShapes::Shape> flat_ring;
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
             const auto c = game::color_of_stone(b.at({x, y}));
             if (!c)
                 continue;
             const ImVec2 at = point_center(g, {x, y});
-            if (lit[*c == game::Color::White ? 1 : 0] != nullptr) {
-                dl.AddCircle(at, r - rim / 2.0F, lit_rim, 0, rim);
+            const std::size_t side = *c == game::Color::White ? 1 : 0;
+            if (lit[side] != nullptr) {
+                if (!lit_ring) {
+                    lit_ring = shape([&](ImDrawList& l) {
+                        l.AddCircle(ImVec2(0, 0), r - rim / 2.0F, lit_rim, 0, rim);
+                    });
+                }
+                put(*lit_ring, at);
                 continue;
             }
-            dl.AddCircleFilled(at, r, stone_colour(style, *c));
-            dl.AddCircle(at, r, style.rim, 0, rim);
+            if (!discs[side]) {
+                discs[side] = shape([&](ImDrawList& l) {
+                    l.AddCircleFilled(ImVec2(0, 0), r, stone_colour(style, *c));
+                });
+            }
+            if (!flat_ring) {
+                flat_ring =
+                    shape([&](ImDrawList& l) { l.AddCircle(ImVec2(0, 0), r, style.rim, 0, rim); });
+            }
+            put(*discs[side], at);
+            put(*flat_ring, at);
         }
     }
 }

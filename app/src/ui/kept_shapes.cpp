@@ -17,6 +17,30 @@ std::uint64_t float_bits(float f) {
     return std::bit_cast<std::uint32_t>(f);
 }
 
+// out[k] = base + in[k] for n indices, each below `reach` (out may be in). Where no sum can
+// pass the 16 bits, four at a time in one 64-bit add: no lane then carries into the next.
+void offset_indices(
+    ImDrawIdx* out, const ImDrawIdx* in, std::size_t n, unsigned base, std::size_t reach) {
+    std::size_t k = 0;
+    if constexpr (sizeof(ImDrawIdx) == 2) {
+        if (base + reach <= 0x10000U) {
+            const std::uint64_t lanes = std::uint64_t{base} * 0x0001000100010001ULL;
+            for (; k + 4 <= n; k += 4) {
+                std::uint64_t four = 0;
+                std::memcpy(&four, in + k, sizeof(four));
+                four += lanes;
+                std::memcpy(out + k, &four, sizeof(four));
+            }
+        }
+    }
+    for (; k < n; ++k)
+        out[k] = static_cast<ImDrawIdx>(base + in[k]);
+}
+
+bool same_clip(const ImVec4& a, const ImVec4& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+}
+
 }  // namespace
 
 std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
@@ -38,11 +62,19 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 
 void KeptShapes::replay(ImDrawList& list) const {
     const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
+    // Room for all the pieces at once, and a quarter more for what is drawn after them: a
+    // long recording would otherwise grow the list's buffers, each time copying all they
+    // hold, several times over.
+    const auto room = [](auto& buffer, std::size_t more) {
+        const auto wanted = static_cast<int>(static_cast<std::size_t>(buffer.Size) + more);
+        if (wanted > buffer.Capacity)
+            buffer.reserve(buffer._grow_capacity(wanted + wanted / 4));
+    };
+    room(list.VtxBuffer, vertices_.size());
+    room(list.IdxBuffer, indices_.size());
     for (const Piece& p : pieces_) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
-        const ImVec4& now = list._CmdHeader.ClipRect;
-        const bool other_clip =
-            now.x != p.clip.x || now.y != p.clip.y || now.z != p.clip.z || now.w != p.clip.w;
+        const bool other_clip = !same_clip(list._CmdHeader.ClipRect, p.clip);
         if (other_clip)
             list.PushClipRect(ImVec2(p.clip.x, p.clip.y), ImVec2(p.clip.z, p.clip.w), false);
         if (other_texture)
@@ -59,12 +91,10 @@ void KeptShapes::replay(ImDrawList& list) const {
         list._VtxCurrentIdx += p.vertices;
         ImDrawIdx* out = list._IdxWritePtr;
         const ImDrawIdx* in = indices_.data() + p.first_index;
-        if (base == 0) {
+        if (base == 0)
             std::memcpy(out, in, p.indices * sizeof(ImDrawIdx));
-        } else {
-            for (std::uint32_t k = 0; k < p.indices; ++k)
-                out[k] = static_cast<ImDrawIdx>(base + in[k]);
-        }
+        else
+            offset_indices(out, in, p.indices, base, p.vertices);
         list._IdxWritePtr += p.indices;
         if (other_texture)
             list.PopTextureID();
@@ -120,9 +150,7 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         // as a rule, and they are written once).
         Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
         if (joined != nullptr &&
-            !(joined->texture == cmd.TextureId && joined->clip.x == cmd.ClipRect.x &&
-              joined->clip.y == cmd.ClipRect.y && joined->clip.z == cmd.ClipRect.z &&
-              joined->clip.w == cmd.ClipRect.w))
+            !(joined->texture == cmd.TextureId && same_clip(joined->clip, cmd.ClipRect)))
             joined = nullptr;
         const long long guess = joined != nullptr ? joined->vertices : 0;
         const std::size_t first_index = indices_.size();
@@ -165,6 +193,78 @@ void KeptShapes::end_piece(const ImDrawList& list) {
     }
     if (written != static_cast<std::size_t>(indices))
         broken_ = true;
+}
+
+KeptShapes::Shape KeptShapes::shape_of(const ImDrawList& list,
+                                       const std::function<void(ImDrawList&)>& draw) {
+    ImDrawList scratch(list._Data);
+    scratch._ResetForNewFrame();
+    scratch.Flags = list.Flags;
+    scratch._FringeScale = list._FringeScale;
+    scratch.PushClipRectFullScreen();
+    scratch.PushTextureID(list._CmdHeader.TextureId);
+    draw(scratch);
+    Shape shape;
+    const ImDrawCmd& cmd = scratch.CmdBuffer[0];
+    if (scratch.CmdBuffer.Size != 1 || cmd.UserCallback != nullptr || cmd.VtxOffset != 0)
+        return shape;
+    shape.vertices.assign(scratch.VtxBuffer.begin(), scratch.VtxBuffer.end());
+    shape.indices.assign(scratch.IdxBuffer.begin(), scratch.IdxBuffer.end());
+    return shape;
+}
+
+void KeptShapes::draw(ImDrawList& list, const Shape& shape, ImVec2 offset) {
+    if (shape.vertices.empty())
+        return;
+    list.PrimReserve(static_cast<int>(shape.indices.size()),
+                     static_cast<int>(shape.vertices.size()));
+    const unsigned base = list._VtxCurrentIdx;
+    const std::size_t count = shape.vertices.size();
+    ImDrawVert* out = list._VtxWritePtr;
+    std::memcpy(out, shape.vertices.data(), count * sizeof(ImDrawVert));
+    for (std::size_t k = 0; k < count; ++k) {
+        out[k].pos.x += offset.x;
+        out[k].pos.y += offset.y;
+    }
+    list._VtxWritePtr += count;
+    list._VtxCurrentIdx += static_cast<unsigned>(count);
+    offset_indices(list._IdxWritePtr, shape.indices.data(), shape.indices.size(), base, count);
+    list._IdxWritePtr += shape.indices.size();
+}
+
+void KeptShapes::reserve(std::size_t vertices, std::size_t indices) {
+    vertices_.reserve(vertices_.size() + vertices);
+    indices_.reserve(indices_.size() + indices);
+}
+
+void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset) {
+    if (broken_ || shape.vertices.empty())
+        return;
+    const auto count = static_cast<std::uint32_t>(shape.vertices.size());
+    const ImTextureID texture = list._CmdHeader.TextureId;
+    const ImVec4& clip = list._CmdHeader.ClipRect;
+    Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+    if (joined != nullptr && !(joined->texture == texture && same_clip(joined->clip, clip) &&
+                               joined->vertices + count <= MERGED_VERTICES))
+        joined = nullptr;
+    if (joined == nullptr) {
+        pieces_.push_back(Piece{static_cast<std::uint32_t>(vertices_.size()), 0,
+                                static_cast<std::uint32_t>(indices_.size()), 0, texture, clip});
+        joined = &pieces_.back();
+    }
+    const std::uint32_t base = joined->vertices;
+    const std::size_t at = vertices_.size();
+    vertices_.insert(vertices_.end(), shape.vertices.begin(), shape.vertices.end());
+    for (std::size_t k = at; k < vertices_.size(); ++k) {
+        vertices_[k].pos.x += offset.x;
+        vertices_[k].pos.y += offset.y;
+    }
+    const std::size_t first = indices_.size();
+    indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
+    offset_indices(indices_.data() + first, indices_.data() + first, shape.indices.size(), base,
+                   count);
+    joined->vertices += count;
+    joined->indices += static_cast<std::uint32_t>(shape.indices.size());
 }
 
 void KeptShapes::finish(std::uint64_t key) {

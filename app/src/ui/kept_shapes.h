@@ -9,6 +9,7 @@
 //
 // Thread contract: UI thread, inside the toolkit's frame.
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include <imgui.h>
@@ -34,6 +35,28 @@ public:
     void begin_piece(const ImDrawList& list);
     void end_piece(const ImDrawList& list);
     void finish(std::uint64_t key);
+
+    // A shape drawn once about the origin and placed by moving it: the vertices it wrote and
+    // its indices counted from its first vertex. Many copies of one shape (a long line's marks)
+    // then cost a copy each, where drawing each afresh tessellates it again. A copy stands
+    // where the shape drawn at its place would, within the rounding of the sum (far under a
+    // thousandth of a point on any screen).
+    struct Shape {
+        std::vector<ImDrawVert> vertices;
+        std::vector<ImDrawIdx> indices;
+    };
+
+    // What `draw` writes into a scratch list made as `list` is (its flags and texture) about
+    // the origin; a shape that asks for a callback or spans draw commands comes out empty.
+    static Shape shape_of(const ImDrawList& list, const std::function<void(ImDrawList&)>& draw);
+    // Recording, in place of a drawn piece: `shape` moved by `offset`, under the clip and
+    // texture `list` stands at.
+    void place(const ImDrawList& list, const Shape& shape, ImVec2 offset);
+    // Draws `shape` moved by `offset` into `list`, as drawing the shape there would (one
+    // primitive as the toolkit's own reserves one).
+    static void draw(ImDrawList& list, const Shape& shape, ImVec2 offset);
+    // Room for this many more vertices and indices, so that placing many shapes copies none.
+    void reserve(std::size_t vertices, std::size_t indices);
 
 private:
     struct Piece {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@
 #include "moriv/game/board.h"
 
 #include "board/paint.h"
+#include "board_style.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 
@@ -286,6 +288,113 @@ TEST(LitStonePicture, LitFromTheUpperLeftOpaqueInsideAndClearOutside) {
         for (int j = 0; j < MID; ++j)
             partial = partial || (texel(p, MID / 2, j)[3] > 0 && texel(p, MID / 2, j)[3] < 255);
         EXPECT_TRUE(partial);
+    }
+}
+
+// The stones as they were drawn before their discs were made copies of one shape: every
+// circle tessellated where it stands.
+void stones_in_place(ImDrawList& dl,
+                     const game::BoardGeometry& g,
+                     const BoardStyle& style,
+                     const game::Board& b,
+                     bool drop_shadows) {
+    const float r =
+        !drop_shadows || style.stone_look == StoneLook::Flat ? 0.48F * g.cell : 0.5F * g.cell;
+    const float rim = std::max(0.03F * g.cell, 0.75F);
+    const auto each = [&](const std::function<void(game::Point, int)>& f) {
+        for (std::uint8_t y = 0; y < g.rows; ++y) {
+            for (std::uint8_t x = 0; x < g.columns; ++x) {
+                if (b.at({x, y}) != 0)
+                    f({x, y}, b.at({x, y}));
+            }
+        }
+    };
+    if (drop_shadows) {
+        const game::StoneShadow shadow = game::geometry::stone_shadow(g);
+        const float d = shadow.offset;
+        const float halo = r + std::min(0.08F * r, shadow.blur);
+        each([&](game::Point p, int) {
+            const ImVec2 c = point_center(g, p);
+            dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), halo, IM_COL32(0, 0, 0, 20));
+            dl.AddCircleFilled(ImVec2(c.x + d, c.y + d), r, IM_COL32(0, 0, 0, 60));
+        });
+    }
+    std::array<ImTextureID, 2> lit{nullptr, nullptr};
+    if (app::stones::StoneTextures* textures = app::stones::current_textures();
+        textures != nullptr && drop_shadows && style.stone_look != StoneLook::Flat) {
+        lit[0] = textures->texture(style.stone_look, false, style.black_stone);
+        lit[1] = textures->texture(style.stone_look, true, style.white_stone);
+    }
+    for (const int side : {1, 2}) {
+        if (lit[side - 1] == nullptr)
+            continue;
+        each([&](game::Point p, int v) {
+            const ImVec2 at = point_center(g, p);
+            if (v == side)
+                dl.AddImage(lit[side - 1], ImVec2(at.x - r, at.y - r), ImVec2(at.x + r, at.y + r));
+        });
+    }
+    each([&](game::Point p, int v) {
+        const ImVec2 at = point_center(g, p);
+        if (lit[v - 1] != nullptr) {
+            dl.AddCircle(at, r - rim / 2.0F, colour::at_opacity(style.rim, 0.4F), 0, rim);
+            return;
+        }
+        dl.AddCircleFilled(at, r, v == 1 ? style.black_stone : style.white_stone);
+        dl.AddCircle(at, r, style.rim, 0, rim);
+    });
+}
+
+TEST_F(LitStones, CopiedStoneShapesStandWhereStonesTessellatedInPlaceStand) {
+    // A full 19 by 19 board at fractional places, and a 9 by 9 one; flat and lit stones, with
+    // and without shadows, on a window without textures too.
+    game::Board full(19, 19);
+    for (std::uint8_t y = 0; y < 19; ++y) {
+        for (std::uint8_t x = 0; x < 19; ++x) {
+            if ((x * 7 + y * 3) % 5 != 0)
+                full.put({x, y}, static_cast<std::uint8_t>((x + y) % 2 + 1));
+        }
+    }
+
+    struct Case {
+        const char* name;
+        const game::Board* board;
+        ImVec2 min;
+        ImVec2 max;
+        StoneLook look;
+        bool shadows;
+        bool textures;
+    };
+
+    const Case cases[] = {
+        {"full, worn, lit", &full, ImVec2(13.37F, 7.1F), ImVec2(1210.9F, 1199.3F), StoneLook::Worn,
+         true, true},
+        {"full, glossy, no textures", &full, ImVec2(0.5F, 0.25F), ImVec2(731.3F, 740.0F),
+         StoneLook::Glossy, true, false},
+        {"full, flat", &full, ImVec2(3.3F, 2.2F), ImVec2(503.7F, 499.9F), StoneLook::Flat, true,
+         true},
+        {"full, no shadows", &full, ImVec2(1.0F, 1.0F), ImVec2(333.3F, 333.3F), StoneLook::Worn,
+         false, true},
+        {"nine, worn", &board_, ImVec2(0, 0), ImVec2(600, 600), StoneLook::Worn, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<app::stones::StoneTextures> textures;
+        if (c.textures)
+            textures.emplace(counting_.source());
+        BoardStyle style;
+        style.stone_look = c.look;
+        const game::BoardGeometry g =
+            *fit_board(c.min, c.max, c.board->width(), c.board->height(), ViewOptions{});
+        ui_.frame([&]() {
+            const ImDrawList& window = *ImGui::GetForegroundDrawList();
+            const auto want = app::testing::list_like(window);
+            stones_in_place(*want, g, style, *c.board, c.shadows);
+            const auto got = app::testing::list_like(window);
+            stones(*got, g, style, *c.board, c.shadows);
+            EXPECT_GT(want->IdxBuffer.Size, 0);
+            EXPECT_EQ(app::testing::triangles_differ(*got, *want, 1e-3F), std::nullopt);
+        });
     }
 }
 

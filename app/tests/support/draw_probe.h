@@ -5,7 +5,9 @@
 // weighs them in, for crops compared pixel by pixel.
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -134,6 +136,50 @@ inline float coverage_at(const ImDrawData& data,
         }
     }
     return best;
+}
+
+// A fresh draw list made as `like` is (its flags and texture, the screen as its clip), to
+// draw shapes into apart from the frame's lists. Inside the toolkit's frame.
+inline std::unique_ptr<ImDrawList> list_like(const ImDrawList& like) {
+    auto l = std::make_unique<ImDrawList>(ImGui::GetDrawListSharedData());
+    l->_ResetForNewFrame();
+    l->Flags = like.Flags;
+    l->PushClipRectFullScreen();
+    l->PushTextureID(like._CmdHeader.TextureId);
+    return l;
+}
+
+// The first difference between two lists' triangles, corner by corner in draw order: their
+// number, a corner's texture, colour or texture place, or its place by more than `within`
+// points. None when they are the same (how the toolkit split them into commands left out).
+inline std::optional<std::string> triangles_differ(const ImDrawList& got,
+                                                   const ImDrawList& want,
+                                                   float within) {
+    const auto corners = [](const ImDrawList& list) {
+        std::vector<std::pair<ImTextureID, ImDrawVert>> out;
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            for (unsigned i = 0; i < cmd.ElemCount; ++i)
+                out.emplace_back(
+                    cmd.TextureId,
+                    list.VtxBuffer[static_cast<int>(
+                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])]);
+        }
+        return out;
+    };
+    const auto g = corners(got);
+    const auto w = corners(want);
+    if (g.size() != w.size())
+        return std::to_string(g.size()) + " corners, not " + std::to_string(w.size());
+    for (std::size_t k = 0; k < g.size(); ++k) {
+        const ImDrawVert& a = g[k].second;
+        const ImDrawVert& b = w[k].second;
+        if (g[k].first != w[k].first || a.col != b.col || a.uv.x != b.uv.x || a.uv.y != b.uv.y ||
+            !(std::fabs(a.pos.x - b.pos.x) <= within) || !(std::fabs(a.pos.y - b.pos.y) <= within))
+            return "corner " + std::to_string(k) + " at (" + std::to_string(a.pos.x) + ", " +
+                   std::to_string(a.pos.y) + "), not (" + std::to_string(b.pos.x) + ", " +
+                   std::to_string(b.pos.y) + ")";
+    }
+    return std::nullopt;
 }
 
 }  // namespace moriv::app::testing

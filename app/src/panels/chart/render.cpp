@@ -177,28 +177,6 @@ void paint_glow(Painter& p, const PlotFrame& strip, const ChartSeries& s, std::s
         p.disc(ImVec2(at->x, at->y), GLOW_RADIUS, GLOW);
 }
 
-// The marks of the given line indices, in their order; each recorded as a piece when a
-// recording is given.
-void paint_marks(Painter& p,
-                 const PlotFrame& strip,
-                 const ChartSeries& s,
-                 std::span<const std::size_t> indices,
-                 std::span<const Rgba> colours,
-                 ui::KeptShapes* recording = nullptr,
-                 const ImDrawList* list = nullptr) {
-    for (const std::size_t i : indices) {
-        const ChartMark& m = s.marks[i];
-        if (m.player == NO_PLAYER)
-            continue;
-        if (recording != nullptr)
-            recording->begin_piece(*list);
-        paint_mark(p, mark_position(strip, i, m.player), mark_radius(m), m.kind == MARK_HIGHLIGHT,
-                   mark_colour(m, colours), m.hollow);
-        if (recording != nullptr)
-            recording->end_piece(*list);
-    }
-}
-
 // ---- the card ----
 
 void small_text(const std::string& s, std::optional<ImVec4> colour) {
@@ -464,6 +442,78 @@ bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
 }
 
 }  // namespace
+
+// ---- the findings marks ----
+
+void paint_marks(ImDrawList& list,
+                 const PlotFrame& strip,
+                 const ChartSeries& series,
+                 std::span<const std::size_t> indices,
+                 std::span<const Rgba> colours) {
+    Painter p(&list);
+    for (const std::size_t i : indices) {
+        const ChartMark& m = series.marks[i];
+        if (m.player == NO_PLAYER)
+            continue;
+        paint_mark(p, mark_position(strip, i, m.player), mark_radius(m), m.kind == MARK_HIGHLIGHT,
+                   mark_colour(m, colours), m.hollow);
+    }
+}
+
+void keep_marks(ui::KeptShapes& out,
+                const ImDrawList& list,
+                const PlotFrame& strip,
+                const ChartSeries& series,
+                std::span<const std::size_t> indices,
+                std::span<const Rgba> colours,
+                std::uint64_t key) {
+    // A long line has thousands of marks of a dozen looks or so.
+    struct Look {
+        float radius;
+        bool highlight;
+        bool hollow;
+        Rgba colour;
+        ui::KeptShapes::Shape shape;
+    };
+
+    std::vector<Look> looks;
+    // Each mark's look, then room for them all, then the marks placed.
+    std::vector<std::pair<std::size_t, std::uint32_t>> placed;
+    placed.reserve(indices.size());
+    std::size_t vertices = 0;
+    std::size_t corners = 0;
+    for (const std::size_t i : indices) {
+        const ChartMark& m = series.marks[i];
+        if (m.player == NO_PLAYER)
+            continue;
+        const float radius = mark_radius(m);
+        const bool highlight = m.kind == MARK_HIGHLIGHT;
+        const Rgba colour = mark_colour(m, colours);
+        auto look = std::find_if(looks.begin(), looks.end(), [&](const Look& k) {
+            return k.radius == radius && k.highlight == highlight && k.hollow == m.hollow &&
+                   k.colour == colour;
+        });
+        if (look == looks.end()) {
+            looks.push_back(
+                Look{radius, highlight, m.hollow, colour,
+                     ui::KeptShapes::shape_of(list, [&](ImDrawList& scratch) {
+                         Painter p(&scratch);
+                         paint_mark(p, Vec2{0.0F, 0.0F}, radius, highlight, colour, m.hollow);
+                     })});
+            look = looks.end() - 1;
+        }
+        vertices += look->shape.vertices.size();
+        corners += look->shape.indices.size();
+        placed.emplace_back(i, static_cast<std::uint32_t>(look - looks.begin()));
+    }
+    out.start();
+    out.reserve(vertices, corners);
+    for (const auto& [i, look] : placed) {
+        const Vec2 at = mark_position(strip, i, series.marks[i].player);
+        out.place(list, looks[look].shape, ImVec2(at.x, at.y));
+    }
+    out.finish(key);
+}
 
 // ---- the pure half ----
 
@@ -970,19 +1020,18 @@ void paint_strip(const ChartPass& c,
                  const RenderOptions& options) {
     const PlotFrame& strip = *c.l.strip;
     paint_glow(c.p, strip, c.series, cur);
-    if (options.series_revision == 0) {
-        paint_marks(c.p, strip, c.series, geo.marks, class_colours);
-        return;
-    }
-    // Kept with the geometry: a long line's marks are drawn once, then copied.
+    // Kept with the geometry: a long line's marks are built once, a copy of one shape per
+    // look each, then copied whole into every frame (built afresh each frame without a
+    // revision). A recording that could not be kept draws each mark on its own.
     const std::uint64_t key = marks_key(*c.list, class_colours);
-    if (geo.marks_drawn.holds(key)) {
-        geo.marks_drawn.replay(*c.list);
-    } else {
-        geo.marks_drawn.start();
-        paint_marks(c.p, strip, c.series, geo.marks, class_colours, &geo.marks_drawn, c.list);
-        geo.marks_drawn.finish(key);
-    }
+    ui::KeptShapes fresh;
+    ui::KeptShapes& kept = options.series_revision == 0 ? fresh : geo.marks_drawn;
+    if (!kept.holds(key))
+        keep_marks(kept, *c.list, strip, c.series, geo.marks, class_colours, key);
+    if (kept.holds(key))
+        kept.replay(*c.list);
+    else
+        paint_marks(*c.list, strip, c.series, geo.marks, class_colours);
 }
 
 // The cursor at the current move.

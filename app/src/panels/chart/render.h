@@ -28,6 +28,7 @@
 #include "panels/chart/reduce.h"
 #include "panels/chart/scale.h"
 #include "panels/chart/series.h"
+#include "ui/kept_shapes.h"
 
 namespace moriv::app::panels::chart::render {
 
@@ -85,6 +86,25 @@ float visible_score_scale(const ChartSeries& series, ViewRange window);
 std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& series,
                                                          float scale,
                                                          ViewRange window);
+
+// The findings marks of the given line indices in the strip, in their order, each
+// tessellated where it stands.
+void paint_marks(ImDrawList& list,
+                 const PlotFrame& strip,
+                 const ChartSeries& series,
+                 std::span<const std::size_t> indices,
+                 std::span<const Rgba> colours);
+
+// The same marks kept in `out` under `key`, to be replayed into `list` (whose flags, texture
+// and clip they are drawn for): each look (kind, size, colour) drawn once and moved to every
+// mark of it, as `paint_marks` would draw them but for the rounding of the move.
+void keep_marks(ui::KeptShapes& out,
+                const ImDrawList& list,
+                const PlotFrame& strip,
+                const ChartSeries& series,
+                std::span<const std::size_t> indices,
+                std::span<const Rgba> colours,
+                std::uint64_t key);
 
 // The chart's fixed colours (premultiplied).
 inline constexpr Rgba PLOT_BACKGROUND = opaque(84, 84, 90);

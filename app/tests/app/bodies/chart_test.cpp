@@ -1,5 +1,8 @@
 #include "app/bodies/chart.h"
 
+#include <algorithm>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
@@ -110,6 +113,61 @@ TEST_F(ChartBody, AClickGoesToItsNodeAndThePointerBecomesTheBoardsPreview) {
     pointer(1000, 700, false);
     frame();
     EXPECT_EQ(app_.chart.hover_move, std::nullopt);
+}
+
+// The evaluation the findings strip shows for the board's node, as the screen reader hears it.
+std::string strip_eval(app::testing::HeadlessImgui& ui, App& app) {
+    access::set_listening(true);
+    access::begin_frame();
+    ui.frame([&]() {
+        ImGui::SetNextWindowPos(ImVec2(0, 0));
+        ImGui::SetNextWindowSize(ImVec2(1280, 820));
+        ImGui::Begin("host", nullptr,
+                     ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
+        (void)chart_strip::body(app, ImVec2(100, 100), ImVec2(700, 400), areas::ChartView{}, 5);
+        ImGui::End();
+    });
+    access::end_frame();
+    for (const access::Node& n : access::last_frame()) {
+        if (n.name == "chart_eval")
+            return n.value;
+    }
+    return "(none)";
+}
+
+TEST_F(ChartBody, TheStripsEvaluationIsTheBoardNodesWhereverItStands) {
+    // Each node its own lead; after the last move a node that plays none, so that its move
+    // number is no longer its place on the line; and a variation beside move 11, whose line
+    // the board then walks.
+    analyse_all();
+    game::Game& g = app_.doc.game();
+    for (std::size_t i = 0; i < line_.size(); ++i)
+        app_.doc.review().analyses[line_[i]].root->score_lead = 0.5 * static_cast<double>(i + 1);
+    line_.push_back(g.insert_child(line_.back(), 0,
+                                   ::moriv::sgf::PropertyList{::moriv::sgf::Property{
+                                       "C", ::moriv::sgf::ValueList{"a note"}}}));
+    const game::NodeKey aside = g.insert_child(
+        line_[10], 1,
+        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"B", ::moriv::sgf::ValueList{"ss"}}});
+    for (const auto& [node, lead] : {std::pair{line_.back(), -7.5}, std::pair{aside, 3.25}}) {
+        app_.doc.review().analyses[node] = app_.doc.review().analyses[line_[30]];
+        app_.doc.review().analyses[node].root->score_lead = lead;
+    }
+    app_.doc.line_node = line_.back();
+    ++app_.doc.change_counter;
+    pointer(0, 0, false);
+    for (const auto& [node, place] : std::vector<std::pair<game::NodeKey, std::size_t>>{
+             {line_[17], 17}, {line_[0], 0}, {line_[31], 31}, {aside, 11}}) {
+        app_.doc.current = node;
+        const std::string shown = strip_eval(ui_, app_);
+        // The caption of the node's place on the line the chart shows, found afresh.
+        const std::vector<game::NodeKey>& nodes = app_.chart.series->nodes;
+        const auto at =
+            static_cast<std::size_t>(std::find(nodes.begin(), nodes.end(), node) - nodes.begin());
+        ASSERT_EQ(at, place);
+        const auto [score, winrate] = render::point_caption(*app_.chart.series, at);
+        EXPECT_EQ(shown, score.substr(0, score.find(' ')) + " " + winrate) << "node at " << at;
+    }
 }
 
 // Whether anything of the last frame was painted in exactly this colour.

@@ -561,6 +561,47 @@ TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
     EXPECT_NE(drawn_triangles(*ImGui::GetDrawData()), fresh);
 }
 
+TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
+    // Every look (loss and highlight, filled and hollow, each class and one past the colours,
+    // a hollow mark in a colour with no alpha) on both sides, at fractional places across a
+    // strip as wide as a large screen; more vertices than one command's 16-bit indices reach.
+    const std::size_t n = 3'001;
+    ChartSeries s = swinging_series(n);
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < n; i += 2) {
+        s.marks[i] = ChartMark{1.0F, static_cast<std::uint8_t>(i % 9),
+                               i % 5 == 0 ? MARK_HIGHLIGHT : MARK_LOSS, i % 3 == 0,
+                               static_cast<std::uint8_t>(i % 4 == 0 ? PLAYER_BLACK : PLAYER_WHITE)};
+        indices.push_back(i);
+    }
+    indices.push_back(1);  // a node without a finding draws nothing
+    colours_[3] = Rgba{};
+    const render::PlotFrame strip{3.3F,
+                                  366.0F,
+                                  3830.7F,
+                                  384.0F,
+                                  static_cast<std::uint32_t>(n),
+                                  0.0F,
+                                  static_cast<float>(n - 1)};
+    ui_.frame([&]() {
+        host([&]() {
+            const ImDrawList& window = *ImGui::GetWindowDrawList();
+            // Drawn twice, the second time into a list already holding shapes.
+            const auto in_place = app::testing::list_like(window);
+            render::paint_marks(*in_place, strip, s, indices, colours_);
+            render::paint_marks(*in_place, strip, s, indices, colours_);
+            ASSERT_GT(in_place->VtxBuffer.Size, 65'536);
+            const auto copied = app::testing::list_like(window);
+            ui::KeptShapes kept;
+            render::keep_marks(kept, *copied, strip, s, indices, colours_, 5);
+            ASSERT_TRUE(kept.holds(5));
+            kept.replay(*copied);
+            kept.replay(*copied);
+            EXPECT_EQ(app::testing::triangles_differ(*copied, *in_place, 2e-3F), std::nullopt);
+        });
+    });
+}
+
 TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {
     // Fresh: the whole line; a whole line stays whole as moves are added.
     EXPECT_EQ(render::window_for(std::nullopt, 61, 60), (render::ViewRange{0, 60}));
