@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <imgui_freetype.h>
+#include <imgui_internal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,21 +129,6 @@ std::optional<std::filesystem::path> executable_path() {
 
 // The characters of the language's messages, with English behind them (a message the
 // language lacks shows in English) and the accented letters of the pseudo-locale.
-void add_catalogue_text(ImFontGlyphRangesBuilder& builder, std::string_view language) {
-    const bool pseudo = language == "en-XA";
-    for (std::string_view tag :
-         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
-        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
-            const std::string copy(text);
-            builder.AddText(copy.c_str());
-        }
-    }
-    if (pseudo) {
-        for (char32_t c = U'A'; c <= U'z'; ++c)
-            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
-    }
-}
-
 const ImWchar* cjk_ranges(ImGuiIO& io, int face) {
     switch (face) {
         case 0:
@@ -171,18 +157,21 @@ std::optional<std::string> system_language() {
     return std::nullopt;
 }
 
-// The code points of UTF-8 text; a byte that starts no valid sequence is skipped.
-std::vector<char32_t> code_points(std::string_view text) {
-    std::vector<char32_t> out;
+// Calls `visit` with each code point of UTF-8 text in order; a byte that starts no valid
+// sequence is skipped. ASCII, most of every message file, is one byte and one call.
+template <typename Visit>
+void each_code_point(std::string_view text, Visit&& visit) {
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0x80) {
+            visit(static_cast<char32_t>(b));
+            ++i;
+            continue;
+        }
         int len = 0;
         char32_t c = 0;
-        if (b < 0x80) {
-            len = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
+        if ((b & 0xE0) == 0xC0) {
             len = 2;
             c = b & 0x1F;
         } else if ((b & 0xF0) == 0xE0) {
@@ -200,10 +189,9 @@ std::vector<char32_t> code_points(std::string_view text) {
         for (int k = 1; k < len; ++k)
             c = (c << 6) |
                 (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(c);
+        visit(c);
         i += static_cast<std::size_t>(len);
     }
-    return out;
 }
 
 }  // namespace
@@ -332,6 +320,42 @@ std::optional<int> needs_cjk(std::string_view language) {
     return std::nullopt;
 }
 
+// An ASCII byte, most of every message file, is set directly: decoding the whole catalogue
+// one toolkit call a byte cost a Chinese interface's first frame several milliseconds.
+void add_text_characters(ImFontGlyphRangesBuilder& builder, std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b == 0)
+            return;
+        if (b < 0x80) {
+            builder.AddChar(static_cast<ImWchar>(b));
+            ++p;
+            continue;
+        }
+        unsigned int c = 0;
+        const int len = ImTextCharFromUtf8(&c, p, end);
+        if (len <= 0)
+            return;
+        builder.AddChar(static_cast<ImWchar>(c));
+        p += len;
+    }
+}
+
+void add_message_characters(ImFontGlyphRangesBuilder& builder, std::string_view language) {
+    const bool pseudo = language == "en-XA";
+    for (std::string_view tag :
+         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag))
+            add_text_characters(builder, text);
+    }
+    if (pseudo) {
+        for (char32_t c = U'A'; c <= U'z'; ++c)
+            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
+    }
+}
+
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
@@ -363,7 +387,7 @@ Installed install_from(ImGuiIO& io,
     ImVector<ImWchar> text_ranges;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    add_catalogue_text(builder, language);
+    add_message_characters(builder, language);
     for (char32_t c : INTERFACE_SYMBOLS)
         builder.AddChar(static_cast<ImWchar>(c));
     for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES)
@@ -629,13 +653,13 @@ std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view languag
     for (std::string_view tag :
          {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
         for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
-            for (char32_t c : code_points(text)) {
+            each_code_point(text, [&](char32_t c) {
                 if (c < 0x20 || c > 0xFFFF || seen[c])
-                    continue;
+                    return;
                 seen[c] = true;
                 if (font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
                     out.push_back(c);
-            }
+            });
         }
     }
     std::sort(out.begin(), out.end());
