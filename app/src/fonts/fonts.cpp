@@ -157,43 +157,6 @@ std::optional<std::string> system_language() {
     return std::nullopt;
 }
 
-// Calls `visit` with each code point of UTF-8 text in order; a byte that starts no valid
-// sequence is skipped. ASCII, most of every message file, is one byte and one call.
-template <typename Visit>
-void each_code_point(std::string_view text, Visit&& visit) {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0x80) {
-            visit(static_cast<char32_t>(b));
-            ++i;
-            continue;
-        }
-        int len = 0;
-        char32_t c = 0;
-        if ((b & 0xE0) == 0xC0) {
-            len = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4;
-            c = b & 0x07;
-        } else {
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(len) > text.size())
-            break;
-        for (int k = 1; k < len; ++k)
-            c = (c << 6) |
-                (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        visit(c);
-        i += static_cast<std::size_t>(len);
-    }
-}
-
 }  // namespace
 
 FontFile::~FontFile() {
@@ -648,21 +611,18 @@ std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view languag
     if (io.Fonts->Fonts.empty())
         return out;
     const ImFont* font = io.Fonts->Fonts[0];
+    // The files are read as the atlas reads them, and each character is looked up once.
     const bool pseudo = language == "en-XA";
-    std::vector<bool> seen(0x10000, false);
+    ImFontGlyphRangesBuilder used;
     for (std::string_view tag :
          {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
-        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
-            each_code_point(text, [&](char32_t c) {
-                if (c < 0x20 || c > 0xFFFF || seen[c])
-                    return;
-                seen[c] = true;
-                if (font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
-                    out.push_back(c);
-            });
-        }
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag))
+            add_text_characters(used, text);
     }
-    std::sort(out.begin(), out.end());
+    for (unsigned c = 0x20; c <= 0xFFFF; ++c) {
+        if (used.GetBit(c) && font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+            out.push_back(static_cast<char32_t>(c));
+    }
     return out;
 }
 

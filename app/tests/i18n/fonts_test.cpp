@@ -412,7 +412,7 @@ std::vector<ImWchar> built_ranges(ImFontGlyphRangesBuilder& builder) {
 // those the toolkit's own AddText reads from a NUL-terminated copy, bad, cut and overlong
 // sequences, control characters and a NUL byte inside the text included, and for every
 // shipped language those of its message files and English's.
-TEST(Fonts, TheMessagesCharactersAreThoseTheToolkitReadsFromTheirFiles) {
+TEST(Fonts, TheMessagesCharactersAreThoseTheToolkitReadsAndTheLogNamesThoseTheAtlasLacks) {
     using namespace std::string_literals;
     const std::string texts[] = {"",
                                  "plain ASCII with\ttabs\nand lines\r\n",
@@ -444,9 +444,32 @@ TEST(Fonts, TheMessagesCharactersAreThoseTheToolkitReadsFromTheirFiles) {
             }
         }
         ASSERT_GT(files, 1u);
-        const std::vector<ImWchar> expected = built_ranges(toolkit);
-        EXPECT_EQ(built_ranges(fast), expected);
+        EXPECT_EQ(built_ranges(fast), built_ranges(toolkit));
     }
+
+    // The start's log names the messages' characters the atlas lacks: an English atlas lacks
+    // the Japanese messages' kana and kanji, and only those.
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    install_from(io, found, "en", 17, {}, Coverage::FirstFrame);
+    std::vector<char32_t> lacking;
+    std::vector<char32_t> characters = characters_of("ja");
+    const std::vector<char32_t> english = characters_of("en");
+    characters.insert(characters.end(), english.begin(), english.end());
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    for (char32_t c : characters) {
+        if (c <= 0xFFFF &&
+            io.Fonts->Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+            lacking.push_back(c);
+    }
+    EXPECT_GT(lacking.size(), 100u);
+    EXPECT_EQ(missing_glyphs(io, "ja"), lacking);
+    EXPECT_TRUE(missing_glyphs(io, "en").empty());
+    ImGui::DestroyContext(ctx);
 }
 
 }  // namespace
