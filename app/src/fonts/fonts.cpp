@@ -11,6 +11,7 @@
 
 #include <fcntl.h>
 #include <imgui_freetype.h>
+#include <imgui_internal.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -128,21 +129,6 @@ std::optional<std::filesystem::path> executable_path() {
 
 // The characters of the language's messages, with English behind them (a message the
 // language lacks shows in English) and the accented letters of the pseudo-locale.
-void add_catalogue_text(ImFontGlyphRangesBuilder& builder, std::string_view language) {
-    const bool pseudo = language == "en-XA";
-    for (std::string_view tag :
-         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
-        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
-            const std::string copy(text);
-            builder.AddText(copy.c_str());
-        }
-    }
-    if (pseudo) {
-        for (char32_t c = U'A'; c <= U'z'; ++c)
-            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
-    }
-}
-
 const ImWchar* cjk_ranges(ImGuiIO& io, int face) {
     switch (face) {
         case 0:
@@ -169,41 +155,6 @@ std::optional<std::string> system_language() {
         return text;
     }
     return std::nullopt;
-}
-
-// The code points of UTF-8 text; a byte that starts no valid sequence is skipped.
-std::vector<char32_t> code_points(std::string_view text) {
-    std::vector<char32_t> out;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto b = static_cast<unsigned char>(text[i]);
-        int len = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            len = 1;
-            c = b;
-        } else if ((b & 0xE0) == 0xC0) {
-            len = 2;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            len = 3;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            len = 4;
-            c = b & 0x07;
-        } else {
-            ++i;
-            continue;
-        }
-        if (i + static_cast<std::size_t>(len) > text.size())
-            break;
-        for (int k = 1; k < len; ++k)
-            c = (c << 6) |
-                (static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]) & 0x3F);
-        out.push_back(c);
-        i += static_cast<std::size_t>(len);
-    }
-    return out;
 }
 
 }  // namespace
@@ -332,6 +283,42 @@ std::optional<int> needs_cjk(std::string_view language) {
     return std::nullopt;
 }
 
+// An ASCII byte, most of every message file, is set directly: decoding the whole catalogue
+// one toolkit call a byte cost a Chinese interface's first frame several milliseconds.
+void add_text_characters(ImFontGlyphRangesBuilder& builder, std::string_view text) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+        const auto b = static_cast<unsigned char>(*p);
+        if (b == 0)
+            return;
+        if (b < 0x80) {
+            builder.AddChar(static_cast<ImWchar>(b));
+            ++p;
+            continue;
+        }
+        unsigned int c = 0;
+        const int len = ImTextCharFromUtf8(&c, p, end);
+        if (len <= 0)
+            return;
+        builder.AddChar(static_cast<ImWchar>(c));
+        p += len;
+    }
+}
+
+void add_message_characters(ImFontGlyphRangesBuilder& builder, std::string_view language) {
+    const bool pseudo = language == "en-XA";
+    for (std::string_view tag :
+         {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag))
+            add_text_characters(builder, text);
+    }
+    if (pseudo) {
+        for (char32_t c = U'A'; c <= U'z'; ++c)
+            builder.AddChar(static_cast<ImWchar>(i18n::pseudo::pseudo_char(c)));
+    }
+}
+
 Installed install_from(ImGuiIO& io,
                        const Discovered& found,
                        std::string_view language,
@@ -363,7 +350,7 @@ Installed install_from(ImGuiIO& io,
     ImVector<ImWchar> text_ranges;
     ImFontGlyphRangesBuilder builder;
     builder.AddRanges(io.Fonts->GetGlyphRangesDefault());
-    add_catalogue_text(builder, language);
+    add_message_characters(builder, language);
     for (char32_t c : INTERFACE_SYMBOLS)
         builder.AddChar(static_cast<ImWchar>(c));
     for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES)
@@ -624,21 +611,18 @@ std::vector<char32_t> missing_glyphs(const ImGuiIO& io, std::string_view languag
     if (io.Fonts->Fonts.empty())
         return out;
     const ImFont* font = io.Fonts->Fonts[0];
+    // The files are read as the atlas reads them, and each character is looked up once.
     const bool pseudo = language == "en-XA";
-    std::vector<bool> seen(0x10000, false);
+    ImFontGlyphRangesBuilder used;
     for (std::string_view tag :
          {pseudo ? std::string_view("en") : language, std::string_view("en")}) {
-        for (const auto& [name, text] : i18n::assets::locale_sources(tag)) {
-            for (char32_t c : code_points(text)) {
-                if (c < 0x20 || c > 0xFFFF || seen[c])
-                    continue;
-                seen[c] = true;
-                if (font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
-                    out.push_back(c);
-            }
-        }
+        for (const auto& [name, text] : i18n::assets::locale_sources(tag))
+            add_text_characters(used, text);
     }
-    std::sort(out.begin(), out.end());
+    for (unsigned c = 0x20; c <= 0xFFFF; ++c) {
+        if (used.GetBit(c) && font->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+            out.push_back(static_cast<char32_t>(c));
+    }
     return out;
 }
 

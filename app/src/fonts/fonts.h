@@ -154,6 +154,15 @@ ImFont* for_size(const ImGuiIO& io, float size);
 // The atlas's bold face, none with the toolkit's own font.
 ImFont* bold_font(const ImGuiIO& io);
 
+// Adds to `builder` the characters of UTF-8 text as the toolkit's AddText reads it up to its
+// first NUL byte, with the toolkit's decoder (a bad sequence gives U+FFFD).
+void add_text_characters(ImFontGlyphRangesBuilder& builder, std::string_view text);
+
+// Adds to `builder` every character of the language's messages: those of its own message files
+// and of English's behind them, as the toolkit's AddText reads each file, and for the
+// pseudo-language en-XA its accented letters.
+void add_message_characters(ImFontGlyphRangesBuilder& builder, std::string_view language);
+
 // Rebuilds the atlas's font definitions for the language, each with the same characters: the
 // Latin-1 letters, every character of the language's messages, the interface's own signs
 // (INTERFACE_SYMBOLS), the shipped languages' own names, the coordinates' numerals and `extra`,

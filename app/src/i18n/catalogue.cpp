@@ -544,15 +544,21 @@ void set_locales(const std::vector<std::string>& requested) {
 }
 
 void set_overlays(const std::vector<std::pair<std::string, std::string>>& overlays) {
-    auto& c = catalogue();
-    std::unique_lock lock(c.mutex);
-    c.state.overlays.clear();
+    std::map<std::string, std::string> wanted;
     for (const auto& [tag, text] : overlays) {
         // Keyed by the canonical form, so "zh-hant" and "zh-Hant" are one language (the later
         // pair wins); a key that is not a tag names no language and is left out.
         if (auto canonical = canonical_tag(tag))
-            c.state.overlays[*canonical] = text;
+            wanted[*canonical] = text;
     }
+    auto& c = catalogue();
+    std::unique_lock lock(c.mutex);
+    // The same overlays make the same chain. Start-up reads the folder (empty for most players)
+    // just before it sets the languages, and parsing every bundle of the old chain again there
+    // cost the first frame a few milliseconds.
+    if (wanted == c.state.overlays)
+        return;
+    c.state.overlays = std::move(wanted);
     c.state.rebuild();
     c.generation.fetch_add(1, std::memory_order_release);
 }

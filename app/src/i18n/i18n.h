@@ -35,7 +35,8 @@ std::vector<std::string> requested_locales(const std::optional<std::string>& exp
 // Stores the requested list and rebuilds the chain.
 void set_locales(const std::vector<std::string>& requested);
 
-// Replaces the translator overlays (tag → FTL source) and rebuilds the chain.
+// Replaces the translator overlays (tag → FTL source) and rebuilds the chain when they changed
+// (the same overlays leave the chain and the catalogue's generation as they were).
 void set_overlays(const std::vector<std::pair<std::string, std::string>>& overlays);
 
 // The tags of the translator overlays, in byte order of their canonical text.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
@@ -398,6 +399,77 @@ TEST(Fonts, TheBoldFaceIsNotoSansEmboldenedAtTheSameSize) {
     EXPECT_TRUE(builtin.builtin);
     EXPECT_EQ(bold_font(ImGui::GetIO()), nullptr);
     ImGui::DestroyContext(plain);
+}
+
+// The ranges a builder's characters make.
+std::vector<ImWchar> built_ranges(ImFontGlyphRangesBuilder& builder) {
+    ImVector<ImWchar> ranges;
+    builder.BuildRanges(&ranges);
+    return {ranges.begin(), ranges.end()};
+}
+
+// A text's and the messages' characters are read with a short way for ASCII bytes: they are
+// those the toolkit's own AddText reads from a NUL-terminated copy, bad, cut and overlong
+// sequences, control characters and a NUL byte inside the text included, and for every
+// shipped language those of its message files and English's.
+TEST(Fonts, TheMessagesCharactersAreThoseTheToolkitReadsAndTheLogNamesThoseTheAtlasLacks) {
+    using namespace std::string_literals;
+    const std::string texts[] = {"",
+                                 "plain ASCII with\ttabs\nand lines\r\n",
+                                 "Kanji \xE4\xBA\x95\xE5\xB1\xB1 and kana \xE3\x81\x82",
+                                 "four bytes \xF0\x9F\x98\x80 then more",
+                                 "a bad lead \xFF byte and a lone \x80 continuation",
+                                 "a cut \xE4\xBA sequence and \xC3 another",
+                                 "overlong \xC0\xAF and \xE0\x80\xAF slashes",
+                                 "before the NUL \xC3\xA9"s + '\0' + "after it \xE5\xAD\x97"};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        ImFontGlyphRangesBuilder fast;
+        add_text_characters(fast, text);
+        ImFontGlyphRangesBuilder toolkit;
+        toolkit.AddText(text.c_str());
+        EXPECT_EQ(built_ranges(fast), built_ranges(toolkit));
+    }
+    for (const i18n::LanguageName& l : i18n::SHIPPED_LANGUAGES) {
+        SCOPED_TRACE(l.tag);
+        ImFontGlyphRangesBuilder fast;
+        add_message_characters(fast, l.tag);
+        ImFontGlyphRangesBuilder toolkit;
+        std::size_t files = 0;
+        for (std::string_view tag : {std::string_view(l.tag), std::string_view("en")}) {
+            for (const auto& [name, source] : i18n::assets::locale_sources(tag)) {
+                const std::string copy(source);
+                toolkit.AddText(copy.c_str());
+                ++files;
+            }
+        }
+        ASSERT_GT(files, 1u);
+        EXPECT_EQ(built_ranges(fast), built_ranges(toolkit));
+    }
+
+    // The start's log names the messages' characters the atlas lacks: an English atlas lacks
+    // the Japanese messages' kana and kanji, and only those.
+    const Discovered& found = discover();
+    if (found.find(FAMILY_SANS) == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+    ImGuiContext* ctx = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    install_from(io, found, "en", 17, {}, Coverage::FirstFrame);
+    std::vector<char32_t> lacking;
+    std::vector<char32_t> characters = characters_of("ja");
+    const std::vector<char32_t> english = characters_of("en");
+    characters.insert(characters.end(), english.begin(), english.end());
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    for (char32_t c : characters) {
+        if (c <= 0xFFFF &&
+            io.Fonts->Fonts[0]->FindGlyphNoFallback(static_cast<ImWchar>(c)) == nullptr)
+            lacking.push_back(c);
+    }
+    EXPECT_GT(lacking.size(), 100u);
+    EXPECT_EQ(missing_glyphs(io, "ja"), lacking);
+    EXPECT_TRUE(missing_glyphs(io, "en").empty());
+    ImGui::DestroyContext(ctx);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "i18n/assets.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "scoped_languages.h"
 #include "translate/overlays.h"
@@ -474,6 +475,43 @@ TEST_F(OverlayFiles, TheCatalogueShowsTheFolderAtStartAndAfterAReload) {
 
     EXPECT_EQ(translate::translations_folder(dir_ / "settings.json"), dir_ / "translations");
     EXPECT_EQ(translate::translations_folder(std::nullopt), std::nullopt);
+}
+
+// Start-up reads the folder just before it sets the languages: a reload that finds what the
+// chain already holds (no file at all, most often) leaves the texts and the catalogue's count
+// of changes as they were, and every real change is still taken at the next reload.
+TEST_F(OverlayFiles, AReloadFindingTheSameFilesChangesNothingAndANewTextIsTaken) {
+    fs::create_directories(folder_);
+    testing::ScopedLanguages german({}, {"de"});
+    const std::string shipped = tr("menu-title-file");
+    const std::uint64_t start = catalogue_generation();
+    EXPECT_EQ(translate::reload(folder_), 0u);
+    EXPECT_EQ(catalogue_generation(), start);
+    EXPECT_EQ(tr("menu-title-file"), shipped);
+
+    write_text(folder_ / "de.ftl", "menu-title-file = Akte\n");
+    translate::reload(folder_);
+    EXPECT_EQ(tr("menu-title-file"), "Akte");
+    const std::uint64_t taken = catalogue_generation();
+    EXPECT_GT(taken, start);
+    translate::reload(folder_);
+    EXPECT_EQ(catalogue_generation(), taken);
+    EXPECT_EQ(tr("menu-title-file"), "Akte");
+
+    // The same language with a new text, another language beside it, then no file again.
+    write_text(folder_ / "de.ftl", "menu-title-file = Akte (neu)\n");
+    translate::reload(folder_);
+    EXPECT_EQ(tr("menu-title-file"), "Akte (neu)");
+    write_text(folder_ / "fr.ftl", "menu-title-file = Fichier\n");
+    EXPECT_EQ(translate::reload(folder_), 2u);
+    EXPECT_EQ(overlay_languages(), (std::vector<std::string>{"de", "fr"}));
+    fs::remove(folder_ / "de.ftl");
+    fs::remove(folder_ / "fr.ftl");
+    const std::uint64_t before_removal = catalogue_generation();
+    EXPECT_EQ(translate::reload(folder_), 0u);
+    EXPECT_GT(catalogue_generation(), before_removal);
+    EXPECT_EQ(tr("menu-title-file"), shipped);
+    EXPECT_TRUE(overlay_languages().empty());
 }
 
 }  // namespace
