@@ -53,8 +53,8 @@ void refresh_layout(App& app) {
 bool branch_step(App& app, bool forward) {
     const game::NodeKey from = app.doc.current;
     refresh_layout(app);
-    const auto to = branch_neighbour(
-        app.doc.game(), app.record_panels.tree_cache.layout->grid.cells, from, forward);
+    const auto to =
+        branch_neighbour(app.doc.game(), *app.record_panels.tree_cache.layout, from, forward);
     if (!to)
         return false;
     navigation::go_to(app, *to);
