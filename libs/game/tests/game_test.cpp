@@ -1,8 +1,10 @@
 #include "moriv/game/game.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -259,6 +261,36 @@ TEST(GameEdits, ReplaceRootLeavesTheOldRootStored) {
     EXPECT_FALSE(g.is_attached(old_root));
     EXPECT_EQ(g.node_count(), 1u);
     EXPECT_TRUE(g.is_live(old_root));
+}
+
+// Every change of the tree's shape gives a stamp never seen before, in this game or another;
+// what leaves the shape alone keeps it.
+TEST(GameEdits, EachShapeOfTheTreeHasAStampOfItsOwn) {
+    Game g = read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+    const NodeKey b_aa = g.main_line()[1];
+    const NodeKey w_bb = g.main_line()[2];
+    std::set<std::uint64_t> seen{g.shape_stamp()};
+    const auto expect_new = [&](const char* what) {
+        EXPECT_TRUE(seen.insert(g.shape_stamp()).second) << what;
+    };
+    const std::uint64_t before = g.shape_stamp();
+    g.set_properties(w_bb, sgf::PropertyList{{"W", sgf::ValueList{"ee"}}});
+    (void)g.position(w_bb);
+    (void)g.node_count();
+    EXPECT_EQ(g.shape_stamp(), before) << "a property edit or a question";
+    const NodeKey fresh = g.insert_child(b_aa, 0, {});
+    expect_new("insert");
+    (void)g.detach(w_bb);
+    expect_new("detach");
+    g.attach_child(b_aa, 1, w_bb);
+    expect_new("attach");
+    (void)g.detach(fresh);
+    g.replace_root(fresh);
+    expect_new("new root");
+    const Game copy = g;
+    EXPECT_TRUE(seen.insert(copy.shape_stamp()).second) << "a copy";
+    const Game other = read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+    EXPECT_TRUE(seen.insert(other.shape_stamp()).second) << "another game";
 }
 
 TEST(GameThreads, PositionsFromSeveralThreadsAgree) {

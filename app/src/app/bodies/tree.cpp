@@ -24,7 +24,7 @@ TreeStamp stamp_of(const OpenDocument& doc) {
     s.game = &g;
     s.root = g.root();
     s.stored = g.stored_count();
-    s.attached = g.node_count();
+    s.shape = g.shape_stamp();
     s.undo = doc.history.undo.size();
     s.redo = doc.history.redo.size();
     s.last_undo = doc.history.undo.empty() ? 0 : doc.history.undo.back().sequence;
