@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -51,66 +52,87 @@ std::span<const Segment> segments_in_columns(const TreeLayout& layout, double fi
 
 namespace {
 
-// The cache's indexes made from the placed lines in one pass over the cells: the column
-// index, the segments in the same order, and each node's cell by its slot. A line's cells lie
-// in consecutive columns of one row, so a cell's column and its segment come from its line.
+// The cache's indexes made from the placed lines in one sweep along the columns: the column
+// index and the segments, each written in its order (no pass to count, none to scatter), and
+// each node's cell by its slot. A line's cells lie in consecutive columns of one row, so the
+// lines that cross a column give its cells in placement order, and a cell's segment comes
+// from its line.
 void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
     const std::vector<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
-    const std::vector<PlacedLine>& lines = placed.lines;
-    const auto line_end = [&](std::size_t l) {
-        return l + 1 < lines.size() ? lines[l + 1].first_cell : count;
+
+    struct Span {
+        std::uint32_t first_cell;
+        std::uint32_t first_column;
+        std::uint32_t last_column;
     };
-    // How many cells each column holds, from the columns where each line starts and ends.
-    std::vector<std::uint32_t> starts(static_cast<std::size_t>(placed.columns) + 1, 0);
-    {
-        std::vector<std::int64_t> change(starts.size(), 0);
-        for (std::size_t l = 0; l < lines.size(); ++l) {
-            const std::uint32_t end = line_end(l);
-            if (lines[l].first_cell == end)
-                continue;
-            ++change[cells[lines[l].first_cell].column];
-            --change[cells[end - 1].column + 1];
-        }
-        std::int64_t held = 0;
-        for (std::size_t c = 0; c + 1 < starts.size(); ++c) {
-            held += change[c];
-            starts[c + 1] = starts[c] + static_cast<std::uint32_t>(held);
-        }
+
+    std::vector<Span> spans;
+    spans.reserve(placed.lines.size());
+    for (std::size_t l = 0; l < placed.lines.size(); ++l) {
+        const std::uint32_t first = placed.lines[l].first_cell;
+        const std::uint32_t end =
+            l + 1 < placed.lines.size() ? placed.lines[l + 1].first_cell : count;
+        // A line holds a cell at least; an empty one would cross no column.
+        spans.push_back(end > first ? Span{first, cells[first].column, cells[end - 1].column}
+                                    : Span{first, 1, 0});
     }
-    // Every cell but the root's has one segment, and the root alone holds column 0: column c's
-    // segments start one place before its cells.
-    std::vector<std::uint32_t> segment_starts(starts.size(), 0);
-    for (std::size_t c = 1; c < starts.size(); ++c)
-        segment_starts[c] = starts[c] - 1;
-    out.columns.cells.assign(count, 0);
-    out.segments.assign(count == 0 ? 0 : count - 1, Segment{});
+    // The lines by the column they start in, each column's in placement order.
+    std::vector<std::uint32_t> by_start(spans.size());
+    for (std::uint32_t l = 0; l < by_start.size(); ++l)
+        by_start[l] = l;
+    std::stable_sort(by_start.begin(), by_start.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return spans[a].first_column < spans[b].first_column;
+    });
+
+    ColumnIndex& index = out.columns;
+    index.cells.clear();
+    index.cells.reserve(count);
+    index.starts.clear();
+    index.starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
+    out.segments.clear();
+    out.segments.reserve(count);
+    out.segment_starts.clear();
+    out.segment_starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
     out.cell_of_slot.assign(slots, 0);
-    std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-    for (std::size_t l = 0; l < lines.size(); ++l) {
-        const std::uint32_t first = lines[l].first_cell;
-        const std::uint32_t end = line_end(l);
-        if (first == end)
-            continue;
-        const std::uint32_t row = cells[first].row;
-        std::uint32_t column = cells[first].column;
-        for (std::uint32_t i = first; i < end; ++i, ++column) {
-            const std::uint32_t at = next[column]++;
-            out.columns.cells[at] = i;
-            if (const std::uint32_t slot = cells[i].node.index; slot < slots)
-                out.cell_of_slot[slot] = i + 1;
-            if (i == first) {
-                if (lines[l].parent_cell == NO_CELL)
-                    continue;
-                const TreeCell& parent = cells[lines[l].parent_cell];
-                out.segments[at - 1] = Segment{i, GridPos{parent.column, parent.row}};
-            } else {
-                out.segments[at - 1] = Segment{i, GridPos{column - 1, row}};
+    // The lines crossing the column, in placement order.
+    std::vector<std::uint32_t> crossing;
+    std::vector<std::uint32_t> merged;
+    auto next_start = by_start.begin();
+    for (std::uint32_t column = 0; column < placed.columns; ++column) {
+        index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
+        out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
+        if (next_start != by_start.end() && spans[*next_start].first_column == column) {
+            const auto from = next_start;
+            while (next_start != by_start.end() && spans[*next_start].first_column == column)
+                ++next_start;
+            merged.clear();
+            std::merge(crossing.begin(), crossing.end(), from, next_start,
+                       std::back_inserter(merged));
+            crossing.swap(merged);
+        }
+        std::size_t kept = 0;
+        for (const std::uint32_t l : crossing) {
+            const Span& span = spans[l];
+            if (span.last_column < column)
+                continue;  // ended in the column before
+            crossing[kept++] = l;
+            const std::uint32_t at = span.first_cell + (column - span.first_column);
+            index.cells.push_back(at);
+            if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+                out.cell_of_slot[slot] = at + 1;
+            if (column != span.first_column) {
+                out.segments.push_back(Segment{at, GridPos{column - 1, cells[at].row}});
+            } else if (const std::uint32_t parent = placed.lines[l].parent_cell;
+                       parent != NO_CELL) {
+                out.segments.push_back(
+                    Segment{at, GridPos{cells[parent].column, cells[parent].row}});
             }
         }
+        crossing.resize(kept);
     }
-    out.columns.starts = std::move(starts);
-    out.segment_starts = std::move(segment_starts);
+    index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
+    out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
 }
 
 }  // namespace

@@ -229,6 +229,48 @@ std::uint32_t place_row(Grid& grid,
     return row;
 }
 
+// The main line's cells, in row 0, with the cells of its unfolded forks noted; the last
+// cell's column is returned. The line's keys and its forks are found by the Game's own walks
+// down first children, which read each node without the checks of a lookup by key.
+std::uint32_t place_main_line(const game::Game& game,
+                              const CollapsedNodes& collapsed,
+                              std::vector<TreeCell>& cells,
+                              std::vector<std::uint32_t>& forks) {
+    const std::vector<game::NodeKey> line = game.main_line();
+    const auto first_cell = static_cast<std::uint32_t>(cells.size());
+    for (std::size_t i = 0; i < line.size(); ++i)
+        cells.push_back(TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false});
+    // On the main line only a fork has a child to hide: only a fork can be folded.
+    for (std::size_t i = 0; i < line.size();) {
+        const std::optional<game::NodeKey> fork = game.next_fork(line[i]);
+        if (!fork)
+            break;
+        while (line[i] != *fork)
+            ++i;
+        TreeCell& cell = cells[first_cell + i];
+        cell.collapsed = !collapsed.empty() && collapsed.count(*fork) != 0;
+        if (!cell.collapsed)
+            forks.push_back(static_cast<std::uint32_t>(first_cell + i));
+        ++i;
+    }
+    return static_cast<std::uint32_t>(line.size() - 1);
+}
+
+// The lines that branch from the noted forks of a line in `row`, onto the stack: the last
+// fork's last variation on top, so that it is placed first.
+void collect_forks(const game::Game& game,
+                   const std::vector<TreeCell>& cells,
+                   std::span<const std::uint32_t> forks,
+                   std::uint32_t row,
+                   std::vector<Pending>& stack) {
+    for (const std::uint32_t cell : forks) {
+        const game::NodeKey node = cells[cell].node;
+        const auto children = game.entry(node).children();
+        for (std::size_t k = children.size(); k > 1; --k)
+            stack.push_back(Pending{children[k - 1], cells[cell].column + 1, node, row, cell});
+    }
+}
+
 }  // namespace
 
 std::span<const game::NodeKey> hideable_children(const game::Game& game, game::NodeKey node) {
@@ -246,7 +288,6 @@ void place_lines(const game::Game& game, const CollapsedNodes& collapsed, Placed
     std::vector<Pending> stack{Pending{game.root(), 0, std::nullopt, 0, 0}};
     // The cells of the line being placed that have variations to place after it.
     std::vector<std::uint32_t> forks;
-    std::vector<Pending> collected;
     // A set with nothing folded is asked nothing: a long line is one pass over its nodes.
     const bool any_collapsed = !collapsed.empty();
     std::uint32_t max_column = 0;
@@ -261,42 +302,34 @@ void place_lines(const game::Game& game, const CollapsedNodes& collapsed, Placed
         const auto first_cell = static_cast<std::uint32_t>(cells.size());
         out.lines.push_back(PlacedLine{first_cell, main_line ? NO_CELL : entry.parent_cell});
 
-        // The line's cells, placed in row 0 until the line's length tells its row. Per node:
-        // its children read once, one cell written, and a fork noted.
         forks.clear();
+        if (main_line) {
+            max_column = std::max(max_column, place_main_line(game, collapsed, cells, forks));
+            collect_forks(game, cells, forks, 0, stack);
+            continue;
+        }
+        // The line's cells, placed in row 0 until the line's length tells its row. Per node:
+        // its children read once, one cell written, and a fork noted. Off the main line every
+        // child is hideable: a folded node with children ends its line.
         std::uint32_t column = entry.column;
         for (game::NodeKey at = entry.first;; ++column) {
             const auto children = game.entry(at).children();
-            const bool folded =
-                any_collapsed && collapsed.count(at) != 0 && !hideable(children, main_line).empty();
+            const bool folded = any_collapsed && !children.empty() && collapsed.count(at) != 0;
             const auto cell = static_cast<std::uint32_t>(cells.size());
             cells.push_back(TreeCell{at, column, 0, folded});
             if (children.size() > 1 && !folded)
                 forks.push_back(cell);
-            // Off the main line the first child is hideable too: a folded node ends its line.
-            if (children.empty() || (folded && !main_line))
+            if (children.empty() || folded)
                 break;
             at = children.front();
         }
         const std::uint32_t last_column = column;
 
-        std::uint32_t row = 0;
-        if (!main_line) {
-            row = place_row(grid, connector_reach, entry, entry.column, last_column);
-            for (auto it = cells.begin() + first_cell; it != cells.end(); ++it)
-                it->row = row;
-        }
-
-        collected.clear();
-        for (const std::uint32_t cell : forks) {
-            const game::NodeKey node = cells[cell].node;
-            const auto children = game.entry(node).children();
-            for (std::size_t k = children.size(); k > 1; --k) {
-                collected.push_back(
-                    Pending{children[k - 1], cells[cell].column + 1, node, row, cell});
-            }
-        }
-        stack.insert(stack.end(), collected.begin(), collected.end());
+        const std::uint32_t row =
+            place_row(grid, connector_reach, entry, entry.column, last_column);
+        for (auto it = cells.begin() + first_cell; it != cells.end(); ++it)
+            it->row = row;
+        collect_forks(game, cells, forks, row, stack);
         max_column = std::max(max_column, last_column);
         max_row = std::max(max_row, row);
     }
