@@ -65,6 +65,7 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
         std::uint32_t first_cell;
         std::uint32_t first_column;
         std::uint32_t last_column;
+        std::uint32_t row;
     };
 
     std::vector<Span> spans;
@@ -74,8 +75,9 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
         const std::uint32_t end =
             l + 1 < placed.lines.size() ? placed.lines[l + 1].first_cell : count;
         // A line holds a cell at least; an empty one would cross no column.
-        spans.push_back(end > first ? Span{first, cells[first].column, cells[end - 1].column}
-                                    : Span{first, 1, 0});
+        spans.push_back(
+            end > first ? Span{first, cells[first].column, cells[end - 1].column, cells[first].row}
+                        : Span{first, 1, 0, 0});
     }
     // The lines by the column they start in, each column's in placement order.
     std::vector<std::uint32_t> by_start(spans.size());
@@ -95,13 +97,20 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
     out.segment_starts.clear();
     out.segment_starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
     out.cell_of_slot.assign(slots, 0);
+    const auto add_cell = [&](std::uint32_t at) {
+        index.cells.push_back(at);
+        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+            out.cell_of_slot[slot] = at + 1;
+    };
+    const auto open_column = [&] {
+        index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
+        out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
+    };
     // The lines crossing the column, in placement order.
     std::vector<std::uint32_t> crossing;
     std::vector<std::uint32_t> merged;
     auto next_start = by_start.begin();
-    for (std::uint32_t column = 0; column < placed.columns; ++column) {
-        index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
-        out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
+    for (std::uint32_t column = 0; column < placed.columns;) {
         if (next_start != by_start.end() && spans[*next_start].first_column == column) {
             const auto from = next_start;
             while (next_start != by_start.end() && spans[*next_start].first_column == column)
@@ -111,28 +120,71 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
                        std::back_inserter(merged));
             crossing.swap(merged);
         }
-        std::size_t kept = 0;
+        crossing.erase(
+            std::remove_if(crossing.begin(), crossing.end(),
+                           [&](std::uint32_t l) { return spans[l].last_column < column; }),
+            crossing.end());
+        // Up to the next line's start or end the same lines cross every column: a stretch.
+        std::uint32_t stop = placed.columns;
+        if (next_start != by_start.end())
+            stop = std::min(stop, spans[*next_start].first_column);
+        for (const std::uint32_t l : crossing)
+            stop = std::min(stop, spans[l].last_column + 1);
+        // The stretch's first column, where lines may start from the cell they branch from.
+        open_column();
         for (const std::uint32_t l : crossing) {
             const Span& span = spans[l];
-            if (span.last_column < column)
-                continue;  // ended in the column before
-            crossing[kept++] = l;
             const std::uint32_t at = span.first_cell + (column - span.first_column);
-            index.cells.push_back(at);
-            if (const std::uint32_t slot = cells[at].node.index; slot < slots)
-                out.cell_of_slot[slot] = at + 1;
+            add_cell(at);
             if (column != span.first_column) {
-                out.segments.push_back(Segment{at, GridPos{column - 1, cells[at].row}});
+                out.segments.push_back(Segment{at, GridPos{column - 1, span.row}});
             } else if (const std::uint32_t parent = placed.lines[l].parent_cell;
                        parent != NO_CELL) {
                 out.segments.push_back(
                     Segment{at, GridPos{cells[parent].column, cells[parent].row}});
             }
         }
-        crossing.resize(kept);
+        // The rest of it, each cell joined to the one before it in its line; a long stretch
+        // crossed by one line alone (most of a long game) is one cell a column.
+        if (crossing.size() == 1 && stop > column + 1) {
+            const Span& span = spans[crossing.front()];
+            const std::uint32_t n = stop - (column + 1);
+            const std::uint32_t first_at = span.first_cell + (column + 1 - span.first_column);
+            const auto cells_at = static_cast<std::uint32_t>(index.cells.size());
+            const auto segments_at = static_cast<std::uint32_t>(out.segments.size());
+            const std::size_t columns_at = index.starts.size();
+            index.cells.resize(cells_at + n);
+            out.segments.resize(segments_at + n);
+            index.starts.resize(columns_at + n);
+            out.segment_starts.resize(columns_at + n);
+            std::uint32_t* const to_cells = index.cells.data() + cells_at;
+            Segment* const to_segments = out.segments.data() + segments_at;
+            std::uint32_t* const to_starts = index.starts.data() + columns_at;
+            std::uint32_t* const to_segment_starts = out.segment_starts.data() + columns_at;
+            std::uint32_t* const cell_of = out.cell_of_slot.data();
+            for (std::uint32_t k = 0; k < n; ++k) {
+                const std::uint32_t at = first_at + k;
+                to_starts[k] = cells_at + k;
+                to_segment_starts[k] = segments_at + k;
+                to_cells[k] = at;
+                to_segments[k] = Segment{at, GridPos{column + k, span.row}};
+                if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+                    cell_of[slot] = at + 1;
+            }
+        } else {
+            for (std::uint32_t c = column + 1; c < stop; ++c) {
+                open_column();
+                for (const std::uint32_t l : crossing) {
+                    const Span& span = spans[l];
+                    const std::uint32_t at = span.first_cell + (c - span.first_column);
+                    add_cell(at);
+                    out.segments.push_back(Segment{at, GridPos{c - 1, span.row}});
+                }
+            }
+        }
+        column = std::max(stop, column + 1);
     }
-    index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
-    out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
+    open_column();
 }
 
 }  // namespace
