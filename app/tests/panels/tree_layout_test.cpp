@@ -484,6 +484,30 @@ TEST(TreeCacheRefresh, TheCacheMadeLineByLineIsTheOneMadeFromEveryCellAndEdge) {
     }
 }
 
+// Steps along the line, off it onto a variation, back, and with the anchor below or elsewhere:
+// after each the cache's line set is the one made afresh for that node.
+TEST(TreeCacheRefresh, EveryStepLeavesTheLineSetOfItsNode) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto c = blank(g, b);
+    const auto v = blank(g, a);
+    const auto w = blank(g, v);
+
+    struct Step {
+        game::NodeKey current;
+        std::optional<game::NodeKey> anchor;
+    };
+
+    TreeCache cache;
+    for (const Step& k : {Step{b, {}}, Step{c, {}}, Step{a, {}}, Step{v, {}}, Step{w, {}},
+                          Step{a, w}, Step{g.root(), w}, Step{b, w}, Step{g.root(), {}}}) {
+        refresh(cache, g, {}, k.current, k.anchor);
+        EXPECT_EQ(cache.layout->line, line_nodes(g, k.current, k.anchor));
+    }
+    EXPECT_EQ(cache.rebuilds, 1u);
+}
+
 TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
     game::Game g = empty_game();
     const auto a = blank(g, g.root());

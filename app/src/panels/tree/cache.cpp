@@ -204,7 +204,8 @@ void refresh(TreeCache& cache,
         fresh.grid.cells = std::move(placed.cells);
         fresh.grid.columns = placed.columns;
         fresh.grid.rows = placed.rows;
-        fresh.line = line_nodes(game, current, anchor);
+        fresh.line_end = line_end_of(game, current, anchor);
+        fresh.line = NodeSet(game.path_to(fresh.line_end));
         fresh.current = current;
         fresh.anchor = anchor;
         cache.layout = std::move(fresh);
@@ -215,7 +216,12 @@ void refresh(TreeCache& cache,
     TreeLayout& kept = *cache.layout;
     if (kept.current == current && kept.anchor == anchor)
         return;
-    kept.line = line_nodes(game, current, anchor);
+    // A step along the line ends it where it ended: the set of its nodes stands.
+    const game::NodeKey end = line_end_of(game, current, anchor);
+    if (end != kept.line_end) {
+        kept.line = NodeSet(game.path_to(end));
+        kept.line_end = end;
+    }
     kept.current = current;
     kept.anchor = anchor;
 }

@@ -50,7 +50,8 @@ struct TreeLayout {
     ColumnIndex columns;
     std::vector<std::uint32_t> cell_of_slot;
     NodeSet line;
-    // What the line set was computed for.
+    // The line's last node, and what the line set was computed for.
+    game::NodeKey line_end;
     game::NodeKey current;
     std::optional<game::NodeKey> anchor;
 };

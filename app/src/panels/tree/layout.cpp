@@ -379,11 +379,16 @@ bool NodeSet::contains(game::NodeKey key) const {
     return std::binary_search(keys_.begin(), keys_.end(), key);
 }
 
+game::NodeKey line_end_of(const game::Game& game,
+                          game::NodeKey current,
+                          std::optional<game::NodeKey> anchor) {
+    return game.line_end_via(current, anchor.value_or(current));
+}
+
 NodeSet line_nodes(const game::Game& game,
                    game::NodeKey current,
                    std::optional<game::NodeKey> anchor) {
-    const game::NodeKey end = game.line_end_via(current, anchor.value_or(current));
-    return NodeSet(game.path_to(end));
+    return NodeSet(game.path_to(line_end_of(game, current, anchor)));
 }
 
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,

@@ -139,6 +139,10 @@ private:
 NodeSet line_nodes(const game::Game& game,
                    game::NodeKey current,
                    std::optional<game::NodeKey> anchor);
+// The end of that line: the set is every node from the root to it.
+game::NodeKey line_end_of(const game::Game& game,
+                          game::NodeKey current,
+                          std::optional<game::NodeKey> anchor);
 
 // The node a previous (forward false) or next (forward true) branch step reaches from `node`:
 // the nearest shown sibling of a node on the path up, then down its first children (shown ones
