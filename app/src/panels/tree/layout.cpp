@@ -240,6 +240,10 @@ std::uint32_t place_main_line(const game::Game& game,
     const auto first_cell = static_cast<std::uint32_t>(cells.size());
     for (std::size_t i = 0; i < line.size(); ++i)
         cells.push_back(TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false});
+    // A record whose every stored node lies on the main line (most game records) has no
+    // variation anywhere: a second child would be a stored node off it.
+    if (line.size() == game.stored_count())
+        return static_cast<std::uint32_t>(line.size() - 1);
     // On the main line only a fork has a child to hide: only a fork can be folded.
     for (std::size_t i = 0; i < line.size();) {
         const std::optional<game::NodeKey> fork = game.next_fork(line[i]);
