@@ -305,6 +305,7 @@ TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
     std::vector<NodeKey> line = g.main_line();
     std::vector<std::uint64_t> hashes(4);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 3) {
@@ -405,6 +406,7 @@ TEST(GameThreads, PathsFromSeveralThreadsAreTheirOwn) {
     const std::vector<NodeKey> line = g.main_line();
     std::vector<int> wrong(4, 0);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 4) {
@@ -450,7 +452,8 @@ TEST(GamePositions, RebuiltPositionsAgreeWithOnesBuiltFromTheRootInAnyOrder) {
     const auto built_alone = [&]() {
         std::map<NodeKey, Built> out;
         for (NodeKey k : nodes) {
-            Game fresh = g;
+            // A copy, not a reference: the copy's positions are built afresh.
+            Game fresh = g;  // NOLINT(performance-unnecessary-copy-initialization)
             out[k] = Built{*fresh.position(k), fresh.is_forced(k), fresh.line_hashes(k)};
         }
         return out;

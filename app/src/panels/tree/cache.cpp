@@ -52,6 +52,67 @@ std::span<const Segment> segments_in_columns(const TreeLayout& layout, double fi
 
 namespace {
 
+// Where a line's cells lie: from `first_cell` on, in the columns from `first_column` to
+// `last_column` of `row`.
+struct LineSpan {
+    std::uint32_t first_cell = 0;
+    std::uint32_t first_column = 0;
+    std::uint32_t last_column = 0;
+    std::uint32_t row = 0;
+};
+
+std::vector<LineSpan> line_spans(const PlacedLines& placed) {
+    const std::vector<TreeCell>& cells = placed.cells;
+    const auto count = static_cast<std::uint32_t>(cells.size());
+    std::vector<LineSpan> spans;
+    spans.reserve(placed.lines.size());
+    for (std::size_t l = 0; l < placed.lines.size(); ++l) {
+        const std::uint32_t first = placed.lines[l].first_cell;
+        const std::uint32_t end =
+            l + 1 < placed.lines.size() ? placed.lines[l + 1].first_cell : count;
+        // A line holds a cell at least; an empty one would cross no column.
+        spans.push_back(end > first ? LineSpan{first, cells[first].column, cells[end - 1].column,
+                                               cells[first].row}
+                                    : LineSpan{first, 1, 0, 0});
+    }
+    return spans;
+}
+
+// The columns from `first` up to `stop`, which one line alone crosses and where none starts:
+// each a cell of the line joined to the one before it, every number written at its place in
+// one block (most of a long game).
+void write_stretch(const LineSpan& span,
+                   std::uint32_t first,
+                   std::uint32_t stop,
+                   const std::vector<TreeCell>& cells,
+                   TreeLayout& out) {
+    ColumnIndex& index = out.columns;
+    const std::uint32_t n = stop - first;
+    const std::uint32_t first_at = span.first_cell + (first - span.first_column);
+    const auto cells_at = static_cast<std::uint32_t>(index.cells.size());
+    const auto segments_at = static_cast<std::uint32_t>(out.segments.size());
+    const std::size_t columns_at = index.starts.size();
+    index.cells.resize(cells_at + n);
+    out.segments.resize(segments_at + n);
+    index.starts.resize(columns_at + n);
+    out.segment_starts.resize(columns_at + n);
+    std::uint32_t* const to_cells = index.cells.data() + cells_at;
+    Segment* const to_segments = out.segments.data() + segments_at;
+    std::uint32_t* const to_starts = index.starts.data() + columns_at;
+    std::uint32_t* const to_segment_starts = out.segment_starts.data() + columns_at;
+    std::uint32_t* const cell_of = out.cell_of_slot.data();
+    const std::size_t slots = out.cell_of_slot.size();
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t at = first_at + k;
+        to_starts[k] = cells_at + k;
+        to_segment_starts[k] = segments_at + k;
+        to_cells[k] = at;
+        to_segments[k] = Segment{at, GridPos{first - 1 + k, span.row}};
+        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+            cell_of[slot] = at + 1;
+    }
+}
+
 // The cache's indexes made from the placed lines in one sweep along the columns: the column
 // index and the segments, each written in its order (no pass to count, none to scatter), and
 // each node's cell by its slot. A line's cells lie in consecutive columns of one row, so the
@@ -60,25 +121,7 @@ namespace {
 void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
     const std::vector<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
-
-    struct Span {
-        std::uint32_t first_cell;
-        std::uint32_t first_column;
-        std::uint32_t last_column;
-        std::uint32_t row;
-    };
-
-    std::vector<Span> spans;
-    spans.reserve(placed.lines.size());
-    for (std::size_t l = 0; l < placed.lines.size(); ++l) {
-        const std::uint32_t first = placed.lines[l].first_cell;
-        const std::uint32_t end =
-            l + 1 < placed.lines.size() ? placed.lines[l + 1].first_cell : count;
-        // A line holds a cell at least; an empty one would cross no column.
-        spans.push_back(
-            end > first ? Span{first, cells[first].column, cells[end - 1].column, cells[first].row}
-                        : Span{first, 1, 0, 0});
-    }
+    const std::vector<LineSpan> spans = line_spans(placed);
     // The lines by the column they start in, each column's in placement order.
     std::vector<std::uint32_t> by_start(spans.size());
     for (std::uint32_t l = 0; l < by_start.size(); ++l)
@@ -133,7 +176,7 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
         // The stretch's first column, where lines may start from the cell they branch from.
         open_column();
         for (const std::uint32_t l : crossing) {
-            const Span& span = spans[l];
+            const LineSpan& span = spans[l];
             const std::uint32_t at = span.first_cell + (column - span.first_column);
             add_cell(at);
             if (column != span.first_column) {
@@ -147,35 +190,12 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
         // The rest of it, each cell joined to the one before it in its line; a long stretch
         // crossed by one line alone (most of a long game) is one cell a column.
         if (crossing.size() == 1 && stop > column + 1) {
-            const Span& span = spans[crossing.front()];
-            const std::uint32_t n = stop - (column + 1);
-            const std::uint32_t first_at = span.first_cell + (column + 1 - span.first_column);
-            const auto cells_at = static_cast<std::uint32_t>(index.cells.size());
-            const auto segments_at = static_cast<std::uint32_t>(out.segments.size());
-            const std::size_t columns_at = index.starts.size();
-            index.cells.resize(cells_at + n);
-            out.segments.resize(segments_at + n);
-            index.starts.resize(columns_at + n);
-            out.segment_starts.resize(columns_at + n);
-            std::uint32_t* const to_cells = index.cells.data() + cells_at;
-            Segment* const to_segments = out.segments.data() + segments_at;
-            std::uint32_t* const to_starts = index.starts.data() + columns_at;
-            std::uint32_t* const to_segment_starts = out.segment_starts.data() + columns_at;
-            std::uint32_t* const cell_of = out.cell_of_slot.data();
-            for (std::uint32_t k = 0; k < n; ++k) {
-                const std::uint32_t at = first_at + k;
-                to_starts[k] = cells_at + k;
-                to_segment_starts[k] = segments_at + k;
-                to_cells[k] = at;
-                to_segments[k] = Segment{at, GridPos{column + k, span.row}};
-                if (const std::uint32_t slot = cells[at].node.index; slot < slots)
-                    cell_of[slot] = at + 1;
-            }
+            write_stretch(spans[crossing.front()], column + 1, stop, cells, out);
         } else {
             for (std::uint32_t c = column + 1; c < stop; ++c) {
                 open_column();
                 for (const std::uint32_t l : crossing) {
-                    const Span& span = spans[l];
+                    const LineSpan& span = spans[l];
                     const std::uint32_t at = span.first_cell + (c - span.first_column);
                     add_cell(at);
                     out.segments.push_back(Segment{at, GridPos{c - 1, span.row}});
