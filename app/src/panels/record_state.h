@@ -23,13 +23,13 @@
 namespace moriv::app::panels {
 
 // What tells one shape of the open game's tree from another without walking it: the game
-// itself (a new record is a new game), its node counts and the undo steps that edited it. A
-// change of any of them marks the tree's picture dirty.
+// itself (a new record is a new game), its stored count and shape stamp, and the undo steps
+// that edited it. A change of any of them marks the tree's picture dirty.
 struct TreeStamp {
     const void* game = nullptr;
     game::NodeKey root;
     std::size_t stored = 0;
-    std::size_t attached = 0;
+    std::uint64_t shape = 0;
     std::size_t undo = 0;
     std::size_t redo = 0;
     std::uint64_t last_undo = 0;

@@ -375,6 +375,139 @@ TEST(TreeCacheRefresh, TheColumnIndexFindsWhatAPassOverEveryCellFinds) {
     EXPECT_TRUE(cells_in_columns(by_hand.columns, 0, 100).empty());
 }
 
+// The cache as it was made from the full layout: each node's cell by a pass over the cells,
+// the edges turned into segments and sorted by their child's column, the cells indexed by
+// column. The cache made from the placed lines must hold exactly this.
+TreeLayout cache_from_full_layout(const game::Game& g,
+                                  const CollapsedNodes& collapsed,
+                                  game::NodeKey current) {
+    TreeLayout out;
+    out.grid = build_layout(g, collapsed);
+    const std::vector<TreeCell>& cells = out.grid.cells;
+    out.cell_of_slot.assign(g.stored_count(), 0);
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (out.cell_of_slot[cells[i].node.index] == 0)
+            out.cell_of_slot[cells[i].node.index] = static_cast<std::uint32_t>(i + 1);
+    }
+    for (const TreeEdge& e : out.grid.edges) {
+        const std::uint32_t p = out.cell_of_slot[e.parent.index] - 1;
+        const std::uint32_t c = out.cell_of_slot[e.child.index] - 1;
+        out.segments.push_back(Segment{c, GridPos{cells[p].column, cells[p].row}});
+    }
+    std::stable_sort(out.segments.begin(), out.segments.end(),
+                     [&](const Segment& a, const Segment& b) {
+                         return cells[a.child_cell].column < cells[b.child_cell].column;
+                     });
+    out.segment_starts.assign(static_cast<std::size_t>(out.grid.columns) + 1, 0);
+    for (const Segment& seg : out.segments)
+        ++out.segment_starts[cells[seg.child_cell].column + 1];
+    for (std::size_t c = 1; c < out.segment_starts.size(); ++c)
+        out.segment_starts[c] += out.segment_starts[c - 1];
+    out.grid.edges.clear();
+    out.columns = index_columns(out.grid);
+    out.line = line_nodes(g, current, std::nullopt);
+    out.current = current;
+    return out;
+}
+
+void expect_same_cache(const TreeLayout& got, const TreeLayout& want) {
+    EXPECT_EQ(got.grid, want.grid);
+    EXPECT_EQ(got.segments, want.segments);
+    EXPECT_EQ(got.segment_starts, want.segment_starts);
+    EXPECT_EQ(got.columns, want.columns);
+    EXPECT_EQ(got.cell_of_slot, want.cell_of_slot);
+    EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(got.current, want.current);
+}
+
+// Long lines with variations near the start, the middle and the end, nested ones and folded
+// ones, each refreshed, then edited (a variation added, a branch cut) and refreshed again: the
+// cache holds what the full layout gives, field by field, so every reader of it (hit tests,
+// the view's scroll to the current node, branch steps, folding, the screen reader's list)
+// answers as before.
+TEST(TreeCacheRefresh, TheCacheMadeLineByLineIsTheOneMadeFromEveryCellAndEdge) {
+    struct Case {
+        const char* name;
+        int moves;
+        std::vector<int> forks;  // main-line moves that get a variation of 3 moves
+        bool nested;             // the middle variation gets one of its own, and a second
+        bool fold;               // the first fork and the nested variation folded
+    };
+
+    const Case cases[] = {
+        {"a line alone", 2'000, {}, false, false},
+        {"start, middle and end", 3'000, {1, 2, 1'500, 2'998, 2'999}, false, false},
+        {"nested", 3'000, {3, 1'500, 1'500, 2'990}, true, false},
+        {"nested and folded", 3'000, {3, 1'500, 1'500, 2'990}, true, true},
+        {"the root's own fork", 50, {0, 0, 25}, true, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        game::Game g = empty_game();
+        std::vector<game::NodeKey> main{g.root()};
+        for (int i = 0; i < k.moves; ++i)
+            main.push_back(blank(g, main.back()));
+        std::vector<game::NodeKey> firsts;
+        for (const int f : k.forks) {
+            game::NodeKey at = blank(g, main[static_cast<std::size_t>(f)]);
+            firsts.push_back(at);
+            for (int i = 0; i < 2; ++i)
+                at = blank(g, at);
+        }
+        CollapsedNodes collapsed;
+        if (k.nested && firsts.size() > 1) {
+            const game::NodeKey middle = *g.first_child(firsts[1]);
+            const game::NodeKey inner = blank(g, middle);
+            blank(g, blank(g, inner));
+            blank(g, middle);
+            if (k.fold) {
+                collapsed.insert(main[static_cast<std::size_t>(k.forks[0])]);
+                collapsed.insert(middle);
+            }
+        }
+        const game::NodeKey current = main[main.size() / 2];
+        TreeCache cache;
+        refresh(cache, g, collapsed, current, std::nullopt);
+        ASSERT_TRUE(cache.layout);
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, current));
+
+        // An edit after the first frame: a variation near the end and one on a variation, and
+        // a branch of the middle cut away.
+        blank(g, blank(g, main[main.size() - 2]));
+        if (!firsts.empty())
+            blank(g, firsts.back());
+        if (firsts.size() > 1)
+            (void)g.detach(firsts[1]);
+        cache.dirty = true;
+        refresh(cache, g, collapsed, main.back(), std::nullopt);
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, main.back()));
+    }
+}
+
+// Steps along the line, off it onto a variation, back, and with the anchor below or elsewhere:
+// after each the cache's line set is the one made afresh for that node.
+TEST(TreeCacheRefresh, EveryStepLeavesTheLineSetOfItsNode) {
+    game::Game g = empty_game();
+    const auto a = blank(g, g.root());
+    const auto b = blank(g, a);
+    const auto c = blank(g, b);
+    const auto v = blank(g, a);
+    const auto w = blank(g, v);
+
+    struct Step {
+        game::NodeKey current;
+        std::optional<game::NodeKey> anchor;
+    };
+
+    TreeCache cache;
+    for (const Step& k : {Step{b, {}}, Step{c, {}}, Step{a, {}}, Step{v, {}}, Step{w, {}},
+                          Step{a, w}, Step{g.root(), w}, Step{b, w}, Step{g.root(), {}}}) {
+        refresh(cache, g, {}, k.current, k.anchor);
+        EXPECT_EQ(cache.layout->line, line_nodes(g, k.current, k.anchor));
+    }
+    EXPECT_EQ(cache.rebuilds, 1u);
+}
+
 TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
     game::Game g = empty_game();
     const auto a = blank(g, g.root());

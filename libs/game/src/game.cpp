@@ -292,8 +292,19 @@ struct Game::Caches {
 
 // ---- Game ----
 
+namespace {
+
+// Shape stamps are drawn from one counter for every game, from any thread (a record is read
+// off the UI thread).
+std::uint64_t fresh_shape_stamp() {
+    static std::atomic<std::uint64_t> next{1};
+    return next.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
 Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
-    : settings_(settings), caches_(std::make_unique<Caches>()) {
+    : settings_(settings), caches_(std::make_unique<Caches>()), shape_stamp_(fresh_shape_stamp()) {
     MORIV_ASSERT(settings.width <= MAX_BOARD_SIZE && settings.height <= MAX_BOARD_SIZE);
     nodes_.emplace_back();
     nodes_.back().properties_ = std::move(root_properties);
@@ -307,7 +318,8 @@ Game::Game(const Game& other)
       exclusions_(other.exclusions_),
       root_(other.root_),
       settings_(other.settings_),
-      caches_(std::make_unique<Caches>()) {}
+      caches_(std::make_unique<Caches>()),
+      shape_stamp_(fresh_shape_stamp()) {}
 
 Game& Game::operator=(const Game& other) {
     if (this != &other) {
@@ -415,6 +427,7 @@ std::size_t Game::node_count() const {
 
 void Game::discard_node_count() {
     caches_->node_count.store(Caches::NOT_COUNTED, std::memory_order_release);
+    shape_stamp_ = fresh_shape_stamp();
 }
 
 void Game::discard_kept_path() {

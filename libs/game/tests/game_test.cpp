@@ -1,8 +1,10 @@
 #include "moriv/game/game.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -261,6 +263,36 @@ TEST(GameEdits, ReplaceRootLeavesTheOldRootStored) {
     EXPECT_TRUE(g.is_live(old_root));
 }
 
+// Every change of the tree's shape gives a stamp never seen before, in this game or another;
+// what leaves the shape alone keeps it.
+TEST(GameEdits, EachShapeOfTheTreeHasAStampOfItsOwn) {
+    Game g = read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+    const NodeKey b_aa = g.main_line()[1];
+    const NodeKey w_bb = g.main_line()[2];
+    std::set<std::uint64_t> seen{g.shape_stamp()};
+    const auto expect_new = [&](const char* what) {
+        EXPECT_TRUE(seen.insert(g.shape_stamp()).second) << what;
+    };
+    const std::uint64_t before = g.shape_stamp();
+    g.set_properties(w_bb, sgf::PropertyList{{"W", sgf::ValueList{"ee"}}});
+    (void)g.position(w_bb);
+    (void)g.node_count();
+    EXPECT_EQ(g.shape_stamp(), before) << "a property edit or a question";
+    const NodeKey fresh = g.insert_child(b_aa, 0, {});
+    expect_new("insert");
+    (void)g.detach(w_bb);
+    expect_new("detach");
+    g.attach_child(b_aa, 1, w_bb);
+    expect_new("attach");
+    (void)g.detach(fresh);
+    g.replace_root(fresh);
+    expect_new("new root");
+    const Game copy = g;
+    EXPECT_TRUE(seen.insert(copy.shape_stamp()).second) << "a copy";
+    const Game other = read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd]))");
+    EXPECT_TRUE(seen.insert(other.shape_stamp()).second) << "another game";
+}
+
 TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
     std::string text = "(;SZ[19]";
     for (int i = 0; i < 300; ++i) {
@@ -273,6 +305,7 @@ TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
     std::vector<NodeKey> line = g.main_line();
     std::vector<std::uint64_t> hashes(4);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 3) {
@@ -373,6 +406,7 @@ TEST(GameThreads, PathsFromSeveralThreadsAreTheirOwn) {
     const std::vector<NodeKey> line = g.main_line();
     std::vector<int> wrong(4, 0);
     std::vector<std::thread> threads;
+    threads.reserve(4);
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
             for (std::size_t i = static_cast<std::size_t>(t); i < line.size(); i += 4) {
@@ -418,7 +452,8 @@ TEST(GamePositions, RebuiltPositionsAgreeWithOnesBuiltFromTheRootInAnyOrder) {
     const auto built_alone = [&]() {
         std::map<NodeKey, Built> out;
         for (NodeKey k : nodes) {
-            Game fresh = g;
+            // A copy, not a reference: the copy's positions are built afresh.
+            Game fresh = g;  // NOLINT(performance-unnecessary-copy-initialization)
             out[k] = Built{*fresh.position(k), fresh.is_forced(k), fresh.line_hashes(k)};
         }
         return out;

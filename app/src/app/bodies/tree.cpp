@@ -24,7 +24,7 @@ TreeStamp stamp_of(const OpenDocument& doc) {
     s.game = &g;
     s.root = g.root();
     s.stored = g.stored_count();
-    s.attached = g.node_count();
+    s.shape = g.shape_stamp();
     s.undo = doc.history.undo.size();
     s.redo = doc.history.redo.size();
     s.last_undo = doc.history.undo.empty() ? 0 : doc.history.undo.back().sequence;
@@ -53,8 +53,8 @@ void refresh_layout(App& app) {
 bool branch_step(App& app, bool forward) {
     const game::NodeKey from = app.doc.current;
     refresh_layout(app);
-    const auto to = branch_neighbour(
-        app.doc.game(), app.record_panels.tree_cache.layout->grid.cells, from, forward);
+    const auto to =
+        branch_neighbour(app.doc.game(), *app.record_panels.tree_cache.layout, from, forward);
     if (!to)
         return false;
     navigation::go_to(app, *to);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -24,6 +26,15 @@ std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey 
     return at;
 }
 
+std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
+                                              const TreeLayout& layout,
+                                              game::NodeKey node,
+                                              bool forward) {
+    return branch_neighbour(
+        game, [&](game::NodeKey key) { return cell_index(layout, key).has_value(); }, node,
+        forward);
+}
+
 std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last) {
     const std::vector<std::uint32_t>& starts = layout.segment_starts;
     if (starts.size() < 2)
@@ -39,6 +50,165 @@ std::span<const Segment> segments_in_columns(const TreeLayout& layout, double fi
     return std::span(layout.segments).subspan(starts[a], starts[b] - starts[a]);
 }
 
+namespace {
+
+// Where a line's cells lie: from `first_cell` on, in the columns from `first_column` to
+// `last_column` of `row`.
+struct LineSpan {
+    std::uint32_t first_cell = 0;
+    std::uint32_t first_column = 0;
+    std::uint32_t last_column = 0;
+    std::uint32_t row = 0;
+};
+
+std::vector<LineSpan> line_spans(const PlacedLines& placed) {
+    const std::vector<TreeCell>& cells = placed.cells;
+    const auto count = static_cast<std::uint32_t>(cells.size());
+    std::vector<LineSpan> spans;
+    spans.reserve(placed.lines.size());
+    for (std::size_t l = 0; l < placed.lines.size(); ++l) {
+        const std::uint32_t first = placed.lines[l].first_cell;
+        const std::uint32_t end =
+            l + 1 < placed.lines.size() ? placed.lines[l + 1].first_cell : count;
+        // A line holds a cell at least; an empty one would cross no column.
+        spans.push_back(end > first ? LineSpan{first, cells[first].column, cells[end - 1].column,
+                                               cells[first].row}
+                                    : LineSpan{first, 1, 0, 0});
+    }
+    return spans;
+}
+
+// The columns from `first` up to `stop`, which one line alone crosses and where none starts:
+// each a cell of the line joined to the one before it, every number written at its place in
+// one block (most of a long game).
+void write_stretch(const LineSpan& span,
+                   std::uint32_t first,
+                   std::uint32_t stop,
+                   const std::vector<TreeCell>& cells,
+                   TreeLayout& out) {
+    ColumnIndex& index = out.columns;
+    const std::uint32_t n = stop - first;
+    const std::uint32_t first_at = span.first_cell + (first - span.first_column);
+    const auto cells_at = static_cast<std::uint32_t>(index.cells.size());
+    const auto segments_at = static_cast<std::uint32_t>(out.segments.size());
+    const std::size_t columns_at = index.starts.size();
+    index.cells.resize(cells_at + n);
+    out.segments.resize(segments_at + n);
+    index.starts.resize(columns_at + n);
+    out.segment_starts.resize(columns_at + n);
+    std::uint32_t* const to_cells = index.cells.data() + cells_at;
+    Segment* const to_segments = out.segments.data() + segments_at;
+    std::uint32_t* const to_starts = index.starts.data() + columns_at;
+    std::uint32_t* const to_segment_starts = out.segment_starts.data() + columns_at;
+    std::uint32_t* const cell_of = out.cell_of_slot.data();
+    const std::size_t slots = out.cell_of_slot.size();
+    for (std::uint32_t k = 0; k < n; ++k) {
+        const std::uint32_t at = first_at + k;
+        to_starts[k] = cells_at + k;
+        to_segment_starts[k] = segments_at + k;
+        to_cells[k] = at;
+        to_segments[k] = Segment{at, GridPos{first - 1 + k, span.row}};
+        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+            cell_of[slot] = at + 1;
+    }
+}
+
+// The cache's indexes made from the placed lines in one sweep along the columns: the column
+// index and the segments, each written in its order (no pass to count, none to scatter), and
+// each node's cell by its slot. A line's cells lie in consecutive columns of one row, so the
+// lines that cross a column give its cells in placement order, and a cell's segment comes
+// from its line.
+void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
+    const std::vector<TreeCell>& cells = placed.cells;
+    const auto count = static_cast<std::uint32_t>(cells.size());
+    const std::vector<LineSpan> spans = line_spans(placed);
+    // The lines by the column they start in, each column's in placement order.
+    std::vector<std::uint32_t> by_start(spans.size());
+    for (std::uint32_t l = 0; l < by_start.size(); ++l)
+        by_start[l] = l;
+    std::stable_sort(by_start.begin(), by_start.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return spans[a].first_column < spans[b].first_column;
+    });
+
+    ColumnIndex& index = out.columns;
+    index.cells.clear();
+    index.cells.reserve(count);
+    index.starts.clear();
+    index.starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
+    out.segments.clear();
+    out.segments.reserve(count);
+    out.segment_starts.clear();
+    out.segment_starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
+    out.cell_of_slot.assign(slots, 0);
+    const auto add_cell = [&](std::uint32_t at) {
+        index.cells.push_back(at);
+        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
+            out.cell_of_slot[slot] = at + 1;
+    };
+    const auto open_column = [&] {
+        index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
+        out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
+    };
+    // The lines crossing the column, in placement order.
+    std::vector<std::uint32_t> crossing;
+    std::vector<std::uint32_t> merged;
+    auto next_start = by_start.begin();
+    for (std::uint32_t column = 0; column < placed.columns;) {
+        if (next_start != by_start.end() && spans[*next_start].first_column == column) {
+            const auto from = next_start;
+            while (next_start != by_start.end() && spans[*next_start].first_column == column)
+                ++next_start;
+            merged.clear();
+            std::merge(crossing.begin(), crossing.end(), from, next_start,
+                       std::back_inserter(merged));
+            crossing.swap(merged);
+        }
+        crossing.erase(
+            std::remove_if(crossing.begin(), crossing.end(),
+                           [&](std::uint32_t l) { return spans[l].last_column < column; }),
+            crossing.end());
+        // Up to the next line's start or end the same lines cross every column: a stretch.
+        std::uint32_t stop = placed.columns;
+        if (next_start != by_start.end())
+            stop = std::min(stop, spans[*next_start].first_column);
+        for (const std::uint32_t l : crossing)
+            stop = std::min(stop, spans[l].last_column + 1);
+        // The stretch's first column, where lines may start from the cell they branch from.
+        open_column();
+        for (const std::uint32_t l : crossing) {
+            const LineSpan& span = spans[l];
+            const std::uint32_t at = span.first_cell + (column - span.first_column);
+            add_cell(at);
+            if (column != span.first_column) {
+                out.segments.push_back(Segment{at, GridPos{column - 1, span.row}});
+            } else if (const std::uint32_t parent = placed.lines[l].parent_cell;
+                       parent != NO_CELL) {
+                out.segments.push_back(
+                    Segment{at, GridPos{cells[parent].column, cells[parent].row}});
+            }
+        }
+        // The rest of it, each cell joined to the one before it in its line; a long stretch
+        // crossed by one line alone (most of a long game) is one cell a column.
+        if (crossing.size() == 1 && stop > column + 1) {
+            write_stretch(spans[crossing.front()], column + 1, stop, cells, out);
+        } else {
+            for (std::uint32_t c = column + 1; c < stop; ++c) {
+                open_column();
+                for (const std::uint32_t l : crossing) {
+                    const LineSpan& span = spans[l];
+                    const std::uint32_t at = span.first_cell + (c - span.first_column);
+                    add_cell(at);
+                    out.segments.push_back(Segment{at, GridPos{c - 1, span.row}});
+                }
+            }
+        }
+        column = std::max(stop, column + 1);
+    }
+    open_column();
+}
+
+}  // namespace
+
 void refresh(TreeCache& cache,
              const game::Game& game,
              const CollapsedNodes& collapsed,
@@ -46,51 +216,16 @@ void refresh(TreeCache& cache,
              std::optional<game::NodeKey> anchor) {
     if (cache.dirty || !cache.layout) {
         TreeLayout fresh;
-        fresh.grid = build_layout(game, collapsed);
-        // Each node's cell by its slot (one number a slot, where a hash map of a million
-        // cells would cost tens of megabytes while the layout is made).
-        const std::vector<TreeCell>& cells = fresh.grid.cells;
-        std::vector<std::uint32_t> cell_of(game.stored_count(), 0);
-        for (std::size_t i = 0; i < cells.size(); ++i) {
-            const std::uint32_t slot = cells[i].node.index;
-            if (slot < cell_of.size() && cell_of[slot] == 0)  // a repeated node keeps its first
-                cell_of[slot] = static_cast<std::uint32_t>(i + 1);
-        }
-        const auto where = [&](game::NodeKey key) -> std::optional<std::uint32_t> {
-            if (key.index >= cell_of.size() || cell_of[key.index] == 0)
-                return std::nullopt;
-            const std::uint32_t at = cell_of[key.index] - 1;
-            if (cells[at].node != key)
-                return std::nullopt;
-            return at;
-        };
-        // The grid's edges become segments, those with an end without a cell dropped, and go.
-        fresh.segments.reserve(fresh.grid.edges.size());
-        for (const TreeEdge& e : fresh.grid.edges) {
-            const auto p = where(e.parent);
-            const auto c = where(e.child);
-            if (!p || !c)
-                continue;
-            fresh.segments.push_back(Segment{*c, GridPos{cells[*p].column, cells[*p].row}});
-        }
-        fresh.grid.edges = {};
-        // The segments by their child's column, in one counting pass.
-        {
-            std::vector<std::uint32_t> starts(static_cast<std::size_t>(fresh.grid.columns) + 1, 0);
-            for (const Segment& seg : fresh.segments)
-                ++starts[cells[seg.child_cell].column + 1];
-            for (std::size_t c = 1; c < starts.size(); ++c)
-                starts[c] += starts[c - 1];
-            std::vector<Segment> ordered(fresh.segments.size());
-            std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
-            for (const Segment& seg : fresh.segments)
-                ordered[next[cells[seg.child_cell].column]++] = seg;
-            fresh.segments = std::move(ordered);
-            fresh.segment_starts = std::move(starts);
-        }
-        fresh.columns = index_columns(fresh.grid);
-        fresh.cell_of_slot = std::move(cell_of);
-        fresh.line = line_nodes(game, current, anchor);
+        PlacedLines placed;
+        // Every stored node at most: the count of attached ones would cost a walk of its own.
+        placed.cells.reserve(game.stored_count());
+        place_lines(game, collapsed, placed);
+        index_lines(placed, game.stored_count(), fresh);
+        fresh.grid.cells = std::move(placed.cells);
+        fresh.grid.columns = placed.columns;
+        fresh.grid.rows = placed.rows;
+        fresh.line_end = line_end_of(game, current, anchor);
+        fresh.line = NodeSet(game.path_to(fresh.line_end));
         fresh.current = current;
         fresh.anchor = anchor;
         cache.layout = std::move(fresh);
@@ -101,7 +236,12 @@ void refresh(TreeCache& cache,
     TreeLayout& kept = *cache.layout;
     if (kept.current == current && kept.anchor == anchor)
         return;
-    kept.line = line_nodes(game, current, anchor);
+    // A step along the line ends it where it ended: the set of its nodes stands.
+    const game::NodeKey end = line_end_of(game, current, anchor);
+    if (end != kept.line_end) {
+        kept.line = NodeSet(game.path_to(end));
+        kept.line_end = end;
+    }
     kept.current = current;
     kept.anchor = anchor;
 }

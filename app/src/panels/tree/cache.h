@@ -50,7 +50,8 @@ struct TreeLayout {
     ColumnIndex columns;
     std::vector<std::uint32_t> cell_of_slot;
     NodeSet line;
-    // What the line set was computed for.
+    // The line's last node, and what the line set was computed for.
+    game::NodeKey line_end;
     game::NodeKey current;
     std::optional<game::NodeKey> anchor;
 };
@@ -66,6 +67,12 @@ struct TreeCache {
 
 // The index of the node's cell in the layout's grid; none when it has no cell.
 std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node);
+
+// branch_neighbour over the layout's cells, each looked up by its slot.
+std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
+                                              const TreeLayout& layout,
+                                              game::NodeKey node,
+                                              bool forward);
 
 // The segments leading to the cells of columns `first` to `last` (both included).
 std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last);

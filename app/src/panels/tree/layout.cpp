@@ -1,8 +1,9 @@
 #include "panels/tree/layout.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <deque>
+#include <limits>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -110,41 +111,45 @@ private:
 };
 
 // The grid keeps, per column, only the rows that are taken: a deep staircase of variations or
-// a long main line under a tall branch would otherwise fill every column with free slots, and
-// the search for a free row jumps over a whole run at a time instead of trying its rows one by
-// one.
+// a long line under a tall branch would otherwise fill every column with free slots, and the
+// search for a free row jumps over a whole run at a time instead of trying its rows one by
+// one. Columns come in pages made on first use: a record of a hundred thousand moves with a
+// few variations has columns for those variations only.
 class Grid {
 public:
     const Slot& at(std::uint32_t column, std::uint32_t row) const {
         static const Slot FREE{};
-        if (column >= columns_.size())
-            return FREE;
-        const Slot* taken = columns_[column].find(row);
+        const Column* c = find(column);
+        const Slot* taken = c != nullptr ? c->find(row) : nullptr;
         return taken != nullptr ? *taken : FREE;
     }
 
     // The slot at (column, row), taken (it must be free) and set to `value`.
     void take(std::uint32_t column, std::uint32_t row, Slot value) {
-        if (column >= columns_.size())
-            columns_.resize(column + 1);
-        columns_[column].take(row, value);
+        column_for(column).take(row, value);
     }
 
     // The slots from column `first` to `last` at `row`, each taken (they must be free) and
-    // set to `value`: the grid grows once for a whole line.
+    // set to `value`.
     void take_row(std::uint32_t first, std::uint32_t last, std::uint32_t row, Slot value) {
-        if (last >= columns_.size())
-            columns_.resize(last + 1);
-        for (auto it = columns_.begin() + first, end = columns_.begin() + last + 1; it != end; ++it)
-            it->take(row, value);
+        for (std::uint32_t c = first; c <= last; ++c)
+            column_for(c).take(row, value);
     }
 
     // The smallest row at or after `row` that is free in every column from first to last.
     std::uint32_t free_row(std::uint32_t first, std::uint32_t last, std::uint32_t row) const {
         for (bool moved = true; moved;) {
             moved = false;
-            for (std::uint32_t c = first; c <= last && c < columns_.size(); ++c) {
-                const std::uint32_t next = columns_[c].free_from(row);
+            for (std::uint32_t c = first; c <= last; ++c) {
+                const Column* column = find(c);
+                if (column == nullptr) {
+                    // A page never made holds no slot: its columns are skipped whole.
+                    c |= PAGE - 1;
+                    if (c == std::numeric_limits<std::uint32_t>::max())
+                        break;
+                    continue;
+                }
+                const std::uint32_t next = column->free_from(row);
                 if (next != row) {
                     row = next;
                     moved = true;
@@ -155,17 +160,36 @@ public:
     }
 
 private:
-    // Grown a block at a time: a vector of a million columns would copy itself at each
-    // doubling and hold both copies for that moment.
-    std::deque<Column> columns_;
+    static constexpr std::uint32_t PAGE = 256;
+    using Page = std::array<Column, PAGE>;
+
+    const Column* find(std::uint32_t column) const {
+        const std::size_t page = column / PAGE;
+        if (page >= pages_.size() || !pages_[page])
+            return nullptr;
+        return &(*pages_[page])[column % PAGE];
+    }
+
+    Column& column_for(std::uint32_t column) {
+        const std::size_t page = column / PAGE;
+        if (page >= pages_.size())
+            pages_.resize(page + 1);
+        if (!pages_[page])
+            pages_[page] = std::make_unique<Page>();
+        return (*pages_[page])[column % PAGE];
+    }
+
+    std::vector<std::unique_ptr<Page>> pages_;
 };
 
-// A line waiting to be placed: its first node, its column, and the node it branches from.
+// A line waiting to be placed: its first node, its column, and the node it branches from with
+// that node's row and cell.
 struct Pending {
     game::NodeKey first;
     std::uint32_t column = 0;
     std::optional<game::NodeKey> parent;
     std::uint32_t parent_row = 0;
+    std::uint32_t parent_cell = 0;
 };
 
 std::span<const game::NodeKey> hideable(std::span<const game::NodeKey> children, bool main_line) {
@@ -174,97 +198,171 @@ std::span<const game::NodeKey> hideable(std::span<const game::NodeKey> children,
     return children.empty() ? children : children.subspan(1);
 }
 
+// Finds the row of a line that branches from `entry.parent` and spans the columns from
+// `first_column` to `last_column`, and takes the parent's vertical stretch down to it.
+//
+// The main line alone runs along row 0, and nothing ever asks for row 0 (a line below a node
+// starts looking one row under it): the main line takes no slot of the grid at all.
+std::uint32_t place_row(Grid& grid,
+                        std::unordered_map<game::NodeKey, std::uint32_t>& connector_reach,
+                        const Pending& entry,
+                        std::uint32_t first_column,
+                        std::uint32_t last_column) {
+    const game::NodeKey parent = *entry.parent;
+    const std::uint32_t parent_column = first_column - 1;
+    std::uint32_t start = entry.parent_row + 1;
+    if (auto known = connector_reach.find(parent); known != connector_reach.end())
+        start = std::max(start, known->second);
+    for (;;) {
+        const Slot& s = grid.at(parent_column, start);
+        if (s.kind != Slot::Connector || s.parent != parent.index)
+            break;
+        ++start;
+    }
+    const std::uint32_t row = grid.free_row(first_column, last_column, start);
+    for (std::uint32_t r = start; r <= row; ++r) {
+        if (grid.at(parent_column, r).kind == Slot::Free)
+            grid.take(parent_column, r, Slot{Slot::Connector, parent.index});
+    }
+    connector_reach[parent] = row + 1;
+    grid.take_row(first_column, last_column, row, Slot{Slot::Node, {}});
+    return row;
+}
+
+// The main line's cells, in row 0, with the cells of its unfolded forks noted; the last
+// cell's column is returned. The line's keys and its forks are found by the Game's own walks
+// down first children, which read each node without the checks of a lookup by key.
+std::uint32_t place_main_line(const game::Game& game,
+                              const CollapsedNodes& collapsed,
+                              std::vector<TreeCell>& cells,
+                              std::vector<std::uint32_t>& forks) {
+    const std::vector<game::NodeKey> line = game.main_line();
+    const auto first_cell = static_cast<std::uint32_t>(cells.size());
+    for (std::size_t i = 0; i < line.size(); ++i)
+        cells.push_back(TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false});
+    // A record whose every stored node lies on the main line (most game records) has no
+    // variation anywhere: a second child would be a stored node off it.
+    if (line.size() == game.stored_count())
+        return static_cast<std::uint32_t>(line.size() - 1);
+    // On the main line only a fork has a child to hide: only a fork can be folded.
+    for (std::size_t i = 0; i < line.size();) {
+        const std::optional<game::NodeKey> fork = game.next_fork(line[i]);
+        if (!fork)
+            break;
+        while (line[i] != *fork)
+            ++i;
+        TreeCell& cell = cells[first_cell + i];
+        cell.collapsed = !collapsed.empty() && collapsed.count(*fork) != 0;
+        if (!cell.collapsed)
+            forks.push_back(static_cast<std::uint32_t>(first_cell + i));
+        ++i;
+    }
+    return static_cast<std::uint32_t>(line.size() - 1);
+}
+
+// The lines that branch from the noted forks of a line in `row`, onto the stack: the last
+// fork's last variation on top, so that it is placed first.
+void collect_forks(const game::Game& game,
+                   const std::vector<TreeCell>& cells,
+                   std::span<const std::uint32_t> forks,
+                   std::uint32_t row,
+                   std::vector<Pending>& stack) {
+    for (const std::uint32_t cell : forks) {
+        const game::NodeKey node = cells[cell].node;
+        const auto children = game.entry(node).children();
+        for (std::size_t k = children.size(); k > 1; --k)
+            stack.push_back(Pending{children[k - 1], cells[cell].column + 1, node, row, cell});
+    }
+}
+
 }  // namespace
 
 std::span<const game::NodeKey> hideable_children(const game::Game& game, game::NodeKey node) {
     return hideable(game.entry(node).children(), game.is_main_line(node));
 }
 
-Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
-    Layout out;
+void place_lines(const game::Game& game, const CollapsedNodes& collapsed, PlacedLines& out) {
+    out.cells.clear();
+    out.lines.clear();
     Grid grid;
     // Per parent: the first row below it not yet known to be its own connector. The rows
     // between the parent and that row never change again, so a wide fork costs one step per
     // variation instead of one per variation above it.
     std::unordered_map<game::NodeKey, std::uint32_t> connector_reach;
-    std::vector<Pending> stack{Pending{game.root(), 0, std::nullopt, 0}};
-    std::vector<game::NodeKey> line;
-    // The children of each node of the line, read once for the walk and the placing.
-    std::vector<std::span<const game::NodeKey>> line_children;
-    std::vector<Pending> collected;
+    std::vector<Pending> stack{Pending{game.root(), 0, std::nullopt, 0, 0}};
+    // The cells of the line being placed that have variations to place after it.
+    std::vector<std::uint32_t> forks;
     // A set with nothing folded is asked nothing: a long line is one pass over its nodes.
     const bool any_collapsed = !collapsed.empty();
     std::uint32_t max_column = 0;
     std::uint32_t max_row = 0;
-    out.cells.reserve(game.node_count());
-    out.edges.reserve(game.node_count());
+    std::vector<TreeCell>& cells = out.cells;
 
     while (!stack.empty()) {
         const Pending entry = stack.back();
         stack.pop_back();
         // Only the root's line is the main line: every other line starts at a later child.
         const bool main_line = !entry.parent.has_value();
+        const auto first_cell = static_cast<std::uint32_t>(cells.size());
+        out.lines.push_back(PlacedLine{first_cell, main_line ? NO_CELL : entry.parent_cell});
 
-        line.clear();
-        line_children.clear();
-        for (game::NodeKey at = entry.first;;) {
+        forks.clear();
+        if (main_line) {
+            max_column = std::max(max_column, place_main_line(game, collapsed, cells, forks));
+            collect_forks(game, cells, forks, 0, stack);
+            continue;
+        }
+        // The line's cells, placed in row 0 until the line's length tells its row. Per node:
+        // its children read once, one cell written, and a fork noted. Off the main line every
+        // child is hideable: a folded node with children ends its line.
+        std::uint32_t column = entry.column;
+        for (game::NodeKey at = entry.first;; ++column) {
             const auto children = game.entry(at).children();
-            line.push_back(at);
-            line_children.push_back(children);
-            if (children.empty())
+            const bool folded = any_collapsed && !children.empty() && collapsed.count(at) != 0;
+            const auto cell = static_cast<std::uint32_t>(cells.size());
+            cells.push_back(TreeCell{at, column, 0, folded});
+            if (children.size() > 1 && !folded)
+                forks.push_back(cell);
+            if (children.empty() || folded)
                 break;
-            if (!main_line && any_collapsed && collapsed.count(at) != 0)
-                break;  // off the main line the first child is hideable too
             at = children.front();
         }
-        const std::uint32_t first_column = entry.column;
-        const auto last_column = static_cast<std::uint32_t>(first_column + line.size() - 1);
+        const std::uint32_t last_column = column;
 
-        std::uint32_t row = 0;
-        if (entry.parent) {
-            const game::NodeKey parent = *entry.parent;
-            const std::uint32_t parent_column = first_column - 1;
-            std::uint32_t start = entry.parent_row + 1;
-            if (auto known = connector_reach.find(parent); known != connector_reach.end())
-                start = std::max(start, known->second);
-            for (;;) {
-                const Slot& s = grid.at(parent_column, start);
-                if (s.kind != Slot::Connector || s.parent != parent.index)
-                    break;
-                ++start;
-            }
-            row = grid.free_row(first_column, last_column, start);
-            for (std::uint32_t r = start; r <= row; ++r) {
-                if (grid.at(parent_column, r).kind == Slot::Free)
-                    grid.take(parent_column, r, Slot{Slot::Connector, parent.index});
-            }
-            connector_reach[parent] = row + 1;
-        }
-        grid.take_row(first_column, last_column, row, Slot{Slot::Node, {}});
-
-        collected.clear();
-        for (std::size_t i = 0; i < line.size(); ++i) {
-            const game::NodeKey node = line[i];
-            const auto column = static_cast<std::uint32_t>(first_column + i);
-            const auto children = line_children[i];
-            const bool folded = any_collapsed && collapsed.count(node) != 0 &&
-                                !hideable(children, main_line).empty();
-            out.cells.push_back(TreeCell{node, column, row, folded});
-            if (i > 0)
-                out.edges.push_back(TreeEdge{line[i - 1], node});
-            else if (entry.parent)
-                out.edges.push_back(TreeEdge{*entry.parent, node});
-            if (!folded) {
-                for (std::size_t k = children.size(); k > 1; --k)
-                    collected.push_back(Pending{children[k - 1], column + 1, node, row});
-            }
-        }
-        stack.insert(stack.end(), collected.begin(), collected.end());
+        const std::uint32_t row =
+            place_row(grid, connector_reach, entry, entry.column, last_column);
+        for (auto it = cells.begin() + first_cell; it != cells.end(); ++it)
+            it->row = row;
+        collect_forks(game, cells, forks, row, stack);
         max_column = std::max(max_column, last_column);
         max_row = std::max(max_row, row);
     }
     out.columns = max_column + 1;
     out.rows = max_row + 1;
+}
+
+Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed) {
+    PlacedLines placed;
+    placed.cells.reserve(game.node_count());
+    place_lines(game, collapsed, placed);
+    Layout out;
+    out.cells = std::move(placed.cells);
+    out.columns = placed.columns;
+    out.rows = placed.rows;
+    // Every cell but the root's has one edge, in cell order: the first of a line from the
+    // cell it branches from, every other from the cell before it.
+    out.edges.reserve(out.cells.size());
+    for (std::size_t l = 0; l < placed.lines.size(); ++l) {
+        const PlacedLine& line = placed.lines[l];
+        const std::uint32_t end = l + 1 < placed.lines.size()
+                                      ? placed.lines[l + 1].first_cell
+                                      : static_cast<std::uint32_t>(out.cells.size());
+        if (line.parent_cell != NO_CELL)
+            out.edges.push_back(
+                TreeEdge{out.cells[line.parent_cell].node, out.cells[line.first_cell].node});
+        for (std::uint32_t i = line.first_cell + 1; i < end; ++i)
+            out.edges.push_back(TreeEdge{out.cells[i - 1].node, out.cells[i].node});
+    }
     return out;
 }
 
@@ -285,11 +383,16 @@ bool NodeSet::contains(game::NodeKey key) const {
     return std::binary_search(keys_.begin(), keys_.end(), key);
 }
 
+game::NodeKey line_end_of(const game::Game& game,
+                          game::NodeKey current,
+                          std::optional<game::NodeKey> anchor) {
+    return game.line_end_via(current, anchor.value_or(current));
+}
+
 NodeSet line_nodes(const game::Game& game,
                    game::NodeKey current,
                    std::optional<game::NodeKey> anchor) {
-    const game::NodeKey end = game.line_end_via(current, anchor.value_or(current));
-    return NodeSet(game.path_to(end));
+    return NodeSet(game.path_to(line_end_of(game, current, anchor)));
 }
 
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
@@ -300,6 +403,14 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
     shown.reserve(cells.size());
     for (const TreeCell& c : cells)
         shown.insert(c.node);
+    return branch_neighbour(
+        game, [&](game::NodeKey key) { return shown.count(key) != 0; }, node, forward);
+}
+
+std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
+                                              const std::function<bool(game::NodeKey)>& shown,
+                                              game::NodeKey node,
+                                              bool forward) {
     const std::vector<game::NodeKey> path = game.path_to(node);
     const std::size_t depth = path.size() - 1;
     for (std::size_t i = depth; i >= 1; --i) {
@@ -311,12 +422,12 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
         std::optional<game::NodeKey> branch;
         if (forward) {
             for (std::size_t j = index + 1; j < siblings.size() && !branch; ++j) {
-                if (shown.count(siblings[j]) != 0)
+                if (shown(siblings[j]))
                     branch = siblings[j];
             }
         } else {
             for (std::size_t j = index; j > 0 && !branch; --j) {
-                if (shown.count(siblings[j - 1]) != 0)
+                if (shown(siblings[j - 1]))
                     branch = siblings[j - 1];
             }
         }
@@ -325,7 +436,7 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
         game::NodeKey at = *branch;
         for (std::size_t d = i; d < depth; ++d) {
             const auto children = game.entry(at).children();
-            if (children.empty() || shown.count(children.front()) == 0)
+            if (children.empty() || !shown(children.front()))
                 break;
             at = children.front();
         }

@@ -15,6 +15,7 @@
 // Thread contract: pure functions over a Game taken by shared reference; UI thread in
 // practice, any thread in principle.
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <set>
@@ -62,6 +63,31 @@ struct Layout {
 std::span<const game::NodeKey> hideable_children(const game::Game& game, game::NodeKey node);
 
 Layout build_layout(const game::Game& game, const CollapsedNodes& collapsed);
+
+inline constexpr std::uint32_t NO_CELL = 0xffffffffU;
+
+// One straight line of the layout: its cells are those from `first_cell` up to the next
+// line's first cell, in consecutive columns of one row; the first is joined to `parent_cell`
+// (NO_CELL for the main line), each other to the cell before it.
+struct PlacedLine {
+    std::uint32_t first_cell = 0;
+    std::uint32_t parent_cell = NO_CELL;
+
+    bool operator==(const PlacedLine&) const = default;
+};
+
+// The layout's cells with its lines in place of its edges: what the edges say, told once a
+// line instead of once a node.
+struct PlacedLines {
+    std::vector<TreeCell> cells;  // placement order, the root's line first
+    std::vector<PlacedLine> lines;
+    std::uint32_t columns = 0;
+    std::uint32_t rows = 0;
+};
+
+// The cells `build_layout` places, in its order. The work per node is a read of its children
+// and one cell written; everything else is done once a line.
+void place_lines(const game::Game& game, const CollapsedNodes& collapsed, PlacedLines& out);
 
 // The cells of a layout by column: a frame of the panel visits the columns in view only, where
 // a line of a hundred thousand moves has a few dozen of them. 4 bytes a cell and a column.
@@ -113,12 +139,21 @@ private:
 NodeSet line_nodes(const game::Game& game,
                    game::NodeKey current,
                    std::optional<game::NodeKey> anchor);
+// The end of that line: the set is every node from the root to it.
+game::NodeKey line_end_of(const game::Game& game,
+                          game::NodeKey current,
+                          std::optional<game::NodeKey> anchor);
 
 // The node a previous (forward false) or next (forward true) branch step reaches from `node`:
 // the nearest shown sibling of a node on the path up, then down its first children (shown ones
 // only) to the depth of `node`. None when no fork on the path has one that way.
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
                                               std::span<const TreeCell> cells,
+                                              game::NodeKey node,
+                                              bool forward);
+// The same, with whether a node has a cell asked of `shown`.
+std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
+                                              const std::function<bool(game::NodeKey)>& shown,
                                               game::NodeKey node,
                                               bool forward);
 

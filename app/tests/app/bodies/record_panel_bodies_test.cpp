@@ -290,6 +290,31 @@ TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {
     EXPECT_EQ(app_.record_panels.tree_cache.layout->line.size(), 5u);
 }
 
+// A change of the tree that no undo step records and that stores no node (a branch taken
+// off, then put back elsewhere) is seen all the same.
+TEST_F(RecordBodies, TheTreeFollowsATreeEditOutsideTheUndoHistory) {
+    const auto tree = [&] {
+        areas::AreaRequests requests;
+        tree::body(app_, {0, 0}, {800, 300}, areas::TreeOrientation::Horizontal, {},
+                   ImGui::GetID("tree"), requests);
+    };
+    game::Game& g = app_.doc.game();
+    const game::NodeKey variation = move(g, line_[1], "W", "qq");
+    frame(tree);
+    ASSERT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 6u);
+    const std::uint64_t rebuilds = app_.record_panels.tree_cache.rebuilds;
+    (void)g.detach(variation);
+    frame(tree);
+    EXPECT_EQ(app_.record_panels.tree_cache.rebuilds, rebuilds + 1);
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells.size(), 5u);
+    g.attach_child(line_[2], 1, variation);
+    frame(tree);
+    EXPECT_EQ(app_.record_panels.tree_cache.rebuilds, rebuilds + 2);
+    const auto at = tree::cell_index(*app_.record_panels.tree_cache.layout, variation);
+    ASSERT_TRUE(at);
+    EXPECT_EQ(app_.record_panels.tree_cache.layout->grid.cells[*at].column, 3u);
+}
+
 TEST_F(RecordBodies, BranchStepsSkipFoldedVariations) {
     game::Game& g = app_.doc.game();
     const game::NodeKey early = move(g, line_[1], "W", "qq");  // a variation of move 2

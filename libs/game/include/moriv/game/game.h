@@ -235,6 +235,12 @@ public:
     // Attached nodes, root included (cached until the next tree edit).
     std::size_t node_count() const;
 
+    // A number no other shape of any game's tree has had in this process: it changes with
+    // every node inserted, attached or detached and every new root, and a new or copied game
+    // takes its own. A reader that keeps what it made from the shape compares it, where
+    // counting the attached nodes walks the tree after every edit.
+    std::uint64_t shape_stamp() const { return shape_stamp_; }
+
     // The position after the node (works on detached nodes too). Records' illegal moves are
     // placed anyway and the node is marked forced.
     std::shared_ptr<const Board> position(NodeKey key) const;
@@ -318,6 +324,7 @@ private:
     NodeKey root_{};
     GameSettings settings_;
     std::unique_ptr<Caches> caches_;
+    std::uint64_t shape_stamp_ = 0;
 };
 
 }  // namespace moriv::game
