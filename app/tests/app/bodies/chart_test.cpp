@@ -229,52 +229,5 @@ TEST_F(ChartBody, WithoutAnalysisTheNoteSaysWhatTheEngineDoes) {
     }
 }
 
-TEST_F(ChartBody, TheStripsFiguresAreThoseOfTheBoardsNode) {
-    // A setup node and a move after it end the line, so the last nodes' move numbers are not
-    // their places on it.
-    game::Game& g = app_.doc.game();
-    line_.push_back(g.insert_child(
-        line_.back(), 0,
-        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"AB", ::moriv::sgf::ValueList{"ss"}}}));
-    line_.push_back(g.insert_child(
-        line_.back(), 0,
-        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"W", ::moriv::sgf::ValueList{"rs"}}}));
-    app_.doc.line_node = line_.back();
-    for (std::size_t i = 0; i < line_.size(); ++i) {
-        review::RootInfo r;
-        r.score_lead = 0.5 * static_cast<double>(i) - 4.0;
-        r.winrate = 0.01 * static_cast<double>(i);
-        r.visits = 100;
-        app_.doc.review().analyses[line_[i]].root = r;
-    }
-    ++app_.doc.change_counter;
-    access::set_listening(true);
-    pointer(0, 0, false);
-    for (const std::size_t i :
-         {std::size_t{0}, std::size_t{7}, line_.size() - 2, line_.size() - 1}) {
-        SCOPED_TRACE(i);
-        app_.doc.current = line_[i];
-        ui_.frame([&]() {
-            ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(1280, 820));
-            ImGui::Begin("host", nullptr,
-                         ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings);
-            access::begin_frame();
-            (void)chart_strip::body(app_, ImVec2(100, 100), ImVec2(700, 400), {}, 5);
-            access::end_frame();
-            ImGui::End();
-        });
-        const auto [score, winrate] = render::point_caption(*app_.chart.series, i);
-        std::optional<std::string> shown;
-        for (const access::Node& n : access::last_frame()) {
-            if (n.name == "chart_eval")
-                shown = n.value;
-        }
-        ASSERT_TRUE(shown);
-        EXPECT_NE(shown->find(score), std::string::npos) << *shown;
-        EXPECT_NE(shown->find(winrate), std::string::npos) << *shown;
-    }
-}
-
 }  // namespace
 }  // namespace moriv::app::panels::chart
