@@ -34,6 +34,14 @@ void weak_text(const std::string& text) {
                     bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
 }
 
+std::size_t row_count(const MovesView& view) {
+    return view.line_rows != nullptr ? view.line_rows->size() : view.rows.size();
+}
+
+const MoveRow& row_at(const MovesView& view, std::size_t index) {
+    return view.line_rows != nullptr ? (*view.line_rows)[index] : view.rows[index];
+}
+
 bool inside(ImVec2 p, ImVec2 min, ImVec2 max) {
     return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
 }
@@ -100,16 +108,17 @@ void row(const RowStyle& style,
          bool striped,
          bool current,
          MovesResponse& response) {
+    const MoveRow& written = row_at(style.view, index);
     std::optional<MoveRow> plain;
     if (style.view.shapes) {
-        plain = style.view.rows[index];
+        plain = written;
         const RowShapes& named = style.view.shapes(index);
         plain->shape = named.shape;
         plain->best_shape = named.best_shape;
     }
     if (style.view.engine_hidden)
-        plain = without_engine(plain ? *plain : style.view.rows[index]);
-    const MoveRow& r = plain ? *plain : style.view.rows[index];
+        plain = without_engine(plain ? *plain : written);
+    const MoveRow& r = plain ? *plain : written;
     const MovesLayout& l = style.layout;
     const float s = style.points;
     const ImVec2 max(min.x + width, min.y + style.height);
@@ -354,8 +363,13 @@ const Measured& measured(const MovesView& view, const Headings& h, const widgets
         kept.font_size = ImGui::GetFontSize();
         kept.widest = widest;
         kept.headings = h;
-        kept.widths = measure_widths(view.rows, h, widest, m);
-        kept.lines = pair_lines(view.rows);
+        if (view.line_rows != nullptr) {
+            kept.widths = view.line_rows->widths(h, widest, m);
+            kept.lines = view.line_rows->lines();
+        } else {
+            kept.widths = measure_widths(view.rows, h, widest, m);
+            kept.lines = pair_lines(view.rows);
+        }
     }
     return kept;
 }
@@ -432,7 +446,8 @@ std::vector<AccessCell> cells(const MovesLayout& l,
 }
 
 MovesResponse show(const MovesView& view) {
-    if (view.rows.empty()) {
+    const std::size_t rows = row_count(view);
+    if (rows == 0) {
         ImGui::Dummy(ImVec2(0.0F, 4.0F));
         weak_text(i18n::tr("board-move-details-none"));
         return {};
@@ -457,8 +472,7 @@ MovesResponse show(const MovesView& view) {
                    s};
 
     const access::NodeId table = access::add(access::Role::Table, i18n::tr("board-details-table"));
-    access::set_table(table, static_cast<std::int32_t>(view.rows.size() + 1),
-                      layout.best_shown ? 6 : 5);
+    access::set_table(table, static_cast<std::int32_t>(rows + 1), layout.best_shown ? 6 : 5);
     access::Scope scope(table);
 
     ImGui::PushID(static_cast<int>(view.id));
@@ -466,7 +480,7 @@ MovesResponse show(const MovesView& view) {
 
     static const std::vector<MoveLine> none;
     const std::vector<MoveLine>& lines = paired ? kept.lines : none;
-    const std::size_t line_count = paired ? lines.size() : view.rows.size();
+    const std::size_t line_count = paired ? lines.size() : rows;
     std::optional<std::size_t> current_line;
     if (view.current)
         current_line = paired ? line_of(lines, *view.current) : view.current;
