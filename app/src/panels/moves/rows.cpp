@@ -33,7 +33,7 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
 // which a negative figure that rounds to zero keeps ("-0.0"). None where ten times the figure
 // lies so near a half that its rounding could differ from the decimal's; those figures, and
 // those too large, are kept by their digits as text.
-std::optional<std::int64_t> tenths_key(double value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> tenths_key(double value) {
     const double tenths = value * 10.0;
     const double size = std::fabs(tenths);
     if (!(size < 1e15))
@@ -47,7 +47,7 @@ std::optional<std::int64_t> tenths_key(double value) {
 }
 
 // What a change's text is kept by: a change below 0.05 either way reads as no change.
-double change_figure(double value) {
+[[gnu::always_inline]] inline double change_figure(double value) {
     return std::fabs(value) < 0.05 ? 0.0 : value;
 }
 
@@ -268,7 +268,7 @@ namespace {
 class SeenKeys {
 public:
     // True when the key is met for the first time.
-    bool insert(std::int64_t key) {
+    [[gnu::always_inline]] bool insert(std::int64_t key) {
         if (key == last_)
             return false;  // a line repeats its figures from row to row
         last_ = key;
@@ -296,7 +296,7 @@ private:
                mask;
     }
 
-    void grow() {
+    [[gnu::noinline]] void grow() {
         std::vector<std::int64_t> old(std::max<std::size_t>(slots_.size() * 2, 256), EMPTY);
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
@@ -321,7 +321,7 @@ class DistinctFigures {
 public:
     // `key_of(value)`: the value's key, none for a value kept by its digits or not kept.
     template <typename KeyOf>
-    void add(double value, KeyOf key_of) {
+    [[gnu::always_inline]] void add(double value, KeyOf key_of) {
         // The same figure as the row before, to the bit (-0.0 and 0.0 may read apart).
         const auto bits = std::bit_cast<std::uint64_t>(value);
         if (met_ && bits == last_)
@@ -342,11 +342,11 @@ private:
     bool met_ = false;
 };
 
-std::optional<std::int64_t> change_key(double value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> change_key(double value) {
     return std::isfinite(value) ? tenths_key(change_figure(value)) : std::nullopt;
 }
 
-std::optional<std::int64_t> share_key(double value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> share_key(double value) {
     return std::isfinite(value) ? tenths_key(value) : std::nullopt;
 }
 
@@ -357,7 +357,7 @@ public:
     DistinctMoves(std::uint8_t width, std::uint8_t height)
         : width_(width), height_(height), points_(static_cast<std::size_t>(width) * height, 0) {}
 
-    void add(const game::Vertex& v) {
+    [[gnu::always_inline]] void add(const game::Vertex& v) {
         if (v == last_ && met_)
             return;  // a line's engine's choice is often the one of the move before
         last_ = v;
@@ -423,25 +423,25 @@ MovesWidths LineRows::widths(const Headings& headings,
     DistinctFigures shares;
     DistinctMoves moves(texts_->width(), texts_->height());
     DistinctMoves best(texts_->width(), texts_->height());
-    bool unchanged = false;
-    bool unvisited = false;
-    bool variation = false;
+    // The flags some row has, and those every row has.
+    std::uint8_t some = 0;
+    std::uint8_t every = 0xFF;
     std::uint32_t largest = 0;
     for (const RowFigures& f : figures_) {
         largest = std::max(largest, f.number);
-        variation = variation || f.has(RowFigures::IN_VARIATION);
+        some |= f.flags;
+        every &= f.flags;
         if (f.has(RowFigures::CHANGED))
-            changes.add(f.change, change_key);
-        else
-            unchanged = true;
+            changes.add(f.change, [](double v) { return change_key(v); });
         if (f.has(RowFigures::SHARED))
-            shares.add(f.share, share_key);
-        else
-            unvisited = true;
+            shares.add(f.share, [](double v) { return share_key(v); });
         moves.add(f.move);
         if (f.has(RowFigures::BEST))
             best.add(f.best);
     }
+    const bool unchanged = (every & RowFigures::CHANGED) == 0;
+    const bool unvisited = (every & RowFigures::SHARED) == 0;
+    const bool variation = (some & RowFigures::IN_VARIATION) != 0;
     const std::vector<game::Vertex> played = moves.moves();
     const std::vector<game::Vertex> chosen = best.moves();
     ColumnWidths widths(
