@@ -5,6 +5,7 @@
 
 #include "moriv/game/board.h"
 #include "moriv/review/findings.h"
+#include "moriv/review/line_pass.h"
 
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
@@ -116,11 +117,14 @@ TEST(MovesRows, ACoordinatesOrLanguageChangeRewritesTheCachedRows) {
     i18n::coordinates::set_style_setting("gtp");
     const auto gtp = ask();
     EXPECT_EQ(ask().get(), gtp.get());
+    // A row's texts are written when it is first read, in the style then in force.
+    const ShortText gtp_first = (*gtp)[0].move;
     i18n::coordinates::set_style_setting("kanji");
     const auto kanji = ask();
     ASSERT_NE(kanji.get(), gtp.get());
     ASSERT_EQ(kanji->size(), gtp->size());
-    EXPECT_NE((*kanji)[0].move, (*gtp)[0].move);
+    EXPECT_NE((*kanji)[0].move, gtp_first);
+    EXPECT_EQ((*gtp)[0].move, gtp_first) << "a written row keeps its texts";
     const game::Point first = *line.game.node_move(line.nodes[1])->point();
     EXPECT_EQ((*kanji)[0].move,
               i18n::coordinates::vertex_name(i18n::coordinates::CoordinateStyle::Kanji, first.x,
@@ -304,6 +308,116 @@ TEST(MovesRows, EveryRowsTextsAndTheColumnsWidthsAreThoseOfItsOwnFigures) {
         expected.best = std::max(expected.best, widest);
         expected.name = std::max({expected.name, expected.move, expected.best});
         EXPECT_EQ(measure_widths(rows, h, widest, measure), expected);
+    }
+}
+
+// A line of 2,400 moves with a variation of 600 from move 1,800, a pass every 31 moves, gaps
+// never analysed, shares of the visits and engine's choices of every kind, and figures next
+// to a half at the one decimal.
+struct FiguresRecord {
+    game::Game game = game::new_game(19, 19, game::Rules(), 6.5);
+    review::Analyses analyses;
+    game::NodeKey end;
+
+    FiguresRecord() {
+        std::vector<game::NodeKey> nodes{game.root()};
+        game::NodeKey at = game.root();
+        for (std::size_t k = 0; k < 3000; ++k) {
+            if (k == 2400)
+                at = nodes[1800];  // the variation leaves the main line here
+            const bool white = k % 2 == 1;
+            if (k % 31 == 7)
+                at = game.insert_child(at, 1000, {sgf::Property{white ? "W" : "B", {""}}});
+            else
+                at = testing::play(game, at, white ? game::Color::White : game::Color::Black,
+                                   testing::walk_point(k * 11 + 5));
+            nodes.push_back(at);
+        }
+        end = at;
+        const std::vector<game::NodeKey> path = game.path_to(end);
+        for (std::size_t i = 0; i + 1 < path.size(); ++i) {
+            if (i % 17 == 9)
+                continue;
+            const double lead = i % 2 == 0 ? static_cast<double>(i % 61) * 0.05 - 1.5
+                                           : static_cast<double>(i % 389) * 0.25 - 40.0;
+            std::vector<review::Candidate> candidates;
+            const game::Vertex next = game.node_move(path[i + 1])->vertex;
+            const auto played = static_cast<std::uint32_t>(i % 16 + 1);
+            if (i % 3 == 0) {
+                candidates.push_back(testing::candidate(next, 0, lead, played));
+            } else if (i % 7 != 1) {
+                const game::Vertex best =
+                    i % 3 == 1 ? game::Vertex::pass() : game::Vertex::at(testing::walk_point(i));
+                candidates.push_back(testing::candidate(best, 0, lead, 8));
+                if (!(best == next))
+                    candidates.push_back(testing::candidate(next, 1, lead - 0.5, played));
+            }
+            analyses[path[i]] = testing::analysis(lead, candidates);
+        }
+    }
+};
+
+// The rows of the table are written when read: read a screenful in the middle, at the end and
+// at the start of a long line, then all of it backwards, they are the rows written all at
+// once, with and without the shared pass over the line; the columns' widths and the pairs of
+// moves taken from the figures are those of the rows written, in English and in German, with
+// digits of one width or of several.
+TEST(MovesRows, RowsWrittenWhenReadAreTheRowsWrittenAllAtOnce) {
+    const FiguresRecord record;
+    const game::Game& g = record.game;
+    const auto classes = review::classes::defaults();
+    const auto pass = review::line_pass(
+        g, record.analyses,
+        std::make_shared<const std::vector<game::NodeKey>>(g.path_to(record.end)), classes);
+    const widgets::Measure lengths = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += static_cast<float>(static_cast<unsigned char>(c) % 7 + 3) * size * 0.1F;
+        return w;
+    };
+    const widgets::Measure uneven = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c == '1' ? 0.3F : c == '7' ? 0.8F : 0.55F) * size;
+        return w;
+    };
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    for (const char* language : {"en", "de"}) {
+        const i18n::testing::ScopedLanguages languages({}, {language});
+        DescriptionCache descriptions;
+        const auto full =
+            build_rows(g, record.analyses, classes, record.end, descriptions, 1, Shapes::Later);
+        ASSERT_EQ(full.size(), 2400u);
+        for (const review::LinePass* shared :
+             {static_cast<const review::LinePass*>(nullptr), &pass}) {
+            SCOPED_TRACE(std::string(language) + (shared ? ", the shared pass" : ", alone"));
+            const LineRows rows(g, line_figures(g, record.analyses, classes, record.end, shared));
+            ASSERT_EQ(rows.size(), full.size());
+            std::size_t read = 0;
+            for (const std::size_t first :
+                 {full.size() / 2 - 20, full.size() - 40, std::size_t{0}}) {
+                for (std::size_t i = first; i < first + 40; ++i)
+                    ASSERT_EQ(rows[i], full[i]) << i;
+                read += 40;
+                EXPECT_EQ(rows.written(), read) << "only the rows read are written";
+            }
+            for (std::size_t i = full.size(); i-- > 0;)
+                ASSERT_EQ(rows[i], full[i]) << i;
+            EXPECT_EQ(rows.written(), full.size());
+
+            const LineRows unread(g, line_figures(g, record.analyses, classes, record.end, shared));
+            for (const widgets::Measure& m : {lengths, uneven})
+                EXPECT_EQ(unread.widths(h, 9.0F, m), measure_widths(full, h, 9.0F, m));
+            EXPECT_EQ(unread.lines(), pair_lines(full));
+            EXPECT_EQ(unread.written(), 0u) << "the widths and pairs write no row";
+            for (const std::size_t i : {std::size_t{0}, full.size() / 2, full.size() - 1}) {
+                EXPECT_EQ(row_of(unread, full[i].node), row_of(full, full[i].node));
+                const game::NodeKey parent = *g.parent(full[i].node);
+                const std::set<game::NodeKey> marked{full[i].node};
+                EXPECT_EQ(coming_finding(g, unread, parent, &marked),
+                          coming_finding(g, full, parent, &marked));
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "moriv/review/findings.h"
 
 #include "i18n/board_values.h"
+#include "i18n/scoped_languages.h"
 #include "i18n/units.h"
 #include "panels/candidates/panel.h"
 #include "panels/moves/panel.h"
@@ -318,6 +319,89 @@ TEST_F(MovesFrames, TheCurrentRowInAVariationIsTintedAmberNotInTheAccent) {
     const widgets::Colour accent = widgets::scaled(widgets::rgb(71, 114, 179), 0.35F);
     EXPECT_TRUE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(amber)));
     EXPECT_FALSE(moriv::app::testing::drawn_at(data, probe, widgets::to_draw(accent)));
+}
+
+// The program's rows are written as they are drawn. A long line shown at its middle and at its
+// end publishes, row for row, the texts of the rows written all at once, having written little
+// more than what was drawn; after an analysis or a move is edited, and after the language
+// changes, the next frame shows the rows written afresh.
+TEST_F(MovesFrames, TheRowsAreWrittenAsDrawnAndFollowAnEditAndTheLanguage) {
+    testing::Line line(3000);
+    for (std::size_t i = 0; i < line.nodes.size(); ++i) {
+        std::vector<review::Candidate> candidates;
+        if (i % 3 != 0 && i + 1 < line.nodes.size())
+            candidates = {testing::candidate(game::Vertex::at({9, 9}), 0, 1.0, 300),
+                          testing::candidate(line.game.node_move(line.nodes[i + 1])->vertex, 1, 0.0,
+                                             static_cast<std::uint32_t>(i % 50 + 1))};
+        line.analyses[line.nodes[i]] =
+            testing::analysis(static_cast<double>(i % 23) * 0.35 - 4.0, candidates);
+    }
+    const auto classes = review::classes::defaults();
+    moves::DescriptionCache descriptions;
+    moves::RowsCache cache;
+    std::uint64_t revision = 1;
+    std::shared_ptr<const moves::LineRows> rows;
+    const ImVec2 size(900, 300);  // one move per line, the engine's choice shown
+    const auto show_at = [&](std::size_t current) {
+        for (int i = 0; i < 3; ++i) {
+            rows = cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions,
+                              revision, revision);
+            moves::MovesView view;
+            view.line_rows = rows.get();
+            view.rows_stamp = cache.stamp();
+            view.current = current;
+            view.current_node = rows->figures(current).node;
+            view.id = 9;
+            draw(view, size);
+        }
+    };
+    // The rows drawn, each as the rows written all at once give it.
+    const auto expect_drawn_as_written = [&](std::size_t current) {
+        const auto full = moves::build_rows(line.game, line.analyses, classes, line.nodes.back(),
+                                            descriptions, revision, moves::Shapes::Later);
+        const auto or_dash = [](const moves::SharedText& t) {
+            return t ? *t : std::string("—");
+        };
+        std::size_t drawn = 0;
+        for (const access::Node& r : nodes_of(access::Role::Row)) {
+            if (r.row == 0)
+                continue;
+            const auto index = static_cast<std::size_t>(r.row - 1);
+            SCOPED_TRACE(index);
+            ASSERT_LT(index, full.size());
+            const auto cells = cells_of(r);
+            ASSERT_EQ(cells.size(), 6u);
+            EXPECT_EQ(cells[0].value, std::to_string(*full[index].number));
+            EXPECT_EQ(cells[2].value, full[index].move.str());
+            EXPECT_EQ(cells[3].value, or_dash(full[index].change));
+            EXPECT_EQ(cells[4].value, or_dash(full[index].visits));
+            EXPECT_EQ(cells[5].value, or_dash(full[index].best));
+            ++drawn;
+        }
+        EXPECT_GT(drawn, 5u);
+        EXPECT_TRUE(records_row_node(static_cast<std::int32_t>(current + 1)));
+        EXPECT_LT(rows->written(), 100u) << "rows off the screen are not written";
+    };
+    show_at(1500);
+    expect_drawn_as_written(1500);
+    show_at(2999);
+    expect_drawn_as_written(2999);
+
+    // Edits of what the shown rows read: the loss of one move, the point of the next.
+    const std::string before = cells_of(*records_row_node(2999))[3].value;
+    line.analyses[line.nodes[2999]] = testing::analysis(-30.0);
+    line.game.set_properties(line.nodes[2998],
+                             sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
+    ++revision;
+    show_at(2999);
+    expect_drawn_as_written(2999);
+    EXPECT_NE(cells_of(*records_row_node(2999))[3].value, before);
+    EXPECT_EQ(cells_of(*records_row_node(2998))[2].value, "T1");
+
+    const i18n::testing::ScopedLanguages german({}, {"de"});
+    show_at(2999);
+    expect_drawn_as_written(2999);
+    EXPECT_NE(cells_of(*records_row_node(2999))[3].value.find(','), std::string::npos);
 }
 
 TEST_F(MovesFrames, NoMovesYet) {

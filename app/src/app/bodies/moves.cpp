@@ -66,7 +66,7 @@ void explore_best(App& app, game::NodeKey node) {
 }
 
 void take_hover(App& app,
-                const std::vector<MoveRow>& rows,
+                const LineRows& rows,
                 const MovesHover& hover,
                 const areas::MovesOptions& options) {
     MovesPreview& preview = app.records.moves;
@@ -145,7 +145,7 @@ MovesResponse body(
     }
 
     MovesView view;
-    view.rows = *rows;
+    view.line_rows = rows.get();
     view.rows_stamp = records.moves_rows.stamp();
     view.board_width = game.width();
     view.board_height = game.height();

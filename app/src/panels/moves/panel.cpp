@@ -34,6 +34,14 @@ void weak_text(const std::string& text) {
                     bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
 }
 
+std::size_t row_count(const MovesView& view) {
+    return view.line_rows != nullptr ? view.line_rows->size() : view.rows.size();
+}
+
+const MoveRow& row_at(const MovesView& view, std::size_t index) {
+    return view.line_rows != nullptr ? (*view.line_rows)[index] : view.rows[index];
+}
+
 bool inside(ImVec2 p, ImVec2 min, ImVec2 max) {
     return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y;
 }
@@ -93,6 +101,21 @@ MoveRow without_engine(const MoveRow& r) {
     return out;
 }
 
+// The row as it is drawn: with its shape names when the view asks for them row by row, and
+// without the engine's figures while the engine is hidden; `plain` holds the copy then made.
+const MoveRow& shown_row(const MovesView& view, std::size_t index, std::optional<MoveRow>& plain) {
+    const MoveRow& written = row_at(view, index);
+    if (view.shapes) {
+        plain = written;
+        const RowShapes& named = view.shapes(index);
+        plain->shape = named.shape;
+        plain->best_shape = named.best_shape;
+    }
+    if (view.engine_hidden)
+        plain = without_engine(plain ? *plain : written);
+    return plain ? *plain : written;
+}
+
 void row(const RowStyle& style,
          std::size_t index,
          ImVec2 min,
@@ -101,15 +124,7 @@ void row(const RowStyle& style,
          bool current,
          MovesResponse& response) {
     std::optional<MoveRow> plain;
-    if (style.view.shapes) {
-        plain = style.view.rows[index];
-        const RowShapes& named = style.view.shapes(index);
-        plain->shape = named.shape;
-        plain->best_shape = named.best_shape;
-    }
-    if (style.view.engine_hidden)
-        plain = without_engine(plain ? *plain : style.view.rows[index]);
-    const MoveRow& r = plain ? *plain : style.view.rows[index];
+    const MoveRow& r = shown_row(style.view, index, plain);
     const MovesLayout& l = style.layout;
     const float s = style.points;
     const ImVec2 max(min.x + width, min.y + style.height);
@@ -337,10 +352,10 @@ struct Measured {
     float widest = 0;
     Headings headings;
     MovesWidths widths;
-    std::vector<MoveLine> lines;
+    std::optional<std::vector<MoveLine>> lines;  // paired only when the layout pairs the moves
 };
 
-const Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
+Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
     static Measured kept;
     const float widest = move_info::widest_coordinate(view.board_width, view.board_height, m);
     const bool same = view.rows_stamp != 0 && kept.stamp == view.rows_stamp &&
@@ -354,10 +369,17 @@ const Measured& measured(const MovesView& view, const Headings& h, const widgets
         kept.font_size = ImGui::GetFontSize();
         kept.widest = widest;
         kept.headings = h;
-        kept.widths = measure_widths(view.rows, h, widest, m);
-        kept.lines = pair_lines(view.rows);
+        kept.widths = view.line_rows != nullptr ? view.line_rows->widths(h, widest, m)
+                                                : measure_widths(view.rows, h, widest, m);
+        kept.lines.reset();
     }
     return kept;
+}
+
+const std::vector<MoveLine>& paired_lines(Measured& kept, const MovesView& view) {
+    if (!kept.lines)
+        kept.lines = view.line_rows != nullptr ? view.line_rows->lines() : pair_lines(view.rows);
+    return *kept.lines;
 }
 
 }  // namespace
@@ -432,14 +454,15 @@ std::vector<AccessCell> cells(const MovesLayout& l,
 }
 
 MovesResponse show(const MovesView& view) {
-    if (view.rows.empty()) {
+    const std::size_t rows = row_count(view);
+    if (rows == 0) {
         ImGui::Dummy(ImVec2(0.0F, 4.0F));
         weak_text(i18n::tr("board-move-details-none"));
         return {};
     }
     const widgets::Measure measure = widgets::font_measure();
     const Headings h = headings();
-    const Measured& kept = measured(view, h, measure);
+    Measured& kept = measured(view, h, measure);
     const MovesWidths widths = kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
     // Laid out in points, drawn in pixels.
@@ -457,16 +480,15 @@ MovesResponse show(const MovesView& view) {
                    s};
 
     const access::NodeId table = access::add(access::Role::Table, i18n::tr("board-details-table"));
-    access::set_table(table, static_cast<std::int32_t>(view.rows.size() + 1),
-                      layout.best_shown ? 6 : 5);
+    access::set_table(table, static_cast<std::int32_t>(rows + 1), layout.best_shown ? 6 : 5);
     access::Scope scope(table);
 
     ImGui::PushID(static_cast<int>(view.id));
     header(style, paired);
 
     static const std::vector<MoveLine> none;
-    const std::vector<MoveLine>& lines = paired ? kept.lines : none;
-    const std::size_t line_count = paired ? lines.size() : view.rows.size();
+    const std::vector<MoveLine>& lines = paired ? paired_lines(kept, view) : none;
+    const std::size_t line_count = paired ? lines.size() : rows;
     std::optional<std::size_t> current_line;
     if (view.current)
         current_line = paired ? line_of(lines, *view.current) : view.current;

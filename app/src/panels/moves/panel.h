@@ -19,6 +19,7 @@
 #include "moriv/game/game.h"
 
 #include "area_options.h"
+#include "panels/moves/rows.h"
 #include "panels/moves/table.h"
 #include "panels/shape_help/shape_help.h"
 #include "widgets/colour.h"
@@ -27,6 +28,8 @@ namespace moriv::app::panels::moves {
 
 struct MovesView {
     std::span<const MoveRow> rows;
+    // The rows written as they are drawn, in place of `rows` when given: the program's.
+    const LineRows* line_rows = nullptr;
     // Names the rows (RowsCache::stamp): the columns' widths and the pairs of moves are
     // measured again only for other rows. 0: not named, measured on every frame.
     std::uint64_t rows_stamp = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -32,7 +33,7 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
 // which a negative figure that rounds to zero keeps ("-0.0"). None where ten times the figure
 // lies so near a half that its rounding could differ from the decimal's; those figures, and
 // those too large, are kept by their digits as text.
-std::optional<std::int64_t> tenths_key(double value) {
+[[gnu::always_inline]] inline std::optional<std::int64_t> tenths_key(double value) {
     const double tenths = value * 10.0;
     const double size = std::fabs(tenths);
     if (!(size < 1e15))
@@ -45,16 +46,40 @@ std::optional<std::int64_t> tenths_key(double value) {
     return rounded * 2 + (std::signbit(value) ? 1 : 0);
 }
 
+// What a change's text is kept by: a change below 0.05 either way reads as no change.
+[[gnu::always_inline]] inline double change_figure(double value) {
+    return std::fabs(value) < 0.05 ? 0.0 : value;
+}
+
+// The shared words of each shape name met while the rows are built, looked up once a name.
+using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
+
+std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram, NamedWords& words) {
+    if (!diagram)
+        return std::nullopt;
+    const game::ShapeName& d = diagram->description;
+    auto known = words.find(d.name);
+    if (known == words.end())
+        known = words.emplace(d.name, &shape_words(d.name, shape_help::texts(d.name).title)).first;
+    return ShapeLabel{*known->second, PointList(d.stones)};
+}
+
+}  // namespace
+
 // The rows' texts of one build, each made once per text and shared by the rows that show it:
 // a long line repeats a few hundred points and a few thousand figures, and a text in the
 // language costs far more than finding it again. A figure is kept by its plain digits at the
 // one decimal shown, which alone decide its text.
-class RowTexts {
+class LineRows::Texts {
 public:
-    explicit RowTexts(const game::Game& game)
+    explicit Texts(const game::Game& game)
         : height_(game.height()),
           width_(game.width()),
           points_(static_cast<std::size_t>(game.width()) * game.height()) {}
+
+    std::uint8_t width() const { return width_; }
+
+    std::uint8_t height() const { return height_; }
 
     const SharedText& move(const game::Vertex& v) {
         const auto p = v.point();
@@ -72,7 +97,7 @@ public:
     SharedText change(double value) {
         if (!std::isfinite(value))
             return i18n::format_signed_score(value);
-        return kept(changes_, std::fabs(value) < 0.05 ? 0.0 : value,
+        return kept(changes_, change_figure(value),
                     [&]() { return i18n::format_signed_score(value); });
     }
 
@@ -114,30 +139,12 @@ private:
     Kept shares_;
 };
 
-// The shared words of each shape name met while the rows are built, looked up once a name.
-using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
-
-std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram, NamedWords& words) {
-    if (!diagram)
-        return std::nullopt;
-    const game::ShapeName& d = diagram->description;
-    auto known = words.find(d.name);
-    if (known == words.end())
-        known = words.emplace(d.name, &shape_words(d.name, shape_help::texts(d.name).title)).first;
-    return ShapeLabel{*known->second, PointList(d.stones)};
-}
-
-}  // namespace
-
-std::vector<MoveRow> build_rows(const game::Game& game,
-                                const review::Analyses& analyses,
-                                const review::MistakeClasses& classes,
-                                game::NodeKey line_end,
-                                DescriptionCache& descriptions,
-                                std::uint64_t revision,
-                                Shapes shapes,
-                                const review::LinePass* pass) {
-    std::vector<MoveRow> rows;
+std::vector<RowFigures> line_figures(const game::Game& game,
+                                     const review::Analyses& analyses,
+                                     const review::MistakeClasses& classes,
+                                     game::NodeKey line_end,
+                                     const review::LinePass* pass) {
+    std::vector<RowFigures> rows;
     if (pass != nullptr &&
         (pass->line->empty() || pass->line->back() != line_end || pass->classes != classes))
         pass = nullptr;
@@ -145,8 +152,6 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         pass != nullptr ? std::vector<game::NodeKey>{} : game.path_to(line_end);
     const std::vector<game::NodeKey>& path = pass != nullptr ? *pass->line : own;
     rows.reserve(path.size());
-    NamedWords words;
-    RowTexts texts(game);
     bool off_main = false;
     // Each node is the next one's parent: its entry is looked up once.
     const game::Node* parent_entry = path.empty() ? nullptr : &game.entry(path.front());
@@ -160,46 +165,315 @@ std::vector<MoveRow> build_rows(const game::Game& game,
         const std::optional<game::Move> move = entry.move();
         if (!move)
             continue;
-        MoveRow& row = rows.emplace_back();
+        RowFigures& row = rows.emplace_back();
         row.node = node;
         row.number = entry.move_number();
-        row.white = move->color == game::Color::White;
-        row.move = *texts.move(move->vertex);
-        row.in_variation = off_main;
-        const std::optional<double> loss =
-            pass != nullptr
-                ? (pass->moves[i].measured ? std::optional(pass->moves[i].loss) : std::nullopt)
-                : review::move_loss(game, analyses, node);
-        if (loss) {
-            row.change = texts.change(-*loss);
-            row.class_index = static_cast<std::uint8_t>(
-                std::min<std::uint64_t>(review::classes::classify(classes.thresholds, *loss),
-                                        std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
+        row.move = move->vertex;
+        row.flags =
+            static_cast<std::uint8_t>((move->color == game::Color::White ? RowFigures::WHITE : 0) |
+                                      (off_main ? RowFigures::IN_VARIATION : 0));
+        // The pass measured the move under the same classes.
+        std::optional<double> loss;
+        std::uint64_t class_index = 0;
+        if (pass != nullptr) {
+            if (pass->moves[i].measured) {
+                loss = pass->moves[i].loss;
+                class_index = pass->moves[i].class_index;
+            }
+        } else if ((loss = review::move_loss(game, analyses, node))) {
+            class_index = review::classes::classify(classes.thresholds, *loss);
         }
-        if (const review::NodeAnalysis* before = review::analysis_of(analyses, parent)) {
+        if (loss) {
+            row.change = -*loss;
+            row.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(
+                class_index, std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
+            row.flags |= RowFigures::CHANGED;
+        }
+        const review::NodeAnalysis* before = review::analysis_of(analyses, parent);
+        if (before != nullptr && !before->candidates.empty()) {
             std::uint64_t total = 0;
             for (const auto& [mv, candidate] : before->candidates)
                 total += candidate.visits;
             const review::Candidate* played = review::candidate_for_move(*before, move->vertex);
-            if (played != nullptr && total > 0)
-                row.visits = texts.share(static_cast<double>(played->visits) * 100.0 /
-                                         static_cast<double>(total));
+            if (played != nullptr && total > 0) {
+                row.share =
+                    static_cast<double>(played->visits) * 100.0 / static_cast<double>(total);
+                row.flags |= RowFigures::SHARED;
+            }
             const review::Candidate* best = review::best_candidate(*before);
             if (best != nullptr && !(best->mv == move->vertex)) {
-                row.best = texts.move(best->mv);
-                row.best_point = best->mv.point();
-                if (shapes == Shapes::Named)
-                    row.best_shape = label_of(
-                        descriptions.describe(game, revision, parent, {}, move->color, best->mv),
-                        words);
+                row.best = best->mv;
+                row.flags |= RowFigures::BEST;
             }
         }
-        if (shapes == Shapes::Named)
-            row.shape = label_of(
-                descriptions.describe(game, revision, parent, {}, move->color, move->vertex),
-                words);
     }
     return rows;
+}
+
+namespace {
+
+// The row's texts, as its figures make them (no shape names).
+void write_row(const RowFigures& f, LineRows::Texts& texts, MoveRow& row) {
+    row.node = f.node;
+    row.number = f.number;
+    row.white = f.has(RowFigures::WHITE);
+    row.in_variation = f.has(RowFigures::IN_VARIATION);
+    row.move = *texts.move(f.move);
+    if (f.has(RowFigures::CHANGED)) {
+        row.change = texts.change(f.change);
+        row.class_index = f.class_index;
+    }
+    if (f.has(RowFigures::SHARED))
+        row.visits = texts.share(f.share);
+    if (f.has(RowFigures::BEST)) {
+        row.best = texts.move(f.best);
+        row.best_point = f.best.point();
+    }
+}
+
+}  // namespace
+
+std::vector<MoveRow> build_rows(const game::Game& game,
+                                const review::Analyses& analyses,
+                                const review::MistakeClasses& classes,
+                                game::NodeKey line_end,
+                                DescriptionCache& descriptions,
+                                std::uint64_t revision,
+                                Shapes shapes,
+                                const review::LinePass* pass) {
+    const std::vector<RowFigures> figures = line_figures(game, analyses, classes, line_end, pass);
+    std::vector<MoveRow> rows;
+    rows.reserve(figures.size());
+    NamedWords words;
+    LineRows::Texts texts(game);
+    for (const RowFigures& f : figures) {
+        MoveRow& row = rows.emplace_back();
+        write_row(f, texts, row);
+        if (shapes != Shapes::Named)
+            continue;
+        const game::NodeKey parent = *game.parent(f.node);
+        const game::Color mover = row.white ? game::Color::White : game::Color::Black;
+        if (f.has(RowFigures::BEST))
+            row.best_shape =
+                label_of(descriptions.describe(game, revision, parent, {}, mover, f.best), words);
+        row.shape =
+            label_of(descriptions.describe(game, revision, parent, {}, mover, f.move), words);
+    }
+    return rows;
+}
+
+namespace {
+
+// Keys met before: a table of open addressing, which a long line's rows ask once each.
+class SeenKeys {
+public:
+    // True when the key is met for the first time.
+    [[gnu::always_inline]] bool insert(std::int64_t key) {
+        if (key == last_)
+            return false;  // a line repeats its figures from row to row
+        last_ = key;
+        if ((size_ + 1) * 2 > slots_.size())
+            grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t at = place(key, mask);; at = (at + 1) & mask) {
+            if (slots_[at] == key)
+                return false;
+            if (slots_[at] == EMPTY) {
+                slots_[at] = key;
+                ++size_;
+                return true;
+            }
+        }
+    }
+
+private:
+    // No figure's key: they are twice a count of tenths below 1e15, and a sign.
+    static constexpr std::int64_t EMPTY = std::numeric_limits<std::int64_t>::min();
+
+    static std::size_t place(std::int64_t key, std::size_t mask) {
+        return static_cast<std::size_t>((static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >>
+                                        32) &
+               mask;
+    }
+
+    [[gnu::noinline]] void grow() {
+        std::vector<std::int64_t> old(std::max<std::size_t>(slots_.size() * 2, 256), EMPTY);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (const std::int64_t key : old) {
+            if (key == EMPTY)
+                continue;
+            std::size_t at = place(key, mask);
+            while (slots_[at] != EMPTY)
+                at = (at + 1) & mask;
+            slots_[at] = key;
+        }
+    }
+
+    std::vector<std::int64_t> slots_;
+    std::size_t size_ = 0;
+    std::int64_t last_ = EMPTY;
+};
+
+// The distinct figures of a column, each by the first value met: the values its texts are
+// kept by (see LineRows::Texts), and every value that has no key.
+class DistinctFigures {
+public:
+    // `key_of(value)`: the value's key, none for a value kept by its digits or not kept.
+    template <typename KeyOf>
+    [[gnu::always_inline]] void add(double value, KeyOf key_of) {
+        // The same figure as the row before, to the bit (-0.0 and 0.0 may read apart).
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        if (met_ && bits == last_)
+            return;
+        last_ = bits;
+        met_ = true;
+        const std::optional<std::int64_t> key = key_of(value);
+        if (!key || seen_.insert(*key))
+            values_.push_back(value);
+    }
+
+    const std::vector<double>& values() const { return values_; }
+
+private:
+    SeenKeys seen_;
+    std::vector<double> values_;
+    std::uint64_t last_ = 0;
+    bool met_ = false;
+};
+
+[[gnu::always_inline]] inline std::optional<std::int64_t> change_key(double value) {
+    return std::isfinite(value) ? tenths_key(change_figure(value)) : std::nullopt;
+}
+
+[[gnu::always_inline]] inline std::optional<std::int64_t> share_key(double value) {
+    return std::isfinite(value) ? tenths_key(value) : std::nullopt;
+}
+
+// The distinct moves of a column: the board's points by a mark each, a pass, and any point
+// off the board (never met in a record) one by one.
+class DistinctMoves {
+public:
+    DistinctMoves(std::uint8_t width, std::uint8_t height)
+        : width_(width), height_(height), points_(static_cast<std::size_t>(width) * height, 0) {}
+
+    [[gnu::always_inline]] void add(const game::Vertex& v) {
+        if (v == last_ && met_)
+            return;  // a line's engine's choice is often the one of the move before
+        last_ = v;
+        met_ = true;
+        const auto p = v.point();
+        if (!p)
+            pass_ = true;
+        else if (p->x < width_ && p->y < height_)
+            points_[static_cast<std::size_t>(p->y) * width_ + p->x] = 1;
+        else
+            off_board_.push_back(v);
+    }
+
+    std::vector<game::Vertex> moves() const {
+        std::vector<game::Vertex> out;
+        for (std::size_t i = 0; i < points_.size(); ++i) {
+            if (points_[i])
+                out.push_back(game::Vertex::at(game::Point{static_cast<std::uint8_t>(i % width_),
+                                                           static_cast<std::uint8_t>(i / width_)}));
+        }
+        if (pass_)
+            out.push_back(game::Vertex::pass());
+        out.insert(out.end(), off_board_.begin(), off_board_.end());
+        return out;
+    }
+
+private:
+    std::uint8_t width_;
+    std::uint8_t height_;
+    std::vector<std::uint8_t> points_;  // 1: met
+    bool pass_ = false;
+    std::vector<game::Vertex> off_board_;
+    game::Vertex last_;
+    bool met_ = false;
+};
+
+}  // namespace
+
+LineRows::LineRows(const game::Game& game, std::vector<RowFigures> figures)
+    : figures_(std::move(figures)),
+      texts_(std::make_unique<Texts>(game)),
+      blocks_((figures_.size() + BLOCK - 1) / BLOCK) {}
+
+LineRows::~LineRows() = default;
+
+const MoveRow& LineRows::operator[](std::size_t index) const {
+    std::unique_ptr<Block>& block = blocks_[index / BLOCK];
+    if (!block)
+        block = std::make_unique<Block>();
+    std::optional<MoveRow>& row = (*block)[index % BLOCK];
+    if (!row) {
+        write_row(figures_[index], *texts_, row.emplace());
+        ++written_;
+    }
+    return *row;
+}
+
+MovesWidths LineRows::widths(const Headings& headings,
+                             float widest_coordinate,
+                             const widgets::Measure& measure) const {
+    // One pass over the figures gathers what is distinct; only that is written and measured.
+    DistinctFigures changes;
+    DistinctFigures shares;
+    DistinctMoves moves(texts_->width(), texts_->height());
+    DistinctMoves best(texts_->width(), texts_->height());
+    // The flags some row has, and those every row has.
+    std::uint8_t some = 0;
+    std::uint8_t every = 0xFF;
+    std::uint32_t largest = 0;
+    for (const RowFigures& f : figures_) {
+        largest = std::max(largest, f.number);
+        some |= f.flags;
+        every &= f.flags;
+        if (f.has(RowFigures::CHANGED))
+            changes.add(f.change, [](double v) { return change_key(v); });
+        if (f.has(RowFigures::SHARED))
+            shares.add(f.share, [](double v) { return share_key(v); });
+        moves.add(f.move);
+        if (f.has(RowFigures::BEST))
+            best.add(f.best);
+    }
+    const bool unchanged = (every & RowFigures::CHANGED) == 0;
+    const bool unvisited = (every & RowFigures::SHARED) == 0;
+    const bool variation = (some & RowFigures::IN_VARIATION) != 0;
+    const std::vector<game::Vertex> played = moves.moves();
+    const std::vector<game::Vertex> chosen = best.moves();
+    ColumnWidths widths(
+        headings, widest_coordinate, measure,
+        changes.values().size() + shares.values().size() + played.size() + chosen.size());
+    if (widths.even_digits()) {
+        if (!figures_.empty())
+            widths.number(largest);
+    } else {
+        for (const RowFigures& f : figures_)
+            widths.number(f.number);
+    }
+    if (variation)
+        widths.in_variation();
+    for (const double value : changes.values())
+        widths.change(texts_->change(value));
+    if (unchanged)
+        widths.change({});
+    for (const double value : shares.values())
+        widths.visits(texts_->share(value));
+    if (unvisited)
+        widths.visits({});
+    for (const game::Vertex& v : played)
+        widths.move(*texts_->move(v));
+    for (const game::Vertex& v : chosen)
+        widths.best(*texts_->move(v));
+    return widths.widths();
+}
+
+std::vector<MoveLine> LineRows::lines() const {
+    return pair_lines_of(figures_.size(),
+                         [&](std::size_t i) { return figures_[i].has(RowFigures::WHITE); });
 }
 
 RowShapes describe_row(const game::Game& game,
@@ -240,14 +514,14 @@ const RowShapes& RowsCache::shapes(const game::Game& game,
         .first->second;
 }
 
-std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& game,
-                                                            const review::Analyses& analyses,
-                                                            const review::MistakeClasses& classes,
-                                                            game::NodeKey line_end,
-                                                            DescriptionCache& descriptions,
-                                                            std::uint64_t revision,
-                                                            std::uint64_t description_revision,
-                                                            const review::LinePass* pass) {
+std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
+                                                const review::Analyses& analyses,
+                                                const review::MistakeClasses& classes,
+                                                game::NodeKey line_end,
+                                                DescriptionCache& /*descriptions*/,
+                                                std::uint64_t revision,
+                                                std::uint64_t /*description_revision*/,
+                                                const review::LinePass* pass) {
     // The rows hold texts: points in the coordinates' style, figures and shape names in the
     // language, which may have changed since they were written.
     const std::uint64_t texts = i18n::catalogue_generation();
@@ -255,9 +529,8 @@ std::shared_ptr<const std::vector<MoveRow>> RowsCache::rows(const game::Game& ga
         texts_ == texts)
         return rows_;
     texts_ = texts;
-    rows_ = std::make_shared<const std::vector<MoveRow>>(
-        build_rows(game, analyses, classes, line_end, descriptions, description_revision,
-                   Shapes::Later, pass));
+    rows_ = std::make_shared<const LineRows>(game,
+                                             line_figures(game, analyses, classes, line_end, pass));
     shapes_.clear();
     line_end_ = line_end;
     revision_ = revision;
@@ -305,6 +578,14 @@ std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKe
     return std::nullopt;
 }
 
+std::optional<std::size_t> row_of(const LineRows& rows, game::NodeKey node) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows.figures(i).node == node)
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::optional<game::NodeKey> coming_finding(const game::Game& game,
                                             const std::vector<MoveRow>& rows,
                                             game::NodeKey current,
@@ -314,6 +595,20 @@ std::optional<game::NodeKey> coming_finding(const game::Game& game,
     for (const MoveRow& row : rows) {
         if (game.parent(row.node) == current)
             return findings->contains(row.node) ? std::optional(row.node) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<game::NodeKey> coming_finding(const game::Game& game,
+                                            const LineRows& rows,
+                                            game::NodeKey current,
+                                            const std::set<game::NodeKey>* findings) {
+    if (findings == nullptr)
+        return std::nullopt;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const game::NodeKey node = rows.figures(i).node;
+        if (game.parent(node) == current)
+            return findings->contains(node) ? std::optional(node) : std::nullopt;
     }
     return std::nullopt;
 }

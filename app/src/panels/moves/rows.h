@@ -5,6 +5,8 @@
 // change of the line or of the document and shared by every Moves area.
 //
 // Thread contract: UI thread only (the texts read the catalogue; the caches are plain state).
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -25,6 +27,121 @@ namespace moriv::app::panels::moves {
 // Whether the rows are built with their shape names, or without, for the table to ask only
 // for the rows it draws (RowsCache::shapes).
 enum class Shapes : std::uint8_t { Named, Later };
+
+// What one row's texts are made of: its node and move, and the figures the review gives of
+// the move (none where a flag says so). A line of a hundred thousand moves holds these, and
+// the texts of the few dozen rows on screen.
+struct RowFigures {
+    game::NodeKey node;
+    double change = 0.0;  // the points the move changed its player's score by
+    double share = 0.0;   // its share of the visits where it was played, in percent
+    std::uint32_t number = 0;
+    game::Vertex move;
+    game::Vertex best;  // the engine's first choice, when another move
+    std::uint8_t class_index = 0;
+    std::uint8_t flags = 0;
+
+    static constexpr std::uint8_t WHITE = 1;
+    static constexpr std::uint8_t IN_VARIATION = 2;
+    static constexpr std::uint8_t CHANGED = 4;  // change and class_index hold figures
+    static constexpr std::uint8_t SHARED = 8;   // share holds one
+    static constexpr std::uint8_t BEST = 16;    // best holds a move
+
+    bool has(std::uint8_t flag) const { return (flags & flag) != 0; }
+};
+
+// The figures of the rows of the path from the root to `line_end`, as `build_rows` makes its
+// rows of them (see there).
+std::vector<RowFigures> line_figures(const game::Game& game,
+                                     const review::Analyses& analyses,
+                                     const review::MistakeClasses& classes,
+                                     game::NodeKey line_end,
+                                     const review::LinePass* pass = nullptr);
+
+// The rows of one line, each row's texts made the first time the row is asked for and kept
+// with the rows: the table draws the rows in view and the screen reader hears those, so a
+// long line's first frame writes the texts of a screenful, not of every move. The columns'
+// widths are measured from each distinct figure and point of the line, which are few, rather
+// than from every row's texts; they are `measure_widths` of the rows all written.
+//
+// Thread contract: UI thread only. A row's texts are written in the language and coordinates
+// in force when the row is first asked for, and kept; RowsCache answers new rows when either
+// changes, so the rows it answers are written in the ones in force.
+class LineRows {
+public:
+    LineRows(const game::Game& game, std::vector<RowFigures> figures);
+    ~LineRows();
+    LineRows(const LineRows&) = delete;
+    LineRows& operator=(const LineRows&) = delete;
+
+    std::size_t size() const { return figures_.size(); }
+
+    bool empty() const { return figures_.empty(); }
+
+    const RowFigures& figures(std::size_t index) const { return figures_[index]; }
+
+    // The row with its texts (no shape names: RowsCache::shapes names them).
+    const MoveRow& operator[](std::size_t index) const;
+
+    const MoveRow& front() const { return (*this)[0]; }
+
+    // How many rows have had their texts written (tests).
+    std::size_t written() const { return written_; }
+
+    MovesWidths widths(const Headings& headings,
+                       float widest_coordinate,
+                       const widgets::Measure& measure) const;
+
+    std::vector<MoveLine> lines() const;
+
+    // The rows in order, each written as it is reached.
+    class Iterator {
+    public:
+        using value_type = MoveRow;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+
+        Iterator(const LineRows* rows, std::size_t at) : rows_(rows), at_(at) {}
+
+        const MoveRow& operator*() const { return (*rows_)[at_]; }
+
+        const MoveRow* operator->() const { return &(*rows_)[at_]; }
+
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+
+        Iterator operator++(int) {
+            Iterator before = *this;
+            ++at_;
+            return before;
+        }
+
+        bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+    private:
+        const LineRows* rows_ = nullptr;
+        std::size_t at_ = 0;
+    };
+
+    Iterator begin() const { return {this, 0}; }
+
+    Iterator end() const { return {this, figures_.size()}; }
+
+    // The texts a row shows, each made once and shared by the rows that show it.
+    class Texts;
+
+private:
+    static constexpr std::size_t BLOCK = 64;
+    using Block = std::array<std::optional<MoveRow>, BLOCK>;
+
+    std::vector<RowFigures> figures_;
+    std::unique_ptr<Texts> texts_;
+    mutable std::vector<std::unique_ptr<Block>> blocks_;  // made when a row of theirs is asked
+    mutable std::size_t written_ = 0;
+};
 
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
 // off the main line marks its row and every later one as in a variation. The shapes come from
@@ -47,17 +164,18 @@ RowShapes describe_row(const game::Game& game,
 
 // The shared rows and what they were built for (the line's end, a revision that moves with
 // the document and its analyses, the classes and the texts' generation, which a change of
-// language or coordinates moves); replaced, never edited.
+// language or coordinates moves); replaced, never edited. The rows are named by `shapes`,
+// row by row: the descriptions and their revision `rows` is given are not read.
 class RowsCache {
 public:
-    std::shared_ptr<const std::vector<MoveRow>> rows(const game::Game& game,
-                                                     const review::Analyses& analyses,
-                                                     const review::MistakeClasses& classes,
-                                                     game::NodeKey line_end,
-                                                     DescriptionCache& descriptions,
-                                                     std::uint64_t revision,
-                                                     std::uint64_t description_revision,
-                                                     const review::LinePass* pass = nullptr);
+    std::shared_ptr<const LineRows> rows(const game::Game& game,
+                                         const review::Analyses& analyses,
+                                         const review::MistakeClasses& classes,
+                                         game::NodeKey line_end,
+                                         DescriptionCache& descriptions,
+                                         std::uint64_t revision,
+                                         std::uint64_t description_revision,
+                                         const review::LinePass* pass = nullptr);
 
     std::size_t builds() const { return builds_; }
 
@@ -77,7 +195,7 @@ public:
     std::uint64_t stamp() const { return stamp_; }
 
 private:
-    std::shared_ptr<const std::vector<MoveRow>> rows_;
+    std::shared_ptr<const LineRows> rows_;
     std::uint64_t stamp_ = 0;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
@@ -121,10 +239,15 @@ private:
 
 // The first row at the node; none when the node has no row.
 std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKey node);
+std::optional<std::size_t> row_of(const LineRows& rows, game::NodeKey node);
 
 // The next move after `current` on the rows when the findings set holds it.
 std::optional<game::NodeKey> coming_finding(const game::Game& game,
                                             const std::vector<MoveRow>& rows,
+                                            game::NodeKey current,
+                                            const std::set<game::NodeKey>* findings);
+std::optional<game::NodeKey> coming_finding(const game::Game& game,
+                                            const LineRows& rows,
                                             game::NodeKey current,
                                             const std::set<game::NodeKey>* findings);
 

@@ -53,6 +53,8 @@ public:
         by_length_.fill(-1.0F);
     }
 
+    bool even() const { return even_; }
+
     float operator()(std::uint32_t number) {
         if (!even_)
             return measure_(std::to_string(number), size_);
@@ -151,54 +153,96 @@ Headings headings() {
                     i18n::tr("board-position-column-best")};
 }
 
+class ColumnWidths::Measures {
+public:
+    Measures(const widgets::Measure& measure, std::size_t texts)
+        : cell(measure, CELL_FONT_SIZE, texts), number(measure, CELL_FONT_SIZE) {}
+
+    CellWidths cell;
+    NumberWidths number;
+};
+
+ColumnWidths::ColumnWidths(const Headings& h,
+                           float widest_coordinate,
+                           const widgets::Measure& measure,
+                           std::size_t texts)
+    : measures_(std::make_unique<Measures>(measure, texts)) {
+    w_.number = measure("99", CELL_FONT_SIZE);
+    w_.change = measure(h.change, HEADER_FONT_SIZE);
+    w_.visits = measure(h.visits, HEADER_FONT_SIZE);
+    w_.name = std::max({measure(h.move_name, HEADER_FONT_SIZE), measure(h.best, HEADER_FONT_SIZE),
+                        widest_coordinate});
+    w_.move = widest_coordinate;
+    w_.best = widest_coordinate;
+}
+
+ColumnWidths::~ColumnWidths() = default;
+
+bool ColumnWidths::even_digits() const {
+    return measures_->number.even();
+}
+
+void ColumnWidths::number(std::uint32_t number) {
+    w_.number = std::max(w_.number, measures_->number(number));
+}
+
+void ColumnWidths::change(const SharedText& text) {
+    change_ = std::max(change_, measures_->cell(text ? std::string_view(*text) : EMPTY_CELL));
+}
+
+void ColumnWidths::visits(const SharedText& text) {
+    w_.visits = std::max(w_.visits, measures_->cell(text ? std::string_view(*text) : EMPTY_CELL));
+}
+
+void ColumnWidths::move(std::string_view text) {
+    const float move = measures_->cell(text);
+    w_.move = std::max(w_.move, move);
+    w_.name = std::max(w_.name, move);
+}
+
+void ColumnWidths::best(std::string_view text) {
+    const float best = measures_->cell(text);
+    w_.best = std::max(w_.best, best);
+    w_.name = std::max(w_.name, best);
+}
+
+MovesWidths ColumnWidths::widths() const {
+    MovesWidths w = w_;
+    if (variation_)
+        w.number += 11.0F;
+    w.change = std::max(w.change, change_ + 16.0F);
+    return w;
+}
+
 MovesWidths measure_widths(std::span<const MoveRow> rows,
                            const Headings& h,
                            float widest_coordinate,
                            const widgets::Measure& measure) {
-    MovesWidths w;
-    const float cell = CELL_FONT_SIZE;
-    w.number = measure("99", cell);
-    w.change = measure(h.change, HEADER_FONT_SIZE);
-    w.visits = measure(h.visits, HEADER_FONT_SIZE);
-    w.name = std::max({measure(h.move_name, HEADER_FONT_SIZE), measure(h.best, HEADER_FONT_SIZE),
-                       widest_coordinate});
-    w.move = widest_coordinate;
-    w.best = widest_coordinate;
-    bool variation = false;
+    ColumnWidths widths(h, widest_coordinate, measure, rows.size());
     bool unchanged = false;  // a row without a change: the dash stands in its column
     bool unvisited = false;
-    float change = 0.0F;
-    CellWidths cell_width(measure, cell, rows.size());
-    NumberWidths number_width(measure, cell);
     for (const MoveRow& row : rows) {
         if (row.number)
-            w.number = std::max(w.number, number_width(*row.number));
-        variation = variation || row.in_variation;
+            widths.number(*row.number);
+        if (row.in_variation)
+            widths.in_variation();
         if (row.change)
-            change = std::max(change, cell_width(*row.change));
+            widths.change(row.change);
         else
             unchanged = true;
         if (row.visits)
-            w.visits = std::max(w.visits, cell_width(*row.visits));
+            widths.visits(row.visits);
         else
             unvisited = true;
-        const float move = cell_width(row.move.view());
-        w.move = std::max(w.move, move);
-        w.name = std::max(w.name, move);
-        if (row.best) {
-            const float best = cell_width(*row.best);
-            w.best = std::max(w.best, best);
-            w.name = std::max(w.name, best);
-        }
+        widths.move(row.move.view());
+        if (row.best)
+            widths.best(*row.best);
     }
     if (unchanged)
-        change = std::max(change, cell_width(EMPTY_CELL));
+        widths.change({});
     if (unvisited)
-        w.visits = std::max(w.visits, cell_width(EMPTY_CELL));
-    if (variation)
-        w.number += 11.0F;
-    w.change = std::max(w.change, change + 16.0F);
-    return w;
+        widths.visits({});
+    return widths.widths();
 }
 
 bool use_paired(const MovesWidths& w, float available) {
@@ -240,17 +284,7 @@ const ShapeWords& shape_words(std::string_view name, std::string_view title) {
 }
 
 std::vector<MoveLine> pair_lines(std::span<const MoveRow> rows) {
-    std::vector<MoveLine> lines;
-    for (std::uint32_t i = 0; i < rows.size(); ++i) {
-        if (!rows[i].white) {
-            lines.push_back(MoveLine{i, std::nullopt});
-        } else if (!lines.empty() && lines.back().black && !lines.back().white) {
-            lines.back().white = i;
-        } else {
-            lines.push_back(MoveLine{std::nullopt, i});
-        }
-    }
-    return lines;
+    return pair_lines_of(rows.size(), [&](std::size_t i) { return rows[i].white; });
 }
 
 std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size_t row) {

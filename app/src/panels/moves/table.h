@@ -442,6 +442,44 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
                            float widest_coordinate,
                            const widgets::Measure& measure);
 
+// The columns' widths as the texts of their cells are met, in any order and as often as not:
+// each column is as wide as its heading and the widest of its texts. `measure_widths` meets
+// every row's texts; the rows of a long line meet each distinct text once.
+class ColumnWidths {
+public:
+    // `texts`: about how many texts will be met, which sizes the table of texts measured.
+    ColumnWidths(const Headings& headings,
+                 float widest_coordinate,
+                 const widgets::Measure& measure,
+                 std::size_t texts);
+    ~ColumnWidths();
+    ColumnWidths(const ColumnWidths&) = delete;
+    ColumnWidths& operator=(const ColumnWidths&) = delete;
+
+    // Whether the font's digits are all of one width: then a number is no wider than a larger
+    // one, and only the largest number needs meeting.
+    bool even_digits() const;
+
+    void number(std::uint32_t number);
+
+    void in_variation() { variation_ = true; }
+
+    // A change or a share; none: the dash that stands in for it.
+    void change(const SharedText& text);
+    void visits(const SharedText& text);
+    void move(std::string_view text);
+    void best(std::string_view text);
+
+    MovesWidths widths() const;
+
+private:
+    class Measures;
+    std::unique_ptr<Measures> measures_;
+    MovesWidths w_;
+    float change_ = 0.0F;
+    bool variation_ = false;
+};
+
 // Offsets from the left edge of a half (paired) or of the line (single).
 struct MovesLayout {
     bool best_shown = true;
@@ -475,6 +513,22 @@ struct MoveLine {
 };
 
 std::vector<MoveLine> pair_lines(std::span<const MoveRow> rows);
+
+// The same lines of `count` rows, whose players `white(row)` tells.
+template <typename White>
+std::vector<MoveLine> pair_lines_of(std::size_t count, White white) {
+    std::vector<MoveLine> lines;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!white(i)) {
+            lines.push_back(MoveLine{i, std::nullopt});
+        } else if (!lines.empty() && lines.back().black && !lines.back().white) {
+            lines.back().white = i;
+        } else {
+            lines.push_back(MoveLine{std::nullopt, i});
+        }
+    }
+    return lines;
+}
 
 // The line holding the row, in the paired lines.
 std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size_t row);
