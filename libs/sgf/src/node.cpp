@@ -27,7 +27,7 @@ namespace {
 
 // Raw blocks of the compact containers: from the thread's pool scope when there is one,
 // otherwise from the global allocation functions (which a counting operator new, as in the
-// benchmarks, sees; pool chunks come from there too).
+// benchmarks, sees; the pool's slabs it does not, see detail::pool_bytes_held).
 void* allocate_bytes(std::size_t bytes, bool& pooled) {
     if (void* p = detail::pool_allocate(bytes)) {
         pooled = true;
