@@ -47,6 +47,23 @@ std::optional<EngineError> refused_unbuilt(const Review& review, game::NodeKey n
     return std::nullopt;
 }
 
+// The nodes of `nodes` that lie on `line`, the path the game was just asked for from the top of
+// its tree down to the line's end. The game keeps that path with each node's place on it, so
+// each node is one look-up, where a set of a long line's nodes would cost more than a frame.
+engine::NodeSet on_the_line(const game::Game& game,
+                            const std::vector<game::NodeKey>& line,
+                            engine::NodeSet nodes) {
+    if (line.empty() || line.front() != game.root()) {
+        // A path that does not start at the root is not kept: test it as a set.
+        const engine::NodeSet on(line.begin(), line.end());
+        std::erase_if(nodes, [&](game::NodeKey n) { return !on.contains(n); });
+        return nodes;
+    }
+    const game::NodeKey end = line.back();
+    std::erase_if(nodes, [&](game::NodeKey n) { return !game.contains_below(end, n); });
+    return nodes;
+}
+
 void drop_other_pending_lines(LineStore& store, game::NodeKey keep) {
     for (auto it = store.pending.begin(); it != store.pending.end();) {
         it = it->first == keep ? std::next(it) : store.pending.erase(it);
@@ -87,11 +104,10 @@ Sent focus_node(Review& review, game::NodeKey node) {
     const bool changed = review.focus != node;
     review.focus = node;
     const auto line = focus_line(review);
-    // The set of a long line's nodes costs more than a whole frame: it is made only when there
-    // is something it could keep.
+    // Only the nodes at work are tested against the line, and only when there are any.
     if (changed && review.scheduler && !review.scheduler->idle()) {
-        engine::NodeSet keep(line.begin(), line.end());
-        review.scheduler->cancel_matching_focus(keep);
+        review.scheduler->cancel_matching_focus(
+            on_the_line(review.game, line, review.scheduler->nodes_at_work()));
         review.scheduler->cancel_matching_line(node);
     }
     if (changed) {
