@@ -71,6 +71,9 @@ Result<Query, QueryError> build(const game::Game& game,
     Query q;
     q.id = std::move(id);
     auto add_moves_from = [&](std::size_t first) {
+        // Room for every node's move and the request's own at once: a long line's list would
+        // otherwise be moved whole at every doubling.
+        q.moves.reserve(path.size() - first + request.moves.size() + (request.first_move ? 1 : 0));
         for (std::size_t i = first; i < path.size(); ++i) {
             if (auto m = game.node_move(path[i])) {
                 q.moves.push_back(
