@@ -550,6 +550,8 @@ int peak_rss_read(const char* path) {
         auto warm = moriv::sgf::parser::parse_bytes(game);
         benchmark::DoNotOptimize(warm);
     }
+    // Its slabs, kept for the next read, would be resident in the baseline already.
+    moriv::sgf::detail::pool_release_kept();
     // Read in one step into a text of the file's size. The baseline is taken once it is in, so
     // that neither the file nor what loading it touched counts.
     std::string bytes;

@@ -1,8 +1,10 @@
 #include "node_pool.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <new>
 
 #include "moriv/sgf/node.h"
@@ -37,6 +39,13 @@ namespace {
 // long game, but leave a tree of 100,000 nodes more mapped room that it never uses. The largest
 // pooled block is small enough that at most 1/64 of a slab is left unused at its end.
 //
+// A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
+// needs one of its size: a read that follows the release of a tree (the next record of a
+// folder, a file read again) then writes to pages the system gave already, as it would to a
+// heap's free blocks, instead of taking a fault for every page of a fresh mapping, which made
+// reading a collection three times as slow. Handing a kept slab's pages back lazily
+// (MADV_FREE) cost a read a third more again, so they stay as they are, as a heap's would.
+//
 // Under AddressSanitizer the slabs come from the heap instead (aligned), so that the leak
 // check sees a tree that was never released and follows the pointers stored in its nodes.
 constexpr std::size_t FIRST_SLAB = PoolScope::FIRST_SLAB;
@@ -58,7 +67,60 @@ constexpr std::size_t SLAB_RECORD = (sizeof(Slab) + 7) & ~std::size_t{7};
 
 std::atomic<std::size_t> g_held{0};
 
-void* take_slab(std::size_t bytes) {
+constexpr std::size_t KEPT_SLABS = 64;
+
+// The released slabs kept for reuse, in any order.
+struct Kept {
+    std::mutex lock;
+    std::array<void*, KEPT_SLABS> slabs{};        // guarded by lock
+    std::array<std::size_t, KEPT_SLABS> bytes{};  // guarded by lock
+    std::size_t count = 0;                        // guarded by lock
+};
+
+// Never destroyed: trees may be released by other threads while the program exits.
+Kept& kept() {
+    static Kept* const k = new Kept;
+    return *k;
+}
+
+void* kept_slab(std::size_t bytes) {
+    Kept& k = kept();
+    std::lock_guard guard(k.lock);
+    for (std::size_t i = 0; i < k.count; ++i) {
+        if (k.bytes[i] == bytes) {
+            void* slab = k.slabs[i];
+            --k.count;
+            k.slabs[i] = k.slabs[k.count];
+            k.bytes[i] = k.bytes[k.count];
+            return slab;
+        }
+    }
+    return nullptr;
+}
+
+void unmap_slab(void* slab, std::size_t bytes) noexcept {
+#if defined(MORIV_POOL_ON_HEAP)
+    (void)bytes;
+    ::operator delete (slab, std::align_val_t{LARGEST_SLAB});
+#else
+    ::munmap(slab, bytes);
+#endif
+}
+
+// Keeps a released slab for reuse; false when KEPT_SLABS wait already.
+bool keep_slab(void* slab, std::size_t bytes) noexcept {
+    Kept& k = kept();
+    std::lock_guard guard(k.lock);
+    if (k.count == KEPT_SLABS) {
+        return false;
+    }
+    k.slabs[k.count] = slab;
+    k.bytes[k.count] = bytes;
+    ++k.count;
+    return true;
+}
+
+void* map_slab(std::size_t bytes) {
 #if defined(MORIV_POOL_ON_HEAP)
     void* slab = ::operator new (bytes, std::align_val_t{LARGEST_SLAB});
 #else
@@ -80,6 +142,14 @@ void* take_slab(std::size_t bytes) {
     }
     void* slab = reinterpret_cast<void*>(first);
 #endif
+    return slab;
+}
+
+void* take_slab(std::size_t bytes) {
+    void* slab = kept_slab(bytes);
+    if (slab == nullptr) {
+        slab = map_slab(bytes);
+    }
     g_held.fetch_add(bytes, std::memory_order_relaxed);
     return slab;
 }
@@ -88,11 +158,9 @@ void free_slab(Slab* slab) noexcept {
     const std::size_t bytes = slab->bytes;
     slab->~Slab();
     g_held.fetch_sub(bytes, std::memory_order_relaxed);
-#if defined(MORIV_POOL_ON_HEAP)
-    ::operator delete (static_cast<void*>(slab), std::align_val_t{LARGEST_SLAB});
-#else
-    ::munmap(static_cast<void*>(slab), bytes);
-#endif
+    if (!keep_slab(slab, bytes)) {
+        unmap_slab(slab, bytes);
+    }
 }
 
 thread_local PoolScope* t_scope = nullptr;
@@ -151,6 +219,15 @@ void pool_free(void* block) noexcept {
 
 std::size_t pool_bytes_held() noexcept {
     return g_held.load(std::memory_order_relaxed);
+}
+
+void pool_release_kept() noexcept {
+    Kept& k = kept();
+    std::lock_guard guard(k.lock);
+    for (std::size_t i = 0; i < k.count; ++i) {
+        unmap_slab(k.slabs[i], k.bytes[i]);
+    }
+    k.count = 0;
 }
 
 }  // namespace moriv::sgf::detail

@@ -11,7 +11,8 @@
 //
 // Thread contract: a scope belongs to the thread that made it and serves only that thread.
 // Releasing a pooled block is safe from any thread (the slab's count is atomic), so trees
-// built under a scope move between threads as freely as any others.
+// built under a scope move between threads as freely as any others. The released slabs kept
+// for reuse are shared by every thread's scopes, under one lock.
 #include <cstddef>
 
 namespace moriv::sgf::detail {

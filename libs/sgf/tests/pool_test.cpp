@@ -80,6 +80,15 @@ TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
     EXPECT_GT(detail::pool_bytes_held(), held_before);
     middle = SgfNode();
     EXPECT_EQ(detail::pool_bytes_held(), held_before);
+
+    // The next read takes the released slabs again, and their old blocks leave no trace.
+    auto again = parser::parse(text);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(to_text(again->collection[0]), to_text(whole));
+    EXPECT_EQ(detail::pool_bytes_held() - held_before, held);
+    again->collection.clear();
+    detail::pool_release_kept();
+    EXPECT_EQ(detail::pool_bytes_held(), held_before);
 }
 
 TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {

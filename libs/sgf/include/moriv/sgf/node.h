@@ -69,9 +69,13 @@ struct ValueBlock {
     }
 };
 
-// The bytes the pools of every thread hold now. Their slabs are mapped from the system, not
-// taken with operator new, so a count of the heap's blocks (a benchmark's) adds this.
+// The bytes the pools of every thread hold now in slabs with blocks alive. Their slabs are
+// mapped from the system, not taken with operator new, so a count of the heap's blocks (a
+// benchmark's) adds this.
 std::size_t pool_bytes_held() noexcept;
+// Gives back to the system the released slabs kept for the next reads: a measure of what a
+// read makes resident starts from none.
+void pool_release_kept() noexcept;
 }  // namespace detail
 
 // A property identifier: immutable text compared byte for byte, case-sensitively.
