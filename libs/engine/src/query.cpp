@@ -61,30 +61,42 @@ Result<Query, QueryError> build(const game::Game& game,
     const std::uint8_t width = game.width();
     const std::uint8_t height = game.height();
 
-    auto path = game.path_to(node);
-    std::optional<std::size_t> setup_at;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        if (counts_as_setup(game.entry(path[i])))
-            setup_at = i;
-    }
-
+    const auto path = game.path_to(node);
     Query q;
     q.id = std::move(id);
-    auto add_moves_from = [&](std::size_t first) {
-        // Room for every node's move and the request's own at once: a long line's list would
-        // otherwise be moved whole at every doubling.
-        q.moves.reserve(path.size() - first + request.moves.size() + (request.first_move ? 1 : 0));
-        for (std::size_t i = first; i < path.size(); ++i) {
-            if (auto m = game.node_move(path[i])) {
-                q.moves.push_back(
-                    Stone{letter(m->color), game::point::move_text(m->vertex, height)});
-            }
+    // The moves after the last setup node below the root, whose position the query starts
+    // from, or else every move from the root. A long line's list is built in one pass that
+    // reads each node once, in room taken at once, with each point's text made once.
+    q.moves.reserve(path.size() + request.moves.size() + (request.first_move ? 1 : 0));
+    const std::string black = letter(game::Color::Black);
+    const std::string white = letter(game::Color::White);
+    std::vector<std::string> point_texts(std::size_t{width} * height);
+    std::optional<std::size_t> setup_at;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const game::Node& n = game.entry(path[i]);
+        if (i > 0 && counts_as_setup(n)) {
+            setup_at = i;
+            q.moves.clear();
+            continue;
         }
-    };
+        const auto m = n.move();
+        if (!m)
+            continue;
+        Stone& stone = q.moves.emplace_back();
+        stone.player = m->color == game::Color::Black ? black : white;
+        const auto p = m->vertex.point();
+        if (p && p->x < width && p->y < height) {
+            std::string& text = point_texts[std::size_t{p->y} * width + p->x];
+            if (text.empty())
+                text = game::point::vertex_text(*p, height);
+            stone.point = text;
+        } else {
+            stone.point = game::point::move_text(m->vertex, height);
+        }
+    }
     if (setup_at) {
         q.initial_stones = stones_of(*game.position(path[*setup_at]));
         q.initial_player = letter(game.to_play(path[*setup_at]));
-        add_moves_from(*setup_at + 1);
     } else {
         const game::Node& root = game.entry(path.front());
         game::Board b = game::board::empty(width, height);
@@ -103,7 +115,6 @@ Result<Query, QueryError> build(const game::Game& game,
         if (!(empty && game.handicap() <= 1 && !root.player_to_move())) {
             q.initial_player = letter(game.to_play(path.front()));
         }
-        add_moves_from(0);
     }
 
     game::Color c = game.to_play(node);
