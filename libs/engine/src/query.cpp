@@ -52,22 +52,20 @@ Result<void, QueryError> buildable(const game::Game& game, game::NodeKey node) {
     return {};
 }
 
-Result<Query, QueryError> build(const game::Game& game,
-                                game::NodeKey node,
-                                std::string id,
-                                const AnalysisRequest& request) {
+Result<Position, QueryError> position(const game::Game& game, game::NodeKey node) {
     if (auto ok = buildable(game, node); !ok)
         return fail(ok.error());
     const std::uint8_t width = game.width();
     const std::uint8_t height = game.height();
 
     const auto path = game.path_to(node);
-    Query q;
-    q.id = std::move(id);
+    Position position;
+    Query& q = position.query;
     // The moves after the last setup node below the root, whose position the query starts
     // from, or else every move from the root. A long line's list is built in one pass that
-    // reads each node once, in room taken at once, with each point's text made once.
-    q.moves.reserve(path.size() + request.moves.size() + (request.first_move ? 1 : 0));
+    // reads each node once, with each point's text made once. The room left is for a request's
+    // moves, which most requests have none or one of.
+    q.moves.reserve(path.size() + 1);
     const std::string black = letter(game::Color::Black);
     const std::string white = letter(game::Color::White);
     std::vector<std::string> point_texts(std::size_t{width} * height);
@@ -116,8 +114,20 @@ Result<Query, QueryError> build(const game::Game& game,
             q.initial_player = letter(game.to_play(path.front()));
         }
     }
+    q.rules = protocol::query_rules(game.rules());
+    q.komi = game.komi();
+    q.board_x_size = width;
+    q.board_y_size = height;
+    position.to_play = game.to_play(node);
+    return position;
+}
 
-    game::Color c = game.to_play(node);
+Query build(Position position, std::string id, const AnalysisRequest& request) {
+    Query q = std::move(position.query);
+    q.id = std::move(id);
+    const std::uint8_t width = q.board_x_size;
+    const std::uint8_t height = q.board_y_size;
+    game::Color c = position.to_play;
     auto push_extra = [&](const CandidateMove& m) {
         q.moves.push_back(Stone{letter(c), game::point::move_text(m, height)});
         c = game::opponent(c);
@@ -127,10 +137,6 @@ Result<Query, QueryError> build(const game::Game& game,
     for (const auto& m : request.moves)
         push_extra(m);
 
-    q.rules = protocol::query_rules(game.rules());
-    q.komi = game.komi();
-    q.board_x_size = width;
-    q.board_y_size = height;
     q.analyze_turns = {static_cast<std::uint32_t>(q.moves.size())};
     q.max_visits = request.max_visits;
     q.report_during_search_every = request.report_every;
@@ -172,6 +178,16 @@ Result<Query, QueryError> build(const game::Game& game,
     o.report_analysis_winrates_as = "BLACK";
     q.override_settings = std::move(o);
     return q;
+}
+
+Result<Query, QueryError> build(const game::Game& game,
+                                game::NodeKey node,
+                                std::string id,
+                                const AnalysisRequest& request) {
+    auto found = position(game, node);
+    if (!found)
+        return fail(found.error());
+    return build(std::move(*found), std::move(id), request);
 }
 
 }  // namespace moriv::engine::query

@@ -172,9 +172,28 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     }
     review.line_queue.clear();
     std::size_t count = 0;
+    // The quick pass and the full one share the focus's position, made once: a long line's
+    // moves are most of what a query costs.
+    std::optional<engine::query::Position> position;
+    const auto send = [&](engine::PriorityClass c, const engine::AnalysisRequest& request,
+                          bool last) -> Sent {
+        if (auto refusal = refused_unbuilt(review, focus))
+            return fail(std::move(*refusal));
+        if (!position) {
+            auto made = engine::query::position(review.game, focus);
+            if (!made)
+                return fail(EngineError(engine::engine_error::Query{made.error()}));
+            position = std::move(*made);
+        }
+        auto query = last ? engine::query::build(std::move(*position), std::string(), request)
+                          : engine::query::build(*position, std::string(), request);
+        auto sent = sched.submit(focus, engine::tag::Position{}, c, std::move(query));
+        if (!sent)
+            return fail(sent.error());
+        return {};
+    };
     if (quick) {
-        auto sent = request_node(review, focus, engine::tag::Position{},
-                                 engine::PriorityClass::QuickFocus, default_request());
+        auto sent = send(engine::PriorityClass::QuickFocus, default_request(), !full);
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -182,8 +201,7 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     if (full) {
         auto request = default_request();
         request.report_every = settings.report_every;
-        auto sent = request_node(review, focus, engine::tag::Position{},
-                                 engine::PriorityClass::Focus, request);
+        auto sent = send(engine::PriorityClass::Focus, request, true);
         if (!sent)
             return fail(sent.error());
         ++count;

@@ -256,6 +256,37 @@ TEST_F(ReviewFindings, AStepSendsTheQueriesBuiltFromItsNode) {
     EXPECT_TRUE(scheduler_->idle());
 }
 
+// With the line analysed, a step sends the focus's quick pass and its full one first, from one
+// position made for both: each is the query built from the node for its own request.
+TEST_F(ReviewFindings, AStepsQuickAndFullPassesAreEachBuiltFromItsNode) {
+    Review review = make_review(1000, 1000);
+    review.config.analyse_line = true;
+    review.line_armed = true;
+    review.analyses.clear();  // nothing searched yet: both passes go
+    const NodeKey pass = testing::play(review.game, nodes[2], "W", "");
+    auto full = default_request();
+    full.report_every = scheduler_->settings().report_every;
+    for (const NodeKey to : {nodes[4], nodes[3], pass, nodes[1]}) {
+        const std::size_t seen = engine_->queries().size();
+        ASSERT_TRUE(focus_node(review, to));
+        const auto sent = engine_->queries();
+        ASSERT_GE(sent.size(), seen + 2);
+        const engine::AnalysisRequest requests[] = {default_request(), full};
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto expected = engine::query::build(review.game, to, std::string(), requests[i]);
+            ASSERT_TRUE(expected);
+            const engine::Query& got = sent[seen + i];
+            expected->id = got.id;
+            expected->priority = got.priority;
+            expected->max_visits = got.max_visits;
+            expected->override_settings = got.override_settings;
+            EXPECT_EQ(got, *expected);
+        }
+        EXPECT_EQ(sent[seen + 1].report_during_search_every, full.report_every);
+    }
+    stop_all(review);
+}
+
 // A step cancels the background queries off its new line and keeps those on it: the same nodes
 // as a set of the whole line (from the root to the line's end through the node) keeps, and
 // the node's own passes are sent. Forward, back, into a variation and back out, to a node
