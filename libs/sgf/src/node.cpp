@@ -64,7 +64,7 @@ void Identifier::make_long(std::string_view text) {
     void* raw = ::operator new(sizeof(detail::LongIdentifier) + text.size());
     auto* block = new (raw) detail::LongIdentifier{{1}, to_u32(text.size())};
     std::memcpy(const_cast<char*>(block->text()), text.data(), text.size());
-    std::memcpy(bytes_, &block, sizeof block);
+    std::memcpy(bytes_, &block, sizeof block);  // NOLINT(bugprone-sizeof-expression): its bytes
 }
 
 Identifier::Identifier(const Identifier& other) noexcept {
@@ -195,7 +195,7 @@ void ValueList::to_heap(std::size_t count, std::size_t bytes) {
     fresh->count = to_u32(old_count);
     fresh->bytes = to_u32(old_bytes);
     release();
-    std::memcpy(raw_, &fresh, sizeof fresh);
+    std::memcpy(raw_, &fresh, sizeof fresh);  // NOLINT(bugprone-sizeof-expression): its bytes
     raw_[TAG_BYTE] = pooled ? TAG_POOL : TAG_HEAP;
 }
 

@@ -181,7 +181,8 @@ private:
 
     const detail::LongIdentifier* long_block() const noexcept {
         const detail::LongIdentifier* block = nullptr;
-        std::memcpy(&block, bytes_, sizeof block);
+        // The pointer's own bytes are what the identifier keeps.
+        std::memcpy(&block, bytes_, sizeof block);  // NOLINT(bugprone-sizeof-expression)
         return block;
     }
 
@@ -415,7 +416,8 @@ private:
 
     detail::ValueBlock* block() const noexcept {
         detail::ValueBlock* b = nullptr;
-        std::memcpy(&b, raw_, sizeof b);
+        // The pointer's own bytes are what the list keeps.
+        std::memcpy(&b, raw_, sizeof b);  // NOLINT(bugprone-sizeof-expression)
         return b;
     }
 
