@@ -12,15 +12,23 @@
 // costs what its node changes; and the first frame after it arrives
 // (the tables name the shapes of the rows in view only). And the standing and stepping frames
 // with a screen reader listening: the accessibility record built and its objects brought up to
-// date for the desktop's bus (not connected here), against the same frames without one.
+// date for the desktop's bus (not connected here), against the same frames without one. And
+// the long line stepped with an engine at work: a stand-in that takes every query and answers
+// none, so that each step meets queries in flight to cancel or keep, and sends its own.
+#include <chrono>
 #include <filesystem>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <unistd.h>
 
+#include "moriv/engine/scheduler.h"
 #include "moriv/review/review.h"
+#include "moriv/runtime/broadcast.h"
+#include "moriv/runtime/runtime.h"
 
 #include "analysed_game.h"
 #include "app/app.h"
@@ -43,7 +51,82 @@ namespace fs = std::filesystem;
 using namespace moriv;
 namespace app = moriv::app;
 
-enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader };
+enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader, EngineAtWork };
+
+// An engine that is always ready, takes every query and never answers: what the scheduler
+// sent stays in flight, as while KataGo searches, with no timing in the figures.
+class HoldingEngine : public engine::EngineBackend {
+public:
+    Result<void, engine::EngineError> send(engine::EngineCommand command) override {
+        if (std::holds_alternative<engine::Query>(command)) {
+            std::lock_guard lock(mutex_);
+            ++queries_;
+        }
+        return {};
+    }
+
+    runtime::BroadcastReceiver<engine::EngineOutput> subscribe() override {
+        return output_.subscribe();
+    }
+
+    engine::EngineStatus status() const override { return engine::status::Ready{}; }
+
+    void shutdown() override {}
+
+    engine::EngineStats stats() const override { return {}; }
+
+    std::optional<engine::VersionInfo> version_info() const override { return std::nullopt; }
+
+    std::optional<std::uint32_t> process_id() const override { return std::nullopt; }
+
+    std::uint32_t generation() const override { return 0; }
+
+    std::size_t queries() const {
+        std::lock_guard lock(mutex_);
+        return queries_;
+    }
+
+    // The scheduler's task ends at the engine's next output once its handles are gone: lines
+    // nobody asked for until it has let go (at most 30 s).
+    void wait_unsubscribed() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (output_.receiver_count() > 0 && std::chrono::steady_clock::now() < deadline) {
+            output_.send(engine::output::Line{"nudge"});
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::size_t queries_ = 0;  // guarded by mutex_
+    runtime::BroadcastSender<engine::EngineOutput> output_{64};
+};
+
+// A scheduler over the holding engine, on a runtime of its own, behind the App's review (which
+// is what a step asks): the App's own engine stays the stand-by one.
+struct HeldQueries {
+    std::unique_ptr<runtime::Runtime> rt;
+    std::shared_ptr<HoldingEngine> engine = std::make_shared<HoldingEngine>();
+    std::shared_ptr<engine::Scheduler> scheduler;
+    std::shared_ptr<engine::Scheduler> standby;  // the review's before
+    std::optional<runtime::Receiver<engine::SchedulerEvent>> results;
+
+    explicit HeldQueries(app::App& a) : rt(std::move(*runtime::Runtime::build(1, 1))) {
+        auto [sched, rx] = engine::scheduler::start(rt->handle(), engine);
+        scheduler = sched;
+        results.emplace(std::move(rx));
+        standby = a.doc.review().scheduler;
+        review::rebind_scheduler(a.doc.review(), scheduler);
+    }
+
+    // Gives the review its scheduler back and lets this one go while its runtime still runs.
+    void release(app::App& a) {
+        review::rebind_scheduler(a.doc.review(), standby);
+        scheduler.reset();
+        results.reset();
+        engine->wait_unsubscribed();
+    }
+};
 
 // One line of that many moves (`line`: its nodes, root first).
 game::Game long_line(std::size_t nodes, std::vector<game::NodeKey>& line) {
@@ -113,6 +196,9 @@ void layout_frame(benchmark::State& state,
         app::input::run(a, app::input::actions::Action::Search);
         a.dialogs.search.query = "Q16";
     }
+    std::optional<HeldQueries> held;
+    if (extra == Extra::EngineAtWork)
+        held.emplace(a);
     if (extra == Extra::ThreeNotices) {
         a.shell.notices.warn("The engine is not reading its input");
         a.shell.notices.warn("This record could not be read: line 3");
@@ -136,6 +222,9 @@ void layout_frame(benchmark::State& state,
         state.SkipWithError("the find bar or the Count tool did not open");
         return;
     }
+    // The engine searches the position shown when the steps begin.
+    if (held)
+        (void)review::focus_node(a.doc.review(), a.doc.current);
     std::size_t step = line.size() - 1;
     int vertices = 0;
     bench::InstructionCounter instructions;
@@ -152,6 +241,12 @@ void layout_frame(benchmark::State& state,
         state.counters["instructions"] =
             benchmark::Counter(static_cast<double>(*counted), benchmark::Counter::kAvgIterations);
     state.counters["vertices"] = vertices;
+    if (held) {
+        state.counters["queries"] = benchmark::Counter(static_cast<double>(held->engine->queries()),
+                                                       benchmark::Counter::kAvgIterations);
+        state.counters["in_flight"] = static_cast<double>(held->scheduler->pending_count());
+        held->release(a);
+    }
     if (reader) {
         state.counters["objects"] = static_cast<double>(app::screen_reader::object_count());
         app::screen_reader::stop();
@@ -189,6 +284,13 @@ void BM_AdvancedFrame_Analysed100000(benchmark::State& state) {
 // The same line stepped back a move every frame: each panel's caches meet a new node of it.
 void BM_AdvancedFrame_Analysed100000_Stepping(benchmark::State& state) {
     layout_frame(state, true, Extra::None, app::experience::Experience::Advanced,
+                 bench::full_or_smoke<std::size_t>(100'001, 2'001));
+}
+
+// The same steps with an engine at work: the queries in flight off the new line are cancelled,
+// those on it kept, and the node's own passes sent (each with the moves down to it).
+void BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork(benchmark::State& state) {
+    layout_frame(state, true, Extra::EngineAtWork, app::experience::Experience::Advanced,
                  bench::full_or_smoke<std::size_t>(100'001, 2'001));
 }
 
@@ -248,6 +350,7 @@ BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

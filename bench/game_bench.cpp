@@ -13,6 +13,7 @@
 #include "moriv/game/board.h"
 #include "moriv/game/game.h"
 #include "moriv/game/record.h"
+#include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
 
 #include "smoke.h"
@@ -178,9 +179,13 @@ BENCHMARK(BM_PositionStepForward);
 void BM_GameFromParsedRecord(benchmark::State& state) {
     const std::size_t nodes = static_cast<std::size_t>(state.range(0));
     const std::string text = main_line_text(nodes - 1);
-    long long before_tree = g_live_bytes.load();
+    // The reader's pool maps its slabs outside the heap: they count with it.
+    const auto pooled = []() {
+        return static_cast<long long>(sgf::detail::pool_bytes_held());
+    };
+    long long before_tree = g_live_bytes.load() + pooled();
     sgf::SgfNode tree = parse_tree(text);
-    long long tree_bytes = g_live_bytes.load() - before_tree;
+    long long tree_bytes = g_live_bytes.load() + pooled() - before_tree;
     long long game_bytes = 0;
     for (auto _ : state) {
         long long before = g_live_bytes.load();

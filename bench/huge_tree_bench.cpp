@@ -7,7 +7,8 @@
 // nodes as well).
 //
 // Counters: the nodes, the heap the open game keeps per node (counted by this program's own
-// allocator: what is still allocated after the open, less what was before it), and the
+// allocator: what is still allocated after the open, less what was before it, with the bytes
+// the SGF reader's pool maps for its slabs outside the heap), and the
 // process's peak resident memory (VmHWM) from the App's start through the open to the quit.
 #include <atomic>
 #include <chrono>
@@ -23,6 +24,8 @@
 #include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+#include "moriv/sgf/node.h"
 
 #include "app/app.h"
 #include "app/app_table.h"
@@ -55,6 +58,10 @@ void* counted_aligned(std::size_t size, std::size_t align) {
     g_heap_bytes.fetch_add(static_cast<long long>(malloc_usable_size(p)),
                            std::memory_order_relaxed);
     return p;
+}
+
+long long pool_bytes() {
+    return static_cast<long long>(moriv::sgf::detail::pool_bytes_held());
 }
 
 void uncounted(void* p) noexcept {
@@ -260,13 +267,13 @@ void BM_OpenHugeTree(benchmark::State& state, Shape shape) {
         Built b;
         if (!build(state, shape, b))
             return;
-        const long long heap_before = g_heap_bytes.load();
+        const long long heap_before = g_heap_bytes.load() + pool_bytes();
         state.ResumeTiming();
         open(b);
         state.PauseTiming();
         nodes = b.app->doc.game().node_count();
-        per_node =
-            static_cast<double>(g_heap_bytes.load() - heap_before) / static_cast<double>(nodes);
+        per_node = static_cast<double>(g_heap_bytes.load() + pool_bytes() - heap_before) /
+                   static_cast<double>(nodes);
         quit(b);
         peak = peak_rss();
         b.toolkit.reset();

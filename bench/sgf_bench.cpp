@@ -14,7 +14,9 @@
 //
 // Memory is counted by this file's own operator new and delete: "heap_per_node" is the
 // usable size of the blocks a parsed tree holds, divided by its nodes; "malloc_per_node"
-// is what malloc itself reports in use (mallinfo2), chunk headers included.
+// is what malloc itself reports in use (mallinfo2), chunk headers included. The reader's pool
+// maps its slabs from the system, past both counts, so both add the bytes it holds (its
+// slabs whole, the room never carved from included).
 //
 // Extra flags, read before Google Benchmark's:
 //   --write-generated=PATH       write the collection's SGF text to PATH
@@ -313,16 +315,19 @@ Memory measure_read(const std::string& bytes) {
     const std::int64_t live_before = g_live_bytes.load();
     const std::int64_t allocs_before = g_allocations.load();
     const std::size_t malloc_before = mallinfo2().uordblks;
+    const std::size_t pool_before = moriv::sgf::detail::pool_bytes_held();
     auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    const std::size_t pool_after = moriv::sgf::detail::pool_bytes_held();
     const std::size_t malloc_after = mallinfo2().uordblks;
     const std::int64_t live_after = g_live_bytes.load();
     const std::int64_t allocs_after = g_allocations.load();
     m.nodes = parsed ? count_all(parsed->collection) : 0;
     if (m.nodes > 0) {
         const auto n = static_cast<double>(m.nodes);
-        m.heap_per_node = static_cast<double>(live_after - live_before) / n;
+        const double pooled = static_cast<double>(pool_after) - static_cast<double>(pool_before);
+        m.heap_per_node = (static_cast<double>(live_after - live_before) + pooled) / n;
         m.malloc_per_node =
-            (static_cast<double>(malloc_after) - static_cast<double>(malloc_before)) / n;
+            (static_cast<double>(malloc_after) - static_cast<double>(malloc_before) + pooled) / n;
         m.allocs_per_node = static_cast<double>(allocs_after - allocs_before) / n;
     }
     { auto dying = std::move(parsed); }
@@ -545,6 +550,8 @@ int peak_rss_read(const char* path) {
         auto warm = moriv::sgf::parser::parse_bytes(game);
         benchmark::DoNotOptimize(warm);
     }
+    // Its slabs, kept for the next read, would be resident in the baseline already.
+    moriv::sgf::detail::pool_release_kept();
     // Read in one step into a text of the file's size. The baseline is taken once it is in, so
     // that neither the file nor what loading it touched counts.
     std::string bytes;

@@ -52,36 +52,49 @@ Result<void, QueryError> buildable(const game::Game& game, game::NodeKey node) {
     return {};
 }
 
-Result<Query, QueryError> build(const game::Game& game,
-                                game::NodeKey node,
-                                std::string id,
-                                const AnalysisRequest& request) {
+Result<Position, QueryError> position(const game::Game& game, game::NodeKey node) {
     if (auto ok = buildable(game, node); !ok)
         return fail(ok.error());
     const std::uint8_t width = game.width();
     const std::uint8_t height = game.height();
 
-    auto path = game.path_to(node);
+    const auto path = game.path_to(node);
+    Position position;
+    Query& q = position.query;
+    // The moves after the last setup node below the root, whose position the query starts
+    // from, or else every move from the root. A long line's list is built in one pass that
+    // reads each node once, with each point's text made once. The room left is for a request's
+    // moves, which most requests have none or one of.
+    q.moves.reserve(path.size() + 1);
+    const std::string black = letter(game::Color::Black);
+    const std::string white = letter(game::Color::White);
+    std::vector<std::string> point_texts(std::size_t{width} * height);
     std::optional<std::size_t> setup_at;
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        if (counts_as_setup(game.entry(path[i])))
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const game::Node& n = game.entry(path[i]);
+        if (i > 0 && counts_as_setup(n)) {
             setup_at = i;
-    }
-
-    Query q;
-    q.id = std::move(id);
-    auto add_moves_from = [&](std::size_t first) {
-        for (std::size_t i = first; i < path.size(); ++i) {
-            if (auto m = game.node_move(path[i])) {
-                q.moves.push_back(
-                    Stone{letter(m->color), game::point::move_text(m->vertex, height)});
-            }
+            q.moves.clear();
+            continue;
         }
-    };
+        const auto m = n.move();
+        if (!m)
+            continue;
+        Stone& stone = q.moves.emplace_back();
+        stone.player = m->color == game::Color::Black ? black : white;
+        const auto p = m->vertex.point();
+        if (p && p->x < width && p->y < height) {
+            std::string& text = point_texts[std::size_t{p->y} * width + p->x];
+            if (text.empty())
+                text = game::point::vertex_text(*p, height);
+            stone.point = text;
+        } else {
+            stone.point = game::point::move_text(m->vertex, height);
+        }
+    }
     if (setup_at) {
         q.initial_stones = stones_of(*game.position(path[*setup_at]));
         q.initial_player = letter(game.to_play(path[*setup_at]));
-        add_moves_from(*setup_at + 1);
     } else {
         const game::Node& root = game.entry(path.front());
         game::Board b = game::board::empty(width, height);
@@ -100,10 +113,21 @@ Result<Query, QueryError> build(const game::Game& game,
         if (!(empty && game.handicap() <= 1 && !root.player_to_move())) {
             q.initial_player = letter(game.to_play(path.front()));
         }
-        add_moves_from(0);
     }
+    q.rules = protocol::query_rules(game.rules());
+    q.komi = game.komi();
+    q.board_x_size = width;
+    q.board_y_size = height;
+    position.to_play = game.to_play(node);
+    return position;
+}
 
-    game::Color c = game.to_play(node);
+Query build(Position position, std::string id, const AnalysisRequest& request) {
+    Query q = std::move(position.query);
+    q.id = std::move(id);
+    const std::uint8_t width = q.board_x_size;
+    const std::uint8_t height = q.board_y_size;
+    game::Color c = position.to_play;
     auto push_extra = [&](const CandidateMove& m) {
         q.moves.push_back(Stone{letter(c), game::point::move_text(m, height)});
         c = game::opponent(c);
@@ -113,10 +137,6 @@ Result<Query, QueryError> build(const game::Game& game,
     for (const auto& m : request.moves)
         push_extra(m);
 
-    q.rules = protocol::query_rules(game.rules());
-    q.komi = game.komi();
-    q.board_x_size = width;
-    q.board_y_size = height;
     q.analyze_turns = {static_cast<std::uint32_t>(q.moves.size())};
     q.max_visits = request.max_visits;
     q.report_during_search_every = request.report_every;
@@ -158,6 +178,16 @@ Result<Query, QueryError> build(const game::Game& game,
     o.report_analysis_winrates_as = "BLACK";
     q.override_settings = std::move(o);
     return q;
+}
+
+Result<Query, QueryError> build(const game::Game& game,
+                                game::NodeKey node,
+                                std::string id,
+                                const AnalysisRequest& request) {
+    auto found = position(game, node);
+    if (!found)
+        return fail(found.error());
+    return build(std::move(*found), std::move(id), request);
 }
 
 }  // namespace moriv::engine::query

@@ -280,6 +280,16 @@ NodeSet Scheduler::pending_keys() const {
     return out;
 }
 
+NodeSet Scheduler::nodes_at_work() const {
+    auto state = state_.lock();
+    NodeSet out;
+    for (const auto& [id, q] : state->in_flight)
+        out.insert(q.node);
+    if (state->focus)
+        out.insert(state->focus->node);
+    return out;
+}
+
 bool Scheduler::is_pending(game::NodeKey node) const {
     auto state = state_.lock();
     return std::any_of(state->in_flight.begin(), state->in_flight.end(),

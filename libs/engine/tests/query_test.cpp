@@ -174,6 +174,50 @@ TEST(QueryBuilding, DetachedNodeAndLargestBoard) {
     EXPECT_EQ(ok->moves, (std::vector<Stone>{{"B", "Z1"}}));
 }
 
+// The moves of a node's query as they were made before the list was built in one pass: the
+// setup nodes found first, then each move after the last of them read on its own.
+std::vector<Stone> moves_of_the_path(const game::Game& g, game::NodeKey node) {
+    const auto path = g.path_to(node);
+    std::size_t first = 0;
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const game::Node& n = g.entry(path[i]);
+        if (!n.black_setup().empty() || !n.white_setup().empty() || !n.cleared_setup().empty() ||
+            n.player_to_move())
+            first = i + 1;
+    }
+    std::vector<Stone> out;
+    for (std::size_t i = first; i < path.size(); ++i) {
+        if (const auto m = g.node_move(path[i]))
+            out.push_back(Stone{std::string(game::color_letter(m->color)),
+                                game::point::move_text(m->vertex, g.height())});
+    }
+    return out;
+}
+
+// Every node of records with variations, passes, repeated points, setup at the root, setup
+// nodes down the line (one with a move of its own) and the largest board's far corner.
+TEST(QueryBuilding, EveryNodesMovesAreThoseAfterItsLastSetupNode) {
+    const char* records[] = {
+        "(;GM[1]SZ[9];B[ee];W[];B[cc](;W[ee];B[cc];W[])(;W[gg];B[ee]))",
+        "(;GM[1]SZ[9]HA[2]AB[cc][gg];W[ee];B[dd];W[ee])",
+        "(;GM[1]SZ[9];B[ee];W[cc];AE[ee]AB[gg];W[gc];PL[W];W[dd];B[];W[aa])",
+        "(;GM[1]SZ[13];B[ee];W[cc]AB[gg];B[aa](;W[mm];AW[ab];B[bb])(;W[ll]))",
+        "(;GM[1]SZ[25];B[yy];W[aa];B[ya];W[ay];B[yy])",
+    };
+    for (const char* record : records) {
+        SCOPED_TRACE(record);
+        const game::Game g = game_of(record);
+        for (const game::NodeKey node : g.all_nodes()) {
+            auto q = query::build(g, node, "m", {});
+            ASSERT_TRUE(q);
+            const auto expected = moves_of_the_path(g, node);
+            EXPECT_EQ(q->moves, expected);
+            EXPECT_EQ(q->analyze_turns,
+                      (std::vector<std::uint32_t>{static_cast<std::uint32_t>(expected.size())}));
+        }
+    }
+}
+
 TEST(EngineErrors, EachKindHasItsLogTextAndItsWord) {
     struct Case {
         EngineError error;

@@ -47,6 +47,23 @@ std::optional<EngineError> refused_unbuilt(const Review& review, game::NodeKey n
     return std::nullopt;
 }
 
+// The nodes of `nodes` that lie on `line`, the path the game was just asked for from the top of
+// its tree down to the line's end. The game keeps that path with each node's place on it, so
+// each node is one look-up, where a set of a long line's nodes would cost more than a frame.
+engine::NodeSet on_the_line(const game::Game& game,
+                            const std::vector<game::NodeKey>& line,
+                            engine::NodeSet nodes) {
+    if (line.empty() || line.front() != game.root()) {
+        // A path that does not start at the root is not kept: test it as a set.
+        const engine::NodeSet on(line.begin(), line.end());
+        std::erase_if(nodes, [&](game::NodeKey n) { return !on.contains(n); });
+        return nodes;
+    }
+    const game::NodeKey end = line.back();
+    std::erase_if(nodes, [&](game::NodeKey n) { return !game.contains_below(end, n); });
+    return nodes;
+}
+
 void drop_other_pending_lines(LineStore& store, game::NodeKey keep) {
     for (auto it = store.pending.begin(); it != store.pending.end();) {
         it = it->first == keep ? std::next(it) : store.pending.erase(it);
@@ -87,11 +104,10 @@ Sent focus_node(Review& review, game::NodeKey node) {
     const bool changed = review.focus != node;
     review.focus = node;
     const auto line = focus_line(review);
-    // The set of a long line's nodes costs more than a whole frame: it is made only when there
-    // is something it could keep.
+    // Only the nodes at work are tested against the line, and only when there are any.
     if (changed && review.scheduler && !review.scheduler->idle()) {
-        engine::NodeSet keep(line.begin(), line.end());
-        review.scheduler->cancel_matching_focus(keep);
+        review.scheduler->cancel_matching_focus(
+            on_the_line(review.game, line, review.scheduler->nodes_at_work()));
         review.scheduler->cancel_matching_line(node);
     }
     if (changed) {
@@ -156,9 +172,28 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     }
     review.line_queue.clear();
     std::size_t count = 0;
+    // The quick pass and the full one share the focus's position, made once: a long line's
+    // moves are most of what a query costs.
+    std::optional<engine::query::Position> position;
+    const auto send = [&](engine::PriorityClass c, const engine::AnalysisRequest& request,
+                          bool last) -> Sent {
+        if (auto refusal = refused_unbuilt(review, focus))
+            return fail(std::move(*refusal));
+        if (!position) {
+            auto made = engine::query::position(review.game, focus);
+            if (!made)
+                return fail(EngineError(engine::engine_error::Query{made.error()}));
+            position = std::move(*made);
+        }
+        auto query = last ? engine::query::build(std::move(*position), std::string(), request)
+                          : engine::query::build(*position, std::string(), request);
+        auto sent = sched.submit(focus, engine::tag::Position{}, c, std::move(query));
+        if (!sent)
+            return fail(sent.error());
+        return {};
+    };
     if (quick) {
-        auto sent = request_node(review, focus, engine::tag::Position{},
-                                 engine::PriorityClass::QuickFocus, default_request());
+        auto sent = send(engine::PriorityClass::QuickFocus, default_request(), !full);
         if (!sent)
             return fail(sent.error());
         ++count;
@@ -166,8 +201,7 @@ SentCount request_path(Review& review, const std::vector<game::NodeKey>& path) {
     if (full) {
         auto request = default_request();
         request.report_every = settings.report_every;
-        auto sent = request_node(review, focus, engine::tag::Position{},
-                                 engine::PriorityClass::Focus, request);
+        auto sent = send(engine::PriorityClass::Focus, request, true);
         if (!sent)
             return fail(sent.error());
         ++count;

@@ -256,6 +256,102 @@ TEST_F(ReviewFindings, AStepSendsTheQueriesBuiltFromItsNode) {
     EXPECT_TRUE(scheduler_->idle());
 }
 
+// With the line analysed, a step sends the focus's quick pass and its full one first, from one
+// position made for both: each is the query built from the node for its own request.
+TEST_F(ReviewFindings, AStepsQuickAndFullPassesAreEachBuiltFromItsNode) {
+    Review review = make_review(1000, 1000);
+    review.config.analyse_line = true;
+    review.line_armed = true;
+    review.analyses.clear();  // nothing searched yet: both passes go
+    const NodeKey pass = testing::play(review.game, nodes[2], "W", "");
+    auto full = default_request();
+    full.report_every = scheduler_->settings().report_every;
+    for (const NodeKey to : {nodes[4], nodes[3], pass, nodes[1]}) {
+        const std::size_t seen = engine_->queries().size();
+        ASSERT_TRUE(focus_node(review, to));
+        const auto sent = engine_->queries();
+        ASSERT_GE(sent.size(), seen + 2);
+        const engine::AnalysisRequest requests[] = {default_request(), full};
+        for (std::size_t i = 0; i < 2; ++i) {
+            auto expected = engine::query::build(review.game, to, std::string(), requests[i]);
+            ASSERT_TRUE(expected);
+            const engine::Query& got = sent[seen + i];
+            expected->id = got.id;
+            expected->priority = got.priority;
+            expected->max_visits = got.max_visits;
+            expected->override_settings = got.override_settings;
+            EXPECT_EQ(got, *expected);
+        }
+        EXPECT_EQ(sent[seen + 1].report_during_search_every, full.report_every);
+    }
+    stop_all(review);
+}
+
+// A step cancels the background queries off its new line and keeps those on it: the same nodes
+// as a set of the whole line (from the root to the line's end through the node) keeps, and
+// the node's own passes are sent. Forward, back, into a variation and back out, to a node
+// with a fork below it, and to a node cut from the tree (its line starts at no root).
+TEST_F(ReviewFindings, AStepKeepsTheQueriesOnItsLineAsTheLinesSetDoes) {
+    Review review = make_review(1000, 1000);
+    review.config.focus_mode = FocusMode::Deeper;
+    game::Game& g = review.game;
+    // A variation from B cc, itself with a fork, and a cut branch of two nodes.
+    const NodeKey side = testing::play(g, nodes[1], "W", "dd");
+    const NodeKey side_deep = testing::play(g, side, "B", "ef");
+    const NodeKey side_fork = testing::play(g, side, "B", "fe");
+    const NodeKey cut_top = testing::play(g, nodes[3], "B", "aa");
+    const NodeKey cut_end = testing::play(g, cut_top, "W", "ab");
+    std::vector<NodeKey> every = nodes;
+    every.insert(every.end(), {side, side_deep, side_fork, cut_top, cut_end});
+
+    struct Step {
+        const char* name;
+        NodeKey to;
+    };
+
+    const Step steps[] = {
+        {"forward", nodes[3]},
+        {"forward again", nodes[4]},
+        {"back", nodes[2]},
+        {"into the variation", side},
+        {"down the variation", side_fork},
+        {"back to the main line", nodes[5]},
+        {"to the root", nodes[0]},
+        {"into the branch to be cut", cut_end},
+        {"to a node cut from the tree", cut_top},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        // Background work on every node, as the line queue and the findings leave it.
+        for (const NodeKey n : every) {
+            auto query = engine::query::build(g, n, std::string(), default_request());
+            ASSERT_TRUE(query);
+            ASSERT_TRUE(scheduler_->submit(n, engine::tag::Position{}, engine::PriorityClass::Sweep,
+                                           *query));
+        }
+        if (step.to == cut_top)
+            g.detach(cut_top);
+        const engine::NodeSet before = scheduler_->pending_keys();
+        const auto path = g.path_to(g.line_end(step.to));
+        const engine::NodeSet line(path.begin(), path.end());
+        // The node's own queries are its passes' business: the other nodes are compared.
+        engine::NodeSet expected;
+        for (const NodeKey n : before) {
+            if (line.contains(n) && n != step.to)
+                expected.insert(n);
+        }
+        const bool sent = static_cast<bool>(focus_node(review, step.to));
+        EXPECT_EQ(sent, step.to != cut_top);
+        engine::NodeSet pending = scheduler_->pending_keys();
+        EXPECT_EQ(pending.erase(step.to), sent ? 1u : 0u);
+        EXPECT_EQ(pending, expected);
+        engine::NodeSet at_work = scheduler_->nodes_at_work();
+        at_work.erase(step.to);
+        EXPECT_EQ(at_work, expected);
+    }
+    stop_all(review);
+}
+
 // An engine that takes no query fails a step with its own refusal, and the focus moves on.
 TEST_F(ReviewFindings, AStepWithNoEngineFailsWithItsRefusal) {
     auto [sched, rx] = engine::null_engine::start(rt_->handle(), "no engine here");

@@ -27,7 +27,7 @@ namespace {
 
 // Raw blocks of the compact containers: from the thread's pool scope when there is one,
 // otherwise from the global allocation functions (which a counting operator new, as in the
-// benchmarks, sees; pool chunks come from there too).
+// benchmarks, sees; the pool's slabs it does not, see detail::pool_bytes_held).
 void* allocate_bytes(std::size_t bytes, bool& pooled) {
     if (void* p = detail::pool_allocate(bytes)) {
         pooled = true;
@@ -64,7 +64,7 @@ void Identifier::make_long(std::string_view text) {
     void* raw = ::operator new(sizeof(detail::LongIdentifier) + text.size());
     auto* block = new (raw) detail::LongIdentifier{{1}, to_u32(text.size())};
     std::memcpy(const_cast<char*>(block->text()), text.data(), text.size());
-    std::memcpy(bytes_, &block, sizeof block);
+    std::memcpy(bytes_, &block, sizeof block);  // NOLINT(bugprone-sizeof-expression): its bytes
 }
 
 Identifier::Identifier(const Identifier& other) noexcept {
@@ -195,7 +195,7 @@ void ValueList::to_heap(std::size_t count, std::size_t bytes) {
     fresh->count = to_u32(old_count);
     fresh->bytes = to_u32(old_bytes);
     release();
-    std::memcpy(raw_, &fresh, sizeof fresh);
+    std::memcpy(raw_, &fresh, sizeof fresh);  // NOLINT(bugprone-sizeof-expression): its bytes
     raw_[TAG_BYTE] = pooled ? TAG_POOL : TAG_HEAP;
 }
 

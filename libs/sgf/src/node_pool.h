@@ -3,15 +3,16 @@
 // blocks) built in bulk, such as by the reader.
 //
 // While a PoolScope lives on a thread, the small blocks the tree containers allocate on that
-// thread are carved one after another out of large chunks instead of coming from malloc one
-// by one. Each chunk counts the blocks still alive in it and goes back to the heap in one
-// step when its last block is released. Blocks freed early are not reused: a chunk's space
-// returns only with the whole chunk, which suits trees that are built once and released
+// thread are carved one after another out of large slabs instead of coming from malloc one
+// by one. Each slab counts the blocks still alive in it and goes back to the system in one
+// step when its last block is released. Blocks freed early are not reused: a slab's space
+// returns only with the whole slab, which suits trees that are built once and released
 // whole.
 //
 // Thread contract: a scope belongs to the thread that made it and serves only that thread.
-// Releasing a pooled block is safe from any thread (the chunk's count is atomic), so trees
-// built under a scope move between threads as freely as any others.
+// Releasing a pooled block is safe from any thread (the slab's count is atomic), so trees
+// built under a scope move between threads as freely as any others. The released slabs kept
+// for reuse are shared by every thread's scopes, under one lock.
 #include <cstddef>
 
 namespace moriv::sgf::detail {
@@ -26,8 +27,8 @@ public:
     // A block of `bytes` (at most LARGEST_POOLED, a multiple of 8) from this scope: the
     // reader's way to the pool, without the thread-local look-up.
     void* allocate(std::size_t bytes) {
-        if (static_cast<std::size_t>(chunk_end_ - cursor_) < bytes) [[unlikely]] {
-            next_chunk();
+        if (static_cast<std::size_t>(slab_end_ - cursor_) < bytes) [[unlikely]] {
+            next_slab();
         }
         void* block = cursor_;
         cursor_ += bytes;
@@ -36,7 +37,7 @@ public:
     }
 
     // A run of blocks carved by the caller from locals, which a loop keeps in registers:
-    // begin_run hands over the chunk's free space, allocate_in carves from it, end_run gives
+    // begin_run hands over the slab's free space, allocate_in carves from it, end_run gives
     // back what is left. Between begin_run and end_run the scope is used through the run only.
     struct Run {
         char* cursor;
@@ -44,7 +45,7 @@ public:
         std::size_t blocks;
     };
 
-    Run begin_run() noexcept { return {cursor_, chunk_end_, 0}; }
+    Run begin_run() noexcept { return {cursor_, slab_end_, 0}; }
 
     void end_run(const Run& run) noexcept {
         cursor_ = run.cursor;
@@ -54,7 +55,7 @@ public:
     void* allocate_in(Run& run, std::size_t bytes) {
         if (static_cast<std::size_t>(run.end - run.cursor) < bytes) [[unlikely]] {
             end_run(run);
-            next_chunk();
+            next_slab();
             run = begin_run();
         }
         void* block = run.cursor;
@@ -65,20 +66,21 @@ public:
 
     // The largest block a scope hands out.
     static constexpr std::size_t LARGEST_POOLED = std::size_t{1} << 10;
+    // The size of a scope's first slab; each further one is twice the one before, up to 1 MiB.
+    static constexpr std::size_t FIRST_SLAB = std::size_t{1} << 16;
 
 private:
     friend void* pool_allocate(std::size_t bytes);
 
-    void next_chunk();
+    void next_slab();
     void retire() noexcept;
 
     PoolScope* outer_;
     void* slab_ = nullptr;  // the slab blocks are carved from
     char* cursor_ = nullptr;
-    char* chunk_end_ = nullptr;
-    std::size_t chunks_left_ = 0;  // chunks of the slab after the current one
-    std::size_t handed_out_ = 0;   // blocks carved from the slab so far
-    std::size_t next_slab_chunks_ = 1;
+    char* slab_end_ = nullptr;
+    std::size_t handed_out_ = 0;  // blocks carved from the slab so far
+    std::size_t next_slab_bytes_ = FIRST_SLAB;
 };
 
 // A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or

@@ -1248,8 +1248,8 @@ private:
 }  // namespace
 
 moriv::Result<Parsed, SgfError> parse(std::string_view text) {
-    // The tree's small blocks come from shared chunks: reading pays one allocation per chunk
-    // instead of one per node, and releasing the tree hands whole chunks back.
+    // The tree's small blocks come from shared slabs: reading pays one allocation per slab
+    // instead of one per node, and releasing the tree hands whole slabs back.
     sgf::detail::PoolScope pool;
     Reader reader(text, false, pool);
     return reader.run();

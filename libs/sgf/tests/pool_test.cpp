@@ -1,5 +1,6 @@
-// Trees the reader builds from pooled chunks: their parts outlive one another in any order,
-// on any thread, and mix with nodes from the heap.
+// Trees the reader builds from pooled slabs: their parts outlive one another in any order,
+// on any thread, and mix with nodes from the heap; the slabs go back once their last part is
+// released (the leak check does not see slabs mapped from the system, so these tests count).
 #include <string>
 #include <thread>
 #include <utility>
@@ -15,7 +16,7 @@ namespace moriv::sgf {
 namespace {
 
 // A game of `moves` moves with a comment on every 7th and a two-way fork every 100th, so
-// that its blocks fill many chunks: children arrays, property arrays and value blocks.
+// that its blocks fill many slabs: children arrays, property arrays and value blocks.
 std::string long_game(int moves) {
     std::string text = "(;GM[1]SZ[19]PB[Black]PW[White]";
     std::vector<int> open;
@@ -47,9 +48,14 @@ SgfNode* node_at_depth(SgfNode& root, int depth) {
 }
 
 TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
+    const std::size_t held_before = detail::pool_bytes_held();
     const std::string text = long_game(30000);
     auto parsed = parser::parse(text);
     ASSERT_TRUE(parsed);
+    // Several slabs, and together not much more than the tree needs.
+    const std::size_t held = detail::pool_bytes_held() - held_before;
+    EXPECT_GT(held, std::size_t{1} << 20);
+    EXPECT_LT(held, count_nodes(parsed->collection[0]) * 80);
     const SgfNode whole = copy_tree(parsed->collection[0]);
 
     // Cut the tree in three, release the root first, then the deepest part, then the middle.
@@ -71,9 +77,22 @@ TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
     node_add_value(middle, "AB", "cc");
     EXPECT_EQ(count_nodes(middle), count_nodes(middle_copy) + 1);
     EXPECT_GT(count_nodes(whole), count_nodes(middle));
+    EXPECT_GT(detail::pool_bytes_held(), held_before);
+    middle = SgfNode();
+    EXPECT_EQ(detail::pool_bytes_held(), held_before);
+
+    // The next read takes the released slabs again, and their old blocks leave no trace.
+    auto again = parser::parse(text);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(to_text(again->collection[0]), to_text(whole));
+    EXPECT_EQ(detail::pool_bytes_held() - held_before, held);
+    again->collection.clear();
+    detail::pool_release_kept();
+    EXPECT_EQ(detail::pool_bytes_held(), held_before);
 }
 
 TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
+    const std::size_t held_before = detail::pool_bytes_held();
     std::string text;
     for (int g = 0; g < 8; ++g) {
         text += long_game(3000);
@@ -86,7 +105,7 @@ TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
     for (const SgfNode& r : parsed->collection) {
         copies.push_back(copy_tree(r));
     }
-    // Each thread releases one game; the games share chunks.
+    // Each thread releases one game; the games share slabs.
     std::vector<std::thread> threads;
     for (SgfNode& game : parsed->collection) {
         threads.emplace_back([g = std::move(game)]() mutable { drop_node(g); });
@@ -95,6 +114,8 @@ TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
         t.join();
     }
     EXPECT_EQ(collection_to_text(copies), expected);
+    parsed->collection.clear();
+    EXPECT_EQ(detail::pool_bytes_held(), held_before);
 }
 
 }  // namespace

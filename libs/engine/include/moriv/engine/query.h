@@ -66,6 +66,20 @@ Result<Query, QueryError> build(const game::Game& game,
                                 std::string id,
                                 const AnalysisRequest& request);
 
+// The part of a node's query that no request changes: the moves down to the node, the initial
+// stones and player, the rules, the komi and the size; and the player to move at the node. A
+// long line's is most of a query's cost, so the queries of one node can share it.
+struct Position {
+    Query query;
+    game::Color to_play = game::Color::Black;
+};
+
+// The position of the node's query; fails as `build` does.
+Result<Position, QueryError> position(const game::Game& game, game::NodeKey node);
+
+// The query `build` gives for the node of `position`.
+Query build(Position position, std::string id, const AnalysisRequest& request);
+
 // Whether `build` can give the node's query, and the error it gives when not, without building
 // it.
 Result<void, QueryError> buildable(const game::Game& game, game::NodeKey node);

@@ -75,6 +75,10 @@ public:
     // work that only feeds a cancel while it holds.
     bool idle() const;
     NodeSet pending_keys() const;
+    // The nodes of the queries in flight and of the focus query. As with `idle`, only a sender
+    // adds to them: the thread that sends may decide on this snapshot what a cancel of its own
+    // keeps, since whatever the task ended meanwhile is gone either way.
+    NodeSet nodes_at_work() const;
     bool is_pending(game::NodeKey node) const;
     std::unordered_map<game::NodeKey, std::uint32_t> pending_snapshot() const;
     std::optional<std::uint32_t> only_pending_for(game::NodeKey node, PriorityClass c) const;

@@ -14,7 +14,7 @@
 //   SgfNode     40 bytes. A plain move node (one short property, one child) costs one
 //                block: the 40 bytes of its parent's lone child.
 //
-// Trees built under a pool scope (the reader's) take these blocks from large shared chunks
+// Trees built under a pool scope (the reader's) take these blocks from large shared slabs
 // instead of the heap (src/node_pool.h); a container remembers where its block came from,
 // so nodes of both kinds mix freely.
 //
@@ -68,6 +68,14 @@ struct ValueBlock {
         return reinterpret_cast<const char*>(ends() + count_capacity);
     }
 };
+
+// The bytes the pools of every thread hold now in slabs with blocks alive. Their slabs are
+// mapped from the system, not taken with operator new, so a count of the heap's blocks (a
+// benchmark's) adds this.
+std::size_t pool_bytes_held() noexcept;
+// Gives back to the system the released slabs kept for the next reads: a measure of what a
+// read makes resident starts from none.
+void pool_release_kept() noexcept;
 }  // namespace detail
 
 // A property identifier: immutable text compared byte for byte, case-sensitively.
@@ -173,7 +181,8 @@ private:
 
     const detail::LongIdentifier* long_block() const noexcept {
         const detail::LongIdentifier* block = nullptr;
-        std::memcpy(&block, bytes_, sizeof block);
+        // The pointer's own bytes are what the identifier keeps.
+        std::memcpy(&block, bytes_, sizeof block);  // NOLINT(bugprone-sizeof-expression)
         return block;
     }
 
@@ -373,7 +382,7 @@ private:
     static constexpr unsigned char TAG_EMPTY = 0;
     static constexpr unsigned char TAG_INLINE = 1;
     static constexpr unsigned char TAG_HEAP = 2;
-    static constexpr unsigned char TAG_POOL = 3;  // a ValueBlock from a pool chunk
+    static constexpr unsigned char TAG_POOL = 3;  // a ValueBlock from a pool slab
     static constexpr std::size_t INLINE_SIZE_BYTE = 14;
     static constexpr std::size_t TAG_BYTE = 15;
 
@@ -407,7 +416,8 @@ private:
 
     detail::ValueBlock* block() const noexcept {
         detail::ValueBlock* b = nullptr;
-        std::memcpy(&b, raw_, sizeof b);
+        // The pointer's own bytes are what the list keeps.
+        std::memcpy(&b, raw_, sizeof b);  // NOLINT(bugprone-sizeof-expression)
         return b;
     }
 
@@ -516,7 +526,7 @@ public:
 private:
     friend struct detail::NodeFill;
 
-    // The top bit of capacity_ marks a block from a pool chunk.
+    // The top bit of capacity_ marks a block from a pool slab.
     static constexpr std::uint32_t POOLED = 0x80000000u;
     static constexpr std::uint32_t CAPACITY_MASK = 0x7fffffffu;
 
@@ -613,7 +623,7 @@ private:
     // The list is one word. 0: no children. Otherwise the address of its block, whose low
     // bits say what it is: ONE, a block holding exactly one node (a line of moves needs
     // nothing more per node); without ONE, a Header followed by `capacity` node slots.
-    // POOLED marks a block from a pool chunk.
+    // POOLED marks a block from a pool slab.
     struct Header {
         std::uint32_t size;
         std::uint32_t capacity;
