@@ -272,8 +272,9 @@ TEST(ReportTally, TheReportIsEachMainLineMoveTalliedFromItsOwnAnalyses) {
                 const ReviewReport r = report::build(game, *a, c, from, to);
                 EXPECT_EQ(r, tallied(game, *a, c, from, to));
                 EXPECT_TRUE(r.black && r.white);
-                if (a == &mixed)
+                if (a == &mixed) {
                     EXPECT_GT(r.black->best_rate + r.white->top_rate, 0.0);
+                }
             }
         }
     }
