@@ -62,7 +62,7 @@ public:
     const std::string& tag() const { return tag_; }
 
     // Adds a resource; identifiers already present keep their first definition.
-    void add(ftl::Resource resource) {
+    void add(ftl::Resource&& resource) {
         for (auto& [id, msg] : resource.messages)
             messages_.emplace(std::move(id), std::move(msg));
         for (auto& [id, msg] : resource.terms)

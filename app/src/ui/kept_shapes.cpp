@@ -241,7 +241,7 @@ void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset
     if (broken_ || shape.vertices.empty())
         return;
     const auto count = static_cast<std::uint32_t>(shape.vertices.size());
-    const ImTextureID texture = list._CmdHeader.TextureId;
+    ImTextureID texture = list._CmdHeader.TextureId;
     const ImVec4& clip = list._CmdHeader.ClipRect;
     Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
     if (joined != nullptr && !(joined->texture == texture && same_clip(joined->clip, clip) &&

@@ -139,8 +139,8 @@ TEST_F(LitStones, OneLitStoneTexturePerLookAndColourAcrossFrames) {
         EXPECT_EQ(textures.uploads(), step.uploads);
         EXPECT_EQ(counting_.pictures.size(), step.uploads);
         // Which texture each colour got: the same one every time it is asked for again.
-        const ImTextureID black = textures.texture(step.look, false, style.black_stone);
-        const ImTextureID white = textures.texture(step.look, true, style.white_stone);
+        ImTextureID black = textures.texture(step.look, false, style.black_stone);
+        ImTextureID white = textures.texture(step.look, true, style.white_stone);
         EXPECT_EQ(textures.uploads(), step.uploads);
         if (!step.lit) {
             EXPECT_TRUE(drawn_at(drawn(), point_center(g, {2, 2}), style.black_stone));

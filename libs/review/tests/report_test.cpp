@@ -230,6 +230,7 @@ TEST(ReportTally, TheReportIsEachMainLineMoveTalliedFromItsOwnAnalyses) {
         }
         return out;
     }();
+    moves.reserve(points.size());
     for (const std::string& p : points)
         moves.push_back(p.c_str());
     const std::vector<game::NodeKey> line = testing::main_line(game, moves);
