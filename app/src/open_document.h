@@ -67,6 +67,10 @@ public:
     // Advanced when the game or its analysis changes; a save remembers it so that its result can
     // tell analysis that arrived while it ran. Nothing advances it until analysis arrives.
     std::uint64_t change_counter = 0;
+    // Advanced by each edit of the record that the undo history does not hold (a followed live
+    // game's moves and result); analysis arriving leaves it. With the history it tells every
+    // state of the record apart (panels::record_revision).
+    std::uint64_t record_edits = 0;
     // The engine overlays of the board areas, per area, for this game's nodes.
     board::OverlayCache board_overlays;
     // Nodes whose stored analysis could not be read when the record opened: a save keeps their

@@ -37,6 +37,10 @@ std::uint64_t document_revision(const OpenDocument& doc) {
     return h;
 }
 
+std::uint64_t record_revision(const OpenDocument& doc) {
+    return mix(document_revision(doc), doc.record_edits);
+}
+
 std::uint64_t rows_revision(const OpenDocument& doc) {
     return mix(document_revision(doc), doc.change_counter);
 }

@@ -81,6 +81,10 @@ std::vector<widgets::Colour> class_colours(const board::BoardStyle& style);
 // node stored, an edit done, undone or redone. Descriptions of moves live as long as it stays.
 std::uint64_t document_revision(const OpenDocument& doc);
 
+// A number that changes with every state of the record itself: document_revision and the
+// edits made outside the history. Analysis arriving leaves it.
+std::uint64_t record_revision(const OpenDocument& doc);
+
 // The revision the Moves rows are built for: the document's and the analyses' together.
 std::uint64_t rows_revision(const OpenDocument& doc);
 

@@ -603,8 +603,9 @@ TEST_F(Commands, TheAdvancedLayoutMeasuresTheLineOncePerAnalysis) {
 }
 
 // The Players areas keep what they show until the node or the record changes: after a clock
-// written, its undo, an edit that bypasses the history (a followed live game's) and a step
-// back, what they show is what the record says at the node.
+// written, its undo, an edit that bypasses the history (a followed live game's move, clock and
+// result) and a step back, what they show is what the record says at the node; an analysis
+// arriving changes nothing in the record, and their clocks are not looked up again for it.
 TEST_F(Commands, ThePlayersAreasShowTheRecordAsItIsAfterEveryChange) {
     auto app = make_app();
     ASSERT_TRUE(app);
@@ -633,9 +634,31 @@ TEST_F(Commands, ThePlayersAreasShowTheRecordAsItIsAfterEveryChange) {
     EXPECT_EQ(shows_the_record("a clock written").black.clock.seconds, 65.0);
     ASSERT_TRUE(game::history::undo(doc.history, doc.game()));
     EXPECT_EQ(shows_the_record("undone").black.clock.kind, panels::players::TimeLeft::Kind::None);
-    ASSERT_TRUE(game::execute(doc.game(), game::command::SetProperty{black_move, "BL", {"30"}}));
-    ++doc.change_counter;
+    // An edit outside the history moves what a followed live game's does.
+    const auto outside_the_history = [&](const game::Command& command) {
+        auto done = game::execute(doc.game(), command);
+        ASSERT_TRUE(done);
+        ++doc.change_counter;
+        ++doc.record_edits;
+    };
+    outside_the_history(game::command::SetProperty{black_move, "BL", {"30"}});
     EXPECT_EQ(shows_the_record("written outside the history").black.clock.seconds, 30.0);
+    const panels::players::ClockMemo& memo = app->editors.clocks;
+    const std::size_t read = memo.nodes_read();
+    review::NodeAnalysis& a = review::analysis_entry(doc.review().analyses, doc.current);
+    a.root = review::RootInfo{};
+    a.root->visits = 40;
+    ++doc.change_counter;
+    EXPECT_EQ(shows_the_record("an analysis arrived").black.clock.seconds, 30.0);
+    EXPECT_EQ(memo.nodes_read(), read) << "the clocks were looked up again for an analysis";
+    outside_the_history(game::command::Play{black_move, game::Color::White, game::Vertex::pass()});
+    engine::go_to_node(*app, *doc.game().first_child(black_move));
+    EXPECT_EQ(shows_the_record("a live move followed").black.clock.seconds, 30.0);
+    EXPECT_GT(memo.nodes_read(), read);
+    const std::size_t after_move = memo.nodes_read();
+    outside_the_history(game::command::SetProperty{doc.game().root(), "RE", {"W+R"}});
+    shows_the_record("a result followed");
+    EXPECT_GT(memo.nodes_read(), after_move) << "the result left the clocks of the record before";
     engine::go_to_node(*app, *doc.game().parent(black_move));
     shows_the_record("a step back");
 }

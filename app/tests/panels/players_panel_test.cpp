@@ -111,8 +111,11 @@ TEST(PlayersInput, TheMemoOfClocksGivesWhatTheRecordGivesInAnyOrder) {
         }
     };
     agree(1);
+    const std::size_t read = memo.nodes_read();
+    EXPECT_GT(read, 0u);
     std::reverse(nodes.begin(), nodes.end());  // the deepest first, then what they found
     agree(1);
+    EXPECT_EQ(memo.nodes_read(), read) << "asked again with no edit, the memo read the record";
     // An edit moves the revision: a new clock on an early move is seen below it.
     const game::NodeKey early = g.main_line()[4];
     g.insert_child(early, 0,

@@ -31,9 +31,9 @@ void players(App& app,
              ImGuiID,
              const areas::Area&,
              area_bodies::AreaChanges&) {
-    // The rows' revision: it also moves for the edits that bypass the history (a followed
-    // live game's moves and result).
-    const std::uint64_t revision = panels::rows_revision(app.doc);
+    // The record's revision, not the rows': an analysis arriving leaves the record and what
+    // these strips show, and on a long record a walk up for the clocks each time would cost.
+    const std::uint64_t revision = panels::record_revision(app.doc);
     auto& shown = app.editors.players;
     if (!shown || shown->revision != revision || shown->node != app.doc.current)
         shown = EditorBodiesState::PlayersShown{

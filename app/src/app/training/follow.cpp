@@ -133,6 +133,7 @@ void follow_moves(App& app, const LiveGame& live, const live_game::Applied& appl
     // Changed, but not unsaved edits of the player's: KataGo uploads the game's record, and
     // quitting while watching asks nothing.
     ++app.doc.change_counter;
+    ++app.doc.record_edits;
     if (at_end)
         engine::go_to_node(app, line.back());
 }
@@ -143,6 +144,7 @@ void follow_result(App& app, const LiveGame& live) {
     game::Game& shown = app.doc.game();
     (void)game::execute(shown, game::command::SetProperty{shown.root(), "RE", {*live.result}});
     ++app.doc.change_counter;
+    ++app.doc.record_edits;
     stop_following(app);
 }
 

@@ -111,6 +111,7 @@ std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
                 break;
         }
         chain_.push_back(*at);
+        ++nodes_read_;
         const game::Node& n = game.entry(*at);
         // A move's node holds its B or W: a clock needs a property more.
         if (const std::optional<game::Move> move = n.move(); move && n.properties().size() > 1) {

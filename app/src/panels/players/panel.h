@@ -54,6 +54,10 @@ public:
                                    game::NodeKey node,
                                    std::uint64_t revision);
 
+    // How many nodes the walks up have read since the memo was made: a clock asked again
+    // without an edit reads none.
+    std::size_t nodes_read() const { return nodes_read_; }
+
 private:
     enum class Found : std::uint8_t { Unknown, None, At };
 
@@ -65,6 +69,7 @@ private:
     bool valid_ = false;
     std::uint64_t revision_ = 0;
     std::size_t slots_ = 0;
+    std::size_t nodes_read_ = 0;
     // Per slot, both colours' answers (0: not known yet); per colour and slot, the node of its
     // nearest reading where the answer is one.
     std::vector<std::uint8_t> known_;

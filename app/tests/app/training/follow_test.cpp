@@ -75,6 +75,7 @@ TEST_F(FollowLiveGame, TheBoardTakesEachMoveWithItsAnalysisAndTheResultAtTheEnd)
 
     // Two moves in one record (a record was missed), then another game's move.
     const std::uint64_t changes = app_->doc.change_counter;
+    const std::uint64_t edits = app_->doc.record_edits;
     play("g", 2);
     play("other", 1);
     ASSERT_EQ(followed.size(), 4u);
@@ -82,6 +83,7 @@ TEST_F(FollowLiveGame, TheBoardTakesEachMoveWithItsAnalysisAndTheResultAtTheEnd)
     EXPECT_EQ(app_->doc.current, followed.back());
     EXPECT_EQ(visits_at(followed[2]), 202u);
     EXPECT_GT(app_->doc.change_counter, changes);
+    EXPECT_GT(app_->doc.record_edits, edits) << "the record's edits bypass the history";
     EXPECT_FALSE(app_->doc.document.unsaved_edits) << "quitting while watching asks nothing";
 
     // The player stepped back: the moves still come, the view stays where they are.
@@ -91,7 +93,9 @@ TEST_F(FollowLiveGame, TheBoardTakesEachMoveWithItsAnalysisAndTheResultAtTheEnd)
     EXPECT_EQ(app_->doc.current, followed[1]);
     EXPECT_TRUE(app_->doc.game().node_move(followed[4])->is_pass());
 
+    const std::uint64_t before_result = app_->doc.record_edits;
     on_event(*app_, training_event::GameResult{"g", "B+3.5"});
+    EXPECT_GT(app_->doc.record_edits, before_result);
     EXPECT_FALSE(follows(*app_, "g"));
     EXPECT_EQ(app_->doc.document.live_game, std::nullopt);
     const game::Game& shown = app_->doc.game();
