@@ -86,19 +86,15 @@ TEST(MovesRows, SetupNodesGiveNoRows) {
 
 TEST(MovesRows, TheCacheIsSharedUntilTheLineOrTheRevisionChanges) {
     Line line(3);
-    DescriptionCache descriptions;
     RowsCache cache;
     const auto classes = review::classes::defaults();
-    const auto a =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
-    const auto b =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
+    const auto a = cache.rows(line.game, line.analyses, classes, line.nodes.back(), 1);
+    const auto b = cache.rows(line.game, line.analyses, classes, line.nodes.back(), 1);
     EXPECT_EQ(a.get(), b.get());
     EXPECT_EQ(cache.builds(), 1u);
-    const auto c =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2, 1);
+    const auto c = cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
     EXPECT_NE(a.get(), c.get());
-    const auto d = cache.rows(line.game, line.analyses, classes, line.nodes[2], descriptions, 2, 1);
+    const auto d = cache.rows(line.game, line.analyses, classes, line.nodes[2], 2);
     EXPECT_EQ(d->size(), 2u);
     EXPECT_EQ(a->size(), 3u);  // a handle on the old list stays valid
     EXPECT_EQ(cache.builds(), 3u);
@@ -108,11 +104,10 @@ TEST(MovesRows, TheCacheIsSharedUntilTheLineOrTheRevisionChanges) {
 // in the frame of the change, with neither the line nor the revision moving.
 TEST(MovesRows, ACoordinatesOrLanguageChangeRewritesTheCachedRows) {
     Line line(3);
-    DescriptionCache descriptions;
     RowsCache cache;
     const auto classes = review::classes::defaults();
     const auto ask = [&]() {
-        return cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
+        return cache.rows(line.game, line.analyses, classes, line.nodes.back(), 1);
     };
     i18n::coordinates::set_style_setting("gtp");
     const auto gtp = ask();
@@ -157,8 +152,7 @@ TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
 
     DescriptionCache descriptions;
     RowsCache cache;
-    const auto rows =
-        cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 1, 1);
+    const auto rows = cache.rows(line.game, line.analyses, classes, line.nodes.back(), 1);
     ASSERT_EQ(rows->size(), full.size());
     for (const MoveRow& r : *rows) {
         EXPECT_FALSE(r.shape);
@@ -174,7 +168,7 @@ TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
     EXPECT_EQ(cache.shapes(line.game, 99, descriptions, 1), RowShapes{});
     cache.shapes(line.game, 2, descriptions, 2);
     EXPECT_EQ(cache.named(), 4u) << "another document revision names again";
-    cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions, 2, 2);
+    cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
     cache.shapes(line.game, 2, descriptions, 2);
     EXPECT_EQ(cache.named(), 5u) << "new rows are named afresh";
 }

@@ -344,8 +344,7 @@ TEST_F(MovesFrames, TheRowsAreWrittenAsDrawnAndFollowAnEditAndTheLanguage) {
     const ImVec2 size(900, 300);  // one move per line, the engine's choice shown
     const auto show_at = [&](std::size_t current) {
         for (int i = 0; i < 3; ++i) {
-            rows = cache.rows(line.game, line.analyses, classes, line.nodes.back(), descriptions,
-                              revision, revision);
+            rows = cache.rows(line.game, line.analyses, classes, line.nodes.back(), revision);
             moves::MovesView view;
             view.line_rows = rows.get();
             view.rows_stamp = cache.stamp();

@@ -518,9 +518,7 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
                                                 const review::Analyses& analyses,
                                                 const review::MistakeClasses& classes,
                                                 game::NodeKey line_end,
-                                                DescriptionCache& /*descriptions*/,
                                                 std::uint64_t revision,
-                                                std::uint64_t /*description_revision*/,
                                                 const review::LinePass* pass) {
     // The rows hold texts: points in the coordinates' style, figures and shape names in the
     // language, which may have changed since they were written.

@@ -165,16 +165,14 @@ RowShapes describe_row(const game::Game& game,
 // The shared rows and what they were built for (the line's end, a revision that moves with
 // the document and its analyses, the classes and the texts' generation, which a change of
 // language or coordinates moves); replaced, never edited. The rows are named by `shapes`,
-// row by row: the descriptions and their revision `rows` is given are not read.
+// row by row.
 class RowsCache {
 public:
     std::shared_ptr<const LineRows> rows(const game::Game& game,
                                          const review::Analyses& analyses,
                                          const review::MistakeClasses& classes,
                                          game::NodeKey line_end,
-                                         DescriptionCache& descriptions,
                                          std::uint64_t revision,
-                                         std::uint64_t description_revision,
                                          const review::LinePass* pass = nullptr);
 
     std::size_t builds() const { return builds_; }

@@ -110,9 +110,9 @@ TEST_F(MovesAndCandidatesBodies, NewClassesFromTheSettingsReachTheRowsAndTheSumm
     };
     const auto class_of_first_move = [&] {
         const review::Review& rv = app_.doc.review();
-        const auto rows = app_.records.moves_rows.rows(
-            app_.doc.game(), rv.analyses, rv.config.classes, line.nodes[2],
-            app_.records.descriptions, rows_revision(app_.doc), document_revision(app_.doc));
+        const auto rows =
+            app_.records.moves_rows.rows(app_.doc.game(), rv.analyses, rv.config.classes,
+                                         line.nodes[2], rows_revision(app_.doc));
         return rows->front().class_index;
     };
     frame(body);
