@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <deque>
 #include <mutex>
 #include <new>
 #include <unordered_map>
@@ -118,34 +119,6 @@ Node& Node::operator=(const Node& other) {
         *this = std::move(copy);
     }
     return *this;
-}
-
-std::span<const NodeKey> Node::children() const {
-    return children_.view();
-}
-
-std::optional<NodeKey> Node::parent() const {
-    if (parent_.version == 0)
-        return std::nullopt;
-    return parent_;
-}
-
-std::span<const Point> Node::black_setup() const {
-    if (!setup_)
-        return {};
-    return setup_->black;
-}
-
-std::span<const Point> Node::white_setup() const {
-    if (!setup_)
-        return {};
-    return setup_->white;
-}
-
-std::span<const Point> Node::cleared_setup() const {
-    if (!setup_)
-        return {};
-    return setup_->cleared;
 }
 
 void Node::ChildKeys::insert(std::size_t position, NodeKey key) {
@@ -337,24 +310,6 @@ Game::~Game() = default;
 void Game::set_analysis_regions(std::vector<Region> regions, std::vector<Region> exclusions) {
     regions_ = std::move(regions);
     exclusions_ = std::move(exclusions);
-}
-
-bool Game::is_live(NodeKey key) const {
-    return key.version == VERSION && key.index < nodes_.size();
-}
-
-void Game::check(NodeKey key) const {
-    MORIV_ASSERT(is_live(key));
-}
-
-const Node& Game::entry(NodeKey key) const {
-    check(key);
-    return nodes_[key.index];
-}
-
-Node& Game::node_mut(NodeKey key) {
-    check(key);
-    return nodes_[key.index];
 }
 
 Color Game::to_play(NodeKey key) const {

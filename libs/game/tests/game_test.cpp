@@ -495,6 +495,57 @@ TEST(GameCopies, CopyHasTheSameTreeAndItsOwnCaches) {
     EXPECT_EQ(copy.node_count(), 4u);
 }
 
+// The nodes are stored in chunks whose edges fall at 8, 16, ..., 512, 1024 and then every
+// 1024 nodes: a node on either side of an edge keeps its key, its parent and its address while
+// more are stored, and one detached at an edge stays stored and live.
+TEST(GameStore, NodesAcrossChunkEdgesKeepTheirKeysAndAddresses) {
+    Game g = read("(;SZ[9])");
+    std::vector<const Node*> addresses{&g.entry(g.root())};
+    std::vector<NodeKey> line{g.root()};
+    while (line.size() < 2100) {
+        sgf::PropertyList props{{"C", sgf::ValueList{std::to_string(line.size())}}};
+        line.push_back(g.insert_child(line.back(), 0, std::move(props)));
+        addresses.push_back(&g.entry(line.back()));
+    }
+    ASSERT_EQ(g.stored_count(), 2100u);
+    EXPECT_EQ(g.main_line(), line);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        ASSERT_EQ(&g.entry(line[i]), addresses[i]) << i;
+    for (const std::size_t i : {7u, 8u, 15u, 16u, 511u, 512u, 1023u, 1024u, 2047u, 2048u, 2099u}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(line[i].index, i);
+        EXPECT_EQ(sgf::node_first(g.entry(line[i]).properties(), "C"), std::to_string(i));
+        EXPECT_EQ(g.parent(line[i]), line[i - 1]);
+    }
+
+    Game copy = g;
+    EXPECT_EQ(copy.main_line(), line);
+    EXPECT_NE(&copy.entry(line[1024]), &g.entry(line[1024]));
+    EXPECT_EQ(sgf::node_first(copy.entry(line[2048]).properties(), "C"), "2048");
+
+    for (const std::size_t edge : {1024u, 8u}) {
+        SCOPED_TRACE(edge);
+        EXPECT_EQ(g.detach(line[edge]), (DetachedFrom{line[edge - 1], 0}));
+        EXPECT_TRUE(g.is_live(line[edge]));
+        EXPECT_FALSE(g.is_attached(line[edge]));
+        EXPECT_EQ(g.attached_node(line[edge]), nullptr);
+        EXPECT_EQ(&g.entry(line[edge]), addresses[edge]);
+        EXPECT_EQ(g.main_line().size(), edge);
+    }
+    EXPECT_EQ(g.stored_count(), 2100u);
+    // Keys past the last node, or of a version no node has, name nothing.
+    for (const NodeKey stale : {NodeKey{2100, 1}, NodeKey{3072, 1}, NodeKey{1024, 0},
+                                NodeKey{1024, 2}, NodeKey{UINT32_MAX, 1}}) {
+        SCOPED_TRACE(stale.index);
+        EXPECT_FALSE(g.is_live(stale));
+        EXPECT_FALSE(g.is_attached(stale));
+        EXPECT_EQ(g.attached_node(stale), nullptr);
+    }
+    g.attach_child(line[7], 0, line[8]);
+    EXPECT_EQ(g.main_line().size(), 1024u);
+    EXPECT_EQ(g.entry(line[1023]).move_number(), 0u);
+}
+
 }  // namespace
 }  // namespace moriv::game
 
@@ -509,6 +560,18 @@ TEST(GameEditsDeathTest, AttachingANodeUnderItsOwnSubtreeStops) {
     (void)g.detach(b);
     EXPECT_DEATH(g.attach_child(deep, 0, b), "");
     EXPECT_DEATH((void)g.entry(NodeKey{999, 1}), "");
+}
+
+// A game of exactly 1024 nodes fills its chunks: the key of the next slot must stop the
+// program rather than read a chunk that was never made.
+TEST(GameEditsDeathTest, AKeyJustPastAFullChunkStops) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    Game g = read("(;SZ[9])");
+    for (NodeKey at = g.root(); g.stored_count() < 1024;)
+        at = g.insert_child(at, 0, {});
+    ASSERT_EQ(g.stored_count(), 1024u);
+    EXPECT_DEATH((void)g.entry(NodeKey{1024, 1}), "");
+    EXPECT_DEATH((void)g.entry(NodeKey{5, 2}), "");
 }
 
 }  // namespace

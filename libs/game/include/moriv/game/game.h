@@ -13,14 +13,15 @@
 #include <compare>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "moriv/base/assert.h"
 #include "moriv/game/board.h"
+#include "moriv/game/chunk_store.h"
 #include "moriv/game/game_settings.h"
 #include "moriv/game/point.h"
 #include "moriv/game/rules.h"
@@ -65,12 +66,25 @@ public:
     const sgf::PropertyList& properties() const { return properties_; }
 
     // First child continues the main line; the others are variations.
-    std::span<const NodeKey> children() const;
-    std::optional<NodeKey> parent() const;
+    std::span<const NodeKey> children() const { return children_.view(); }
 
-    std::span<const Point> black_setup() const;
-    std::span<const Point> white_setup() const;
-    std::span<const Point> cleared_setup() const;
+    std::optional<NodeKey> parent() const {
+        if (parent_.version == 0)
+            return std::nullopt;
+        return parent_;
+    }
+
+    std::span<const Point> black_setup() const {
+        return setup_ ? std::span<const Point>(setup_->black) : std::span<const Point>();
+    }
+
+    std::span<const Point> white_setup() const {
+        return setup_ ? std::span<const Point>(setup_->white) : std::span<const Point>();
+    }
+
+    std::span<const Point> cleared_setup() const {
+        return setup_ ? std::span<const Point>(setup_->cleared) : std::span<const Point>();
+    }
 
     bool has_setup_points() const { return setup_ != nullptr; }
 
@@ -211,10 +225,15 @@ public:
     NodeKey root() const { return root_; }
 
     // Whether the key names a stored node of this Game (attached or not). Never fatal.
-    bool is_live(NodeKey key) const;
+    bool is_live(NodeKey key) const { return key.version == VERSION && key.index < nodes_.size(); }
+
     // The node; fatal on a stale key. The reference stays valid while the Game lives
-    // (storing new nodes moves no node); edits of this node change what it shows.
-    const Node& entry(NodeKey key) const;
+    // (storing new nodes moves no node); edits of this node change what it shows. Inline:
+    // a frame of a long record asks for every node of its line.
+    const Node& entry(NodeKey key) const {
+        check(key);
+        return nodes_[key.index];
+    }
 
     std::optional<Move> node_move(NodeKey key) const { return entry(key).move(); }
 
@@ -306,8 +325,12 @@ public:
 private:
     struct Caches;
 
-    void check(NodeKey key) const;
-    Node& node_mut(NodeKey key);
+    void check(NodeKey key) const { MORIV_ASSERT(is_live(key)); }
+
+    Node& node_mut(NodeKey key) {
+        check(key);
+        return nodes_[key.index];
+    }
 
     NodeKey key_of(std::uint32_t index) const { return NodeKey{index, VERSION}; }
 
@@ -318,7 +341,7 @@ private:
 
     static constexpr std::uint32_t VERSION = 1;
 
-    std::deque<Node> nodes_;  // a deque: storing a node moves no other node
+    ChunkStore<Node> nodes_;  // storing a node moves no other node
     std::vector<Region> regions_;
     std::vector<Region> exclusions_;
     NodeKey root_{};
