@@ -628,6 +628,8 @@ TEST_F(Commands, ThePlayersAreasShowTheRecordAsItIsAfterEveryChange) {
     engine::go_to_node(*app, end);
     EXPECT_EQ(shows_the_record("as opened").black.clock.kind,
               panels::players::TimeLeft::Kind::None);
+    const panels::players::ClockMemo& memo = app->editors.clocks;
+    EXPECT_EQ(memo.nodes_read(), 0u) << "a record without clocks was walked for them";
     const game::NodeKey black_move = end;  // B[jp]
     ASSERT_TRUE(game::history::apply(doc.history, doc.game(), doc.current,
                                      game::command::SetProperty{black_move, "BL", {"65"}}));
@@ -643,7 +645,6 @@ TEST_F(Commands, ThePlayersAreasShowTheRecordAsItIsAfterEveryChange) {
     };
     outside_the_history(game::command::SetProperty{black_move, "BL", {"30"}});
     EXPECT_EQ(shows_the_record("written outside the history").black.clock.seconds, 30.0);
-    const panels::players::ClockMemo& memo = app->editors.clocks;
     const std::size_t read = memo.nodes_read();
     review::NodeAnalysis& a = review::analysis_entry(doc.review().analyses, doc.current);
     a.root = review::RootInfo{};

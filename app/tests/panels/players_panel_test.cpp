@@ -125,10 +125,11 @@ TEST(PlayersInput, TheMemoOfClocksGivesWhatTheRecordGivesInAnyOrder) {
     agree(2);
 }
 
-// Records whose clocks stand only near the start, only near the end, for one colour only, in
-// one variation only, or nowhere; each asked node by node from the root down, from the leaves
-// up and by jumps, and again after an edit gives a move a clock: the memo answers as the
-// record does.
+// Records whose clocks stand only near the start, only near the end, on alternate moves, for
+// one colour only, in one variation only, or nowhere; each asked node by node from the root
+// down, from the leaves up and by jumps, after an edit gives a move a clock, and after every
+// clock is taken away again: the memo answers as a full walk up the record does, and reads no
+// node while the record holds no clock.
 TEST(PlayersInput, TheMemoOfClocksAgreesWhereverTheClocksStand) {
     const auto passes = [](int n, bool black_first) {
         std::string out;
@@ -136,9 +137,17 @@ TEST(PlayersInput, TheMemoOfClocksAgreesWhereverTheClocksStand) {
             out += (i % 2 == 0) == black_first ? ";B[]" : ";W[]";
         return out;
     };
+    std::string alternate = "(;GM[1]SZ[9]";
+    for (int i = 0; i < 40; ++i)
+        alternate += i % 4 == 0   ? ";B[]BL[" + std::to_string(900 - i) + "]OB[1]"
+                     : i % 4 == 1 ? ";W[]"
+                     : i % 4 == 2 ? ";B[]"
+                                  : ";W[]WL[" + std::to_string(800 - i) + "]";
+    alternate += ")";
     const std::string cases[] = {
         "(;GM[1]SZ[9];B[aa]BL[600]OB[5];W[ba]WL[590]" + passes(80, true) + ")",
         "(;GM[1]SZ[9]" + passes(80, true) + ";B[aa]BL[12]OB[2];W[ba]WL[9])",
+        alternate,
         "(;GM[1]SZ[9];B[aa]" + passes(21, false) + ";W[cc]WL[300]" + passes(40, true) +
             ";W[dd]WL[200])",
         "(;GM[1]SZ[9]" + passes(30, true) + "(;B[ee]BL[50]" + passes(20, false) + ")(;B[ff]" +
@@ -155,6 +164,7 @@ TEST(PlayersInput, TheMemoOfClocksAgreesWhereverTheClocksStand) {
             for (std::size_t i = 0; i < nodes.size(); ++i)
                 jumps.push_back(nodes[(i * 37) % nodes.size()]);
             std::vector<game::NodeKey> up(nodes.rbegin(), nodes.rend());
+            const std::size_t read = memo.nodes_read();
             for (const auto* order : {&up, &jumps, &nodes}) {
                 for (const game::NodeKey n : *order) {
                     SCOPED_TRACE(n.index);
@@ -164,17 +174,37 @@ TEST(PlayersInput, TheMemoOfClocksAgreesWhereverTheClocksStand) {
                     EXPECT_EQ(kept.white, fresh.white);
                 }
             }
+            if (g.time_left_nodes() == 0) {
+                EXPECT_EQ(memo.nodes_read(), read) << "a record without clocks was read";
+            }
         };
         agree(1);
-        // A black move in the middle of the main line gains a clock.
+        const auto without_clocks = [&](game::NodeKey n) {
+            sgf::PropertyList kept;
+            for (const sgf::Property& p : g.entry(n).properties()) {
+                if (p.identifier != "BL" && p.identifier != "WL")
+                    kept.push_back(p);
+            }
+            return kept;
+        };
+        // A black move in the middle of the main line gains a clock (or a new one).
         const game::NodeKey middle = g.main_line()[g.main_line().size() / 2];
         const game::NodeKey black =
             g.node_move(middle)->color == game::Color::Black ? middle : *g.first_child(middle);
-        sgf::PropertyList props = g.entry(black).properties();
+        sgf::PropertyList props = without_clocks(black);
         props.push_back(sgf::Property{"BL", sgf::ValueList{"33"}});
         g.set_properties(black, std::move(props));
         agree(2);
         EXPECT_EQ(players_input(g, black, memo, 2).black.clock.seconds, 33.0);
+        // Every clock is taken away: none shows anywhere.
+        for (const game::NodeKey n : g.all_nodes()) {
+            sgf::PropertyList kept = without_clocks(n);
+            if (kept.size() != g.entry(n).properties().size())
+                g.set_properties(n, std::move(kept));
+        }
+        EXPECT_EQ(g.time_left_nodes(), 0u);
+        agree(3);
+        EXPECT_EQ(players_input(g, black, memo, 3).black.clock.kind, TimeLeft::Kind::None);
     }
 }
 

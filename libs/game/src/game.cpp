@@ -6,6 +6,7 @@
 #include <deque>
 #include <mutex>
 #include <new>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -274,6 +275,17 @@ std::uint64_t fresh_shape_stamp() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+// 1 when the properties hold a BL or WL (readable or not), else 0: one pass over them, since
+// every node a record stores is asked.
+std::size_t holds_time_left(const sgf::PropertyList& props) {
+    for (const sgf::Property& p : props) {
+        const std::string_view id = p.identifier.view();
+        if (id.size() == 2 && id[1] == 'L' && (id[0] == 'B' || id[0] == 'W'))
+            return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
@@ -281,6 +293,7 @@ Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
     MORIV_ASSERT(settings.width <= MAX_BOARD_SIZE && settings.height <= MAX_BOARD_SIZE);
     nodes_.emplace_back();
     nodes_.back().properties_ = std::move(root_properties);
+    time_left_nodes_ = holds_time_left(nodes_.back().properties_);
     root_ = key_of(0);
     refresh_node(root_);
 }
@@ -292,7 +305,8 @@ Game::Game(const Game& other)
       root_(other.root_),
       settings_(other.settings_),
       caches_(std::make_unique<Caches>()),
-      shape_stamp_(fresh_shape_stamp()) {}
+      shape_stamp_(fresh_shape_stamp()),
+      time_left_nodes_(other.time_left_nodes_) {}
 
 Game& Game::operator=(const Game& other) {
     if (this != &other) {
@@ -806,6 +820,7 @@ NodeKey Game::insert_child(NodeKey parent, std::size_t position, sgf::PropertyLi
     nodes_.emplace_back();
     Node& n = nodes_.back();
     n.properties_ = std::move(properties);
+    time_left_nodes_ += holds_time_left(n.properties_);
     n.parent_ = parent;
     Node& p = nodes_[parent.index];
     p.children_.insert(std::min(position, p.children().size()), key);
@@ -848,7 +863,9 @@ DetachedFrom Game::detach(NodeKey key) {
 
 void Game::set_properties(NodeKey key, sgf::PropertyList properties) {
     Node& n = node_mut(key);
+    time_left_nodes_ -= holds_time_left(n.properties_);
     n.properties_ = std::move(properties);
+    time_left_nodes_ += holds_time_left(n.properties_);
     if (key == root_) {
         if (auto s = root_settings(n.properties_))
             settings_ = *s;

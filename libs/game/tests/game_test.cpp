@@ -293,6 +293,59 @@ TEST(GameEdits, EachShapeOfTheTreeHasAStampOfItsOwn) {
     EXPECT_TRUE(seen.insert(other.shape_stamp()).second) << "another game";
 }
 
+// The count of nodes with a BL or WL is what counting them again gives after every kind of
+// edit: a clock written, rewritten, taken away, on a new node, on a detached one, on the root,
+// in a copy and in a game made anew; a node leaving the tree stays stored and counted.
+TEST(GameEdits, TheNodesWithTimeLeftAreCountedThroughEveryEdit) {
+    Game g = read("(;SZ[9]BL[5];B[aa]BL[600]OB[3];W[bb]WL[x];B[cc](;W[dd]WL[30];B[ee])(;W[ff]))");
+    std::vector<NodeKey> stored = g.all_nodes();  // detached ones stay here
+    const auto recount = [&](const Game& game) {
+        std::size_t out = 0;
+        for (const NodeKey k : stored) {
+            const sgf::PropertyList& p = game.entry(k).properties();
+            out += sgf::node_has(p, "BL") || sgf::node_has(p, "WL") ? 1 : 0;
+        }
+        return out;
+    };
+    const auto counted = [&](const Game& game, std::size_t expected, const char* step) {
+        EXPECT_EQ(game.time_left_nodes(), expected) << step;
+        EXPECT_EQ(game.time_left_nodes(), recount(game)) << step;
+    };
+    counted(g, 4, "as read: the root, B[aa], the unreadable WL[x] and W[dd]");
+    const std::vector<NodeKey> line = g.main_line();
+    const NodeKey b_aa = line[1];
+    const NodeKey b_cc = line[3];
+    const NodeKey w_dd = line[4];
+    g.set_properties(b_cc, {{"B", sgf::ValueList{"cc"}}, {"BL", sgf::ValueList{"500"}}});
+    counted(g, 5, "a clock written");
+    g.set_properties(b_cc, {{"B", sgf::ValueList{"cc"}}, {"BL", sgf::ValueList{"480"}}});
+    counted(g, 5, "a clock rewritten");
+    g.set_properties(b_aa, {{"B", sgf::ValueList{"aa"}}, {"OB", sgf::ValueList{"3"}}});
+    counted(g, 4, "a clock taken away, its periods kept");
+    g.set_properties(g.root(), {{"SZ", sgf::ValueList{"9"}}});
+    counted(g, 3, "the root's taken away");
+    stored.push_back(
+        g.insert_child(b_cc, 9, {{"W", sgf::ValueList{"gg"}}, {"WL", sgf::ValueList{"20"}}}));
+    stored.push_back(g.insert_child(b_cc, 9, {{"W", sgf::ValueList{"hh"}}}));
+    counted(g, 4, "two new nodes, one with a clock");
+    (void)g.detach(w_dd);
+    counted(g, 4, "a node detached");
+    g.set_properties(w_dd, {{"W", sgf::ValueList{"dd"}}});
+    counted(g, 3, "the detached node's clock taken away");
+    g.attach_child(b_cc, 0, w_dd);
+    counted(g, 3, "attached again");
+
+    Game copy = g;
+    counted(copy, 3, "a copy");
+    copy.set_properties(w_dd, {{"W", sgf::ValueList{"dd"}}, {"WL", sgf::ValueList{"9"}}});
+    counted(copy, 4, "the copy edited");
+    counted(g, 3, "the original after its copy was edited");
+    g = std::move(copy);
+    counted(g, 4, "moved in");
+    const Game fresh(g.settings(), {{"WL", sgf::ValueList{"60"}}});
+    EXPECT_EQ(fresh.time_left_nodes(), 1u) << "a game made with a clock on its root";
+}
+
 TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
     std::string text = "(;SZ[19]";
     for (int i = 0; i < 300; ++i) {

@@ -80,6 +80,10 @@ PlayersInput sides(const game::Game& game,
 std::array<TimeLeft, 2> ClockMemo::clocks(const game::Game& game,
                                           game::NodeKey node,
                                           std::uint64_t revision) {
+    // A record without a BL or WL anywhere has no clock to find: nothing is read, and what
+    // the memo knew of the record before stays for its revision.
+    if (game.time_left_nodes() == 0)
+        return {};
     if (!valid_ || revision_ != revision || slots_ != game.stored_count()) {
         valid_ = true;
         revision_ = revision;

@@ -45,7 +45,8 @@ struct PlayersInput {
 
 // Each colour's nearest move with a clock, by node, for one state of the record: a node's
 // answer is its own reading or its parent's answer, found once, so a step along a long record
-// without clocks reads a node where it walked to the root for each colour.
+// without clocks reads a node where it walked to the root for each colour. A game with no BL
+// or WL anywhere is answered without reading a node, so such a record is never walked.
 class ClockMemo {
 public:
     // The clocks of Black and White at `node`, in that order; `revision` must move with every

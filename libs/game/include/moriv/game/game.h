@@ -260,6 +260,11 @@ public:
     // counting the attached nodes walks the tree after every edit.
     std::uint64_t shape_stamp() const { return shape_stamp_; }
 
+    // Stored nodes (attached or not) with a BL or WL property, kept as properties are set:
+    // while there are none, no node gives a side's time left, and a reader looking for the
+    // nearest clock needs no walk up a long record.
+    std::size_t time_left_nodes() const { return time_left_nodes_; }
+
     // The position after the node (works on detached nodes too). Records' illegal moves are
     // placed anyway and the node is marked forced.
     std::shared_ptr<const Board> position(NodeKey key) const;
@@ -348,6 +353,7 @@ private:
     GameSettings settings_;
     std::unique_ptr<Caches> caches_;
     std::uint64_t shape_stamp_ = 0;
+    std::size_t time_left_nodes_ = 0;
 };
 
 }  // namespace moriv::game
