@@ -5,7 +5,9 @@
 // played move among the candidates, missing from them or their first, candidates without
 // visits, spreads and ownership lists here and there; and an edit of each after a first pass.
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -53,8 +55,8 @@ inline void analyse_position(LineRecord& r,
     const game::Vertex other = game::Vertex::at(walk_point(i * 13 + 100));
     const auto visits = static_cast<std::uint32_t>(i % 9 + 1);
     switch (i % 5) {
-        case 0:
-            break;  // no candidates
+        case 0:  // no candidates
+            break;
         case 1:  // the played move is the engine's first
             a.candidates[played] = candidate(played, 0, lead, visits * 3);
             a.candidates[other] = candidate(other, 1, lead - 1.0, visits);
@@ -81,8 +83,12 @@ inline void analyse_line(LineRecord& r, bool gaps) {
                          i + 1 < line.size() ? r.game.node_move(line[i + 1]) : std::nullopt, gaps);
 }
 
-inline game::NodeKey add_node(game::Game& g, game::NodeKey parent, const char* key, const char* value) {
-    return g.insert_child(parent, 1000, sgf::PropertyList{sgf::Property{key, sgf::ValueList{value}}});
+inline game::NodeKey add_node(game::Game& g,
+                              game::NodeKey parent,
+                              const char* key,
+                              const char* value) {
+    return g.insert_child(parent, 1000,
+                          sgf::PropertyList{sgf::Property{key, sgf::ValueList{value}}});
 }
 
 inline std::vector<LineRecord> line_records() {
@@ -92,7 +98,8 @@ inline std::vector<LineRecord> line_records() {
         r.name = "a variation with passes and a setup node";
         std::vector<game::NodeKey> main{r.game.root()};
         for (std::size_t k = 0; k < 12; ++k)
-            main.push_back(play(r.game, main.back(), k % 2 == 0 ? game::Color::Black : game::Color::White,
+            main.push_back(play(r.game, main.back(),
+                                k % 2 == 0 ? game::Color::Black : game::Color::White,
                                 walk_point(k * 5 + 1)));
         game::NodeKey at = add_node(r.game, main[5], "B", "");  // a pass off the main line
         at = add_node(r.game, at, "AB", "cc");
@@ -123,7 +130,8 @@ inline std::vector<LineRecord> line_records() {
         game::NodeKey at = r.game.root();
         std::vector<game::NodeKey> nodes{at};
         for (std::size_t k = 0; k < 20; ++k)
-            nodes.push_back(at = play(r.game, at, k % 2 == 0 ? game::Color::Black : game::Color::White,
+            nodes.push_back(at = play(r.game, at,
+                                      k % 2 == 0 ? game::Color::Black : game::Color::White,
                                       walk_point(k * 11 + 4)));
         r.end = nodes[9];
         analyse_line(r, false);
@@ -144,7 +152,8 @@ inline bool edit_record(LineRecord& r) {
     const std::vector<game::NodeKey> line = r.line();
     if (line.size() < 8)
         return false;
-    (void)r.game.insert_child(line[2], 0, sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
+    (void)r.game.insert_child(line[2], 0,
+                              sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
     review::NodeAnalysis& moved = r.analyses[line[5]];
     moved.root = analysis(-9.5).root;
     moved.root->score_stdev = 4.0;
