@@ -1,14 +1,15 @@
 #pragma once
 // One pass over a line's moves, shared by everything that shows the line's losses and
 // findings: each move's loss and class, measured as the findings measure it, and the findings
-// lists taken from those measures instead of a walk of the line's analyses of their own. A
-// record of a hundred thousand moves was walked once by the chart, the summary, the menus and
-// the Moves table each when it arrived.
+// lists taken from those measures instead of a walk of the line's analyses of their own; and
+// each node's own values that the chart and the Moves table show for every node. A record of a
+// hundred thousand moves was walked once by the chart, the summary, the menus and the Moves
+// table each when it arrived.
 //
 // Thread contract: `line_pass` and the functions over a LinePass are pure; a LinePass is an
-// immutable value holding node keys and values only. A LineCache is plain state for one thread (the
-// UI thread in the program): its answers are shared pointers, which stay valid after the cache has
-// moved on to another line.
+// immutable value holding node keys and values only. A LineCache is plain state for one
+// thread (the UI thread in the program): its answers are shared pointers, which stay valid
+// after the cache has moved on to another line.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
