@@ -12,6 +12,7 @@
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "i18n/units.h"
+#include "line_records.h"
 #include "panels/candidates/table_layout.h"
 #include "panels/moves/rows.h"
 #include "record_fixture.h"
@@ -412,6 +413,36 @@ TEST(MovesRows, RowsWrittenWhenReadAreTheRowsWrittenAllAtOnce) {
                           coming_finding(g, full, parent, &marked));
             }
         }
+    }
+}
+
+// Over records of every kind a line meets and two scales of classes, the figures taken from the
+// pass over the line are those read node by node from the game and its analyses; a pass made
+// before an edit keeps the figures of the record as it was, and one made after gives the new.
+TEST(MovesRows, TheFiguresOfThePassAreThoseReadNodeByNode) {
+    const auto pass_of = [](const testing::LineRecord& r, const review::MistakeClasses& classes) {
+        return review::line_pass(r.game, r.analyses,
+                                 std::make_shared<const std::vector<game::NodeKey>>(r.line()),
+                                 classes);
+    };
+    for (testing::LineRecord& r : testing::line_records()) {
+        SCOPED_TRACE(r.name);
+        for (const review::MistakeClasses& classes :
+             {review::classes::defaults(), review::classes::from_thresholds({5.0, 1.0, 0.0})}) {
+            const review::LinePass pass = pass_of(r, classes);
+            EXPECT_EQ(line_figures(r.game, r.analyses, classes, r.end, &pass),
+                      line_figures(r.game, r.analyses, classes, r.end));
+        }
+        const auto classes = review::classes::defaults();
+        const review::LinePass first = pass_of(r, classes);
+        const std::vector<RowFigures> before = line_figures(r.game, r.analyses, classes, r.end);
+        if (!testing::edit_record(r))
+            continue;
+        const std::vector<RowFigures> after = line_figures(r.game, r.analyses, classes, r.end);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(line_figures(r.game, r.analyses, classes, r.end, &first), before);
+        const review::LinePass second = pass_of(r, classes);
+        EXPECT_EQ(line_figures(r.game, r.analyses, classes, r.end, &second), after);
     }
 }
 

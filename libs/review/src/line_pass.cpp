@@ -24,6 +24,22 @@ void order_findings(std::vector<Finding>& out) {
 
 }  // namespace
 
+PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& move) {
+    PlayedFigures out;
+    if (before.candidates.empty())
+        return out;
+    std::uint64_t total = 0;
+    for (const auto& [mv, candidate] : before.candidates)
+        total += candidate.visits;
+    const Candidate* played = candidate_for_move(before, move);
+    if (played != nullptr && total > 0)
+        out.share = static_cast<double>(played->visits) * 100.0 / static_cast<double>(total);
+    const Candidate* best = best_candidate(before);
+    if (best != nullptr && !(best->mv == move))
+        out.best = best->mv;
+    return out;
+}
+
 LinePass line_pass(const game::Game& game,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
@@ -42,34 +58,72 @@ LinePass line_pass(const game::Game& game,
         least = std::min(least, thresholds[i]);
     const std::uint64_t last_class = thresholds.size() < 2 ? 0 : thresholds.size() - 1;
     bool analysed = true;
-    // Each node's analysis is looked up once: as the position after one move and as the
-    // position before the next. A node is read only for a move measured between two of them.
-    const NodeAnalysis* before = nullptr;
+    bool off_main = false;
+    // Each node's entry and analysis are looked up once: as the node after one move and as
+    // the position before the next.
+    const game::Node* parent = nullptr;
+    const NodeAnalysis* parent_analysis = nullptr;
+    const NodeAnalysis* before = nullptr;  // the parent's, when it carries root values
     for (std::size_t i = 0; i < count; ++i) {
-        const NodeAnalysis* after = analysis_of(analyses, nodes[i]);
-        if (after != nullptr && !after->root)
-            after = nullptr;
+        const game::NodeKey key = nodes[i];
+        const game::Node& entry = game.entry(key);
+        const NodeAnalysis* own = analysis_of(analyses, key);
+        const NodeAnalysis* after = own != nullptr && own->root ? own : nullptr;
         analysed = analysed && after != nullptr;
-        if (before != nullptr && after != nullptr) {
-            const game::Node& entry = game.entry(nodes[i]);
-            if (const auto mv = entry.move()) {
+        LineMove& m = out.moves[i];
+        std::uint8_t flags = 0;
+        if (after != nullptr) {
+            const RootInfo& root = *after->root;
+            m.score = static_cast<float>(root.score_lead);
+            m.winrate = static_cast<float>(root.winrate);
+            flags |= LineMove::ROOTED;
+            if (root.score_stdev) {
+                m.score_stdev = static_cast<float>(*root.score_stdev);
+                flags |= LineMove::SPREAD;
+            }
+        }
+        if (own != nullptr && own->ownership)
+            flags |= LineMove::OWNED;
+        if (parent != nullptr) {
+            // A line stays on the main line while each node is its parent's first child.
+            const auto children = parent->children();
+            off_main = off_main || children.empty() || children.front() != key;
+        }
+        if (off_main)
+            flags |= LineMove::OFF_MAIN;
+        if (const auto mv = entry.move()) {
+            m.mv = *mv;
+            m.move_number = entry.move_number();
+            flags |= LineMove::MOVED;
+            if (parent_analysis != nullptr && !parent_analysis->candidates.empty()) {
+                flags |= LineMove::BEFORE_CANDIDATES;
+                const PlayedFigures played = played_figures(*parent_analysis, mv->vertex);
+                if (played.share) {
+                    m.share = *played.share;
+                    flags |= LineMove::SHARED;
+                }
+                if (played.best) {
+                    m.best = *played.best;
+                    flags |= LineMove::BEST;
+                }
+            }
+            if (before != nullptr && after != nullptr) {
                 const RootInfo& was = *before->root;
                 const RootInfo& is = *after->root;
-                LineMove& m = out.moves[i];
                 const double sign = player_sign(mv->color);
                 m.loss = (was.score_lead - is.score_lead) * sign;
                 m.winrate_loss = (was.winrate - is.winrate) * sign;
-                m.class_index = last_class > 0 && m.loss < least
-                                    ? last_class
-                                    : classes::classify(thresholds, m.loss);
-                m.move_number = entry.move_number();
+                m.class_index = static_cast<std::uint32_t>(
+                    last_class > 0 && m.loss < least ? last_class
+                                                     : classes::classify(thresholds, m.loss));
                 m.visits = std::min(is.visits, was.visits);
-                m.mv = *mv;
                 m.measured = true;
-                m.before_candidates = !before->candidates.empty();
                 out.measured.push_back(i);
             }
         }
+        m.flags = flags;
+        parent = &entry;
+        parent_analysis = own;
         before = after;
     }
     out.analysed = analysed;
@@ -146,7 +200,7 @@ std::vector<Finding> highlights(const LinePass& pass,
     // A highlight is a measured move: the position before it is the line's node before it.
     for (const std::size_t i : pass.measured) {
         const LineMove& m = pass.moves[i];
-        if (!wanted_colour(m.mv.color, player) || !m.before_candidates)
+        if (!wanted_colour(m.mv.color, player) || !m.has(LineMove::BEFORE_CANDIDATES))
             continue;
         const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
         const HighlightTest test = highlight_test(game.width(), *before, m.mv, settings);

@@ -74,6 +74,46 @@ void expect_same(const std::vector<Finding>& got, const std::vector<Finding>& wa
     }
 }
 
+// The played move's share of the candidates' visits and the engine's other first choice.
+TEST(PlayedFigures, TheShareAndTheFirstChoiceWhereTheMoveWasPlayed) {
+    const game::Vertex played = game::Vertex::at({2, 2});
+
+    const struct {
+        const char* name;
+        std::vector<Candidate> candidates;
+        std::optional<double> share;
+        std::optional<game::Vertex> best;
+    } cases[] = {
+        {"no candidates", {}, std::nullopt, std::nullopt},
+        {"the played move first",
+         {candidate(2, 2, 0, 1.0, 0.5, 30), candidate(4, 4, 1, 0.5, 0.5, 10)},
+         75.0,
+         std::nullopt},
+        {"another first",
+         {candidate(4, 4, 0, 1.0, 0.5, 90), candidate(2, 2, 1, 0.5, 0.5, 10)},
+         10.0,
+         game::Vertex::at({4, 4})},
+        {"the played move missing",
+         {candidate(4, 4, 0, 1.0)},
+         std::nullopt,
+         game::Vertex::at({4, 4})},
+        {"no visits",
+         {candidate(4, 4, 0, 1.0, 0.5, 0), candidate(2, 2, 1, 0.5, 0.5, 0)},
+         std::nullopt,
+         game::Vertex::at({4, 4})},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NodeAnalysis before = with_root(0.5, 1.0);
+        for (const Candidate& k : c.candidates)
+            add(before, k);
+        const PlayedFigures got = played_figures(before, played);
+        EXPECT_EQ(got.share, c.share);
+        EXPECT_EQ(got.best, c.best);
+    }
+}
+
 TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     const FindingsFilter filters[] = {
         {FindingsKind::Mistakes, 0, PLAYER_EITHER},
@@ -93,9 +133,10 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
         const char* name;
         std::vector<game::NodeKey> line;
         bool analysed;
+        std::size_t off_main;  // the first node off the main line
     } lines[] = {
-        {"main line, with its gap and its pass", game.path_to(main.back()), false},
-        {"the variation", game.path_to(variation.back()), true},
+        {"main line, with its gap and its pass", game.path_to(main.back()), false, main.size()},
+        {"the variation", game.path_to(variation.back()), true, 4},
     };
 
     for (const auto& l : lines) {
@@ -106,6 +147,18 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
         ASSERT_EQ(pass.moves.size(), l.line.size());
         for (std::size_t i = 0; i < l.line.size(); ++i) {
             SCOPED_TRACE(i);
+            // The node's own values, kept whether or not the move into it is measured.
+            const LineMove& m = pass.moves[i];
+            const RootInfo* root = root_of(analyses, l.line[i]);
+            ASSERT_EQ(m.has(LineMove::ROOTED), root != nullptr);
+            if (root != nullptr) {
+                EXPECT_EQ(m.score, static_cast<float>(root->score_lead));
+                EXPECT_EQ(m.winrate, static_cast<float>(root->winrate));
+            }
+            EXPECT_EQ(m.move(), game.node_move(l.line[i]));
+            if (m.move())
+                EXPECT_EQ(m.move_number, game.entry(l.line[i]).move_number());
+            EXPECT_EQ(m.has(LineMove::OFF_MAIN), i >= l.off_main);
             const auto loss = move_loss(game, analyses, l.line[i]);
             ASSERT_EQ(pass.moves[i].measured, loss.has_value());
             if (!loss)

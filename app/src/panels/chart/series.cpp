@@ -114,28 +114,13 @@ void mark_finding(ChartSeries& series,
     m.player = static_cast<std::uint8_t>(finding.mv.color);
 }
 
-ChartSeries collect(const game::Game& game,
-                    const review::Analyses& analyses,
-                    std::span<const game::NodeKey> line,
-                    const ChartOptions& options) {
-    const review::LinePass pass = review::line_pass(
-        game, analyses,
-        std::make_shared<const std::vector<game::NodeKey>>(line.begin(), line.end()),
-        options.classes);
-    const std::vector<review::Finding> found =
-        review::findings(pass, game, analyses, options.findings_settings, options.filter);
-    return collect(game, analyses, pass, found, options);
-}
+namespace {
 
-ChartSeries collect(const game::Game& game,
-                    const review::Analyses& analyses,
-                    const review::LinePass& pass,
-                    std::span<const review::Finding> found,
-                    const ChartOptions& options) {
-    const std::vector<game::NodeKey>& line = *pass.line;
+// The series of `n` nodes with every per-node list in place and nothing in it.
+ChartSeries empty_series(std::span<const game::NodeKey> line) {
     const std::size_t n = line.size();
     ChartSeries s;
-    s.nodes = line;
+    s.nodes.assign(line.begin(), line.end());
     s.score.resize(n);
     s.winrate.resize(n);
     s.classes.resize(n);
@@ -146,42 +131,34 @@ ChartSeries collect(const game::Game& game,
     s.areas.resize(n);
     s.black_area.resize(n);
     s.marks.assign(n, ChartMark{});
+    return s;
+}
 
-    const std::uint8_t height = game.height();
-    const AreaRule rule = area_rule(game, options.ownership_threshold);
-    // One look into the analyses a node, and the move the pass already read where it has one:
-    // a hundred thousand moves are read once each.
-    for (std::size_t i = 0; i < n; ++i) {
-        const game::NodeKey key = line[i];
-        const review::NodeAnalysis* a = review::analysis_of(analyses, key);
-        if (a != nullptr && a->root) {
-            const review::RootInfo& root = *a->root;
-            s.score[i] = static_cast<float>(root.score_lead);
-            s.winrate[i] = static_cast<float>(root.winrate);
-            if (root.score_stdev)
-                s.score_stdev[i] = static_cast<float>(*root.score_stdev);
-        }
-        if (a != nullptr && a->ownership) {
-            s.areas[i] = area_count(a, rule);
-            if (s.areas[i])
-                s.black_area[i] = s.areas[i]->black;
-        }
-        const review::LineMove& m = pass.moves[i];
-        std::optional<game::Move> mv;
-        if (m.measured) {
-            s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
-            s.losses[i] = static_cast<float>(m.loss);
-            mv = m.mv;
-        } else {
-            mv = game.node_move(key);
-        }
-        if (mv) {
-            s.colors[i] = static_cast<std::uint8_t>(mv->color);
-            s.vertices[i] = mv->vertex;
-        }
+void place_area(ChartSeries& s,
+                std::size_t i,
+                const review::NodeAnalysis* a,
+                const AreaRule& rule) {
+    s.areas[i] = area_count(a, rule);
+    if (s.areas[i])
+        s.black_area[i] = s.areas[i]->black;
+}
+
+void place_move(ChartSeries& s, std::size_t i, const std::optional<game::Move>& mv) {
+    if (mv) {
+        s.colors[i] = static_cast<std::uint8_t>(mv->color);
+        s.vertices[i] = mv->vertex;
     }
-    s.hidden = hidden_moves(game, line, options.guess_node);
+}
 
+// What follows the nodes' own values: the findings' marks (each on a node among `measured`,
+// the places of the line's measured moves), the decided stretches and the phase bounds.
+void finish(ChartSeries& s,
+            const game::Game& game,
+            std::span<const std::size_t> measured,
+            std::span<const review::Finding> found,
+            const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = s.nodes;
+    const std::size_t n = line.size();
     // The findings are few beside a long line: their nodes are indexed, not the line's, and
     // most of the line's nodes are passed over on one bit of their indices.
     std::unordered_map<game::NodeKey, std::size_t> index;
@@ -191,7 +168,7 @@ ChartSeries collect(const game::Game& game,
         index.emplace(finding.node, n);
         maybe.set(finding.node.index % FINDING_BITS);
     }
-    for (const std::size_t i : pass.measured) {
+    for (const std::size_t i : measured) {
         if (!maybe.test(line[i].index % FINDING_BITS))
             continue;
         if (auto it = index.find(line[i]); it != index.end() && it->second == n)
@@ -213,7 +190,80 @@ ChartSeries collect(const game::Game& game,
     s.endgame_start = phase_bound(0.5, points);
     s.points = static_cast<float>(points);
     s.komi = static_cast<float>(game.komi());
-    s.height = height;
+    s.height = game.height();
+}
+
+}  // namespace
+
+// Each node read from the game and its analysis, as a line without a pass is read.
+ChartSeries collect(const game::Game& game,
+                    const review::Analyses& analyses,
+                    std::span<const game::NodeKey> line,
+                    const ChartOptions& options) {
+    const review::LinePass pass = review::line_pass(
+        game, analyses,
+        std::make_shared<const std::vector<game::NodeKey>>(line.begin(), line.end()),
+        options.classes);
+    const std::vector<review::Finding> found =
+        review::findings(pass, game, analyses, options.findings_settings, options.filter);
+    ChartSeries s = empty_series(line);
+    const AreaRule rule = area_rule(game, options.ownership_threshold);
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const review::NodeAnalysis* a = review::analysis_of(analyses, line[i]);
+        if (a != nullptr && a->root) {
+            const review::RootInfo& root = *a->root;
+            s.score[i] = static_cast<float>(root.score_lead);
+            s.winrate[i] = static_cast<float>(root.winrate);
+            if (root.score_stdev)
+                s.score_stdev[i] = static_cast<float>(*root.score_stdev);
+        }
+        if (a != nullptr && a->ownership)
+            place_area(s, i, a, rule);
+        place_move(s, i, game.node_move(line[i]));
+        if (const auto loss = review::move_loss(game, analyses, line[i])) {
+            s.classes[i] = class_of_loss(options.classes.thresholds, *loss);
+            s.losses[i] = static_cast<float>(*loss);
+        }
+    }
+    s.hidden = hidden_moves(game, line, options.guess_node);
+    finish(s, game, pass.measured, found, options);
+    return s;
+}
+
+ChartSeries collect(const game::Game& game,
+                    const review::Analyses& analyses,
+                    const review::LinePass& pass,
+                    std::span<const review::Finding> found,
+                    const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = *pass.line;
+    const std::size_t n = line.size();
+    ChartSeries s = empty_series(line);
+    const AreaRule rule = area_rule(game, options.ownership_threshold);
+    // The pass read each node's values once; only an ownership list, which few positions
+    // hold, is looked up again.
+    for (std::size_t i = 0; i < n; ++i) {
+        const review::LineMove& m = pass.moves[i];
+        if (m.has(review::LineMove::ROOTED)) {
+            s.score[i] = m.score;
+            s.winrate[i] = m.winrate;
+            if (m.has(review::LineMove::SPREAD))
+                s.score_stdev[i] = m.score_stdev;
+        }
+        if (m.has(review::LineMove::OWNED))
+            place_area(s, i, review::analysis_of(analyses, line[i]), rule);
+        place_move(s, i, m.move());
+        if (m.measured) {
+            s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
+            s.losses[i] = static_cast<float>(m.loss);
+        }
+    }
+    // The line is a path: each node's parent is the node before it.
+    s.hidden.assign(n, false);
+    if (options.guess_node) {
+        for (std::size_t i = 1; i < n; ++i)
+            s.hidden[i] = line[i - 1] == *options.guess_node;
+    }
+    finish(s, game, pass.measured, found, options);
     return s;
 }
 

@@ -107,8 +107,8 @@ ChartSeries collect(const game::Game& game,
                     const ChartOptions& options);
 
 // The same series from a pass over the line made under the options' classes, and the findings
-// list of the options' filter on it, which other panels share: the moves' losses and the
-// findings are not measured again.
+// list of the options' filter on it, which other panels share: each node's values are the
+// pass's, and only the few positions with an ownership list are looked up again.
 ChartSeries collect(const game::Game& game,
                     const review::Analyses& analyses,
                     const review::LinePass& pass,

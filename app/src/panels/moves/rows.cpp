@@ -139,18 +139,74 @@ private:
     Kept shares_;
 };
 
+namespace {
+
+// The row's change and class, from a move's point loss and its class.
+void set_change(RowFigures& row, double loss, std::uint64_t class_index) {
+    row.change = -loss;
+    row.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(
+        class_index, std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
+    row.flags |= RowFigures::CHANGED;
+}
+
+std::uint8_t row_flags(game::Color mover, bool off_main) {
+    return static_cast<std::uint8_t>((mover == game::Color::White ? RowFigures::WHITE : 0) |
+                                     (off_main ? RowFigures::IN_VARIATION : 0));
+}
+
+void set_played(RowFigures& row, const review::PlayedFigures& played) {
+    if (played.share) {
+        row.share = *played.share;
+        row.flags |= RowFigures::SHARED;
+    }
+    if (played.best) {
+        row.best = *played.best;
+        row.flags |= RowFigures::BEST;
+    }
+}
+
+// The figures as the pass over the line holds them: one read of each node's values.
+std::vector<RowFigures> pass_figures(const review::LinePass& pass) {
+    using review::LineMove;
+    const std::vector<game::NodeKey>& path = *pass.line;
+    std::vector<RowFigures> rows;
+    rows.reserve(path.size());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        const LineMove& m = pass.moves[i];
+        if (!m.has(LineMove::MOVED))
+            continue;
+        RowFigures& row = rows.emplace_back();
+        row.node = path[i];
+        row.number = m.move_number;
+        row.move = m.mv.vertex;
+        row.flags = row_flags(m.mv.color, m.has(LineMove::OFF_MAIN));
+        if (m.measured)
+            set_change(row, m.loss, m.class_index);
+        if (m.has(LineMove::SHARED)) {
+            row.share = m.share;
+            row.flags |= RowFigures::SHARED;
+        }
+        if (m.has(LineMove::BEST)) {
+            row.best = m.best;
+            row.flags |= RowFigures::BEST;
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
 std::vector<RowFigures> line_figures(const game::Game& game,
                                      const review::Analyses& analyses,
                                      const review::MistakeClasses& classes,
                                      game::NodeKey line_end,
                                      const review::LinePass* pass) {
+    // The pass measured the moves under the same classes.
+    if (pass != nullptr && !pass->line->empty() && pass->line->back() == line_end &&
+        pass->classes == classes)
+        return pass_figures(*pass);
     std::vector<RowFigures> rows;
-    if (pass != nullptr &&
-        (pass->line->empty() || pass->line->back() != line_end || pass->classes != classes))
-        pass = nullptr;
-    const std::vector<game::NodeKey> own =
-        pass != nullptr ? std::vector<game::NodeKey>{} : game.path_to(line_end);
-    const std::vector<game::NodeKey>& path = pass != nullptr ? *pass->line : own;
+    const std::vector<game::NodeKey> path = game.path_to(line_end);
     rows.reserve(path.size());
     bool off_main = false;
     // Each node is the next one's parent: its entry is looked up once.
@@ -169,43 +225,12 @@ std::vector<RowFigures> line_figures(const game::Game& game,
         row.node = node;
         row.number = entry.move_number();
         row.move = move->vertex;
-        row.flags =
-            static_cast<std::uint8_t>((move->color == game::Color::White ? RowFigures::WHITE : 0) |
-                                      (off_main ? RowFigures::IN_VARIATION : 0));
-        // The pass measured the move under the same classes.
-        std::optional<double> loss;
-        std::uint64_t class_index = 0;
-        if (pass != nullptr) {
-            if (pass->moves[i].measured) {
-                loss = pass->moves[i].loss;
-                class_index = pass->moves[i].class_index;
-            }
-        } else if ((loss = review::move_loss(game, analyses, node))) {
-            class_index = review::classes::classify(classes.thresholds, *loss);
-        }
-        if (loss) {
-            row.change = -*loss;
-            row.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(
-                class_index, std::uint64_t{std::numeric_limits<std::uint8_t>::max()}));
-            row.flags |= RowFigures::CHANGED;
-        }
+        row.flags = row_flags(move->color, off_main);
+        if (const auto loss = review::move_loss(game, analyses, node))
+            set_change(row, *loss, review::classes::classify(classes.thresholds, *loss));
         const review::NodeAnalysis* before = review::analysis_of(analyses, parent);
-        if (before != nullptr && !before->candidates.empty()) {
-            std::uint64_t total = 0;
-            for (const auto& [mv, candidate] : before->candidates)
-                total += candidate.visits;
-            const review::Candidate* played = review::candidate_for_move(*before, move->vertex);
-            if (played != nullptr && total > 0) {
-                row.share =
-                    static_cast<double>(played->visits) * 100.0 / static_cast<double>(total);
-                row.flags |= RowFigures::SHARED;
-            }
-            const review::Candidate* best = review::best_candidate(*before);
-            if (best != nullptr && !(best->mv == move->vertex)) {
-                row.best = best->mv;
-                row.flags |= RowFigures::BEST;
-            }
-        }
+        if (before != nullptr)
+            set_played(row, review::played_figures(*before, move->vertex));
     }
     return rows;
 }

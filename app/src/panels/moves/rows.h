@@ -48,6 +48,8 @@ struct RowFigures {
     static constexpr std::uint8_t BEST = 16;    // best holds a move
 
     bool has(std::uint8_t flag) const { return (flags & flag) != 0; }
+
+    friend bool operator==(const RowFigures&, const RowFigures&) = default;
 };
 
 // The figures of the rows of the path from the root to `line_end`, as `build_rows` makes its

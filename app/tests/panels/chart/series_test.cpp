@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "panels/chart/chart_fixture.h"
+#include "panels/line_records.h"
 
 namespace moriv::app::panels::chart {
 namespace {
@@ -202,6 +203,43 @@ TEST(ChartSeries, EachNodesFiguresAreThoseOfItsOwnAnalysisAndMove) {
     }
     EXPECT_TRUE(s.areas[1] && s.areas[5]);
     EXPECT_FALSE(s.areas[9]);
+}
+
+// Over records of every kind a line meets, the series taken from the pass over the line are
+// those read node by node from the game and its analyses: under the findings of each kind, an
+// open guess and another scale of classes, and after an edit of the record.
+TEST(ChartSeries, TheSeriesOfThePassAreThoseReadNodeByNode) {
+    const auto from_pass = [](const app::testing::LineRecord& r, const ChartOptions& options) {
+        const review::LinePass pass = review::line_pass(
+            r.game, r.analyses, std::make_shared<const std::vector<game::NodeKey>>(r.line()),
+            options.classes);
+        const std::vector<review::Finding> found =
+            review::findings(pass, r.game, r.analyses, options.findings_settings, options.filter);
+        return series::collect(r.game, r.analyses, pass, found, options);
+    };
+    for (app::testing::LineRecord& r : app::testing::line_records()) {
+        SCOPED_TRACE(r.name);
+        const std::vector<game::NodeKey> line = r.line();
+        std::vector<ChartOptions> options(4);
+        options[1].filter.kind = review::FindingsKind::All;
+        options[1].guess_node = line[line.size() / 2];
+        options[1].visit_target = 300;
+        options[2].filter.kind = review::FindingsKind::Highlights;
+        options[2].classes = review::classes::from_thresholds({5.0, 1.0, 0.0});
+        options[3].filter = {review::FindingsKind::Class, 1, 1};
+        options[3].ownership_threshold = 0.45F;
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(from_pass(r, options[k]),
+                      series::collect(r.game, r.analyses, line, options[k]));
+        }
+        const ChartSeries before = series::collect(r.game, r.analyses, line, options[1]);
+        if (!app::testing::edit_record(r))
+            continue;
+        const ChartSeries after = series::collect(r.game, r.analyses, line, options[1]);
+        EXPECT_NE(after, before);
+        EXPECT_EQ(from_pass(r, options[1]), after);
+    }
 }
 
 TEST(ChartSeries, PhaseBoundsFollowTheBoardSize) {

@@ -1,17 +1,19 @@
 #pragma once
 // One pass over a line's moves, shared by everything that shows the line's losses and
 // findings: each move's loss and class, measured as the findings measure it, and the findings
-// lists taken from those measures instead of a walk of the line's analyses of their own. A
-// record of a hundred thousand moves was walked once by the chart, the summary, the menus and
-// the Moves table each when it arrived.
+// lists taken from those measures instead of a walk of the line's analyses of their own; and
+// each node's own values that the chart and the Moves table show for every node. A record of a
+// hundred thousand moves was walked once by the chart, the summary, the menus and the Moves
+// table each when it arrived.
 //
 // Thread contract: `line_pass` and the functions over a LinePass are pure; a LinePass is an
-// immutable value holding node keys only. A LineCache is plain state for one thread (the UI
-// thread in the program): its answers are shared pointers, which stay valid after the cache
-// has moved on to another line.
+// immutable value holding node keys and values only. A LineCache is plain state for one
+// thread (the UI thread in the program): its answers are shared pointers, which stay valid
+// after the cache has moved on to another line.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,20 +24,46 @@
 
 namespace moriv::review {
 
-// The move into one node of the line; `measured` when both its positions carry root values
-// (what `finding_at` asks), and the other fields only then.
+// What the pass keeps of one node of the line, as values (a pass outlives the states of the
+// game and the analyses it was read from): the node's own root values and move, where it
+// stands against the main line, the played move's figures at the position before it, and the
+// move measured when both its positions carry root values (what `finding_at` asks). The
+// panels that show every node of a long line read these, not the game and the analyses again.
 struct LineMove {
-    double loss = 0.0;
-    double winrate_loss = 0.0;
-    std::uint64_t class_index = 0;
-    std::uint32_t move_number = 0;
-    std::uint32_t visits = 0;  // the smaller count of its two positions
-    game::Move mv;
+    double loss = 0.0;              // measured
+    double winrate_loss = 0.0;      // measured
+    double share = 0.0;             // SHARED: of the visits where the move was played, in percent
+    float score = 0;                // ROOTED: Black's lead in points
+    float winrate = 0;              // ROOTED: Black's chance, 0 … 1
+    float score_stdev = 0;          // SPREAD
+    std::uint32_t class_index = 0;  // measured
+    std::uint32_t move_number = 0;  // MOVED
+    std::uint32_t visits = 0;       // measured: the smaller count of its two positions
+    game::Move mv;                  // MOVED
+    game::Vertex best;              // BEST: the engine's first choice where the move was played
     bool measured = false;
-    // The position before the move holds candidates: without any it is no highlight, and
-    // the highlights need not look its analysis up again.
-    bool before_candidates = false;
+    std::uint8_t flags = 0;
+
+    static constexpr std::uint8_t ROOTED = 1;     // the node's analysis carries root values
+    static constexpr std::uint8_t SPREAD = 2;     // and a spread of the lead
+    static constexpr std::uint8_t OWNED = 4;      // the node's analysis holds an ownership list
+    static constexpr std::uint8_t MOVED = 8;      // the node holds a move
+    static constexpr std::uint8_t OFF_MAIN = 16;  // the line left the main line at or before it
+    // The position before the node holds candidates: without any the move is no highlight,
+    // and the highlights need not look its analysis up again.
+    static constexpr std::uint8_t BEFORE_CANDIDATES = 32;
+    static constexpr std::uint8_t SHARED = 64;  // the move is among those candidates
+    static constexpr std::uint8_t BEST = 128;   // their first is another move
+
+    bool has(std::uint8_t flag) const { return (flags & flag) != 0; }
+
+    std::optional<game::Move> move() const {
+        return has(MOVED) ? std::optional<game::Move>(mv) : std::nullopt;
+    }
 };
+
+// A million-move line holds a million of them.
+static_assert(sizeof(LineMove) <= 64);
 
 struct LinePass {
     std::shared_ptr<const std::vector<game::NodeKey>> line;  // root first
@@ -44,6 +72,16 @@ struct LinePass {
     MistakeClasses classes;
     bool analysed = false;  // every node of the line carries root values
 };
+
+// The figures of a move played from the position `before` analyses: its share of the visits
+// of the candidates there, in percent, when it is one of them (and they have visits), and the
+// engine's first choice there when that is another move. None without candidates.
+struct PlayedFigures {
+    std::optional<double> share;
+    std::optional<game::Vertex> best;
+};
+
+PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& move);
 
 // The pass over `line` (root first, each node the parent of the next) under `classes`.
 LinePass line_pass(const game::Game& game,
