@@ -115,11 +115,12 @@ ReviewReport build(const LinePass& pass,
     std::uint64_t best[2] = {0, 0};
     std::uint64_t top[2] = {0, 0};
 
+    // A move counts when it is measured (both its positions have root values) and its number
+    // lies in the window, [lo, hi): its distance past lo, unsigned, is below the window's span.
+    const std::uint32_t span = hi > lo ? hi - lo : 0;
     for (std::size_t i = 0; i < count; ++i) {
         const LineMove& m = moves[i];
-        // A move counts when it is measured (both its positions have root values) and its
-        // number lies in the window.
-        if (!m.measured || m.move_number < lo || m.move_number >= hi)
+        if (!m.measured || m.move_number - lo >= span)
             continue;
         const auto side = static_cast<std::size_t>(m.mv.color);
         // Not a number, or a gain: no loss.
@@ -129,19 +130,21 @@ ReviewReport build(const LinePass& pass,
         *written[side]++ = loss;
         // Only a position with candidates gives its move a complexity, a first choice or a top
         // match; the pass knows which do, so a record analysed for its values alone is tallied
-        // without one lookup.
-        double complexity = 0.0;
+        // without one lookup. Without them the complexity is 0, which adds nothing to its sum
+        // and lies below the weight's floor.
+        double weight = 0.0;
         if (m.before_candidates) {
             const Judged j = judged(analysis_of(analyses, line[i - 1]), m.mv);
-            complexity = j.complexity;
             best[side] += j.best ? 1 : 0;
             top[side] += j.top ? 1 : 0;
+            complexity_sums[side] += j.complexity;
+            weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
+        } else {
+            weight = std::min(1.0, std::max(0.05, loss * 0.25));
         }
-        const double weight = std::min(1.0, std::max(0.05, std::max(complexity, loss * 0.25)));
         loss_sums[side] += loss;
         weighted_sums[side] += loss * weight;
         weight_sums[side] += weight;
-        complexity_sums[side] += complexity;
     }
 
     ReviewReport out;
