@@ -15,6 +15,19 @@ bool up_to_date(const ReportCache& cache,
                       classes.names.end());
 }
 
+game::NodeKey main_line_end(ReportCache& cache,
+                            const game::Game& game,
+                            std::uint64_t record_revision) {
+    const std::optional<game::NodeKey> kept = cache.main_line_end;
+    if (kept && cache.main_line_revision == record_revision && game.is_live(*kept) &&
+        game.entry(*kept).children().empty())
+        return *kept;
+    cache.main_line_end = game.line_end(game.root());
+    cache.main_line_revision = record_revision;
+    ++cache.main_line_walks;
+    return *cache.main_line_end;
+}
+
 const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,

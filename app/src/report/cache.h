@@ -29,12 +29,25 @@ struct ReportCache {
     std::uint64_t revision = 0;
     // How many times the report was computed (for tests and benchmarks).
     std::uint64_t computed = 0;
+    // The main line's last node, kept by the record's revision: an analysis arriving on a long
+    // game makes the report again without walking the main line to find its end.
+    std::optional<game::NodeKey> main_line_end;
+    std::uint64_t main_line_revision = 0;
+    // How many times the main line was walked for its end (for tests).
+    std::uint64_t main_line_walks = 0;
 };
 
 // Whether the cache holds the report of these inputs; allocates nothing.
 bool up_to_date(const ReportCache& cache,
                 const review::MistakeClasses& classes,
                 std::uint64_t revision);
+
+// The last node of the game's main line (`line_end` of the root), from the cache while the
+// record's revision (which every edit of the record moves, and analysis leaves) stays and the
+// node kept is still a live one without children.
+game::NodeKey main_line_end(ReportCache& cache,
+                            const game::Game& game,
+                            std::uint64_t record_revision);
 
 // The shared pass over the main line under the same classes, asked for only when the report
 // is made again.

@@ -100,5 +100,72 @@ TEST(FindingsWalk, PlacesAlongAPathAreThePlacesOnIt) {
     EXPECT_EQ(places_along(path, cases[2]), (std::vector<std::size_t>{10, 30}));
 }
 
+// Each finding's position is its node's parent on the line, as places_along places those
+// parents, on a line whose places and move numbers part (nodes without a move, early and
+// late) and for findings that do not follow it: out of order, repeated, off the line, at its
+// first node, and with move numbers that mislead.
+TEST(FindingsWalk, EachFindingsPositionIsItsMovesParentOnTheLine) {
+    testing::Line record(60);
+    game::Game& g = record.game;
+    const auto no_move = [&](game::NodeKey parent) {
+        return g.insert_child(parent, 0, sgf::PropertyList{sgf::Property{"C", {"a note"}}});
+    };
+    // Nodes without a move after moves 3 and 40, the line carried on below each.
+    std::vector<game::NodeKey> line = g.path_to(record.nodes[3]);
+    for (const std::size_t after : {3U, 40U}) {
+        const game::NodeKey note = no_move(line.back());
+        line.push_back(note);
+        for (std::size_t i = after + 1; i < (after == 3 ? 40U : 61U); ++i)
+            line.push_back(testing::play(g, line.back(),
+                                         i % 2 == 1 ? game::Color::Black : game::Color::White,
+                                         testing::walk_point(i * 7 + 3)));
+    }
+    review::Review rv = review::make(g, nullptr, {});
+    for (std::size_t i = 0; i < line.size(); ++i)
+        rv.analyses[line[i]] = testing::analysis(i % 5 == 2 ? -9.0 : 0.5);
+    review::LineCache lines;
+    const auto pass = lines.pass(g, rv.analyses, line.back(), 1, rv.config.classes);
+    ASSERT_EQ(*pass->line, line);
+    ASSERT_EQ(line.size(), 62u);
+    const auto found = lines.findings(g, rv.analyses, line.back(), 1, rv.config.classes,
+                                      rv.config.findings, review::FindingsFilter{});
+    ASSERT_GT(found->size(), 8u);
+
+    const auto finding = [&](std::size_t place, std::uint32_t number) {
+        review::Finding f;
+        f.node = line[place];
+        f.move_number = number;
+        return f;
+    };
+    const auto at = [&](std::size_t place) {
+        return finding(place, g.entry(line[place]).move_number());
+    };
+    const std::vector<std::vector<review::Finding>> cases = {
+        *found,
+        {at(2), at(2), at(30), at(30), at(61)},
+        {at(30), at(5)},
+        {at(5), finding(6, 40), finding(50, 1), at(51)},
+        {at(5), review::Finding{.node = record.nodes[20]}, at(51)},
+        {at(0), at(10)},
+        {},
+    };
+    for (std::size_t k = 0; k < std::size(cases); ++k) {
+        SCOPED_TRACE(k);
+        std::vector<game::NodeKey> parents;
+        for (const review::Finding& f : cases[k]) {
+            if (const auto parent = g.parent(f.node))
+                parents.push_back(*parent);
+        }
+        EXPECT_EQ(position_places(g, line, cases[k]), places_along(line, parents));
+    }
+    // The walk's positions are those places.
+    const game::NodeKey end = line.back();
+    const FindingsWalk walk = findings_walk(rv, review::FindingsFilter{}, end);
+    std::vector<game::NodeKey> parents;
+    for (const review::Finding& f : *found)
+        parents.push_back(*g.parent(f.node));
+    EXPECT_EQ(walk.positions, places_along(line, parents));
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::summary

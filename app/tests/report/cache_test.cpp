@@ -1,6 +1,8 @@
 #include "report/cache.h"
 
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,44 @@ TEST(ReportCache, TakesTheMainLinePassOnlyWhenItComputes) {
     EXPECT_EQ(cache.computed, 1u);
     EXPECT_EQ(*cache.report, review::report::build(g, analyses, classes, 0.0, 1e9));
     EXPECT_EQ(cache.report->black->moves + cache.report->white->moves, 4u);
+}
+
+// The main line's end is walked for again only when the record's revision moves, or when the
+// node kept no longer ends a line: each answer is the root's line end of the game as it stands.
+TEST(ReportCache, TheMainLinesEndIsKeptByTheRecordsRevision) {
+    game::Game g = game_of("(;GM[1]SZ[9];B[ee];W[cc](;B[gg];W[dd])(;B[cg]))");
+    const std::vector<game::NodeKey> main = g.main_line();
+    ReportCache cache;
+    const auto play = [&](game::NodeKey parent, std::size_t at, const char* point) {
+        return g.insert_child(parent, at, sgf::PropertyList{sgf::Property{"B", {point}}});
+    };
+    EXPECT_EQ(main_line_end(cache, g, 1), main.back());
+    // An analysis arriving leaves the record's revision: the end is the kept one.
+    EXPECT_EQ(main_line_end(cache, g, 1), main.back());
+    EXPECT_EQ(cache.main_line_walks, 1u);
+
+    struct Step {
+        const char* what;
+        std::uint64_t revision;
+        std::function<void()> edit;
+        bool walks;
+    };
+
+    const Step steps[] = {
+        {"a move added at the end", 2, [&] { play(g.line_end(g.root()), 0, "aa"); }, true},
+        {"a variation made the main line", 3, [&] { play(main[2], 0, "bb"); }, true},
+        {"the end taken out", 4, [&] { g.detach(g.line_end(g.root())); }, true},
+        // Under a revision that did not move, a node kept that now has a child is not taken.
+        {"a child under the kept end", 4, [&] { play(g.line_end(g.root()), 0, "ab"); }, true},
+        {"nothing", 4, [] {}, false},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.what);
+        const std::uint64_t walks = cache.main_line_walks;
+        s.edit();
+        EXPECT_EQ(main_line_end(cache, g, s.revision), g.line_end(g.root()));
+        EXPECT_EQ(cache.main_line_walks, walks + (s.walks ? 1 : 0));
+    }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 namespace moriv::review {
 namespace {
@@ -154,29 +156,128 @@ std::vector<Finding> move_losses(const LinePass& pass, std::uint8_t player) {
     return out;
 }
 
+namespace {
+
+// The places of the measured moves of the wanted colour that may be findings, in the line's
+// order: those that lose at least `least`, when given (a class's list is taken from them), and,
+// when asked, those whose position before holds candidates (the highlights are found among
+// them). A long line is walked once for both, and the lists it leaves are as short as the
+// findings.
+struct Sifted {
+    std::vector<std::size_t> losing;
+    std::vector<std::size_t> ranked;
+};
+
+// The walk of `sift`, made once for each of its questions: a line walked for both players, or
+// for the mistakes alone, asks nothing of its moves for the question it does not ask.
+template <bool EITHER, bool RANKED>
+void sift_moves(const LinePass& pass, std::uint8_t player, double bar, Sifted& out) {
+    const LineMove* const moves = pass.moves.data();
+    const std::size_t count = pass.moves.size();
+    const auto colour = static_cast<game::Color>(player);
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineMove& m = moves[i];
+        if (!m.measured || (!EITHER && m.mv.color != colour))
+            continue;
+        if (m.loss >= bar)
+            out.losing.push_back(i);
+        if (RANKED && m.has(LineMove::BEFORE_CANDIDATES))
+            out.ranked.push_back(i);
+    }
+}
+
+Sifted sift(const LinePass& pass, std::uint8_t player, std::optional<double> least, bool ranked) {
+    Sifted out;
+    if (player != PLAYER_EITHER && player > 1)
+        return out;
+    // Without a least loss, none is kept for it.
+    const double bar = least.value_or(std::numeric_limits<double>::quiet_NaN());
+    const bool either = player == PLAYER_EITHER;
+    if (either && ranked)
+        sift_moves<true, true>(pass, player, bar, out);
+    else if (either)
+        sift_moves<true, false>(pass, player, bar, out);
+    else if (ranked)
+        sift_moves<false, true>(pass, player, bar, out);
+    else
+        sift_moves<false, false>(pass, player, bar, out);
+    return out;
+}
+
+// The last class whose threshold a class's list may be taken at.
+std::uint64_t floor_class(const LinePass& pass, const FindingSettings& settings) {
+    const std::size_t n = pass.classes.thresholds.size();
+    return n == 0 ? 0 : std::min<std::uint64_t>(n - 1, settings.findings_floor_class);
+}
+
+// The least threshold a class's list may be taken at (that of a class up to the floor, or 0
+// without classes): a move losing less is in none of those lists.
+double least_threshold(const LinePass& pass, const FindingSettings& settings) {
+    const std::vector<double>& thresholds = pass.classes.thresholds;
+    if (thresholds.empty())
+        return 0.0;
+    double least = std::numeric_limits<double>::infinity();
+    for (std::uint64_t i = 0; i <= floor_class(pass, settings); ++i) {
+        // A threshold that is not a number keeps no move.
+        if (!std::isnan(thresholds[i]))
+            least = std::min(least, thresholds[i]);
+    }
+    return least;
+}
+
+// The class whose threshold first keeps enough moves, counted among `losing` (a threshold
+// passed over keeps fewer than the target).
+ClassFindings class_list(const LinePass& pass,
+                         const FindingSettings& settings,
+                         std::span<const std::size_t> losing) {
+    const std::vector<double>& thresholds = pass.classes.thresholds;
+    const std::uint64_t floor = floor_class(pass, settings);
+    for (std::uint64_t i = 0;; ++i) {
+        const double threshold = i < thresholds.size() ? thresholds[i] : 0.0;
+        const auto kept = [&](std::size_t at) {
+            return pass.moves[at].loss >= threshold;
+        };
+        if (i < floor && static_cast<std::uint64_t>(std::count_if(losing.begin(), losing.end(),
+                                                                  kept)) < settings.findings_target)
+            continue;
+        ClassFindings out;
+        for (const std::size_t at : losing) {
+            if (kept(at))
+                out.findings.push_back(finding_of(pass, at));
+        }
+        out.threshold = threshold;
+        out.class_index = i;
+        return out;
+    }
+}
+
+std::vector<Finding> highlight_list(const LinePass& pass,
+                                    const game::Game& game,
+                                    const Analyses& analyses,
+                                    const FindingSettings& settings,
+                                    std::span<const std::size_t> ranked) {
+    std::vector<Finding> out;
+    // A highlight is a measured move: the position before it is the line's node before it.
+    for (const std::size_t i : ranked) {
+        const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
+        const HighlightTest test =
+            highlight_test(game.width(), *before, pass.moves[i].mv, settings);
+        if (!test.highlight)
+            continue;
+        Finding f = finding_of(pass, i, true);
+        f.margin = test.margin;
+        out.push_back(f);
+    }
+    return out;
+}
+
+}  // namespace
+
 ClassFindings class_findings(const LinePass& pass,
                              const FindingSettings& settings,
                              std::uint8_t player) {
-    const std::vector<double>& thresholds = pass.classes.thresholds;
-    const std::size_t n = thresholds.size();
-    const std::uint64_t floor =
-        n == 0 ? 0 : std::min<std::uint64_t>(n - 1, settings.findings_floor_class);
-    // The class whose threshold first keeps enough moves: each threshold's list is made as
-    // its moves are counted (a threshold passed over keeps fewer than the target).
-    for (std::uint64_t i = 0;; ++i) {
-        const double threshold = i < n ? thresholds[i] : 0.0;
-        ClassFindings out;
-        for (const std::size_t at : pass.measured) {
-            const LineMove& m = pass.moves[at];
-            if (wanted_colour(m.mv.color, player) && m.loss >= threshold)
-                out.findings.push_back(finding_of(pass, at));
-        }
-        if (i >= floor || out.findings.size() >= settings.findings_target) {
-            out.threshold = threshold;
-            out.class_index = i;
-            return out;
-        }
-    }
+    const Sifted sifted = sift(pass, player, least_threshold(pass, settings), false);
+    return class_list(pass, settings, sifted.losing);
 }
 
 std::vector<Finding> findings_of_class(const LinePass& pass,
@@ -196,21 +297,8 @@ std::vector<Finding> highlights(const LinePass& pass,
                                 const Analyses& analyses,
                                 const FindingSettings& settings,
                                 std::uint8_t player) {
-    std::vector<Finding> out;
-    // A highlight is a measured move: the position before it is the line's node before it.
-    for (const std::size_t i : pass.measured) {
-        const LineMove& m = pass.moves[i];
-        if (!wanted_colour(m.mv.color, player) || !m.has(LineMove::BEFORE_CANDIDATES))
-            continue;
-        const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
-        const HighlightTest test = highlight_test(game.width(), *before, m.mv, settings);
-        if (!test.highlight)
-            continue;
-        Finding f = finding_of(pass, i, true);
-        f.margin = test.margin;
-        out.push_back(f);
-    }
-    return out;
+    const Sifted sifted = sift(pass, player, std::nullopt, true);
+    return highlight_list(pass, game, analyses, settings, sifted.ranked);
 }
 
 std::vector<Finding> findings(const LinePass& pass,
@@ -220,11 +308,16 @@ std::vector<Finding> findings(const LinePass& pass,
                               const FindingsFilter& filter) {
     if (filter.kind == FindingsKind::Class)
         return findings_of_class(pass, filter.class_index, filter.player);
+    const bool mistakes = filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All;
+    const bool marked = filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All;
+    const Sifted sifted = sift(
+        pass, filter.player,
+        mistakes ? std::optional<double>{least_threshold(pass, settings)} : std::nullopt, marked);
     std::vector<Finding> out;
-    if (filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All)
-        out = class_findings(pass, settings, filter.player).findings;
-    if (filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All) {
-        auto h = highlights(pass, game, analyses, settings, filter.player);
+    if (mistakes)
+        out = class_list(pass, settings, sifted.losing).findings;
+    if (marked) {
+        auto h = highlight_list(pass, game, analyses, settings, sifted.ranked);
         out.insert(out.end(), h.begin(), h.end());
     }
     order_findings(out);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "moriv/review/findings.h"
 #include "moriv/review/line_pass.h"
@@ -80,22 +81,6 @@ Judged judged(const NodeAnalysis* a, const game::Move& mv) {
     return out;
 }
 
-// The analyses that can add to a report, by their node's slot: only a position with candidates
-// gives a move complexity, a first choice or a top match. A long record analysed for its values
-// alone has none, and its moves are then counted without one lookup each.
-std::vector<const NodeAnalysis*> ranked_positions(const game::Game& game,
-                                                  const Analyses& analyses) {
-    std::vector<const NodeAnalysis*> out;
-    for (const auto& [key, a] : analyses) {
-        if (a.candidates.empty() || !game.is_live(key))
-            continue;
-        if (out.empty())
-            out.assign(game.stored_count(), nullptr);
-        out[key.index] = &a;
-    }
-    return out;
-}
-
 }  // namespace
 
 ReviewReport build(const LinePass& pass,
@@ -107,59 +92,81 @@ ReviewReport build(const LinePass& pass,
     const double points = static_cast<double>(game.width()) * game.height();
     const std::uint32_t lo = move_bound(points, from);
     const std::uint32_t hi = move_bound(points, to);
-    const std::size_t n = classes.thresholds.size();
-    const std::size_t entries = std::max<std::size_t>(n, 1);
+    const std::size_t entries = std::max<std::size_t>(classes.thresholds.size(), 1);
     const std::vector<game::NodeKey>& line = *pass.line;
-    const std::vector<const NodeAnalysis*> ranked = ranked_positions(game, analyses);
+    const LineMove* const moves = pass.moves.data();
+    const std::size_t count = pass.moves.size();
     // A gain counts as no loss, in the class of no loss; the pass classed the move's own loss.
     const std::uint64_t gain_class = classes::classify(classes.thresholds, 0.0);
+    // Each player's losses are written into a scratch list twice as long as the line, Black's
+    // from its front and White's from its middle, and copied once into lists of their own
+    // length: a long game's lists would otherwise grow, and be copied, a score of times while
+    // its moves are tallied.
+    const auto scratch = std::make_unique_for_overwrite<double[]>(2 * count);
+    double* written[2] = {scratch.get(), scratch.get() + count};
+    // (Black, White) counts side by side, from the mildest class to the worst.
+    std::vector<std::uint64_t> class_counts(2 * entries, 0);
+    // Both players' sums side by side, each added in the line's order as a tally move by move
+    // adds it.
+    double loss_sums[2] = {0.0, 0.0};
+    double weighted_sums[2] = {0.0, 0.0};
+    double weight_sums[2] = {0.0, 0.0};
+    double complexity_sums[2] = {0.0, 0.0};
+    std::uint64_t best[2] = {0, 0};
+    std::uint64_t top[2] = {0, 0};
 
-    ReviewReport out;
-    out.class_counts.assign(entries, {0, 0});
-    Tally tallies[2];
-    std::vector<double> losses[2];
-
-    // A move counts when it is measured (both its positions have root values).
-    for (const std::size_t i : pass.measured) {
-        const LineMove& m = pass.moves[i];
-        if (m.move_number < lo || m.move_number >= hi)
+    // A move counts when it is measured (both its positions have root values) and its number
+    // lies in the window, [lo, hi): its distance past lo, unsigned, is below the window's span.
+    const std::uint32_t span = hi > lo ? hi - lo : 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const LineMove& m = moves[i];
+        if (!m.measured || m.move_number - lo >= span)
             continue;
-        const game::Move& mv = m.mv;
+        const auto side = static_cast<std::size_t>(m.mv.color);
         // Not a number, or a gain: no loss.
         const bool lost = m.loss >= 0.0;
         const double loss = lost ? m.loss : 0.0;
-        const auto side = static_cast<std::size_t>(mv.color);
-        const std::uint64_t cls = lost ? m.class_index : gain_class;
-        auto& count = out.class_counts[entries - 1 - cls];
-        (side == 0 ? count.first : count.second) += 1;
-        losses[side].push_back(loss);
-
-        Tally& t = tallies[side];
-        Judged j;
-        if (!ranked.empty()) {
-            const game::NodeKey parent = line[i - 1];
-            if (parent.index < ranked.size() && game.is_live(parent))
-                j = judged(ranked[parent.index], mv);
-            t.best += j.best ? 1 : 0;
-            t.top += j.top ? 1 : 0;
+        ++class_counts[2 * (entries - 1 - (lost ? m.class_index : gain_class)) + side];
+        *written[side]++ = loss;
+        // Only a position with candidates gives its move a complexity, a first choice or a top
+        // match; the pass knows which do, so a record analysed for its values alone is tallied
+        // without one lookup. Without them the complexity is 0, which adds nothing to its sum
+        // and lies below the weight's floor.
+        double weight = 0.0;
+        if (m.has(LineMove::BEFORE_CANDIDATES)) {
+            const Judged j = judged(analysis_of(analyses, line[i - 1]), m.mv);
+            best[side] += j.best ? 1 : 0;
+            top[side] += j.top ? 1 : 0;
+            complexity_sums[side] += j.complexity;
+            weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
+        } else {
+            weight = std::min(1.0, std::max(0.05, loss * 0.25));
         }
-        const double weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
-        t.loss_sum += loss;
-        t.weighted_sum += loss * weight;
-        t.weight_sum += weight;
-        t.complexity_sum += j.complexity;
+        loss_sums[side] += loss;
+        weighted_sums[side] += loss * weight;
+        weight_sums[side] += weight;
     }
+
+    ReviewReport out;
+    out.class_counts.resize(entries);
+    for (std::size_t k = 0; k < entries; ++k)
+        out.class_counts[k] = {class_counts[2 * k], class_counts[2 * k + 1]};
     for (std::size_t side = 0; side < 2; ++side) {
-        tallies[side].moves = losses[side].size();
-        losses[side].shrink_to_fit();
-    }
-    if (tallies[0].moves > 0) {
-        out.black = summarise(tallies[0]);
-        out.losses[0] = std::move(losses[0]);
-    }
-    if (tallies[1].moves > 0) {
-        out.white = summarise(tallies[1]);
-        out.losses[1] = std::move(losses[1]);
+        double* const from_list = scratch.get() + side * count;
+        const auto moves_counted = static_cast<std::size_t>(written[side] - from_list);
+        if (moves_counted == 0)
+            continue;
+        const Tally t{
+            .moves = moves_counted,
+            .loss_sum = loss_sums[side],
+            .weighted_sum = weighted_sums[side],
+            .weight_sum = weight_sums[side],
+            .complexity_sum = complexity_sums[side],
+            .best = best[side],
+            .top = top[side],
+        };
+        (side == 0 ? out.black : out.white) = summarise(t);
+        out.losses[static_cast<std::uint8_t>(side)].assign(from_list, written[side]);
     }
     return out;
 }

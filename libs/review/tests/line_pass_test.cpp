@@ -1,5 +1,6 @@
 #include "moriv/review/line_pass.h"
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -209,12 +210,11 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     expect_same(findings(whole, game, analyses, settings[0], filters[3]), found);
 }
 
-// Every measured move's class is the one classify gives, whatever the thresholds: in order,
-// out of order, with a threshold that is not a number, a single one or none.
-TEST_F(LinePassTest, EachMovesClassIsTheOneItsLossGives) {
+// Thresholds in order, out of order, with one that is not a number, a single one or none.
+std::vector<std::vector<double>> threshold_sets() {
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const std::vector<double> sets[] = {
-        classes.thresholds,
+    return {
+        classes::defaults().thresholds,
         {1.0, 6.0, -3.0, 0.25, 2.0},
         {5.0, nan, 0.5, 0.0},
         {nan, nan},
@@ -222,14 +222,52 @@ TEST_F(LinePassTest, EachMovesClassIsTheOneItsLossGives) {
         {},
         {0.0, 0.0, 0.0},
     };
+}
+
+// Every measured move's class is the one classify gives, whatever the thresholds.
+TEST_F(LinePassTest, EachMovesClassIsTheOneItsLossGives) {
     const auto line = std::make_shared<const std::vector<game::NodeKey>>(game.path_to(main.back()));
-    for (const std::vector<double>& thresholds : sets) {
+    for (const std::vector<double>& thresholds : threshold_sets()) {
         SCOPED_TRACE(thresholds.size());
         const LinePass pass = line_pass(game, analyses, line, classes::from_thresholds(thresholds));
         ASSERT_GT(pass.measured.size(), 5u);
         for (const std::size_t i : pass.measured)
             EXPECT_EQ(pass.moves[i].class_index, classes::classify(thresholds, pass.moves[i].loss))
                 << i;
+    }
+}
+
+// The mistakes lists taken from the pass are those of a walk of the line, whatever the
+// thresholds, the floor and the target: the class whose threshold first keeps enough moves,
+// and its moves, alone or with the highlights.
+TEST_F(LinePassTest, TheMistakesListsAreThoseOfAWalkWhateverTheThresholds) {
+    const std::vector<game::NodeKey> line = game.path_to(main.back());
+    const auto shared = std::make_shared<const std::vector<game::NodeKey>>(line);
+    const FindingSettings settings[] = {
+        {10, 3, 2.0, 5}, {1, 0, 2.0, 5}, {3, 1, 2.0, 5}, {2, 9, 0.5, 0}, {100, 4, 2.0, 5}};
+    for (const std::vector<double>& thresholds : threshold_sets()) {
+        const MistakeClasses c = classes::from_thresholds(thresholds);
+        const LinePass pass = line_pass(game, analyses, shared, c);
+        for (const FindingSettings& s : settings) {
+            for (const std::uint8_t player : {std::uint8_t{0}, std::uint8_t{1}, PLAYER_EITHER}) {
+                SCOPED_TRACE(::testing::Message()
+                             << thresholds.size() << " " << s.findings_target << "/"
+                             << s.findings_floor_class << " " << static_cast<int>(player));
+                const ClassFindings got = class_findings(pass, s, player);
+                const ClassFindings want = class_findings(game, analyses, line, c, s, player);
+                EXPECT_EQ(got.class_index, want.class_index);
+                EXPECT_EQ(std::isnan(got.threshold), std::isnan(want.threshold));
+                if (!std::isnan(want.threshold)) {
+                    EXPECT_EQ(got.threshold, want.threshold);
+                }
+                expect_same(got.findings, want.findings);
+                for (const FindingsKind kind : {FindingsKind::Mistakes, FindingsKind::All}) {
+                    const FindingsFilter f{kind, 0, player};
+                    expect_same(findings(pass, game, analyses, s, f),
+                                findings(game, analyses, line.back(), c, s, f));
+                }
+            }
+        }
     }
 }
 

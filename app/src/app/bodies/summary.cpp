@@ -35,9 +35,12 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         state.summary_report.emplace();
     // Its moves' losses come from the document's pass over the main line, which the chart and
     // the tables share when they show it.
+    moriv::app::report::ReportCache& kept = *state.summary_report;
     const review::ReviewReport& report = moriv::app::report::build(
-        *state.summary_report, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc),
-        [&doc]() { return panels::line_pass(doc, doc.game().line_end(doc.game().root())); });
+        kept, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc), [&doc, &kept]() {
+            return panels::line_pass(
+                doc, moriv::app::report::main_line_end(kept, doc.game(), record_revision(doc)));
+        });
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;
     SummaryInputs inputs{

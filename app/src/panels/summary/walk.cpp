@@ -40,12 +40,7 @@ FindingsWalk findings_walk(const review::Review& review,
         const auto found = lines.findings(g, review.analyses, line_end, shared.revision,
                                           review.config.classes, review.config.findings, filter);
         next.line = pass->line;
-        std::vector<game::NodeKey> positions;
-        for (const review::Finding& f : *found) {
-            if (const auto parent = g.parent(f.node))
-                positions.push_back(*parent);
-        }
-        next.places = places_along(*next.line, positions);
+        next.places = position_places(g, *next.line, *found);
         next.known = pass->analysed;
         cache = std::move(next);
     }
@@ -143,6 +138,40 @@ std::vector<std::size_t> places_along(std::span<const game::NodeKey> path,
     // A node out of the path's order, or off it.
     if (k < nodes.size())
         return places_on(path, nodes);
+    return out;
+}
+
+std::vector<std::size_t> position_places(const game::Game& game,
+                                         std::span<const game::NodeKey> line,
+                                         std::span<const review::Finding> found) {
+    std::vector<std::size_t> out;
+    out.reserve(found.size());
+    // Where the last finding stood, and how far its place lay from its move number: along a
+    // line of moves the next one's place is its move number that far on, and is looked at
+    // first, then searched for onwards.
+    std::size_t from = 0;
+    std::size_t offset = 0;
+    for (const review::Finding& f : found) {
+        std::size_t at = f.move_number + offset;
+        if (at < from || at >= line.size() || line[at] != f.node) {
+            at = from;
+            while (at < line.size() && line[at] != f.node)
+                ++at;
+        }
+        // Off the line, out of its order or its first node: placed by their positions.
+        if (at == 0 || at >= line.size()) {
+            std::vector<game::NodeKey> positions;
+            for (const review::Finding& each : found) {
+                if (const auto parent = game.parent(each.node))
+                    positions.push_back(*parent);
+            }
+            return places_along(line, positions);
+        }
+        // The position before a move on the line is the line's node before it.
+        out.push_back(at - 1);
+        from = at;
+        offset = at - f.move_number;
+    }
     return out;
 }
 

@@ -56,6 +56,13 @@ std::vector<std::size_t> places_on(std::span<const game::NodeKey> line,
 std::vector<std::size_t> places_along(std::span<const game::NodeKey> path,
                                       std::span<const game::NodeKey> nodes);
 
+// The place on `line` (a path from the root) of each finding's position, the parent of its
+// node, as places_along gives it for those parents: found from the findings' move numbers
+// without a walk of a long line when they come in its order.
+std::vector<std::size_t> position_places(const game::Game& game,
+                                         std::span<const game::NodeKey> line,
+                                         std::span<const review::Finding> found);
+
 // The findings of one line, kept while nothing they depend on changes: the game's revision,
 // the analysis counter, the filter, the classes and the findings settings, and the line (its
 // last node). Finding them walks every move's analysis, too much for every frame.

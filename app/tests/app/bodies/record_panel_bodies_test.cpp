@@ -2,6 +2,7 @@
 // do to it and what they keep in its record panels' state.
 #include <gtest/gtest.h>
 
+#include "moriv/review/report.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
@@ -190,6 +191,35 @@ TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
     settings_sync::sync_review_config(app_);
     frame(summary);
     EXPECT_EQ(app_.record_panels.summary_report->classes.thresholds, (std::vector<double>{2, 0}));
+}
+
+// An analysis arriving makes the report again without walking the main line for its end; a
+// move added at the main line's end is counted by the next frame's report.
+TEST_F(RecordBodies, TheSummarysReportFollowsTheMainLineAsItGrows) {
+    const auto summary = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+    };
+    const auto& kept = app_.record_panels.summary_report;
+    frame(summary);
+    ASSERT_TRUE(kept && kept->report && kept->report->black);
+    EXPECT_EQ(kept->report->black->moves, 2u);
+    EXPECT_EQ(kept->main_line_walks, 1u);
+
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(kept->computed, 2u);
+    EXPECT_EQ(kept->main_line_walks, 1u);
+
+    // Black's fifth move gives away eight points: a blunder by the default scale.
+    const game::NodeKey next = move(app_.doc.game(), line_.back(), "B", "ee");
+    app_.doc.review().analyses[next] = rooted(-5.0);
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(kept->main_line_walks, 2u);
+    ASSERT_TRUE(kept->report->black);
+    EXPECT_EQ(kept->report->black->moves, 3u);
+    EXPECT_EQ(*kept->report, review::report::build(app_.doc.game(), app_.doc.review().analyses,
+                                                   app_.doc.review().config.classes, 0.0, 1e9));
 }
 
 // Whether anything of the last frame was painted in exactly this colour.
