@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -636,16 +637,30 @@ std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& seri
                                                          float scale,
                                                          ViewRange window) {
     std::vector<std::pair<std::size_t, int>> out;
+    const std::size_t n = series.score.size();
+    // The entries in the window: from `first` to before `end`.
+    const auto first_at_or_past = [&](float v) {
+        std::size_t i = 0;
+        if (v > 1.0F)
+            i = static_cast<std::size_t>(std::min(v, static_cast<float>(n))) - 1;
+        while (i < n && !(static_cast<float>(i) >= v))
+            ++i;
+        return i;
+    };
+    const std::size_t first = first_at_or_past(window.start);
+    std::size_t end = first;
+    if (window.end >= 0.0F) {
+        end = std::max(first, first_at_or_past(window.end));
+        while (end < n && static_cast<float>(end) <= window.end)
+            ++end;
+    }
+    // From the entry before the window: a mark needs only the direction just before it.
     int previous = 0;
-    for (std::size_t i = 0; i < series.score.size(); ++i) {
-        const auto& v = series.score[i];
-        int dir = 0;
-        if (v && *v > scale)
-            dir = 1;
-        else if (v && *v < -scale)
-            dir = -1;
-        const auto fi = static_cast<float>(i);
-        if (dir != 0 && dir != previous && fi >= window.start && fi <= window.end)
+    constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < end; ++i) {
+        const float v = series.score[i].value_or(NONE);
+        const int dir = v > scale ? 1 : (v < -scale ? -1 : 0);
+        if (dir != 0 && dir != previous && i >= first)
             out.emplace_back(i, dir);
         previous = dir;
     }
