@@ -451,9 +451,21 @@ std::vector<AreaStretch> reduce_areas(std::span<const std::optional<AreaCount>> 
         std::size_t j = i;
         while (j < end && areas[j])
             ++j;
+        // The column of each node, found again only where the next begins.
+        const auto column_at = [&](std::size_t k) {
+            return pixel_column(frame, static_cast<float>(k), pixel);
+        };
+        long long column = 0;
+        std::size_t next = i;
         const auto keep = kept_indices<2>(
             j - i,
-            [&](std::size_t k) { return pixel_column(frame, static_cast<float>(i + k), pixel); },
+            [&](std::size_t k) {
+                if (i + k >= next) {
+                    column = column_at(i + k);
+                    next = column_end(frame, pixel, i + k, column, j, column_at);
+                }
+                return column;
+            },
             [&](std::size_t k) {
                 return std::array<float, 2>{areas[i + k]->black, areas[i + k]->white};
             });

@@ -422,7 +422,9 @@ void find_geometry(
     g.plot = pf;
     g.pixel = pixel;
     const ViewRange win{pf.start, pf.end};
-    g.scale = measure == Measure::Points ? visible_score_scale(series, win) : 11.0F;
+    const ScoreRange range =
+        measure == Measure::Points ? visible_score_range(series, win) : ScoreRange{};
+    g.scale = range.scale;
     g.runs.clear();
     g.areas.clear();
     if (measure == Measure::Territory) {
@@ -432,8 +434,10 @@ void find_geometry(
             reduced_curve(measure_values(series, measure), MAX_PLOTTED,
                           samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
-    g.off_scale = measure == Measure::Points ? off_scale_marks(series, g.scale, win)
-                                             : std::vector<std::pair<std::size_t, int>>{};
+    // No lead in view leaves a scale it does not pass.
+    g.off_scale.clear();
+    if (measure == Measure::Points && range.largest > g.scale)
+        g.off_scale = off_scale_marks(series, g.scale, win);
     g.marks = marks_in_view(pf, series, pixel);
     g.marks_drawn.start();  // drawn again for the new places
 }
@@ -620,9 +624,13 @@ std::vector<ImVec2> curve_points(
 }
 
 float visible_score_scale(const ChartSeries& series, ViewRange window) {
+    return visible_score_range(series, window).scale;
+}
+
+ScoreRange visible_score_range(const ChartSeries& series, ViewRange window) {
     const std::size_t n = series.score.size();
     if (n == 0)
-        return score_scale({});
+        return score_range({});
     const auto clamp_index = [&](float v) {
         if (!std::isfinite(v) || v <= 0.0F)
             return std::size_t{0};
@@ -630,7 +638,7 @@ float visible_score_scale(const ChartSeries& series, ViewRange window) {
     };
     const std::size_t first = clamp_index(std::floor(window.start));
     const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));
-    return score_scale(std::span(series.score).subspan(first, last - first + 1));
+    return score_range(std::span(series.score).subspan(first, last - first + 1));
 }
 
 std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& series,

@@ -32,6 +32,10 @@ float last_sample(std::uint32_t count) {
 }  // namespace
 
 float score_scale(std::span<const std::optional<float>> scores) {
+    return score_range(scores).scale;
+}
+
+ScoreRange score_range(std::span<const std::optional<float>> scores) {
     // Only the k-th smallest magnitude is wanted: a selection, not a sort. The bits of a
     // magnitude order as the magnitudes do, so a first pass counts their leading bits (with
     // the lowest and highest bits of each count), and only the magnitudes that share the
@@ -55,15 +59,23 @@ float score_scale(std::span<const std::optional<float>> scores) {
         lowest[b] = std::min(lowest[b], m);
         highest[b] = std::max(highest[b], m);
     }
+    ScoreRange range;
     std::size_t present = 0;
-    for (std::uint32_t b = 0; b < FINITE_END; ++b)
+    for (std::uint32_t b = 0; b < FINITE_END; ++b) {
         present += counts[b];
+        if (counts[b] > 0)
+            range.largest = std::bit_cast<float>(highest[b]);
+    }
+    // The infinities count with the NaNs, below them.
+    constexpr std::uint32_t INFINITE = 0x7F800000U;
+    if (counts[FINITE_END] > 0 && lowest[FINITE_END] == INFINITE)
+        range.largest = std::bit_cast<float>(INFINITE);
     if (present == 0)
-        return 11.0F;
+        return range;
     const float n = static_cast<float>(present);
     const float k = std::ceil(0.95F * n);
     if (k < 1.0F || k > n)
-        return 11.0F;
+        return range;
     std::size_t rank = static_cast<std::size_t>(k) - 1;
     std::uint32_t bucket = 0;
     while (rank >= counts[bucket])
@@ -82,7 +94,8 @@ float score_scale(std::span<const std::optional<float>> scores) {
     }
     const float s = 1.1F * std::max(at, MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
-    return std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
+    range.scale = std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
+    return range;
 }
 
 std::vector<float> score_axis_values(float scale) {

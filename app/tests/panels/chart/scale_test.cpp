@@ -88,8 +88,21 @@ TEST(ChartScoreScale, IsTheNinetyFifthPercentileOfTheSortedMagnitudes) {
               [](std::size_t i) -> std::optional<float> { return static_cast<float>(i) * 3.0F; })},
         {"one", Scores{-37.5F}},
     };
-    for (const auto& [name, scores] : lines)
+    // And the largest magnitude, an infinite lead's infinite.
+    const auto largest = [](const Scores& scores) {
+        float out = 0.0F;
+        for (const auto& v : scores) {
+            if (v && !std::isnan(*v))
+                out = std::max(out, std::fabs(*v));
+        }
+        return out;
+    };
+    for (const auto& [name, scores] : lines) {
         EXPECT_EQ(score_scale(scores), sorted_scale(scores)) << name;
+        EXPECT_EQ(score_range(scores), (ScoreRange{sorted_scale(scores), largest(scores)})) << name;
+    }
+    EXPECT_EQ(score_range(Scores{nan, std::nullopt}), (ScoreRange{11.0F, 0.0F}));
+    EXPECT_EQ(score_range(Scores{-inf, 4.0F}), (ScoreRange{11.0F, inf}));
 }
 
 // Imported analysis can carry absurd leads: the scale stays finite and the tick list short.
