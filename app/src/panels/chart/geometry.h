@@ -67,32 +67,60 @@ inline float limited_tangent(float a, float b) {
     return (sa + sb) * std::min({std::fabs(a), std::fabs(b), std::fabs(a + b) / 4.0F});
 }
 
+// The points of one piece of a smoothed run, `samples` of them from its first value on:
+// the Hermite weights of each sample, which every piece shares, found once. The limited
+// tangents keep every piece between its two values (but for the float rounding of its weights
+// and sums), and its tangents within twice their difference.
+class PieceSampler {
+public:
+    explicit PieceSampler(std::uint32_t samples)
+        : weights_(samples > 1 ? samples : 0), s_(static_cast<float>(samples)) {
+        for (std::uint32_t l = 0; l < weights_.size(); ++l) {
+            const float u = static_cast<float>(l) / s_;
+            const float u2 = u * u;
+            const float u3 = u2 * u;
+            weights_[l] = {2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2, u3 - u2};
+        }
+    }
+
+    // Whether pieces are smoothed at all (else a run is a line through its values).
+    bool smooths() const { return !weights_.empty(); }
+
+    // The piece from r0 at line position xk to r1 at the next, with the value before it (none
+    // at the run's start) and after it (none at its end) for the tangents at its two ends.
+    template <typename Point>
+    void piece(float xk,
+               std::optional<float> before,
+               float r0,
+               float r1,
+               std::optional<float> after,
+               Point&& point) const {
+        const float t0 = before ? limited_tangent(r0 - *before, r1 - r0) : r1 - r0;
+        const float t1 = after ? limited_tangent(r1 - r0, *after - r1) : r1 - r0;
+        for (std::uint32_t l = 0; l < weights_.size(); ++l) {
+            const auto& [h00, h10, h01, h11] = weights_[l];
+            const float u = static_cast<float>(l) / s_;
+            point(Vec2{xk + u, h00 * r0 + h10 * t0 + h01 * r1 + h11 * t1});
+        }
+    }
+
+private:
+    std::vector<std::array<float, 4>> weights_;
+    float s_;
+};
+
 // The points `smooth_runs` gives for `count` values, handed over one by one in line order
 // instead of stored: `run_start()` before each run's first point, then `point(Vec2)` for each
 // of its points. `value(i)` is the value at i, none for a gap. Each piece of the curve needs
 // only the values beside it, so a long line is smoothed without a copy of its runs.
-//
-// Before the samples of each smoothed piece, `skip(x, r0, r1)` (its start and its two values)
-// may answer true: its points are then not handed over, nor its tangents found, for a caller
-// that knows none of them would change what it keeps. The limited tangents keep every piece
-// between its two values, and its tangents within twice their difference.
-template <typename Value, typename RunStart, typename Point, typename Skip>
+template <typename Value, typename RunStart, typename Point>
 void smooth_each(std::size_t count,
                  Value&& value,
                  std::uint32_t samples,
                  std::size_t offset,
                  RunStart&& run_start,
-                 Point&& point,
-                 Skip&& skip) {
-    // The Hermite weights of each sample of a piece, which every piece shares.
-    std::vector<std::array<float, 4>> weights(samples > 1 ? samples : 0);
-    const float s = static_cast<float>(samples);
-    for (std::uint32_t l = 0; l < weights.size(); ++l) {
-        const float u = static_cast<float>(l) / s;
-        const float u2 = u * u;
-        const float u3 = u2 * u;
-        weights[l] = {2 * u3 - 3 * u2 + 1, u3 - 2 * u2 + u, -2 * u3 + 3 * u2, u3 - u2};
-    }
+                 Point&& point) {
+    const PieceSampler sampler(samples);
     std::size_t i = 0;
     while (i < count) {
         const std::optional<float> first = value(i);
@@ -103,7 +131,7 @@ void smooth_each(std::size_t count,
         const float x0 = static_cast<float>(offset + i);
         run_start();
         std::optional<float> second = i + 1 < count ? value(i + 1) : std::nullopt;
-        if (!second || samples <= 1) {
+        if (!second || !sampler.smooths()) {
             // A lone value, or a line through the values themselves.
             point(Vec2{x0, *first});
             std::size_t k = 1;
@@ -114,8 +142,6 @@ void smooth_each(std::size_t count,
             i += k;
             continue;
         }
-        // The piece from r0 to r1, with the value before it (none at the run's start) and
-        // after it (none at its end) for the tangents at its two ends.
         std::optional<float> before;
         float r0 = *first;
         float r1 = *second;
@@ -123,15 +149,7 @@ void smooth_each(std::size_t count,
             const std::size_t at = i + k + 2;
             const std::optional<float> r2 = at < count ? value(at) : std::nullopt;
             const float xk = x0 + static_cast<float>(k);
-            if (!skip(xk, r0, r1)) {
-                const float t0 = before ? limited_tangent(r0 - *before, r1 - r0) : r1 - r0;
-                const float t1 = r2 ? limited_tangent(r1 - r0, *r2 - r1) : r1 - r0;
-                for (std::uint32_t l = 0; l < samples; ++l) {
-                    const auto& [h00, h10, h01, h11] = weights[l];
-                    const float u = static_cast<float>(l) / s;
-                    point(Vec2{xk + u, h00 * r0 + h10 * t0 + h01 * r1 + h11 * t1});
-                }
-            }
+            sampler.piece(xk, before, r0, r1, r2, point);
             if (!r2) {
                 point(Vec2{x0 + static_cast<float>(k + 1), r1});
                 i = at;
@@ -142,18 +160,6 @@ void smooth_each(std::size_t count,
             r1 = *r2;
         }
     }
-}
-
-// The same, every point handed over.
-template <typename Value, typename RunStart, typename Point>
-void smooth_each(std::size_t count,
-                 Value&& value,
-                 std::uint32_t samples,
-                 std::size_t offset,
-                 RunStart&& run_start,
-                 Point&& point) {
-    smooth_each(count, value, samples, offset, run_start, point,
-                [](float, float, float) { return false; });
 }
 
 // The polylines cut where they cross `level`, each piece tagged with its side.

@@ -130,23 +130,6 @@ std::vector<std::size_t> kept_indices(std::size_t n, ColumnOf column_of, ValuesO
     return out;
 }
 
-// A line position below which every position at or after one in `column` is in that column
-// too: the column's right edge in line positions, less a twentieth of a column and a margin
-// far beyond the float rounding of the mapping to the screen. Minus infinity when the mapping
-// is degenerate (nothing then is taken for granted).
-float column_stays_until(const render::PlotFrame& frame, long long column, float pixel) {
-    const float span = frame.end - frame.start;
-    const float width = frame.right - frame.left;
-    if (frame.count < 2 || !(span > 0.0F) || !(width > 0.0F) || !(pixel >= 1e-3F) ||
-        !std::isfinite(span) || column >= (1LL << 24) || column < -(1LL << 24))
-        return -std::numeric_limits<float>::infinity();
-    const float per_column = pixel / width * span;
-    const float edge = frame.start + static_cast<float>(column + 1) * per_column;
-    const float margin =
-        0.05F * per_column + 1e-5F * (std::fabs(edge) + std::fabs(frame.start) + span);
-    return std::isfinite(edge) ? edge - margin : -std::numeric_limits<float>::infinity();
-}
-
 // The first and last index of the values from two moves before the window to two after it.
 std::pair<std::size_t, std::size_t> visible_stretch(std::size_t n, render::ViewRange window) {
     const auto index = [&](float v) {
@@ -156,6 +139,144 @@ std::pair<std::size_t, std::size_t> visible_stretch(std::size_t n, render::ViewR
     };
     const std::size_t lo = index(std::floor(window.start) - 2.0F);
     return {lo, std::max(lo, index(std::ceil(window.end) + 2.0F))};
+}
+
+// The first line position after p, at most `limit`, whose column (`column_at`, which never
+// falls as the position grows) is past `column`, looked for from where the plot's scale puts
+// it: two looks when the scale is right, a few more about a column's edge when its rounding
+// differs, and a search that halves its range otherwise.
+template <typename ColumnAt>
+std::size_t column_end(const render::PlotFrame& frame,
+                       float pixel,
+                       std::size_t p,
+                       long long column,
+                       std::size_t limit,
+                       ColumnAt&& column_at) {
+    if (p + 1 >= limit)
+        return limit;
+    const double span = static_cast<double>(frame.end) - static_cast<double>(frame.start);
+    const double width = static_cast<double>(frame.right) - static_cast<double>(frame.left);
+    const double edge = static_cast<double>(frame.start) +
+                        static_cast<double>(column + 1) * static_cast<double>(pixel) * span / width;
+    std::size_t guess = p + 1;
+    if (std::isfinite(edge) && edge > static_cast<double>(p + 1))
+        guess =
+            edge >= static_cast<double>(limit) ? limit : static_cast<std::size_t>(std::ceil(edge));
+    // The answer lies in (inside, beyond]: inside is in the column, beyond past it or the limit.
+    std::size_t inside = p;
+    std::size_t beyond = limit;
+    if (guess < limit && column_at(guess) <= column) {
+        inside = guess;
+        for (std::size_t step = 1; limit - inside > step; step *= 2) {
+            if (column_at(inside + step) > column) {
+                beyond = inside + step;
+                break;
+            }
+            inside += step;
+        }
+    } else {
+        beyond = guess;
+        for (std::size_t step = 1; beyond - inside > step; step *= 2) {
+            if (column_at(beyond - step) <= column) {
+                inside = beyond - step;
+                break;
+            }
+            beyond -= step;
+        }
+    }
+    while (beyond - inside > 1) {
+        const std::size_t mid = inside + (beyond - inside) / 2;
+        if (column_at(mid) <= column)
+            inside = mid;
+        else
+            beyond = mid;
+    }
+    return beyond;
+}
+
+// Hands the keeper the pieces of a run that lie wholly in one column: `values` are the run's
+// values there, from the first piece's start to the last piece's end (the column's last value,
+// whose points come after); `piece(k, point)` hands over the points of the k-th, `start(k)`
+// its first point, which is its first value. Where the column is sure to end crowded, most
+// pieces need not be smoothed:
+// - one whose two values are both clear of the column's lowest and highest by far more than
+//   the smoothing's rounding holds no point the column keeps: it is only counted;
+// - a level piece of a value the column already took in level gives the very same heights
+//   again, which change nothing it keeps but the last (a later point of the column's);
+// - a steep piece (its values apart by more than a thousandth of their size) has every point
+//   but its first strictly between its two values, which are points of the column: only the
+//   first can be kept. A piece's points past its first come within d/s² of its end values
+//   (d their difference, s its points; the limited tangents are at most twice d), and their
+//   rounding is some millionths of the values' size.
+// Others, and the first piece (it may hold the column's first point), are smoothed, unless
+// the column already reaches past their values.
+template <typename Emit, typename Piece, typename Start>
+void keep_column(ColumnKeeper<1, Vec2>& keeper,
+                 Emit& emit,
+                 long long column,
+                 std::span<const float> values,
+                 float lowest,
+                 float highest,
+                 std::size_t per_piece,
+                 Piece&& piece,
+                 Start&& start) {
+    if (values.size() < 2)
+        return;
+    const std::size_t pieces = values.size() - 1;
+    const auto add = [&](Vec2 at) {
+        keeper.add(column, at, {at.y}, emit);
+    };
+    // Every point of these pieces and the column's last value: more than the keeper keeps whole.
+    const bool crowded = pieces * per_piece >= 4;
+    // Twice the bound on a piece's rounding past its values, for the column's largest.
+    const float margin = 2.4e-4F * std::max(std::fabs(lowest), std::fabs(highest)) + 2e-30F;
+    const float low = lowest + margin;
+    const float high = highest - margin;
+    const auto bits = [](float v) {
+        return std::bit_cast<std::uint32_t>(v);
+    };
+    // The level value the column took in last (a held value is never a NaN).
+    constexpr std::uint32_t NONE = 0x7FC00001U;
+    std::uint32_t level_met = NONE;
+    const auto take = [&](std::size_t k) {
+        if (bits(values[k]) == bits(values[k + 1]))
+            level_met = bits(values[k]);
+        piece(k, add);
+    };
+    take(0);
+    if (!crowded) {
+        for (std::size_t k = 1; k < pieces; ++k)
+            take(k);
+        return;
+    }
+    // The points only counted, handed to the keeper before the next it takes in.
+    std::size_t inner = 0;
+    bool clear0 = low < values[1] && values[1] < high;
+    for (std::size_t k = 1; k < pieces; ++k) {
+        const float r0 = values[k];
+        const float r1 = values[k + 1];
+        const bool clear1 = low < r1 && r1 < high;
+        const bool clear = clear0 && clear1;
+        clear0 = clear1;
+        if (clear || (bits(r0) == bits(r1) && bits(r0) == level_met)) {
+            inner += per_piece;
+            continue;
+        }
+        keeper.add_inner(inner);
+        inner = 0;
+        const float size = std::fabs(r0) + std::fabs(r1);
+        if (std::fabs(r1 - r0) > 1e-3F * size + 1e-30F) {
+            add(start(k));
+            inner = per_piece - 1;
+            continue;
+        }
+        const float m = 6e-5F * size + 1e-30F;
+        if (keeper.holds_past({std::min(r0, r1) - m}, {std::max(r0, r1) + m}))
+            inner = per_piece;
+        else
+            take(k);
+    }
+    keeper.add_inner(inner);
 }
 
 }  // namespace
@@ -186,65 +307,104 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
     if (values.empty())
         return out;
     const auto stretch = visible_stretch(values.size(), render::ViewRange{frame.start, frame.end});
-    const std::size_t lo = stretch.first;
+    const std::size_t end = stretch.second + 1;
+    const auto held = [&](std::size_t k) -> std::optional<float> {
+        if (k >= end)
+            return std::nullopt;
+        const std::optional<float>& v = values[k];
+        if (!v || !std::isfinite(*v))
+            return std::nullopt;
+        return std::clamp(*v, -limit, limit);
+    };
+    const PieceSampler sampler(samples);
+    const std::size_t per_piece = sampler.smooths() ? samples : 1;
     const auto emit = [&](const Vec2& p) {
         out.back().push_back(p);
     };
     ColumnKeeper<1, Vec2> keeper;
-    long long column = 0;
-    float same_until = -std::numeric_limits<float>::infinity();
+    // The held values of one column's stretch of a run.
+    std::vector<float> column_values;
 
-    // The value of the last level piece whose every point went into the open column: a level
-    // piece of the same value (the very same bits) gives the very same points again.
-    struct Level {
-        std::uint64_t column = std::numeric_limits<std::uint64_t>::max();  // of `keeper.closed()`
-        std::uint32_t bits = 0;
-    } seen;
-
-    smooth_each(
-        stretch.second - lo + 1,
-        [&](std::size_t k) -> std::optional<float> {
-            const std::optional<float>& v = values[lo + k];
-            if (!v || !std::isfinite(*v))
-                return std::nullopt;
-            return std::clamp(*v, -limit, limit);
-        },
-        samples, lo,
-        [&]() {
-            if (!out.empty())
-                keeper.close(emit);
-            out.emplace_back();
-        },
-        [&](Vec2 p) {
-            // A run's points go right, and their column with them: the column is found again
-            // only near where the next one begins.
-            if (!(p.x < same_until)) {
-                column = pixel_column(frame, p.x, pixel);
-                same_until = column_stays_until(frame, column, pixel);
+    std::size_t p = stretch.first;
+    while (p < end) {
+        if (!held(p)) {
+            ++p;
+            continue;
+        }
+        if (!out.empty())
+            keeper.close(emit);
+        out.emplace_back();
+        // The run's positions as the smoothing counts them: from its first, in floats.
+        const std::size_t first = p;
+        const auto x_of = [&, x0 = static_cast<float>(first)](std::size_t k) {
+            return x0 + static_cast<float>(k - first);
+        };
+        const auto column_at = [&](std::size_t k) {
+            return pixel_column(frame, x_of(k), pixel);
+        };
+        const auto piece = [&](std::size_t k, auto&& point) {
+            if (sampler.smooths()) {
+                sampler.piece(x_of(k), k > first ? held(k - 1) : std::nullopt, *held(k),
+                              *held(k + 1), held(k + 2), point);
+            } else {
+                point(Vec2{x_of(k), *held(k)});
             }
-            keeper.add(column, p, {p.y}, emit);
-        },
-        [&](float x, float r0, float r1) {
-            // A piece and the value after it inside the open column, in a long line's crowded
-            // columns, are most often within what the column already reaches: their points are
-            // then only counted. A piece never leaves its two values but for the float rounding
-            // of its weights and sums (its tangents within twice their difference), which the
-            // margin covers many times over.
-            if (!(x + 1.0F < same_until))
-                return false;
-            const std::uint64_t open = keeper.closed();
-            const auto bits = std::bit_cast<std::uint32_t>(r0);
-            const bool level = bits == std::bit_cast<std::uint32_t>(r1);
-            const float margin = 6e-5F * (std::fabs(r0) + std::fabs(r1)) + 1e-30F;
-            if ((level && seen.column == open && seen.bits == bits && keeper.crowded()) ||
-                keeper.holds_past({std::min(r0, r1) - margin}, {std::max(r0, r1) + margin})) {
-                keeper.add_inner(samples);
-                return true;
+        };
+        // The run column by column: the values of one column are gone over twice, first for
+        // their lowest and highest, then for the pieces that may hold a point the column
+        // keeps; the others are only counted.
+        while (true) {
+            const long long column = column_at(p);
+            const std::size_t next = column_end(frame, pixel, p, column, end, column_at);
+            const std::size_t stop = std::min(next, end);
+            if (column_values.size() < stop - p)
+                column_values.resize(stop - p);
+            // The values as they are, with a sum that turns NaN at a value that is not finite;
+            // read again with care only then, or past the limit.
+            float lowest = std::numeric_limits<float>::infinity();
+            float highest = -lowest;
+            float poison = 0.0F;
+            std::size_t e = p;
+            for (; e < stop && values[e]; ++e) {
+                const float v = *values[e];
+                column_values[e - p] = v;
+                lowest = std::min(lowest, v);
+                highest = std::max(highest, v);
+                poison += v * 0.0F;
             }
-            if (level)
-                seen = Level{open, bits};
-            return false;
-        });
+            if (!(poison == 0.0F) || lowest < -limit || highest > limit) {
+                lowest = std::numeric_limits<float>::infinity();
+                highest = -lowest;
+                for (e = p; e < stop; ++e) {
+                    const std::optional<float> h = held(e);
+                    if (!h)
+                        break;
+                    column_values[e - p] = *h;
+                    lowest = std::min(lowest, *h);
+                    highest = std::max(highest, *h);
+                }
+            }
+            keep_column(
+                keeper, emit, column, std::span(column_values).first(e - p), lowest, highest,
+                per_piece, [&](std::size_t k, auto&& point) { piece(p + k, point); },
+                [&](std::size_t k) {
+                    return Vec2{x_of(p + k), column_values[k]};
+                });
+            if (e == next && next < end && held(next)) {
+                // The piece into the next column: each of its points finds its own.
+                piece(e - 1, [&](Vec2 at) {
+                    keeper.add(pixel_column(frame, at.x, pixel), at, {at.y}, emit);
+                });
+                p = next;
+                continue;
+            }
+            // The run's last value.
+            const Vec2 last{x_of(e - 1), column_values[e - 1 - p]};
+            keeper.add(column, last, {last.y}, emit);
+            p = e;
+            break;
+        }
+    }
     if (!out.empty())
         keeper.close(emit);
     return out;
@@ -291,9 +451,21 @@ std::vector<AreaStretch> reduce_areas(std::span<const std::optional<AreaCount>> 
         std::size_t j = i;
         while (j < end && areas[j])
             ++j;
+        // The column of each node, found again only where the next begins.
+        const auto column_at = [&](std::size_t k) {
+            return pixel_column(frame, static_cast<float>(k), pixel);
+        };
+        long long column = 0;
+        std::size_t next = i;
         const auto keep = kept_indices<2>(
             j - i,
-            [&](std::size_t k) { return pixel_column(frame, static_cast<float>(i + k), pixel); },
+            [&](std::size_t k) {
+                if (i + k >= next) {
+                    column = column_at(i + k);
+                    next = column_end(frame, pixel, i + k, column, j, column_at);
+                }
+                return column;
+            },
             [&](std::size_t k) {
                 return std::array<float, 2>{areas[i + k]->black, areas[i + k]->white};
             });

@@ -33,8 +33,9 @@ std::vector<Polyline> reduce_runs(std::span<const Polyline> runs,
                                   float pixel);
 
 // `reduce_runs(smooth_visible(values, samples, window), frame, pixel)` for the frame's window,
-// with non-finite values left out (gaps) and the others held within ±limit, found in one pass
-// over the stretch in view that stores no point the plot's columns do not keep.
+// with non-finite values left out (gaps) and the others held within ±limit, found column by
+// column over the stretch in view: a column's values are read for their lowest and highest,
+// and only the pieces of the curve that may hold a point the column keeps are smoothed.
 std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values,
                                     float limit,
                                     std::uint32_t samples,

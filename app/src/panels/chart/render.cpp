@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bitset>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <unordered_map>
 
@@ -421,7 +422,9 @@ void find_geometry(
     g.plot = pf;
     g.pixel = pixel;
     const ViewRange win{pf.start, pf.end};
-    g.scale = measure == Measure::Points ? visible_score_scale(series, win) : 11.0F;
+    const ScoreRange range =
+        measure == Measure::Points ? visible_score_range(series, win) : ScoreRange{};
+    g.scale = range.scale;
     g.runs.clear();
     g.areas.clear();
     if (measure == Measure::Territory) {
@@ -431,8 +434,10 @@ void find_geometry(
             reduced_curve(measure_values(series, measure), MAX_PLOTTED,
                           samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
-    g.off_scale = measure == Measure::Points ? off_scale_marks(series, g.scale, win)
-                                             : std::vector<std::pair<std::size_t, int>>{};
+    // No lead in view leaves a scale it does not pass.
+    g.off_scale.clear();
+    if (measure == Measure::Points && range.largest > g.scale)
+        g.off_scale = off_scale_marks(series, g.scale, win);
     g.marks = marks_in_view(pf, series, pixel);
     g.marks_drawn.start();  // drawn again for the new places
 }
@@ -619,9 +624,13 @@ std::vector<ImVec2> curve_points(
 }
 
 float visible_score_scale(const ChartSeries& series, ViewRange window) {
+    return visible_score_range(series, window).scale;
+}
+
+ScoreRange visible_score_range(const ChartSeries& series, ViewRange window) {
     const std::size_t n = series.score.size();
     if (n == 0)
-        return score_scale({});
+        return score_range({});
     const auto clamp_index = [&](float v) {
         if (!std::isfinite(v) || v <= 0.0F)
             return std::size_t{0};
@@ -629,23 +638,37 @@ float visible_score_scale(const ChartSeries& series, ViewRange window) {
     };
     const std::size_t first = clamp_index(std::floor(window.start));
     const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));
-    return score_scale(std::span(series.score).subspan(first, last - first + 1));
+    return score_range(std::span(series.score).subspan(first, last - first + 1));
 }
 
 std::vector<std::pair<std::size_t, int>> off_scale_marks(const ChartSeries& series,
                                                          float scale,
                                                          ViewRange window) {
     std::vector<std::pair<std::size_t, int>> out;
+    const std::size_t n = series.score.size();
+    // The entries in the window: from `first` to before `end`.
+    const auto first_at_or_past = [&](float v) {
+        std::size_t i = 0;
+        if (v > 1.0F)
+            i = static_cast<std::size_t>(std::min(v, static_cast<float>(n))) - 1;
+        while (i < n && !(static_cast<float>(i) >= v))
+            ++i;
+        return i;
+    };
+    const std::size_t first = first_at_or_past(window.start);
+    std::size_t end = first;
+    if (window.end >= 0.0F) {
+        end = std::max(first, first_at_or_past(window.end));
+        while (end < n && static_cast<float>(end) <= window.end)
+            ++end;
+    }
+    // From the entry before the window: a mark needs only the direction just before it.
     int previous = 0;
-    for (std::size_t i = 0; i < series.score.size(); ++i) {
-        const auto& v = series.score[i];
-        int dir = 0;
-        if (v && *v > scale)
-            dir = 1;
-        else if (v && *v < -scale)
-            dir = -1;
-        const auto fi = static_cast<float>(i);
-        if (dir != 0 && dir != previous && fi >= window.start && fi <= window.end)
+    constexpr float NONE = std::numeric_limits<float>::quiet_NaN();
+    for (std::size_t i = first > 0 ? first - 1 : 0; i < end; ++i) {
+        const float v = series.score[i].value_or(NONE);
+        const int dir = v > scale ? 1 : (v < -scale ? -1 : 0);
+        if (dir != 0 && dir != previous && i >= first)
             out.emplace_back(i, dir);
         previous = dir;
     }

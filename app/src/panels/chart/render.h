@@ -80,6 +80,8 @@ std::vector<ImVec2> curve_points(
 
 // The score scale of the visible stretch: entries floor(start) … ceil(end), within the line.
 float visible_score_scale(const ChartSeries& series, ViewRange window);
+// The same with the largest magnitude of those entries.
+ScoreRange visible_score_range(const ChartSeries& series, ViewRange window);
 
 // The line indices where the score first leaves the scale in a new direction (+1 above, -1
 // below), within the window.

@@ -1,7 +1,10 @@
 #include "panels/chart/scale.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace moriv::app::panels::chart::render {
 
@@ -29,24 +32,70 @@ float last_sample(std::uint32_t count) {
 }  // namespace
 
 float score_scale(std::span<const std::optional<float>> scores) {
-    std::vector<float> mags;
-    mags.reserve(scores.size());
+    return score_range(scores).scale;
+}
+
+ScoreRange score_range(std::span<const std::optional<float>> scores) {
+    // Only the k-th smallest magnitude is wanted: a selection, not a sort. The bits of a
+    // magnitude order as the magnitudes do, so a first pass counts their leading bits (with
+    // the lowest and highest bits of each count), and only the magnitudes that share the
+    // wanted one's leading bits are gathered and selected from, unless they are all one value:
+    // one read of a long line, and a short selection, in place of a copy of it.
+    constexpr unsigned SHIFT = 20;
+    constexpr std::uint32_t ABS = 0x7FFFFFFFU;
+    // Infinities and NaNs count at FINITE_END and past it.
+    constexpr std::uint32_t FINITE_END = 0x7F800000U >> SHIFT;
+    constexpr std::size_t BUCKETS = (ABS >> SHIFT) + 1;
+    std::array<std::uint32_t, BUCKETS> counts{};
+    std::array<std::uint32_t, BUCKETS> lowest;
+    std::array<std::uint32_t, BUCKETS> highest{};
+    lowest.fill(ABS);
     for (const auto& v : scores) {
-        if (v && std::isfinite(*v))
-            mags.push_back(std::fabs(*v));
+        if (!v)
+            continue;
+        const std::uint32_t m = std::bit_cast<std::uint32_t>(*v) & ABS;
+        const std::uint32_t b = m >> SHIFT;
+        ++counts[b];
+        lowest[b] = std::min(lowest[b], m);
+        highest[b] = std::max(highest[b], m);
     }
-    if (mags.empty())
-        return 11.0F;
-    const float n = static_cast<float>(mags.size());
+    ScoreRange range;
+    std::size_t present = 0;
+    for (std::uint32_t b = 0; b < FINITE_END; ++b) {
+        present += counts[b];
+        if (counts[b] > 0)
+            range.largest = std::bit_cast<float>(highest[b]);
+    }
+    // The infinities count with the NaNs, below them.
+    constexpr std::uint32_t INFINITE = 0x7F800000U;
+    if (counts[FINITE_END] > 0 && lowest[FINITE_END] == INFINITE)
+        range.largest = std::bit_cast<float>(INFINITE);
+    if (present == 0)
+        return range;
+    const float n = static_cast<float>(present);
     const float k = std::ceil(0.95F * n);
     if (k < 1.0F || k > n)
-        return 11.0F;
-    // Only the k-th smallest is wanted: a selection, not a sort.
-    const auto at = mags.begin() + static_cast<std::ptrdiff_t>(k) - 1;
-    std::nth_element(mags.begin(), at, mags.end());
-    const float s = 1.1F * std::max(*at, MIN_SCORE_REACH);
+        return range;
+    std::size_t rank = static_cast<std::size_t>(k) - 1;
+    std::uint32_t bucket = 0;
+    while (rank >= counts[bucket])
+        rank -= counts[bucket++];
+    float at = std::bit_cast<float>(lowest[bucket]);
+    if (lowest[bucket] != highest[bucket]) {
+        std::vector<float> mags;
+        mags.reserve(counts[bucket]);
+        for (const auto& v : scores) {
+            if (v && (std::bit_cast<std::uint32_t>(*v) & ABS) >> SHIFT == bucket)
+                mags.push_back(std::fabs(*v));
+        }
+        const auto nth = mags.begin() + static_cast<std::ptrdiff_t>(rank);
+        std::nth_element(mags.begin(), nth, mags.end());
+        at = *nth;
+    }
+    const float s = 1.1F * std::max(at, MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
-    return std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
+    range.scale = std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
+    return range;
 }
 
 std::vector<float> score_axis_values(float scale) {

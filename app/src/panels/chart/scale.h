@@ -59,6 +59,17 @@ inline constexpr float MIN_VIEW_MOVES = 10.0F;
 // are left out.
 float score_scale(std::span<const std::optional<float>> scores);
 
+// The score scale of the values and the largest of their magnitudes, found together: an
+// infinite lead makes it infinite, NaNs and absent entries are left out (0 without any).
+struct ScoreRange {
+    float scale = 11.0F;
+    float largest = 0.0F;
+
+    friend bool operator==(const ScoreRange&, const ScoreRange&) = default;
+};
+
+ScoreRange score_range(std::span<const std::optional<float>> scores);
+
 // The score ticks of a scale: 0, then ±step, ±2·step … while within the scale.
 std::vector<float> score_axis_values(float scale);
 

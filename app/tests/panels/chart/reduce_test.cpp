@@ -233,6 +233,89 @@ TEST(ChartReduction, CrowdedColumnsOfRepeatedValuesKeepWhatTheStoredCurveKeeps) 
     }
 }
 
+// The values as the chart holds them: non-finite ones left out, the others within ±1e6.
+Values held_values(const Values& line) {
+    Values held(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] && std::isfinite(*line[i]))
+            held[i] = std::clamp(*line[i], -1e6F, 1e6F);
+    }
+    return held;
+}
+
+TEST(ChartReduction, TheOnePassCurveMeetsColumnEdgesAsTheStoredCurve) {
+    // Gaps and lone values just before, at and after the edges of the plot's columns, and
+    // column-wide stretches of one value between two edges.
+    const Values long_line = jagged(30'000);
+    const render::PlotFrame whole = plot_of(long_line.size());
+    Values edged = long_line;
+    std::size_t edges = 0;
+    for (std::size_t i = 1; i + 2 < edged.size(); ++i) {
+        if (pixel_column(whole, static_cast<float>(i), 1.0F) ==
+            pixel_column(whole, static_cast<float>(i - 1), 1.0F))
+            continue;
+        switch (edges++ % 5) {
+            case 0:
+                edged[i] = std::nullopt;
+                break;
+            case 1:
+                edged[i - 1] = std::nullopt;
+                break;
+            case 2:  // a lone value at i
+                edged[i - 1] = edged[i + 1] = std::nullopt;
+                break;
+            case 3:
+                edged[i + 1] = std::nullopt;
+                break;
+            default:
+                for (std::size_t k = i; k < std::min(i + 50, edged.size()); ++k)
+                    edged[k] = 4.0F;
+                break;
+        }
+    }
+    ASSERT_GT(edges, 500U);
+    const Values short_line = jagged(50);
+
+    struct Case {
+        const char* name;
+        const Values& line;
+        float left;
+        float right;
+        float start;
+        float end;
+        std::uint32_t samples;
+        float pixel;
+    };
+
+    const auto last = [](const Values& v) {
+        return static_cast<float>(v.size() - 1);
+    };
+    const Values one{2.5F};
+    const Values two{std::nullopt, -3.0F};
+    const Values pair{1.0F, -1.0F};
+    for (const Case c : {
+             Case{"edges", edged, 144, 692, 0, last(edged), 2, 1.0F},
+             Case{"edges, half points", edged, 144, 692, 0, last(edged), 3, 0.5F},
+             Case{"edges, no smoothing", edged, 144, 692, 0, last(edged), 1, 1.0F},
+             Case{"edges, quarter points", edged, 144, 692, 0, last(edged), 2, 0.25F},
+             Case{"a column a move or two", edged, 144, 692, 2'000, 2'800, 2, 1.0F},
+             Case{"a narrow plot", long_line, 300, 325, 0, last(long_line), 2, 1.0F},
+             Case{"a plot at odd points", long_line, 144.37F, 691.9F, 17.3F, 29'001.7F, 5, 1.0F},
+             Case{"more columns than moves", short_line, 144, 692, 0, last(short_line), 4, 1.0F},
+             Case{"zoomed in", long_line, 144, 692, 12'345.6F, 12'356.1F, 16, 0.5F},
+             Case{"one value", one, 144, 692, 0, 0, 2, 1.0F},
+             Case{"one value after a gap", two, 144, 692, 0, 1, 2, 1.0F},
+             Case{"two values", pair, 144, 692, 0, 1, 16, 1.0F},
+         }) {
+        SCOPED_TRACE(c.name);
+        const render::PlotFrame f{
+            c.left, 102, c.right, 366, static_cast<std::uint32_t>(c.line.size()), c.start, c.end};
+        EXPECT_EQ(reduced_curve(c.line, 1e6F, c.samples, f, c.pixel),
+                  reduce_runs(smooth_visible(held_values(c.line), c.samples, {c.start, c.end}), f,
+                              c.pixel));
+    }
+}
+
 TEST(ChartReduction, AreaStretchesKeepBothEdgesExtremesAndBreakAtGaps) {
     std::vector<std::optional<AreaCount>> areas(20'000);
     std::mt19937 rng(7);

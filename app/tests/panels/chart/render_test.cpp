@@ -368,6 +368,42 @@ TEST_F(ChartPanel, AHugeImportedLeadStillDraws) {
     EXPECT_EQ(off, (std::vector<std::pair<std::size_t, int>>{{40, 1}, {42, -1}}));
 }
 
+TEST(ChartOffScale, TheMarksOfAWindowAreThoseOfTheWholeLineInIt) {
+    // A lead swinging past ±20 every few moves, with gaps.
+    ChartSeries s;
+    s.score.resize(3'000);
+    for (std::size_t i = 0; i < s.score.size(); ++i) {
+        if (i % 11 != 4)
+            s.score[i] = 30.0F * std::sin(static_cast<float>(i) * 0.37F);
+    }
+    // Every mark of the line, then those the window holds.
+    std::vector<std::pair<std::size_t, int>> whole;
+    int previous = 0;
+    for (std::size_t i = 0; i < s.score.size(); ++i) {
+        const auto& v = s.score[i];
+        const int dir = v && *v > 20.0F ? 1 : v && *v < -20.0F ? -1 : 0;
+        if (dir != 0 && dir != previous)
+            whole.emplace_back(i, dir);
+        previous = dir;
+    }
+    ASSERT_GT(whole.size(), 100U);
+    const float nan = std::nanf("");
+    for (const render::ViewRange w :
+         {render::ViewRange{0, 2'999}, render::ViewRange{0.5F, 40.5F}, render::ViewRange{1.5F, 9},
+          render::ViewRange{2.5F, 30}, render::ViewRange{1'203.7F, 1'260.2F},
+          render::ViewRange{2'990, 3'500}, render::ViewRange{4'000, 4'100},
+          render::ViewRange{nan, 50}, render::ViewRange{100, nan}}) {
+        SCOPED_TRACE(::testing::Message() << w.start << " " << w.end);
+        std::vector<std::pair<std::size_t, int>> in_window;
+        for (const auto& mark : whole) {
+            const auto at = static_cast<float>(mark.first);
+            if (at >= w.start && at <= w.end)
+                in_window.push_back(mark);
+        }
+        EXPECT_EQ(render::off_scale_marks(s, 20.0F, w), in_window);
+    }
+}
+
 TEST_F(ChartPanel, HostileValuesDrawWithoutHarm) {
     Game60 g;
     const float nan = std::nanf("");

@@ -1,7 +1,9 @@
 #include "panels/chart/scale.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +22,87 @@ TEST(ChartScoreScale, FitsNinetyFivePercentAndAtLeastElevenPoints) {
     s.push_back(-90.0F);
     EXPECT_FLOAT_EQ(score_scale(s), 16.5F);
     EXPECT_FLOAT_EQ(score_scale(Scores{std::numeric_limits<float>::infinity(), 12.0F}), 13.2F);
+}
+
+TEST(ChartScoreScale, IsTheNinetyFifthPercentileOfTheSortedMagnitudes) {
+    // The scale as a full sort of the magnitudes gives it.
+    const auto sorted_scale = [](const Scores& scores) {
+        std::vector<float> mags;
+        for (const auto& v : scores) {
+            if (v && std::isfinite(*v))
+                mags.push_back(std::fabs(*v));
+        }
+        std::sort(mags.begin(), mags.end());
+        const auto k = static_cast<std::size_t>(std::ceil(0.95F * static_cast<float>(mags.size())));
+        if (mags.empty() || k < 1)
+            return 11.0F;
+        const float s = 1.1F * std::max(mags[k - 1], MIN_SCORE_REACH);
+        return std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
+    };
+    std::mt19937 rng(95);
+    const auto line = [&](std::size_t n, auto value) {
+        Scores s(n);
+        for (std::size_t i = 0; i < n; ++i)
+            s[i] = value(i);
+        return s;
+    };
+    std::uniform_real_distribution<float> lead(-60.0F, 60.0F);
+    std::uniform_real_distribution<float> near_twenty(20.0F, 20.5F);
+    std::lognormal_distribution<float> wide(2.0F, 4.0F);
+    const float nan = std::nanf("");
+    const float inf = std::numeric_limits<float>::infinity();
+    const std::vector<std::pair<const char*, Scores>> lines{
+        {"leads", line(100'000, [&](std::size_t) -> std::optional<float> { return lead(rng); })},
+        {"one bucket", line(30'001,
+                            [&](std::size_t i) -> std::optional<float> {
+                                return i % 2 == 0 ? near_twenty(rng) : -near_twenty(rng);
+                            })},
+        {"ties", line(5'000,
+                      [](std::size_t i) -> std::optional<float> {
+                          return static_cast<float>(i % 7) * 6.0F - 18.0F;
+                      })},
+        {"gaps and hostile values", line(20'000,
+                                         [&](std::size_t i) -> std::optional<float> {
+                                             switch (i % 9) {
+                                                 case 0:
+                                                     return std::nullopt;
+                                                 case 1:
+                                                     return nan;
+                                                 case 2:
+                                                     return i % 2 == 0 ? inf : -inf;
+                                                 case 3:
+                                                     return 3.4e38F;
+                                                 case 4:
+                                                     return 1e-40F;
+                                                 case 5:
+                                                     return -0.0F;
+                                                 default:
+                                                     return wide(rng) * (i % 2 == 0 ? 1.0F : -1.0F);
+                                             }
+                                         })},
+        {"absurd",
+         line(1'000,
+              [&](std::size_t i) -> std::optional<float> { return i % 10 == 0 ? 12.0F : -3e38F; })},
+        {"twenty",
+         line(20,
+              [](std::size_t i) -> std::optional<float> { return static_cast<float>(i) * 3.0F; })},
+        {"one", Scores{-37.5F}},
+    };
+    // And the largest magnitude, an infinite lead's infinite.
+    const auto largest = [](const Scores& scores) {
+        float out = 0.0F;
+        for (const auto& v : scores) {
+            if (v && !std::isnan(*v))
+                out = std::max(out, std::fabs(*v));
+        }
+        return out;
+    };
+    for (const auto& [name, scores] : lines) {
+        EXPECT_EQ(score_scale(scores), sorted_scale(scores)) << name;
+        EXPECT_EQ(score_range(scores), (ScoreRange{sorted_scale(scores), largest(scores)})) << name;
+    }
+    EXPECT_EQ(score_range(Scores{nan, std::nullopt}), (ScoreRange{11.0F, 0.0F}));
+    EXPECT_EQ(score_range(Scores{-inf, 4.0F}), (ScoreRange{11.0F, inf}));
 }
 
 // Imported analysis can carry absurd leads: the scale stays finite and the tick list short.
