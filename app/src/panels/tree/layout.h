@@ -86,8 +86,14 @@ struct PlacedLines {
 };
 
 // The cells `build_layout` places, in its order. The work per node is a read of its children
-// and one cell written; everything else is done once a line.
-void place_lines(const game::Game& game, const CollapsedNodes& collapsed, PlacedLines& out);
+// and one cell written; everything else is done once a line. `line_end`, the end of a line
+// the caller is about to show, lets a record that is that one line alone (most game records)
+// take its main line from the path the Game keeps for the frame's other readers, where a walk
+// down first children would read every node again.
+void place_lines(const game::Game& game,
+                 const CollapsedNodes& collapsed,
+                 PlacedLines& out,
+                 std::optional<game::NodeKey> line_end = std::nullopt);
 
 // The cells of a layout by column: a frame of the panel visits the columns in view only, where
 // a line of a hundred thousand moves has a few dozen of them. 4 bytes a cell and a column.
