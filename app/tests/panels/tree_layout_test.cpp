@@ -383,7 +383,7 @@ TreeLayout cache_from_full_layout(const game::Game& g,
                                   game::NodeKey current) {
     TreeLayout out;
     out.grid = build_layout(g, collapsed);
-    const std::vector<TreeCell>& cells = out.grid.cells;
+    const auto& cells = out.grid.cells;
     out.cell_of_slot.assign(g.stored_count(), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (out.cell_of_slot[cells[i].node.index] == 0)
@@ -412,7 +412,7 @@ TreeLayout cache_from_full_layout(const game::Game& g,
 // The cache's current line holds exactly the cells whose nodes the set of the line's nodes,
 // made afresh from the path to its end, holds.
 void expect_line(const TreeLayout& got, const NodeSet& want) {
-    const std::vector<TreeCell>& cells = got.grid.cells;
+    const auto& cells = got.grid.cells;
     std::size_t shown = 0;
     for (std::uint32_t i = 0; i < cells.size(); ++i) {
         const bool on = want.contains(cells[i].node);
@@ -499,6 +499,24 @@ TEST(TreeCacheRefresh, TheCacheMadeLineByLineIsTheOneMadeFromEveryCellAndEdge) {
         refresh(cache, g, collapsed, main.back(), std::nullopt);
         expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, main.back()), g);
     }
+
+    // A record that stays one line as moves arrive (a live game), and one whose only
+    // variation is cut away but stays stored: each frame's layout is the full one.
+    game::Game g = empty_game();
+    std::vector<game::NodeKey> main{g.root()};
+    for (int i = 0; i < 500; ++i)
+        main.push_back(blank(g, main.back()));
+    TreeCache cache;
+    for (int move = 0; move < 3; ++move) {
+        main.push_back(blank(g, main.back()));
+        cache.dirty = true;
+        refresh(cache, g, {}, main[main.size() - 2], std::nullopt);
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, {}, main[main.size() - 2]), g);
+    }
+    (void)g.detach(blank(g, main[250]));
+    cache.dirty = true;
+    refresh(cache, g, {}, main[100], std::nullopt);
+    expect_same_cache(*cache.layout, cache_from_full_layout(g, {}, main[100]), g);
 }
 
 // Steps along the line, off it onto a variation, back, and with the anchor below or elsewhere:

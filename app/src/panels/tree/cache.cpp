@@ -11,7 +11,7 @@
 namespace moriv::app::panels::tree {
 
 std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node) {
-    const std::vector<TreeCell>& cells = layout.grid.cells;
+    const WrittenArray<TreeCell>& cells = layout.grid.cells;
     if (layout.cell_of_slot.empty()) {
         const auto it = std::find_if(cells.begin(), cells.end(),
                                      [&](const TreeCell& c) { return c.node == node; });
@@ -37,7 +37,7 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
 }
 
 std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last) {
-    const std::vector<std::uint32_t>& starts = layout.segment_starts;
+    const WrittenArray<std::uint32_t>& starts = layout.segment_starts;
     if (starts.size() < 2)
         return layout.segments;
     const double lo = std::max(first, 0.0);
@@ -87,7 +87,7 @@ struct LineSpan {
 };
 
 std::vector<LineSpan> line_spans(const PlacedLines& placed) {
-    const std::vector<TreeCell>& cells = placed.cells;
+    const WrittenArray<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
     std::vector<LineSpan> spans;
     spans.reserve(placed.lines.size());
@@ -120,7 +120,7 @@ struct IndexWriter {
         segment_starts[column] = segment_count;
     }
 
-    void add_cell(const std::vector<TreeCell>& all, std::uint32_t at) {
+    void add_cell(const WrittenArray<TreeCell>& all, std::uint32_t at) {
         cells[cell_count++] = at;
         if (const std::uint32_t slot = all[at].node.index; slot < slots)
             cell_of_slot[slot] = at + 1;
@@ -135,17 +135,30 @@ struct IndexWriter {
     void stretch(const LineSpan& span,
                  std::uint32_t first,
                  std::uint32_t stop,
-                 const std::vector<TreeCell>& all) {
+                 const WrittenArray<TreeCell>& all) {
         const std::uint32_t n = stop - first;
         const std::uint32_t first_at = span.first_cell + (first - span.first_column);
+        const std::uint32_t row = span.row;
+        // Each array through a pointer of its own and the counts held apart: a store of a
+        // number could otherwise be one of the counts, read again after every store.
+        std::uint32_t* const to_starts = starts + first;
+        std::uint32_t* const to_segment_starts = segment_starts + first;
+        std::uint32_t* const to_cells = cells + cell_count;
+        Segment* const to_segments = segments + segment_count;
+        const std::uint32_t cells_at = cell_count;
+        const std::uint32_t segments_at = segment_count;
         for (std::uint32_t k = 0; k < n; ++k) {
-            const std::uint32_t at = first_at + k;
-            starts[first + k] = cell_count + k;
-            segment_starts[first + k] = segment_count + k;
-            cells[cell_count + k] = at;
-            segments[segment_count + k] = Segment{at, GridPos{first - 1 + k, span.row}};
-            if (const std::uint32_t slot = all[at].node.index; slot < slots)
-                cell_of_slot[slot] = at + 1;
+            to_starts[k] = cells_at + k;
+            to_segment_starts[k] = segments_at + k;
+            to_cells[k] = first_at + k;
+            to_segments[k] = Segment{first_at + k, GridPos{first - 1 + k, row}};
+        }
+        std::uint32_t* const cell_of = cell_of_slot;
+        const std::size_t slot_count = slots;
+        const TreeCell* const from = all.data() + first_at;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (const std::uint32_t slot = from[k].node.index; slot < slot_count)
+                cell_of[slot] = first_at + k + 1;
         }
         cell_count += n;
         segment_count += n;
@@ -158,7 +171,7 @@ struct IndexWriter {
 // lines that cross a column give its cells in placement order, and a cell's segment comes
 // from its line.
 void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
-    const std::vector<TreeCell>& cells = placed.cells;
+    const WrittenArray<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
     const std::vector<LineSpan> spans = line_spans(placed);
     // The lines by the column they start in, each column's in placement order.
@@ -185,7 +198,13 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
     out.segments.resize(segment_total);
     out.segment_starts.clear();
     out.segment_starts.resize(columns + 1);
-    out.cell_of_slot.assign(slots, 0);
+    // Each cell is a node of its own, in a slot of its own: when there are as many cells as
+    // slots (a record with nothing folded or cut away), every slot is written below.
+    out.cell_of_slot.clear();
+    if (count == slots)
+        out.cell_of_slot.resize(slots);
+    else
+        out.cell_of_slot.assign(slots, 0);
     IndexWriter to{index.starts.data(), out.segment_starts.data(), index.cells.data(),
                    out.segments.data(), out.cell_of_slot.data(),   slots};
 

@@ -72,12 +72,12 @@ struct TreeLayout {
     // Ordered by the column of the node each leads to: column c's segments are those from
     // segment_starts[c] up to segment_starts[c + 1] (columns + 1 entries, or none in a layout
     // made by hand, whose readers then take every segment).
-    std::vector<Segment> segments;
-    std::vector<std::uint32_t> segment_starts;
+    WrittenArray<Segment> segments;
+    WrittenArray<std::uint32_t> segment_starts;
     // The cells by column, and each node's cell + 1 by its slot in the game (0: none), so that
     // a frame reaches the cells in view and the current node's without a pass over all of them.
     ColumnIndex columns;
-    std::vector<std::uint32_t> cell_of_slot;
+    WrittenArray<std::uint32_t> cell_of_slot;
     // The placed lines, in placement order: where each line's cells start and the cell it
     // branches from, which lead from any cell up to the root.
     std::vector<PlacedLine> lines;

@@ -247,7 +247,7 @@ std::vector<game::NodeKey> main_line_of(const game::Game& game,
 std::uint32_t place_main_line(const game::Game& game,
                               const CollapsedNodes& collapsed,
                               std::optional<game::NodeKey> line_end,
-                              std::vector<TreeCell>& cells,
+                              WrittenArray<TreeCell>& cells,
                               std::vector<std::uint32_t>& forks) {
     const std::vector<game::NodeKey> line = main_line_of(game, line_end);
     const auto first_cell = static_cast<std::uint32_t>(cells.size());
@@ -279,7 +279,7 @@ std::uint32_t place_main_line(const game::Game& game,
 // The lines that branch from the noted forks of a line in `row`, onto the stack: the last
 // fork's last variation on top, so that it is placed first.
 void collect_forks(const game::Game& game,
-                   const std::vector<TreeCell>& cells,
+                   const WrittenArray<TreeCell>& cells,
                    std::span<const std::uint32_t> forks,
                    std::uint32_t row,
                    std::vector<Pending>& stack) {
@@ -315,7 +315,7 @@ void place_lines(const game::Game& game,
     const bool any_collapsed = !collapsed.empty();
     std::uint32_t max_column = 0;
     std::uint32_t max_row = 0;
-    std::vector<TreeCell>& cells = out.cells;
+    WrittenArray<TreeCell>& cells = out.cells;
 
     while (!stack.empty()) {
         const Pending entry = stack.back();
