@@ -363,7 +363,7 @@ TEST(NavigateScripts, TheSteppingLineAndKeysScriptsWalkTheSampleGame) {
     const auto rebuilds = layout.tree.rebuilds;
     (void)navigate::tree_layout(layout, d, d.variation[1]);
     EXPECT_EQ(layout.tree.rebuilds, rebuilds);
-    EXPECT_TRUE(layout.tree.layout->line.contains(d.variation[2]));
+    EXPECT_TRUE(panels::tree::on_line(*layout.tree.layout, d.variation[2]));
 }
 
 TEST(NavigateScripts, TheWalkStopsBeforeEachFindingThenStepsBackAndOntoOne) {

@@ -383,7 +383,7 @@ TreeLayout cache_from_full_layout(const game::Game& g,
                                   game::NodeKey current) {
     TreeLayout out;
     out.grid = build_layout(g, collapsed);
-    const std::vector<TreeCell>& cells = out.grid.cells;
+    const auto& cells = out.grid.cells;
     out.cell_of_slot.assign(g.stored_count(), 0);
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (out.cell_of_slot[cells[i].node.index] == 0)
@@ -405,18 +405,35 @@ TreeLayout cache_from_full_layout(const game::Game& g,
         out.segment_starts[c] += out.segment_starts[c - 1];
     out.grid.edges.clear();
     out.columns = index_columns(out.grid);
-    out.line = line_nodes(g, current, std::nullopt);
     out.current = current;
     return out;
 }
 
-void expect_same_cache(const TreeLayout& got, const TreeLayout& want) {
+// The cache's current line holds exactly the cells whose nodes the set of the line's nodes,
+// made afresh from the path to its end, holds.
+void expect_line(const TreeLayout& got, const NodeSet& want) {
+    const auto& cells = got.grid.cells;
+    std::size_t shown = 0;
+    for (std::uint32_t i = 0; i < cells.size(); ++i) {
+        const bool on = want.contains(cells[i].node);
+        shown += on ? 1 : 0;
+        EXPECT_EQ(got.line.holds(i), on) << "cell " << i;
+        EXPECT_EQ(on_line(got, cells[i].node), on) << "cell " << i;
+    }
+    EXPECT_EQ(got.line.size(), shown);
+    EXPECT_FALSE(got.line.holds(static_cast<std::uint32_t>(cells.size())));
+}
+
+void expect_same_cache(const TreeLayout& got,
+                       const TreeLayout& want,
+                       const game::Game& g,
+                       std::optional<game::NodeKey> anchor = std::nullopt) {
     EXPECT_EQ(got.grid, want.grid);
     EXPECT_EQ(got.segments, want.segments);
     EXPECT_EQ(got.segment_starts, want.segment_starts);
     EXPECT_EQ(got.columns, want.columns);
     EXPECT_EQ(got.cell_of_slot, want.cell_of_slot);
-    EXPECT_EQ(got.line, want.line);
+    expect_line(got, line_nodes(g, want.current, anchor));
     EXPECT_EQ(got.current, want.current);
 }
 
@@ -469,7 +486,7 @@ TEST(TreeCacheRefresh, TheCacheMadeLineByLineIsTheOneMadeFromEveryCellAndEdge) {
         TreeCache cache;
         refresh(cache, g, collapsed, current, std::nullopt);
         ASSERT_TRUE(cache.layout);
-        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, current));
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, current), g);
 
         // An edit after the first frame: a variation near the end and one on a variation, and
         // a branch of the middle cut away.
@@ -480,8 +497,26 @@ TEST(TreeCacheRefresh, TheCacheMadeLineByLineIsTheOneMadeFromEveryCellAndEdge) {
             (void)g.detach(firsts[1]);
         cache.dirty = true;
         refresh(cache, g, collapsed, main.back(), std::nullopt);
-        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, main.back()));
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, collapsed, main.back()), g);
     }
+
+    // A record that stays one line as moves arrive (a live game), and one whose only
+    // variation is cut away but stays stored: each frame's layout is the full one.
+    game::Game g = empty_game();
+    std::vector<game::NodeKey> main{g.root()};
+    for (int i = 0; i < 500; ++i)
+        main.push_back(blank(g, main.back()));
+    TreeCache cache;
+    for (int move = 0; move < 3; ++move) {
+        main.push_back(blank(g, main.back()));
+        cache.dirty = true;
+        refresh(cache, g, {}, main[main.size() - 2], std::nullopt);
+        expect_same_cache(*cache.layout, cache_from_full_layout(g, {}, main[main.size() - 2]), g);
+    }
+    (void)g.detach(blank(g, main[250]));
+    cache.dirty = true;
+    refresh(cache, g, {}, main[100], std::nullopt);
+    expect_same_cache(*cache.layout, cache_from_full_layout(g, {}, main[100]), g);
 }
 
 // Steps along the line, off it onto a variation, back, and with the anchor below or elsewhere:
@@ -503,9 +538,17 @@ TEST(TreeCacheRefresh, EveryStepLeavesTheLineSetOfItsNode) {
     for (const Step& k : {Step{b, {}}, Step{c, {}}, Step{a, {}}, Step{v, {}}, Step{w, {}},
                           Step{a, w}, Step{g.root(), w}, Step{b, w}, Step{g.root(), {}}}) {
         refresh(cache, g, {}, k.current, k.anchor);
-        EXPECT_EQ(cache.layout->line, line_nodes(g, k.current, k.anchor));
+        expect_line(*cache.layout, line_nodes(g, k.current, k.anchor));
     }
     EXPECT_EQ(cache.rebuilds, 1u);
+
+    // With the variation folded away, a line that ends in it shows its cells down to the fold.
+    TreeCache folded;
+    for (const Step& k : {Step{w, {}}, Step{v, {}}, Step{c, {}}, Step{a, w}, Step{g.root(), {}}}) {
+        refresh(folded, g, CollapsedNodes{a}, k.current, k.anchor);
+        expect_line(*folded.layout, line_nodes(g, k.current, k.anchor));
+    }
+    EXPECT_EQ(folded.layout->line.size(), 4u);
 }
 
 TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
@@ -536,7 +579,7 @@ TEST(TreeCacheRefresh, RebuildsOnlyWhenDirtyAndRecomputesTheLineOnAMove) {
 
     refresh(cache, g, {}, var, std::nullopt);
     EXPECT_EQ(cache.rebuilds, 1u);
-    EXPECT_EQ(cache.layout->line, (NodeSet{g.root(), a, var}));
+    expect_line(*cache.layout, NodeSet{g.root(), a, var});
 
     blank(g, var);
     cache.dirty = true;

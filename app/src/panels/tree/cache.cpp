@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <iterator>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace moriv::app::panels::tree {
 
 std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node) {
-    const std::vector<TreeCell>& cells = layout.grid.cells;
+    const WrittenArray<TreeCell>& cells = layout.grid.cells;
     if (layout.cell_of_slot.empty()) {
         const auto it = std::find_if(cells.begin(), cells.end(),
                                      [&](const TreeCell& c) { return c.node == node; });
@@ -36,7 +37,7 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
 }
 
 std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last) {
-    const std::vector<std::uint32_t>& starts = layout.segment_starts;
+    const WrittenArray<std::uint32_t>& starts = layout.segment_starts;
     if (starts.size() < 2)
         return layout.segments;
     const double lo = std::max(first, 0.0);
@@ -48,6 +49,30 @@ std::span<const Segment> segments_in_columns(const TreeLayout& layout, double fi
     if (a >= b)
         return {};
     return std::span(layout.segments).subspan(starts[a], starts[b] - starts[a]);
+}
+
+LineCells::LineCells(std::vector<CellRun> runs) : runs_(std::move(runs)) {
+    std::sort(runs_.begin(), runs_.end(),
+              [](const CellRun& a, const CellRun& b) { return a.first < b.first; });
+}
+
+bool LineCells::holds(std::uint32_t cell) const {
+    const auto after =
+        std::upper_bound(runs_.begin(), runs_.end(), cell,
+                         [](std::uint32_t c, const CellRun& r) { return c < r.first; });
+    return after != runs_.begin() && cell <= (after - 1)->last;
+}
+
+std::size_t LineCells::size() const {
+    std::size_t n = 0;
+    for (const CellRun& r : runs_)
+        n += r.last - r.first + 1;
+    return n;
+}
+
+bool on_line(const TreeLayout& layout, game::NodeKey node) {
+    const std::optional<std::uint32_t> at = cell_index(layout, node);
+    return at && layout.line.holds(*at);
 }
 
 namespace {
@@ -62,7 +87,7 @@ struct LineSpan {
 };
 
 std::vector<LineSpan> line_spans(const PlacedLines& placed) {
-    const std::vector<TreeCell>& cells = placed.cells;
+    const WrittenArray<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
     std::vector<LineSpan> spans;
     spans.reserve(placed.lines.size());
@@ -78,40 +103,67 @@ std::vector<LineSpan> line_spans(const PlacedLines& placed) {
     return spans;
 }
 
-// The columns from `first` up to `stop`, which one line alone crosses and where none starts:
-// each a cell of the line joined to the one before it, every number written at its place in
-// one block (most of a long game).
-void write_stretch(const LineSpan& span,
-                   std::uint32_t first,
-                   std::uint32_t stop,
-                   const std::vector<TreeCell>& cells,
-                   TreeLayout& out) {
-    ColumnIndex& index = out.columns;
-    const std::uint32_t n = stop - first;
-    const std::uint32_t first_at = span.first_cell + (first - span.first_column);
-    const auto cells_at = static_cast<std::uint32_t>(index.cells.size());
-    const auto segments_at = static_cast<std::uint32_t>(out.segments.size());
-    const std::size_t columns_at = index.starts.size();
-    index.cells.resize(cells_at + n);
-    out.segments.resize(segments_at + n);
-    index.starts.resize(columns_at + n);
-    out.segment_starts.resize(columns_at + n);
-    std::uint32_t* const to_cells = index.cells.data() + cells_at;
-    Segment* const to_segments = out.segments.data() + segments_at;
-    std::uint32_t* const to_starts = index.starts.data() + columns_at;
-    std::uint32_t* const to_segment_starts = out.segment_starts.data() + columns_at;
-    std::uint32_t* const cell_of = out.cell_of_slot.data();
-    const std::size_t slots = out.cell_of_slot.size();
-    for (std::uint32_t k = 0; k < n; ++k) {
-        const std::uint32_t at = first_at + k;
-        to_starts[k] = cells_at + k;
-        to_segment_starts[k] = segments_at + k;
-        to_cells[k] = at;
-        to_segments[k] = Segment{at, GridPos{first - 1 + k, span.row}};
-        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
-            cell_of[slot] = at + 1;
+// The column index, the segments and each node's cell, written in place: each array is sized
+// once (a push per element checks the room each time) and filled along the columns.
+struct IndexWriter {
+    std::uint32_t* starts;
+    std::uint32_t* segment_starts;
+    std::uint32_t* cells;
+    Segment* segments;
+    std::uint32_t* cell_of_slot;
+    std::size_t slots;
+    std::uint32_t cell_count = 0;
+    std::uint32_t segment_count = 0;
+
+    void open_column(std::uint32_t column) {
+        starts[column] = cell_count;
+        segment_starts[column] = segment_count;
     }
-}
+
+    void add_cell(const WrittenArray<TreeCell>& all, std::uint32_t at) {
+        cells[cell_count++] = at;
+        if (const std::uint32_t slot = all[at].node.index; slot < slots)
+            cell_of_slot[slot] = at + 1;
+    }
+
+    void add_segment(std::uint32_t child_cell, GridPos parent) {
+        segments[segment_count++] = Segment{child_cell, parent};
+    }
+
+    // The columns from `first` up to `stop`, which one line alone crosses and where none
+    // starts: each a cell of the line joined to the one before it (most of a long game).
+    void stretch(const LineSpan& span,
+                 std::uint32_t first,
+                 std::uint32_t stop,
+                 const WrittenArray<TreeCell>& all) {
+        const std::uint32_t n = stop - first;
+        const std::uint32_t first_at = span.first_cell + (first - span.first_column);
+        const std::uint32_t row = span.row;
+        // Each array through a pointer of its own and the counts held apart: a store of a
+        // number could otherwise be one of the counts, read again after every store.
+        std::uint32_t* const to_starts = starts + first;
+        std::uint32_t* const to_segment_starts = segment_starts + first;
+        std::uint32_t* const to_cells = cells + cell_count;
+        Segment* const to_segments = segments + segment_count;
+        const std::uint32_t cells_at = cell_count;
+        const std::uint32_t segments_at = segment_count;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            to_starts[k] = cells_at + k;
+            to_segment_starts[k] = segments_at + k;
+            to_cells[k] = first_at + k;
+            to_segments[k] = Segment{first_at + k, GridPos{first - 1 + k, row}};
+        }
+        std::uint32_t* const cell_of = cell_of_slot;
+        const std::size_t slot_count = slots;
+        const TreeCell* const from = all.data() + first_at;
+        for (std::uint32_t k = 0; k < n; ++k) {
+            if (const std::uint32_t slot = from[k].node.index; slot < slot_count)
+                cell_of[slot] = first_at + k + 1;
+        }
+        cell_count += n;
+        segment_count += n;
+    }
+};
 
 // The cache's indexes made from the placed lines in one sweep along the columns: the column
 // index and the segments, each written in its order (no pass to count, none to scatter), and
@@ -119,7 +171,7 @@ void write_stretch(const LineSpan& span,
 // lines that cross a column give its cells in placement order, and a cell's segment comes
 // from its line.
 void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
-    const std::vector<TreeCell>& cells = placed.cells;
+    const WrittenArray<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
     const std::vector<LineSpan> spans = line_spans(placed);
     // The lines by the column they start in, each column's in placement order.
@@ -129,26 +181,33 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
     std::stable_sort(by_start.begin(), by_start.end(), [&](std::uint32_t a, std::uint32_t b) {
         return spans[a].first_column < spans[b].first_column;
     });
+    // Every cell has a segment but the first of a line that branches from no cell.
+    std::uint32_t segment_total = count;
+    for (std::size_t l = 0; l < spans.size(); ++l) {
+        if (placed.lines[l].parent_cell == NO_CELL && spans[l].first_column <= spans[l].last_column)
+            --segment_total;
+    }
 
     ColumnIndex& index = out.columns;
+    const std::size_t columns = placed.columns;
     index.cells.clear();
-    index.cells.reserve(count);
+    index.cells.resize(count);
     index.starts.clear();
-    index.starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
+    index.starts.resize(columns + 1);
     out.segments.clear();
-    out.segments.reserve(count);
+    out.segments.resize(segment_total);
     out.segment_starts.clear();
-    out.segment_starts.reserve(static_cast<std::size_t>(placed.columns) + 1);
-    out.cell_of_slot.assign(slots, 0);
-    const auto add_cell = [&](std::uint32_t at) {
-        index.cells.push_back(at);
-        if (const std::uint32_t slot = cells[at].node.index; slot < slots)
-            out.cell_of_slot[slot] = at + 1;
-    };
-    const auto open_column = [&] {
-        index.starts.push_back(static_cast<std::uint32_t>(index.cells.size()));
-        out.segment_starts.push_back(static_cast<std::uint32_t>(out.segments.size()));
-    };
+    out.segment_starts.resize(columns + 1);
+    // Each cell is a node of its own, in a slot of its own: when there are as many cells as
+    // slots (a record with nothing folded or cut away), every slot is written below.
+    out.cell_of_slot.clear();
+    if (count == slots)
+        out.cell_of_slot.resize(slots);
+    else
+        out.cell_of_slot.assign(slots, 0);
+    IndexWriter to{index.starts.data(), out.segment_starts.data(), index.cells.data(),
+                   out.segments.data(), out.cell_of_slot.data(),   slots};
+
     // The lines crossing the column, in placement order.
     std::vector<std::uint32_t> crossing;
     std::vector<std::uint32_t> merged;
@@ -174,37 +233,68 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
         for (const std::uint32_t l : crossing)
             stop = std::min(stop, spans[l].last_column + 1);
         // The stretch's first column, where lines may start from the cell they branch from.
-        open_column();
+        to.open_column(column);
         for (const std::uint32_t l : crossing) {
             const LineSpan& span = spans[l];
             const std::uint32_t at = span.first_cell + (column - span.first_column);
-            add_cell(at);
+            to.add_cell(cells, at);
             if (column != span.first_column) {
-                out.segments.push_back(Segment{at, GridPos{column - 1, span.row}});
+                to.add_segment(at, GridPos{column - 1, span.row});
             } else if (const std::uint32_t parent = placed.lines[l].parent_cell;
                        parent != NO_CELL) {
-                out.segments.push_back(
-                    Segment{at, GridPos{cells[parent].column, cells[parent].row}});
+                to.add_segment(at, GridPos{cells[parent].column, cells[parent].row});
             }
         }
         // The rest of it, each cell joined to the one before it in its line; a long stretch
         // crossed by one line alone (most of a long game) is one cell a column.
         if (crossing.size() == 1 && stop > column + 1) {
-            write_stretch(spans[crossing.front()], column + 1, stop, cells, out);
+            to.stretch(spans[crossing.front()], column + 1, stop, cells);
         } else {
             for (std::uint32_t c = column + 1; c < stop; ++c) {
-                open_column();
+                to.open_column(c);
                 for (const std::uint32_t l : crossing) {
                     const LineSpan& span = spans[l];
                     const std::uint32_t at = span.first_cell + (c - span.first_column);
-                    add_cell(at);
-                    out.segments.push_back(Segment{at, GridPos{c - 1, span.row}});
+                    to.add_cell(cells, at);
+                    to.add_segment(at, GridPos{c - 1, span.row});
                 }
             }
         }
         column = std::max(stop, column + 1);
     }
-    open_column();
+    to.open_column(placed.columns);
+    // Every cell lies in a column, and every cell but a line's first joins its line's cell
+    // before it: the counts are met. Cut to what was written all the same, so that no slot
+    // is ever read unwritten.
+    index.cells.resize(to.cell_count);
+    out.segments.resize(to.segment_count);
+}
+
+// The current line's cells, from its end's cell (or that of its nearest ancestor with one,
+// when the end lies under a folded node) up through the lines it branches from.
+LineCells line_cells(const game::Game& game, const TreeLayout& layout, game::NodeKey end) {
+    std::optional<std::uint32_t> at = cell_index(layout, end);
+    for (game::NodeKey node = end; !at;) {
+        const std::optional<game::NodeKey> parent = game.parent(node);
+        if (!parent)
+            return {};
+        node = *parent;
+        at = cell_index(layout, node);
+    }
+    const std::vector<PlacedLine>& lines = layout.lines;
+    std::vector<CellRun> runs;
+    for (std::uint32_t cell = *at; cell != NO_CELL;) {
+        // The placed line holding the cell: the last to start at or before it.
+        const auto after =
+            std::upper_bound(lines.begin(), lines.end(), cell,
+                             [](std::uint32_t c, const PlacedLine& l) { return c < l.first_cell; });
+        if (after == lines.begin())
+            break;
+        const PlacedLine& line = *(after - 1);
+        runs.push_back(CellRun{line.first_cell, cell});
+        cell = line.parent_cell;
+    }
+    return LineCells(std::move(runs));
 }
 
 }  // namespace
@@ -219,13 +309,14 @@ void refresh(TreeCache& cache,
         PlacedLines placed;
         // Every stored node at most: the count of attached ones would cost a walk of its own.
         placed.cells.reserve(game.stored_count());
-        place_lines(game, collapsed, placed);
+        fresh.line_end = line_end_of(game, current, anchor);
+        place_lines(game, collapsed, placed, fresh.line_end);
         index_lines(placed, game.stored_count(), fresh);
         fresh.grid.cells = std::move(placed.cells);
         fresh.grid.columns = placed.columns;
         fresh.grid.rows = placed.rows;
-        fresh.line_end = line_end_of(game, current, anchor);
-        fresh.line = NodeSet(game.path_to(fresh.line_end));
+        fresh.lines = std::move(placed.lines);
+        fresh.line = line_cells(game, fresh, fresh.line_end);
         fresh.current = current;
         fresh.anchor = anchor;
         cache.layout = std::move(fresh);
@@ -236,10 +327,10 @@ void refresh(TreeCache& cache,
     TreeLayout& kept = *cache.layout;
     if (kept.current == current && kept.anchor == anchor)
         return;
-    // A step along the line ends it where it ended: the set of its nodes stands.
+    // A step along the line ends it where it ended: its cells stand.
     const game::NodeKey end = line_end_of(game, current, anchor);
     if (end != kept.line_end) {
-        kept.line = NodeSet(game.path_to(end));
+        kept.line = line_cells(game, kept, end);
         kept.line_end = end;
     }
     kept.current = current;

@@ -36,6 +36,35 @@ struct Segment {
     bool operator==(const Segment&) const = default;
 };
 
+// Cells `first` to `last` (both included).
+struct CellRun {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+
+    bool operator==(const CellRun&) const = default;
+};
+
+// The cells of the current line: the nodes from the root to the line's end that have a cell.
+// In each placed line it passes through they are consecutive cells, so the line is kept as
+// one run of cells a placed line: a line of a hundred thousand moves is a single run, made
+// and asked without a pass over its nodes.
+class LineCells {
+public:
+    LineCells() = default;
+
+    explicit LineCells(std::vector<CellRun> runs);
+
+    bool holds(std::uint32_t cell) const;
+
+    // The number of cells.
+    std::size_t size() const;
+
+    bool operator==(const LineCells&) const = default;
+
+private:
+    std::vector<CellRun> runs_;  // sorted, none overlapping
+};
+
 struct TreeLayout {
     Layout grid;  // without its edges, which the segments replace
     // One per edge of the layout, in edge order; an edge with an end that has no cell is left
@@ -43,13 +72,16 @@ struct TreeLayout {
     // Ordered by the column of the node each leads to: column c's segments are those from
     // segment_starts[c] up to segment_starts[c + 1] (columns + 1 entries, or none in a layout
     // made by hand, whose readers then take every segment).
-    std::vector<Segment> segments;
-    std::vector<std::uint32_t> segment_starts;
+    WrittenArray<Segment> segments;
+    WrittenArray<std::uint32_t> segment_starts;
     // The cells by column, and each node's cell + 1 by its slot in the game (0: none), so that
     // a frame reaches the cells in view and the current node's without a pass over all of them.
     ColumnIndex columns;
-    std::vector<std::uint32_t> cell_of_slot;
-    NodeSet line;
+    WrittenArray<std::uint32_t> cell_of_slot;
+    // The placed lines, in placement order: where each line's cells start and the cell it
+    // branches from, which lead from any cell up to the root.
+    std::vector<PlacedLine> lines;
+    LineCells line;
     // The line's last node, and what the line set was computed for.
     game::NodeKey line_end;
     game::NodeKey current;
@@ -67,6 +99,9 @@ struct TreeCache {
 
 // The index of the node's cell in the layout's grid; none when it has no cell.
 std::optional<std::uint32_t> cell_index(const TreeLayout& layout, game::NodeKey node);
+
+// Whether the node has a cell on the current line.
+bool on_line(const TreeLayout& layout, game::NodeKey node);
 
 // branch_neighbour over the layout's cells, each looked up by its slot.
 std::optional<game::NodeKey> branch_neighbour(const game::Game& game,

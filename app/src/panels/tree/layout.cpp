@@ -229,17 +229,33 @@ std::uint32_t place_row(Grid& grid,
     return row;
 }
 
+// The main line, root first. When the path to `line_end` holds every stored node, the record
+// is that one line: a node of it with a second child would have that child stored off it.
+std::vector<game::NodeKey> main_line_of(const game::Game& game,
+                                        std::optional<game::NodeKey> line_end) {
+    if (line_end && game.is_live(*line_end)) {
+        std::vector<game::NodeKey> path = game.path_to(*line_end);
+        if (path.size() == game.stored_count() && !path.empty() && path.front() == game.root())
+            return path;
+    }
+    return game.main_line();
+}
+
 // The main line's cells, in row 0, with the cells of its unfolded forks noted; the last
 // cell's column is returned. The line's keys and its forks are found by the Game's own walks
 // down first children, which read each node without the checks of a lookup by key.
 std::uint32_t place_main_line(const game::Game& game,
                               const CollapsedNodes& collapsed,
-                              std::vector<TreeCell>& cells,
+                              std::optional<game::NodeKey> line_end,
+                              WrittenArray<TreeCell>& cells,
                               std::vector<std::uint32_t>& forks) {
-    const std::vector<game::NodeKey> line = game.main_line();
+    const std::vector<game::NodeKey> line = main_line_of(game, line_end);
     const auto first_cell = static_cast<std::uint32_t>(cells.size());
+    // Written in place: a push per cell checks the room each time.
+    cells.resize(first_cell + line.size());
+    TreeCell* const to = cells.data() + first_cell;
     for (std::size_t i = 0; i < line.size(); ++i)
-        cells.push_back(TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false});
+        to[i] = TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false};
     // A record whose every stored node lies on the main line (most game records) has no
     // variation anywhere: a second child would be a stored node off it.
     if (line.size() == game.stored_count())
@@ -263,7 +279,7 @@ std::uint32_t place_main_line(const game::Game& game,
 // The lines that branch from the noted forks of a line in `row`, onto the stack: the last
 // fork's last variation on top, so that it is placed first.
 void collect_forks(const game::Game& game,
-                   const std::vector<TreeCell>& cells,
+                   const WrittenArray<TreeCell>& cells,
                    std::span<const std::uint32_t> forks,
                    std::uint32_t row,
                    std::vector<Pending>& stack) {
@@ -281,7 +297,10 @@ std::span<const game::NodeKey> hideable_children(const game::Game& game, game::N
     return hideable(game.entry(node).children(), game.is_main_line(node));
 }
 
-void place_lines(const game::Game& game, const CollapsedNodes& collapsed, PlacedLines& out) {
+void place_lines(const game::Game& game,
+                 const CollapsedNodes& collapsed,
+                 PlacedLines& out,
+                 std::optional<game::NodeKey> line_end) {
     out.cells.clear();
     out.lines.clear();
     Grid grid;
@@ -296,7 +315,7 @@ void place_lines(const game::Game& game, const CollapsedNodes& collapsed, Placed
     const bool any_collapsed = !collapsed.empty();
     std::uint32_t max_column = 0;
     std::uint32_t max_row = 0;
-    std::vector<TreeCell>& cells = out.cells;
+    WrittenArray<TreeCell>& cells = out.cells;
 
     while (!stack.empty()) {
         const Pending entry = stack.back();
@@ -308,7 +327,8 @@ void place_lines(const game::Game& game, const CollapsedNodes& collapsed, Placed
 
         forks.clear();
         if (main_line) {
-            max_column = std::max(max_column, place_main_line(game, collapsed, cells, forks));
+            max_column =
+                std::max(max_column, place_main_line(game, collapsed, line_end, cells, forks));
             collect_forks(game, cells, forks, 0, stack);
             continue;
         }

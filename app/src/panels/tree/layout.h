@@ -17,10 +17,13 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
+#include <type_traits>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -29,6 +32,38 @@ namespace moriv::app::panels::tree {
 
 // The nodes whose branches the user folded away, for the open record.
 using CollapsedNodes = std::set<game::NodeKey>;
+
+// The allocator of the layout's arrays, which are sized once and then written whole: an
+// element made without a value is left unwritten, where the standard allocator fills it with
+// zeros first, a second pass over every node of a long game. Only for aggregates of numbers,
+// which the allocation itself brings to life; every element is written before it is read.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    using value_type = T;
+
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+
+    Unfilled() noexcept = default;
+
+    template <class U>
+    Unfilled(const Unfilled<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+
+    template <class U>
+    void construct(U* /*at*/) noexcept {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
+
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        std::construct_at(at, std::forward<Args>(args)...);
+    }
+};
+
+template <class T>
+using WrittenArray = std::vector<T, Unfilled<T>>;
 
 // One shown node.
 struct TreeCell {
@@ -50,10 +85,10 @@ struct TreeEdge {
 };
 
 struct Layout {
-    std::vector<TreeCell> cells;  // placement order, the root's line first
-    std::vector<TreeEdge> edges;  // placement order
-    std::uint32_t columns = 0;    // largest cell column + 1
-    std::uint32_t rows = 0;       // largest cell row + 1
+    WrittenArray<TreeCell> cells;  // placement order, the root's line first
+    std::vector<TreeEdge> edges;   // placement order
+    std::uint32_t columns = 0;     // largest cell column + 1
+    std::uint32_t rows = 0;        // largest cell row + 1
 
     bool operator==(const Layout&) const = default;
 };
@@ -79,23 +114,29 @@ struct PlacedLine {
 // The layout's cells with its lines in place of its edges: what the edges say, told once a
 // line instead of once a node.
 struct PlacedLines {
-    std::vector<TreeCell> cells;  // placement order, the root's line first
+    WrittenArray<TreeCell> cells;  // placement order, the root's line first
     std::vector<PlacedLine> lines;
     std::uint32_t columns = 0;
     std::uint32_t rows = 0;
 };
 
 // The cells `build_layout` places, in its order. The work per node is a read of its children
-// and one cell written; everything else is done once a line.
-void place_lines(const game::Game& game, const CollapsedNodes& collapsed, PlacedLines& out);
+// and one cell written; everything else is done once a line. `line_end`, the end of a line
+// the caller is about to show, lets a record that is that one line alone (most game records)
+// take its main line from the path the Game keeps for the frame's other readers, where a walk
+// down first children would read every node again.
+void place_lines(const game::Game& game,
+                 const CollapsedNodes& collapsed,
+                 PlacedLines& out,
+                 std::optional<game::NodeKey> line_end = std::nullopt);
 
 // The cells of a layout by column: a frame of the panel visits the columns in view only, where
 // a line of a hundred thousand moves has a few dozen of them. 4 bytes a cell and a column.
 struct ColumnIndex {
     // Indices into the layout's cells, column by column; placement order within a column.
-    std::vector<std::uint32_t> cells;
+    WrittenArray<std::uint32_t> cells;
     // Column c's cells are cells[starts[c]] up to cells[starts[c + 1]]; columns + 1 entries.
-    std::vector<std::uint32_t> starts;
+    WrittenArray<std::uint32_t> starts;
 
     bool operator==(const ColumnIndex&) const = default;
 };

@@ -219,7 +219,7 @@ TreeResponse paint(const TreeInput& in,
             for (ImVec2& p : pts)
                 p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
         }
-        if (in.layout.line.count(to.node) != 0)
+        if (in.layout.line.holds(seg.child_cell))
             line_edges.push_back(std::move(pts));
         else
             pen.polyline(pts, EDGE, 1.0F);
