@@ -737,6 +737,11 @@ std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKe
 }
 
 std::optional<std::size_t> row_of(const LineRows& rows, game::NodeKey node) {
+    // A record read or played in order stores its main line's nodes one after the other from
+    // the root, so a move's row is most often its node's place less the root's.
+    if (const std::size_t guess = node.index - std::size_t{1};
+        node.index > 0 && guess < rows.size() && rows.figures(guess).node == node)
+        return guess;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows.figures(i).node == node)
             return i;
