@@ -503,11 +503,13 @@ TEST(MovesRows, TheColumnsWidthsFromTheFiguresAreThoseOfEveryRowsTexts) {
         cases.push_back(std::move(c));
     }
     {
-        Case c{"numbers across their digits, passes", {}};
+        Case c{"numbers across their digits, passes, points off the board", {}};
         for (const std::uint32_t n :
              {1u, 9u, 10u, 99u, 100u, 999u, 1000u, 9999u, 10000u, 99999u, 123456u})
             c.rows.push_back(figures_row(n, 0.3, 50.0, n % 3 == 0 ? pass : at(8, 8),
                                          n % 2 == 0 ? std::optional(pass) : std::nullopt));
+        // Points off the board, which no record holds, are measured all the same.
+        c.rows.push_back(figures_row(123457, 0.3, 50.0, at(20, 2), at(22, 0)));
         cases.push_back(std::move(c));
     }
     {
