@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -403,7 +405,10 @@ TEST(MovesRows, RowsWrittenWhenReadAreTheRowsWrittenAllAtOnce) {
             const LineRows unread(g, line_figures(g, record.analyses, classes, record.end, shared));
             for (const widgets::Measure& m : {lengths, uneven})
                 EXPECT_EQ(unread.widths(h, 9.0F, m), measure_widths(full, h, 9.0F, m));
-            EXPECT_EQ(unread.lines(), pair_lines(full));
+            const std::vector<MoveLine> pairs = pair_lines(full);
+            ASSERT_EQ(unread.lines().size(), pairs.size());
+            for (std::size_t l = 0; l < pairs.size(); ++l)
+                ASSERT_EQ(unread.lines()[l], pairs[l]) << l;
             EXPECT_EQ(unread.written(), 0u) << "the widths and pairs write no row";
             for (const std::size_t i : {std::size_t{0}, full.size() / 2, full.size() - 1}) {
                 EXPECT_EQ(row_of(unread, full[i].node), row_of(full, full[i].node));
@@ -443,6 +448,164 @@ TEST(MovesRows, TheFiguresOfThePassAreThoseReadNodeByNode) {
         EXPECT_EQ(line_figures(r.game, r.analyses, classes, r.end, &first), before);
         const review::LinePass second = pass_of(r, classes);
         EXPECT_EQ(line_figures(r.game, r.analyses, classes, r.end, &second), after);
+    }
+}
+
+// A row's figures for the widths' tables: a change or share of NaN stands for none.
+RowFigures figures_row(std::uint32_t number,
+                       double change,
+                       double share,
+                       game::Vertex move,
+                       std::optional<game::Vertex> best = std::nullopt) {
+    RowFigures f;
+    f.node = game::NodeKey{number, 1};
+    f.number = number;
+    f.move = move;
+    f.flags = number % 2 == 0 ? RowFigures::WHITE : 0;
+    if (!std::isnan(change)) {
+        f.change = change;
+        f.flags |= RowFigures::CHANGED;
+    }
+    if (!std::isnan(share)) {
+        f.share = share;
+        f.flags |= RowFigures::SHARED;
+    }
+    if (best) {
+        f.best = *best;
+        f.flags |= RowFigures::BEST;
+    }
+    return f;
+}
+
+// The columns' widths taken from the line's figures are those of every row's texts measured,
+// over lines of changes of either sign, none, shares up to 100 %, numbers crossing their
+// counts of digits, passes, figures that are not numbers, in three languages, at two sizes of
+// the font, with digits of one width (the other glyphs apart, and a grouping mark that narrows
+// a text) and of several.
+TEST(MovesRows, TheColumnsWidthsFromTheFiguresAreThoseOfEveryRowsTexts) {
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const game::Vertex pass = game::Vertex::pass();
+    const auto at = [](std::uint8_t x, std::uint8_t y) {
+        return game::Vertex::at({x, y});
+    };
+
+    struct Case {
+        const char* name;
+        std::vector<RowFigures> rows;
+    };
+
+    std::vector<Case> cases;
+    {
+        Case c{"changes of both signs, across their digits", {}};
+        const double changes[] = {-0.04, 0.04, -9.94, 9.94,  9.95,  -9.96,  -99.94,   99.96,
+                                  0.0,   -0.0, 0.05,  -0.05, 123.4, -999.9, -1000.04, 1234.5};
+        std::uint32_t n = 1;
+        for (const double change : changes)
+            c.rows.push_back(figures_row(n++, change, 12.5, at(3, 15), at(15, 3)));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"no figures at all", {}};
+        for (std::uint32_t n = 1; n <= 5; ++n)
+            c.rows.push_back(figures_row(n, none, none, at(static_cast<std::uint8_t>(n), 0)));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"only losses, some rows without", {}};
+        for (std::uint32_t n = 1; n <= 40; ++n)
+            c.rows.push_back(figures_row(n, n % 7 == 3 ? none : -0.37 * n * n,
+                                         n % 5 == 0 ? none : n, at(18, 18)));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"changes that all read zero", {}};
+        for (const double change : {0.0, 0.049, -0.049, -0.0})
+            c.rows.push_back(
+                figures_row(static_cast<std::uint32_t>(c.rows.size() + 1), change, 0.0, pass));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"shares up to 100 %", {}};
+        const double shares[] = {0.0, 9.94, 9.95, 99.94, 99.95, 100.0, 3.0};
+        for (const double share : shares)
+            c.rows.push_back(figures_row(static_cast<std::uint32_t>(c.rows.size() + 1), 1.5, share,
+                                         at(0, 0), pass));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"numbers across their digits, passes, points off the board", {}};
+        for (const std::uint32_t n :
+             {1u, 9u, 10u, 99u, 100u, 999u, 1000u, 9999u, 10000u, 99999u, 123456u})
+            c.rows.push_back(figures_row(n, 0.3, 50.0, n % 3 == 0 ? pass : at(8, 8),
+                                         n % 2 == 0 ? std::optional(pass) : std::nullopt));
+        // Points off the board, which no record holds, are measured all the same.
+        c.rows.push_back(figures_row(123457, 0.3, 50.0, at(20, 2), at(22, 0)));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"figures that are not numbers, a share with a minus", {}};
+        c.rows.push_back(figures_row(1, inf, 10.0, at(1, 1)));
+        c.rows.push_back(figures_row(2, 2.5, -0.0, at(2, 2)));
+        c.rows.push_back(figures_row(3, -2.5, inf, at(3, 3)));
+        c.rows.push_back(figures_row(4, 1e17, 20.0, at(4, 4)));
+        cases.push_back(std::move(c));
+    }
+    {
+        Case c{"a figure that is not a number among others", {}};
+        c.rows.push_back(figures_row(1, 4.5, 10.0, at(1, 1)));
+        RowFigures bad = figures_row(2, 1.0, 20.0, at(2, 2));
+        bad.change = none;
+        c.rows.push_back(bad);
+        cases.push_back(std::move(c));
+    }
+    // Every digit of one width; signs, marks and letters of their own.
+    const auto even = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text) {
+            const auto u = static_cast<unsigned char>(c);
+            w += (c >= '0' && c <= '9' ? 0.55F : static_cast<float>(u % 11 + 2) * 0.07F) * size;
+        }
+        return w;
+    };
+    // A grouping mark or decimal comma so narrow that "+1,000.0" reads narrower than "+999.9".
+    const auto narrowing = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c == ',' ? -1.2F : c >= '0' && c <= '9' ? 0.5F : 0.4F) * size;
+        return w;
+    };
+    const auto uneven = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c == '1' ? 0.3F : c == '7' ? 0.8F : 0.55F) * size;
+        return w;
+    };
+    const game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    for (const char* language : {"en", "de", "ja"}) {
+        const i18n::testing::ScopedLanguages languages({}, {language});
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(language) + ", " + c.name);
+            const LineRows written(g, c.rows);
+            std::vector<MoveRow> full;
+            for (std::size_t i = 0; i < written.size(); ++i)
+                full.push_back(written[i]);
+            const LineRows unread(g, c.rows);
+            for (const widgets::Measure& m :
+                 {widgets::Measure(even), widgets::Measure(narrowing), widgets::Measure(uneven)}) {
+                // The same rows at a larger font: measured from the figures already gathered.
+                for (const float zoom : {1.0F, 1.75F}) {
+                    const widgets::Measure sized = [&](std::string_view text, float size) {
+                        return m(text, size * zoom);
+                    };
+                    EXPECT_EQ(unread.widths(h, 9.0F * zoom, sized),
+                              measure_widths(full, h, 9.0F * zoom, sized))
+                        << zoom;
+                }
+            }
+            EXPECT_EQ(unread.written(), 0u);
+        }
     }
 }
 

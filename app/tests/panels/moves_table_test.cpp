@@ -1,6 +1,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +49,52 @@ TEST(MoveLines, BlackOpensALineAndWhiteFillsItsRightHalf) {
                 }
             }
         }
+    }
+}
+
+// The lines found where asked are the lines paired row by row, and each row's line is the one
+// holding it, for players in every order across the 64 rows each count of lines covers.
+TEST(MoveLines, TheLinesFoundWhereAskedAreThoseOfEveryRowPaired) {
+    const auto repeat = [](std::string_view players, std::size_t rows) {
+        std::string out;
+        while (out.size() < rows)
+            out += players;
+        out.resize(rows);
+        return out;
+    };
+
+    struct Case {
+        const char* name;
+        std::string players;  // B or W a row
+    };
+
+    const Case cases[] = {
+        {"none", ""},
+        {"one black move", "B"},
+        {"one white move", "W"},
+        {"alternating from Black", repeat("BW", 200)},
+        {"alternating from White, a pair across the 64th row", repeat("WB", 129)},
+        {"two Black moves at the 64th row", repeat("BW", 63) + "B" + repeat("WB", 76)},
+        {"two White moves across the 64th row", repeat("BW", 64) + "W" + repeat("BW", 75)},
+        {"all Black", std::string(64, 'B')},
+        {"all White", std::string(65, 'W')},
+        {"handicap stones and runs", repeat("BBBBWBWBWWBWBBWWW", 300)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t count = c.players.size();
+        std::vector<MoveRow> rows;
+        for (std::size_t i = 0; i < count; ++i)
+            rows.push_back(move(c.players[i] == 'W', static_cast<std::uint32_t>(i + 1)));
+        const std::vector<MoveLine> expected = pair_lines(rows);
+        const PairedLines lines =
+            PairedLines::of(count, [&](std::size_t i) { return c.players[i] == 'W'; });
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t l = 0; l < expected.size(); ++l)
+            EXPECT_EQ(lines[l], expected[l]) << l;
+        for (std::size_t r = 0; r < count; ++r)
+            EXPECT_EQ(lines.line_of(r), line_of(expected, r)) << r;
+        EXPECT_FALSE(lines.line_of(count));
     }
 }
 

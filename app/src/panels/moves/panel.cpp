@@ -352,7 +352,9 @@ struct Measured {
     float widest = 0;
     Headings headings;
     MovesWidths widths;
-    std::optional<std::vector<MoveLine>> lines;  // paired only when the layout pairs the moves
+    // The rows' pairs when the rows are given as a list and the layout pairs the moves (the
+    // program's rows keep their own).
+    std::optional<PairedLines> lines;
 };
 
 Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
@@ -376,9 +378,12 @@ Measured& measured(const MovesView& view, const Headings& h, const widgets::Meas
     return kept;
 }
 
-const std::vector<MoveLine>& paired_lines(Measured& kept, const MovesView& view) {
+const PairedLines& paired_lines(Measured& kept, const MovesView& view) {
+    if (view.line_rows != nullptr)
+        return view.line_rows->lines();
     if (!kept.lines)
-        kept.lines = view.line_rows != nullptr ? view.line_rows->lines() : pair_lines(view.rows);
+        kept.lines =
+            PairedLines::of(view.rows.size(), [&](std::size_t i) { return view.rows[i].white; });
     return *kept.lines;
 }
 
@@ -486,12 +491,12 @@ MovesResponse show(const MovesView& view) {
     ImGui::PushID(static_cast<int>(view.id));
     header(style, paired);
 
-    static const std::vector<MoveLine> none;
-    const std::vector<MoveLine>& lines = paired ? paired_lines(kept, view) : none;
+    static const PairedLines none;
+    const PairedLines& lines = paired ? paired_lines(kept, view) : none;
     const std::size_t line_count = paired ? lines.size() : rows;
     std::optional<std::size_t> current_line;
     if (view.current)
-        current_line = paired ? line_of(lines, *view.current) : view.current;
+        current_line = paired ? lines.line_of(*view.current) : view.current;
 
     const float pitch = LINE_HEIGHT * s + spacing;
     const float viewport = std::max(ImGui::GetContentRegionAvail().y, 0.0F);
@@ -518,10 +523,11 @@ MovesResponse show(const MovesView& view) {
             const bool striped = line % 2 == 1;
             if (line < line_count) {
                 if (paired) {
-                    if (auto b = lines[line].black)
+                    const MoveLine pair = lines[line];
+                    if (auto b = pair.black)
                         row(style, *b, top, layout.half_width, striped, view.current == b,
                             response);
-                    if (auto w = lines[line].white)
+                    if (auto w = pair.white)
                         row(style, *w, ImVec2(top.x + layout.half_width, top.y), layout.half_width,
                             striped, view.current == w, response);
                 } else {

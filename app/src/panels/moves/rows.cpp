@@ -375,49 +375,177 @@ private:
     return std::isfinite(value) ? tenths_key(value) : std::nullopt;
 }
 
-// The distinct moves of a column: the board's points by a mark each, a pass, and any point
-// off the board (never met in a record) one by one.
-class DistinctMoves {
-public:
-    DistinctMoves(std::uint8_t width, std::uint8_t height)
-        : width_(width), height_(height), points_(static_cast<std::size_t>(width) * height, 0) {}
-
-    [[gnu::always_inline]] void add(const game::Vertex& v) {
-        if (v == last_ && met_)
-            return;  // a line's engine's choice is often the one of the move before
-        last_ = v;
-        met_ = true;
-        const auto p = v.point();
-        if (!p)
-            pass_ = true;
-        else if (p->x < width_ && p->y < height_)
-            points_[static_cast<std::size_t>(p->y) * width_ + p->x] = 1;
-        else
-            off_board_.push_back(v);
+// The widths of the figures' columns from each distinct figure of the rows, whatever the
+// font's digits.
+void measure_each_figure(const std::vector<RowFigures>& figures,
+                         LineRows::Texts& texts,
+                         ColumnWidths& widths) {
+    DistinctFigures changes;
+    DistinctFigures shares;
+    for (const RowFigures& f : figures) {
+        if (f.has(RowFigures::CHANGED))
+            changes.add(f.change, [](double v) { return change_key(v); });
+        if (f.has(RowFigures::SHARED))
+            shares.add(f.share, [](double v) { return share_key(v); });
     }
+    for (const double value : changes.values())
+        widths.change(texts.change(value));
+    for (const double value : shares.values())
+        widths.visits(texts.share(value));
+}
 
-    std::vector<game::Vertex> moves() const {
-        std::vector<game::Vertex> out;
-        for (std::size_t i = 0; i < points_.size(); ++i) {
-            if (points_[i])
-                out.push_back(game::Vertex::at(game::Point{static_cast<std::uint8_t>(i % width_),
-                                                           static_cast<std::uint8_t>(i / width_)}));
+}  // namespace
+
+// What the widths and the lines need of every row, gathered in one pass over the figures.
+// Nothing of it hangs on the language or the font, so it serves every size and language the
+// rows are measured in.
+struct LineRows::Summary {
+    // The lowest and highest of a column's figures, whether each is a number, and whether one
+    // has a minus sign (-0.0 included).
+    class Extremes {
+    public:
+        [[gnu::always_inline]] void add(double value) {
+            low_ = std::min(low_, value);
+            high_ = std::max(high_, value);
+            spread_ += value - value;  // zero while every figure is finite, else not a number
+            signs_ |= std::bit_cast<std::uint64_t>(value);
         }
-        if (pass_)
-            out.push_back(game::Vertex::pass());
-        out.insert(out.end(), off_board_.begin(), off_board_.end());
-        return out;
-    }
 
-private:
-    std::uint8_t width_;
-    std::uint8_t height_;
-    std::vector<std::uint8_t> points_;  // 1: met
-    bool pass_ = false;
-    std::vector<game::Vertex> off_board_;
-    game::Vertex last_;
-    bool met_ = false;
+        bool met() const { return low_ <= high_; }
+
+        bool finite() const { return spread_ == 0.0; }
+
+        bool signed_below() const { return (signs_ >> 63) != 0; }
+
+        double low() const { return low_; }
+
+        double high() const { return high_; }
+
+    private:
+        double low_ = std::numeric_limits<double>::infinity();
+        double high_ = -std::numeric_limits<double>::infinity();
+        double spread_ = 0.0;
+        std::uint64_t signs_ = 0;
+    };
+
+    std::uint32_t largest = 0;
+    std::uint8_t some = 0;      // the flags some row has
+    std::uint8_t every = 0xFF;  // the flags every row has
+    Extremes changes;
+    Extremes shares;
+    std::vector<game::Vertex> played;  // each distinct move once
+    std::vector<game::Vertex> chosen;  // each distinct engine's choice once
+    PairedLines lines;
 };
+
+namespace {
+
+// The moves a table of marks holds: the board's points in order, then a pass.
+std::vector<game::Vertex> marked_moves(const std::vector<std::uint8_t>& marks, std::uint8_t width) {
+    std::vector<game::Vertex> out;
+    const std::size_t points = marks.size() - 2;
+    for (std::size_t i = 0; i < points; ++i) {
+        if (marks[i] != 0)
+            out.push_back(game::Vertex::at(game::Point{static_cast<std::uint8_t>(i % width),
+                                                       static_cast<std::uint8_t>(i / width)}));
+    }
+    if (marks[points] != 0)
+        out.push_back(game::Vertex::pass());
+    return out;
+}
+
+// The place of a move among a table of marks by point: the board's points row by row, then a
+// pass, then any point off the board.
+[[gnu::always_inline]] inline std::size_t move_slot(const game::Vertex& v,
+                                                    std::uint8_t width,
+                                                    std::uint8_t height,
+                                                    std::size_t pass) {
+    // Read before the test: the optional's copy otherwise goes through memory in every row.
+    const game::Point p = v.point().value_or(game::Point{});
+    if (v.is_pass())
+        return pass;
+    return p.x < width && p.y < height ? static_cast<std::size_t>(p.y) * width + p.x : pass + 1;
+}
+
+// Whether no figure on one side of a column, from nothing out to `farthest`, reads wider than
+// `farthest` itself, whose text is `farthest_width` wide. With the digits of one width, a
+// figure's text is as wide as any other of its sign and count of whole digits; so it holds when
+// each count's text, from `nearest` (none: the side's texts begin with one digit) out, is no
+// narrower than the count's before, and the farthest's own no narrower than the last.
+template <typename TextOf>
+bool widens_outwards(std::optional<std::string_view> nearest,
+                     double sign,
+                     double farthest,
+                     float farthest_width,
+                     TextOf text_of,
+                     const widgets::Measure& measure) {
+    const double reach = std::fabs(farthest);
+    if (!(reach < 1e15))
+        return false;
+    float before =
+        nearest ? measure(*nearest, CELL_FONT_SIZE) : -std::numeric_limits<float>::infinity();
+    for (double step = 1.0; step <= reach; step *= 10.0) {
+        const float width = measure(text_of(sign * step), CELL_FONT_SIZE);
+        if (!(width >= before))
+            return false;
+        before = width;
+    }
+    return farthest_width >= before;
+}
+
+// The widths of the figures' columns from their extremes alone, when the font's digits are of
+// one width: a change reads zero, or its sign and digits, and the texts of more digits are the
+// wider, so the widest of a side is its farthest figure's. False, and nothing measured into
+// `widths`, where that does not hold of the font or the figures (a figure that is not a
+// number, a share with a minus sign).
+bool measure_extremes(const LineRows::Summary& s,
+                      LineRows::Texts& texts,
+                      ColumnWidths& widths,
+                      const widgets::Measure& measure) {
+    const auto& changes = s.changes;
+    const auto& shares = s.shares;
+    if (!widths.even_digits() || !changes.finite() || !shares.finite() || shares.signed_below())
+        return false;
+    const auto width = [&](const SharedText& text) {
+        return measure(*text, CELL_FONT_SIZE);
+    };
+    const auto change_text = [](double value) {
+        return i18n::format_signed_score(value);
+    };
+    const auto share_text = [](double value) {
+        return i18n::format_percent(value, 1);
+    };
+    // A change reads with a sign where it does not read as zero (format_signed_score).
+    const auto signed_text = [](double value) {
+        return !(std::fabs(value) < 0.05);
+    };
+    SharedText low;
+    SharedText high;
+    if (changes.met()) {
+        low = texts.change(changes.low());
+        high = texts.change(changes.high());
+        if (changes.high() > 0 && signed_text(changes.high()) &&
+            !widens_outwards(change_text(0.0), 1.0, changes.high(), width(high), change_text,
+                             measure))
+            return false;
+        if (changes.low() < 0 && signed_text(changes.low()) &&
+            !widens_outwards(std::nullopt, -1.0, changes.low(), width(low), change_text, measure))
+            return false;
+    }
+    SharedText share;
+    if (shares.met()) {
+        share = texts.share(shares.high());
+        if (!widens_outwards(std::nullopt, 1.0, shares.high(), width(share), share_text, measure))
+            return false;
+    }
+    if (changes.met()) {
+        widths.change(low);
+        widths.change(high);
+    }
+    if (shares.met())
+        widths.visits(share);
+    return true;
+}
 
 }  // namespace
 
@@ -440,65 +568,97 @@ const MoveRow& LineRows::operator[](std::size_t index) const {
     return *row;
 }
 
+const LineRows::Summary& LineRows::summary() const {
+    if (summary_)
+        return *summary_;
+    auto s = std::make_unique<Summary>();
+    // The moves' marks by point, then a pass, then a point off the board (never met in a
+    // record, looked for again only when met).
+    const std::uint8_t width = texts_->width();
+    const std::uint8_t height = texts_->height();
+    const std::size_t pass = static_cast<std::size_t>(width) * height;
+    const std::size_t off_board = pass + 1;
+    std::vector<std::uint8_t> played(pass + 2, 0);
+    std::vector<std::uint8_t> chosen(pass + 2, 0);
+    std::uint8_t* const played_marks = played.data();
+    std::uint8_t* const chosen_marks = chosen.data();
+    const auto slot = [width, height, pass](const game::Vertex& v) {
+        return move_slot(v, width, height, pass);
+    };
+    std::uint32_t largest = 0;
+    std::uint8_t some = 0;
+    std::uint8_t every = 0xFF;
+    Summary::Extremes changes;
+    Summary::Extremes shares;
+    std::vector<std::uint64_t> white((figures_.size() + 63) / 64, 0);
+    for (std::size_t first = 0; first < figures_.size(); first += 64) {
+        const std::size_t end = std::min(first + 64, figures_.size());
+        std::uint64_t bits = 0;
+        for (std::size_t i = first; i < end; ++i) {
+            const RowFigures& f = figures_[i];
+            largest = std::max(largest, f.number);
+            some |= f.flags;
+            every &= f.flags;
+            bits |= static_cast<std::uint64_t>(f.flags & RowFigures::WHITE) << (i - first);
+            if (f.has(RowFigures::CHANGED))
+                changes.add(f.change);
+            if (f.has(RowFigures::SHARED))
+                shares.add(f.share);
+            played_marks[slot(f.move)] = 1;
+            if (f.has(RowFigures::BEST))
+                chosen_marks[slot(f.best)] = 1;
+        }
+        white[first / 64] = bits;
+    }
+    s->largest = largest;
+    s->some = some;
+    s->every = every;
+    s->changes = changes;
+    s->shares = shares;
+    s->played = marked_moves(played, width);
+    s->chosen = marked_moves(chosen, width);
+    if (played[off_board] != 0 || chosen[off_board] != 0) {
+        for (const RowFigures& f : figures_) {
+            if (slot(f.move) == off_board)
+                s->played.push_back(f.move);
+            if (f.has(RowFigures::BEST) && slot(f.best) == off_board)
+                s->chosen.push_back(f.best);
+        }
+    }
+    s->lines = PairedLines(std::move(white), figures_.size());
+    summary_ = std::move(s);
+    return *summary_;
+}
+
 MovesWidths LineRows::widths(const Headings& headings,
                              float widest_coordinate,
                              const widgets::Measure& measure) const {
-    // One pass over the figures gathers what is distinct; only that is written and measured.
-    DistinctFigures changes;
-    DistinctFigures shares;
-    DistinctMoves moves(texts_->width(), texts_->height());
-    DistinctMoves best(texts_->width(), texts_->height());
-    // The flags some row has, and those every row has.
-    std::uint8_t some = 0;
-    std::uint8_t every = 0xFF;
-    std::uint32_t largest = 0;
-    for (const RowFigures& f : figures_) {
-        largest = std::max(largest, f.number);
-        some |= f.flags;
-        every &= f.flags;
-        if (f.has(RowFigures::CHANGED))
-            changes.add(f.change, [](double v) { return change_key(v); });
-        if (f.has(RowFigures::SHARED))
-            shares.add(f.share, [](double v) { return share_key(v); });
-        moves.add(f.move);
-        if (f.has(RowFigures::BEST))
-            best.add(f.best);
-    }
-    const bool unchanged = (every & RowFigures::CHANGED) == 0;
-    const bool unvisited = (every & RowFigures::SHARED) == 0;
-    const bool variation = (some & RowFigures::IN_VARIATION) != 0;
-    const std::vector<game::Vertex> played = moves.moves();
-    const std::vector<game::Vertex> chosen = best.moves();
-    ColumnWidths widths(
-        headings, widest_coordinate, measure,
-        changes.values().size() + shares.values().size() + played.size() + chosen.size());
+    const Summary& s = summary();
+    ColumnWidths widths(headings, widest_coordinate, measure, s.played.size() + s.chosen.size());
     if (widths.even_digits()) {
         if (!figures_.empty())
-            widths.number(largest);
+            widths.number(s.largest);
     } else {
         for (const RowFigures& f : figures_)
             widths.number(f.number);
     }
-    if (variation)
+    if ((s.some & RowFigures::IN_VARIATION) != 0)
         widths.in_variation();
-    for (const double value : changes.values())
-        widths.change(texts_->change(value));
-    if (unchanged)
+    if (!measure_extremes(s, *texts_, widths, measure))
+        measure_each_figure(figures_, *texts_, widths);
+    if ((s.every & RowFigures::CHANGED) == 0)
         widths.change({});
-    for (const double value : shares.values())
-        widths.visits(texts_->share(value));
-    if (unvisited)
+    if ((s.every & RowFigures::SHARED) == 0)
         widths.visits({});
-    for (const game::Vertex& v : played)
+    for (const game::Vertex& v : s.played)
         widths.move(*texts_->move(v));
-    for (const game::Vertex& v : chosen)
+    for (const game::Vertex& v : s.chosen)
         widths.best(*texts_->move(v));
     return widths.widths();
 }
 
-std::vector<MoveLine> LineRows::lines() const {
-    return pair_lines_of(figures_.size(),
-                         [&](std::size_t i) { return figures_[i].has(RowFigures::WHITE); });
+const PairedLines& LineRows::lines() const {
+    return summary().lines;
 }
 
 RowShapes describe_row(const game::Game& game,
@@ -602,6 +762,11 @@ std::optional<std::size_t> row_of(const std::vector<MoveRow>& rows, game::NodeKe
 }
 
 std::optional<std::size_t> row_of(const LineRows& rows, game::NodeKey node) {
+    // A record read or played in order stores its main line's nodes one after the other from
+    // the root, so a move's row is most often its node's place less the root's.
+    if (const std::size_t guess = node.index - std::size_t{1};
+        node.index > 0 && guess < rows.size() && rows.figures(guess).node == node)
+        return guess;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (rows.figures(i).node == node)
             return i;

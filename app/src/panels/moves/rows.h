@@ -63,8 +63,9 @@ std::vector<RowFigures> line_figures(const game::Game& game,
 // The rows of one line, each row's texts made the first time the row is asked for and kept
 // with the rows: the table draws the rows in view and the screen reader hears those, so a
 // long line's first frame writes the texts of a screenful, not of every move. The columns'
-// widths are measured from each distinct figure and point of the line, which are few, rather
-// than from every row's texts; they are `measure_widths` of the rows all written.
+// widths are measured from what one pass over the figures gathers (the largest number, the
+// extremes of each column's figures, the points played), kept with the rows for every
+// language and size after; they are `measure_widths` of the rows all written.
 //
 // Thread contract: UI thread only. A row's texts are written in the language and coordinates
 // in force when the row is first asked for, and kept; RowsCache answers new rows when either
@@ -94,7 +95,8 @@ public:
                        float widest_coordinate,
                        const widgets::Measure& measure) const;
 
-    std::vector<MoveLine> lines() const;
+    // The lines of the paired layout, found in the same pass as the widths' figures.
+    const PairedLines& lines() const;
 
     // The rows in order, each written as it is reached.
     class Iterator {
@@ -135,7 +137,12 @@ public:
     // The texts a row shows, each made once and shared by the rows that show it.
     class Texts;
 
+    // What the widths and the lines need of every row.
+    struct Summary;
+
 private:
+    const Summary& summary() const;
+
     static constexpr std::size_t BLOCK = 64;
     using Block = std::array<std::optional<MoveRow>, BLOCK>;
 
@@ -143,6 +150,7 @@ private:
     std::unique_ptr<Texts> texts_;
     mutable std::vector<std::unique_ptr<Block>> blocks_;  // made when a row of theirs is asked
     mutable std::size_t written_ = 0;
+    mutable std::unique_ptr<Summary> summary_;  // made when the widths or lines are first asked
 };
 
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move

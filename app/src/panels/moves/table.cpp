@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <mutex>
@@ -300,6 +301,53 @@ std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size
     if (it->black == row || it->white == row)
         return static_cast<std::size_t>(it - lines.begin());
     return std::nullopt;
+}
+
+PairedLines::PairedLines(std::vector<std::uint64_t> white, std::size_t rows)
+    : white_(std::move(white)), rows_(rows) {
+    white_.resize((rows + 63) / 64, 0);
+    opens_.reserve(white_.size());
+    before_.reserve(white_.size());
+    // Row 0 opens the first line, as if a White row came before it.
+    std::uint64_t carry = 1;
+    for (std::size_t w = 0; w < white_.size(); ++w) {
+        const std::size_t left = rows - w * 64;
+        const std::uint64_t used = left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
+        const std::uint64_t white_rows = white_[w] & used;
+        white_[w] = white_rows;
+        const std::uint64_t opens = (~white_rows | (white_rows << 1 | carry)) & used;
+        carry = white_rows >> 63;
+        before_.push_back(static_cast<std::uint32_t>(lines_));
+        opens_.push_back(opens);
+        lines_ += static_cast<std::size_t>(std::popcount(opens));
+    }
+}
+
+MoveLine PairedLines::operator[](std::size_t line) const {
+    // The word where the line opens, then its opening row among the word's.
+    const auto word =
+        static_cast<std::size_t>(std::upper_bound(before_.begin(), before_.end(), line) -
+                                 before_.begin()) -
+        1;
+    std::uint64_t opens = opens_[word];
+    for (std::size_t skip = line - before_[word]; skip > 0; --skip)
+        opens &= opens - 1;
+    const std::size_t row = word * 64 + static_cast<std::size_t>(std::countr_zero(opens));
+    const auto at = static_cast<std::uint32_t>(row);
+    if (white(row))
+        return MoveLine{std::nullopt, at};
+    if (row + 1 < rows_ && white(row + 1))
+        return MoveLine{at, at + 1};
+    return MoveLine{at, std::nullopt};
+}
+
+std::optional<std::size_t> PairedLines::line_of(std::size_t row) const {
+    if (row >= rows_)
+        return std::nullopt;
+    const std::size_t word = row / 64;
+    const std::size_t bit = row % 64;
+    const std::uint64_t upto = bit == 63 ? ~std::uint64_t{0} : (std::uint64_t{2} << bit) - 1;
+    return before_[word] + static_cast<std::size_t>(std::popcount(opens_[word] & upto)) - 1;
 }
 
 float centring_offset(std::optional<std::size_t> line, float pitch, float viewport_height) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <concepts>
 #include <cstdint>
 #include <cstring>
@@ -532,6 +533,44 @@ std::vector<MoveLine> pair_lines_of(std::size_t count, White white) {
 
 // The line holding the row, in the paired lines.
 std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size_t row);
+
+// The lines of the paired layout as `pair_lines` makes them, each found when asked from where
+// the lines open: a row opens a line unless it is White's right after Black's. A long line
+// keeps a bit a row and a count each 64 rows, not a line each two moves.
+class PairedLines {
+public:
+    PairedLines() = default;
+
+    // `white`: bit i % 64 of word i / 64 set when row i is White's, for `rows` rows.
+    PairedLines(std::vector<std::uint64_t> white, std::size_t rows);
+
+    // The lines of `rows` rows, whose players `white(row)` tells.
+    template <typename White>
+    static PairedLines of(std::size_t rows, White white) {
+        std::vector<std::uint64_t> bits((rows + 63) / 64, 0);
+        for (std::size_t i = 0; i < rows; ++i) {
+            if (white(i))
+                bits[i / 64] |= std::uint64_t{1} << (i % 64);
+        }
+        return PairedLines(std::move(bits), rows);
+    }
+
+    std::size_t size() const { return lines_; }
+
+    MoveLine operator[](std::size_t line) const;
+
+    // The line holding the row; none past the last row.
+    std::optional<std::size_t> line_of(std::size_t row) const;
+
+private:
+    bool white(std::size_t row) const { return (white_[row / 64] >> (row % 64) & 1) != 0; }
+
+    std::vector<std::uint64_t> white_;
+    std::vector<std::uint64_t> opens_;   // bit set where a row opens a line
+    std::vector<std::uint32_t> before_;  // the lines opened before each word's first row
+    std::size_t rows_ = 0;
+    std::size_t lines_ = 0;
+};
 
 // The scroll offset that puts the current line in the middle of a viewport of that height.
 float centring_offset(std::optional<std::size_t> line, float pitch, float viewport_height);
