@@ -251,11 +251,16 @@ std::uint32_t place_main_line(const game::Game& game,
                               std::vector<std::uint32_t>& forks) {
     const std::vector<game::NodeKey> line = main_line_of(game, line_end);
     const auto first_cell = static_cast<std::uint32_t>(cells.size());
-    // Written in place: a push per cell checks the room each time.
+    // Written in place, field by field: a push per cell checks the room each time, and a
+    // whole cell is made aside and copied over.
     cells.resize(first_cell + line.size());
     TreeCell* const to = cells.data() + first_cell;
-    for (std::size_t i = 0; i < line.size(); ++i)
-        to[i] = TreeCell{line[i], static_cast<std::uint32_t>(i), 0, false};
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        to[i].node = line[i];
+        to[i].column = static_cast<std::uint32_t>(i);
+        to[i].row = 0;
+        to[i].collapsed = false;
+    }
     // A record whose every stored node lies on the main line (most game records) has no
     // variation anywhere: a second child would be a stored node off it.
     if (line.size() == game.stored_count())
