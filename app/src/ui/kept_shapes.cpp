@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace moriv::app::ui {
 
@@ -62,13 +64,16 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 
 void KeptShapes::replay(ImDrawList& list) const {
     const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
-    // Room for all the pieces at once, and a quarter more for what is drawn after them: a
-    // long recording would otherwise grow the list's buffers, each time copying all they
-    // hold, several times over.
+    // Room for all the pieces at once, and for what is drawn after them: as much again as the
+    // list had room for before (what the frames before needed), and at least the half more
+    // the toolkit's own growth would give. A long recording would otherwise grow the list's
+    // buffers, each time copying all they hold, several times over: once here, and again for
+    // each growth the rest of the frame makes (the first frame of a long line draws a full
+    // board after its marks).
     const auto room = [](auto& buffer, std::size_t more) {
         const auto wanted = static_cast<int>(static_cast<std::size_t>(buffer.Size) + more);
         if (wanted > buffer.Capacity)
-            buffer.reserve(buffer._grow_capacity(wanted + wanted / 4));
+            buffer.reserve(wanted + std::max(buffer.Capacity, wanted / 2));
     };
     room(list.VtxBuffer, vertices_.size());
     room(list.IdxBuffer, indices_.size());
@@ -235,6 +240,65 @@ void KeptShapes::draw(ImDrawList& list, const Shape& shape, ImVec2 offset) {
 void KeptShapes::reserve(std::size_t vertices, std::size_t indices) {
     vertices_.reserve(vertices_.size() + vertices);
     indices_.reserve(indices_.size() + indices);
+}
+
+float KeptShapes::opaque_radius(const Shape& fill) {
+    std::vector<ImVec2> corners;
+    for (const ImDrawVert& v : fill.vertices) {
+        if (((v.col >> IM_COL32_A_SHIFT) & 0xFFU) == 0xFFU)
+            corners.push_back(v.pos);
+    }
+    if (corners.size() < 3)
+        return 0.0F;
+    std::sort(corners.begin(), corners.end(),
+              [](ImVec2 a, ImVec2 b) { return std::atan2(a.y, a.x) < std::atan2(b.y, b.x); });
+    // The nearest of the polygon's edges to the origin, which must lie inside each of them.
+    float nearest = std::numeric_limits<float>::max();
+    for (std::size_t k = 0; k < corners.size(); ++k) {
+        const ImVec2 a = corners[k];
+        const ImVec2 b = corners[(k + 1) % corners.size()];
+        const float cross = a.x * b.y - a.y * b.x;
+        const float length = std::hypot(b.x - a.x, b.y - a.y);
+        if (!(cross > 0.0F) || !(length > 0.0F))
+            return 0.0F;
+        nearest = std::min(nearest, cross / length);
+    }
+    // Far more than the rasteriser's rounding of a corner (a 256th of a pixel or so).
+    constexpr float MARGIN = 0.05F;
+    return std::max(0.0F, nearest - MARGIN);
+}
+
+void KeptShapes::uncovered(const Shape& shape, ImVec2 offset, const Cover& cover, Shape& out) {
+    out.vertices.clear();
+    out.indices.clear();
+    // Each vertex's place in `out` (-1: not yet written), or whether it lies under the cover.
+    static thread_local std::vector<int> kept;
+    static thread_local std::vector<std::uint8_t> under;
+    const std::size_t count = shape.vertices.size();
+    kept.assign(count, -1);
+    under.resize(count);
+    const float reach = cover.radius * cover.radius;
+    for (std::size_t k = 0; k < count; ++k) {
+        // The sum `place` and `draw` make, so that the test meets the drawn corner.
+        const float x = shape.vertices[k].pos.x + offset.x;
+        const float y = shape.vertices[k].pos.y + offset.y;
+        const float dx = x - std::clamp(x, cover.x0, cover.x1);
+        const float dy = y - cover.y;
+        under[k] = dx * dx + dy * dy <= reach ? 1 : 0;
+    }
+    for (std::size_t t = 0; t + 2 < shape.indices.size(); t += 3) {
+        const ImDrawIdx* corner = shape.indices.data() + t;
+        if (under[corner[0]] != 0 && under[corner[1]] != 0 && under[corner[2]] != 0)
+            continue;
+        for (int c = 0; c < 3; ++c) {
+            int& at = kept[corner[c]];
+            if (at < 0) {
+                at = static_cast<int>(out.vertices.size());
+                out.vertices.push_back(shape.vertices[corner[c]]);
+            }
+            out.indices.push_back(static_cast<ImDrawIdx>(at));
+        }
+    }
 }
 
 void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset) {

@@ -58,6 +58,26 @@ public:
     // Room for this many more vertices and indices, so that placing many shapes copies none.
     void reserve(std::size_t vertices, std::size_t indices);
 
+    // What shapes drawn later paint opaque, whatever lies under them: every point within
+    // `radius` of the level segment from (x0, y) to (x1, y).
+    struct Cover {
+        float x0 = 0;
+        float x1 = 0;
+        float y = 0;
+        float radius = 0;
+    };
+
+    // The radius of the disc about the origin that `fill`, a convex shape filled about the
+    // origin with an anti-aliased edge, paints opaque: the inside of the polygon of its fully
+    // opaque vertices, less a margin for the rasteriser's rounding. None (0) when it has no
+    // such polygon about the origin (a colour with some transparency, no fill).
+    static float opaque_radius(const Shape& fill);
+    // Into `out`, `shape` (drawn about the origin) without the triangles that lie inside
+    // `cover` once the shape is moved by `offset`. A cover drawn after the shape replaces every
+    // pixel those triangles reach, so the picture stays the same, pixel for pixel, with fewer
+    // vertices to copy. The triangles left keep their corners and their order.
+    static void uncovered(const Shape& shape, ImVec2 offset, const Cover& cover, Shape& out);
+
 private:
     struct Piece {
         std::uint32_t first_vertex = 0;

@@ -4,6 +4,7 @@
 // Anti-aliasing fringes (triangles whose corners differ in colour) are left out; `coverage_at`
 // weighs them in, for crops compared pixel by pixel.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -180,6 +181,81 @@ inline std::optional<std::string> triangles_differ(const ImDrawList& got,
                    std::to_string(b.pos.y) + ")";
     }
     return std::nullopt;
+}
+
+// The picture a list's triangles leave on a grid of points (`per_pixel` × `per_pixel` a pixel,
+// each at the middle of its share) from `min` to `max`, over black: each triangle in draw order
+// blended by its alpha over what lies under it, as the renderer blends, its colour taken
+// across its corners (the texture left out: shapes drawn with the white texel). A point on a
+// triangle's edge counts as inside. Red, green and blue from 0 to 1, row by row.
+inline std::vector<std::array<float, 3>> composited(const ImDrawList& list,
+                                                    ImVec2 min,
+                                                    ImVec2 max,
+                                                    int per_pixel) {
+    const auto scale = static_cast<float>(per_pixel);
+    const float step = 1.0F / scale;
+    const int w = static_cast<int>(std::ceil((max.x - min.x) * scale));
+    const int h = static_cast<int>(std::ceil((max.y - min.y) * scale));
+    std::vector<std::array<float, 3>> out(static_cast<std::size_t>(w) * h, {0.0F, 0.0F, 0.0F});
+    const auto channel = [](ImU32 c, int shift) {
+        return static_cast<float>((c >> shift) & 0xFFU) / 255.0F;
+    };
+    for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        if (cmd.UserCallback != nullptr)
+            continue;
+        for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
+            const auto corner = [&](unsigned k) -> const ImDrawVert& {
+                return list.VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
+            };
+            const ImDrawVert& a = corner(0);
+            const ImDrawVert& b = corner(1);
+            const ImDrawVert& c = corner(2);
+            const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                               (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+            if (area == 0.0F)
+                continue;
+            const float lo_x =
+                std::max({std::min({a.pos.x, b.pos.x, c.pos.x}), cmd.ClipRect.x, min.x});
+            const float hi_x =
+                std::min({std::max({a.pos.x, b.pos.x, c.pos.x}), cmd.ClipRect.z, max.x});
+            const float lo_y =
+                std::max({std::min({a.pos.y, b.pos.y, c.pos.y}), cmd.ClipRect.y, min.y});
+            const float hi_y =
+                std::min({std::max({a.pos.y, b.pos.y, c.pos.y}), cmd.ClipRect.w, max.y});
+            const int x0 = std::max(0, static_cast<int>(std::floor((lo_x - min.x) * scale)));
+            const int x1 = std::min(w - 1, static_cast<int>(std::ceil((hi_x - min.x) * scale)));
+            const int y0 = std::max(0, static_cast<int>(std::floor((lo_y - min.y) * scale)));
+            const int y1 = std::min(h - 1, static_cast<int>(std::ceil((hi_y - min.y) * scale)));
+            for (int y = y0; y <= y1; ++y) {
+                for (int x = x0; x <= x1; ++x) {
+                    const ImVec2 p(min.x + (static_cast<float>(x) + 0.5F) * step,
+                                   min.y + (static_cast<float>(y) + 0.5F) * step);
+                    if (!inside_triangle(p, a.pos, b.pos, c.pos))
+                        continue;
+                    const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                                      (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
+                                     area;
+                    const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
+                                      (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
+                                     area;
+                    // From the first corner, so that a colour all corners share is that one
+                    // exactly (an opaque fill then hides all under it, as on the screen).
+                    const auto across = [&](int shift) {
+                        const float ca = channel(a.col, shift);
+                        return ca + wb * (channel(b.col, shift) - ca) +
+                               wc * (channel(c.col, shift) - ca);
+                    };
+                    const float alpha = across(IM_COL32_A_SHIFT);
+                    auto& dst = out[static_cast<std::size_t>(y) * w + x];
+                    const int shifts[3] = {IM_COL32_R_SHIFT, IM_COL32_G_SHIFT, IM_COL32_B_SHIFT};
+                    for (int k = 0; k < 3; ++k)
+                        dst[k] = across(shifts[k]) * alpha + dst[k] * (1.0F - alpha);
+                }
+            }
+        }
+    }
+    return out;
 }
 
 }  // namespace moriv::app::testing

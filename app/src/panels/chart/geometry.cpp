@@ -139,19 +139,53 @@ std::optional<std::size_t> mark_at(const PlotFrame& strip,
                                    Vec2 pointer) {
     std::optional<std::size_t> best;
     float best_d2 = 0;
-    for (std::size_t i = 0; i < series.marks.size(); ++i) {
+    // Nearer than the nearest so far, or as near and earlier in the line.
+    const auto consider = [&](std::size_t i) {
         const ChartMark& m = series.marks[i];
         const auto fi = static_cast<float>(i);
         if (m.player == NO_PLAYER || fi < strip.start || fi > strip.end)
-            continue;
+            return;
         const Vec2 c = mark_position(strip, i, m.player);
         const float dx = c.x - pointer.x;
         const float dy = c.y - pointer.y;
         const float d2 = dx * dx + dy * dy;
-        if (!best || d2 < best_d2) {
+        if (!best || d2 < best_d2 || (d2 == best_d2 && i < *best)) {
             best = i;
             best_d2 = d2;
         }
+    };
+    // Whether a mark this far across, or farther, can be no nearer than the nearest so far.
+    const auto beyond = [&](float across) {
+        return best && across > 0.0F && across * across > best_d2;
+    };
+    const std::size_t count = series.marks.size();
+    const float span = strip.end - strip.start;
+    const float width = strip.right - strip.left;
+    if (strip.count < 2 || !(span > 0.0F) || !(width > 0.0F) || !std::isfinite(pointer.x) ||
+        !std::isfinite(pointer.y)) {
+        for (std::size_t i = 0; i < count; ++i)
+            consider(i);
+        return best;
+    }
+    // The marks stand left to right in line order: from the move under the pointer outwards,
+    // each way until the distance across alone passes the nearest found, so that the work
+    // is that of the marks near the pointer and not of the whole line.
+    const float first = std::max(0.0F, std::ceil(strip.start));
+    const float last = std::min(static_cast<float>(count) - 1.0F, std::floor(strip.end));
+    if (count == 0 || first > last)
+        return std::nullopt;
+    const float under = strip.start + (pointer.x - strip.left) / width * span;
+    const auto from = static_cast<std::size_t>(std::clamp(std::round(under), first, last));
+    const auto to = static_cast<std::size_t>(last);
+    for (std::size_t i = from; i <= to; ++i) {
+        if (beyond(mark_position(strip, i, PLAYER_BLACK).x - pointer.x))
+            break;
+        consider(i);
+    }
+    for (std::size_t i = from; i > 0 && static_cast<float>(i - 1) >= first; --i) {
+        if (beyond(pointer.x - mark_position(strip, i - 1, PLAYER_BLACK).x))
+            break;
+        consider(i - 1);
     }
     return best;
 }

@@ -153,15 +153,23 @@ private:
     ImFont* font_;
 };
 
+// A filled mark's fill alone: what the outline is drawn over.
+void paint_mark_fill(Painter& p, Vec2 at, float radius, bool highlight, Rgba colour) {
+    const ImVec2 c(at.x, at.y);
+    if (highlight)
+        p.diamond(c, radius, colour, std::nullopt, 0.0F);
+    else
+        p.disc(c, radius, colour);
+}
+
 void paint_mark(Painter& p, Vec2 at, float radius, bool highlight, Rgba colour, bool hollow) {
     const ImVec2 c(at.x, at.y);
     if (!hollow) {
-        if (highlight) {
-            p.diamond(c, radius, colour, MARK_OUTLINE, 1.2F);
-        } else {
-            p.disc(c, radius, colour);
+        paint_mark_fill(p, at, radius, highlight, colour);
+        if (highlight)
+            p.diamond(c, radius, Rgba{}, MARK_OUTLINE, 1.2F);
+        else
             p.ring(c, radius, MARK_OUTLINE, 1.2F);
-        }
         return;
     }
     if (colour.a == 0)
@@ -460,28 +468,94 @@ void paint_marks(ImDrawList& list,
     }
 }
 
+namespace {
+
+// A look of the findings marks: its kind, size and colour, the shape drawn of it about the
+// origin, how far that shape reaches from its centre and the radius it paints opaque.
+struct MarkLook {
+    float radius = 0;
+    bool highlight = false;
+    bool hollow = false;
+    Rgba colour;
+    ui::KeptShapes::Shape shape;
+    float reach = 0;
+    float opaque = 0;
+};
+
+MarkLook mark_look(const ImDrawList& list, float radius, bool highlight, bool hollow, Rgba colour) {
+    MarkLook look{radius, highlight, hollow, colour, {}, 0.0F, 0.0F};
+    look.shape = ui::KeptShapes::shape_of(list, [&](ImDrawList& scratch) {
+        Painter p(&scratch);
+        paint_mark(p, Vec2{0.0F, 0.0F}, radius, highlight, colour, hollow);
+    });
+    for (const ImDrawVert& v : look.shape.vertices)
+        look.reach = std::max(look.reach, std::hypot(v.pos.x, v.pos.y));
+    if (!hollow) {
+        look.opaque =
+            ui::KeptShapes::opaque_radius(ui::KeptShapes::shape_of(list, [&](ImDrawList& scratch) {
+                Painter p(&scratch);
+                paint_mark_fill(p, Vec2{0.0F, 0.0F}, radius, highlight, colour);
+            }));
+    }
+    return look;
+}
+
+// What the marks after mark `a` paint opaque over it: the opaque discs of the nearest run of
+// later marks on its row, each within `GAP` of the last, taken together as the level band
+// their discs all cover (a disc's radius less half the widest gap, about the run's centres).
+// None when no later mark stands within its reach.
+std::optional<ui::KeptShapes::Cover> cover_after(std::span<const Vec2> at,
+                                                 std::span<const std::uint32_t> look_of,
+                                                 std::span<const MarkLook> looks,
+                                                 float widest_opaque,
+                                                 std::size_t a) {
+    constexpr float GAP = 2.0F;
+    const Vec2 c = at[a];
+    const float reach = looks[look_of[a]].reach + widest_opaque;
+    std::optional<ui::KeptShapes::Cover> cover;
+    float opaque = 0;
+    float gap = 0;
+    for (std::size_t b = a + 1; b < at.size() && at[b].x - c.x <= reach; ++b) {
+        const float r = looks[look_of[b]].opaque;
+        if (at[b].y != c.y || r <= 0.0F)
+            continue;
+        if (!cover) {
+            cover = ui::KeptShapes::Cover{at[b].x, at[b].x, c.y, 0.0F};
+            opaque = r;
+        } else if (at[b].x - cover->x1 <= GAP) {
+            gap = std::max(gap, at[b].x - cover->x1);
+            cover->x1 = at[b].x;
+            opaque = std::min(opaque, r);
+        } else {
+            break;
+        }
+    }
+    if (!cover || opaque * opaque <= gap * gap / 4)
+        return std::nullopt;
+    cover->radius = std::sqrt(opaque * opaque - gap * gap / 4);
+    return cover;
+}
+
+}  // namespace
+
 void keep_marks(ui::KeptShapes& out,
                 const ImDrawList& list,
                 const PlotFrame& strip,
                 const ChartSeries& series,
                 std::span<const std::size_t> indices,
                 std::span<const Rgba> colours,
-                std::uint64_t key) {
+                std::uint64_t key,
+                CoveredParts covered) {
     // A long line has thousands of marks of a dozen looks or so.
-    struct Look {
-        float radius;
-        bool highlight;
-        bool hollow;
-        Rgba colour;
-        ui::KeptShapes::Shape shape;
-    };
-
-    std::vector<Look> looks;
-    // Each mark's look, then room for them all, then the marks placed.
-    std::vector<std::pair<std::size_t, std::uint32_t>> placed;
-    placed.reserve(indices.size());
+    std::vector<MarkLook> looks;
+    // Each mark's look and place, then room for them all, then the marks placed.
+    std::vector<std::uint32_t> look_of;
+    std::vector<Vec2> at;
+    look_of.reserve(indices.size());
+    at.reserve(indices.size());
     std::size_t vertices = 0;
     std::size_t corners = 0;
+    float widest_opaque = 0;
     for (const std::size_t i : indices) {
         const ChartMark& m = series.marks[i];
         if (m.player == NO_PLAYER)
@@ -489,28 +563,35 @@ void keep_marks(ui::KeptShapes& out,
         const float radius = mark_radius(m);
         const bool highlight = m.kind == MARK_HIGHLIGHT;
         const Rgba colour = mark_colour(m, colours);
-        auto look = std::find_if(looks.begin(), looks.end(), [&](const Look& k) {
+        auto look = std::find_if(looks.begin(), looks.end(), [&](const MarkLook& k) {
             return k.radius == radius && k.highlight == highlight && k.hollow == m.hollow &&
                    k.colour == colour;
         });
         if (look == looks.end()) {
-            looks.push_back(
-                Look{radius, highlight, m.hollow, colour,
-                     ui::KeptShapes::shape_of(list, [&](ImDrawList& scratch) {
-                         Painter p(&scratch);
-                         paint_mark(p, Vec2{0.0F, 0.0F}, radius, highlight, colour, m.hollow);
-                     })});
+            looks.push_back(mark_look(list, radius, highlight, m.hollow, colour));
             look = looks.end() - 1;
+            widest_opaque = std::max(widest_opaque, look->opaque);
         }
         vertices += look->shape.vertices.size();
         corners += look->shape.indices.size();
-        placed.emplace_back(i, static_cast<std::uint32_t>(look - looks.begin()));
+        look_of.push_back(static_cast<std::uint32_t>(look - looks.begin()));
+        at.push_back(mark_position(strip, i, m.player));
     }
     out.start();
     out.reserve(vertices, corners);
-    for (const auto& [i, look] : placed) {
-        const Vec2 at = mark_position(strip, i, series.marks[i].player);
-        out.place(list, looks[look].shape, ImVec2(at.x, at.y));
+    ui::KeptShapes::Shape rest;
+    for (std::size_t a = 0; a < at.size(); ++a) {
+        const ui::KeptShapes::Shape& shape = looks[look_of[a]].shape;
+        const ImVec2 offset(at[a].x, at[a].y);
+        const auto cover = covered == CoveredParts::Hidden
+                               ? cover_after(at, look_of, looks, widest_opaque, a)
+                               : std::nullopt;
+        if (!cover) {
+            out.place(list, shape, offset);
+            continue;
+        }
+        ui::KeptShapes::uncovered(shape, offset, *cover, rest);
+        out.place(list, rest, offset);
     }
     out.finish(key);
 }
@@ -1027,7 +1108,8 @@ void paint_strip(const ChartPass& c,
     ui::KeptShapes fresh;
     ui::KeptShapes& kept = options.series_revision == 0 ? fresh : geo.marks_drawn;
     if (!kept.holds(key))
-        keep_marks(kept, *c.list, strip, c.series, geo.marks, class_colours, key);
+        keep_marks(kept, *c.list, strip, c.series, geo.marks, class_colours, key,
+                   CoveredParts::Hidden);
     if (kept.holds(key))
         kept.replay(*c.list);
     else

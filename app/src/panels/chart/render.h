@@ -95,6 +95,11 @@ void paint_marks(ImDrawList& list,
                  std::span<const std::size_t> indices,
                  std::span<const Rgba> colours);
 
+// Whether a mark's triangles that later marks paint over are kept (`Drawn`) or left out
+// (`Hidden`, the same pixels from fewer vertices: on a long line each mark is mostly under
+// the filled marks a pixel or two after it).
+enum class CoveredParts : std::uint8_t { Drawn, Hidden };
+
 // The same marks kept in `out` under `key`, to be replayed into `list` (whose flags, texture
 // and clip they are drawn for): each look (kind, size, colour) drawn once and moved to every
 // mark of it, as `paint_marks` would draw them but for the rounding of the move.
@@ -104,7 +109,8 @@ void keep_marks(ui::KeptShapes& out,
                 const ChartSeries& series,
                 std::span<const std::size_t> indices,
                 std::span<const Rgba> colours,
-                std::uint64_t key);
+                std::uint64_t key,
+                CoveredParts covered = CoveredParts::Drawn);
 
 // The chart's fixed colours (premultiplied).
 inline constexpr Rgba PLOT_BACKGROUND = opaque(84, 84, 90);

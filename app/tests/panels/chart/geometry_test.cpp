@@ -148,5 +148,62 @@ TEST(ChartStripMarks, SnappingAndTheGlow) {
     EXPECT_EQ(render::glow_position(zoomed, s, 89), std::nullopt);  // out of view
 }
 
+TEST(ChartStripMarks, TheMarkNearThePointerIsTheNearestOfTheWholeLine) {
+    // The nearest visible mark by a walk over every mark of the line, ties to the first.
+    const auto nearest = [](const render::PlotFrame& strip, const ChartSeries& s, Vec2 p) {
+        std::optional<std::size_t> best;
+        float best_d2 = 0;
+        for (std::size_t i = 0; i < s.marks.size(); ++i) {
+            const ChartMark& m = s.marks[i];
+            const auto fi = static_cast<float>(i);
+            if (m.player == NO_PLAYER || fi < strip.start || fi > strip.end)
+                continue;
+            const Vec2 c = render::mark_position(strip, i, m.player);
+            const float d2 = (c.x - p.x) * (c.x - p.x) + (c.y - p.y) * (c.y - p.y);
+            if (!best || d2 < best_d2) {
+                best = i;
+                best_d2 = d2;
+            }
+        }
+        return best;
+    };
+    // Crowded marks on both sides, a few far apart, one alone, marks standing at the same
+    // distance either side of a pointer, and none.
+    ChartSeries crowded = marked(5'000, {});
+    for (std::size_t i = 3; i < 5'000; i += 1 + i % 7) {
+        crowded.marks[i] =
+            ChartMark{1, 2, MARK_LOSS, i % 3 == 0, i % 5 < 2 ? PLAYER_BLACK : PLAYER_WHITE};
+    }
+    const ChartSeries lines[] = {
+        crowded,
+        marked(5'000, {{40, ChartMark{1, 0, MARK_LOSS, false, PLAYER_BLACK}},
+                       {2'600, ChartMark{1, 1, MARK_HIGHLIGHT, false, PLAYER_WHITE}},
+                       {4'999, ChartMark{1, 1, MARK_LOSS, false, PLAYER_BLACK}}}),
+        marked(5'000, {{1'234, ChartMark{1, 0, MARK_LOSS, true, PLAYER_WHITE}}}),
+        marked(101, {{10, ChartMark{1, 2, MARK_LOSS, false, 0}},
+                     {14, ChartMark{1, 2, MARK_LOSS, false, 0}}}),
+        marked(5'000, {}),
+    };
+    for (const ChartSeries& s : lines) {
+        const auto n = static_cast<std::uint32_t>(s.marks.size());
+        const float end = static_cast<float>(n - 1);
+        const render::PlotFrame frames[] = {
+            {10, 100, 610, 118, n, 0, end},
+            {10, 100, 610, 118, n, end * 0.3F + 0.4F, end * 0.55F},
+            {10, 100, 610, 118, n, end - 5.5F, end},
+            {10, 100, 610, 118, 1, 0, 0},  // a single position: every mark in the middle
+        };
+        for (const render::PlotFrame& f : frames) {
+            for (const float x : {-400.0F, 10.0F, 100.5F, 217.0F, 224.0F, 309.9F, 610.0F, 900.0F}) {
+                for (const float y : {95.0F, 105.04F, 109.0F, 113.0F, 300.0F}) {
+                    EXPECT_EQ(render::mark_at(f, s, Vec2{x, y}), nearest(f, s, Vec2{x, y}))
+                        << n << " moves, window " << f.start << " … " << f.end << ", at " << x
+                        << ", " << y;
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::chart

@@ -1,5 +1,6 @@
 #include "panels/chart/render.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -600,6 +601,77 @@ TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
             EXPECT_EQ(app::testing::triangles_differ(*copied, *in_place, 2e-3F), std::nullopt);
         });
     });
+}
+
+TEST_F(ChartPanel, MarksLeaveOutOnlyWhatLaterMarksPaintOver) {
+    // A long line's marks a fraction of a pixel apart (a finding every 20 moves of 20,000 on a
+    // strip 300 points wide, both sides, in three classes); and marks of every look (filled and
+    // hollow, losses and highlights, a colour with no alpha) a pixel or more apart on both
+    // sides. Each kept whole and with what the marks after it paint over left out: the same
+    // picture, sampled four times a pixel, from fewer vertices where marks crowd.
+    struct Line {
+        const char* name;
+        std::size_t moves;
+        std::size_t every;
+        float right;
+        double most_kept;  // of the vertices drawn whole
+    };
+
+    colours_[3] = Rgba{};
+    for (const Line& line :
+         {Line{"crowded", 20'000, 20, 303.3F, 0.85}, Line{"every look", 1'500, 1, 903.3F, 1.0}}) {
+        SCOPED_TRACE(line.name);
+        ChartSeries s = swinging_series(line.moves);
+        std::vector<std::size_t> indices;
+        for (std::size_t i = 0; i < line.moves; i += line.every) {
+            const std::size_t k = i / line.every;
+            s.marks[i] =
+                line.every > 1
+                    ? ChartMark{3.0F, static_cast<std::uint8_t>(k % 3), MARK_LOSS, false,
+                                static_cast<std::uint8_t>(k % 2)}
+                    : ChartMark{1.0F, static_cast<std::uint8_t>(k % 9),
+                                k % 5 == 0 ? MARK_HIGHLIGHT : MARK_LOSS, k % 3 == 0,
+                                static_cast<std::uint8_t>(k % 4 < 2 ? PLAYER_BLACK : PLAYER_WHITE)};
+            indices.push_back(i);
+        }
+        const render::PlotFrame strip{3.3F,
+                                      366.0F,
+                                      line.right,
+                                      384.0F,
+                                      static_cast<std::uint32_t>(line.moves),
+                                      0.0F,
+                                      static_cast<float>(line.moves - 1)};
+        ui_.frame([&]() {
+            host([&]() {
+                const ImDrawList& window = *ImGui::GetWindowDrawList();
+                const auto drawn = [&](render::CoveredParts covered) {
+                    auto list = app::testing::list_like(window);
+                    ui::KeptShapes kept;
+                    render::keep_marks(kept, *list, strip, s, indices, colours_, 5, covered);
+                    EXPECT_TRUE(kept.holds(5));
+                    kept.replay(*list);
+                    return list;
+                };
+                const auto whole = drawn(render::CoveredParts::Drawn);
+                const auto fewer = drawn(render::CoveredParts::Hidden);
+                EXPECT_LE(fewer->VtxBuffer.Size,
+                          static_cast<int>(line.most_kept * whole->VtxBuffer.Size));
+                const ImVec2 min(strip.left - 10.0F, strip.top - 10.0F);
+                const ImVec2 max(strip.right + 10.0F, strip.bottom + 10.0F);
+                const auto want = app::testing::composited(*whole, min, max, 2);
+                const auto got = app::testing::composited(*fewer, min, max, 2);
+                ASSERT_EQ(got.size(), want.size());
+                std::size_t differ = 0;
+                std::size_t painted = 0;
+                for (std::size_t k = 0; k < got.size(); ++k) {
+                    differ += got[k] == want[k] ? 0 : 1;
+                    painted += want[k] == std::array<float, 3>{} ? 0 : 1;
+                }
+                EXPECT_EQ(differ, 0U);
+                EXPECT_GT(painted, got.size() / 10);
+            });
+        });
+    }
 }
 
 TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {
