@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 
@@ -301,32 +302,6 @@ void stones(ImDrawList& dl,
     const auto put = [&dl](const ui::KeptShapes::Shape& s, ImVec2 at) {
         ui::KeptShapes::draw(dl, s, at);
     };
-    if (drop_shadows) {
-        const game::StoneShadow shadow = geometry::stone_shadow(g);
-        const float d = shadow.offset;
-        // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
-        const float halo = r + std::min(0.08F * r, shadow.blur);
-        std::optional<ui::KeptShapes::Shape> faint;
-        std::optional<ui::KeptShapes::Shape> dark;
-        // All shadows lie under all stones.
-        for (std::uint8_t y = 0; y < g.rows; ++y) {
-            for (std::uint8_t x = 0; x < g.columns; ++x) {
-                if (b.at({x, y}) == 0)
-                    continue;
-                if (!faint) {
-                    faint = shape([&](ImDrawList& l) {
-                        l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20));
-                    });
-                    dark = shape([&](ImDrawList& l) {
-                        l.AddCircleFilled(ImVec2(0, 0), r, IM_COL32(0, 0, 0, 60));
-                    });
-                }
-                const ImVec2 c = point_center(g, {x, y});
-                put(*faint, ImVec2(c.x + d, c.y + d));
-                put(*dark, ImVec2(c.x + d, c.y + d));
-            }
-        }
-    }
     // Shaded stones for the worn and glossy looks on a board with shadows; flat discs for the
     // flat look, on small boards, and wherever the window has no texture for the stone.
     std::array<ImTextureID, 2> lit{nullptr, nullptr};
@@ -334,6 +309,77 @@ void stones(ImDrawList& dl,
         textures != nullptr && drop_shadows && style.stone_look != StoneLook::Flat) {
         lit[0] = textures->texture(style.stone_look, false, style.black_stone);
         lit[1] = textures->texture(style.stone_look, true, style.white_stone);
+    }
+    // The points taken (each casts a shadow), and the stones of each side, lit and flat.
+    const std::span<const std::uint8_t> points = b.points();
+    const auto taken = static_cast<std::size_t>(
+        points.size() - static_cast<std::size_t>(std::count(points.begin(), points.end(), 0)));
+    std::array<std::size_t, 2> lit_stones{0, 0};
+    std::array<std::size_t, 2> flat_stones{0, 0};
+    for (const game::Color side : {game::Color::Black, game::Color::White}) {
+        const std::size_t k = side == game::Color::White ? 1 : 0;
+        const auto count = static_cast<std::size_t>(
+            std::count(points.begin(), points.end(), game::stone_value(side)));
+        (lit[k] != nullptr ? lit_stones : flat_stones)[k] = count;
+    }
+    const std::size_t all_lit = lit_stones[0] + lit_stones[1];
+    const std::size_t all_flat = flat_stones[0] + flat_stones[1];
+    // The shapes the stones need, then room in the list for all their copies at once: a full
+    // board after an empty one would otherwise grow the list step by step, each step copying
+    // all it holds.
+    const ImU32 lit_rim = colour::at_opacity(style.rim, 0.4F);
+    std::optional<ui::KeptShapes::Shape> faint;
+    std::optional<ui::KeptShapes::Shape> dark;
+    std::optional<ui::KeptShapes::Shape> lit_ring;
+    std::array<std::optional<ui::KeptShapes::Shape>, 2> discs;
+    std::optional<ui::KeptShapes::Shape> flat_ring;
+    std::size_t vertices = 4 * all_lit;  // each lit stone's image a quad
+    std::size_t indices = 6 * all_lit;
+    const auto copies = [&](const ui::KeptShapes::Shape& s, std::size_t count) {
+        vertices += count * s.vertices.size();
+        indices += count * s.indices.size();
+    };
+    const game::StoneShadow shadow = drop_shadows ? geometry::stone_shadow(g) : game::StoneShadow{};
+    // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
+    const float halo = r + std::min(0.08F * r, shadow.blur);
+    if (drop_shadows && taken > 0) {
+        faint = shape(
+            [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20)); });
+        dark = shape(
+            [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), r, IM_COL32(0, 0, 0, 60)); });
+        copies(*faint, taken);
+        copies(*dark, taken);
+    }
+    if (all_lit > 0) {
+        lit_ring = shape(
+            [&](ImDrawList& l) { l.AddCircle(ImVec2(0, 0), r - rim / 2.0F, lit_rim, 0, rim); });
+        copies(*lit_ring, all_lit);
+    }
+    for (const game::Color side : {game::Color::Black, game::Color::White}) {
+        const std::size_t k = side == game::Color::White ? 1 : 0;
+        if (flat_stones[k] == 0)
+            continue;
+        discs[k] = shape(
+            [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), r, stone_colour(style, side)); });
+        copies(*discs[k], flat_stones[k]);
+    }
+    if (all_flat > 0) {
+        flat_ring = shape([&](ImDrawList& l) { l.AddCircle(ImVec2(0, 0), r, style.rim, 0, rim); });
+        copies(*flat_ring, all_flat);
+    }
+    ui::KeptShapes::make_room(dl, vertices, indices);
+    if (faint) {
+        const float d = shadow.offset;
+        // All shadows lie under all stones.
+        for (std::uint8_t y = 0; y < g.rows; ++y) {
+            for (std::uint8_t x = 0; x < g.columns; ++x) {
+                if (b.at({x, y}) == 0)
+                    continue;
+                const ImVec2 c = point_center(g, {x, y});
+                put(*faint, ImVec2(c.x + d, c.y + d));
+                put(*dark, ImVec2(c.x + d, c.y + d));
+            }
+        }
     }
     // Stones never overlap, so their order changes no pixel: the images of one texture go one
     // after another (one draw command for each run), then the rims and any flat stones.
@@ -350,11 +396,7 @@ void stones(ImDrawList& dl,
             }
         }
     }
-    const ImU32 lit_rim = colour::at_opacity(style.rim, 0.4F);
-    // The lit stones' rim, the flat stones' discs and their rim, each made when first needed.
-    std::optional<ui::KeptShapes::Shape> lit_ring;
-    std::array<std::optional<ui::KeptShapes::Shape>, 2> discs;
-    std::optional<ui::KeptShapes::Shape> flat_ring;
+    // The lit stones' rim, the flat stones' discs and their rim.
     for (std::uint8_t y = 0; y < g.rows; ++y) {
         for (std::uint8_t x = 0; x < g.columns; ++x) {
             const auto c = game::color_of_stone(b.at({x, y}));
@@ -363,22 +405,8 @@ void stones(ImDrawList& dl,
             const ImVec2 at = point_center(g, {x, y});
             const std::size_t side = *c == game::Color::White ? 1 : 0;
             if (lit[side] != nullptr) {
-                if (!lit_ring) {
-                    lit_ring = shape([&](ImDrawList& l) {
-                        l.AddCircle(ImVec2(0, 0), r - rim / 2.0F, lit_rim, 0, rim);
-                    });
-                }
                 put(*lit_ring, at);
                 continue;
-            }
-            if (!discs[side]) {
-                discs[side] = shape([&](ImDrawList& l) {
-                    l.AddCircleFilled(ImVec2(0, 0), r, stone_colour(style, *c));
-                });
-            }
-            if (!flat_ring) {
-                flat_ring =
-                    shape([&](ImDrawList& l) { l.AddCircle(ImVec2(0, 0), r, style.rim, 0, rim); });
             }
             put(*discs[side], at);
             put(*flat_ring, at);

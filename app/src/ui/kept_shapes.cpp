@@ -64,19 +64,9 @@ std::uint64_t KeptShapes::toolkit_key(const ImDrawList& list) {
 
 void KeptShapes::replay(ImDrawList& list) const {
     const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
-    // Room for all the pieces at once, and for what is drawn after them: as much again as the
-    // list had room for before (what the frames before needed), and at least the half more
-    // the toolkit's own growth would give. A long recording would otherwise grow the list's
-    // buffers, each time copying all they hold, several times over: once here, and again for
-    // each growth the rest of the frame makes (the first frame of a long line draws a full
-    // board after its marks).
-    const auto room = [](auto& buffer, std::size_t more) {
-        const auto wanted = static_cast<int>(static_cast<std::size_t>(buffer.Size) + more);
-        if (wanted > buffer.Capacity)
-            buffer.reserve(wanted + std::max(buffer.Capacity, wanted / 2));
-    };
-    room(list.VtxBuffer, vertices_.size());
-    room(list.IdxBuffer, indices_.size());
+    // Room for all the pieces at once: a long recording would otherwise grow the list's
+    // buffers, each time copying all they hold, several times over.
+    make_room(list, vertices_.size(), indices_.size());
     for (const Piece& p : pieces_) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
         const bool other_clip = !same_clip(list._CmdHeader.ClipRect, p.clip);
@@ -106,6 +96,17 @@ void KeptShapes::replay(ImDrawList& list) const {
         if (other_clip)
             list.PopClipRect();
     }
+}
+
+void KeptShapes::make_room(ImDrawList& list, std::size_t vertices, std::size_t indices) {
+    // A quarter more for what is drawn after them.
+    const auto room = [](auto& buffer, std::size_t more) {
+        const auto wanted = static_cast<int>(static_cast<std::size_t>(buffer.Size) + more);
+        if (wanted > buffer.Capacity)
+            buffer.reserve(buffer._grow_capacity(wanted + wanted / 4));
+    };
+    room(list.VtxBuffer, vertices);
+    room(list.IdxBuffer, indices);
 }
 
 void KeptShapes::start() {

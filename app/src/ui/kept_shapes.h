@@ -57,6 +57,11 @@ public:
     static void draw(ImDrawList& list, const Shape& shape, ImVec2 offset);
     // Room for this many more vertices and indices, so that placing many shapes copies none.
     void reserve(std::size_t vertices, std::size_t indices);
+    // Room in `list` for this many more vertices and indices, and a quarter more, made at once
+    // where it lacks it: drawing many shapes one by one would otherwise grow its buffers step
+    // by step, each step copying all they hold (a full board's stones on the first frame after
+    // an empty one).
+    static void make_room(ImDrawList& list, std::size_t vertices, std::size_t indices);
 
     // What shapes drawn later paint opaque, whatever lies under them: every point within
     // `radius` of the level segment from (x0, y) to (x1, y).

@@ -398,5 +398,58 @@ TEST_F(LitStones, CopiedStoneShapesStandWhereStonesTessellatedInPlaceStand) {
     }
 }
 
+// The toolkit's allocations while `draw` runs, passed on to its own allocator.
+int toolkit_allocations(const std::function<void()>& draw) {
+    struct Allocator {
+        ImGuiMemAllocFunc alloc = nullptr;
+        ImGuiMemFreeFunc free = nullptr;
+        void* data = nullptr;
+        int count = 0;
+    };
+
+    static Allocator before;
+    ImGui::GetAllocatorFunctions(&before.alloc, &before.free, &before.data);
+    before.count = 0;
+    ImGui::SetAllocatorFunctions(
+        [](std::size_t size, void*) {
+            ++before.count;
+            return before.alloc(size, before.data);
+        },
+        [](void* at, void*) { before.free(at, before.data); });
+    draw();
+    ImGui::SetAllocatorFunctions(before.alloc, before.free, before.data);
+    return before.count;
+}
+
+TEST_F(LitStones, AFullBoardsStonesGrowAFreshListOnce) {
+    // A full board's stones drawn into a fresh list, as on the first frame after an empty
+    // board, and into a list with room to spare: the fresh list's two buffers each grow once
+    // more, not step by step (each step a copy of all they hold), for lit and flat stones.
+    game::Board full(19, 19);
+    for (std::uint8_t y = 0; y < 19; ++y) {
+        for (std::uint8_t x = 0; x < 19; ++x)
+            full.put({x, y}, static_cast<std::uint8_t>((x + y) % 2 + 1));
+    }
+    app::stones::StoneTextures textures(counting_.source());
+    for (const StoneLook look : {StoneLook::Worn, StoneLook::Flat}) {
+        SCOPED_TRACE(look == StoneLook::Worn ? "lit" : "flat");
+        BoardStyle style;
+        style.stone_look = look;
+        const game::BoardGeometry g =
+            *fit_board(ImVec2(0, 0), ImVec2(900, 900), 19, 19, ViewOptions{});
+        ui_.frame([&]() {
+            const ImDrawList& window = *ImGui::GetForegroundDrawList();
+            const auto fresh = app::testing::list_like(window);
+            const auto roomy = app::testing::list_like(window);
+            roomy->VtxBuffer.reserve(1 << 20);
+            roomy->IdxBuffer.reserve(1 << 22);
+            const int grown = toolkit_allocations([&]() { stones(*fresh, g, style, full, true); });
+            const int kept = toolkit_allocations([&]() { stones(*roomy, g, style, full, true); });
+            EXPECT_LE(grown - kept, 2);
+            EXPECT_EQ(app::testing::triangles_differ(*fresh, *roomy, 0.0F), std::nullopt);
+        });
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::board

@@ -583,7 +583,7 @@ void keep_marks(ui::KeptShapes& out,
     for (std::size_t a = 0; a < at.size(); ++a) {
         const ui::KeptShapes::Shape& shape = looks[look_of[a]].shape;
         const ImVec2 offset(at[a].x, at[a].y);
-        const auto cover = covered == CoveredParts::Hidden
+        const auto cover = covered == CoveredParts::Hidden && widest_opaque > 0.0F
                                ? cover_after(at, look_of, looks, widest_opaque, a)
                                : std::nullopt;
         if (!cover) {
