@@ -287,6 +287,32 @@ void coordinates(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle&
     }
 }
 
+namespace {
+
+// The points taken (each casts a shadow), and the stones of each side, lit where the side has
+// a texture and flat where it has none.
+struct StoneCounts {
+    std::size_t taken = 0;
+    std::array<std::size_t, 2> lit{0, 0};
+    std::array<std::size_t, 2> flat{0, 0};
+};
+
+StoneCounts stone_counts(const game::Board& b, const std::array<ImTextureID, 2>& lit) {
+    const std::span<const std::uint8_t> points = b.points();
+    StoneCounts counts;
+    counts.taken = static_cast<std::size_t>(
+        points.size() - static_cast<std::size_t>(std::count(points.begin(), points.end(), 0)));
+    for (const game::Color side : {game::Color::Black, game::Color::White}) {
+        const std::size_t k = side == game::Color::White ? 1 : 0;
+        const auto count = static_cast<std::size_t>(
+            std::count(points.begin(), points.end(), game::stone_value(side)));
+        (lit[k] != nullptr ? counts.lit : counts.flat)[k] = count;
+    }
+    return counts;
+}
+
+}  // namespace
+
 void stones(ImDrawList& dl,
             const game::BoardGeometry& g,
             const BoardStyle& style,
@@ -310,18 +336,7 @@ void stones(ImDrawList& dl,
         lit[0] = textures->texture(style.stone_look, false, style.black_stone);
         lit[1] = textures->texture(style.stone_look, true, style.white_stone);
     }
-    // The points taken (each casts a shadow), and the stones of each side, lit and flat.
-    const std::span<const std::uint8_t> points = b.points();
-    const auto taken = static_cast<std::size_t>(
-        points.size() - static_cast<std::size_t>(std::count(points.begin(), points.end(), 0)));
-    std::array<std::size_t, 2> lit_stones{0, 0};
-    std::array<std::size_t, 2> flat_stones{0, 0};
-    for (const game::Color side : {game::Color::Black, game::Color::White}) {
-        const std::size_t k = side == game::Color::White ? 1 : 0;
-        const auto count = static_cast<std::size_t>(
-            std::count(points.begin(), points.end(), game::stone_value(side)));
-        (lit[k] != nullptr ? lit_stones : flat_stones)[k] = count;
-    }
+    const auto [taken, lit_stones, flat_stones] = stone_counts(b, lit);
     const std::size_t all_lit = lit_stones[0] + lit_stones[1];
     const std::size_t all_flat = flat_stones[0] + flat_stones[1];
     // The shapes the stones need, then room in the list for all their copies at once: a full
