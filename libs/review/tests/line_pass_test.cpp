@@ -157,8 +157,9 @@ TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
                 EXPECT_EQ(m.winrate, static_cast<float>(root->winrate));
             }
             EXPECT_EQ(m.move(), game.node_move(l.line[i]));
-            if (m.move())
+            if (m.move()) {
                 EXPECT_EQ(m.move_number, game.entry(l.line[i]).move_number());
+            }
             EXPECT_EQ(m.has(LineMove::OFF_MAIN), i >= l.off_main);
             const auto loss = move_loss(game, analyses, l.line[i]);
             ASSERT_EQ(pass.moves[i].measured, loss.has_value());
