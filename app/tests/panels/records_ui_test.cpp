@@ -386,7 +386,13 @@ TEST_F(MovesFrames, TheRowsAreWrittenAsDrawnAndFollowAnEditAndTheLanguage) {
     show_at(2999);
     expect_drawn_as_written(2999);
 
-    // Edits of what the shown rows read: the loss of one move, the point of the next.
+    // Edits of what the shown rows read: the loss of one move, the point of the next. The loss
+    // has a digit more than any before it, and its column widens for it.
+    const auto change_width = [&] {
+        const auto cell = cells_of(*records_row_node(2999))[3];
+        return cell.bounds ? cell.bounds->width : 0.0F;
+    };
+    const float narrow = change_width();
     const std::string before = cells_of(*records_row_node(2999))[3].value;
     line.analyses[line.nodes[2999]] = testing::analysis(-30.0);
     line.game.set_properties(line.nodes[2998],
@@ -396,6 +402,7 @@ TEST_F(MovesFrames, TheRowsAreWrittenAsDrawnAndFollowAnEditAndTheLanguage) {
     expect_drawn_as_written(2999);
     EXPECT_NE(cells_of(*records_row_node(2999))[3].value, before);
     EXPECT_EQ(cells_of(*records_row_node(2998))[2].value, "T1");
+    EXPECT_GT(change_width(), narrow);
 
     const i18n::testing::ScopedLanguages german({}, {"de"});
     show_at(2999);

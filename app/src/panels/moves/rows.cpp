@@ -400,22 +400,18 @@ void measure_each_figure(const std::vector<RowFigures>& figures,
 // Nothing of it hangs on the language or the font, so it serves every size and language the
 // rows are measured in.
 struct LineRows::Summary {
-    // The lowest and highest of a column's figures, whether each is a number, and whether one
-    // has a minus sign (-0.0 included).
+    // The lowest and highest of a column's figures, and whether each is a number.
     class Extremes {
     public:
         [[gnu::always_inline]] void add(double value) {
             low_ = std::min(low_, value);
             high_ = std::max(high_, value);
             spread_ += value - value;  // zero while every figure is finite, else not a number
-            signs_ |= std::bit_cast<std::uint64_t>(value);
         }
 
         bool met() const { return low_ <= high_; }
 
         bool finite() const { return spread_ == 0.0; }
-
-        bool signed_below() const { return (signs_ >> 63) != 0; }
 
         double low() const { return low_; }
 
@@ -425,7 +421,6 @@ struct LineRows::Summary {
         double low_ = std::numeric_limits<double>::infinity();
         double high_ = -std::numeric_limits<double>::infinity();
         double spread_ = 0.0;
-        std::uint64_t signs_ = 0;
     };
 
     std::uint32_t largest = 0;
@@ -433,6 +428,7 @@ struct LineRows::Summary {
     std::uint8_t every = 0xFF;  // the flags every row has
     Extremes changes;
     Extremes shares;
+    bool share_signed = false;         // a share has a minus sign (-0.0 included)
     std::vector<game::Vertex> played;  // each distinct move once
     std::vector<game::Vertex> chosen;  // each distinct engine's choice once
     PairedLines lines;
@@ -504,7 +500,7 @@ bool measure_extremes(const LineRows::Summary& s,
                       const widgets::Measure& measure) {
     const auto& changes = s.changes;
     const auto& shares = s.shares;
-    if (!widths.even_digits() || !changes.finite() || !shares.finite() || shares.signed_below())
+    if (!widths.even_digits() || !changes.finite() || !shares.finite() || s.share_signed)
         return false;
     const auto width = [&](const SharedText& text) {
         return measure(*text, CELL_FONT_SIZE);
@@ -590,6 +586,7 @@ const LineRows::Summary& LineRows::summary() const {
     std::uint8_t every = 0xFF;
     Summary::Extremes changes;
     Summary::Extremes shares;
+    std::uint64_t share_signs = 0;
     std::vector<std::uint64_t> white((figures_.size() + 63) / 64, 0);
     for (std::size_t first = 0; first < figures_.size(); first += 64) {
         const std::size_t end = std::min(first + 64, figures_.size());
@@ -602,8 +599,10 @@ const LineRows::Summary& LineRows::summary() const {
             bits |= static_cast<std::uint64_t>(f.flags & RowFigures::WHITE) << (i - first);
             if (f.has(RowFigures::CHANGED))
                 changes.add(f.change);
-            if (f.has(RowFigures::SHARED))
+            if (f.has(RowFigures::SHARED)) {
                 shares.add(f.share);
+                share_signs |= std::bit_cast<std::uint64_t>(f.share);
+            }
             played_marks[slot(f.move)] = 1;
             if (f.has(RowFigures::BEST))
                 chosen_marks[slot(f.best)] = 1;
@@ -615,6 +614,7 @@ const LineRows::Summary& LineRows::summary() const {
     s->every = every;
     s->changes = changes;
     s->shares = shares;
+    s->share_signed = (share_signs >> 63) != 0;
     s->played = marked_moves(played, width);
     s->chosen = marked_moves(chosen, width);
     if (played[off_board] != 0 || chosen[off_board] != 0) {

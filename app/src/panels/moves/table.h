@@ -557,6 +557,7 @@ public:
 
     std::size_t size() const { return lines_; }
 
+    // Line `line`, below size().
     MoveLine operator[](std::size_t line) const;
 
     // The line holding the row; none past the last row.
