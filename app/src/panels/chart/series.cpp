@@ -1,7 +1,6 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -20,10 +19,6 @@ std::uint32_t phase_bound(double fraction, double points) {
     return static_cast<std::uint32_t>(
         std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
-
-// The bits that stand for the findings' nodes while the line is matched with them: eight
-// kilobytes, a bit for every node of a line of 65,536 moves.
-constexpr std::size_t FINDING_BITS = std::size_t{1} << 16;
 
 // What an area count needs of the game: the ownership list's length and the komi.
 struct AreaRule {
@@ -52,6 +47,27 @@ std::optional<AreaCount> area_count(const review::NodeAnalysis* a, const AreaRul
             white += 1;
     }
     return AreaCount{black, white + rule.komi};
+}
+
+// Writes one finding into the mark at `place` unless its parent is the guess node.
+void write_mark(ChartSeries& series,
+                const game::Game& game,
+                std::size_t place,
+                const review::Finding& finding,
+                const ChartOptions& options) {
+    if (options.guess_node) {
+        // The answer of an open guess must not show.
+        const auto parent = game.parent(finding.node);
+        if (parent && *parent == *options.guess_node)
+            return;
+    }
+    ChartMark& m = series.marks[place];
+    m.loss = static_cast<float>(finding.loss);
+    m.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(finding.class_index, 255));
+    m.kind = finding.highlight ? MARK_HIGHLIGHT : MARK_LOSS;
+    // The finding's visits are the smaller count of its two positions.
+    m.hollow = finding.visits < options.visit_target;
+    m.player = static_cast<std::uint8_t>(finding.mv.color);
 }
 
 }  // namespace
@@ -97,21 +113,8 @@ void mark_finding(ChartSeries& series,
                   const review::Finding& finding,
                   const ChartOptions& options) {
     const auto at = index.find(finding.node);
-    if (at == index.end())
-        return;
-    if (options.guess_node) {
-        // The answer of an open guess must not show.
-        const auto parent = game.parent(finding.node);
-        if (parent && *parent == *options.guess_node)
-            return;
-    }
-    ChartMark& m = series.marks[at->second];
-    m.loss = static_cast<float>(finding.loss);
-    m.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(finding.class_index, 255));
-    m.kind = finding.highlight ? MARK_HIGHLIGHT : MARK_LOSS;
-    // The finding's visits are the smaller count of its two positions.
-    m.hollow = finding.visits < options.visit_target;
-    m.player = static_cast<std::uint8_t>(finding.mv.color);
+    if (at != index.end())
+        write_mark(series, game, at->second, finding, options);
 }
 
 namespace {
@@ -209,25 +212,27 @@ void finish(ChartSeries& s,
             std::span<const review::Finding> found,
             const ChartOptions& options) {
     const std::vector<game::NodeKey>& line = s.nodes;
-    const std::size_t n = line.size();
-    // The findings are few beside a long line: their nodes are indexed, not the line's, and
-    // most of the line's nodes are passed over on one bit of their indices.
-    std::unordered_map<game::NodeKey, std::size_t> index;
-    index.reserve(found.size());
-    std::bitset<FINDING_BITS> maybe;
-    for (const review::Finding& finding : found) {
-        index.emplace(finding.node, n);
-        maybe.set(finding.node.index % FINDING_BITS);
-    }
-    for (const std::size_t i : measured) {
-        if (!maybe.test(line[i].index % FINDING_BITS))
-            continue;
-        if (auto it = index.find(line[i]); it != index.end() && it->second == n)
-            it->second = i;  // a repeated key keeps its first index
-    }
-    std::erase_if(index, [n](const auto& entry) { return entry.second == n; });
+    // The findings are few beside a long line: a table over their nodes' indices (no longer
+    // than the game's node store) holds each one's place in the line, so a line's node is
+    // matched with one look into it. An entry is 0 for a node of no finding, 1 for one not
+    // yet met on the line, else its first place on the line plus two.
+    std::size_t top = 0;
     for (const review::Finding& finding : found)
-        mark_finding(s, game, index, finding, options);
+        top = std::max<std::size_t>(top, std::size_t{finding.node.index} + 1);
+    std::vector<std::uint32_t> place(found.empty() ? 0 : top, 0);
+    for (const review::Finding& finding : found)
+        place[finding.node.index] = 1;
+    for (const std::size_t i : measured) {
+        const std::size_t at = line[i].index;
+        if (at < place.size() && place[at] == 1)
+            place[at] = static_cast<std::uint32_t>(i + 2);  // a repeated node keeps its first
+    }
+    for (const review::Finding& finding : found) {
+        const std::uint32_t entry = place[finding.node.index];
+        // The place's node is the finding's own only when their versions agree.
+        if (entry >= 2 && line[entry - 2] == finding.node)
+            write_mark(s, game, entry - 2, finding, options);
+    }
 
     const double points = static_cast<double>(game.width()) * game.height();
     s.opening_end = phase_bound(0.15, points);
