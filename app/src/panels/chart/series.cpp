@@ -1,7 +1,6 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -20,10 +19,6 @@ std::uint32_t phase_bound(double fraction, double points) {
     return static_cast<std::uint32_t>(
         std::min(v, static_cast<double>(std::numeric_limits<std::uint32_t>::max())));
 }
-
-// The bits that stand for the findings' nodes while the line is matched with them: eight
-// kilobytes, a bit for every node of a line of 65,536 moves.
-constexpr std::size_t FINDING_BITS = std::size_t{1} << 16;
 
 // What an area count needs of the game: the ownership list's length and the komi.
 struct AreaRule {
@@ -52,6 +47,27 @@ std::optional<AreaCount> area_count(const review::NodeAnalysis* a, const AreaRul
             white += 1;
     }
     return AreaCount{black, white + rule.komi};
+}
+
+// Writes one finding into the mark at `place` unless its parent is the guess node.
+void write_mark(ChartSeries& series,
+                const game::Game& game,
+                std::size_t place,
+                const review::Finding& finding,
+                const ChartOptions& options) {
+    if (options.guess_node) {
+        // The answer of an open guess must not show.
+        const auto parent = game.parent(finding.node);
+        if (parent && *parent == *options.guess_node)
+            return;
+    }
+    ChartMark& m = series.marks[place];
+    m.loss = static_cast<float>(finding.loss);
+    m.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(finding.class_index, 255));
+    m.kind = finding.highlight ? MARK_HIGHLIGHT : MARK_LOSS;
+    // The finding's visits are the smaller count of its two positions.
+    m.hollow = finding.visits < options.visit_target;
+    m.player = static_cast<std::uint8_t>(finding.mv.color);
 }
 
 }  // namespace
@@ -97,24 +113,62 @@ void mark_finding(ChartSeries& series,
                   const review::Finding& finding,
                   const ChartOptions& options) {
     const auto at = index.find(finding.node);
-    if (at == index.end())
-        return;
-    if (options.guess_node) {
-        // The answer of an open guess must not show.
-        const auto parent = game.parent(finding.node);
-        if (parent && *parent == *options.guess_node)
-            return;
-    }
-    ChartMark& m = series.marks[at->second];
-    m.loss = static_cast<float>(finding.loss);
-    m.class_index = static_cast<std::uint8_t>(std::min<std::uint64_t>(finding.class_index, 255));
-    m.kind = finding.highlight ? MARK_HIGHLIGHT : MARK_LOSS;
-    // The finding's visits are the smaller count of its two positions.
-    m.hollow = finding.visits < options.visit_target;
-    m.player = static_cast<std::uint8_t>(finding.mv.color);
+    if (at != index.end())
+        write_mark(series, game, at->second, finding, options);
 }
 
 namespace {
+
+// The decided stretches of the series' win rates.
+std::vector<DecidedRun> decided_of(const ChartSeries& s) {
+    std::vector<std::optional<double>> wide(s.size());
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s.winrate[i])
+            wide[i] = static_cast<double>(*s.winrate[i]);
+    }
+    return review::loss_runs(wide, DECIDED_LEVEL, DECIDED_MIN_MOVES);
+}
+
+// The decided stretches found node by node while the pass is read, as `review::loss_runs`
+// finds them over the win rates, without a second list of a hundred thousand win rates.
+class DecidedStretches {
+public:
+    void add(std::uint64_t i, bool rooted, float winrate) {
+        std::uint8_t side = NO_SIDE;
+        if (rooted) {
+            const double w = static_cast<double>(winrate);
+            if (w >= DECIDED_LEVEL)
+                side = 0;
+            else if (w <= 1.0 - DECIDED_LEVEL)
+                side = 1;
+        }
+        if (side == side_)
+            return;
+        close(i);
+        side_ = side;
+        first_ = i;
+    }
+
+    // The stretches of a line of `n` nodes, once every node was added.
+    std::vector<DecidedRun> take(std::uint64_t n) {
+        close(n);
+        side_ = NO_SIDE;
+        return std::move(runs_);
+    }
+
+private:
+    static constexpr std::uint8_t NO_SIDE = 2;
+
+    // Ends the open stretch before node `end`.
+    void close(std::uint64_t end) {
+        if (side_ != NO_SIDE && end - first_ >= DECIDED_MIN_MOVES)
+            runs_.push_back(DecidedRun{first_, end - 1, side_});
+    }
+
+    std::vector<DecidedRun> runs_;
+    std::uint64_t first_ = 0;
+    std::uint8_t side_ = NO_SIDE;
+};
 
 // The series of `n` nodes with every per-node list in place and nothing in it.
 ChartSeries empty_series(std::span<const game::NodeKey> line) {
@@ -151,39 +205,34 @@ void place_move(ChartSeries& s, std::size_t i, const std::optional<game::Move>& 
 }
 
 // What follows the nodes' own values: the findings' marks (each on a node among `measured`,
-// the places of the line's measured moves), the decided stretches and the phase bounds.
+// the places of the line's measured moves) and the phase bounds.
 void finish(ChartSeries& s,
             const game::Game& game,
             std::span<const std::size_t> measured,
             std::span<const review::Finding> found,
             const ChartOptions& options) {
     const std::vector<game::NodeKey>& line = s.nodes;
-    const std::size_t n = line.size();
-    // The findings are few beside a long line: their nodes are indexed, not the line's, and
-    // most of the line's nodes are passed over on one bit of their indices.
-    std::unordered_map<game::NodeKey, std::size_t> index;
-    index.reserve(found.size());
-    std::bitset<FINDING_BITS> maybe;
-    for (const review::Finding& finding : found) {
-        index.emplace(finding.node, n);
-        maybe.set(finding.node.index % FINDING_BITS);
-    }
-    for (const std::size_t i : measured) {
-        if (!maybe.test(line[i].index % FINDING_BITS))
-            continue;
-        if (auto it = index.find(line[i]); it != index.end() && it->second == n)
-            it->second = i;  // a repeated key keeps its first index
-    }
-    std::erase_if(index, [n](const auto& entry) { return entry.second == n; });
+    // The findings are few beside a long line: a table over their nodes' indices (no longer
+    // than the game's node store) holds each one's place in the line, so a line's node is
+    // matched with one look into it. An entry is 0 for a node of no finding, 1 for one not
+    // yet met on the line, else its first place on the line plus two.
+    std::size_t top = 0;
     for (const review::Finding& finding : found)
-        mark_finding(s, game, index, finding, options);
-
-    std::vector<std::optional<double>> wide(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (s.winrate[i])
-            wide[i] = static_cast<double>(*s.winrate[i]);
+        top = std::max<std::size_t>(top, std::size_t{finding.node.index} + 1);
+    std::vector<std::uint32_t> place(found.empty() ? 0 : top, 0);
+    for (const review::Finding& finding : found)
+        place[finding.node.index] = 1;
+    for (const std::size_t i : measured) {
+        const std::size_t at = line[i].index;
+        if (at < place.size() && place[at] == 1)
+            place[at] = static_cast<std::uint32_t>(i + 2);  // a repeated node keeps its first
     }
-    s.decided = review::loss_runs(wide, DECIDED_LEVEL, DECIDED_MIN_MOVES);
+    for (const review::Finding& finding : found) {
+        const std::uint32_t entry = place[finding.node.index];
+        // The place's node is the finding's own only when their versions agree.
+        if (entry >= 2 && line[entry - 2] == finding.node)
+            write_mark(s, game, entry - 2, finding, options);
+    }
 
     const double points = static_cast<double>(game.width()) * game.height();
     s.opening_end = phase_bound(0.15, points);
@@ -226,6 +275,7 @@ ChartSeries collect(const game::Game& game,
         }
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
+    s.decided = decided_of(s);
     finish(s, game, pass.measured, found, options);
     return s;
 }
@@ -238,25 +288,47 @@ ChartSeries collect(const game::Game& game,
     const std::vector<game::NodeKey>& line = *pass.line;
     const std::size_t n = line.size();
     ChartSeries s = empty_series(line);
+    // Each list is written by index through its own pointer in one walk of the pass, so the
+    // lists' sizes and places are not read again at every node of a hundred thousand.
+    std::optional<float>* score = s.score.data();
+    std::optional<float>* winrate = s.winrate.data();
+    std::optional<float>* stdev = s.score_stdev.data();
+    std::optional<AreaCount>* areas = s.areas.data();
+    std::optional<float>* black_area = s.black_area.data();
+    std::uint8_t* colors = s.colors.data();
+    std::optional<game::Vertex>* vertices = s.vertices.data();
+    std::optional<std::uint8_t>* classes = s.classes.data();
+    std::optional<float>* losses = s.losses.data();
+    const review::LineMove* moves = pass.moves.data();
+    DecidedStretches decided;
     const AreaRule rule = area_rule(game, options.ownership_threshold);
     // The pass read each node's values once; only an ownership list, which few positions
     // hold, is looked up again.
     for (std::size_t i = 0; i < n; ++i) {
-        const review::LineMove& m = pass.moves[i];
-        if (m.has(review::LineMove::ROOTED)) {
-            s.score[i] = m.score;
-            s.winrate[i] = m.winrate;
+        const review::LineMove& m = moves[i];
+        const bool rooted = m.has(review::LineMove::ROOTED);
+        if (rooted) {
+            score[i] = m.score;
+            winrate[i] = m.winrate;
             if (m.has(review::LineMove::SPREAD))
-                s.score_stdev[i] = m.score_stdev;
+                stdev[i] = m.score_stdev;
         }
-        if (m.has(review::LineMove::OWNED))
-            place_area(s, i, review::analysis_of(analyses, line[i]), rule);
-        place_move(s, i, m.move());
+        decided.add(i, rooted, m.winrate);
+        if (m.has(review::LineMove::OWNED)) {
+            areas[i] = area_count(review::analysis_of(analyses, line[i]), rule);
+            if (areas[i])
+                black_area[i] = areas[i]->black;
+        }
+        if (m.has(review::LineMove::MOVED)) {
+            colors[i] = static_cast<std::uint8_t>(m.mv.color);
+            vertices[i] = m.mv.vertex;
+        }
         if (m.measured) {
-            s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
-            s.losses[i] = static_cast<float>(m.loss);
+            classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
+            losses[i] = static_cast<float>(m.loss);
         }
     }
+    s.decided = decided.take(n);
     // The line is a path: each node's parent is the node before it.
     s.hidden.assign(n, false);
     if (options.guess_node) {

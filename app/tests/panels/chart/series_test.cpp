@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <cmath>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,16 @@ using testing::ChartLine;
 
 ChartSeries collect(const ChartLine& g, const ChartOptions& options = {}) {
     return series::collect(g.game, g.analyses, g.line, options);
+}
+
+// The same series read from a pass over the line, as the chart panel reads them.
+ChartSeries collect_from_pass(const ChartLine& g, const ChartOptions& options = {}) {
+    const review::LinePass pass = review::line_pass(
+        g.game, g.analyses, std::make_shared<const std::vector<game::NodeKey>>(g.line),
+        options.classes);
+    const std::vector<review::Finding> found =
+        review::findings(pass, g.game, g.analyses, options.findings_settings, options.filter);
+    return series::collect(g.game, g.analyses, pass, found, options);
 }
 
 TEST(ChartSeries, NodesWithoutMovesPassesAndPlays) {
@@ -117,14 +128,25 @@ TEST(ChartSeries, DecidedRunsNeedFiveHeldMoves) {
         {"the level as a float is not reached",
          {0.95, 0.95, 0.95, 0.95, 0.95, 0.05, 0.05, 0.05, 0.05, 0.05},
          {}},
+        // A negative win rate stands for a node left unanalysed.
+        {"an unanalysed node ends a run",
+         {0.99, 0.99, 0.99, 0.99, 0.99, -1, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99},
+         {{0, 4, 0}, {6, 11, 0}}},
+        {"the whole line held", {0.01, 0.01, 0.01, 0.01, 0.01}, {{0, 4, 1}}},
+        {"a run cut short by the other side",
+         {0.02, 0.02, 0.02, 0.02, 0.98, 0.98, 0.98, 0.98, 0.98, 0.5},
+         {{4, 8, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ChartLine g;
         g.moves(c.winrates.size() - 1);
-        for (std::size_t i = 0; i < c.winrates.size(); ++i)
-            g.analyse(i, 0.0, c.winrates[i]);
+        for (std::size_t i = 0; i < c.winrates.size(); ++i) {
+            if (c.winrates[i] >= 0)
+                g.analyse(i, 0.0, c.winrates[i]);
+        }
         EXPECT_EQ(collect(g).decided, c.runs);
+        EXPECT_EQ(collect_from_pass(g).decided, c.runs);
     }
 }
 
