@@ -1,5 +1,6 @@
 // Hot paths of the review: merging a stream of partial answers, the report of a reviewed
 // game, and writing and reading back a game's stored analysis.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 
 #include "moriv/game/point.h"
 #include "moriv/game/record.h"
+#include "moriv/review/line_pass.h"
 #include "moriv/review/merge.h"
 #include "moriv/review/report.h"
 #include "moriv/review/sgf/record.h"
@@ -111,6 +113,18 @@ void BM_ReportOf300Moves(benchmark::State& state) {
 }
 
 BENCHMARK(BM_ReportOf300Moves);
+
+// The pass over a line whose every position holds twenty candidates: each move's share of the
+// visits and the engine's first choice where it was played.
+void BM_LinePassOf300Moves(benchmark::State& state) {
+    const Reviewed g;
+    const auto classes = review::classes::defaults();
+    const auto line = std::make_shared<const std::vector<game::NodeKey>>(g.game.main_line());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(review::line_pass(g.game, g.analyses, line, classes));
+}
+
+BENCHMARK(BM_LinePassOf300Moves);
 
 void BM_WriteAndReadBack300Moves(benchmark::State& state) {
     const Reviewed g;

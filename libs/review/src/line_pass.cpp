@@ -30,14 +30,21 @@ PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& mov
     PlayedFigures out;
     if (before.candidates.empty())
         return out;
+    // One walk of the candidates for the three figures: asked for once per move of a line.
     std::uint64_t total = 0;
-    for (const auto& [mv, candidate] : before.candidates)
+    const Candidate* played = nullptr;
+    const Candidate* best = nullptr;
+    for (const auto& [mv, candidate] : before.candidates) {
         total += candidate.visits;
-    const Candidate* played = candidate_for_move(before, move);
+        // The map holds each move once, so the equal key is the one a lookup would find.
+        if (mv == move)
+            played = &candidate;
+        if (best == nullptr || ranks_before(candidate, *best))
+            best = &candidate;
+    }
     if (played != nullptr && total > 0)
         out.share = static_cast<double>(played->visits) * 100.0 / static_cast<double>(total);
-    const Candidate* best = best_candidate(before);
-    if (best != nullptr && !(best->mv == move))
+    if (!(best->mv == move))
         out.best = best->mv;
     return out;
 }
