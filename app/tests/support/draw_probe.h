@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -26,6 +27,13 @@ inline bool inside_triangle(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
     const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
     const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
     return !(negative && positive);
+}
+
+// The weights of a triangle's second and third corners at `p` (the first's is one less both),
+// given the triangle's doubled signed area.
+inline std::pair<float, float> corner_weights(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c, float area) {
+    return {((p.x - a.x) * (c.y - a.y) - (p.y - a.y) * (c.x - a.x)) / area,
+            ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / area};
 }
 
 inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
@@ -113,12 +121,10 @@ inline float coverage_at(const ImDrawData& data,
                                    (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
                 if (std::abs(area) < 1e-6F)
                     continue;
-                const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                  (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
-                                 area;
-                const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
-                                  (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
-                                 area;
+                const std::pair<float, float> weights =
+                    corner_weights(p, a.pos, b.pos, c.pos, area);
+                const float wb = weights.first;
+                const float wc = weights.second;
                 const float wa = 1 - wb - wc;
                 if (wa < 0 || wb < 0 || wc < 0)
                     continue;
@@ -233,12 +239,10 @@ inline std::vector<std::array<float, 3>> composited(const ImDrawList& list,
                                    min.y + (static_cast<float>(y) + 0.5F) * step);
                     if (!inside_triangle(p, a.pos, b.pos, c.pos))
                         continue;
-                    const float wb = ((p.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                      (p.y - a.pos.y) * (c.pos.x - a.pos.x)) /
-                                     area;
-                    const float wc = ((b.pos.x - a.pos.x) * (p.y - a.pos.y) -
-                                      (b.pos.y - a.pos.y) * (p.x - a.pos.x)) /
-                                     area;
+                    const std::pair<float, float> weights =
+                        corner_weights(p, a.pos, b.pos, c.pos, area);
+                    const float wb = weights.first;
+                    const float wc = weights.second;
                     // From the first corner, so that a colour all corners share is that one
                     // exactly (an opaque fill then hides all under it, as on the screen).
                     const auto across = [&](int shift) {
