@@ -170,24 +170,6 @@ private:
     std::uint8_t side_ = NO_SIDE;
 };
 
-// The series of `n` nodes with every per-node list in place and nothing in it.
-ChartSeries empty_series(std::span<const game::NodeKey> line) {
-    const std::size_t n = line.size();
-    ChartSeries s;
-    s.nodes.assign(line.begin(), line.end());
-    s.score.resize(n);
-    s.winrate.resize(n);
-    s.classes.resize(n);
-    s.vertices.resize(n);
-    s.colors.assign(n, NO_PLAYER);
-    s.losses.resize(n);
-    s.score_stdev.resize(n);
-    s.areas.resize(n);
-    s.black_area.resize(n);
-    s.marks.assign(n, ChartMark{});
-    return s;
-}
-
 void place_area(ChartSeries& s,
                 std::size_t i,
                 const review::NodeAnalysis* a,
@@ -243,6 +225,23 @@ void finish(ChartSeries& s,
 }
 
 }  // namespace
+
+ChartSeries empty_series(std::span<const game::NodeKey> line) {
+    const std::size_t n = line.size();
+    ChartSeries s;
+    s.nodes.assign(line.begin(), line.end());
+    s.score.resize(n);
+    s.winrate.resize(n);
+    s.classes.resize(n);
+    s.vertices.resize(n);
+    s.colors.assign(n, NO_PLAYER);
+    s.losses.resize(n);
+    s.score_stdev.resize(n);
+    s.areas.resize(n);
+    s.black_area.resize(n);
+    s.marks.assign(n, ChartMark{});
+    return s;
+}
 
 // Each node read from the game and its analysis, as a line without a pass is read.
 ChartSeries collect(const game::Game& game,

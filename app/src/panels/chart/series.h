@@ -115,6 +115,10 @@ ChartSeries collect(const game::Game& game,
                     std::span<const review::Finding> found,
                     const ChartOptions& options);
 
+// The series of `line` with every per-node list in place and nothing in it: no values, no
+// move colours, no marks (the guess mode's list is left empty).
+ChartSeries empty_series(std::span<const game::NodeKey> line);
+
 // Per node: whether its parent is the guess node.
 std::vector<bool> hidden_moves(const game::Game& game,
                                std::span<const game::NodeKey> line,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "i18n/class_label.h"
+#include "panels/chart/series.h"
 
 namespace moriv::app::panels::chart {
 namespace {
@@ -11,19 +12,8 @@ const std::string MINUS = "\xE2\x88\x92";
 
 // A series of `n` nodes with nothing known about them.
 ChartSeries blank(std::size_t n) {
-    ChartSeries s;
-    s.nodes.resize(n);
-    s.score.resize(n);
-    s.winrate.resize(n);
-    s.classes.resize(n);
-    s.vertices.resize(n);
-    s.colors.assign(n, NO_PLAYER);
-    s.losses.resize(n);
-    s.score_stdev.resize(n);
+    ChartSeries s = series::empty_series(std::vector<game::NodeKey>(n));
     s.hidden.assign(n, false);
-    s.areas.resize(n);
-    s.black_area.resize(n);
-    s.marks.assign(n, ChartMark{});
     s.komi = 6.5F;
     s.points = 361;
     return s;
