@@ -28,6 +28,30 @@ game::NodeKey main_line_end(ReportCache& cache,
     return *cache.main_line_end;
 }
 
+bool is_main_line_pass(const review::LinePass& pass, const game::Game& game) {
+    const std::vector<game::NodeKey>& line = *pass.line;
+    if (line.empty() || pass.moves.size() != line.size() || line.front() != game.root() ||
+        !game.is_live(line.back()))
+        return false;
+    // A line leaves the main line for good: its last node says whether it ever did.
+    return !pass.moves.back().has(review::LineMove::OFF_MAIN) &&
+           game.entry(line.back()).children().empty();
+}
+
+std::shared_ptr<const review::LinePass> main_line_pass(
+    ReportCache& cache,
+    const game::Game& game,
+    std::uint64_t record_revision,
+    const std::shared_ptr<const review::LinePass>& known,
+    const std::function<std::shared_ptr<const review::LinePass>(game::NodeKey)>& pass_of) {
+    if (known && is_main_line_pass(*known, game)) {
+        cache.main_line_end = known->line->back();
+        cache.main_line_revision = record_revision;
+        return known;
+    }
+    return pass_of(main_line_end(cache, game, record_revision));
+}
+
 const review::ReviewReport& build(ReportCache& cache,
                                   const game::Game& game,
                                   const review::Analyses& analyses,

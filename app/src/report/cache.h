@@ -49,6 +49,21 @@ game::NodeKey main_line_end(ReportCache& cache,
                             const game::Game& game,
                             std::uint64_t record_revision);
 
+// Whether `pass` is over the whole main line of the game as it stands: from the root along
+// first children to a node without children. Asks nothing of the nodes between: the pass
+// marks where its line leaves the main line.
+bool is_main_line_pass(const review::LinePass& pass, const game::Game& game);
+
+// The shared pass over the main line: `known` itself when it is that pass (the board's line is
+// most often the main line, and its pass is made already), which also keeps its end for the
+// record's revision; else `pass_of` the main line's end, found as main_line_end finds it.
+std::shared_ptr<const review::LinePass> main_line_pass(
+    ReportCache& cache,
+    const game::Game& game,
+    std::uint64_t record_revision,
+    const std::shared_ptr<const review::LinePass>& known,
+    const std::function<std::shared_ptr<const review::LinePass>(game::NodeKey)>& pass_of);
+
 // The shared pass over the main line under the same classes, asked for only when the report
 // is made again.
 using MainLinePass = std::function<std::shared_ptr<const review::LinePass>()>;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -132,6 +133,53 @@ TEST(ReportCache, TheMainLinesEndIsKeptByTheRecordsRevision) {
         s.edit();
         EXPECT_EQ(main_line_end(cache, g, s.revision), g.line_end(g.root()));
         EXPECT_EQ(cache.main_line_walks, walks + (s.walks ? 1 : 0));
+    }
+}
+
+// The main line's pass is the board line's own when that line is the whole main line, with no
+// walk for its end; any other line's pass (a variation, a line stopped short of the end, a
+// line from below the root) leaves the main line to be walked for.
+TEST(ReportCache, TheBoardLinesPassStandsForTheMainLineOnlyWhenItIsIt) {
+    const game::Game g = game_of("(;GM[1]SZ[9];B[ee];W[cc](;B[gg];W[dd])(;B[cg]))");
+    const std::vector<game::NodeKey> main = g.main_line();
+    const game::NodeKey variation = g.entry(main[2]).children()[1];
+    const review::Analyses analyses;
+    const review::MistakeClasses classes = review::classes::defaults();
+    const auto pass_over = [&](std::vector<game::NodeKey> line) {
+        return std::make_shared<const review::LinePass>(review::line_pass(
+            g, analyses, std::make_shared<const std::vector<game::NodeKey>>(std::move(line)),
+            classes));
+    };
+    const auto main_pass = pass_over(main);
+
+    struct Case {
+        const char* what;
+        std::shared_ptr<const review::LinePass> known;
+        bool taken;
+    };
+
+    const Case cases[] = {
+        {"the main line", main_pass, true},
+        {"a variation", pass_over(g.path_to(variation)), false},
+        {"short of the end", pass_over(g.path_to(main[3])), false},
+        {"from below the root", pass_over({main.begin() + 1, main.end()}), false},
+        {"none", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ReportCache cache;
+        std::vector<game::NodeKey> asked;
+        const auto got = main_line_pass(cache, g, 1, c.known, [&](game::NodeKey end) {
+            asked.push_back(end);
+            return main_pass;
+        });
+        EXPECT_EQ(got, main_pass);
+        EXPECT_EQ(cache.main_line_walks, c.taken ? 0u : 1u);
+        EXPECT_EQ(asked,
+                  c.taken ? std::vector<game::NodeKey>{} : std::vector<game::NodeKey>{main.back()});
+        // The end is kept for the record's revision either way.
+        EXPECT_EQ(main_line_end(cache, g, 1), main.back());
+        EXPECT_EQ(cache.main_line_walks, c.taken ? 0u : 1u);
     }
 }
 

@@ -81,6 +81,58 @@ Judged judged(const NodeAnalysis* a, const game::Move& mv) {
     return out;
 }
 
+// One player's running figures while the line is tallied.
+struct Running {
+    double loss = 0.0;
+    double weighted = 0.0;
+    double weight = 0.0;
+    double complexity = 0.0;
+    std::uint64_t best = 0;
+    std::uint64_t top = 0;
+    double* written = nullptr;         // where the player's next loss goes
+    std::uint64_t* classes = nullptr;  // the player's count per class index
+};
+
+// What every move of the tally reads alike.
+struct TallyContext {
+    std::uint32_t gain_class = 0;
+    const Analyses& analyses;
+    const std::vector<game::NodeKey>& line;
+};
+
+// The body of the report's loop: the counted move at `i` added to its player's figures, each
+// sum in the line's order, as a tally move by move adds it. Each player's figures are a value
+// of the loop's own, passed through here by the move's colour: sums picked from a list by the
+// colour were read and written through memory on every move.
+[[gnu::always_inline]] inline Running tally(Running r,
+                                            const TallyContext& c,
+                                            const LineMove& m,
+                                            std::size_t i) {
+    // Not a number, or a gain: no loss.
+    const bool lost = m.loss >= 0.0;
+    const double loss = lost ? m.loss : 0.0;
+    ++r.classes[lost ? m.class_index : c.gain_class];
+    *r.written++ = loss;
+    // Only a position with candidates gives its move a complexity, a first choice or a top
+    // match; the pass knows which do, so a record analysed for its values alone is tallied
+    // without one lookup. Without them the complexity is 0, which adds nothing to its sum and
+    // lies below the weight's floor.
+    double weight = 0.0;
+    if (m.has(LineMove::BEFORE_CANDIDATES)) {
+        const Judged j = judged(analysis_of(c.analyses, c.line[i - 1]), m.mv);
+        r.best += j.best ? 1 : 0;
+        r.top += j.top ? 1 : 0;
+        r.complexity += j.complexity;
+        weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
+    } else {
+        weight = std::min(1.0, std::max(0.05, loss * 0.25));
+    }
+    r.loss += loss;
+    r.weighted += loss * weight;
+    r.weight += weight;
+    return r;
+}
+
 }  // namespace
 
 ReviewReport build(const LinePass& pass,
@@ -93,27 +145,23 @@ ReviewReport build(const LinePass& pass,
     const std::uint32_t lo = move_bound(points, from);
     const std::uint32_t hi = move_bound(points, to);
     const std::size_t entries = std::max<std::size_t>(classes.thresholds.size(), 1);
-    const std::vector<game::NodeKey>& line = *pass.line;
     const LineMove* const moves = pass.moves.data();
     const std::size_t count = pass.moves.size();
     // A gain counts as no loss, in the class of no loss; the pass classed the move's own loss.
-    const std::uint64_t gain_class = classes::classify(classes.thresholds, 0.0);
+    const TallyContext context{
+        .gain_class = static_cast<std::uint32_t>(classes::classify(classes.thresholds, 0.0)),
+        .analyses = analyses,
+        .line = *pass.line,
+    };
     // Each player's losses are written into a scratch list twice as long as the line, Black's
     // from its front and White's from its middle, and copied once into lists of their own
     // length: a long game's lists would otherwise grow, and be copied, a score of times while
     // its moves are tallied.
     const auto scratch = std::make_unique_for_overwrite<double[]>(2 * count);
-    double* written[2] = {scratch.get(), scratch.get() + count};
-    // (Black, White) counts side by side, from the mildest class to the worst.
+    // Black's counts per class index, then White's.
     std::vector<std::uint64_t> class_counts(2 * entries, 0);
-    // Both players' sums side by side, each added in the line's order as a tally move by move
-    // adds it.
-    double loss_sums[2] = {0.0, 0.0};
-    double weighted_sums[2] = {0.0, 0.0};
-    double weight_sums[2] = {0.0, 0.0};
-    double complexity_sums[2] = {0.0, 0.0};
-    std::uint64_t best[2] = {0, 0};
-    std::uint64_t top[2] = {0, 0};
+    Running black{.written = scratch.get(), .classes = class_counts.data()};
+    Running white{.written = scratch.get() + count, .classes = class_counts.data() + entries};
 
     // A move counts when it is measured (both its positions have root values) and its number
     // lies in the window, [lo, hi): its distance past lo, unsigned, is below the window's span.
@@ -122,52 +170,39 @@ ReviewReport build(const LinePass& pass,
         const LineMove& m = moves[i];
         if (!m.measured || m.move_number - lo >= span)
             continue;
-        const auto side = static_cast<std::size_t>(m.mv.color);
-        // Not a number, or a gain: no loss.
-        const bool lost = m.loss >= 0.0;
-        const double loss = lost ? m.loss : 0.0;
-        ++class_counts[2 * (entries - 1 - (lost ? m.class_index : gain_class)) + side];
-        *written[side]++ = loss;
-        // Only a position with candidates gives its move a complexity, a first choice or a top
-        // match; the pass knows which do, so a record analysed for its values alone is tallied
-        // without one lookup. Without them the complexity is 0, which adds nothing to its sum
-        // and lies below the weight's floor.
-        double weight = 0.0;
-        if (m.has(LineMove::BEFORE_CANDIDATES)) {
-            const Judged j = judged(analysis_of(analyses, line[i - 1]), m.mv);
-            best[side] += j.best ? 1 : 0;
-            top[side] += j.top ? 1 : 0;
-            complexity_sums[side] += j.complexity;
-            weight = std::min(1.0, std::max(0.05, std::max(j.complexity, loss * 0.25)));
-        } else {
-            weight = std::min(1.0, std::max(0.05, loss * 0.25));
-        }
-        loss_sums[side] += loss;
-        weighted_sums[side] += loss * weight;
-        weight_sums[side] += weight;
+        if (m.mv.color == game::Color::Black)
+            black = tally(black, context, m, i);
+        else
+            white = tally(white, context, m, i);
     }
 
     ReviewReport out;
     out.class_counts.resize(entries);
-    for (std::size_t k = 0; k < entries; ++k)
-        out.class_counts[k] = {class_counts[2 * k], class_counts[2 * k + 1]};
-    for (std::size_t side = 0; side < 2; ++side) {
+    for (std::size_t k = 0; k < entries; ++k) {
+        const std::size_t c = entries - 1 - k;
+        out.class_counts[k] = {class_counts[c], class_counts[entries + c]};
+    }
+    // Each player's figures are taken by value: one picked by reference by the colour would
+    // have the compiler keep both players' in memory through the loop as well.
+    const auto finish = [&](const Running r, std::uint8_t side) {
         double* const from_list = scratch.get() + side * count;
-        const auto moves_counted = static_cast<std::size_t>(written[side] - from_list);
+        const auto moves_counted = static_cast<std::size_t>(r.written - from_list);
         if (moves_counted == 0)
-            continue;
+            return;
         const Tally t{
             .moves = moves_counted,
-            .loss_sum = loss_sums[side],
-            .weighted_sum = weighted_sums[side],
-            .weight_sum = weight_sums[side],
-            .complexity_sum = complexity_sums[side],
-            .best = best[side],
-            .top = top[side],
+            .loss_sum = r.loss,
+            .weighted_sum = r.weighted,
+            .weight_sum = r.weight,
+            .complexity_sum = r.complexity,
+            .best = r.best,
+            .top = r.top,
         };
         (side == 0 ? out.black : out.white) = summarise(t);
-        out.losses[static_cast<std::uint8_t>(side)].assign(from_list, written[side]);
-    }
+        out.losses[side].assign(from_list, r.written);
+    };
+    finish(black, 0);
+    finish(white, 1);
     return out;
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/record.h"
+#include "moriv/sgf/parser.h"
+
 #include "review_fixture.h"
 
 namespace moriv::review {
@@ -277,6 +280,54 @@ TEST(ReportTally, TheReportIsEachMainLineMoveTalliedFromItsOwnAnalyses) {
                     EXPECT_GT(r.black->best_rate + r.white->top_rate, 0.0);
                 }
             }
+        }
+    }
+}
+
+game::Game record_of(const char* sgf) {
+    auto parsed = ::moriv::sgf::parser::parse(sgf);
+    EXPECT_TRUE(parsed);
+    auto g = game::from_sgf_first(parsed->collection.at(0));
+    EXPECT_TRUE(g);
+    return std::move(*g);
+}
+
+// Records of every shape a main line takes (handicap stones and White first, passes, a player
+// moving twice, stones set mid-line, move numbers set again, variations), each analysed with
+// gaps, gains, mistakes of both players and candidates on some positions: the report, from a
+// pass of its own or from the shared one, is the one tallied move by move.
+TEST(ReportTally, EveryShapeOfMainLineGivesTheTalliedReport) {
+    const char* const records[] = {
+        "(;SZ[9];B[ee];W[cc];B[gg];W[cg];B[gc];W[];B[];W[dd];B[ff];W[dg])",
+        "(;SZ[9]HA[2]AB[cc][gg];W[ee];B[ce];W[ec];B[eg];W[ge];B[dd];W[ff])",
+        "(;SZ[9];B[ee];B[cc];W[gg];W[cg];AB[aa]AW[ii];B[gc];W[dd];B[ff]MN[40];W[dg];B[bb])",
+        "(;SZ[9];B[ee];W[cc](;B[gg];W[cg](;B[gc];W[dd])(;B[hh]))(;B[aa];W[ab];B[ac]))",
+        "(;SZ[9];B[ee])",
+        "(;SZ[9])",
+    };
+    for (const char* sgf : records) {
+        SCOPED_TRACE(sgf);
+        const game::Game game = record_of(sgf);
+        Analyses analyses;
+        int k = 0;
+        for (const game::NodeKey n : game.all_nodes()) {
+            ++k;
+            if (k % 7 == 4)
+                continue;  // never analysed: the moves on both its sides are not measured
+            NodeAnalysis a = with_root(0.5, ((k * 37) % 23 - 11) * 0.75);
+            if (k % 3 == 0) {
+                add(a, with_prior(candidate(k % 9, (k / 9) % 9, 0, a.root->score_lead), 0.6));
+                add(a, with_prior(candidate(4, 4, 1, a.root->score_lead - 2.0), 0.4));
+                a.complete = k % 2 == 0;
+            }
+            analyses[n] = a;
+        }
+        for (const MistakeClasses& c : {classes::defaults(), classes::from_thresholds({})}) {
+            const ReviewReport expected = tallied(game, analyses, c, 0.0, 1e9);
+            EXPECT_EQ(report::build(game, analyses, c, 0.0, 1e9), expected);
+            LineCache lines;
+            const auto pass = lines.pass(game, analyses, game.line_end(game.root()), 1, c);
+            EXPECT_EQ(report::build(*pass, game, analyses, 0.0, 1e9), expected);
         }
     }
 }

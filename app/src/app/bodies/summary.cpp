@@ -34,12 +34,18 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     if (!state.summary_report)
         state.summary_report.emplace();
     // Its moves' losses come from the document's pass over the main line, which the chart and
-    // the tables share when they show it.
+    // the tables share when they show it. The board's line, whose pass the walk has just been
+    // given, is most often the main line: then the main line is not walked for its end.
     moriv::app::report::ReportCache& kept = *state.summary_report;
     const review::ReviewReport& report = moriv::app::report::build(
-        kept, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc), [&doc, &kept]() {
-            return panels::line_pass(
-                doc, moriv::app::report::main_line_end(kept, doc.game(), record_revision(doc)));
+        kept, doc.game(), rv.analyses, rv.config.classes, rows_revision(doc),
+        [&doc, &kept, &walk]() {
+            const auto board_line = walk.line && !walk.line->empty()
+                                        ? panels::line_pass(doc, walk.line->back())
+                                        : nullptr;
+            return moriv::app::report::main_line_pass(
+                kept, doc.game(), record_revision(doc), board_line,
+                [&doc](game::NodeKey end) { return panels::line_pass(doc, end); });
         });
     const game::GameInfo info = game::game_info(doc.game());
     const board::BoardStyle& style = app.sync.board_style;

@@ -193,33 +193,59 @@ TEST_F(RecordBodies, TheSummaryBuildsItsReportAgainOnlyWhenWhatItShowsChanged) {
     EXPECT_EQ(app_.record_panels.summary_report->classes.thresholds, (std::vector<double>{2, 0}));
 }
 
-// An analysis arriving makes the report again without walking the main line for its end; a
-// move added at the main line's end is counted by the next frame's report.
+// The report is made again as analysis arrives and the main line grows; while the board is
+// on the main line its end comes from the board line's pass, not from a walk of the main line,
+// and from a side line it is walked for once per state of the record.
 TEST_F(RecordBodies, TheSummarysReportFollowsTheMainLineAsItGrows) {
     const auto summary = [&] {
         summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
     };
     const auto& kept = app_.record_panels.summary_report;
+    const auto fresh = [&] {
+        return review::report::build(app_.doc.game(), app_.doc.review().analyses,
+                                     app_.doc.review().config.classes, 0.0, 1e9);
+    };
     frame(summary);
     ASSERT_TRUE(kept && kept->report && kept->report->black);
     EXPECT_EQ(kept->report->black->moves, 2u);
-    EXPECT_EQ(kept->main_line_walks, 1u);
+    EXPECT_EQ(kept->main_line_walks, 0u);
 
     app_.doc.change_counter += 1;
     frame(summary);
     EXPECT_EQ(kept->computed, 2u);
-    EXPECT_EQ(kept->main_line_walks, 1u);
+    EXPECT_EQ(kept->main_line_walks, 0u);
 
     // Black's fifth move gives away eight points: a blunder by the default scale.
     const game::NodeKey next = move(app_.doc.game(), line_.back(), "B", "ee");
     app_.doc.review().analyses[next] = rooted(-5.0);
     app_.doc.change_counter += 1;
     frame(summary);
-    EXPECT_EQ(kept->main_line_walks, 2u);
+    EXPECT_EQ(kept->main_line_walks, 0u);
     ASSERT_TRUE(kept->report->black);
     EXPECT_EQ(kept->report->black->moves, 3u);
-    EXPECT_EQ(*kept->report, review::report::build(app_.doc.game(), app_.doc.review().analyses,
-                                                   app_.doc.review().config.classes, 0.0, 1e9));
+    EXPECT_EQ(*kept->report, fresh());
+
+    // From a side line the main line's end is walked for, and kept while only analysis
+    // arrives; a move added at the main line's end is counted all the same.
+    const game::NodeKey side = move(app_.doc.game(), line_[1], "W", "pp");
+    app_.doc.review().analyses[side] = rooted(9.0);
+    navigation::go_to(app_, side);
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(kept->main_line_walks, 1u);
+    EXPECT_EQ(*kept->report, fresh());
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(kept->computed, 5u);
+    EXPECT_EQ(kept->main_line_walks, 1u);
+    const game::NodeKey last = move(app_.doc.game(), next, "W", "ff");
+    app_.doc.review().analyses[last] = rooted(-20.0);
+    app_.doc.change_counter += 1;
+    frame(summary);
+    EXPECT_EQ(kept->main_line_walks, 2u);
+    ASSERT_TRUE(kept->report->white);
+    EXPECT_EQ(kept->report->white->moves, 3u);
+    EXPECT_EQ(*kept->report, fresh());
 }
 
 // Whether anything of the last frame was painted in exactly this colour.
