@@ -1,6 +1,7 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -87,7 +88,11 @@ AnalysesAlong analyses_along(const game::Game& game,
 // analyses' side keeps its default).
 void read_node(const game::Node& entry, LineMove& m, std::uint8_t flags) {
     if (entry.has_move()) {
-        m.mv = entry.played();
+        // Field by field: copied whole, the move was first put together in a register byte
+        // by byte.
+        const game::Move mv = entry.played();
+        m.mv.color = mv.color;
+        m.mv.vertex = mv.vertex;
         m.move_number = entry.move_number();
         flags |= LineMove::MOVED;
     }
@@ -109,7 +114,9 @@ void read_node(const game::Node& entry, LineMove& m, std::uint8_t flags) {
         const game::NodeKey key = nodes[i];
         if (parent != nullptr) {
             const auto children = parent->children();
-            if (children.empty() || children.front() != key)
+            // One comparison of the key's eight bytes, where the two halves took one each.
+            if (children.empty() ||
+                std::bit_cast<std::uint64_t>(children.front()) != std::bit_cast<std::uint64_t>(key))
                 break;
         }
         parent = &game.entry(key);
