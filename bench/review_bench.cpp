@@ -126,6 +126,37 @@ void BM_LinePassOf300Moves(benchmark::State& state) {
 
 BENCHMARK(BM_LinePassOf300Moves);
 
+// The pass over the line of a record of 100,000 moves whose every position holds its root
+// values and nothing more, as a long game reviewed at few visits does: what the first frame
+// after such a record arrives pays once for every move.
+void BM_LinePassOf100000Moves(benchmark::State& state) {
+    game::Game g = game::new_game(19, 19, game::Rules{}, 6.5);
+    review::Analyses analyses;
+    game::NodeKey at = g.root();
+    std::vector<game::NodeKey> keys = {at};
+    for (int i = 0; i < 100000; ++i) {
+        const std::string sgf = game::point::sgf_text(
+            game::Point{static_cast<std::uint8_t>(i % 19), static_cast<std::uint8_t>(i / 19 % 19)});
+        at = g.insert_child(
+            at, 0,
+            msgf::PropertyList{msgf::Property{i % 2 == 0 ? "B" : "W", msgf::ValueList{sgf}}});
+        keys.push_back(at);
+    }
+    for (std::size_t n = 0; n < keys.size(); ++n) {
+        review::NodeAnalysis& a = review::analysis_entry(analyses, keys[n]);
+        a.root = review::RootInfo{};
+        a.root->visits = 400;
+        a.root->score_lead = n % 50 == 0 ? 9.0 : 0.5;
+        a.root->winrate = 0.5;
+    }
+    const auto classes = review::classes::defaults();
+    const auto line = std::make_shared<const std::vector<game::NodeKey>>(std::move(keys));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(review::line_pass(g, analyses, line, classes));
+}
+
+BENCHMARK(BM_LinePassOf100000Moves)->Unit(benchmark::kMillisecond);
+
 void BM_WriteAndReadBack300Moves(benchmark::State& state) {
     const Reviewed g;
     for (auto _ : state) {

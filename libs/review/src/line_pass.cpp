@@ -1,6 +1,7 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -49,64 +50,142 @@ PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& mov
     return out;
 }
 
-LinePass line_pass(const game::Game& game,
-                   const Analyses& analyses,
-                   std::shared_ptr<const std::vector<game::NodeKey>> line,
-                   const MistakeClasses& classes) {
-    LinePass out;
-    out.classes = classes;
-    const std::vector<game::NodeKey>& nodes = *line;
-    const std::size_t count = nodes.size();
-    out.moves.resize(count);
-    out.measured.reserve(count);
-    const std::span<const double> thresholds = out.classes.thresholds;
+namespace {
+
+// Each node's analysis, found once for the whole line. Where the store holds about as many
+// analyses as the game holds nodes (a record reviewed throughout, whose every line is most of
+// it), one walk of the store in its own order files each analysis under its node's index, with
+// no hashing of a hundred thousand keys; a short line of a long record looks its few nodes up.
+struct AnalysesAlong {
+    std::vector<const NodeAnalysis*> table;
+    bool by_index = false;  // the table is indexed by the node's index, else by its place
+};
+
+AnalysesAlong analyses_along(const game::Game& game,
+                             const Analyses& analyses,
+                             std::span<const game::NodeKey> nodes) {
+    AnalysesAlong out;
+    const std::size_t stored = game.stored_count();
+    out.by_index = analyses.size() + stored <= 4 * nodes.size();
+    if (!out.by_index) {
+        out.table.reserve(nodes.size());
+        for (const game::NodeKey key : nodes)
+            out.table.push_back(analysis_of(analyses, key));
+        return out;
+    }
+    out.table.assign(stored, nullptr);
+    const NodeAnalysis** const table = out.table.data();
+    // A key the game no longer knows (or never did) is no node of the line: a lookup of the
+    // line's keys would not find it either.
+    for (const auto& [key, analysis] : analyses) {
+        if (game.is_live(key))
+            table[key.index] = &analysis;
+    }
+    return out;
+}
+
+// The node's move and its number into `m`, made in place (every field not set here or by the
+// analyses' side keeps its default).
+void read_node(const game::Node& entry, LineMove& m, std::uint8_t flags) {
+    if (entry.has_move()) {
+        // Field by field: copied whole, the move was first put together in a register byte
+        // by byte.
+        const game::Move mv = entry.played();
+        m.mv.color = mv.color;
+        m.mv.vertex = mv.vertex;
+        m.move_number = entry.move_number();
+        flags |= LineMove::MOVED;
+    }
+    m.flags = flags;
+}
+
+// The record's side of the pass: each node's move and its number, and whether the line has
+// left the main line. The two sides are walked apart, each in a function of its own, so that
+// what a walk keeps from one node to the next stays in registers.
+[[gnu::noinline]] void read_record(const game::Game& game,
+                                   std::span<const game::NodeKey> nodes,
+                                   std::vector<LineMove>& moves) {
+    // A line stays on the main line while each node is its parent's first child; once off it,
+    // the rest of the line is off it too: the first walk looks for where it leaves, the second
+    // has nothing to look for.
+    std::size_t i = 0;
+    const game::Node* parent = nullptr;
+    for (; i < nodes.size(); ++i) {
+        const game::NodeKey key = nodes[i];
+        if (parent != nullptr) {
+            const auto children = parent->children();
+            // One comparison of the key's eight bytes, where the two halves took one each.
+            if (children.empty() ||
+                std::bit_cast<std::uint64_t>(children.front()) != std::bit_cast<std::uint64_t>(key))
+                break;
+        }
+        parent = &game.entry(key);
+        read_node(*parent, moves.emplace_back(), 0);
+    }
+    for (; i < nodes.size(); ++i)
+        read_node(game.entry(nodes[i]), moves.emplace_back(), LineMove::OFF_MAIN);
+}
+
+// What the analyses' side of the pass reads of the classes.
+struct ClassBounds {
+    std::span<const double> thresholds;
     // A loss below every threshold but the last, as most are, is of the last class: what
     // classify finds after comparing it with each of them.
     double least = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < thresholds.size(); ++i)
-        least = std::min(least, thresholds[i]);
-    const std::uint64_t last_class = thresholds.size() < 2 ? 0 : thresholds.size() - 1;
+    std::uint32_t last_class = 0;
+
+    explicit ClassBounds(std::span<const double> t) : thresholds(t) {
+        for (std::size_t i = 0; i + 1 < t.size(); ++i)
+            least = std::min(least, t[i]);
+        last_class = t.size() < 2 ? 0 : static_cast<std::uint32_t>(t.size() - 1);
+    }
+
+    std::uint32_t of(double loss) const {
+        return last_class > 0 && loss < least
+                   ? last_class
+                   : static_cast<std::uint32_t>(classes::classify(thresholds, loss));
+    }
+};
+
+// The analyses' side: each node's root values, the played move's figures at the position
+// before it and the move measured between the two; whether every node carries root values.
+// Made once for each kind of table, so that a node's analysis is one load.
+template <bool BY_INDEX>
+[[gnu::noinline]] bool read_analyses(const NodeAnalysis* const* const table,
+                                     std::span<const game::NodeKey> nodes,
+                                     const ClassBounds& bounds,
+                                     LineMove* const moves,
+                                     std::vector<std::size_t>& measured) {
     bool analysed = true;
-    bool off_main = false;
-    // Each node's entry and analysis are looked up once: as the node after one move and as
-    // the position before the next.
-    const game::Node* parent = nullptr;
+    // What a node reads of the one before it: its analysis (for the candidates where the move
+    // was played) and its root values (to measure the move), each found once.
     const NodeAnalysis* parent_analysis = nullptr;
-    const NodeAnalysis* before = nullptr;  // the parent's, when it carries root values
+    const RootInfo* before = nullptr;
+    const std::size_t count = nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const game::NodeKey key = nodes[i];
-        const game::Node& entry = game.entry(key);
-        const NodeAnalysis* own = analysis_of(analyses, key);
-        const NodeAnalysis* after = own != nullptr && own->root ? own : nullptr;
-        analysed = analysed && after != nullptr;
-        LineMove& m = out.moves[i];
-        std::uint8_t flags = 0;
-        if (after != nullptr) {
-            const RootInfo& root = *after->root;
-            m.score = static_cast<float>(root.score_lead);
-            m.winrate = static_cast<float>(root.winrate);
-            flags |= LineMove::ROOTED;
-            if (root.score_stdev) {
-                m.score_stdev = static_cast<float>(*root.score_stdev);
-                flags |= LineMove::SPREAD;
+        const NodeAnalysis* const own = table[BY_INDEX ? nodes[i].index : i];
+        LineMove& m = moves[i];
+        std::uint8_t flags = m.flags;
+        const RootInfo* after = nullptr;
+        if (own != nullptr) {
+            if (own->root) {
+                after = &*own->root;
+                m.score = static_cast<float>(after->score_lead);
+                m.winrate = static_cast<float>(after->winrate);
+                flags |= LineMove::ROOTED;
+                if (after->score_stdev) {
+                    m.score_stdev = static_cast<float>(*after->score_stdev);
+                    flags |= LineMove::SPREAD;
+                }
             }
+            if (own->ownership)
+                flags |= LineMove::OWNED;
         }
-        if (own != nullptr && own->ownership)
-            flags |= LineMove::OWNED;
-        if (parent != nullptr) {
-            // A line stays on the main line while each node is its parent's first child.
-            const auto children = parent->children();
-            off_main = off_main || children.empty() || children.front() != key;
-        }
-        if (off_main)
-            flags |= LineMove::OFF_MAIN;
-        if (const auto mv = entry.move()) {
-            m.mv = *mv;
-            m.move_number = entry.move_number();
-            flags |= LineMove::MOVED;
+        analysed = analysed && after != nullptr;
+        if ((flags & LineMove::MOVED) != 0) {
             if (parent_analysis != nullptr && !parent_analysis->candidates.empty()) {
                 flags |= LineMove::BEFORE_CANDIDATES;
-                const PlayedFigures played = played_figures(*parent_analysis, mv->vertex);
+                const PlayedFigures played = played_figures(*parent_analysis, m.mv.vertex);
                 if (played.share) {
                     m.share = *played.share;
                     flags |= LineMove::SHARED;
@@ -117,25 +196,41 @@ LinePass line_pass(const game::Game& game,
                 }
             }
             if (before != nullptr && after != nullptr) {
-                const RootInfo& was = *before->root;
-                const RootInfo& is = *after->root;
-                const double sign = player_sign(mv->color);
-                m.loss = (was.score_lead - is.score_lead) * sign;
-                m.winrate_loss = (was.winrate - is.winrate) * sign;
-                m.class_index = static_cast<std::uint32_t>(
-                    last_class > 0 && m.loss < least ? last_class
-                                                     : classes::classify(thresholds, m.loss));
-                m.visits = std::min(is.visits, was.visits);
+                const double sign = player_sign(m.mv.color);
+                const double loss = (before->score_lead - after->score_lead) * sign;
+                m.loss = loss;
+                m.winrate_loss = (before->winrate - after->winrate) * sign;
+                m.class_index = bounds.of(loss);
+                m.visits = std::min(after->visits, before->visits);
                 m.measured = true;
-                out.measured.push_back(i);
+                measured.push_back(i);
             }
         }
         m.flags = flags;
-        parent = &entry;
         parent_analysis = own;
         before = after;
     }
-    out.analysed = analysed;
+    return analysed;
+}
+
+}  // namespace
+
+LinePass line_pass(const game::Game& game,
+                   const Analyses& analyses,
+                   std::shared_ptr<const std::vector<game::NodeKey>> line,
+                   const MistakeClasses& classes) {
+    LinePass out;
+    out.classes = classes;
+    const std::vector<game::NodeKey>& nodes = *line;
+    out.moves.reserve(nodes.size());
+    out.measured.reserve(nodes.size());
+    read_record(game, nodes, out.moves);
+    const AnalysesAlong along = analyses_along(game, analyses, nodes);
+    const ClassBounds bounds(out.classes.thresholds);
+    out.analysed = along.by_index ? read_analyses<true>(along.table.data(), nodes, bounds,
+                                                        out.moves.data(), out.measured)
+                                  : read_analyses<false>(along.table.data(), nodes, bounds,
+                                                         out.moves.data(), out.measured);
     out.line = std::move(line);
     return out;
 }

@@ -1,7 +1,10 @@
 #include "moriv/review/line_pass.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +120,278 @@ TEST(PlayedFigures, TheShareAndTheFirstChoiceWhereTheMoveWasPlayed) {
         const PlayedFigures got = played_figures(before, played);
         EXPECT_EQ(got.share, c.share);
         EXPECT_EQ(got.best, c.best);
+    }
+}
+
+// The pass as one walk of the line that looks each node and its analysis up in turn, as it was
+// first written: what the pass must give, field for field, however it reads them.
+LinePass walked_pass(const game::Game& game,
+                     const Analyses& analyses,
+                     std::shared_ptr<const std::vector<game::NodeKey>> line,
+                     const MistakeClasses& classes) {
+    LinePass out;
+    out.classes = classes;
+    const std::vector<game::NodeKey>& nodes = *line;
+    out.moves.resize(nodes.size());
+    bool off_main = false;
+    out.analysed = true;
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        LineMove& m = out.moves[i];
+        const NodeAnalysis* own = analysis_of(analyses, nodes[i]);
+        const RootInfo* after = own != nullptr && own->root ? &*own->root : nullptr;
+        out.analysed = out.analysed && after != nullptr;
+        if (after != nullptr) {
+            m.score = static_cast<float>(after->score_lead);
+            m.winrate = static_cast<float>(after->winrate);
+            m.flags |= LineMove::ROOTED;
+            if (after->score_stdev) {
+                m.score_stdev = static_cast<float>(*after->score_stdev);
+                m.flags |= LineMove::SPREAD;
+            }
+        }
+        if (own != nullptr && own->ownership)
+            m.flags |= LineMove::OWNED;
+        if (i > 0) {
+            const auto children = game.entry(nodes[i - 1]).children();
+            off_main = off_main || children.empty() || children.front() != nodes[i];
+        }
+        if (off_main)
+            m.flags |= LineMove::OFF_MAIN;
+        const auto mv = game.node_move(nodes[i]);
+        if (!mv)
+            continue;
+        m.mv = *mv;
+        m.move_number = game.entry(nodes[i]).move_number();
+        m.flags |= LineMove::MOVED;
+        const NodeAnalysis* parent = i > 0 ? analysis_of(analyses, nodes[i - 1]) : nullptr;
+        if (parent != nullptr && !parent->candidates.empty()) {
+            m.flags |= LineMove::BEFORE_CANDIDATES;
+            const PlayedFigures played = played_figures(*parent, mv->vertex);
+            if (played.share) {
+                m.share = *played.share;
+                m.flags |= LineMove::SHARED;
+            }
+            if (played.best) {
+                m.best = *played.best;
+                m.flags |= LineMove::BEST;
+            }
+        }
+        const RootInfo* before = parent != nullptr && parent->root ? &*parent->root : nullptr;
+        if (before != nullptr && after != nullptr) {
+            const double sign = player_sign(mv->color);
+            m.loss = (before->score_lead - after->score_lead) * sign;
+            m.winrate_loss = (before->winrate - after->winrate) * sign;
+            m.class_index =
+                static_cast<std::uint32_t>(classes::classify(classes.thresholds, m.loss));
+            m.visits = std::min(after->visits, before->visits);
+            m.measured = true;
+            out.measured.push_back(i);
+        }
+    }
+    out.line = std::move(line);
+    return out;
+}
+
+void expect_same_pass(const LinePass& got, const LinePass& want) {
+    EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(got.analysed, want.analysed);
+    EXPECT_EQ(got.measured, want.measured);
+    EXPECT_TRUE(got.classes == want.classes);
+    ASSERT_EQ(got.moves.size(), want.moves.size());
+    for (std::size_t i = 0; i < got.moves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const LineMove& g = got.moves[i];
+        const LineMove& w = want.moves[i];
+        EXPECT_EQ(static_cast<int>(g.flags), static_cast<int>(w.flags));
+        EXPECT_EQ(g.measured, w.measured);
+        EXPECT_EQ(g.loss, w.loss);
+        EXPECT_EQ(g.winrate_loss, w.winrate_loss);
+        EXPECT_EQ(g.class_index, w.class_index);
+        EXPECT_EQ(g.visits, w.visits);
+        EXPECT_EQ(g.share, w.share);
+        EXPECT_EQ(g.score, w.score);
+        EXPECT_EQ(g.winrate, w.winrate);
+        EXPECT_EQ(g.score_stdev, w.score_stdev);
+        EXPECT_EQ(g.move_number, w.move_number);
+        EXPECT_EQ(g.mv, w.mv);
+        EXPECT_EQ(g.best, w.best);
+    }
+}
+
+// A record for the pass to read, and what it is read along.
+struct PassRecord {
+    std::string name;
+    game::Game game = testing::make_game(19);
+    Analyses analyses;
+    game::NodeKey end;
+};
+
+// The analysis of position `i` of a line: root values (a spread at every third, an ownership
+// list at every fifth), and candidates of several kinds around the move `next` played from it.
+NodeAnalysis position_analysis(std::size_t i, std::optional<game::Move> next) {
+    const double lead = static_cast<double>(static_cast<int>((i * 37) % 29) - 14) * 0.75;
+    NodeAnalysis a =
+        with_root(static_cast<double>(i % 10) * 0.1 + 0.04, lead, i % 4 == 0 ? 150 : 400);
+    if (i % 3 == 0)
+        a.root->score_stdev = 2.5 + static_cast<double>(i % 7);
+    if (i % 5 == 1)
+        a.ownership = std::vector<float>(361, 0.25F);
+    const auto x = static_cast<std::uint8_t>((i * 13 + 5) % 19);
+    const std::optional<game::Point> played =
+        next ? next->vertex.point() : std::optional<game::Point>{};
+    switch (i % 4) {
+        case 0:  // no candidates
+            break;
+        case 1:  // the played move first
+            if (played)
+                add(a, candidate(played->x, played->y, 0, lead, 0.5, 30));
+            add(a, candidate(x, 18, 1, lead - 1.0, 0.5, 10));
+            break;
+        case 2:  // another first, the played move with its share
+            add(a, candidate(x, 18, 0, lead + 2.0, 0.5, 40));
+            if (played)
+                add(a, candidate(played->x, played->y, 1, lead, 0.5, 9));
+            break;
+        default:  // candidates without visits, the played move not among them
+            add(a, candidate(x, 17, 0, lead, 0.5, 0));
+            break;
+    }
+    return a;
+}
+
+void analyse_line(PassRecord& r, const std::vector<game::NodeKey>& line) {
+    for (std::size_t i = 0; i < line.size(); ++i)
+        r.analyses[line[i]] = position_analysis(
+            i, i + 1 < line.size() ? r.game.node_move(line[i + 1]) : std::nullopt);
+}
+
+// Moves from `at`, a pass at every seventh, colours taking turns from `black`.
+game::NodeKey play_on(game::Game& g, game::NodeKey at, std::size_t moves, bool black, int seed) {
+    for (std::size_t k = 0; k < moves; ++k) {
+        const std::string point = k % 7 == 6 ? std::string() : [&] {
+            std::string p(2, 'a');
+            p[0] = static_cast<char>('a' + (k * 5 + static_cast<std::size_t>(seed)) % 19);
+            p[1] = static_cast<char>('a' + (k * 3 + static_cast<std::size_t>(seed) / 2) % 19);
+            return p;
+        }();
+        at = testing::play(g, at, black == (k % 2 == 0) ? "B" : "W", point.c_str());
+    }
+    return at;
+}
+
+// Analyses under keys the game does not know: of another version of a node's index, and past
+// its last node. A lookup of the line's keys never finds them, and neither may the pass.
+void add_strangers(PassRecord& r, game::NodeKey near) {
+    r.analyses[game::NodeKey{near.index, near.version + 1}] = with_root(0.9, 30.0);
+    r.analyses[game::NodeKey{5000, near.version}] = with_root(0.9, 30.0);
+}
+
+// The records: a record of as many analyses as nodes is read in the store's own order, a
+// short line of a long record by looking its nodes up; both kinds are here.
+std::vector<PassRecord> pass_records() {
+    std::vector<PassRecord> out;
+    {
+        PassRecord& r = out.emplace_back();
+        r.name = "a variation with passes and a setup node, the main line past it analysed";
+        const game::NodeKey fork = play_on(r.game, r.game.root(), 8, true, 1);
+        play_on(r.game, fork, 10, true, 3);
+        game::NodeKey at = r.game.insert_child(
+            fork, 1000, sgf::PropertyList{sgf::Property{"AB", sgf::ValueList{"cc"}}});
+        r.end = play_on(r.game, at, 20, true, 7);
+        for (const game::NodeKey key : r.game.all_nodes())
+            r.analyses[key] = with_root(0.5, 50.0);
+        analyse_line(r, r.game.path_to(r.end));
+        add_strangers(r, fork);
+    }
+    {
+        PassRecord& r = out.emplace_back();
+        r.name = "gaps never analysed, empty analyses, candidates without root values";
+        r.end = play_on(r.game, r.game.root(), 40, true, 2);
+        const std::vector<game::NodeKey> line = r.game.path_to(r.end);
+        analyse_line(r, line);
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (i % 5 == 3)
+                r.analyses.erase(line[i]);
+            else if (i % 11 == 7)
+                r.analyses[line[i]] = NodeAnalysis{};
+            else if (i % 6 == 2)
+                r.analyses[line[i]].root.reset();
+        }
+    }
+    {
+        PassRecord& r = out.emplace_back();
+        r.name = "a handicap game, White first";
+        game::GameSettings settings;
+        settings.width = 19;
+        settings.height = 19;
+        settings.handicap = 2;
+        r.game = game::Game(settings, sgf::PropertyList{sgf::Property{"SZ", sgf::ValueList{"19"}},
+                                                        sgf::Property{"HA", sgf::ValueList{"2"}},
+                                                        sgf::Property{"AB", sgf::ValueList{"dd"}},
+                                                        sgf::Property{"AB", sgf::ValueList{"pp"}}});
+        r.end = play_on(r.game, r.game.root(), 25, false, 4);
+        analyse_line(r, r.game.path_to(r.end));
+    }
+    {
+        PassRecord& r = out.emplace_back();
+        r.name = "a short variation of a long analysed record, and keys the game never had";
+        const game::NodeKey last = play_on(r.game, r.game.root(), 400, true, 5);
+        const std::vector<game::NodeKey> main = r.game.path_to(last);
+        analyse_line(r, main);
+        r.end = play_on(r.game, main[10], 3, true, 9);
+        analyse_line(r, r.game.path_to(r.end));
+        add_strangers(r, main[4]);
+    }
+    {
+        PassRecord& r = out.emplace_back();
+        r.name = "the root alone";
+        r.end = r.game.root();
+        analyse_line(r, {r.end});
+    }
+    return out;
+}
+
+// The pass gives what the walk gives over every kind of record, and again after the record
+// grows as a live game does and after edits of its tree and its analyses.
+TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
+    const MistakeClasses classes[] = {classes::defaults(),
+                                      classes::from_thresholds({1.0, 6.0, -3.0, 0.25, 2.0}),
+                                      classes::from_thresholds({3.0})};
+    const std::function<bool(PassRecord&)> edits[] = {
+        [](PassRecord&) { return true; },
+        [](PassRecord& r) {  // a live game: two moves more, the first analysed at once
+            const bool black =
+                r.game.node_move(r.end).value_or(game::Move{}).color == game::Color::White;
+            r.end = play_on(r.game, r.end, 1, black, 11);
+            r.analyses[r.end] = with_root(0.3, -4.0, 80);
+            r.end = play_on(r.game, r.end, 1, !black, 12);
+            return true;
+        },
+        [](PassRecord& r) {  // another first child above the line, new values, a lost analysis
+            const std::vector<game::NodeKey> line = r.game.path_to(r.end);
+            if (line.size() < 8)
+                return false;
+            (void)r.game.insert_child(line[2], 0,
+                                      sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
+            r.analyses[line[5]] = with_root(0.1, -9.5, 33);
+            r.analyses[line[5]].root->score_stdev = 4.0;
+            r.analyses[line[6]].candidates.clear();
+            r.analyses.erase(line[7]);
+            return true;
+        },
+    };
+    for (PassRecord& r : pass_records()) {
+        SCOPED_TRACE(r.name);
+        for (std::size_t e = 0; e < std::size(edits); ++e) {
+            SCOPED_TRACE(e);
+            if (!edits[e](r))
+                continue;
+            const auto line =
+                std::make_shared<const std::vector<game::NodeKey>>(r.game.path_to(r.end));
+            for (const MistakeClasses& c : classes)
+                expect_same_pass(line_pass(r.game, r.analyses, line, c),
+                                 walked_pass(r.game, r.analyses, line, c));
+        }
     }
 }
 

@@ -96,12 +96,19 @@ public:
 
     // From B (which wins when both are there) or W; none when absent or unreadable.
     std::optional<Move> move() const {
-        if ((state_ & HAS_MOVE) == 0)
+        if (!has_move())
             return std::nullopt;
+        return played();
+    }
+
+    // The same question in two, with no optional between: whether there is a move, and the
+    // move (a pass of Black when there is none). A walk over every node of a long line asks
+    // them of each, where building and opening an optional costs more than the rest.
+    bool has_move() const { return (state_ & HAS_MOVE) != 0; }
+
+    Move played() const {
         const Color color = (state_ & MOVE_WHITE) != 0 ? Color::White : Color::Black;
-        if ((state_ & MOVE_PASS) != 0)
-            return Move{color, Vertex::pass()};
-        return Move{color, Vertex::at(move_point_)};
+        return Move{color, (state_ & MOVE_PASS) != 0 ? Vertex::pass() : Vertex::at(move_point_)};
     }
 
     // Nodes with a B or W property (readable or not) from the root down to this one.
