@@ -207,11 +207,11 @@ void chart_cache_step(App& app) {
     const std::optional<game::NodeKey> node =
         app.commands.play.colour ? std::optional<game::NodeKey>(doc.current) : std::nullopt;
     const std::uint64_t revision = panels::rows_revision(doc);
-    if (!chart.recompute && chart.key && chart.path_revision == revision &&
-        !chart.key->path.empty() && chart.key->path.back() == end && chart.key->node == node &&
+    if (!chart.recompute && chart.key && chart.path_revision == revision && chart.key->path &&
+        !chart.key->path->empty() && chart.key->path->back() == end && chart.key->node == node &&
         chart.key->filter == app.record_panels.findings_filter)
         return;
-    ChartCache::Key key{app.record_panels.findings_filter, g.path_to(end), node};
+    ChartCache::Key key{app.record_panels.findings_filter, g.shared_path_to(end), node};
     chart.path_revision = revision;
     if (!chart.recompute && chart.key == key)
         return;

@@ -85,9 +85,16 @@ struct WindowFlags {
 struct ChartCache {
     struct Key {
         review::FindingsFilter filter;
-        std::vector<game::NodeKey> path;
+        // The Game's own kept list where it can be: a long line is held, not copied.
+        std::shared_ptr<const std::vector<game::NodeKey>> path;
         std::optional<game::NodeKey> node;
-        bool operator==(const Key&) const = default;
+
+        // Paths compare by their nodes.
+        bool operator==(const Key& other) const {
+            const bool same_path =
+                path == other.path || (path && other.path && *path == *other.path);
+            return filter == other.filter && same_path && node == other.node;
+        }
     };
 
     std::optional<Key> key;

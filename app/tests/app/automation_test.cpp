@@ -326,6 +326,53 @@ TEST_F(Automation, AChangedModelLabelOrModelSetAsksForTheFocusOnce) {
     EXPECT_EQ(engine_->queries(), 2u);
 }
 
+// The chart's key holds the path to the end of the shown line as the Game keeps it, not a copy
+// of its own; a move added at the end, and a variation promoted in its place, each give the
+// key the new line's nodes and one new build of the series; a step along the line, none.
+TEST_F(Automation, TheChartKeyFollowsTheShownLineThroughEdits) {
+    App& app = *app_;
+    app.doc.current = nodes_[2];
+    const auto key_path = [&]() -> const std::vector<NodeKey>& {
+        return *app.commands.chart.key->path;
+    };
+    int builds = 0;
+    app.commands.chart.rebuild = [&](const ChartCache::Key& /*key*/) {
+        ++builds;
+    };
+    automation::chart_cache_step(app);
+    ASSERT_TRUE(app.commands.chart.key);
+    EXPECT_EQ(key_path(), nodes_);
+    EXPECT_EQ(app.commands.chart.key->path, app.doc.game().shared_path_to(nodes_.back()));
+    EXPECT_EQ(builds, 1);
+    // A step along the same line keeps the key and the series.
+    app.doc.current = nodes_[3];
+    automation::chart_cache_step(app);
+    EXPECT_EQ(builds, 1);
+
+    ASSERT_TRUE(game::history::apply(
+        app.doc.history, app.doc.game(), nodes_.back(),
+        game::command::AddNode{nodes_.back(),
+                               sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"aa"}}}}));
+    automation::chart_cache_step(app);
+    std::vector<NodeKey> longer = nodes_;
+    longer.push_back(app.doc.game().line_end(nodes_.back()));
+    ASSERT_EQ(longer.size(), nodes_.size() + 1);
+    EXPECT_EQ(key_path(), longer);
+    EXPECT_EQ(builds, 2);
+
+    // A variation of the third move promoted: the same end no longer lies on the shown line.
+    ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), nodes_[2],
+                                     game::command::AddNode{nodes_[2], {}}));
+    const NodeKey variation = app.doc.game().entry(nodes_[2]).children().back();
+    ASSERT_TRUE(game::history::apply(app.doc.history, app.doc.game(), variation,
+                                     game::command::PromoteToMain{variation}));
+    automation::chart_cache_step(app);
+    app.doc.current = nodes_[2];
+    automation::chart_cache_step(app);
+    EXPECT_EQ(key_path(), (std::vector<NodeKey>{nodes_[0], nodes_[1], nodes_[2], variation}));
+    EXPECT_EQ(builds, 3);
+}
+
 // Stones added to the shown node change its position under the same node key: its analysis
 // goes once and the chart is built again. Another node, or a new record that reuses the node
 // key, drops nothing.

@@ -230,28 +230,46 @@ struct Game::Caches {
     };
 
     // The last path asked for, root first, and each of its nodes' place on it by slot index
-    // (place + 1; 0 or past the end: not on it). A long record's frames ask for the path to
-    // the same node, or to one near it, many times: a node on the kept path, or one whose
-    // ancestors meet it, is answered from it without walking the whole line again. Only the
-    // edits that move an existing node (attach, detach, a new root) make it stale; a node
-    // inserted changes no existing node's ancestors.
+    // (place + 1; 0: not on it). A long record's frames ask for the path to the same node, or
+    // to one near it, many times: a node on the kept path, or one whose ancestors meet it, is
+    // answered from it without walking the whole line again, and the path's end is answered
+    // with the kept list itself. Only the edits that move an existing node (attach, detach, a
+    // new root) make it stale; a node inserted changes no existing node's ancestors. The list
+    // is never changed once made: a reader may hold it while another path is kept.
     struct Path {
-        std::vector<NodeKey> nodes;
+        std::shared_ptr<const std::vector<NodeKey>> nodes;
         std::vector<std::uint32_t> place;
+
+        std::size_t size() const { return nodes ? nodes->size() : 0; }
 
         std::optional<std::size_t> place_of(NodeKey key) const {
             if (key.index >= place.size() || place[key.index] == 0)
                 return std::nullopt;
             const std::size_t at = place[key.index] - 1;
-            if (at >= nodes.size() || nodes[at] != key)
+            if (at >= size() || (*nodes)[at] != key)
                 return std::nullopt;
             return at;
         }
 
+        // Keeps `line`, whose first `common` nodes are the kept path's first.
+        void keep(std::shared_ptr<const std::vector<NodeKey>> line, std::size_t common) {
+            if (nodes) {
+                for (std::size_t i = common; i < nodes->size(); ++i)
+                    place[(*nodes)[i].index] = 0;
+            }
+            const std::vector<NodeKey>& fresh = *line;
+            std::uint32_t* const to = place.data();
+            for (std::size_t i = common; i < fresh.size(); ++i)
+                to[fresh[i].index] = static_cast<std::uint32_t>(i + 1);
+            nodes = std::move(line);
+        }
+
         void clear() {
-            for (const NodeKey k : nodes)
-                place[k.index] = 0;
-            nodes.clear();
+            if (nodes) {
+                for (const NodeKey k : *nodes)
+                    place[k.index] = 0;
+            }
+            nodes.reset();
         }
     };
 
@@ -292,6 +310,7 @@ Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
     : settings_(settings), caches_(std::make_unique<Caches>()), shape_stamp_(fresh_shape_stamp()) {
     MORIV_ASSERT(settings.width <= MAX_BOARD_SIZE && settings.height <= MAX_BOARD_SIZE);
     nodes_.emplace_back();
+    links_.emplace_back();
     nodes_.back().properties_ = std::move(root_properties);
     time_left_nodes_ = holds_time_left(nodes_.back().properties_);
     root_ = key_of(0);
@@ -300,6 +319,7 @@ Game::Game(const GameSettings& settings, sgf::PropertyList root_properties)
 
 Game::Game(const Game& other)
     : nodes_(other.nodes_),
+      links_(other.links_),
       regions_(other.regions_),
       exclusions_(other.exclusions_),
       root_(other.root_),
@@ -576,45 +596,62 @@ void Game::forget_positions(NodeKey key) {
 // ---- lines and lists ----
 
 std::vector<NodeKey> Game::main_line() const {
-    std::vector<NodeKey> out{root_};
-    while (true) {
-        std::span<const NodeKey> kids = nodes_[out.back().index].children();
-        if (kids.empty())
-            break;
-        out.push_back(kids.front());
-    }
+    // Counted first, so that the list is made at its size and never moved as it grows.
+    const Link* const links = links_.data();
+    std::size_t count = 1;
+    for (std::uint32_t at = links[root_.index].first_child; at != NO_LINK;
+         at = links[at].first_child)
+        ++count;
+    std::vector<NodeKey> out;
+    out.reserve(count);
+    out.push_back(root_);
+    for (std::uint32_t at = links[root_.index].first_child; at != NO_LINK;
+         at = links[at].first_child)
+        out.push_back(key_of(at));
     return out;
 }
 
 std::vector<NodeKey> Game::path_to(NodeKey key) const {
+    return *shared_path_to(key);
+}
+
+std::shared_ptr<const std::vector<NodeKey>> Game::shared_path_to(NodeKey key) const {
     check(key);
     auto kept = caches_->path.lock();
-    // Walk up until the kept path is met (or the top of the node's tree is reached).
-    std::vector<NodeKey> above;
-    std::optional<std::size_t> met;
-    for (std::optional<NodeKey> at = key; at; at = nodes_[at->index].parent()) {
-        met = kept->place_of(*at);
-        if (met)
-            break;
-        above.push_back(*at);
+    // Nodes stored since the last walk are on no path yet.
+    if (kept->place.size() < nodes_.size())
+        kept->place.resize(nodes_.size(), 0);
+    // Up until the kept path is met (or the top of the node's tree is reached), counting.
+    const Link* const links = links_.data();
+    const std::uint32_t* const place = kept->place.data();
+    std::size_t above = 0;
+    std::uint32_t at = key.index;
+    while (at != NO_LINK && place[at] == 0) {
+        ++above;
+        at = links[at].parent;
     }
-    std::vector<NodeKey> out;
-    out.reserve((met ? *met + 1 : 0) + above.size());
-    if (met)
-        out.assign(kept->nodes.begin(),
-                   kept->nodes.begin() + static_cast<std::ptrdiff_t>(*met + 1));
-    out.insert(out.end(), above.rbegin(), above.rend());
+    // The kept path's nodes down to the one met: place + 1 of them.
+    const std::size_t common = at == NO_LINK ? 0 : place[at];
+    MORIV_ASSERT(common <= kept->size());
+    if (above == 0 && common == kept->size())
+        return kept->nodes;
+    auto line = std::make_shared<std::vector<NodeKey>>();
+    line->reserve(common + above);
+    if (common > 0)
+        line->assign(kept->nodes->begin(),
+                     kept->nodes->begin() + static_cast<std::ptrdiff_t>(common));
+    line->resize(common + above);
+    NodeKey* to = line->data() + common + above;
+    for (std::uint32_t up = key.index; above > 0; --above, up = links[up].parent)
+        *--to = key_of(up);
     // Keep the answer when it leaves the kept path (a new end, another variation): the next
     // frame asks for the same line again. A detached node's path does not start at the root
-    // and is not kept.
-    if (!above.empty() && !out.empty() && out.front() == root_) {
-        kept->clear();
-        kept->place.resize(nodes_.size(), 0);
-        kept->nodes = out;
-        for (std::size_t i = 0; i < out.size(); ++i)
-            kept->place[out[i].index] = static_cast<std::uint32_t>(i + 1);
+    // and is not kept; nor is a part of the kept path.
+    if (line->size() > common && line->front() == root_) {
+        kept->keep(line, common);
+        return kept->nodes;
     }
-    return out;
+    return line;
 }
 
 std::vector<NodeKey> Game::all_nodes() const {
@@ -633,13 +670,11 @@ std::vector<NodeKey> Game::all_nodes() const {
 
 NodeKey Game::line_end(NodeKey key) const {
     check(key);
-    NodeKey at = key;
-    while (true) {
-        std::span<const NodeKey> kids = nodes_[at.index].children();
-        if (kids.empty())
-            return at;
-        at = kids.front();
-    }
+    const Link* const links = links_.data();
+    std::uint32_t at = key.index;
+    for (std::uint32_t next = links[at].first_child; next != NO_LINK; next = links[at].first_child)
+        at = next;
+    return key_of(at);
 }
 
 NodeKey Game::line_end_via(NodeKey from, NodeKey via) const {
@@ -818,12 +853,14 @@ NodeKey Game::insert_child(NodeKey parent, std::size_t position, sgf::PropertyLi
     MORIV_ASSERT(nodes_.size() < UINT32_MAX);
     const NodeKey key = key_of(static_cast<std::uint32_t>(nodes_.size()));
     nodes_.emplace_back();
+    links_.push_back(Link{parent.index, NO_LINK});
     Node& n = nodes_.back();
     n.properties_ = std::move(properties);
     time_left_nodes_ += holds_time_left(n.properties_);
     n.parent_ = parent;
     Node& p = nodes_[parent.index];
     p.children_.insert(std::min(position, p.children().size()), key);
+    relink(parent.index);
     // A new node has no children yet: only its own fields need computing.
     refresh_one(key.index, p.move_number_);
     discard_node_count();
@@ -841,6 +878,8 @@ void Game::attach_child(NodeKey parent, std::size_t position, NodeKey child) {
     c.parent_ = parent;
     Node& p = nodes_[parent.index];
     p.children_.insert(std::min(position, p.children().size()), child);
+    links_[child.index].parent = parent.index;
+    relink(parent.index);
     forget_positions(child);
     refresh_node(child);
     discard_kept_path();
@@ -854,8 +893,10 @@ DetachedFrom Game::detach(NodeKey key) {
     Node& p = nodes_[parent.index];
     const std::size_t position = place_in(p.children(), key);
     p.children_.erase(position);
+    relink(parent.index);
     forget_positions(key);
     n.parent_ = NodeKey{};
+    links_[key.index].parent = NO_LINK;
     discard_kept_path();
     discard_node_count();
     return DetachedFrom{parent, position};
@@ -908,6 +949,11 @@ void Game::refresh_node(NodeKey key) {
         for (NodeKey child : n.children())
             work.emplace_back(child.index, n.move_number_);
     }
+}
+
+void Game::relink(std::uint32_t index) {
+    const std::span<const NodeKey> kids = nodes_[index].children();
+    links_[index].first_child = kids.empty() ? NO_LINK : kids.front().index;
 }
 
 void Game::replace_root(NodeKey key) {

@@ -380,8 +380,72 @@ TEST(GameThreads, PositionsFromSeveralThreadsAgree) {
 std::vector<NodeKey> walked_path(const Game& g, NodeKey key) {
     std::vector<NodeKey> out;
     for (std::optional<NodeKey> at = key; at; at = g.parent(*at))
-        out.insert(out.begin(), *at);
+        out.push_back(*at);
+    std::reverse(out.begin(), out.end());
     return out;
+}
+
+// Down first children from the node, one node at a time.
+NodeKey walked_end(const Game& g, NodeKey key) {
+    while (!g.entry(key).children().empty())
+        key = g.entry(key).children().front();
+    return key;
+}
+
+// The walks up and down a line, against a walk one node at a time: the root alone, a leaf, a
+// node deep in nested variations, and a line of a million moves. The path to a line's end is
+// handed out as the kept list itself, and a list handed out stays as it was when another path
+// is kept in its place.
+TEST(GameNavigation, PathsAndLineEndsAreTheWalkedOnesFromRootToDeepVariations) {
+    Game single = read("(;SZ[9])");
+    Game branched =
+        read("(;SZ[9];B[aa](;W[bb];B[cc])(;W[dd](;B[ee];W[ff])(;B[gg](;W[hh])(;W[ii]))))");
+    Game long_line = read("(;SZ[19])");
+    for (NodeKey at = long_line.root(); long_line.stored_count() < 1'000'000;)
+        at = long_line.insert_child(at, 0, {});
+    const auto deep = [](const Game& g) {
+        NodeKey at = g.root();
+        while (!g.entry(at).children().empty())
+            at = g.entry(at).children().back();
+        return at;
+    };
+    const Game copied = branched;
+
+    struct Case {
+        const char* name;
+        const Game* game;
+        NodeKey from;
+    };
+
+    const Case cases[] = {
+        {"root alone", &single, single.root()},
+        {"root of branches", &branched, branched.root()},
+        {"main line leaf", &branched, branched.line_end(branched.root())},
+        {"deep variation", &branched, deep(branched)},
+        {"inside a variation", &branched, branched.parent(deep(branched)).value()},
+        {"million-move line", &long_line, long_line.root()},
+        {"a copy's variation", &copied, copied.parent(deep(copied)).value()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Game& g = *c.game;
+        const NodeKey end = g.line_end(c.from);
+        ASSERT_EQ(end, walked_end(g, c.from));
+        ASSERT_EQ(g.path_to(c.from), walked_path(g, c.from));
+        const std::vector<NodeKey> walked = walked_path(g, end);
+        const auto shared = g.shared_path_to(end);
+        ASSERT_EQ(*shared, walked);
+        EXPECT_EQ(g.shared_path_to(end), shared) << "the kept list is handed out again";
+        // A node above on the same path is answered without walking, and keeps the long list.
+        const std::vector<NodeKey> above(walked.begin(), walked.begin() + (walked.size() + 1) / 2);
+        EXPECT_EQ(g.path_to(above.back()), above);
+        EXPECT_EQ(g.shared_path_to(end), shared);
+    }
+    // Another line kept leaves the list handed out before as it was.
+    const auto main = branched.shared_path_to(branched.line_end(branched.root()));
+    const std::vector<NodeKey> copy = *main;
+    EXPECT_EQ(*branched.shared_path_to(deep(branched)), walked_path(branched, deep(branched)));
+    EXPECT_EQ(*main, copy);
 }
 
 // Paths are answered from the last one kept wherever they meet it. Asked in a random order
@@ -403,6 +467,8 @@ TEST(GameNavigation, PathsBetweenRandomEditsAreTheWalkedOnes) {
             const NodeKey key = pick(attached);
             const std::vector<NodeKey> walked = walked_path(g, key);
             ASSERT_EQ(g.path_to(key), walked) << "step " << step;
+            ASSERT_EQ(g.line_end(key), walked_end(g, key)) << "step " << step;
+            ASSERT_EQ(g.main_line(), walked_path(g, walked_end(g, g.root()))) << "step " << step;
             // Above and below answered beside the kept path agree with the walk.
             const NodeKey other = pick(stored);
             const bool above = std::find(walked.begin(), walked.end(), other) != walked.end();

@@ -441,9 +441,8 @@ LineCache::Entry& LineCache::entry(const game::Game& game,
     Entry made;
     made.end = line_end;
     made.revision = revision;
-    made.pass = std::make_shared<const LinePass>(line_pass(
-        game, analyses, std::make_shared<const std::vector<game::NodeKey>>(game.path_to(line_end)),
-        classes));
+    made.pass = std::make_shared<const LinePass>(
+        line_pass(game, analyses, game.shared_path_to(line_end), classes));
     ++passes_;
     if (entries_.size() >= LINES_KEPT)
         entries_.pop_back();

@@ -1,6 +1,7 @@
 #include "panels/tree/cache.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -103,6 +104,27 @@ std::vector<LineSpan> line_spans(const PlacedLines& placed) {
     return spans;
 }
 
+// Three arrays that count up by one from their own first values: written in whole groups of
+// four first, which the compiler writes four at a time (a loop of an unknown count it leaves
+// one at a time), then the rest. Three arrays of their own, none seen through another.
+void count_up(std::uint32_t* __restrict a,
+              std::uint32_t* __restrict b,
+              std::uint32_t* __restrict c,
+              std::uint32_t n,
+              std::array<std::uint32_t, 3> from) {
+    const std::uint32_t whole = n & ~3U;
+    for (std::uint32_t k = 0; k < whole; ++k) {
+        a[k] = from[0] + k;
+        b[k] = from[1] + k;
+        c[k] = from[2] + k;
+    }
+    for (std::uint32_t k = whole; k < n; ++k) {
+        a[k] = from[0] + k;
+        b[k] = from[1] + k;
+        c[k] = from[2] + k;
+    }
+}
+
 // The column index, the segments and each node's cell, written in place: each array is sized
 // once (a push per element checks the room each time) and filled along the columns.
 struct IndexWriter {
@@ -139,20 +161,13 @@ struct IndexWriter {
         const std::uint32_t n = stop - first;
         const std::uint32_t first_at = span.first_cell + (first - span.first_column);
         const std::uint32_t row = span.row;
-        // Each array through a pointer of its own and the counts held apart: a store of a
-        // number could otherwise be one of the counts, read again after every store.
-        std::uint32_t* const to_starts = starts + first;
-        std::uint32_t* const to_segment_starts = segment_starts + first;
-        std::uint32_t* const to_cells = cells + cell_count;
+        // Each array through a pointer of its own and the counts passed by value: a store of
+        // a number could otherwise be one of the counts, read again after every store.
+        count_up(starts + first, segment_starts + first, cells + cell_count, n,
+                 {cell_count, segment_count, first_at});
         Segment* const to_segments = segments + segment_count;
-        const std::uint32_t cells_at = cell_count;
-        const std::uint32_t segments_at = segment_count;
-        for (std::uint32_t k = 0; k < n; ++k) {
-            to_starts[k] = cells_at + k;
-            to_segment_starts[k] = segments_at + k;
-            to_cells[k] = first_at + k;
+        for (std::uint32_t k = 0; k < n; ++k)
             to_segments[k] = Segment{first_at + k, GridPos{first - 1 + k, row}};
-        }
         std::uint32_t* const cell_of = cell_of_slot;
         const std::size_t slot_count = slots;
         const TreeCell* const from = all.data() + first_at;

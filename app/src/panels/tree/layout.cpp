@@ -231,14 +231,16 @@ std::uint32_t place_row(Grid& grid,
 
 // The main line, root first. When the path to `line_end` holds every stored node, the record
 // is that one line: a node of it with a second child would have that child stored off it.
-std::vector<game::NodeKey> main_line_of(const game::Game& game,
-                                        std::optional<game::NodeKey> line_end) {
+// The path is the Game's kept list, read where it lies: the frame's other readers of the line
+// ask for the same one.
+std::shared_ptr<const std::vector<game::NodeKey>> main_line_of(
+    const game::Game& game, std::optional<game::NodeKey> line_end) {
     if (line_end && game.is_live(*line_end)) {
-        std::vector<game::NodeKey> path = game.path_to(*line_end);
-        if (path.size() == game.stored_count() && !path.empty() && path.front() == game.root())
+        std::shared_ptr<const std::vector<game::NodeKey>> path = game.shared_path_to(*line_end);
+        if (path->size() == game.stored_count() && !path->empty() && path->front() == game.root())
             return path;
     }
-    return game.main_line();
+    return std::make_shared<const std::vector<game::NodeKey>>(game.main_line());
 }
 
 // The main line's cells, in row 0, with the cells of its unfolded forks noted; the last
@@ -249,7 +251,8 @@ std::uint32_t place_main_line(const game::Game& game,
                               std::optional<game::NodeKey> line_end,
                               WrittenArray<TreeCell>& cells,
                               std::vector<std::uint32_t>& forks) {
-    const std::vector<game::NodeKey> line = main_line_of(game, line_end);
+    const std::shared_ptr<const std::vector<game::NodeKey>> kept = main_line_of(game, line_end);
+    const std::vector<game::NodeKey>& line = *kept;
     const auto first_cell = static_cast<std::uint32_t>(cells.size());
     // Written in place, field by field: a push per cell checks the room each time, and a
     // whole cell is made aside and copied over.

@@ -285,6 +285,10 @@ public:
     std::vector<NodeKey> main_line() const;
     // The nodes from the top of the node's tree down to the node, top first.
     std::vector<NodeKey> path_to(NodeKey key) const;
+    // The same path, shared: for the end of the path the Game keeps (the last one asked that
+    // left it), the kept list itself, so that the frame's readers of one long line hold one
+    // list between them instead of a copy each. Never changed once handed out.
+    std::shared_ptr<const std::vector<NodeKey>> shared_path_to(NodeKey key) const;
     // Every attached node, a node before its children, children in order.
     std::vector<NodeKey> all_nodes() const;
     NodeKey line_end(NodeKey key) const;
@@ -353,7 +357,20 @@ private:
 
     static constexpr std::uint32_t VERSION = 1;
 
+    // Each node's parent and first child by slot, as the nodes hold them (NO_LINK: none): the
+    // walks up and down a line of a hundred thousand moves read one plain array, where each
+    // step through the nodes finds a chunk and a node of 72 bytes.
+    static constexpr std::uint32_t NO_LINK = 0xffffffffU;
+
+    struct Link {
+        std::uint32_t parent = NO_LINK;
+        std::uint32_t first_child = NO_LINK;
+    };
+
+    void relink(std::uint32_t index);
+
     ChunkStore<Node> nodes_;  // storing a node moves no other node
+    std::vector<Link> links_;
     std::vector<Region> regions_;
     std::vector<Region> exclusions_;
     NodeKey root_{};
