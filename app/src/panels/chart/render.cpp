@@ -352,6 +352,32 @@ void write_zoom(ui_state::Id key, const ChartZoom& z) {
     ui_state::store(ImGui::GetCurrentContext(), key, z);
 }
 
+// The first and last of a line's `n` (at least one) entries the window's score scale reads:
+// floor(start) … ceil(end), within the line.
+std::pair<std::size_t, std::size_t> score_entries(std::size_t n, ViewRange window) {
+    const auto clamp_index = [&](float v) {
+        if (!std::isfinite(v) || v <= 0.0F)
+            return std::size_t{0};
+        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
+    };
+    const std::size_t first = clamp_index(std::floor(window.start));
+    return {first, std::max(first, clamp_index(std::ceil(window.end)))};
+}
+
+// The score range of the window from the values its curve reads, which hold those it needs.
+ScoreRange stretch_score_range(const ChartSeries& series,
+                               const PlainStretch& values,
+                               ViewRange window) {
+    const std::size_t n = series.score.size();
+    if (n == 0)
+        return score_range({});
+    const auto [first, last] = score_entries(n, window);
+    const std::span<const float> read = values.values();
+    if (first < values.first() || last >= values.first() + read.size())
+        return visible_score_range(series, window);
+    return plain_score_range(read.subspan(first - values.first(), last - first + 1));
+}
+
 // What a chart keeps between frames: whether the series has any finding (for the layout),
 // and for one measure, plot and window the curves at the plot's resolution, the score scale,
 // the leads past it and the marks in view.
@@ -430,18 +456,21 @@ void find_geometry(
     g.plot = pf;
     g.pixel = pixel;
     const ViewRange win{pf.start, pf.end};
-    const ScoreRange range =
-        measure == Measure::Points ? visible_score_range(series, win) : ScoreRange{};
-    g.scale = range.scale;
+    ScoreRange range;
     g.runs.clear();
     g.areas.clear();
     if (measure == Measure::Territory) {
         g.areas = reduce_areas(series.areas, pf, pixel);
     } else {
+        // The values in view are read once, for the curve and for the scale.
+        const PlainStretch values(measure_values(series, measure), win);
+        if (measure == Measure::Points)
+            range = stretch_score_range(series, values, win);
         g.runs =
-            reduced_curve(measure_values(series, measure), MAX_PLOTTED,
+            reduced_curve(values, MAX_PLOTTED,
                           samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
+    g.scale = range.scale;
     // No lead in view leaves a scale it does not pass.
     g.off_scale.clear();
     if (measure == Measure::Points && range.largest > g.scale)
@@ -712,13 +741,7 @@ ScoreRange visible_score_range(const ChartSeries& series, ViewRange window) {
     const std::size_t n = series.score.size();
     if (n == 0)
         return score_range({});
-    const auto clamp_index = [&](float v) {
-        if (!std::isfinite(v) || v <= 0.0F)
-            return std::size_t{0};
-        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
-    };
-    const std::size_t first = clamp_index(std::floor(window.start));
-    const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));
+    const auto [first, last] = score_entries(n, window);
     return score_range(std::span(series.score).subspan(first, last - first + 1));
 }
 
