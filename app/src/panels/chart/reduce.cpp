@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace moriv::app::panels::chart {
@@ -202,29 +203,31 @@ struct ColumnSpread {
     bool plain = true;
 };
 
-// Four lanes over blocks of sixteen, so that a column of a long line is read four values at a
-// time: a NaN or a value past the limit fails both bounds and marks the column.
+// Four lanes, so that a column of a long line is read four values at a time: a NaN or a value
+// past the limit fails both bounds and marks the column.
 ColumnSpread column_spread(std::span<const float> values, float limit) {
     constexpr std::size_t LANES = 4;
-    constexpr std::size_t BLOCK = 16;
     ColumnSpread out;
     std::array<float, LANES> lo;
     std::array<float, LANES> hi;
     std::array<std::int32_t, LANES> outside{};
     lo.fill(out.lowest);
     hi.fill(out.highest);
-    const auto take = [&](std::size_t l, float v) {
-        lo[l] = v < lo[l] ? v : lo[l];
-        hi[l] = v > hi[l] ? v : hi[l];
-        outside[l] |= (v >= -limit ? 0 : 1) | (v <= limit ? 0 : 1);
-    };
     std::size_t i = 0;
-    for (; i + BLOCK <= values.size(); i += BLOCK) {
-        for (std::size_t t = 0; t < BLOCK; ++t)
-            take(t % LANES, values[i + t]);
+    for (; i + LANES <= values.size(); i += LANES) {
+        for (std::size_t l = 0; l < LANES; ++l) {
+            const float v = values[i + l];
+            lo[l] = v < lo[l] ? v : lo[l];
+            hi[l] = v > hi[l] ? v : hi[l];
+            outside[l] |= (v >= -limit ? 0 : 1) | (v <= limit ? 0 : 1);
+        }
     }
-    for (; i < values.size(); ++i)
-        take(0, values[i]);
+    for (; i < values.size(); ++i) {
+        const float v = values[i];
+        lo[0] = v < lo[0] ? v : lo[0];
+        hi[0] = v > hi[0] ? v : hi[0];
+        outside[0] |= (v >= -limit ? 0 : 1) | (v <= limit ? 0 : 1);
+    }
     for (std::size_t l = 0; l < LANES; ++l) {
         out.lowest = std::min(out.lowest, lo[l]);
         out.highest = std::max(out.highest, hi[l]);
@@ -239,13 +242,35 @@ std::size_t next_unclear(std::span<const float> values, std::size_t from, float 
     constexpr std::size_t BLOCK = 16;
     std::size_t i = from;
     for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::int32_t any = 0;
+        std::array<std::int32_t, BLOCK> unclear;
         for (std::size_t t = 0; t < BLOCK; ++t)
-            any |= (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
+            unclear[t] = (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
+        std::int32_t any = 0;
+        for (const std::int32_t u : unclear)
+            any |= u;
         if (any != 0)
             break;
     }
     while (i < values.size() && low < values[i] && values[i] < high)
+        ++i;
+    return i;
+}
+
+// The first index from `from` on whose value's bits are not `level`, or the values' size:
+// sixteen values a look.
+std::size_t next_other(std::span<const float> values, std::size_t from, std::uint32_t level) {
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = from;
+    for (; i + BLOCK <= values.size(); i += BLOCK) {
+        std::array<std::uint32_t, BLOCK> words;
+        std::memcpy(words.data(), values.data() + i, sizeof words);
+        std::uint32_t other = 0;
+        for (const std::uint32_t w : words)
+            other |= w != level ? 1U : 0U;
+        if (other != 0)
+            break;
+    }
+    while (i < values.size() && std::bit_cast<std::uint32_t>(values[i]) == level)
         ++i;
     return i;
 }
@@ -316,6 +341,16 @@ void keep_column(ColumnKeeper<1, Vec2>& keeper,
             k = unclear - 1;
             if (k >= pieces)
                 break;
+        }
+        if (level_met != NONE && bits(values[k]) == level_met) {
+            // Level pieces of the value the column took in level change nothing it keeps.
+            const std::size_t other = next_other(values, k + 1, level_met);
+            if (other > k + 1) {
+                inner += per_piece * (other - 1 - k);
+                clear0 = low < values[other - 1] && values[other - 1] < high;
+                k = other - 2;
+                continue;
+            }
         }
         const float r0 = values[k];
         const float r1 = values[k + 1];

@@ -54,24 +54,49 @@ bool optional_layout_known() {
 constexpr std::size_t SAMPLED_FROM = 8192;
 constexpr std::size_t SAMPLE = 2048;
 
-// Of the magnitudes of values: how many are finite, how many of those fall below lo, the
-// largest (an infinite one's infinite; NaNs left out), and those from lo to hi.
+// Of the magnitudes of values: how many are finite, how many of those fall below lo, are at
+// most lo and at most hi, the largest (an infinite one's infinite; NaNs left out), and those
+// strictly between lo and hi (a long line's many equal leads are only counted).
 struct MagnitudeBand {
+    float lo = 0.0F;
+    float hi = 0.0F;
     std::size_t finite = 0;
     std::size_t below = 0;
+    std::size_t to_lo = 0;
+    std::size_t to_hi = 0;
     float largest = 0.0F;
     std::vector<float> inside;
 };
 
+// The magnitude of the given rank (from 0, smallest first) when the band holds it.
+std::optional<float> band_ranked(MagnitudeBand& band, std::size_t rank) {
+    if (rank < band.below)
+        return std::nullopt;
+    if (rank < band.to_lo)
+        return band.lo;
+    if (rank - band.to_lo < band.inside.size()) {
+        const auto nth = band.inside.begin() + static_cast<std::ptrdiff_t>(rank - band.to_lo);
+        std::nth_element(band.inside.begin(), nth, band.inside.end());
+        return *nth;
+    }
+    if (rank < band.to_hi)
+        return band.hi;
+    return std::nullopt;
+}
+
 MagnitudeBand magnitude_band(std::span<const float> values, float lo, float hi) {
     MagnitudeBand out;
+    out.lo = lo;
+    out.hi = hi;
     constexpr float FINITE = std::numeric_limits<float>::max();
     const auto one = [&](float v) {
         const float m = std::fabs(v);
         out.finite += m <= FINITE ? 1 : 0;
         out.below += m < lo ? 1 : 0;
+        out.to_lo += m <= lo ? 1 : 0;
+        out.to_hi += m <= hi ? 1 : 0;
         out.largest = m > out.largest ? m : out.largest;
-        if (lo <= m && m <= hi)
+        if (lo < m && m < hi)
             out.inside.push_back(m);
     };
     // Four lanes of counts over blocks of sixteen; a block with a magnitude in the band is
@@ -80,22 +105,30 @@ MagnitudeBand magnitude_band(std::span<const float> values, float lo, float hi) 
     constexpr std::size_t BLOCK = 16;
     std::array<std::int32_t, LANES> finite{};
     std::array<std::int32_t, LANES> below{};
+    std::array<std::int32_t, LANES> to_lo{};
+    std::array<std::int32_t, LANES> to_hi{};
     std::array<float, LANES> largest{};
     std::size_t i = 0;
     for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::array<std::int32_t, LANES> in_band{};
-        for (std::size_t t = 0; t < BLOCK; ++t) {
-            const std::size_t l = t % LANES;
-            const float m = std::fabs(values[i + t]);
-            finite[l] += m <= FINITE ? 1 : 0;
-            below[l] += m < lo ? 1 : 0;
-            largest[l] = m > largest[l] ? m : largest[l];
-            in_band[l] |= (lo <= m ? 1 : 0) & (m <= hi ? 1 : 0);
+        std::array<std::int32_t, BLOCK> in_band;
+        for (std::size_t t = 0; t < BLOCK; t += LANES) {
+            for (std::size_t l = 0; l < LANES; ++l) {
+                const float m = std::fabs(values[i + t + l]);
+                finite[l] += m <= FINITE ? 1 : 0;
+                below[l] += m < lo ? 1 : 0;
+                to_lo[l] += m <= lo ? 1 : 0;
+                to_hi[l] += m <= hi ? 1 : 0;
+                largest[l] = m > largest[l] ? m : largest[l];
+                in_band[t + l] = (lo < m ? 1 : 0) & (m < hi ? 1 : 0);
+            }
         }
-        if ((in_band[0] | in_band[1] | in_band[2] | in_band[3]) != 0) {
+        std::int32_t any = 0;
+        for (const std::int32_t b : in_band)
+            any |= b;
+        if (any != 0) {
             for (std::size_t t = 0; t < BLOCK; ++t) {
                 const float m = std::fabs(values[i + t]);
-                if (lo <= m && m <= hi)
+                if (lo < m && m < hi)
                     out.inside.push_back(m);
             }
         }
@@ -103,6 +136,8 @@ MagnitudeBand magnitude_band(std::span<const float> values, float lo, float hi) 
     for (std::size_t l = 0; l < LANES; ++l) {
         out.finite += static_cast<std::size_t>(finite[l]);
         out.below += static_cast<std::size_t>(below[l]);
+        out.to_lo += static_cast<std::size_t>(to_lo[l]);
+        out.to_hi += static_cast<std::size_t>(to_hi[l]);
         out.largest = std::max(out.largest, largest[l]);
     }
     for (; i < values.size(); ++i)
@@ -162,15 +197,12 @@ ScoreRange plain_score_range(std::span<const float> scores) {
     if (k < 1.0F || k > count)
         return range;
     const std::size_t rank = static_cast<std::size_t>(k) - 1;
-    std::vector<float>& pick = band.inside;
-    std::size_t at = rank - band.below;
-    if (rank < band.below || at >= pick.size()) {
-        pick = magnitude_band(scores, 0.0F, std::numeric_limits<float>::max()).inside;
-        at = rank;
+    std::optional<float> at = band_ranked(band, rank);
+    if (!at) {
+        MagnitudeBand all = magnitude_band(scores, 0.0F, std::numeric_limits<float>::max());
+        at = band_ranked(all, rank);
     }
-    const auto nth = pick.begin() + static_cast<std::ptrdiff_t>(at);
-    std::nth_element(pick.begin(), nth, pick.end());
-    const float s = 1.1F * std::max(*nth, MIN_SCORE_REACH);
+    const float s = 1.1F * std::max(at.value_or(0.0F), MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
     range.scale = std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
     return range;
