@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 namespace moriv::app::panels::chart {
@@ -203,14 +202,14 @@ struct ColumnSpread {
     bool plain = true;
 };
 
-// Four lanes, so that a column of a long line is read four values at a time: a NaN or a value
-// past the limit fails both bounds and marks the column.
+// Four lanes, so that a column of a long line is read four values at a time, with a sum that
+// turns NaN at a value that is not finite.
 ColumnSpread column_spread(std::span<const float> values, float limit) {
     constexpr std::size_t LANES = 4;
     ColumnSpread out;
     std::array<float, LANES> lo;
     std::array<float, LANES> hi;
-    std::array<std::int32_t, LANES> outside{};
+    std::array<float, LANES> poison{};
     lo.fill(out.lowest);
     hi.fill(out.highest);
     std::size_t i = 0;
@@ -219,20 +218,22 @@ ColumnSpread column_spread(std::span<const float> values, float limit) {
             const float v = values[i + l];
             lo[l] = v < lo[l] ? v : lo[l];
             hi[l] = v > hi[l] ? v : hi[l];
-            outside[l] |= (v >= -limit ? 0 : 1) | (v <= limit ? 0 : 1);
+            poison[l] += v * 0.0F;
         }
     }
     for (; i < values.size(); ++i) {
         const float v = values[i];
         lo[0] = v < lo[0] ? v : lo[0];
         hi[0] = v > hi[0] ? v : hi[0];
-        outside[0] |= (v >= -limit ? 0 : 1) | (v <= limit ? 0 : 1);
+        poison[0] += v * 0.0F;
     }
+    float sum = 0.0F;
     for (std::size_t l = 0; l < LANES; ++l) {
         out.lowest = std::min(out.lowest, lo[l]);
         out.highest = std::max(out.highest, hi[l]);
-        out.plain = out.plain && outside[l] == 0;
+        sum += poison[l];
     }
+    out.plain = sum == 0.0F && out.lowest >= -limit && out.highest <= limit;
     return out;
 }
 
@@ -242,12 +243,9 @@ std::size_t next_unclear(std::span<const float> values, std::size_t from, float 
     constexpr std::size_t BLOCK = 16;
     std::size_t i = from;
     for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::array<std::int32_t, BLOCK> unclear;
-        for (std::size_t t = 0; t < BLOCK; ++t)
-            unclear[t] = (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
         std::int32_t any = 0;
-        for (const std::int32_t u : unclear)
-            any |= u;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            any |= (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
         if (any != 0)
             break;
     }
@@ -262,11 +260,9 @@ std::size_t next_other(std::span<const float> values, std::size_t from, std::uin
     constexpr std::size_t BLOCK = 16;
     std::size_t i = from;
     for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::array<std::uint32_t, BLOCK> words;
-        std::memcpy(words.data(), values.data() + i, sizeof words);
         std::uint32_t other = 0;
-        for (const std::uint32_t w : words)
-            other |= w != level ? 1U : 0U;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            other |= std::bit_cast<std::uint32_t>(values[i + t]) != level ? 1U : 0U;
         if (other != 0)
             break;
     }

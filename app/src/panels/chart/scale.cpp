@@ -54,85 +54,41 @@ bool optional_layout_known() {
 constexpr std::size_t SAMPLED_FROM = 8192;
 constexpr std::size_t SAMPLE = 2048;
 
-// Of the magnitudes of values: how many are finite, how many of those fall below lo, are at
-// most lo and at most hi, the largest (an infinite one's infinite; NaNs left out), and those
-// strictly between lo and hi (a long line's many equal leads are only counted).
-struct MagnitudeBand {
-    float lo = 0.0F;
-    float hi = 0.0F;
+// Of the magnitudes of values: how many are finite, how many fall below lo, are at most lo
+// and at most hi, and the largest (an infinite one's infinite; NaNs left out).
+struct MagnitudeCounts {
     std::size_t finite = 0;
     std::size_t below = 0;
     std::size_t to_lo = 0;
     std::size_t to_hi = 0;
     float largest = 0.0F;
-    std::vector<float> inside;
 };
 
-// The magnitude of the given rank (from 0, smallest first) when the band holds it.
-std::optional<float> band_ranked(MagnitudeBand& band, std::size_t rank) {
-    if (rank < band.below)
-        return std::nullopt;
-    if (rank < band.to_lo)
-        return band.lo;
-    if (rank - band.to_lo < band.inside.size()) {
-        const auto nth = band.inside.begin() + static_cast<std::ptrdiff_t>(rank - band.to_lo);
-        std::nth_element(band.inside.begin(), nth, band.inside.end());
-        return *nth;
-    }
-    if (rank < band.to_hi)
-        return band.hi;
-    return std::nullopt;
-}
-
-MagnitudeBand magnitude_band(std::span<const float> values, float lo, float hi) {
-    MagnitudeBand out;
-    out.lo = lo;
-    out.hi = hi;
+// Four lanes of counts, with nothing else in the loop.
+MagnitudeCounts magnitude_counts(std::span<const float> values, float lo, float hi) {
     constexpr float FINITE = std::numeric_limits<float>::max();
-    const auto one = [&](float v) {
-        const float m = std::fabs(v);
-        out.finite += m <= FINITE ? 1 : 0;
-        out.below += m < lo ? 1 : 0;
-        out.to_lo += m <= lo ? 1 : 0;
-        out.to_hi += m <= hi ? 1 : 0;
-        out.largest = m > out.largest ? m : out.largest;
-        if (lo < m && m < hi)
-            out.inside.push_back(m);
-    };
-    // Four lanes of counts over blocks of sixteen; a block with a magnitude in the band is
-    // read again for it.
     constexpr std::size_t LANES = 4;
-    constexpr std::size_t BLOCK = 16;
     std::array<std::int32_t, LANES> finite{};
     std::array<std::int32_t, LANES> below{};
     std::array<std::int32_t, LANES> to_lo{};
     std::array<std::int32_t, LANES> to_hi{};
     std::array<float, LANES> largest{};
+    const auto count = [&](std::size_t l, float v) {
+        const float m = std::fabs(v);
+        finite[l] += m <= FINITE ? 1 : 0;
+        below[l] += m < lo ? 1 : 0;
+        to_lo[l] += m <= lo ? 1 : 0;
+        to_hi[l] += m <= hi ? 1 : 0;
+        largest[l] = m > largest[l] ? m : largest[l];
+    };
     std::size_t i = 0;
-    for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::array<std::int32_t, BLOCK> in_band;
-        for (std::size_t t = 0; t < BLOCK; t += LANES) {
-            for (std::size_t l = 0; l < LANES; ++l) {
-                const float m = std::fabs(values[i + t + l]);
-                finite[l] += m <= FINITE ? 1 : 0;
-                below[l] += m < lo ? 1 : 0;
-                to_lo[l] += m <= lo ? 1 : 0;
-                to_hi[l] += m <= hi ? 1 : 0;
-                largest[l] = m > largest[l] ? m : largest[l];
-                in_band[t + l] = (lo < m ? 1 : 0) & (m < hi ? 1 : 0);
-            }
-        }
-        std::int32_t any = 0;
-        for (const std::int32_t b : in_band)
-            any |= b;
-        if (any != 0) {
-            for (std::size_t t = 0; t < BLOCK; ++t) {
-                const float m = std::fabs(values[i + t]);
-                if (lo < m && m < hi)
-                    out.inside.push_back(m);
-            }
-        }
+    for (; i + LANES <= values.size(); i += LANES) {
+        for (std::size_t l = 0; l < LANES; ++l)
+            count(l, values[i + l]);
     }
+    for (; i < values.size(); ++i)
+        count(0, values[i]);
+    MagnitudeCounts out;
     for (std::size_t l = 0; l < LANES; ++l) {
         out.finite += static_cast<std::size_t>(finite[l]);
         out.below += static_cast<std::size_t>(below[l]);
@@ -140,9 +96,53 @@ MagnitudeBand magnitude_band(std::span<const float> values, float lo, float hi) 
         out.to_hi += static_cast<std::size_t>(to_hi[l]);
         out.largest = std::max(out.largest, largest[l]);
     }
-    for (; i < values.size(); ++i)
-        one(values[i]);
     return out;
+}
+
+// The magnitudes past lo up to hi, sixteen values a look.
+std::vector<float> magnitudes_between(std::span<const float> values,
+                                      float lo,
+                                      float hi,
+                                      std::size_t count) {
+    std::vector<float> out;
+    out.reserve(count);
+    const auto take = [&](float v) {
+        const float m = std::fabs(v);
+        if (lo < m && m <= hi)
+            out.push_back(m);
+    };
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = 0;
+    for (; i + BLOCK <= values.size(); i += BLOCK) {
+        std::int32_t any = 0;
+        for (std::size_t t = 0; t < BLOCK; ++t) {
+            const float m = std::fabs(values[i + t]);
+            any |= (lo < m ? 1 : 0) & (m <= hi ? 1 : 0);
+        }
+        if (any == 0)
+            continue;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            take(values[i + t]);
+    }
+    for (; i < values.size(); ++i)
+        take(values[i]);
+    return out;
+}
+
+// The magnitude of the given rank (from 0, smallest first) when it lies from lo to hi.
+std::optional<float> ranked_between(std::span<const float> values,
+                                    const MagnitudeCounts& counts,
+                                    float lo,
+                                    float hi,
+                                    std::size_t rank) {
+    if (rank < counts.below || rank >= counts.to_hi)
+        return std::nullopt;
+    if (rank < counts.to_lo)
+        return lo;
+    std::vector<float> between = magnitudes_between(values, lo, hi, counts.to_hi - counts.to_lo);
+    const auto nth = between.begin() + static_cast<std::ptrdiff_t>(rank - counts.to_lo);
+    std::nth_element(between.begin(), nth, between.end());
+    return *nth;
 }
 
 }  // namespace
@@ -160,8 +160,9 @@ ScoreRange score_range(std::span<const std::optional<float>> scores) {
 ScoreRange plain_score_range(std::span<const float> scores) {
     // Only the k-th smallest magnitude is wanted: a selection, not a sort. A sample of a long
     // line gives a narrow band of magnitudes that holds it but for a rare sample; one read of
-    // the line counts the magnitudes below the band and gathers those in it, and the selection
-    // runs over that band alone (over every magnitude when the band missed it).
+    // the line counts the magnitudes below the band, at its ends and in it, and only when the
+    // wanted one lies inside the band are those gathered and selected from (every magnitude
+    // when the band missed it).
     const std::size_t n = scores.size();
     float lo = 0.0F;
     float hi = std::numeric_limits<float>::max();
@@ -187,20 +188,20 @@ ScoreRange plain_score_range(std::span<const float> scores) {
                 hi = sample[static_cast<std::size_t>(high_rank)];
         }
     }
-    MagnitudeBand band = magnitude_band(scores, lo, hi);
+    const MagnitudeCounts counts = magnitude_counts(scores, lo, hi);
     ScoreRange range;
-    range.largest = band.largest;
-    if (band.finite == 0)
+    range.largest = counts.largest;
+    if (counts.finite == 0)
         return range;
-    const float count = static_cast<float>(band.finite);
+    const float count = static_cast<float>(counts.finite);
     const float k = std::ceil(0.95F * count);
     if (k < 1.0F || k > count)
         return range;
     const std::size_t rank = static_cast<std::size_t>(k) - 1;
-    std::optional<float> at = band_ranked(band, rank);
+    std::optional<float> at = ranked_between(scores, counts, lo, hi, rank);
     if (!at) {
-        MagnitudeBand all = magnitude_band(scores, 0.0F, std::numeric_limits<float>::max());
-        at = band_ranked(all, rank);
+        constexpr float FINITE = std::numeric_limits<float>::max();
+        at = ranked_between(scores, magnitude_counts(scores, 0.0F, FINITE), 0.0F, FINITE, rank);
     }
     const float s = 1.1F * std::max(at.value_or(0.0F), MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
