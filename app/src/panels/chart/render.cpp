@@ -1,6 +1,7 @@
 #include "panels/chart/render.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
 #include <limits>
@@ -72,25 +73,15 @@ public:
     // Without anti-aliased edges: the shading is laid out as thin pieces side by side, and a
     // feathered edge on each would leave a faint seam at every move.
     void quad(ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, Rgba colour) {
-        const ImDrawListFlags flags = list_->Flags;
-        list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
-        list_->AddQuadFilled(a, b, c, d, straight(colour));
-        list_->Flags = flags;
+        plain_quad(*list_, a, b, c, d, straight(colour));
     }
 
     // A strip from the edge a … b (in the colour) to the same edge moved down by dy (clear).
     void feather(ImVec2 a, ImVec2 b, float dy, Rgba colour) {
-        const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
         const ImU32 solid = straight(colour);
         const ImU32 clear = solid & ~IM_COL32_A_MASK;
-        list_->PrimReserve(6, 4);
-        const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
-        list_->PrimWriteVtx(a, uv, solid);
-        list_->PrimWriteVtx(b, uv, solid);
-        list_->PrimWriteVtx(ImVec2(b.x, b.y + dy), uv, clear);
-        list_->PrimWriteVtx(ImVec2(a.x, a.y + dy), uv, clear);
-        for (const int k : {0, 1, 2, 0, 2, 3})
-            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        quad_corners(*list_, {a, b, ImVec2(b.x, b.y + dy), ImVec2(a.x, a.y + dy)},
+                     {solid, solid, clear, clear});
     }
 
     void triangle(ImVec2 a, ImVec2 b, ImVec2 c, Rgba colour) {
@@ -731,6 +722,24 @@ std::vector<ImVec2> curve_points(
     for (const Vec2& p : line)
         out.emplace_back(x_at(frame, p.x), y_at(frame, measure, p.y, scale, points));
     return out;
+}
+
+void quad_corners(ImDrawList& list,
+                  const std::array<ImVec2, 4>& corners,
+                  const std::array<ImU32, 4>& colours) {
+    const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    list.PrimReserve(6, 4);
+    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        list.PrimWriteVtx(corners[k], uv, colours[k]);
+    for (const int k : {0, 1, 2, 0, 2, 3})
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+}
+
+void plain_quad(ImDrawList& list, ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, ImU32 colour) {
+    if ((colour & IM_COL32_A_MASK) == 0)
+        return;
+    quad_corners(list, {a, b, c, d}, {colour, colour, colour, colour});
 }
 
 float visible_score_scale(const ChartSeries& series, ViewRange window) {
