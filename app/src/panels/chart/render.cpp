@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -383,6 +384,11 @@ struct PlotGeometry {
     std::vector<Polyline> runs;
     std::vector<AreaStretch> areas;
     std::vector<std::pair<std::size_t, int>> off_scale;
+    // The curve's shading and its line as drawn, copied into the frames after (the toolkit's
+    // state is their key): a long line's reduced curve still has a few points a pixel column.
+    mutable ui::KeptShapes shading_drawn;
+    mutable ui::KeptShapes spread_drawn;
+    mutable ui::KeptShapes line_drawn;
     std::vector<std::size_t> marks;
     // The marks as drawn, copied into the frames after (the class colours and the toolkit's
     // state are their key).
@@ -462,6 +468,9 @@ void find_geometry(
                           samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
     g.scale = range.scale;
+    g.shading_drawn.start();
+    g.spread_drawn.start();
+    g.line_drawn.start();
     // No lead in view leaves a scale it does not pass.
     g.off_scale.clear();
     if (measure == Measure::Points && range.largest > g.scale)
@@ -987,6 +996,25 @@ void paint_areas_ahead(const ChartPass& c) {
 }
 
 // Who is ahead by the score or the winrate: the fill between the line and the even level.
+// `paint`'s drawing, kept in `kept` as it draws it and copied after while the toolkit's state
+// stays (a geometry without a series revision is found again each frame: drawn afresh).
+void paint_kept(const ChartPass& c, ui::KeptShapes& kept, const std::function<void()>& paint) {
+    if (c.geo.revision == 0) {
+        paint();
+        return;
+    }
+    const std::uint64_t key = ui::KeptShapes::toolkit_key(*c.list);
+    if (kept.holds(key)) {
+        kept.replay(*c.list);
+        return;
+    }
+    kept.start();
+    kept.begin_piece(*c.list);
+    paint();
+    kept.end_piece(*c.list);
+    kept.finish(key);
+}
+
 void paint_lead(const ChartPass& c) {
     const PlotFrame& pf = c.pf;
     const float level = c.measure == Measure::Points ? 0.0F : 0.5F;
@@ -1137,14 +1165,14 @@ void paint_plot(const ChartPass& c) {
     if (c.measure == Measure::Territory)
         paint_areas_ahead(c);
     else
-        paint_lead(c);
+        paint_kept(c, c.geo.shading_drawn, [&]() { paint_lead(c); });
     paint_decided(c);
     if (c.measure == Measure::Points && c.view.score_band)
-        paint_score_spread(c);
+        paint_kept(c, c.geo.spread_drawn, [&]() { paint_score_spread(c); });
     paint_value_axis(c);
     paint_corners(c);
     paint_move_axis(c);
-    paint_line(c);
+    paint_kept(c, c.geo.line_drawn, [&]() { paint_line(c); });
     paint_phases(c);
 }
 

@@ -575,6 +575,51 @@ TEST_F(ChartPanel, ALongLineReachesEveryColumnsExtremesAndIsKeptUntilItsSeriesCh
         EXPECT_NEAR(y, y1, 2.5F);
 }
 
+TEST_F(ChartPanel, TheCurveKeptBetweenFramesDrawsExactlyAsAFreshOne) {
+    // A long line's shading, score band and line, kept once found and copied after: each
+    // frame draws what a chart without a kept series draws, also after the series changes,
+    // the plot moves and the measure changes.
+    ChartSeries s = swinging_series(20'000);
+    for (std::size_t i = 0; i < s.score_stdev.size(); i += 3)
+        s.score_stdev[i] = 1.5F + static_cast<float>(i % 5);
+    pointer(0, 0);
+    const auto fresh_of = [&](const ChartSeries& series, Measure measure, Rect area) {
+        const std::uint64_t revision = options_.series_revision;
+        options_.series_revision = 0;
+        frame(series, 0, measure, {}, area);
+        options_.series_revision = revision;
+        return drawn_triangles(*ImGui::GetDrawData());
+    };
+    const auto fresh = fresh_of(s, Measure::Points, AREA);
+    options_.series_revision = 9;
+    frame(s, 0);  // drawn and kept
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    frame(s, 0);  // copied
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+
+    ChartSeries edited = s;
+    for (std::size_t i = 5'000; i < 6'000; ++i)
+        edited.score[i] = -*edited.score[i];
+    const auto edited_fresh = fresh_of(edited, Measure::Points, AREA);
+    ASSERT_NE(edited_fresh, fresh);
+    options_.series_revision = 10;
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), edited_fresh) << k;
+    }
+    const Rect moved{120, 90, 680, 380};
+    const auto moved_fresh = fresh_of(edited, Measure::Points, moved);
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0, Measure::Points, {}, moved);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), moved_fresh) << k;
+    }
+    const auto winrate_fresh = fresh_of(edited, Measure::Winrate, moved);
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0, Measure::Winrate, {}, moved);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), winrate_fresh) << k;
+    }
+}
+
 TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
     // Findings of every kind at every seventh move of a long line: thousands of marks, more
     // vertices than one draw command's 16-bit indices reach.
