@@ -194,6 +194,83 @@ std::size_t column_end(const render::PlotFrame& frame,
     return beyond;
 }
 
+// The lowest and highest of a column's values, and whether every one is finite and within
+// ±limit (else they must be read again with care).
+struct ColumnSpread {
+    float lowest = std::numeric_limits<float>::infinity();
+    float highest = -std::numeric_limits<float>::infinity();
+    bool plain = true;
+};
+
+// Four lanes, so that a column of a long line is read four values at a time, with a sum that
+// turns NaN at a value that is not finite.
+ColumnSpread column_spread(std::span<const float> values, float limit) {
+    constexpr std::size_t LANES = 4;
+    ColumnSpread out;
+    std::array<float, LANES> lo;
+    std::array<float, LANES> hi;
+    std::array<float, LANES> poison{};
+    lo.fill(out.lowest);
+    hi.fill(out.highest);
+    std::size_t i = 0;
+    for (; i + LANES <= values.size(); i += LANES) {
+        for (std::size_t l = 0; l < LANES; ++l) {
+            const float v = values[i + l];
+            lo[l] = v < lo[l] ? v : lo[l];
+            hi[l] = v > hi[l] ? v : hi[l];
+            poison[l] += v * 0.0F;
+        }
+    }
+    for (; i < values.size(); ++i) {
+        const float v = values[i];
+        lo[0] = v < lo[0] ? v : lo[0];
+        hi[0] = v > hi[0] ? v : hi[0];
+        poison[0] += v * 0.0F;
+    }
+    float sum = 0.0F;
+    for (std::size_t l = 0; l < LANES; ++l) {
+        out.lowest = std::min(out.lowest, lo[l]);
+        out.highest = std::max(out.highest, hi[l]);
+        sum += poison[l];
+    }
+    out.plain = sum == 0.0F && out.lowest >= -limit && out.highest <= limit;
+    return out;
+}
+
+// The first index from `from` on whose value is not strictly between low and high, or the
+// values' size: sixteen values a look.
+std::size_t next_unclear(std::span<const float> values, std::size_t from, float low, float high) {
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = from;
+    for (; i + BLOCK <= values.size(); i += BLOCK) {
+        std::int32_t any = 0;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            any |= (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
+        if (any != 0)
+            break;
+    }
+    while (i < values.size() && low < values[i] && values[i] < high)
+        ++i;
+    return i;
+}
+
+// The first index from `from` on whose value's bits are not `level`, or the values' size:
+// sixteen values a look.
+std::size_t next_other(std::span<const float> values, std::size_t from, std::uint32_t level) {
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = from;
+    for (; i + BLOCK <= values.size(); i += BLOCK) {
+        std::uint32_t other = 0;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            other |= std::bit_cast<std::uint32_t>(values[i + t]) != level ? 1U : 0U;
+        if (other != 0)
+            break;
+    }
+    while (i < values.size() && std::bit_cast<std::uint32_t>(values[i]) == level)
+        ++i;
+    return i;
+}
+
 // Hands the keeper the pieces of a run that lie wholly in one column: `values` are the run's
 // values there, from the first piece's start to the last piece's end (the column's last value,
 // whose points come after); `piece(k, point)` hands over the points of the k-th, `start(k)`
@@ -253,6 +330,24 @@ void keep_column(ColumnKeeper<1, Vec2>& keeper,
     std::size_t inner = 0;
     bool clear0 = low < values[1] && values[1] < high;
     for (std::size_t k = 1; k < pieces; ++k) {
+        if (clear0) {
+            // The pieces up to the next value that is not clear are clear at both ends.
+            const std::size_t unclear = next_unclear(values, k + 1, low, high);
+            inner += per_piece * (unclear - 1 - k);
+            k = unclear - 1;
+            if (k >= pieces)
+                break;
+        }
+        if (level_met != NONE && bits(values[k]) == level_met) {
+            // Level pieces of the value the column took in level change nothing it keeps.
+            const std::size_t other = next_other(values, k + 1, level_met);
+            if (other > k + 1) {
+                inner += per_piece * (other - 1 - k);
+                clear0 = low < values[other - 1] && values[other - 1] < high;
+                k = other - 2;
+                continue;
+            }
+        }
         const float r0 = values[k];
         const float r1 = values[k + 1];
         const bool clear1 = low < r1 && r1 < high;
@@ -298,23 +393,46 @@ std::vector<Polyline> smooth_visible(std::span<const std::optional<float>> value
     return smooth_runs(values.subspan(lo, hi - lo + 1), samples, lo);
 }
 
+PlainStretch::PlainStretch(std::span<const std::optional<float>> values, render::ViewRange window) {
+    if (values.empty())
+        return;
+    const auto [lo, hi] = visible_stretch(values.size(), window);
+    first_ = lo;
+    size_ = hi - lo + 1;
+    data_ = std::make_unique_for_overwrite<float[]>(size_);
+    render::plain_values(values.subspan(lo, size_), data_.get());
+}
+
 std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values,
                                     float limit,
                                     std::uint32_t samples,
                                     const render::PlotFrame& frame,
                                     float pixel) {
+    return reduced_curve(PlainStretch(values, render::ViewRange{frame.start, frame.end}), limit,
+                         samples, frame, pixel);
+}
+
+std::vector<Polyline> reduced_curve(const PlainStretch& values,
+                                    float limit,
+                                    std::uint32_t samples,
+                                    const render::PlotFrame& frame,
+                                    float pixel) {
     std::vector<Polyline> out;
-    if (values.empty())
+    const std::span<const float> plain = values.values();
+    if (plain.empty())
         return out;
-    const auto stretch = visible_stretch(values.size(), render::ViewRange{frame.start, frame.end});
-    const std::size_t end = stretch.second + 1;
+    const std::size_t start = values.first();
+    const std::size_t end = start + plain.size();
+    const auto value_at = [&](std::size_t k) {
+        return plain[k - start];
+    };
     const auto held = [&](std::size_t k) -> std::optional<float> {
         if (k >= end)
             return std::nullopt;
-        const std::optional<float>& v = values[k];
-        if (!v || !std::isfinite(*v))
+        const float v = value_at(k);
+        if (!std::isfinite(v))
             return std::nullopt;
-        return std::clamp(*v, -limit, limit);
+        return std::clamp(v, -limit, limit);
     };
     const PieceSampler sampler(samples);
     const std::size_t per_piece = sampler.smooths() ? samples : 1;
@@ -322,10 +440,10 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
         out.back().push_back(p);
     };
     ColumnKeeper<1, Vec2> keeper;
-    // The held values of one column's stretch of a run.
-    std::vector<float> column_values;
+    // The held values of one column's stretch of a run, where they differ from the values.
+    std::vector<float> held_values;
 
-    std::size_t p = stretch.first;
+    std::size_t p = start;
     while (p < end) {
         if (!held(p)) {
             ++p;
@@ -357,36 +475,31 @@ std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values
             const long long column = column_at(p);
             const std::size_t next = column_end(frame, pixel, p, column, end, column_at);
             const std::size_t stop = std::min(next, end);
-            if (column_values.size() < stop - p)
-                column_values.resize(stop - p);
-            // The values as they are, with a sum that turns NaN at a value that is not finite;
-            // read again with care only then, or past the limit.
-            float lowest = std::numeric_limits<float>::infinity();
-            float highest = -lowest;
-            float poison = 0.0F;
-            std::size_t e = p;
-            for (; e < stop && values[e]; ++e) {
-                const float v = *values[e];
-                column_values[e - p] = v;
-                lowest = std::min(lowest, v);
-                highest = std::max(highest, v);
-                poison += v * 0.0F;
-            }
-            if (!(poison == 0.0F) || lowest < -limit || highest > limit) {
+            // The values as they are; read again with care where one is a gap, not finite or
+            // past the limit.
+            std::span<const float> column_values = plain.subspan(p - start, stop - p);
+            const ColumnSpread spread = column_spread(column_values, limit);
+            float lowest = spread.lowest;
+            float highest = spread.highest;
+            std::size_t e = stop;
+            if (!spread.plain) {
+                if (held_values.size() < stop - p)
+                    held_values.resize(stop - p);
                 lowest = std::numeric_limits<float>::infinity();
                 highest = -lowest;
                 for (e = p; e < stop; ++e) {
                     const std::optional<float> h = held(e);
                     if (!h)
                         break;
-                    column_values[e - p] = *h;
+                    held_values[e - p] = *h;
                     lowest = std::min(lowest, *h);
                     highest = std::max(highest, *h);
                 }
+                column_values = std::span<const float>(held_values).first(e - p);
             }
             keep_column(
-                keeper, emit, column, std::span(column_values).first(e - p), lowest, highest,
-                per_piece, [&](std::size_t k, auto&& point) { piece(p + k, point); },
+                keeper, emit, column, column_values, lowest, highest, per_piece,
+                [&](std::size_t k, auto&& point) { piece(p + k, point); },
                 [&](std::size_t k) {
                     return Vec2{x_of(p + k), column_values[k]};
                 });

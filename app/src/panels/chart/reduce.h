@@ -7,6 +7,7 @@
 //
 // Thread contract: pure functions; any thread.
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -32,11 +33,34 @@ std::vector<Polyline> reduce_runs(std::span<const Polyline> runs,
                                   const render::PlotFrame& frame,
                                   float pixel);
 
+// A series' values over the stretch a window's curve reads (two moves before it to two after
+// it), as plain floats with NaN where a move has none: read once, for the curve and the scale.
+class PlainStretch {
+public:
+    PlainStretch(std::span<const std::optional<float>> values, render::ViewRange window);
+
+    // The line index of the first value.
+    std::size_t first() const { return first_; }
+
+    std::span<const float> values() const { return {data_.get(), size_}; }
+
+private:
+    std::size_t first_ = 0;
+    std::size_t size_ = 0;
+    std::unique_ptr<float[]> data_;
+};
+
 // `reduce_runs(smooth_visible(values, samples, window), frame, pixel)` for the frame's window,
 // with non-finite values left out (gaps) and the others held within ±limit, found column by
 // column over the stretch in view: a column's values are read for their lowest and highest,
 // and only the pieces of the curve that may hold a point the column keeps are smoothed.
 std::vector<Polyline> reduced_curve(std::span<const std::optional<float>> values,
+                                    float limit,
+                                    std::uint32_t samples,
+                                    const render::PlotFrame& frame,
+                                    float pixel);
+// The same of the values read for the frame's window.
+std::vector<Polyline> reduced_curve(const PlainStretch& values,
                                     float limit,
                                     std::uint32_t samples,
                                     const render::PlotFrame& frame,

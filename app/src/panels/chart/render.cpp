@@ -1,8 +1,10 @@
 #include "panels/chart/render.h"
 
 #include <algorithm>
+#include <array>
 #include <bitset>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <unordered_map>
@@ -72,25 +74,15 @@ public:
     // Without anti-aliased edges: the shading is laid out as thin pieces side by side, and a
     // feathered edge on each would leave a faint seam at every move.
     void quad(ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, Rgba colour) {
-        const ImDrawListFlags flags = list_->Flags;
-        list_->Flags &= ~ImDrawListFlags_AntiAliasedFill;
-        list_->AddQuadFilled(a, b, c, d, straight(colour));
-        list_->Flags = flags;
+        plain_quad(*list_, a, b, c, d, straight(colour));
     }
 
     // A strip from the edge a … b (in the colour) to the same edge moved down by dy (clear).
     void feather(ImVec2 a, ImVec2 b, float dy, Rgba colour) {
-        const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
         const ImU32 solid = straight(colour);
         const ImU32 clear = solid & ~IM_COL32_A_MASK;
-        list_->PrimReserve(6, 4);
-        const auto base = static_cast<ImDrawIdx>(list_->_VtxCurrentIdx);
-        list_->PrimWriteVtx(a, uv, solid);
-        list_->PrimWriteVtx(b, uv, solid);
-        list_->PrimWriteVtx(ImVec2(b.x, b.y + dy), uv, clear);
-        list_->PrimWriteVtx(ImVec2(a.x, a.y + dy), uv, clear);
-        for (const int k : {0, 1, 2, 0, 2, 3})
-            list_->PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+        quad_corners(*list_, {a, b, ImVec2(b.x, b.y + dy), ImVec2(a.x, a.y + dy)},
+                     {solid, solid, clear, clear});
     }
 
     void triangle(ImVec2 a, ImVec2 b, ImVec2 c, Rgba colour) {
@@ -352,6 +344,32 @@ void write_zoom(ui_state::Id key, const ChartZoom& z) {
     ui_state::store(ImGui::GetCurrentContext(), key, z);
 }
 
+// The first and last of a line's `n` (at least one) entries the window's score scale reads:
+// floor(start) … ceil(end), within the line.
+std::pair<std::size_t, std::size_t> score_entries(std::size_t n, ViewRange window) {
+    const auto clamp_index = [&](float v) {
+        if (!std::isfinite(v) || v <= 0.0F)
+            return std::size_t{0};
+        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
+    };
+    const std::size_t first = clamp_index(std::floor(window.start));
+    return {first, std::max(first, clamp_index(std::ceil(window.end)))};
+}
+
+// The score range of the window from the values its curve reads, which hold those it needs.
+ScoreRange stretch_score_range(const ChartSeries& series,
+                               const PlainStretch& values,
+                               ViewRange window) {
+    const std::size_t n = series.score.size();
+    if (n == 0)
+        return score_range({});
+    const auto [first, last] = score_entries(n, window);
+    const std::span<const float> read = values.values();
+    if (first < values.first() || last >= values.first() + read.size())
+        return visible_score_range(series, window);
+    return plain_score_range(read.subspan(first - values.first(), last - first + 1));
+}
+
 // What a chart keeps between frames: whether the series has any finding (for the layout),
 // and for one measure, plot and window the curves at the plot's resolution, the score scale,
 // the leads past it and the marks in view.
@@ -366,6 +384,11 @@ struct PlotGeometry {
     std::vector<Polyline> runs;
     std::vector<AreaStretch> areas;
     std::vector<std::pair<std::size_t, int>> off_scale;
+    // The curve's shading and its line as drawn, copied into the frames after (the toolkit's
+    // state is their key): a long line's reduced curve still has a few points a pixel column.
+    mutable ui::KeptShapes shading_drawn;
+    mutable ui::KeptShapes spread_drawn;
+    mutable ui::KeptShapes line_drawn;
     std::vector<std::size_t> marks;
     // The marks as drawn, copied into the frames after (the class colours and the toolkit's
     // state are their key).
@@ -430,18 +453,24 @@ void find_geometry(
     g.plot = pf;
     g.pixel = pixel;
     const ViewRange win{pf.start, pf.end};
-    const ScoreRange range =
-        measure == Measure::Points ? visible_score_range(series, win) : ScoreRange{};
-    g.scale = range.scale;
+    ScoreRange range;
     g.runs.clear();
     g.areas.clear();
     if (measure == Measure::Territory) {
         g.areas = reduce_areas(series.areas, pf, pixel);
     } else {
+        // The values in view are read once, for the curve and for the scale.
+        const PlainStretch values(measure_values(series, measure), win);
+        if (measure == Measure::Points)
+            range = stretch_score_range(series, values, win);
         g.runs =
-            reduced_curve(measure_values(series, measure), MAX_PLOTTED,
+            reduced_curve(values, MAX_PLOTTED,
                           samples_per_move(pf.right - pf.left, win.end - win.start), pf, pixel);
     }
+    g.scale = range.scale;
+    g.shading_drawn.start();
+    g.spread_drawn.start();
+    g.line_drawn.start();
     // No lead in view leaves a scale it does not pass.
     g.off_scale.clear();
     if (measure == Measure::Points && range.largest > g.scale)
@@ -704,6 +733,24 @@ std::vector<ImVec2> curve_points(
     return out;
 }
 
+void quad_corners(ImDrawList& list,
+                  const std::array<ImVec2, 4>& corners,
+                  const std::array<ImU32, 4>& colours) {
+    const ImVec2 uv = ImGui::GetDrawListSharedData()->TexUvWhitePixel;
+    list.PrimReserve(6, 4);
+    const auto base = static_cast<ImDrawIdx>(list._VtxCurrentIdx);
+    for (std::size_t k = 0; k < corners.size(); ++k)
+        list.PrimWriteVtx(corners[k], uv, colours[k]);
+    for (const int k : {0, 1, 2, 0, 2, 3})
+        list.PrimWriteIdx(static_cast<ImDrawIdx>(base + k));
+}
+
+void plain_quad(ImDrawList& list, ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, ImU32 colour) {
+    if ((colour & IM_COL32_A_MASK) == 0)
+        return;
+    quad_corners(list, {a, b, c, d}, {colour, colour, colour, colour});
+}
+
 float visible_score_scale(const ChartSeries& series, ViewRange window) {
     return visible_score_range(series, window).scale;
 }
@@ -712,13 +759,7 @@ ScoreRange visible_score_range(const ChartSeries& series, ViewRange window) {
     const std::size_t n = series.score.size();
     if (n == 0)
         return score_range({});
-    const auto clamp_index = [&](float v) {
-        if (!std::isfinite(v) || v <= 0.0F)
-            return std::size_t{0};
-        return static_cast<std::size_t>(std::min(v, static_cast<float>(n - 1)));
-    };
-    const std::size_t first = clamp_index(std::floor(window.start));
-    const std::size_t last = std::max(first, clamp_index(std::ceil(window.end)));
+    const auto [first, last] = score_entries(n, window);
     return score_range(std::span(series.score).subspan(first, last - first + 1));
 }
 
@@ -955,6 +996,25 @@ void paint_areas_ahead(const ChartPass& c) {
 }
 
 // Who is ahead by the score or the winrate: the fill between the line and the even level.
+// `paint`'s drawing, kept in `kept` as it draws it and copied after while the toolkit's state
+// stays (a geometry without a series revision is found again each frame: drawn afresh).
+void paint_kept(const ChartPass& c, ui::KeptShapes& kept, const std::function<void()>& paint) {
+    if (c.geo.revision == 0) {
+        paint();
+        return;
+    }
+    const std::uint64_t key = ui::KeptShapes::toolkit_key(*c.list);
+    if (kept.holds(key)) {
+        kept.replay(*c.list);
+        return;
+    }
+    kept.start();
+    kept.begin_piece(*c.list);
+    paint();
+    kept.end_piece(*c.list);
+    kept.finish(key);
+}
+
 void paint_lead(const ChartPass& c) {
     const PlotFrame& pf = c.pf;
     const float level = c.measure == Measure::Points ? 0.0F : 0.5F;
@@ -1105,14 +1165,14 @@ void paint_plot(const ChartPass& c) {
     if (c.measure == Measure::Territory)
         paint_areas_ahead(c);
     else
-        paint_lead(c);
+        paint_kept(c, c.geo.shading_drawn, [&]() { paint_lead(c); });
     paint_decided(c);
     if (c.measure == Measure::Points && c.view.score_band)
-        paint_score_spread(c);
+        paint_kept(c, c.geo.spread_drawn, [&]() { paint_score_spread(c); });
     paint_value_axis(c);
     paint_corners(c);
     paint_move_axis(c);
-    paint_line(c);
+    paint_kept(c, c.geo.line_drawn, [&]() { paint_line(c); });
     paint_phases(c);
 }
 

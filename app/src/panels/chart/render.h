@@ -10,6 +10,7 @@
 //
 // Thread contract: `show` runs on the UI thread inside the toolkit's frame, in a window; the
 // rest are pure functions.
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -77,6 +78,15 @@ std::vector<std::pair<std::size_t, std::size_t>> index_runs(std::span<const std:
 // The screen points of a polyline in chart units.
 std::vector<ImVec2> curve_points(
     const PlotFrame& frame, Measure measure, const Polyline& line, float scale, float points);
+
+// A quad from a to d, each corner in its colour, without anti-aliased edges: the vertices and
+// indices the toolkit's filled quad gives with the list's anti-aliased fill off, written
+// directly (a long line's shading is thousands of them a frame).
+void quad_corners(ImDrawList& list,
+                  const std::array<ImVec2, 4>& corners,
+                  const std::array<ImU32, 4>& colours);
+// The same in one colour; nothing for a fully transparent one.
+void plain_quad(ImDrawList& list, ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 d, ImU32 colour);
 
 // The score scale of the visible stretch: entries floor(start) … ceil(end), within the line.
 float visible_score_scale(const ChartSeries& series, ViewRange window);

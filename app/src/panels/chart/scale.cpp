@@ -5,6 +5,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <limits>
+#include <memory>
 
 namespace moriv::app::panels::chart::render {
 
@@ -29,6 +32,119 @@ float last_sample(std::uint32_t count) {
     return count == 0 ? 0.0F : static_cast<float>(count - 1);
 }
 
+// A quiet NaN: a move without a value among plain floats.
+constexpr std::uint32_t NONE_BITS = 0x7FC00000U;
+
+// Whether an optional float holds its value's bits in its first four bytes and its flag in the
+// lowest byte of the next four, as the standard libraries lay it out; read so, a long line's
+// values convert without a branch each.
+bool optional_layout_known() {
+    static const bool known = [] {
+        static_assert(sizeof(std::optional<float>) == 8);
+        const std::array<std::optional<float>, 2> probe{std::optional<float>(-2.5F), std::nullopt};
+        std::array<std::uint32_t, 4> words{};
+        std::memcpy(words.data(), probe.data(), sizeof words);
+        return words[0] == std::bit_cast<std::uint32_t>(-2.5F) && (words[1] & 0xFFU) == 1U &&
+               (words[3] & 0xFFU) == 0U;
+    }();
+    return known;
+}
+
+// The lines whose score scale starts from a sample, and its size.
+constexpr std::size_t SAMPLED_FROM = 8192;
+constexpr std::size_t SAMPLE = 2048;
+
+// Of the magnitudes of values: how many are finite, how many fall below lo, are at most lo
+// and at most hi, and the largest (an infinite one's infinite; NaNs left out).
+struct MagnitudeCounts {
+    std::size_t finite = 0;
+    std::size_t below = 0;
+    std::size_t to_lo = 0;
+    std::size_t to_hi = 0;
+    float largest = 0.0F;
+};
+
+// Four lanes of counts, with nothing else in the loop.
+MagnitudeCounts magnitude_counts(std::span<const float> values, float lo, float hi) {
+    constexpr float FINITE = std::numeric_limits<float>::max();
+    constexpr std::size_t LANES = 4;
+    std::array<std::int32_t, LANES> finite{};
+    std::array<std::int32_t, LANES> below{};
+    std::array<std::int32_t, LANES> to_lo{};
+    std::array<std::int32_t, LANES> to_hi{};
+    std::array<float, LANES> largest{};
+    const auto count = [&](std::size_t l, float v) {
+        const float m = std::fabs(v);
+        finite[l] += m <= FINITE ? 1 : 0;
+        below[l] += m < lo ? 1 : 0;
+        to_lo[l] += m <= lo ? 1 : 0;
+        to_hi[l] += m <= hi ? 1 : 0;
+        largest[l] = m > largest[l] ? m : largest[l];
+    };
+    std::size_t i = 0;
+    for (; i + LANES <= values.size(); i += LANES) {
+        for (std::size_t l = 0; l < LANES; ++l)
+            count(l, values[i + l]);
+    }
+    for (; i < values.size(); ++i)
+        count(0, values[i]);
+    MagnitudeCounts out;
+    for (std::size_t l = 0; l < LANES; ++l) {
+        out.finite += static_cast<std::size_t>(finite[l]);
+        out.below += static_cast<std::size_t>(below[l]);
+        out.to_lo += static_cast<std::size_t>(to_lo[l]);
+        out.to_hi += static_cast<std::size_t>(to_hi[l]);
+        out.largest = std::max(out.largest, largest[l]);
+    }
+    return out;
+}
+
+// The magnitudes past lo up to hi, sixteen values a look.
+std::vector<float> magnitudes_between(std::span<const float> values,
+                                      float lo,
+                                      float hi,
+                                      std::size_t count) {
+    std::vector<float> out;
+    out.reserve(count);
+    const auto take = [&](float v) {
+        const float m = std::fabs(v);
+        if (lo < m && m <= hi)
+            out.push_back(m);
+    };
+    constexpr std::size_t BLOCK = 16;
+    std::size_t i = 0;
+    for (; i + BLOCK <= values.size(); i += BLOCK) {
+        std::int32_t any = 0;
+        for (std::size_t t = 0; t < BLOCK; ++t) {
+            const float m = std::fabs(values[i + t]);
+            any |= (lo < m ? 1 : 0) & (m <= hi ? 1 : 0);
+        }
+        if (any == 0)
+            continue;
+        for (std::size_t t = 0; t < BLOCK; ++t)
+            take(values[i + t]);
+    }
+    for (; i < values.size(); ++i)
+        take(values[i]);
+    return out;
+}
+
+// The magnitude of the given rank (from 0, smallest first) when it lies from lo to hi.
+std::optional<float> ranked_between(std::span<const float> values,
+                                    const MagnitudeCounts& counts,
+                                    float lo,
+                                    float hi,
+                                    std::size_t rank) {
+    if (rank < counts.below || rank >= counts.to_hi)
+        return std::nullopt;
+    if (rank < counts.to_lo)
+        return lo;
+    std::vector<float> between = magnitudes_between(values, lo, hi, counts.to_hi - counts.to_lo);
+    const auto nth = between.begin() + static_cast<std::ptrdiff_t>(rank - counts.to_lo);
+    std::nth_element(between.begin(), nth, between.end());
+    return *nth;
+}
+
 }  // namespace
 
 float score_scale(std::span<const std::optional<float>> scores) {
@@ -36,66 +152,82 @@ float score_scale(std::span<const std::optional<float>> scores) {
 }
 
 ScoreRange score_range(std::span<const std::optional<float>> scores) {
-    // Only the k-th smallest magnitude is wanted: a selection, not a sort. The bits of a
-    // magnitude order as the magnitudes do, so a first pass counts their leading bits (with
-    // the lowest and highest bits of each count), and only the magnitudes that share the
-    // wanted one's leading bits are gathered and selected from, unless they are all one value:
-    // one read of a long line, and a short selection, in place of a copy of it.
-    constexpr unsigned SHIFT = 20;
-    constexpr std::uint32_t ABS = 0x7FFFFFFFU;
-    // Infinities and NaNs count at FINITE_END and past it.
-    constexpr std::uint32_t FINITE_END = 0x7F800000U >> SHIFT;
-    constexpr std::size_t BUCKETS = (ABS >> SHIFT) + 1;
-    std::array<std::uint32_t, BUCKETS> counts{};
-    std::array<std::uint32_t, BUCKETS> lowest;
-    std::array<std::uint32_t, BUCKETS> highest{};
-    lowest.fill(ABS);
-    for (const auto& v : scores) {
-        if (!v)
-            continue;
-        const std::uint32_t m = std::bit_cast<std::uint32_t>(*v) & ABS;
-        const std::uint32_t b = m >> SHIFT;
-        ++counts[b];
-        lowest[b] = std::min(lowest[b], m);
-        highest[b] = std::max(highest[b], m);
-    }
-    ScoreRange range;
-    std::size_t present = 0;
-    for (std::uint32_t b = 0; b < FINITE_END; ++b) {
-        present += counts[b];
-        if (counts[b] > 0)
-            range.largest = std::bit_cast<float>(highest[b]);
-    }
-    // The infinities count with the NaNs, below them.
-    constexpr std::uint32_t INFINITE = 0x7F800000U;
-    if (counts[FINITE_END] > 0 && lowest[FINITE_END] == INFINITE)
-        range.largest = std::bit_cast<float>(INFINITE);
-    if (present == 0)
-        return range;
-    const float n = static_cast<float>(present);
-    const float k = std::ceil(0.95F * n);
-    if (k < 1.0F || k > n)
-        return range;
-    std::size_t rank = static_cast<std::size_t>(k) - 1;
-    std::uint32_t bucket = 0;
-    while (rank >= counts[bucket])
-        rank -= counts[bucket++];
-    float at = std::bit_cast<float>(lowest[bucket]);
-    if (lowest[bucket] != highest[bucket]) {
-        std::vector<float> mags;
-        mags.reserve(counts[bucket]);
-        for (const auto& v : scores) {
-            if (v && (std::bit_cast<std::uint32_t>(*v) & ABS) >> SHIFT == bucket)
-                mags.push_back(std::fabs(*v));
+    const auto plain = std::make_unique_for_overwrite<float[]>(scores.size());
+    plain_values(scores, plain.get());
+    return plain_score_range(std::span<const float>(plain.get(), scores.size()));
+}
+
+ScoreRange plain_score_range(std::span<const float> scores) {
+    // Only the k-th smallest magnitude is wanted: a selection, not a sort. A sample of a long
+    // line gives a narrow band of magnitudes that holds it but for a rare sample; one read of
+    // the line counts the magnitudes below the band, at its ends and in it, and only when the
+    // wanted one lies inside the band are those gathered and selected from (every magnitude
+    // when the band missed it).
+    const std::size_t n = scores.size();
+    float lo = 0.0F;
+    float hi = std::numeric_limits<float>::max();
+    if (n >= SAMPLED_FROM) {
+        std::vector<float> sample;
+        sample.reserve(SAMPLE + 1);
+        const std::size_t stride = n / SAMPLE;
+        for (std::size_t i = 0; i < n; i += stride) {
+            const float m = std::fabs(scores[i]);
+            if (m <= std::numeric_limits<float>::max())
+                sample.push_back(m);
         }
-        const auto nth = mags.begin() + static_cast<std::ptrdiff_t>(rank);
-        std::nth_element(mags.begin(), nth, mags.end());
-        at = *nth;
+        if (sample.size() >= SAMPLE / 2) {
+            std::sort(sample.begin(), sample.end());
+            // Four standard deviations of the wanted rank's place in a sample of this size.
+            const double s = static_cast<double>(sample.size());
+            const double reach = 4.0 * std::sqrt(s * 0.95 * 0.05) + 2.0;
+            const double low_rank = std::floor(0.95 * s - reach);
+            const double high_rank = std::ceil(0.95 * s + reach);
+            if (low_rank > 0.0)
+                lo = sample[static_cast<std::size_t>(low_rank)];
+            if (high_rank < s - 1.0)
+                hi = sample[static_cast<std::size_t>(high_rank)];
+        }
     }
-    const float s = 1.1F * std::max(at, MIN_SCORE_REACH);
+    const MagnitudeCounts counts = magnitude_counts(scores, lo, hi);
+    ScoreRange range;
+    range.largest = counts.largest;
+    if (counts.finite == 0)
+        return range;
+    const float count = static_cast<float>(counts.finite);
+    const float k = std::ceil(0.95F * count);
+    if (k < 1.0F || k > count)
+        return range;
+    const std::size_t rank = static_cast<std::size_t>(k) - 1;
+    std::optional<float> at = ranked_between(scores, counts, lo, hi, rank);
+    if (!at) {
+        constexpr float FINITE = std::numeric_limits<float>::max();
+        at = ranked_between(scores, magnitude_counts(scores, 0.0F, FINITE), 0.0F, FINITE, rank);
+    }
+    const float s = 1.1F * std::max(at.value_or(0.0F), MIN_SCORE_REACH);
     // 1.1 × a lead near the float maximum overflows to infinity.
     range.scale = std::isfinite(s) ? std::min(s, MAX_SCORE_SCALE) : MAX_SCORE_SCALE;
     return range;
+}
+
+void plain_values(std::span<const std::optional<float>> values, float* out) {
+    const std::size_t n = values.size();
+    std::size_t i = 0;
+    if (optional_layout_known()) {
+        // A value's bits and its flag's word side by side, sixteen values at a time.
+        constexpr std::size_t BLOCK = 16;
+        for (; i + BLOCK <= n; i += BLOCK) {
+            std::array<std::uint32_t, 2 * BLOCK> words;
+            std::memcpy(words.data(), values.data() + i, sizeof words);
+            std::array<std::uint32_t, BLOCK> bits;
+            for (std::size_t t = 0; t < BLOCK; ++t) {
+                const std::uint32_t keep = 0U - ((words[2 * t + 1] & 0xFFU) != 0 ? 1U : 0U);
+                bits[t] = (words[2 * t] & keep) | (NONE_BITS & ~keep);
+            }
+            std::memcpy(out + i, bits.data(), sizeof bits);
+        }
+    }
+    for (; i < n; ++i)
+        out[i] = values[i] ? *values[i] : std::bit_cast<float>(NONE_BITS);
 }
 
 std::vector<float> score_axis_values(float scale) {

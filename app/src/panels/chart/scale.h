@@ -70,6 +70,14 @@ struct ScoreRange {
 
 ScoreRange score_range(std::span<const std::optional<float>> scores);
 
+// The same of values given as plain floats, NaN where a move has none.
+ScoreRange plain_score_range(std::span<const float> scores);
+
+// Each value as a plain float, NaN where there is none, into `out` (as many as `values`): the
+// chart's loops over a long line read these four at a time, where an optional's flag would
+// cost a branch a move.
+void plain_values(std::span<const std::optional<float>> values, float* out);
+
 // The score ticks of a scale: 0, then ±step, ±2·step … while within the scale.
 std::vector<float> score_axis_values(float scale);
 

@@ -316,6 +316,84 @@ TEST(ChartReduction, TheOnePassCurveMeetsColumnEdgesAsTheStoredCurve) {
     }
 }
 
+TEST(ChartReduction, TheCurveReadSixteenValuesALookMatchesTheWholeCurveReduced) {
+    // Columns of about 15, 16, 17 and many moves, whose extremes and gaps fall at every place
+    // within the sixteen values a look reads, over plots from 1 to 2000 points wide, at whole
+    // and fractional pixels, whole and zoomed windows.
+    const auto line = [](std::size_t n, auto value) {
+        Values v(n);
+        for (std::size_t i = 0; i < n; ++i)
+            v[i] = value(i);
+        return v;
+    };
+    std::mt19937 rng(16);
+    std::uniform_real_distribution<float> lead(-5.0F, 5.0F);
+    const std::vector<std::pair<const char*, Values>> lines{
+        {"peaks at every place", line(9'000,
+                                      [&](std::size_t i) -> std::optional<float> {
+                                          const float base = lead(rng);
+                                          return i % 37 == 0 ? 40.0F
+                                                             : (i % 41 == 3 ? -40.0F : base);
+                                      })},
+        {"gaps at every place", line(6'000,
+                                     [&](std::size_t i) -> std::optional<float> {
+                                         if (i % 23 == 0 || i % 29 == 0)
+                                             return std::nullopt;
+                                         return lead(rng);
+                                     })},
+        {"lone values", line(3'000,
+                             [&](std::size_t i) -> std::optional<float> {
+                                 return i % 2 == 0 ? std::optional<float>(lead(rng)) : std::nullopt;
+                             })},
+        {"hostile values", line(5'000,
+                                [&](std::size_t i) -> std::optional<float> {
+                                    switch (i % 53) {
+                                        case 0:
+                                            return std::numeric_limits<float>::infinity();
+                                        case 17:
+                                            return std::nanf("");
+                                        case 31:
+                                            return 5e6F;
+                                        default:
+                                            return lead(rng) * 1e5F;
+                                    }
+                                })},
+        {"level with steps", line(8'000,
+                                  [](std::size_t i) -> std::optional<float> {
+                                      return static_cast<float>((i / 16) % 3);
+                                  })},
+        {"all missing", Values(4'000)},
+        {"one value", Values{7.0F}},
+    };
+
+    struct View {
+        float width;
+        float from;  // the window as parts of the line
+        float to;
+        float pixel;
+    };
+
+    for (const auto& [name, values] : lines) {
+        const Values held = held_values(values);
+        const auto n = static_cast<float>(values.size() - 1);
+        for (const View v : {View{548, 0, 1, 1.0F}, View{1, 0, 1, 1.0F}, View{2'000, 0, 1, 0.5F},
+                             View{333, 0, 1, 0.8F}, View{97, 0.3F, 0.62F, 1.0F / 1.5F},
+                             View{1'200, 0.5F, 0.5021F, 1.0F}}) {
+            SCOPED_TRACE(::testing::Message()
+                         << name << " " << v.width << " " << v.from << " " << v.pixel);
+            const render::PlotFrame f{
+                100,        102,     100 + v.width, 366, static_cast<std::uint32_t>(values.size()),
+                n * v.from, n * v.to};
+            const render::ViewRange window{f.start, f.end};
+            const std::uint32_t samples = samples_per_move(v.width, f.end - f.start);
+            const auto expected = reduce_runs(smooth_visible(held, samples, window), f, v.pixel);
+            EXPECT_EQ(reduced_curve(values, 1e6F, samples, f, v.pixel), expected);
+            EXPECT_EQ(reduced_curve(PlainStretch(values, window), 1e6F, samples, f, v.pixel),
+                      expected);
+        }
+    }
+}
+
 TEST(ChartReduction, AreaStretchesKeepBothEdgesExtremesAndBreakAtGaps) {
     std::vector<std::optional<AreaCount>> areas(20'000);
     std::mt19937 rng(7);

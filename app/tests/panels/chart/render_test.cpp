@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -574,6 +575,51 @@ TEST_F(ChartPanel, ALongLineReachesEveryColumnsExtremesAndIsKeptUntilItsSeriesCh
         EXPECT_NEAR(y, y1, 2.5F);
 }
 
+TEST_F(ChartPanel, TheCurveKeptBetweenFramesDrawsExactlyAsAFreshOne) {
+    // A long line's shading, score band and line, kept once found and copied after: each
+    // frame draws what a chart without a kept series draws, also after the series changes,
+    // the plot moves and the measure changes.
+    ChartSeries s = swinging_series(20'000);
+    for (std::size_t i = 0; i < s.score_stdev.size(); i += 3)
+        s.score_stdev[i] = 1.5F + static_cast<float>(i % 5);
+    pointer(0, 0);
+    const auto fresh_of = [&](const ChartSeries& series, Measure measure, Rect area) {
+        const std::uint64_t revision = options_.series_revision;
+        options_.series_revision = 0;
+        frame(series, 0, measure, {}, area);
+        options_.series_revision = revision;
+        return drawn_triangles(*ImGui::GetDrawData());
+    };
+    const auto fresh = fresh_of(s, Measure::Points, AREA);
+    options_.series_revision = 9;
+    frame(s, 0);  // drawn and kept
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+    frame(s, 0);  // copied
+    EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), fresh);
+
+    ChartSeries edited = s;
+    for (std::size_t i = 5'000; i < 6'000; ++i)
+        edited.score[i] = -*edited.score[i];
+    const auto edited_fresh = fresh_of(edited, Measure::Points, AREA);
+    ASSERT_NE(edited_fresh, fresh);
+    options_.series_revision = 10;
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), edited_fresh) << k;
+    }
+    const Rect moved{120, 90, 680, 380};
+    const auto moved_fresh = fresh_of(edited, Measure::Points, moved);
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0, Measure::Points, {}, moved);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), moved_fresh) << k;
+    }
+    const auto winrate_fresh = fresh_of(edited, Measure::Winrate, moved);
+    for (int k = 0; k < 2; ++k) {
+        frame(edited, 0, Measure::Winrate, {}, moved);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), winrate_fresh) << k;
+    }
+}
+
 TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
     // Findings of every kind at every seventh move of a long line: thousands of marks, more
     // vertices than one draw command's 16-bit indices reach.
@@ -708,6 +754,57 @@ TEST_F(ChartPanel, MarksLeaveOutOnlyWhatLaterMarksPaintOver) {
             });
         });
     }
+}
+
+TEST_F(ChartPanel, QuadsWrittenDirectlyAreTheToolkitsQuadsWithoutAntiAliasedFill) {
+    // Enough quads to pass a draw command's 16-bit indices, with a transparent one among them:
+    // the same vertices, indices and commands as the toolkit's filled quads.
+    const auto draw = [this](bool direct) {
+        std::vector<ImDrawVert> vertices;
+        std::vector<ImDrawIdx> indices;
+        std::vector<unsigned> commands;
+        ui_.frame([&]() {
+            host([&]() {
+                ImDrawList& list = *ImGui::GetWindowDrawList();
+                const ImDrawListFlags flags = list.Flags;
+                list.Flags &= ~ImDrawListFlags_AntiAliasedFill;
+                const int first_vertex = list.VtxBuffer.Size;
+                const int first_index = list.IdxBuffer.Size;
+                for (int k = 0; k < 20'000; ++k) {
+                    const auto x = static_cast<float>(k % 600) + 0.25F;
+                    const ImVec2 a(x, 10.5F);
+                    const ImVec2 b(x + 1.5F, 12.0F + static_cast<float>(k % 7));
+                    const ImVec2 c(x + 1.5F, 300.0F);
+                    const ImVec2 d(x, 300.0F);
+                    const ImU32 colour = k == 17 ? IM_COL32(10, 20, 30, 0)
+                                                 : IM_COL32(k % 256, 40, 200, 120 + k % 100);
+                    if (direct)
+                        render::plain_quad(list, a, b, c, d, colour);
+                    else
+                        list.AddQuadFilled(a, b, c, d, colour);
+                }
+                list.Flags = flags;
+                vertices.assign(list.VtxBuffer.begin() + first_vertex, list.VtxBuffer.end());
+                indices.assign(list.IdxBuffer.begin() + first_index, list.IdxBuffer.end());
+                for (const ImDrawCmd& cmd : list.CmdBuffer)
+                    commands.push_back(cmd.VtxOffset);
+            });
+        });
+        return std::tuple(vertices, indices, commands);
+    };
+    const auto [vertices, indices, commands] = draw(false);
+    const auto [direct_vertices, direct_indices, direct_commands] = draw(true);
+    ASSERT_EQ(direct_vertices.size(), vertices.size());
+    EXPECT_GT(vertices.size(), 65'536U);
+    for (std::size_t k = 0; k < vertices.size(); ++k) {
+        EXPECT_EQ(direct_vertices[k].pos.x, vertices[k].pos.x) << k;
+        EXPECT_EQ(direct_vertices[k].pos.y, vertices[k].pos.y) << k;
+        EXPECT_EQ(direct_vertices[k].uv.x, vertices[k].uv.x) << k;
+        EXPECT_EQ(direct_vertices[k].uv.y, vertices[k].uv.y) << k;
+        ASSERT_EQ(direct_vertices[k].col, vertices[k].col) << k;
+    }
+    EXPECT_EQ(direct_indices, indices);
+    EXPECT_EQ(direct_commands, commands);
 }
 
 TEST(ChartWindow, FollowsTheCurrentMoveAndKeepsAWholeLineWhole) {

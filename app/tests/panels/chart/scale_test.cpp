@@ -1,6 +1,8 @@
 #include "panels/chart/scale.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -87,6 +89,23 @@ TEST(ChartScoreScale, IsTheNinetyFifthPercentileOfTheSortedMagnitudes) {
          line(20,
               [](std::size_t i) -> std::optional<float> { return static_cast<float>(i) * 3.0F; })},
         {"one", Scores{-37.5F}},
+        // Long lines whose every eighth value, which a sample of the line reads, misleads it.
+        {"a misleading sample", line(16'384,
+                                     [](std::size_t i) -> std::optional<float> {
+                                         return i % 8 == 0 ? 1.0F
+                                                           : 100.0F + static_cast<float>(i % 1'000);
+                                     })},
+        {"ties at the percentile", line(50'000,
+                                        [&](std::size_t i) -> std::optional<float> {
+                                            return i % 100 < 97 ? std::optional<float>(-25.0F)
+                                                                : lead(rng);
+                                        })},
+        {"a slow drift", line(70'001,
+                              [](std::size_t i) -> std::optional<float> {
+                                  if (i % 5'000 < 40)
+                                      return std::nullopt;
+                                  return 80.0F * std::sin(static_cast<float>(i) / 9'000.0F);
+                              })},
     };
     // And the largest magnitude, an infinite lead's infinite.
     const auto largest = [](const Scores& scores) {
@@ -103,6 +122,36 @@ TEST(ChartScoreScale, IsTheNinetyFifthPercentileOfTheSortedMagnitudes) {
     }
     EXPECT_EQ(score_range(Scores{nan, std::nullopt}), (ScoreRange{11.0F, 0.0F}));
     EXPECT_EQ(score_range(Scores{-inf, 4.0F}), (ScoreRange{11.0F, inf}));
+}
+
+TEST(ChartScoreScale, PlainValuesAreTheValuesWithNaNForNone) {
+    // Lengths about the sixteen values converted at a time, with zeros of both signs, the
+    // smallest and largest floats, infinities and NaNs.
+    const std::array<float, 7> kinds{-0.0F,
+                                     0.0F,
+                                     std::numeric_limits<float>::denorm_min(),
+                                     -std::numeric_limits<float>::max(),
+                                     std::numeric_limits<float>::infinity(),
+                                     std::nanf(""),
+                                     3.25F};
+    for (const std::size_t n : {0UL, 1UL, 15UL, 16UL, 17UL, 100UL}) {
+        Scores values(n);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (i % 3 != 1)
+                values[i] = kinds[i % kinds.size()];
+        }
+        std::vector<float> plain(n + 1, 42.0F);
+        plain_values(values, plain.data());
+        for (std::size_t i = 0; i < n; ++i) {
+            if (values[i])
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(plain[i]),
+                          std::bit_cast<std::uint32_t>(*values[i]))
+                    << n << " " << i;
+            else
+                EXPECT_TRUE(std::isnan(plain[i])) << n << " " << i;
+        }
+        EXPECT_EQ(plain[n], 42.0F) << n;  // nothing written past the values
+    }
 }
 
 // Imported analysis can carry absurd leads: the scale stays finite and the tick list short.
