@@ -129,47 +129,6 @@ std::vector<DecidedRun> decided_of(const ChartSeries& s) {
     return review::loss_runs(wide, DECIDED_LEVEL, DECIDED_MIN_MOVES);
 }
 
-// The decided stretches found node by node while the pass is read, as `review::loss_runs`
-// finds them over the win rates, without a second list of a hundred thousand win rates.
-class DecidedStretches {
-public:
-    void add(std::uint64_t i, bool rooted, float winrate) {
-        std::uint8_t side = NO_SIDE;
-        if (rooted) {
-            const double w = static_cast<double>(winrate);
-            if (w >= DECIDED_LEVEL)
-                side = 0;
-            else if (w <= 1.0 - DECIDED_LEVEL)
-                side = 1;
-        }
-        if (side == side_)
-            return;
-        close(i);
-        side_ = side;
-        first_ = i;
-    }
-
-    // The stretches of a line of `n` nodes, once every node was added.
-    std::vector<DecidedRun> take(std::uint64_t n) {
-        close(n);
-        side_ = NO_SIDE;
-        return std::move(runs_);
-    }
-
-private:
-    static constexpr std::uint8_t NO_SIDE = 2;
-
-    // Ends the open stretch before node `end`.
-    void close(std::uint64_t end) {
-        if (side_ != NO_SIDE && end - first_ >= DECIDED_MIN_MOVES)
-            runs_.push_back(DecidedRun{first_, end - 1, side_});
-    }
-
-    std::vector<DecidedRun> runs_;
-    std::uint64_t first_ = 0;
-    std::uint8_t side_ = NO_SIDE;
-};
-
 void place_area(ChartSeries& s,
                 std::size_t i,
                 const review::NodeAnalysis* a,
@@ -186,18 +145,26 @@ void place_move(ChartSeries& s, std::size_t i, const std::optional<game::Move>& 
     }
 }
 
-// What follows the nodes' own values: the findings' marks (each on a node among `measured`,
-// the places of the line's measured moves) and the phase bounds.
-void finish(ChartSeries& s,
-            const game::Game& game,
-            std::span<const std::size_t> measured,
-            std::span<const review::Finding> found,
-            const ChartOptions& options) {
+// The phase bounds, the komi and the board's size.
+void place_board(ChartSeries& s, const game::Game& game) {
+    const double points = static_cast<double>(game.width()) * game.height();
+    s.opening_end = phase_bound(0.15, points);
+    s.endgame_start = phase_bound(0.5, points);
+    s.points = static_cast<float>(points);
+    s.komi = static_cast<float>(game.komi());
+    s.height = game.height();
+}
+
+// The findings' marks, each on a node among `measured` (the places of the line's measured
+// moves), found through a table over the findings' node indices (no longer than the game's
+// node store), so that a line's node is matched with one look into it. An entry is 0 for a
+// node of no finding, 1 for one not yet met on the line, else its first place plus two.
+void mark_by_table(ChartSeries& s,
+                   const game::Game& game,
+                   std::span<const std::size_t> measured,
+                   std::span<const review::Finding> found,
+                   const ChartOptions& options) {
     const std::vector<game::NodeKey>& line = s.nodes;
-    // The findings are few beside a long line: a table over their nodes' indices (no longer
-    // than the game's node store) holds each one's place in the line, so a line's node is
-    // matched with one look into it. An entry is 0 for a node of no finding, 1 for one not
-    // yet met on the line, else its first place on the line plus two.
     std::size_t top = 0;
     for (const review::Finding& finding : found)
         top = std::max<std::size_t>(top, std::size_t{finding.node.index} + 1);
@@ -215,13 +182,109 @@ void finish(ChartSeries& s,
         if (entry >= 2 && line[entry - 2] == finding.node)
             write_mark(s, game, entry - 2, finding, options);
     }
+}
 
-    const double points = static_cast<double>(game.width()) * game.height();
-    s.opening_end = phase_bound(0.15, points);
-    s.endgame_start = phase_bound(0.5, points);
-    s.points = static_cast<float>(points);
-    s.komi = static_cast<float>(game.komi());
-    s.height = game.height();
+// What follows the nodes' own values: the findings' marks and the phase bounds. A line from
+// the root without setup nodes holds each move at the place of its number, so each finding is
+// first looked for there, in a few looks for a few findings instead of a walk of a hundred
+// thousand measured moves; a line where one is elsewhere is matched through the table.
+void finish(ChartSeries& s,
+            const game::Game& game,
+            const review::LinePass& pass,
+            std::span<const review::Finding> found,
+            const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = s.nodes;
+    const auto at_its_number = [&](const review::Finding& f) {
+        const std::size_t i = f.move_number;
+        if (i >= line.size() || !(line[i] == f.node) || !pass.moves[i].measured)
+            return false;
+        // The line is a path: the node is at no earlier place.
+        return true;
+    };
+    if (std::all_of(found.begin(), found.end(), at_its_number)) {
+        for (const review::Finding& finding : found)
+            write_mark(s, game, finding.move_number, finding, options);
+    } else {
+        mark_by_table(s, game, pass.measured, found, options);
+    }
+    place_board(s, game);
+}
+
+// The smallest float at or above `level` and the largest at or below it: a float is at or
+// above the double `level` exactly when it is at or above the first, so the win rates are
+// compared as they are held, without a widening at every node.
+float float_at_or_above(double level) {
+    const float f = static_cast<float>(level);
+    return static_cast<double>(f) >= level ? f : std::nextafter(f, 2.0F);
+}
+
+float float_at_or_below(double level) {
+    const float f = static_cast<float>(level);
+    return static_cast<double>(f) <= level ? f : std::nextafter(f, -1.0F);
+}
+
+// The decided stretches of the pass's win rates, as `review::loss_runs` finds them over the
+// series' win rates, without a list of a hundred thousand of them.
+std::vector<DecidedRun> decided_stretches(std::span<const review::LineMove> moves) {
+    constexpr std::uint8_t UNDECIDED = 2;
+    const float black_holds = float_at_or_above(DECIDED_LEVEL);
+    const float white_holds = float_at_or_below(1.0 - DECIDED_LEVEL);
+    std::vector<DecidedRun> runs;
+    std::uint8_t side = UNDECIDED;
+    std::uint64_t first = 0;
+    const std::uint64_t n = moves.size();
+    const review::LineMove* const m = moves.data();
+    for (std::uint64_t i = 0; i < n; ++i) {
+        std::uint8_t held = UNDECIDED;
+        if (m[i].has(review::LineMove::ROOTED)) {
+            const float w = m[i].winrate;
+            held = w >= black_holds ? 0 : (w <= white_holds ? 1 : UNDECIDED);
+        }
+        if (held == side)
+            continue;
+        // The open stretch ends before node i.
+        if (side != UNDECIDED && i - first >= DECIDED_MIN_MOVES)
+            runs.push_back(DecidedRun{first, i - 1, side});
+        side = held;
+        first = i;
+    }
+    if (side != UNDECIDED && n - first >= DECIDED_MIN_MOVES)
+        runs.push_back(DecidedRun{first, n - 1, side});
+    return runs;
+}
+
+// Each node's root values, move and measure, written over the empty entries of the lists;
+// whether a node holds an ownership list.
+bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) {
+    std::optional<float>* const score = s.score.data();
+    std::optional<float>* const winrate = s.winrate.data();
+    std::optional<float>* const stdev = s.score_stdev.data();
+    std::uint8_t* const colors = s.colors.data();
+    std::optional<game::Vertex>* const vertices = s.vertices.data();
+    std::optional<std::uint8_t>* const classes = s.classes.data();
+    std::optional<float>* const losses = s.losses.data();
+    std::uint8_t flags = 0;
+    const std::size_t n = moves.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const review::LineMove& m = moves[i];
+        flags |= m.flags;
+        if (m.has(review::LineMove::ROOTED)) {
+            score[i] = m.score;
+            winrate[i] = m.winrate;
+            if (m.has(review::LineMove::SPREAD))
+                stdev[i] = m.score_stdev;
+        }
+        if (m.has(review::LineMove::MOVED)) {
+            colors[i] = static_cast<std::uint8_t>(m.mv.color);
+            vertices[i].emplace(m.mv.vertex);
+        }
+        if (m.measured) {
+            classes[i] = std::optional<std::uint8_t>(
+                static_cast<std::uint8_t>(std::min<std::uint32_t>(m.class_index, 255)));
+            losses[i] = static_cast<float>(m.loss);
+        }
+    }
+    return (flags & review::LineMove::OWNED) != 0;
 }
 
 }  // namespace
@@ -275,7 +338,8 @@ ChartSeries collect(const game::Game& game,
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
     s.decided = decided_of(s);
-    finish(s, game, pass.measured, found, options);
+    mark_by_table(s, game, pass.measured, found, options);
+    place_board(s, game);
     return s;
 }
 
@@ -287,54 +351,27 @@ ChartSeries collect(const game::Game& game,
     const std::vector<game::NodeKey>& line = *pass.line;
     const std::size_t n = line.size();
     ChartSeries s = empty_series(line);
-    // Each list is written by index through its own pointer in one walk of the pass, so the
-    // lists' sizes and places are not read again at every node of a hundred thousand.
-    std::optional<float>* score = s.score.data();
-    std::optional<float>* winrate = s.winrate.data();
-    std::optional<float>* stdev = s.score_stdev.data();
-    std::optional<AreaCount>* areas = s.areas.data();
-    std::optional<float>* black_area = s.black_area.data();
-    std::uint8_t* colors = s.colors.data();
-    std::optional<game::Vertex>* vertices = s.vertices.data();
-    std::optional<std::uint8_t>* classes = s.classes.data();
-    std::optional<float>* losses = s.losses.data();
-    const review::LineMove* moves = pass.moves.data();
-    DecidedStretches decided;
-    const AreaRule rule = area_rule(game, options.ownership_threshold);
-    // The pass read each node's values once; only an ownership list, which few positions
-    // hold, is looked up again.
-    for (std::size_t i = 0; i < n; ++i) {
-        const review::LineMove& m = moves[i];
-        const bool rooted = m.has(review::LineMove::ROOTED);
-        if (rooted) {
-            score[i] = m.score;
-            winrate[i] = m.winrate;
-            if (m.has(review::LineMove::SPREAD))
-                stdev[i] = m.score_stdev;
-        }
-        decided.add(i, rooted, m.winrate);
-        if (m.has(review::LineMove::OWNED)) {
-            areas[i] = area_count(review::analysis_of(analyses, line[i]), rule);
-            if (areas[i])
-                black_area[i] = areas[i]->black;
-        }
-        if (m.has(review::LineMove::MOVED)) {
-            colors[i] = static_cast<std::uint8_t>(m.mv.color);
-            vertices[i] = m.mv.vertex;
-        }
-        if (m.measured) {
-            classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
-            losses[i] = static_cast<float>(m.loss);
+    const std::span<const review::LineMove> moves(pass.moves);
+    // Two short walks of the pass, neither of which makes a call at a node, keep the lists'
+    // places in registers; one walk that also stored the decided stretches and looked up the
+    // ownership lists spilled them at every node.
+    const bool owned = write_node_values(s, moves);
+    s.decided = decided_stretches(moves);
+    // Few positions hold an ownership list, which is looked up again.
+    if (owned) {
+        const AreaRule rule = area_rule(game, options.ownership_threshold);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (moves[i].has(review::LineMove::OWNED))
+                place_area(s, i, review::analysis_of(analyses, line[i]), rule);
         }
     }
-    s.decided = decided.take(n);
     // The line is a path: each node's parent is the node before it.
     s.hidden.assign(n, false);
     if (options.guess_node) {
         for (std::size_t i = 1; i < n; ++i)
             s.hidden[i] = line[i - 1] == *options.guess_node;
     }
-    finish(s, game, pass.measured, found, options);
+    finish(s, game, pass, found, options);
     return s;
 }
 
