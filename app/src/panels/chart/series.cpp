@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -210,51 +211,43 @@ void finish(ChartSeries& s,
     place_board(s, game);
 }
 
-// The smallest float at or above `level` and the largest at or below it: a float is at or
-// above the double `level` exactly when it is at or above the first, so the win rates are
-// compared as they are held, without a widening at every node.
-float float_at_or_above(double level) {
-    const float f = static_cast<float>(level);
-    return static_cast<double>(f) >= level ? f : std::nextafter(f, 2.0F);
-}
+// The decided stretches, as `review::loss_runs` finds them over the series' win rates, from
+// the places where the side that holds the game changes, without a list of a hundred thousand
+// win rates.
+class DecidedStretches {
+public:
+    static constexpr std::uint8_t UNDECIDED = 2;
 
-float float_at_or_below(double level) {
-    const float f = static_cast<float>(level);
-    return static_cast<double>(f) <= level ? f : std::nextafter(f, -1.0F);
-}
-
-// The decided stretches of the pass's win rates, as `review::loss_runs` finds them over the
-// series' win rates, without a list of a hundred thousand of them.
-std::vector<DecidedRun> decided_stretches(std::span<const review::LineMove> moves) {
-    constexpr std::uint8_t UNDECIDED = 2;
-    const float black_holds = float_at_or_above(DECIDED_LEVEL);
-    const float white_holds = float_at_or_below(1.0 - DECIDED_LEVEL);
-    std::vector<DecidedRun> runs;
-    std::uint8_t side = UNDECIDED;
-    std::uint64_t first = 0;
-    const std::uint64_t n = moves.size();
-    const review::LineMove* const m = moves.data();
-    for (std::uint64_t i = 0; i < n; ++i) {
-        std::uint8_t held = UNDECIDED;
-        if (m[i].has(review::LineMove::ROOTED)) {
-            const float w = m[i].winrate;
-            held = w >= black_holds ? 0 : (w <= white_holds ? 1 : UNDECIDED);
-        }
-        if (held == side)
-            continue;
-        // The open stretch ends before node i.
-        if (side != UNDECIDED && i - first >= DECIDED_MIN_MOVES)
-            runs.push_back(DecidedRun{first, i - 1, side});
-        side = held;
-        first = i;
+    // From node `at` on, `side` holds the game (UNDECIDED: neither).
+    void change(std::uint64_t at, std::uint8_t side) {
+        close(at);
+        side_ = side;
+        first_ = at;
     }
-    if (side != UNDECIDED && n - first >= DECIDED_MIN_MOVES)
-        runs.push_back(DecidedRun{first, n - 1, side});
-    return runs;
-}
 
-// Each node's root values, move and measure, written over the empty entries of the lists;
-// whether a node holds an ownership list.
+    // The stretches of a line of `n` nodes.
+    std::vector<DecidedRun> take(std::uint64_t n) {
+        close(n);
+        side_ = UNDECIDED;
+        return std::move(runs_);
+    }
+
+private:
+    // Ends the open stretch before node `end`.
+    void close(std::uint64_t end) {
+        if (side_ != UNDECIDED && end - first_ >= DECIDED_MIN_MOVES)
+            runs_.push_back(DecidedRun{first_, end - 1, side_});
+    }
+
+    std::vector<DecidedRun> runs_;
+    std::uint64_t first_ = 0;
+    std::uint8_t side_ = UNDECIDED;
+};
+
+// Each node's root values, move and measure, written over the empty entries of the lists, and
+// the decided stretches; whether a node holds an ownership list. The walk makes no call at a
+// node, so that the lists' places stay in registers: the places where the side that holds the
+// game changes are kept in a short buffer, read into the stretches each time it fills.
 bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) {
     std::optional<float>* const score = s.score.data();
     std::optional<float>* const winrate = s.winrate.data();
@@ -263,27 +256,55 @@ bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) 
     std::optional<game::Vertex>* const vertices = s.vertices.data();
     std::optional<std::uint8_t>* const classes = s.classes.data();
     std::optional<float>* const losses = s.losses.data();
+    // A float is at or above the double level exactly when it is at or above the smallest
+    // float that is, so the win rates are compared as they are held.
+    const auto float_level = [](double level, float towards) {
+        const float f = static_cast<float>(level);
+        const bool past =
+            towards > f ? static_cast<double>(f) >= level : static_cast<double>(f) <= level;
+        return past ? f : std::nextafter(f, towards);
+    };
+    const float black_holds = float_level(DECIDED_LEVEL, 2.0F);
+    const float white_holds = float_level(1.0 - DECIDED_LEVEL, -1.0F);
+    constexpr std::uint8_t UNDECIDED = DecidedStretches::UNDECIDED;
+    constexpr std::size_t CHANGES = 64;
+    std::array<std::uint64_t, CHANGES> changes{};  // place × 4 + side
+    DecidedStretches decided;
+    std::uint8_t side = UNDECIDED;
     std::uint8_t flags = 0;
     const std::size_t n = moves.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const review::LineMove& m = moves[i];
-        flags |= m.flags;
-        if (m.has(review::LineMove::ROOTED)) {
-            score[i] = m.score;
-            winrate[i] = m.winrate;
-            if (m.has(review::LineMove::SPREAD))
-                stdev[i] = m.score_stdev;
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t count = 0;
+        for (; i < n && count < CHANGES; ++i) {
+            const review::LineMove& m = moves[i];
+            flags |= m.flags;
+            std::uint8_t held = UNDECIDED;
+            if (m.has(review::LineMove::ROOTED)) {
+                score[i] = m.score;
+                winrate[i] = m.winrate;
+                if (m.has(review::LineMove::SPREAD))
+                    stdev[i] = m.score_stdev;
+                held = m.winrate >= black_holds ? 0 : (m.winrate <= white_holds ? 1 : UNDECIDED);
+            }
+            if (held != side) {
+                changes[count++] = std::uint64_t{i} * 4 + held;
+                side = held;
+            }
+            if (m.has(review::LineMove::MOVED)) {
+                colors[i] = static_cast<std::uint8_t>(m.mv.color);
+                vertices[i].emplace(m.mv.vertex);
+            }
+            if (m.measured) {
+                classes[i] = std::optional<std::uint8_t>(
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(m.class_index, 255)));
+                losses[i] = static_cast<float>(m.loss);
+            }
         }
-        if (m.has(review::LineMove::MOVED)) {
-            colors[i] = static_cast<std::uint8_t>(m.mv.color);
-            vertices[i].emplace(m.mv.vertex);
-        }
-        if (m.measured) {
-            classes[i] = std::optional<std::uint8_t>(
-                static_cast<std::uint8_t>(std::min<std::uint32_t>(m.class_index, 255)));
-            losses[i] = static_cast<float>(m.loss);
-        }
+        for (std::size_t k = 0; k < count; ++k)
+            decided.change(changes[k] / 4, static_cast<std::uint8_t>(changes[k] % 4));
     }
+    s.decided = decided.take(n);
     return (flags & review::LineMove::OWNED) != 0;
 }
 
@@ -352,11 +373,7 @@ ChartSeries collect(const game::Game& game,
     const std::size_t n = line.size();
     ChartSeries s = empty_series(line);
     const std::span<const review::LineMove> moves(pass.moves);
-    // Two short walks of the pass, neither of which makes a call at a node, keep the lists'
-    // places in registers; one walk that also stored the decided stretches and looked up the
-    // ownership lists spilled them at every node.
     const bool owned = write_node_values(s, moves);
-    s.decided = decided_stretches(moves);
     // Few positions hold an ownership list, which is looked up again.
     if (owned) {
         const AreaRule rule = area_rule(game, options.ownership_threshold);

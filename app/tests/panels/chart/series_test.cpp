@@ -327,6 +327,17 @@ TEST(ChartSeries, TheSeriesOfThePassAreThoseReadNodeByNodeOnTheChartsLines) {
                  g.analyse(i, (w - 0.5) * 40.0, w, 500, 3.0);
              }
          }},
+        {"the game held by one side, then the other, then neither, seventy times over",
+         [](ChartLine& g) {
+             g.moves(340);
+             static constexpr std::size_t LENGTHS[] = {5, 1, 6, 3, 9, 5, 2, 7};
+             static constexpr double HELD[] = {0.99, 0.01, 0.5, 0.01};
+             std::size_t i = 0;
+             for (std::size_t k = 0; i < g.line.size(); ++k) {
+                 for (std::size_t j = 0; j < LENGTHS[k % 8] && i < g.line.size(); ++j, ++i)
+                     g.analyse(i, 0.0, HELD[k % 4]);
+             }
+         }},
         {"a setup node and passes inside the line, unanalysed gaps",
          [&](ChartLine& g) {
              g.moves(10);
