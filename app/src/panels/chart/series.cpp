@@ -247,7 +247,8 @@ private:
 // Each node's root values, move and measure, written over the empty entries of the lists, and
 // the decided stretches; whether a node holds an ownership list. The walk makes no call at a
 // node, so that the lists' places stay in registers: the places where the side that holds the
-// game changes are kept in a short buffer, read into the stretches each time it fills.
+// game changes (at most one a node) are kept in a short buffer, read into the stretches after
+// each stretch of nodes as long as it.
 bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) {
     std::optional<float>* const score = s.score.data();
     std::optional<float>* const winrate = s.winrate.data();
@@ -256,8 +257,9 @@ bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) 
     std::optional<game::Vertex>* const vertices = s.vertices.data();
     std::optional<std::uint8_t>* const classes = s.classes.data();
     std::optional<float>* const losses = s.losses.data();
-    // A float is at or above the double level exactly when it is at or above the smallest
-    // float that is, so the win rates are compared as they are held.
+    // A float is at or above a double level exactly when it is at or above the smallest float
+    // that is (at or below: the largest), so the win rates are compared as they are held,
+    // without a widening at every node.
     const auto float_level = [](double level, float towards) {
         const float f = static_cast<float>(level);
         const bool past =
@@ -276,7 +278,7 @@ bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) 
     std::size_t i = 0;
     while (i < n) {
         std::size_t count = 0;
-        for (; i < n && count < CHANGES; ++i) {
+        for (const std::size_t end = std::min(n, i + CHANGES); i < end; ++i) {
             const review::LineMove& m = moves[i];
             flags |= m.flags;
             std::uint8_t held = UNDECIDED;
