@@ -68,10 +68,10 @@ const ChartSeries& refresh_series(App& app) {
     // The line's losses and findings come from the pass the other panels share; its classes
     // and findings settings are the review's, as the options'.
     const auto pass = line_pass(app.doc, end);
-    key.line = *pass->line;
     st.line_end = end;
     st.line_revision = revision;
-    if (!st.series || !(key == st.key)) {
+    // The series' nodes are its line: a hundred thousand keys are not copied into the key.
+    if (!st.series || !(key == st.key) || st.series->nodes != *pass->line) {
         const auto found = line_findings(app.doc, end, key.options.filter);
         st.series = series::collect(app.doc.game(), rv.analyses, *pass, *found, key.options);
         st.key = std::move(key);

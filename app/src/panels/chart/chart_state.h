@@ -17,9 +17,9 @@
 
 namespace moriv::app::panels::chart {
 
-// What a series was built from: a different one rebuilds it.
+// What a series was built from, beside its line (the series' own nodes): a different one
+// rebuilds it.
 struct SeriesKey {
-    std::vector<game::NodeKey> line;
     ChartOptions options;
     std::uint64_t change_counter = 0;
     std::uint64_t document_id = 0;

@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -129,47 +130,6 @@ std::vector<DecidedRun> decided_of(const ChartSeries& s) {
     return review::loss_runs(wide, DECIDED_LEVEL, DECIDED_MIN_MOVES);
 }
 
-// The decided stretches found node by node while the pass is read, as `review::loss_runs`
-// finds them over the win rates, without a second list of a hundred thousand win rates.
-class DecidedStretches {
-public:
-    void add(std::uint64_t i, bool rooted, float winrate) {
-        std::uint8_t side = NO_SIDE;
-        if (rooted) {
-            const double w = static_cast<double>(winrate);
-            if (w >= DECIDED_LEVEL)
-                side = 0;
-            else if (w <= 1.0 - DECIDED_LEVEL)
-                side = 1;
-        }
-        if (side == side_)
-            return;
-        close(i);
-        side_ = side;
-        first_ = i;
-    }
-
-    // The stretches of a line of `n` nodes, once every node was added.
-    std::vector<DecidedRun> take(std::uint64_t n) {
-        close(n);
-        side_ = NO_SIDE;
-        return std::move(runs_);
-    }
-
-private:
-    static constexpr std::uint8_t NO_SIDE = 2;
-
-    // Ends the open stretch before node `end`.
-    void close(std::uint64_t end) {
-        if (side_ != NO_SIDE && end - first_ >= DECIDED_MIN_MOVES)
-            runs_.push_back(DecidedRun{first_, end - 1, side_});
-    }
-
-    std::vector<DecidedRun> runs_;
-    std::uint64_t first_ = 0;
-    std::uint8_t side_ = NO_SIDE;
-};
-
 void place_area(ChartSeries& s,
                 std::size_t i,
                 const review::NodeAnalysis* a,
@@ -186,18 +146,26 @@ void place_move(ChartSeries& s, std::size_t i, const std::optional<game::Move>& 
     }
 }
 
-// What follows the nodes' own values: the findings' marks (each on a node among `measured`,
-// the places of the line's measured moves) and the phase bounds.
-void finish(ChartSeries& s,
-            const game::Game& game,
-            std::span<const std::size_t> measured,
-            std::span<const review::Finding> found,
-            const ChartOptions& options) {
+// The phase bounds, the komi and the board's size.
+void place_board(ChartSeries& s, const game::Game& game) {
+    const double points = static_cast<double>(game.width()) * game.height();
+    s.opening_end = phase_bound(0.15, points);
+    s.endgame_start = phase_bound(0.5, points);
+    s.points = static_cast<float>(points);
+    s.komi = static_cast<float>(game.komi());
+    s.height = game.height();
+}
+
+// The findings' marks, each on a node among `measured` (the places of the line's measured
+// moves), found through a table over the findings' node indices (no longer than the game's
+// node store), so that a line's node is matched with one look into it. An entry is 0 for a
+// node of no finding, 1 for one not yet met on the line, else its first place plus two.
+void mark_by_table(ChartSeries& s,
+                   const game::Game& game,
+                   std::span<const std::size_t> measured,
+                   std::span<const review::Finding> found,
+                   const ChartOptions& options) {
     const std::vector<game::NodeKey>& line = s.nodes;
-    // The findings are few beside a long line: a table over their nodes' indices (no longer
-    // than the game's node store) holds each one's place in the line, so a line's node is
-    // matched with one look into it. An entry is 0 for a node of no finding, 1 for one not
-    // yet met on the line, else its first place on the line plus two.
     std::size_t top = 0;
     for (const review::Finding& finding : found)
         top = std::max<std::size_t>(top, std::size_t{finding.node.index} + 1);
@@ -215,13 +183,131 @@ void finish(ChartSeries& s,
         if (entry >= 2 && line[entry - 2] == finding.node)
             write_mark(s, game, entry - 2, finding, options);
     }
+}
 
-    const double points = static_cast<double>(game.width()) * game.height();
-    s.opening_end = phase_bound(0.15, points);
-    s.endgame_start = phase_bound(0.5, points);
-    s.points = static_cast<float>(points);
-    s.komi = static_cast<float>(game.komi());
-    s.height = game.height();
+// What follows the nodes' own values: the findings' marks and the phase bounds. A line from
+// the root without setup nodes holds each move at the place of its number, so each finding is
+// first looked for there, in a few looks for a few findings instead of a walk of a hundred
+// thousand measured moves; a line where one is elsewhere is matched through the table.
+void finish(ChartSeries& s,
+            const game::Game& game,
+            const review::LinePass& pass,
+            std::span<const review::Finding> found,
+            const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = s.nodes;
+    const auto at_its_number = [&](const review::Finding& f) {
+        const std::size_t i = f.move_number;
+        if (i >= line.size() || !(line[i] == f.node) || !pass.moves[i].measured)
+            return false;
+        // The line is a path: the node is at no earlier place.
+        return true;
+    };
+    if (std::all_of(found.begin(), found.end(), at_its_number)) {
+        for (const review::Finding& finding : found)
+            write_mark(s, game, finding.move_number, finding, options);
+    } else {
+        mark_by_table(s, game, pass.measured, found, options);
+    }
+    place_board(s, game);
+}
+
+// The decided stretches, as `review::loss_runs` finds them over the series' win rates, from
+// the places where the side that holds the game changes, without a list of a hundred thousand
+// win rates.
+class DecidedStretches {
+public:
+    static constexpr std::uint8_t UNDECIDED = 2;
+
+    // From node `at` on, `side` holds the game (UNDECIDED: neither).
+    void change(std::uint64_t at, std::uint8_t side) {
+        close(at);
+        side_ = side;
+        first_ = at;
+    }
+
+    // The stretches of a line of `n` nodes.
+    std::vector<DecidedRun> take(std::uint64_t n) {
+        close(n);
+        side_ = UNDECIDED;
+        return std::move(runs_);
+    }
+
+private:
+    // Ends the open stretch before node `end`.
+    void close(std::uint64_t end) {
+        if (side_ != UNDECIDED && end - first_ >= DECIDED_MIN_MOVES)
+            runs_.push_back(DecidedRun{first_, end - 1, side_});
+    }
+
+    std::vector<DecidedRun> runs_;
+    std::uint64_t first_ = 0;
+    std::uint8_t side_ = UNDECIDED;
+};
+
+// Each node's root values, move and measure, written over the empty entries of the lists, and
+// the decided stretches; whether a node holds an ownership list. The walk makes no call at a
+// node, so that the lists' places stay in registers: the places where the side that holds the
+// game changes (at most one a node) are kept in a short buffer, read into the stretches after
+// each stretch of nodes as long as it.
+bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) {
+    std::optional<float>* const score = s.score.data();
+    std::optional<float>* const winrate = s.winrate.data();
+    std::optional<float>* const stdev = s.score_stdev.data();
+    std::uint8_t* const colors = s.colors.data();
+    std::optional<game::Vertex>* const vertices = s.vertices.data();
+    std::optional<std::uint8_t>* const classes = s.classes.data();
+    std::optional<float>* const losses = s.losses.data();
+    // A float is at or above a double level exactly when it is at or above the smallest float
+    // that is (at or below: the largest), so the win rates are compared as they are held,
+    // without a widening at every node.
+    const auto float_level = [](double level, float towards) {
+        const float f = static_cast<float>(level);
+        const bool past =
+            towards > f ? static_cast<double>(f) >= level : static_cast<double>(f) <= level;
+        return past ? f : std::nextafter(f, towards);
+    };
+    const float black_holds = float_level(DECIDED_LEVEL, 2.0F);
+    const float white_holds = float_level(1.0 - DECIDED_LEVEL, -1.0F);
+    constexpr std::uint8_t UNDECIDED = DecidedStretches::UNDECIDED;
+    constexpr std::size_t CHANGES = 64;
+    std::array<std::uint64_t, CHANGES> changes{};  // place × 4 + side
+    DecidedStretches decided;
+    std::uint8_t side = UNDECIDED;
+    std::uint8_t flags = 0;
+    const std::size_t n = moves.size();
+    std::size_t i = 0;
+    while (i < n) {
+        std::size_t count = 0;
+        for (const std::size_t end = std::min(n, i + CHANGES); i < end; ++i) {
+            const review::LineMove& m = moves[i];
+            flags |= m.flags;
+            std::uint8_t held = UNDECIDED;
+            if (m.has(review::LineMove::ROOTED)) {
+                score[i] = m.score;
+                winrate[i] = m.winrate;
+                if (m.has(review::LineMove::SPREAD))
+                    stdev[i] = m.score_stdev;
+                held = m.winrate >= black_holds ? 0 : (m.winrate <= white_holds ? 1 : UNDECIDED);
+            }
+            if (held != side) {
+                changes[count++] = std::uint64_t{i} * 4 + held;
+                side = held;
+            }
+            if (m.has(review::LineMove::MOVED)) {
+                colors[i] = static_cast<std::uint8_t>(m.mv.color);
+                vertices[i].emplace(m.mv.vertex);
+            }
+            if (m.measured) {
+                classes[i] = std::optional<std::uint8_t>(
+                    static_cast<std::uint8_t>(std::min<std::uint32_t>(m.class_index, 255)));
+                losses[i] = static_cast<float>(m.loss);
+            }
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            decided.change(changes[k] / 4, static_cast<std::uint8_t>(changes[k] % 4));
+    }
+    s.decided = decided.take(n);
+    return (flags & review::LineMove::OWNED) != 0;
 }
 
 }  // namespace
@@ -275,7 +361,8 @@ ChartSeries collect(const game::Game& game,
     }
     s.hidden = hidden_moves(game, line, options.guess_node);
     s.decided = decided_of(s);
-    finish(s, game, pass.measured, found, options);
+    mark_by_table(s, game, pass.measured, found, options);
+    place_board(s, game);
     return s;
 }
 
@@ -287,54 +374,23 @@ ChartSeries collect(const game::Game& game,
     const std::vector<game::NodeKey>& line = *pass.line;
     const std::size_t n = line.size();
     ChartSeries s = empty_series(line);
-    // Each list is written by index through its own pointer in one walk of the pass, so the
-    // lists' sizes and places are not read again at every node of a hundred thousand.
-    std::optional<float>* score = s.score.data();
-    std::optional<float>* winrate = s.winrate.data();
-    std::optional<float>* stdev = s.score_stdev.data();
-    std::optional<AreaCount>* areas = s.areas.data();
-    std::optional<float>* black_area = s.black_area.data();
-    std::uint8_t* colors = s.colors.data();
-    std::optional<game::Vertex>* vertices = s.vertices.data();
-    std::optional<std::uint8_t>* classes = s.classes.data();
-    std::optional<float>* losses = s.losses.data();
-    const review::LineMove* moves = pass.moves.data();
-    DecidedStretches decided;
-    const AreaRule rule = area_rule(game, options.ownership_threshold);
-    // The pass read each node's values once; only an ownership list, which few positions
-    // hold, is looked up again.
-    for (std::size_t i = 0; i < n; ++i) {
-        const review::LineMove& m = moves[i];
-        const bool rooted = m.has(review::LineMove::ROOTED);
-        if (rooted) {
-            score[i] = m.score;
-            winrate[i] = m.winrate;
-            if (m.has(review::LineMove::SPREAD))
-                stdev[i] = m.score_stdev;
-        }
-        decided.add(i, rooted, m.winrate);
-        if (m.has(review::LineMove::OWNED)) {
-            areas[i] = area_count(review::analysis_of(analyses, line[i]), rule);
-            if (areas[i])
-                black_area[i] = areas[i]->black;
-        }
-        if (m.has(review::LineMove::MOVED)) {
-            colors[i] = static_cast<std::uint8_t>(m.mv.color);
-            vertices[i] = m.mv.vertex;
-        }
-        if (m.measured) {
-            classes[i] = static_cast<std::uint8_t>(std::min<std::uint64_t>(m.class_index, 255));
-            losses[i] = static_cast<float>(m.loss);
+    const std::span<const review::LineMove> moves(pass.moves);
+    const bool owned = write_node_values(s, moves);
+    // Few positions hold an ownership list, which is looked up again.
+    if (owned) {
+        const AreaRule rule = area_rule(game, options.ownership_threshold);
+        for (std::size_t i = 0; i < n; ++i) {
+            if (moves[i].has(review::LineMove::OWNED))
+                place_area(s, i, review::analysis_of(analyses, line[i]), rule);
         }
     }
-    s.decided = decided.take(n);
     // The line is a path: each node's parent is the node before it.
     s.hidden.assign(n, false);
     if (options.guess_node) {
         for (std::size_t i = 1; i < n; ++i)
             s.hidden[i] = line[i - 1] == *options.guess_node;
     }
-    finish(s, game, pass.measured, found, options);
+    finish(s, game, pass, found, options);
     return s;
 }
 

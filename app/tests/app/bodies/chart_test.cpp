@@ -84,6 +84,19 @@ TEST_F(ChartBody, TheSeriesCoversTheWalkedLineAndFollowsNewAnalysis) {
     analyse_all();
     frame();
     EXPECT_EQ(app_.chart.series->score[5], 2.0F);
+    // Another line walked under the same options and record: its own nodes, then the first
+    // line's again when it is walked again.
+    game::Game& g = app_.doc.game();
+    const game::NodeKey off = g.insert_child(
+        line_[10], 1,
+        ::moriv::sgf::PropertyList{::moriv::sgf::Property{"W", ::moriv::sgf::ValueList{"ss"}}});
+    app_.doc.line_node = off;
+    frame();
+    EXPECT_EQ(app_.chart.series->nodes, g.path_to(off));
+    EXPECT_EQ(app_.chart.series->score[11], std::nullopt);
+    app_.doc.line_node = line_.back();
+    frame();
+    EXPECT_EQ(app_.chart.series->nodes, line_);
 }
 
 TEST_F(ChartBody, AClickGoesToItsNodeAndThePointerBecomesTheBoardsPreview) {

@@ -1,6 +1,7 @@
 #include "panels/chart/series.h"
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,11 @@ TEST(ChartSeries, DecidedRunsNeedFiveHeldMoves) {
         {"the level as a float is not reached",
          {0.95, 0.95, 0.95, 0.95, 0.95, 0.05, 0.05, 0.05, 0.05, 0.05},
          {}},
+        // The next floats past them do.
+        {"the next float past the level is",
+         {0.95000005, 0.95000005, 0.95000005, 0.95000005, 0.95000005, 0.049999997, 0.049999997,
+          0.049999997, 0.049999997, 0.049999997},
+         {{0, 4, 0}, {5, 9, 1}}},
         // A negative win rate stands for a node left unanalysed.
         {"an unanalysed node ends a run",
          {0.99, 0.99, 0.99, 0.99, 0.99, -1, 0.99, 0.99, 0.99, 0.99, 0.99, 0.99},
@@ -227,32 +233,43 @@ TEST(ChartSeries, EachNodesFiguresAreThoseOfItsOwnAnalysisAndMove) {
     EXPECT_FALSE(s.areas[9]);
 }
 
+// The series of `line` read from a pass over it, as the chart panel reads them.
+ChartSeries from_pass(const game::Game& game,
+                      const review::Analyses& analyses,
+                      const std::vector<game::NodeKey>& line,
+                      const ChartOptions& options) {
+    const review::LinePass pass = review::line_pass(
+        game, analyses, std::make_shared<const std::vector<game::NodeKey>>(line), options.classes);
+    const std::vector<review::Finding> found =
+        review::findings(pass, game, analyses, options.findings_settings, options.filter);
+    return series::collect(game, analyses, pass, found, options);
+}
+
+// The options a series is compared under: the findings of each kind, an open guess, another
+// scale of classes and another ownership threshold.
+std::vector<ChartOptions> compared_options(const std::vector<game::NodeKey>& line) {
+    std::vector<ChartOptions> options(4);
+    options[1].filter.kind = review::FindingsKind::All;
+    options[1].guess_node = line[line.size() / 2];
+    options[1].visit_target = 300;
+    options[2].filter.kind = review::FindingsKind::Highlights;
+    options[2].classes = review::classes::from_thresholds({5.0, 1.0, 0.0});
+    options[3].filter = {review::FindingsKind::Class, 1, 1};
+    options[3].ownership_threshold = 0.45F;
+    return options;
+}
+
 // Over records of every kind a line meets, the series taken from the pass over the line are
-// those read node by node from the game and its analyses: under the findings of each kind, an
-// open guess and another scale of classes, and after an edit of the record.
+// those read node by node from the game and its analyses, under each of the compared options
+// and after an edit of the record.
 TEST(ChartSeries, TheSeriesOfThePassAreThoseReadNodeByNode) {
-    const auto from_pass = [](const app::testing::LineRecord& r, const ChartOptions& options) {
-        const review::LinePass pass = review::line_pass(
-            r.game, r.analyses, std::make_shared<const std::vector<game::NodeKey>>(r.line()),
-            options.classes);
-        const std::vector<review::Finding> found =
-            review::findings(pass, r.game, r.analyses, options.findings_settings, options.filter);
-        return series::collect(r.game, r.analyses, pass, found, options);
-    };
     for (app::testing::LineRecord& r : app::testing::line_records()) {
         SCOPED_TRACE(r.name);
         const std::vector<game::NodeKey> line = r.line();
-        std::vector<ChartOptions> options(4);
-        options[1].filter.kind = review::FindingsKind::All;
-        options[1].guess_node = line[line.size() / 2];
-        options[1].visit_target = 300;
-        options[2].filter.kind = review::FindingsKind::Highlights;
-        options[2].classes = review::classes::from_thresholds({5.0, 1.0, 0.0});
-        options[3].filter = {review::FindingsKind::Class, 1, 1};
-        options[3].ownership_threshold = 0.45F;
+        const std::vector<ChartOptions> options = compared_options(line);
         for (std::size_t k = 0; k < options.size(); ++k) {
             SCOPED_TRACE(k);
-            EXPECT_EQ(from_pass(r, options[k]),
+            EXPECT_EQ(from_pass(r.game, r.analyses, line, options[k]),
                       series::collect(r.game, r.analyses, line, options[k]));
         }
         const ChartSeries before = series::collect(r.game, r.analyses, line, options[1]);
@@ -260,7 +277,106 @@ TEST(ChartSeries, TheSeriesOfThePassAreThoseReadNodeByNode) {
             continue;
         const ChartSeries after = series::collect(r.game, r.analyses, line, options[1]);
         EXPECT_NE(after, before);
-        EXPECT_EQ(from_pass(r, options[1]), after);
+        EXPECT_EQ(from_pass(r.game, r.analyses, line, options[1]), after);
+    }
+}
+
+// The same over lines of the chart's own: a handicap game where White moves first, decided
+// stretches that run to the line's end, a setup node that puts the moves off the places of
+// their numbers, whole and cut-short ownership lists or none, and each line edited after its
+// first series (new win rates, an ownership list, an analysis dropped).
+TEST(ChartSeries, TheSeriesOfThePassAreThoseReadNodeByNodeOnTheChartsLines) {
+    struct Line {
+        const char* name;
+        std::function<void(ChartLine&)> build;
+    };
+
+    // Leads that swing by several points, so that most moves lose something and some a lot.
+    const auto analyse_swinging = [](ChartLine& g, std::size_t gap_every) {
+        for (std::size_t i = 0; i < g.line.size(); ++i) {
+            if (gap_every != 0 && i % gap_every == gap_every - 1)
+                continue;
+            const double lead = static_cast<double>(static_cast<int>((i * 7) % 11) - 5) * 1.5;
+            g.analyse(i, lead, 0.5 + lead / 20.0, i % 4 == 0 ? 150 : 500,
+                      i % 3 == 0 ? std::optional<double>(2.0 + static_cast<double>(i % 5))
+                                 : std::nullopt);
+        }
+    };
+    const Line lines[] = {
+        {"a handicap game, White first, ownership here and there",
+         [&](ChartLine& g) {
+             sgf::PropertyList root = g.game.entry(g.game.root()).properties();
+             root.push_back(sgf::Property{"HA", sgf::ValueList{"3"}});
+             root.push_back(sgf::Property{"AB", sgf::ValueList{"dd", "pd", "dp"}});
+             g.game.set_properties(g.game.root(), root);
+             static constexpr const char* AT = "abcdefghijklmnopqrs";
+             for (std::size_t k = 0; k < 30; ++k) {
+                 const char at[3] = {AT[k % 19], AT[18 - k / 19], 0};
+                 g.add(k % 2 == 0 ? "W" : "B", at);
+             }
+             analyse_swinging(g, 0);
+             for (std::size_t i = 1; i < g.line.size(); i += 6)
+                 g.analyses[g.line[i]].ownership =
+                     std::vector<float>(i % 4 == 1 ? 361 : 360, i % 2 == 0 ? 0.5F : -0.3F);
+         }},
+        {"decided stretches to the line's end, a spread everywhere, no ownership",
+         [](ChartLine& g) {
+             g.moves(40);
+             for (std::size_t i = 0; i < g.line.size(); ++i) {
+                 const double w = i < 8 ? 0.5 : (i < 20 ? 0.02 : (i == 25 ? 0.9 : 0.99));
+                 g.analyse(i, (w - 0.5) * 40.0, w, 500, 3.0);
+             }
+         }},
+        {"the game held by one side, then the other, then neither, seventy times over",
+         [](ChartLine& g) {
+             g.moves(340);
+             static constexpr std::size_t LENGTHS[] = {5, 1, 6, 3, 9, 5, 2, 7};
+             static constexpr double HELD[] = {0.99, 0.01, 0.5, 0.01};
+             std::size_t i = 0;
+             for (std::size_t k = 0; i < g.line.size(); ++k) {
+                 for (std::size_t j = 0; j < LENGTHS[k % 8] && i < g.line.size(); ++j, ++i)
+                     g.analyse(i, 0.0, HELD[k % 4]);
+             }
+         }},
+        {"a setup node and passes inside the line, unanalysed gaps",
+         [&](ChartLine& g) {
+             g.moves(10);
+             g.add("AB", "cc");
+             g.add("B", "");
+             g.add("W", "");
+             g.moves(14);
+             analyse_swinging(g, 4);
+         }},
+        {"a variation off the main line",
+         [&](ChartLine& g) {
+             g.moves(12);
+             g.line.resize(6);
+             g.moves(12);
+             analyse_swinging(g, 0);
+         }},
+    };
+    for (const Line& l : lines) {
+        SCOPED_TRACE(l.name);
+        ChartLine g;
+        l.build(g);
+        const std::vector<ChartOptions> options = compared_options(g.line);
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(from_pass(g.game, g.analyses, g.line, options[k]),
+                      series::collect(g.game, g.analyses, g.line, options[k]));
+        }
+        const ChartSeries before = series::collect(g.game, g.analyses, g.line, options[1]);
+        for (std::size_t i = 2; i < 9; ++i)
+            g.analyse(i, 12.0, 0.97);
+        g.analyses[g.line[10]].ownership = std::vector<float>(361, 0.2F);
+        g.analyses.erase(g.line[g.line.size() - 2]);
+        const ChartSeries after = series::collect(g.game, g.analyses, g.line, options[1]);
+        EXPECT_NE(after, before);
+        for (std::size_t k = 0; k < options.size(); ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(from_pass(g.game, g.analyses, g.line, options[k]),
+                      series::collect(g.game, g.analyses, g.line, options[k]));
+        }
     }
 }
 
