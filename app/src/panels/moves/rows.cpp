@@ -53,9 +53,6 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
     return std::fabs(value) < 0.05 ? 0.0 : value;
 }
 
-// The shared words of each shape name met while the rows are built, looked up once a name.
-using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
-
 std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram, NamedWords& words) {
     if (!diagram)
         return std::nullopt;
@@ -883,13 +880,13 @@ const PairedLines& LineRows::lines() const {
 RowShapes describe_row(const game::Game& game,
                        const MoveRow& row,
                        DescriptionCache& descriptions,
-                       std::uint64_t revision) {
+                       std::uint64_t revision,
+                       NamedWords& words) {
     RowShapes out;
     const auto parent = game.parent(row.node);
     const std::optional<game::Move> move = game.node_move(row.node);
     if (!parent || !move)
         return out;
-    NamedWords words;
     out.shape = label_of(
         descriptions.describe(game, revision, *parent, {}, move->color, move->vertex), words);
     if (row.best && row.best_point)
@@ -908,13 +905,15 @@ const RowShapes& RowsCache::shapes(const game::Game& game,
         return NONE;
     if (shapes_revision_ != description_revision || shapes_.size() >= SHAPES_KEPT) {
         shapes_.clear();
+        words_.clear();
         shapes_revision_ = description_revision;
     }
     if (const auto kept = shapes_.find(index); kept != shapes_.end())
         return kept->second;
     ++named_;
     return shapes_
-        .emplace(index, describe_row(game, (*rows_)[index], descriptions, description_revision))
+        .emplace(index,
+                 describe_row(game, (*rows_)[index], descriptions, description_revision, words_))
         .first->second;
 }
 
@@ -938,6 +937,7 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
                 : std::make_shared<const LineRows>(game,
                                                    line_figures(game, analyses, classes, line_end));
     shapes_.clear();
+    words_.clear();
     line_end_ = line_end;
     revision_ = revision;
     classes_ = classes;

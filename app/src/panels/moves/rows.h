@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -184,11 +186,15 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 Shapes shapes = Shapes::Named,
                                 const review::LinePass* pass = nullptr);
 
-// A row's shape names, as `build_rows` names them.
+// The shared words of each shape name met, looked up once a name (they are in the language).
+using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
+
+// A row's shape names, as `build_rows` names them; `words` keeps the words of the names met.
 RowShapes describe_row(const game::Game& game,
                        const MoveRow& row,
                        DescriptionCache& descriptions,
-                       std::uint64_t revision);
+                       std::uint64_t revision,
+                       NamedWords& words);
 
 // The shared rows and what they were built for (the line's end, a revision that moves with
 // the document and its analyses, the classes and the texts' generation, which a change of
@@ -231,6 +237,7 @@ private:
     // The named rows of the answered rows, by row; emptied with every new list, and when it
     // holds SHAPES_KEPT rows (a player scrolling a whole long line).
     std::unordered_map<std::size_t, RowShapes> shapes_;
+    NamedWords words_;  // of the names in shapes_
     std::uint64_t shapes_revision_ = 0;
     std::size_t named_ = 0;
     static constexpr std::size_t SHAPES_KEPT = 4096;
