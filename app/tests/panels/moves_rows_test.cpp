@@ -174,6 +174,18 @@ TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
     cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
     cache.shapes(line.game, 2, descriptions, 2);
     EXPECT_EQ(cache.named(), 5u) << "new rows are named afresh";
+    // In another language the rows are made again and their names are in it.
+    const i18n::testing::ScopedLanguages japanese({}, {"ja"});
+    DescriptionCache japanese_descriptions;
+    const auto named =
+        build_rows(line.game, line.analyses, classes, line.nodes.back(), japanese_descriptions, 2);
+    ASSERT_NE(named[2].best_shape->title(), full[2].best_shape->title());
+    cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
+    for (const std::size_t i : {2U, 0U, 7U}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cache.shapes(line.game, i, descriptions, 2),
+                  (RowShapes{named[i].shape, named[i].best_shape}));
+    }
 }
 
 // A long line with a variation, passes, positions never analysed, and losses and shares on

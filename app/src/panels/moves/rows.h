@@ -156,7 +156,7 @@ private:
         return places_.empty() ? index + 1 : places_[index];
     }
 
-    // The moves each row's texts and shapes show, each once (Summary::played, chosen).
+    // The summary with the line's played moves gathered, however long the line.
     const Summary& moves_met() const;
 
     static constexpr std::size_t BLOCK = 64;
