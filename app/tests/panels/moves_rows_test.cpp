@@ -174,6 +174,18 @@ TEST(MovesRows, TheCachedRowsNameTheirShapesOnlyWhenAsked) {
     cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
     cache.shapes(line.game, 2, descriptions, 2);
     EXPECT_EQ(cache.named(), 5u) << "new rows are named afresh";
+    // In another language the rows are made again and their names are in it.
+    const i18n::testing::ScopedLanguages japanese({}, {"ja"});
+    DescriptionCache japanese_descriptions;
+    const auto named =
+        build_rows(line.game, line.analyses, classes, line.nodes.back(), japanese_descriptions, 2);
+    ASSERT_NE(named[2].best_shape->title(), full[2].best_shape->title());
+    cache.rows(line.game, line.analyses, classes, line.nodes.back(), 2);
+    for (const std::size_t i : {2U, 0U, 7U}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(cache.shapes(line.game, i, descriptions, 2),
+                  (RowShapes{named[i].shape, named[i].best_shape}));
+    }
 }
 
 // A long line with a variation, passes, positions never analysed, and losses and shares on
@@ -308,6 +320,21 @@ TEST(MovesRows, EveryRowsTextsAndTheColumnsWidthsAreThoseOfItsOwnFigures) {
     }
 }
 
+// Widths that tell texts of one length apart, and digits of several widths.
+float lengths_measure(std::string_view text, float size) {
+    float w = 0;
+    for (const char c : text)
+        w += static_cast<float>(static_cast<unsigned char>(c) % 7 + 3) * size * 0.1F;
+    return w;
+}
+
+float uneven_measure(std::string_view text, float size) {
+    float w = 0;
+    for (const char c : text)
+        w += (c == '1' ? 0.3F : c == '7' ? 0.8F : 0.55F) * size;
+    return w;
+}
+
 // A line of 2,400 moves with a variation of 600 from move 1,800, a pass every 31 moves, gaps
 // never analysed, shares of the visits and engine's choices of every kind, and figures next
 // to a half at the one decimal.
@@ -366,18 +393,8 @@ TEST(MovesRows, RowsWrittenWhenReadAreTheRowsWrittenAllAtOnce) {
     const auto pass = review::line_pass(
         g, record.analyses,
         std::make_shared<const std::vector<game::NodeKey>>(g.path_to(record.end)), classes);
-    const widgets::Measure lengths = [](std::string_view text, float size) {
-        float w = 0;
-        for (const char c : text)
-            w += static_cast<float>(static_cast<unsigned char>(c) % 7 + 3) * size * 0.1F;
-        return w;
-    };
-    const widgets::Measure uneven = [](std::string_view text, float size) {
-        float w = 0;
-        for (const char c : text)
-            w += (c == '1' ? 0.3F : c == '7' ? 0.8F : 0.55F) * size;
-        return w;
-    };
+    const widgets::Measure lengths = lengths_measure;
+    const widgets::Measure uneven = uneven_measure;
     const Headings h{"Move", "Change", "Visit %", "Best"};
     for (const char* language : {"en", "de"}) {
         const i18n::testing::ScopedLanguages languages({}, {language});
@@ -418,6 +435,184 @@ TEST(MovesRows, RowsWrittenWhenReadAreTheRowsWrittenAllAtOnce) {
                           coming_finding(g, full, parent, &marked));
             }
         }
+    }
+}
+
+// A line of `moves` moves analysed at every position, as a long record fully reviewed: losses of
+// either sign, near the halves of a tenth and far out, a pass every 97 moves where `passes`
+// says, and at each position `kinds` of candidates: none, every played move among them with its
+// share and the engine's first choice the move, another point or a pass, or a mix with
+// positions without.
+enum class Candidates : std::uint8_t { None, Every, Some };
+
+struct AnalysedRecord {
+    std::string name;
+    game::Game game = game::new_game(19, 19, game::Rules(), 6.5);
+    review::Analyses analyses;
+    game::NodeKey end;
+
+    AnalysedRecord(
+        std::string title, std::size_t moves, Candidates kinds, bool variation, bool passes)
+        : name(std::move(title)) {
+        std::vector<game::NodeKey> nodes{game.root()};
+        game::NodeKey at = game.root();
+        for (std::size_t k = 0; k < moves; ++k) {
+            const bool white = k % 2 == 1;
+            if (variation && k == moves / 2) {
+                // The line leaves the main line: another first child stays behind.
+                (void)testing::play(game, at, white ? game::Color::White : game::Color::Black,
+                                    testing::walk_point(k * 3 + 1));
+            }
+            at = passes && k % 97 == 50
+                     ? game.insert_child(at, 1000, {sgf::Property{white ? "W" : "B", {""}}})
+                     : testing::play(game, at, white ? game::Color::White : game::Color::Black,
+                                     testing::walk_point(k * 7 + 2));
+            nodes.push_back(at);
+        }
+        end = at;
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            const double lead = i % 3 == 0   ? static_cast<double>(i % 41) * 0.05 - 1.0
+                                : i % 3 == 1 ? static_cast<double>(i % 997) * 0.01 - 4.95
+                                             : (i % 2 == 0 ? 1.0 : -1.0) * static_cast<double>(i);
+            std::vector<review::Candidate> candidates;
+            const bool some =
+                kinds == Candidates::Every || (kinds == Candidates::Some && i % 4 != 3);
+            if (some && i + 1 < nodes.size()) {
+                const game::Vertex next = game.node_move(nodes[i + 1])->vertex;
+                const auto played = static_cast<std::uint32_t>(i % 9 + 1);
+                const game::Vertex best = i % 3 == 0   ? next
+                                          : i % 3 == 1 ? game::Vertex::pass()
+                                                       : game::Vertex::at(testing::walk_point(i));
+                candidates.push_back(testing::candidate(best, 0, lead, best == next ? played : 8));
+                if (!(best == next))
+                    candidates.push_back(testing::candidate(next, 1, lead - 0.5, played));
+            }
+            analyses[nodes[i]] = testing::analysis(lead, candidates);
+        }
+    }
+};
+
+// The rows read from the pass over a line as they are asked for are the rows written all at
+// once from the game and its analyses, and their figures, the columns' widths and the pairs of
+// moves are those of the rows written: over long lines analysed throughout (with candidates at
+// every position, at some or at none, with a variation and passes), the records of every kind
+// a line meets and their edits, in English and in German, with digits of one width or of
+// several, and a widest coordinate both narrower than the points' names and the widest of them.
+TEST(MovesRows, TheRowsReadFromThePassAreTheRowsWrittenAllAtOnce) {
+    std::vector<AnalysedRecord> analysed;
+    analysed.emplace_back("a long line, candidates at every position", 5000, Candidates::Every,
+                          false, true);
+    analysed.emplace_back("a long line, no candidates, a variation", 5000, Candidates::None, true,
+                          true);
+    analysed.emplace_back("a long line, no candidates, no pass", 4200, Candidates::None, false,
+                          false);
+    analysed.emplace_back("a long line, candidates at some positions", 4500, Candidates::Some, true,
+                          true);
+    analysed.emplace_back("a short line, candidates at every position", 300, Candidates::Every,
+                          true, true);
+    std::vector<testing::LineRecord> records = testing::line_records();
+    for (testing::LineRecord& r : testing::line_records()) {
+        if (testing::edit_record(r)) {
+            r.name += ", edited";
+            records.push_back(std::move(r));
+        }
+    }
+
+    struct Line {
+        std::string name;
+        const game::Game* game;
+        const review::Analyses* analyses;
+        game::NodeKey end;
+    };
+
+    std::vector<Line> lines;
+    for (const AnalysedRecord& r : analysed)
+        lines.push_back({r.name, &r.game, &r.analyses, r.end});
+    for (const testing::LineRecord& r : records)
+        lines.push_back({r.name, &r.game, &r.analyses, r.end});
+    const widgets::Measure even = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c >= '0' && c <= '9' ? 0.55F : static_cast<float>(c % 11 + 2) * 0.07F) * size;
+        return w;
+    };
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    const auto classes = review::classes::defaults();
+    for (const char* language : {"en", "de"}) {
+        const i18n::testing::ScopedLanguages languages({}, {language});
+        for (const Line& line : lines) {
+            SCOPED_TRACE(std::string(language) + ", " + line.name);
+            const game::Game& g = *line.game;
+            DescriptionCache descriptions;
+            const auto full =
+                build_rows(g, *line.analyses, classes, line.end, descriptions, 1, Shapes::Later);
+            const std::vector<RowFigures> figures =
+                line_figures(g, *line.analyses, classes, line.end);
+            const auto pass = std::make_shared<const review::LinePass>(review::line_pass(
+                g, *line.analyses,
+                std::make_shared<const std::vector<game::NodeKey>>(g.path_to(line.end)), classes));
+            const LineRows unread(g, pass);
+            ASSERT_EQ(unread.size(), full.size());
+            for (const widgets::Measure& m :
+                 {widgets::Measure(lengths_measure), widgets::Measure(uneven_measure), even}) {
+                for (const float widest :
+                     {9.0F, move_info::widest_coordinate(g.width(), g.height(), m)})
+                    EXPECT_EQ(unread.widths(h, widest, m), measure_widths(full, h, widest, m))
+                        << widest;
+            }
+            const std::vector<MoveLine> pairs = pair_lines(full);
+            ASSERT_EQ(unread.lines().size(), pairs.size());
+            for (std::size_t l = 0; l < pairs.size(); ++l)
+                ASSERT_EQ(unread.lines()[l], pairs[l]) << l;
+            EXPECT_EQ(unread.written(), 0u) << "the widths and pairs write no row";
+            for (std::size_t i = 0; i < full.size(); ++i) {
+                ASSERT_EQ(unread.figures(i), figures[i]) << i;
+                ASSERT_EQ(unread.node(i), full[i].node) << i;
+                ASSERT_EQ(unread[i], full[i]) << i;
+            }
+        }
+    }
+}
+
+// The cache's rows read from the pass stay those of the record the pass was made of: an edit
+// and a pass made after it, at the next revision, give new rows, the record as edited; the rows
+// answered before keep the record as it was.
+TEST(MovesRows, AnEditAfterTheRowsWereShownGivesTheRowsOfTheEditedRecord) {
+    const auto classes = review::classes::defaults();
+    const auto pass_of = [&](const testing::LineRecord& r) {
+        return std::make_shared<const review::LinePass>(review::line_pass(
+            r.game, r.analyses, std::make_shared<const std::vector<game::NodeKey>>(r.line()),
+            classes));
+    };
+    const auto written = [&](const testing::LineRecord& r) {
+        DescriptionCache descriptions;
+        return build_rows(r.game, r.analyses, classes, r.end, descriptions, 1, Shapes::Later);
+    };
+    // The first `count` rows, and the count of all.
+    const auto same = [](const LineRows& rows, const std::vector<MoveRow>& full,
+                         std::size_t count) {
+        if (rows.size() != full.size())
+            return false;
+        for (std::size_t i = 0; i < count; ++i) {
+            if (!(rows[i] == full[i]))
+                return false;
+        }
+        return true;
+    };
+    for (testing::LineRecord& r : testing::line_records()) {
+        SCOPED_TRACE(r.name);
+        RowsCache cache;
+        const auto before = cache.rows(r.game, r.analyses, classes, r.end, 1, pass_of(r));
+        const std::vector<MoveRow> was = written(r);
+        // The rows in view before the edit are read; the others are read after it.
+        EXPECT_TRUE(same(*before, was, was.size() / 2));
+        if (!testing::edit_record(r))
+            continue;
+        const auto after = cache.rows(r.game, r.analyses, classes, r.end, 2, pass_of(r));
+        EXPECT_NE(after.get(), before.get());
+        const std::vector<MoveRow> is = written(r);
+        EXPECT_TRUE(same(*after, is, is.size()));
+        EXPECT_TRUE(same(*before, was, was.size())) << "the rows shown before keep their record";
     }
 }
 

@@ -123,7 +123,7 @@ MovesResponse body(
     // The line and its losses and findings from the pass the chart and the summary share.
     const auto pass = line_pass(doc, line_end);
     const auto rows = records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
-                                              rows_revision(doc), pass.get());
+                                              rows_revision(doc), pass);
     // The App's findings filter marks its moves (none while it does not narrow).
     const review::FindingsFilter& filter = app.record_panels.findings_filter;
     const auto found = review::filter_narrows(filter) && filter.kind != review::FindingsKind::All

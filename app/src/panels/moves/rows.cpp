@@ -8,12 +8,14 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 
 #include "moriv/review/findings.h"
 
 #include "i18n/board_values.h"
+#include "i18n/coordinates.h"
 #include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "i18n/units.h"
@@ -50,9 +52,6 @@ std::string move_text(const game::Vertex& v, std::uint8_t height) {
 [[gnu::always_inline]] inline double change_figure(double value) {
     return std::fabs(value) < 0.05 ? 0.0 : value;
 }
-
-// The shared words of each shape name met while the rows are built, looked up once a name.
-using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
 
 std::optional<ShapeLabel> label_of(const std::optional<ShapeDiagram>& diagram, NamedWords& words) {
     if (!diagram)
@@ -165,31 +164,43 @@ void set_played(RowFigures& row, const review::PlayedFigures& played) {
     }
 }
 
+// The figures of a move of a pass over the line, at `node`.
+RowFigures figures_of(const review::LineMove& m, game::NodeKey node) {
+    using review::LineMove;
+    RowFigures row;
+    row.node = node;
+    row.number = m.move_number;
+    row.move = m.mv.vertex;
+    row.flags = row_flags(m.mv.color, m.has(LineMove::OFF_MAIN));
+    if (m.measured)
+        set_change(row, m.loss, m.class_index);
+    if (m.has(LineMove::SHARED)) {
+        row.share = m.share;
+        row.flags |= RowFigures::SHARED;
+    }
+    if (m.has(LineMove::BEST)) {
+        row.best = m.best;
+        row.flags |= RowFigures::BEST;
+    }
+    return row;
+}
+
+// Whether the pass measured the moves of `line_end`'s line under the classes.
+bool pass_fits(const review::LinePass* pass,
+               const review::MistakeClasses& classes,
+               game::NodeKey line_end) {
+    return pass != nullptr && !pass->line->empty() && pass->line->back() == line_end &&
+           pass->classes == classes;
+}
+
 // The figures as the pass over the line holds them: one read of each node's values.
 std::vector<RowFigures> pass_figures(const review::LinePass& pass) {
-    using review::LineMove;
     const std::vector<game::NodeKey>& path = *pass.line;
     std::vector<RowFigures> rows;
     rows.reserve(path.size());
     for (std::size_t i = 1; i < path.size(); ++i) {
-        const LineMove& m = pass.moves[i];
-        if (!m.has(LineMove::MOVED))
-            continue;
-        RowFigures& row = rows.emplace_back();
-        row.node = path[i];
-        row.number = m.move_number;
-        row.move = m.mv.vertex;
-        row.flags = row_flags(m.mv.color, m.has(LineMove::OFF_MAIN));
-        if (m.measured)
-            set_change(row, m.loss, m.class_index);
-        if (m.has(LineMove::SHARED)) {
-            row.share = m.share;
-            row.flags |= RowFigures::SHARED;
-        }
-        if (m.has(LineMove::BEST)) {
-            row.best = m.best;
-            row.flags |= RowFigures::BEST;
-        }
+        if (pass.moves[i].has(review::LineMove::MOVED))
+            rows.push_back(figures_of(pass.moves[i], path[i]));
     }
     return rows;
 }
@@ -201,9 +212,7 @@ std::vector<RowFigures> line_figures(const game::Game& game,
                                      const review::MistakeClasses& classes,
                                      game::NodeKey line_end,
                                      const review::LinePass* pass) {
-    // The pass measured the moves under the same classes.
-    if (pass != nullptr && !pass->line->empty() && pass->line->back() == line_end &&
-        pass->classes == classes)
+    if (pass_fits(pass, classes, line_end))
         return pass_figures(*pass);
     std::vector<RowFigures> rows;
     const std::vector<game::NodeKey> path = game.path_to(line_end);
@@ -377,12 +386,11 @@ private:
 
 // The widths of the figures' columns from each distinct figure of the rows, whatever the
 // font's digits.
-void measure_each_figure(const std::vector<RowFigures>& figures,
-                         LineRows::Texts& texts,
-                         ColumnWidths& widths) {
+void measure_each_figure(const LineRows& rows, LineRows::Texts& texts, ColumnWidths& widths) {
     DistinctFigures changes;
     DistinctFigures shares;
-    for (const RowFigures& f : figures) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const RowFigures f = rows.figures(i);
         if (f.has(RowFigures::CHANGED))
             changes.add(f.change, [](double v) { return change_key(v); });
         if (f.has(RowFigures::SHARED))
@@ -403,6 +411,12 @@ struct LineRows::Summary {
     // The lowest and highest of a column's figures, and whether each is a number.
     class Extremes {
     public:
+        Extremes() = default;
+
+        // Of figures already gone through.
+        Extremes(double low, double high, bool finite)
+            : low_(low), high_(high), spread_(finite ? 0.0 : 1.0) {}
+
         [[gnu::always_inline]] void add(double value) {
             low_ = std::min(low_, value);
             high_ = std::max(high_, value);
@@ -428,9 +442,14 @@ struct LineRows::Summary {
     std::uint8_t every = 0xFF;  // the flags every row has
     Extremes changes;
     Extremes shares;
-    bool share_signed = false;         // a share has a minus sign (-0.0 included)
-    std::vector<game::Vertex> played;  // each distinct move once
-    std::vector<game::Vertex> chosen;  // each distinct engine's choice once
+    bool share_signed = false;  // a share has a minus sign (-0.0 included)
+    // Each distinct move and engine's choice once, when gathered; a long line's played moves
+    // are gathered only when a point's name reads wider than the widest coordinate, which the
+    // column holds anyway (a pass is told by `passed`).
+    bool played_gathered = false;
+    bool passed = false;  // a move is a pass
+    std::vector<game::Vertex> played;
+    std::vector<game::Vertex> chosen;
     PairedLines lines;
 };
 
@@ -545,12 +564,196 @@ bool measure_extremes(const LineRows::Summary& s,
 
 }  // namespace
 
+namespace {
+
+// The flags of the rows a pass's flags give (those of the rows' figures).
+std::uint8_t row_flags_of(std::uint8_t line_flags) {
+    using review::LineMove;
+    return static_cast<std::uint8_t>(
+        ((line_flags & LineMove::OFF_MAIN) != 0 ? RowFigures::IN_VARIATION : 0) |
+        ((line_flags & LineMove::SHARED) != 0 ? RowFigures::SHARED : 0) |
+        ((line_flags & LineMove::BEST) != 0 ? RowFigures::BEST : 0));
+}
+
+// The distinct moves of `count` rows, each once: the board's points in order, then a pass,
+// then every point off the board as met (none in a record). `move_of(row, move)` gives a row's
+// move, false where the row has none to count.
+template <typename MoveOf>
+std::vector<game::Vertex> distinct_moves(std::size_t count,
+                                         std::uint8_t width,
+                                         std::uint8_t height,
+                                         MoveOf move_of) {
+    const std::size_t pass = static_cast<std::size_t>(width) * height;
+    std::vector<std::uint8_t> marks(pass + 2, 0);
+    game::Vertex v;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (move_of(i, v))
+            marks[move_slot(v, width, height, pass)] = 1;
+    }
+    std::vector<game::Vertex> out = marked_moves(marks, width);
+    if (marks[pass + 1] != 0) {
+        for (std::size_t i = 0; i < count; ++i) {
+            if (move_of(i, v) && move_slot(v, width, height, pass) == pass + 1)
+                out.push_back(v);
+        }
+    }
+    return out;
+}
+
+// Below this many rows a line's played moves are gathered with the rest of the summary: fewer
+// than it takes to measure the board's points' names.
+constexpr std::size_t GATHERED_ROWS = 4096;
+
+// The word with its bits in the other order.
+std::uint64_t reversed_bits(std::uint64_t v) {
+    v = ((v >> 1) & 0x5555555555555555ULL) | ((v & 0x5555555555555555ULL) << 1);
+    v = ((v >> 2) & 0x3333333333333333ULL) | ((v & 0x3333333333333333ULL) << 2);
+    v = ((v >> 4) & 0x0F0F0F0F0F0F0F0FULL) | ((v & 0x0F0F0F0F0F0F0F0FULL) << 4);
+    return __builtin_bswap64(v);
+}
+
+// The summary of a pass whose every move after the root is measured, as a long analysed
+// line's is: one tight walk of the moves for their flags, losses, players and passes (the
+// largest number is the last move's, for the numbers count the moves from the root, and a
+// move off the main line leaves every later one off it), and walks of their own for the shares
+// and the engine's choices where the line has any.
+std::unique_ptr<LineRows::Summary> measured_summary(const review::LinePass& pass,
+                                                    std::uint8_t width,
+                                                    std::uint8_t height) {
+    using review::LineMove;
+    using Summary = LineRows::Summary;
+    auto s = std::make_unique<Summary>();
+    const std::span<const LineMove> moves = std::span(pass.moves).subspan(1);
+    const std::size_t rows = moves.size();
+    std::vector<std::uint64_t> white((rows + 63) / 64, 0);
+    std::uint8_t some = 0;
+    double low = std::numeric_limits<double>::infinity();
+    double high = -std::numeric_limits<double>::infinity();
+    double sum = 0.0;  // finite only while every loss is
+    std::uint8_t passed = 0;
+    std::uint64_t any_white = 0;
+    std::uint64_t all_white = ~std::uint64_t{0};
+    const LineMove* m = moves.data();
+    for (std::size_t first = 0; first < rows; first += 64) {
+        const std::size_t count = std::min<std::size_t>(64, rows - first);
+        // The players from the word's top bit down, turned round after.
+        std::uint64_t bits = 0;
+        const LineMove* const end = m + count;
+#pragma GCC unroll 4
+        for (; m != end; ++m) {
+            some |= m->flags;
+            // Kept in place where a loss is not a number: the sum tells of it.
+            low = low < m->loss ? low : m->loss;
+            high = high > m->loss ? high : m->loss;
+            sum += m->loss;
+            bits = bits << 1 | static_cast<std::uint64_t>(m->mv.color);
+            passed |= static_cast<std::uint8_t>(m->mv.is_pass());
+        }
+        bits = reversed_bits(bits) >> (64 - count);
+        white[first / 64] = bits;
+        any_white |= bits;
+        all_white &= bits | (count == 64 ? 0 : ~std::uint64_t{0} << count);
+    }
+    s->largest = moves.back().move_number;
+    s->some = static_cast<std::uint8_t>(row_flags_of(some) | RowFigures::CHANGED |
+                                        (any_white != 0 ? RowFigures::WHITE : 0));
+    s->every = static_cast<std::uint8_t>(
+        (moves.front().has(LineMove::OFF_MAIN) ? RowFigures::IN_VARIATION : 0) |
+        RowFigures::CHANGED | (all_white == ~std::uint64_t{0} ? RowFigures::WHITE : 0));
+    // A change is the loss with the other sign.
+    s->changes = Summary::Extremes(-high, -low, std::isfinite(sum));
+    if ((some & LineMove::SHARED) != 0) {
+        std::uint64_t signs = 0;
+        std::uint8_t every = RowFigures::SHARED;
+        for (const LineMove& x : moves) {
+            if (x.has(LineMove::SHARED)) {
+                s->shares.add(x.share);
+                signs |= std::bit_cast<std::uint64_t>(x.share);
+            } else {
+                every = 0;
+            }
+        }
+        s->share_signed = (signs >> 63) != 0;
+        s->every |= every;
+    }
+    if ((some & LineMove::BEST) != 0) {
+        std::uint8_t every = RowFigures::BEST;
+        s->chosen = distinct_moves(rows, width, height, [&](std::size_t i, game::Vertex& v) {
+            v = moves[i].best;
+            const bool best = moves[i].has(LineMove::BEST);
+            every = best ? every : 0;
+            return best;
+        });
+        s->every |= every;
+    }
+    s->passed = passed != 0;
+    if (rows < GATHERED_ROWS) {
+        s->played = distinct_moves(rows, width, height, [&](std::size_t i, game::Vertex& v) {
+            v = moves[i].mv.vertex;
+            return true;
+        });
+        s->played_gathered = true;
+    }
+    s->lines = PairedLines(std::move(white), rows);
+    return s;
+}
+
+// Whether a point of the board has a name that reads wider than the widest coordinate.
+bool wider_point(std::uint8_t width,
+                 std::uint8_t height,
+                 float widest_coordinate,
+                 const widgets::Measure& measure) {
+    const i18n::coordinates::CoordinateStyle style = i18n::coordinates::style();
+    for (std::uint8_t y = 0; y < height; ++y) {
+        for (std::uint8_t x = 0; x < width; ++x) {
+            if (measure(i18n::coordinates::vertex_name(style, x, y, height), CELL_FONT_SIZE) >
+                widest_coordinate)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 LineRows::LineRows(const game::Game& game, std::vector<RowFigures> figures)
     : figures_(std::move(figures)),
+      size_(figures_.size()),
       texts_(std::make_unique<Texts>(game)),
-      blocks_((figures_.size() + BLOCK - 1) / BLOCK) {}
+      blocks_((size_ + BLOCK - 1) / BLOCK) {}
+
+LineRows::LineRows(const game::Game& game, std::shared_ptr<const review::LinePass> pass)
+    : pass_(std::move(pass)), texts_(std::make_unique<Texts>(game)) {
+    const std::vector<review::LineMove>& moves = pass_->moves;
+    const std::size_t after_root = moves.empty() ? 0 : moves.size() - 1;
+    // A move measured at every place after the root: each of them holds a move, and the rows
+    // are those places in order.
+    const bool every_measured = pass_->measured.size() == after_root;
+    if (!every_measured) {
+        for (std::size_t i = 1; i < moves.size(); ++i) {
+            if (moves[i].has(review::LineMove::MOVED))
+                places_.push_back(static_cast<std::uint32_t>(i));
+        }
+    }
+    const bool every_place = every_measured || places_.size() == after_root;
+    if (every_place)
+        places_.clear();
+    size_ = every_place ? after_root : places_.size();
+    blocks_.resize((size_ + BLOCK - 1) / BLOCK);
+}
 
 LineRows::~LineRows() = default;
+
+RowFigures LineRows::figures(std::size_t index) const {
+    if (!pass_)
+        return figures_[index];
+    const std::size_t at = place(index);
+    return figures_of(pass_->moves[at], (*pass_->line)[at]);
+}
+
+game::NodeKey LineRows::node(std::size_t index) const {
+    return pass_ ? (*pass_->line)[place(index)] : figures_[index].node;
+}
 
 const MoveRow& LineRows::operator[](std::size_t index) const {
     std::unique_ptr<Block>& block = blocks_[index / BLOCK];
@@ -558,7 +761,7 @@ const MoveRow& LineRows::operator[](std::size_t index) const {
         block = std::make_unique<Block>();
     std::optional<MoveRow>& row = (*block)[index % BLOCK];
     if (!row) {
-        write_row(figures_[index], *texts_, row.emplace());
+        write_row(figures(index), *texts_, row.emplace());
         ++written_;
     }
     return *row;
@@ -567,32 +770,25 @@ const MoveRow& LineRows::operator[](std::size_t index) const {
 const LineRows::Summary& LineRows::summary() const {
     if (summary_)
         return *summary_;
-    auto s = std::make_unique<Summary>();
-    // The moves' marks by point, then a pass, then a point off the board (never met in a
-    // record, looked for again only when met).
     const std::uint8_t width = texts_->width();
     const std::uint8_t height = texts_->height();
-    const std::size_t pass = static_cast<std::size_t>(width) * height;
-    const std::size_t off_board = pass + 1;
-    std::vector<std::uint8_t> played(pass + 2, 0);
-    std::vector<std::uint8_t> chosen(pass + 2, 0);
-    std::uint8_t* const played_marks = played.data();
-    std::uint8_t* const chosen_marks = chosen.data();
-    const auto slot = [width, height, pass](const game::Vertex& v) {
-        return move_slot(v, width, height, pass);
-    };
+    if (pass_ && places_.empty() && size_ > 0 && pass_->measured.size() == size_) {
+        summary_ = measured_summary(*pass_, width, height);
+        return *summary_;
+    }
+    auto s = std::make_unique<Summary>();
     std::uint32_t largest = 0;
     std::uint8_t some = 0;
     std::uint8_t every = 0xFF;
     Summary::Extremes changes;
     Summary::Extremes shares;
     std::uint64_t share_signs = 0;
-    std::vector<std::uint64_t> white((figures_.size() + 63) / 64, 0);
-    for (std::size_t first = 0; first < figures_.size(); first += 64) {
-        const std::size_t end = std::min(first + 64, figures_.size());
+    std::vector<std::uint64_t> white((size_ + 63) / 64, 0);
+    for (std::size_t first = 0; first < size_; first += 64) {
+        const std::size_t end = std::min(first + 64, size_);
         std::uint64_t bits = 0;
         for (std::size_t i = first; i < end; ++i) {
-            const RowFigures& f = figures_[i];
+            const RowFigures f = figures(i);
             largest = std::max(largest, f.number);
             some |= f.flags;
             every &= f.flags;
@@ -603,9 +799,6 @@ const LineRows::Summary& LineRows::summary() const {
                 shares.add(f.share);
                 share_signs |= std::bit_cast<std::uint64_t>(f.share);
             }
-            played_marks[slot(f.move)] = 1;
-            if (f.has(RowFigures::BEST))
-                chosen_marks[slot(f.best)] = 1;
         }
         white[first / 64] = bits;
     }
@@ -615,43 +808,66 @@ const LineRows::Summary& LineRows::summary() const {
     s->changes = changes;
     s->shares = shares;
     s->share_signed = (share_signs >> 63) != 0;
-    s->played = marked_moves(played, width);
-    s->chosen = marked_moves(chosen, width);
-    if (played[off_board] != 0 || chosen[off_board] != 0) {
-        for (const RowFigures& f : figures_) {
-            if (slot(f.move) == off_board)
-                s->played.push_back(f.move);
-            if (f.has(RowFigures::BEST) && slot(f.best) == off_board)
-                s->chosen.push_back(f.best);
-        }
-    }
-    s->lines = PairedLines(std::move(white), figures_.size());
+    s->played = distinct_moves(size_, width, height, [&](std::size_t i, game::Vertex& v) {
+        v = figures(i).move;
+        return true;
+    });
+    s->chosen = distinct_moves(size_, width, height, [&](std::size_t i, game::Vertex& v) {
+        const RowFigures f = figures(i);
+        v = f.best;
+        return f.has(RowFigures::BEST);
+    });
+    s->played_gathered = true;
+    s->lines = PairedLines(std::move(white), size_);
     summary_ = std::move(s);
+    return *summary_;
+}
+
+const LineRows::Summary& LineRows::moves_met() const {
+    const Summary& s = summary();
+    if (!s.played_gathered) {
+        summary_->played = distinct_moves(size_, texts_->width(), texts_->height(),
+                                          [&](std::size_t i, game::Vertex& v) {
+                                              v = pass_->moves[place(i)].mv.vertex;
+                                              return true;
+                                          });
+        summary_->played_gathered = true;
+    }
     return *summary_;
 }
 
 MovesWidths LineRows::widths(const Headings& headings,
                              float widest_coordinate,
                              const widgets::Measure& measure) const {
-    const Summary& s = summary();
-    ColumnWidths widths(headings, widest_coordinate, measure, s.played.size() + s.chosen.size());
+    // A long line's played moves are looked for only when a point's name reads wider than the
+    // widest coordinate, which the columns are as wide as anyway; a pass is known.
+    const Summary& s = summary().played_gathered || !wider_point(texts_->width(), texts_->height(),
+                                                                 widest_coordinate, measure)
+                           ? summary()
+                           : moves_met();
+    ColumnWidths widths(headings, widest_coordinate, measure,
+                        s.played.size() + s.chosen.size() + 1);
     if (widths.even_digits()) {
-        if (!figures_.empty())
+        if (size_ > 0)
             widths.number(s.largest);
     } else {
-        for (const RowFigures& f : figures_)
-            widths.number(f.number);
+        for (std::size_t i = 0; i < size_; ++i)
+            widths.number(figures(i).number);
     }
     if ((s.some & RowFigures::IN_VARIATION) != 0)
         widths.in_variation();
     if (!measure_extremes(s, *texts_, widths, measure))
-        measure_each_figure(figures_, *texts_, widths);
+        measure_each_figure(*this, *texts_, widths);
     if ((s.every & RowFigures::CHANGED) == 0)
         widths.change({});
     if ((s.every & RowFigures::SHARED) == 0)
         widths.visits({});
-    for (const game::Vertex& v : s.played)
-        widths.move(*texts_->move(v));
+    if (s.played_gathered) {
+        for (const game::Vertex& v : s.played)
+            widths.move(*texts_->move(v));
+    } else if (s.passed) {
+        widths.move(*texts_->move(game::Vertex::pass()));
+    }
     for (const game::Vertex& v : s.chosen)
         widths.best(*texts_->move(v));
     return widths.widths();
@@ -664,13 +880,13 @@ const PairedLines& LineRows::lines() const {
 RowShapes describe_row(const game::Game& game,
                        const MoveRow& row,
                        DescriptionCache& descriptions,
-                       std::uint64_t revision) {
+                       std::uint64_t revision,
+                       NamedWords& words) {
     RowShapes out;
     const auto parent = game.parent(row.node);
     const std::optional<game::Move> move = game.node_move(row.node);
     if (!parent || !move)
         return out;
-    NamedWords words;
     out.shape = label_of(
         descriptions.describe(game, revision, *parent, {}, move->color, move->vertex), words);
     if (row.best && row.best_point)
@@ -689,13 +905,15 @@ const RowShapes& RowsCache::shapes(const game::Game& game,
         return NONE;
     if (shapes_revision_ != description_revision || shapes_.size() >= SHAPES_KEPT) {
         shapes_.clear();
+        words_.clear();
         shapes_revision_ = description_revision;
     }
     if (const auto kept = shapes_.find(index); kept != shapes_.end())
         return kept->second;
     ++named_;
     return shapes_
-        .emplace(index, describe_row(game, (*rows_)[index], descriptions, description_revision))
+        .emplace(index,
+                 describe_row(game, (*rows_)[index], descriptions, description_revision, words_))
         .first->second;
 }
 
@@ -704,7 +922,7 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
                                                 const review::MistakeClasses& classes,
                                                 game::NodeKey line_end,
                                                 std::uint64_t revision,
-                                                const review::LinePass* pass) {
+                                                std::shared_ptr<const review::LinePass> pass) {
     // The rows hold texts: points in the coordinates' style, figures and shape names in the
     // language, which may have changed since they were written.
     const std::uint64_t texts = i18n::catalogue_generation();
@@ -712,9 +930,14 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
         texts_ == texts)
         return rows_;
     texts_ = texts;
-    rows_ = std::make_shared<const LineRows>(game,
-                                             line_figures(game, analyses, classes, line_end, pass));
+    // The pass over the same line under the same classes gives the rows' figures as they are
+    // read, not all at once.
+    rows_ = pass_fits(pass.get(), classes, line_end)
+                ? std::make_shared<const LineRows>(game, std::move(pass))
+                : std::make_shared<const LineRows>(game,
+                                                   line_figures(game, analyses, classes, line_end));
     shapes_.clear();
+    words_.clear();
     line_end_ = line_end;
     revision_ = revision;
     classes_ = classes;
@@ -765,10 +988,10 @@ std::optional<std::size_t> row_of(const LineRows& rows, game::NodeKey node) {
     // A record read or played in order stores its main line's nodes one after the other from
     // the root, so a move's row is most often its node's place less the root's.
     if (const std::size_t guess = node.index - std::size_t{1};
-        node.index > 0 && guess < rows.size() && rows.figures(guess).node == node)
+        node.index > 0 && guess < rows.size() && rows.node(guess) == node)
         return guess;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (rows.figures(i).node == node)
+        if (rows.node(i) == node)
             return i;
     }
     return std::nullopt;
@@ -794,7 +1017,7 @@ std::optional<game::NodeKey> coming_finding(const game::Game& game,
     if (findings == nullptr)
         return std::nullopt;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        const game::NodeKey node = rows.figures(i).node;
+        const game::NodeKey node = rows.node(i);
         if (game.parent(node) == current)
             return findings->contains(node) ? std::optional(node) : std::nullopt;
     }

@@ -8,9 +8,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -62,10 +64,12 @@ std::vector<RowFigures> line_figures(const game::Game& game,
 
 // The rows of one line, each row's texts made the first time the row is asked for and kept
 // with the rows: the table draws the rows in view and the screen reader hears those, so a
-// long line's first frame writes the texts of a screenful, not of every move. The columns'
-// widths are measured from what one pass over the figures gathers (the largest number, the
-// extremes of each column's figures, the points played), kept with the rows for every
-// language and size after; they are `measure_widths` of the rows all written.
+// long line's first frame writes the texts of a screenful, not of every move. The rows are
+// either figures made beforehand or the moves of a pass over the line, read from the pass as
+// they are asked for. The columns' widths are measured from what one pass over the figures
+// gathers (the largest number, the extremes of each column's figures, the points played), kept
+// with the rows for every language and size after; they are `measure_widths` of the rows all
+// written.
 //
 // Thread contract: UI thread only. A row's texts are written in the language and coordinates
 // in force when the row is first asked for, and kept; RowsCache answers new rows when either
@@ -73,15 +77,19 @@ std::vector<RowFigures> line_figures(const game::Game& game,
 class LineRows {
 public:
     LineRows(const game::Game& game, std::vector<RowFigures> figures);
+    // The rows of the pass's line (root first): `line_figures` of the pass, never copied out.
+    LineRows(const game::Game& game, std::shared_ptr<const review::LinePass> pass);
     ~LineRows();
     LineRows(const LineRows&) = delete;
     LineRows& operator=(const LineRows&) = delete;
 
-    std::size_t size() const { return figures_.size(); }
+    std::size_t size() const { return size_; }
 
-    bool empty() const { return figures_.empty(); }
+    bool empty() const { return size_ == 0; }
 
-    const RowFigures& figures(std::size_t index) const { return figures_[index]; }
+    RowFigures figures(std::size_t index) const;
+
+    game::NodeKey node(std::size_t index) const;
 
     // The row with its texts (no shape names: RowsCache::shapes names them).
     const MoveRow& operator[](std::size_t index) const;
@@ -132,7 +140,7 @@ public:
 
     Iterator begin() const { return {this, 0}; }
 
-    Iterator end() const { return {this, figures_.size()}; }
+    Iterator end() const { return {this, size_}; }
 
     // The texts a row shows, each made once and shared by the rows that show it.
     class Texts;
@@ -143,10 +151,22 @@ public:
 private:
     const Summary& summary() const;
 
+    // The place on the pass's line of the row's move.
+    std::size_t place(std::size_t index) const {
+        return places_.empty() ? index + 1 : places_[index];
+    }
+
+    // The summary with the line's played moves gathered, however long the line.
+    const Summary& moves_met() const;
+
     static constexpr std::size_t BLOCK = 64;
     using Block = std::array<std::optional<MoveRow>, BLOCK>;
 
-    std::vector<RowFigures> figures_;
+    std::vector<RowFigures> figures_;               // the rows, when made beforehand
+    std::shared_ptr<const review::LinePass> pass_;  // or the pass they are read from
+    std::vector<std::uint32_t> places_;  // their places on its line; none: every place after
+                                         // the root holds a move
+    std::size_t size_ = 0;
     std::unique_ptr<Texts> texts_;
     mutable std::vector<std::unique_ptr<Block>> blocks_;  // made when a row of theirs is asked
     mutable std::size_t written_ = 0;
@@ -166,11 +186,15 @@ std::vector<MoveRow> build_rows(const game::Game& game,
                                 Shapes shapes = Shapes::Named,
                                 const review::LinePass* pass = nullptr);
 
-// A row's shape names, as `build_rows` names them.
+// The shared words of each shape name met, looked up once a name (they are in the language).
+using NamedWords = std::map<std::string, const ShapeWords*, std::less<>>;
+
+// A row's shape names, as `build_rows` names them; `words` keeps the words of the names met.
 RowShapes describe_row(const game::Game& game,
                        const MoveRow& row,
                        DescriptionCache& descriptions,
-                       std::uint64_t revision);
+                       std::uint64_t revision,
+                       NamedWords& words);
 
 // The shared rows and what they were built for (the line's end, a revision that moves with
 // the document and its analyses, the classes and the texts' generation, which a change of
@@ -183,7 +207,7 @@ public:
                                          const review::MistakeClasses& classes,
                                          game::NodeKey line_end,
                                          std::uint64_t revision,
-                                         const review::LinePass* pass = nullptr);
+                                         std::shared_ptr<const review::LinePass> pass = nullptr);
 
     std::size_t builds() const { return builds_; }
 
@@ -213,6 +237,7 @@ private:
     // The named rows of the answered rows, by row; emptied with every new list, and when it
     // holds SHAPES_KEPT rows (a player scrolling a whole long line).
     std::unordered_map<std::size_t, RowShapes> shapes_;
+    NamedWords words_;  // of the names in shapes_
     std::uint64_t shapes_revision_ = 0;
     std::size_t named_ = 0;
     static constexpr std::size_t SHAPES_KEPT = 4096;

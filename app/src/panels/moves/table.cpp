@@ -305,22 +305,25 @@ std::optional<std::size_t> line_of(const std::vector<MoveLine>& lines, std::size
 
 PairedLines::PairedLines(std::vector<std::uint64_t> white, std::size_t rows)
     : white_(std::move(white)), rows_(rows) {
-    white_.resize((rows + 63) / 64, 0);
-    opens_.reserve(white_.size());
-    before_.reserve(white_.size());
+    const std::size_t words = (rows + 63) / 64;
+    white_.resize(words, 0);
+    opens_.resize(words);
+    before_.resize(words);
     // Row 0 opens the first line, as if a White row came before it.
     std::uint64_t carry = 1;
-    for (std::size_t w = 0; w < white_.size(); ++w) {
+    std::size_t lines = 0;
+    for (std::size_t w = 0; w < words; ++w) {
         const std::size_t left = rows - w * 64;
         const std::uint64_t used = left >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << left) - 1;
         const std::uint64_t white_rows = white_[w] & used;
         white_[w] = white_rows;
         const std::uint64_t opens = (~white_rows | (white_rows << 1 | carry)) & used;
         carry = white_rows >> 63;
-        before_.push_back(static_cast<std::uint32_t>(lines_));
-        opens_.push_back(opens);
-        lines_ += static_cast<std::size_t>(std::popcount(opens));
+        before_[w] = static_cast<std::uint32_t>(lines);
+        opens_[w] = opens;
+        lines += static_cast<std::size_t>(std::popcount(opens));
     }
+    lines_ = lines;
 }
 
 MoveLine PairedLines::operator[](std::size_t line) const {
