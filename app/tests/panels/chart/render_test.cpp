@@ -657,6 +657,8 @@ TEST_F(ChartPanel, MarksTheRendererKeepsReadAsTheMarksCopiedIntoTheFrame) {
     };
     pointer(0, 0);
     options_.series_revision = 3;
+    std::uint64_t last_id = 0;
+    int swapped = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
         step.make();
@@ -684,7 +686,14 @@ TEST_F(ChartPanel, MarksTheRendererKeepsReadAsTheMarksCopiedIntoTheFrame) {
         ASSERT_EQ(again.size(), 1U);
         EXPECT_EQ(again[0].id, kept[0].id);
         EXPECT_EQ(again[0].generation, kept[0].generation);
+        // Marks drawn anew for another series let go of the old ones.
+        if (last_id != 0 && last_id != kept[0].id) {
+            EXPECT_EQ(ui::kept_geometry::named(last_id).geometry, nullptr);
+            ++swapped;
+        }
+        last_id = kept[0].id;
     }
+    EXPECT_EQ(swapped, 1);  // the new analysis
 }
 
 TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
