@@ -5,6 +5,8 @@
 
 #include <imgui.h>
 
+#include "ui/kept_geometry.h"
+
 namespace moriv::app::drawn_frame {
 namespace {
 
@@ -56,8 +58,16 @@ bool DrawnFrame::repeats(const ImDrawData& data,
         append_bytes(next_, list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
         append(next_, list.CmdBuffer.Size);
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback != nullptr && cmd.UserCallback != ImDrawCallback_ResetRenderState)
+            // Kept geometry draws what its id and generation name: those stand for its
+            // triangles.
+            const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
+            if (kept.id != 0) {
+                append(next_, kept.id);
+                append(next_, kept.generation);
+            } else if (cmd.UserCallback != nullptr &&
+                       cmd.UserCallback != ImDrawCallback_ResetRenderState) {
                 own_callback = true;
+            }
             append(next_, cmd.ClipRect);
             append(next_, cmd.TextureId);
             append(next_, cmd.VtxOffset);

@@ -32,7 +32,8 @@ public:
     // Whether drawing `data` on a framebuffer of `width` × `height` pixels cleared to
     // `clear` would repeat the frame drawn last. When it would not, this frame becomes the
     // last one, so the caller must draw and swap it. A frame with a callback of its own
-    // in its commands is never a repeat: what the callback draws is not in the lists.
+    // in its commands is never a repeat: what the callback draws is not in the lists. Kept
+    // geometry (kept_geometry.h) is the exception: it draws what its id and generation name.
     bool repeats(const ImDrawData& data, int width, int height, const std::array<float, 4>& clear);
 
     // The window's pixels were lost or are wanted (shown again after being covered, read

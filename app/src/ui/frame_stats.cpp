@@ -19,6 +19,8 @@
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 
+#include "ui/kept_geometry.h"
+
 namespace moriv::app::frame_stats {
 namespace {
 
@@ -170,7 +172,8 @@ void count_drawn(const ImDrawData& data) {
     int commands = 0;
     for (int i = 0; i < data.CmdListsCount; ++i)
         commands += data.CmdLists[i]->CmdBuffer.Size;
-    s.current.vertices = data.TotalVtxCount;
+    // Kept geometry is drawn though its vertices are not in the lists.
+    s.current.vertices = ui::drawn_vertices(data);
     s.current.commands = commands;
 }
 

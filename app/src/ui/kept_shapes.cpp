@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace moriv::app::ui {
 
@@ -66,8 +67,8 @@ void KeptShapes::replay(ImDrawList& list) const {
     const bool own_offsets = (list.Flags & ImDrawListFlags_AllowVtxOffset) != 0;
     // Room for all the pieces at once: a long recording would otherwise grow the list's
     // buffers, each time copying all they hold, several times over.
-    make_room(list, vertices_.size(), indices_.size());
-    for (const Piece& p : pieces_) {
+    make_room(list, geo_->vertices.size(), geo_->indices.size());
+    for (const KeptPiece& p : geo_->pieces) {
         const bool other_texture = list._CmdHeader.TextureId != p.texture;
         const bool other_clip = !same_clip(list._CmdHeader.ClipRect, p.clip);
         if (other_clip)
@@ -80,12 +81,12 @@ void KeptShapes::replay(ImDrawList& list) const {
         }
         list.PrimReserve(static_cast<int>(p.indices), static_cast<int>(p.vertices));
         const unsigned base = list._VtxCurrentIdx;
-        std::memcpy(list._VtxWritePtr, vertices_.data() + p.first_vertex,
+        std::memcpy(list._VtxWritePtr, geo_->vertices.data() + p.first_vertex,
                     p.vertices * sizeof(ImDrawVert));
         list._VtxWritePtr += p.vertices;
         list._VtxCurrentIdx += p.vertices;
         ImDrawIdx* out = list._IdxWritePtr;
-        const ImDrawIdx* in = indices_.data() + p.first_index;
+        const ImDrawIdx* in = geo_->indices.data() + p.first_index;
         if (base == 0)
             std::memcpy(out, in, p.indices * sizeof(ImDrawIdx));
         else
@@ -109,10 +110,86 @@ void KeptShapes::make_room(ImDrawList& list, std::size_t vertices, std::size_t i
     room(list.IdxBuffer, indices);
 }
 
+KeptShapes::KeptShapes() : geo_(std::make_shared<KeptGeometry>()) {}
+
+KeptShapes::KeptShapes(const KeptShapes& other)
+    : geo_(other.geo_),
+      key_(other.key_),
+      valid_(other.valid_),
+      broken_(other.broken_),
+      commands_(other.commands_),
+      vertex_at_(other.vertex_at_),
+      index_at_(other.index_at_) {}
+
+KeptShapes::KeptShapes(KeptShapes&& other) noexcept
+    : geo_(std::exchange(other.geo_, std::make_shared<KeptGeometry>())),
+      key_(other.key_),
+      valid_(std::exchange(other.valid_, false)),
+      broken_(other.broken_),
+      commands_(other.commands_),
+      vertex_at_(other.vertex_at_),
+      index_at_(other.index_at_),
+      id_(std::exchange(other.id_, 0)),
+      published_(std::exchange(other.published_, false)) {}
+
+KeptShapes& KeptShapes::operator=(const KeptShapes& other) {
+    if (this != &other)
+        *this = KeptShapes(other);
+    return *this;
+}
+
+KeptShapes& KeptShapes::operator=(KeptShapes&& other) noexcept {
+    if (this != &other) {
+        if (id_ != 0)
+            kept_geometry::remove(id_);
+        geo_ = std::exchange(other.geo_, std::make_shared<KeptGeometry>());
+        key_ = other.key_;
+        valid_ = std::exchange(other.valid_, false);
+        broken_ = other.broken_;
+        commands_ = other.commands_;
+        vertex_at_ = other.vertex_at_;
+        index_at_ = other.index_at_;
+        id_ = std::exchange(other.id_, 0);
+        published_ = std::exchange(other.published_, false);
+    }
+    return *this;
+}
+
+KeptShapes::~KeptShapes() {
+    if (id_ != 0)
+        kept_geometry::remove(id_);
+}
+
+void KeptShapes::submit(ImDrawList& list) {
+    if (!kept_geometry::renderer_draws()) {
+        replay(list);
+        return;
+    }
+    if (geo_->pieces.empty())
+        return;
+    if (id_ == 0)
+        id_ = kept_geometry::new_id();
+    if (!published_) {
+        kept_geometry::publish(id_, geo_);
+        published_ = true;
+    }
+    kept_geometry::add_command(list, id_);
+}
+
 void KeptShapes::start() {
-    vertices_.clear();
-    indices_.clear();
-    pieces_.clear();
+    // What the renderer was handed (or a copy shares) stays as it is: the recording goes
+    // into a fresh geometry.
+    if (published_) {
+        kept_geometry::remove(id_);
+        published_ = false;
+    }
+    if (geo_.use_count() > 1) {
+        geo_ = std::make_shared<KeptGeometry>();
+    } else {
+        geo_->vertices.clear();
+        geo_->indices.clear();
+        geo_->pieces.clear();
+    }
     valid_ = false;
     broken_ = false;
 }
@@ -154,14 +231,14 @@ void KeptShapes::end_piece(const ImDrawList& list) {
         // The part's indices from its lowest vertex, counted on past the vertices of the part
         // it may join (each shape's indices reach its first vertex, so the lowest is that one
         // as a rule, and they are written once).
-        Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+        KeptPiece* joined = geo_->pieces.empty() ? nullptr : &geo_->pieces.back();
         if (joined != nullptr &&
             !(joined->texture == cmd.TextureId && same_clip(joined->clip, cmd.ClipRect)))
             joined = nullptr;
         const long long guess = joined != nullptr ? joined->vertices : 0;
-        const std::size_t first_index = indices_.size();
-        indices_.resize(first_index + static_cast<std::size_t>(hi - lo));
-        ImDrawIdx* out = indices_.data() + first_index;
+        const std::size_t first_index = geo_->indices.size();
+        geo_->indices.resize(first_index + static_cast<std::size_t>(hi - lo));
+        ImDrawIdx* out = geo_->indices.data() + first_index;
         const long long shift = static_cast<long long>(cmd.VtxOffset) - vertex_at_;
         long long low = vertices;
         long long high = -1;
@@ -181,20 +258,20 @@ void KeptShapes::end_piece(const ImDrawList& list) {
             joined = nullptr;
         const long long offset = (joined != nullptr ? joined->vertices : 0) - low - guess;
         if (offset != 0) {
-            for (std::size_t k = first_index; k < indices_.size(); ++k)
-                indices_[k] = static_cast<ImDrawIdx>(indices_[k] + offset);
+            for (std::size_t k = first_index; k < geo_->indices.size(); ++k)
+                geo_->indices[k] = static_cast<ImDrawIdx>(geo_->indices[k] + offset);
         }
         if (joined != nullptr) {
             joined->vertices += count;
             joined->indices += static_cast<std::uint32_t>(hi - lo);
         } else {
-            pieces_.push_back(Piece{static_cast<std::uint32_t>(vertices_.size()), count,
-                                    static_cast<std::uint32_t>(first_index),
-                                    static_cast<std::uint32_t>(hi - lo), cmd.TextureId,
-                                    cmd.ClipRect});
+            geo_->pieces.push_back(KeptPiece{static_cast<std::uint32_t>(geo_->vertices.size()),
+                                             count, static_cast<std::uint32_t>(first_index),
+                                             static_cast<std::uint32_t>(hi - lo), cmd.TextureId,
+                                             cmd.ClipRect});
         }
-        vertices_.insert(vertices_.end(), list.VtxBuffer.Data + vertex_at_ + low,
-                         list.VtxBuffer.Data + vertex_at_ + high + 1);
+        geo_->vertices.insert(geo_->vertices.end(), list.VtxBuffer.Data + vertex_at_ + low,
+                              list.VtxBuffer.Data + vertex_at_ + high + 1);
         written += static_cast<std::size_t>(hi - lo);
     }
     if (written != static_cast<std::size_t>(indices))
@@ -239,8 +316,8 @@ void KeptShapes::draw(ImDrawList& list, const Shape& shape, ImVec2 offset) {
 }
 
 void KeptShapes::reserve(std::size_t vertices, std::size_t indices) {
-    vertices_.reserve(vertices_.size() + vertices);
-    indices_.reserve(indices_.size() + indices);
+    geo_->vertices.reserve(geo_->vertices.size() + vertices);
+    geo_->indices.reserve(geo_->indices.size() + indices);
 }
 
 float KeptShapes::opaque_radius(const Shape& fill) {
@@ -308,26 +385,27 @@ void KeptShapes::place(const ImDrawList& list, const Shape& shape, ImVec2 offset
     const auto count = static_cast<std::uint32_t>(shape.vertices.size());
     ImTextureID texture = list._CmdHeader.TextureId;
     const ImVec4& clip = list._CmdHeader.ClipRect;
-    Piece* joined = pieces_.empty() ? nullptr : &pieces_.back();
+    KeptPiece* joined = geo_->pieces.empty() ? nullptr : &geo_->pieces.back();
     if (joined != nullptr && !(joined->texture == texture && same_clip(joined->clip, clip) &&
                                joined->vertices + count <= MERGED_VERTICES))
         joined = nullptr;
     if (joined == nullptr) {
-        pieces_.push_back(Piece{static_cast<std::uint32_t>(vertices_.size()), 0,
-                                static_cast<std::uint32_t>(indices_.size()), 0, texture, clip});
-        joined = &pieces_.back();
+        geo_->pieces.push_back(KeptPiece{static_cast<std::uint32_t>(geo_->vertices.size()), 0,
+                                         static_cast<std::uint32_t>(geo_->indices.size()), 0,
+                                         texture, clip});
+        joined = &geo_->pieces.back();
     }
     const std::uint32_t base = joined->vertices;
-    const std::size_t at = vertices_.size();
-    vertices_.insert(vertices_.end(), shape.vertices.begin(), shape.vertices.end());
-    for (std::size_t k = at; k < vertices_.size(); ++k) {
-        vertices_[k].pos.x += offset.x;
-        vertices_[k].pos.y += offset.y;
+    const std::size_t at = geo_->vertices.size();
+    geo_->vertices.insert(geo_->vertices.end(), shape.vertices.begin(), shape.vertices.end());
+    for (std::size_t k = at; k < geo_->vertices.size(); ++k) {
+        geo_->vertices[k].pos.x += offset.x;
+        geo_->vertices[k].pos.y += offset.y;
     }
-    const std::size_t first = indices_.size();
-    indices_.insert(indices_.end(), shape.indices.begin(), shape.indices.end());
-    offset_indices(indices_.data() + first, indices_.data() + first, shape.indices.size(), base,
-                   count);
+    const std::size_t first = geo_->indices.size();
+    geo_->indices.insert(geo_->indices.end(), shape.indices.begin(), shape.indices.end());
+    offset_indices(geo_->indices.data() + first, geo_->indices.data() + first, shape.indices.size(),
+                   base, count);
     joined->vertices += count;
     joined->indices += static_cast<std::uint32_t>(shape.indices.size());
 }
@@ -336,9 +414,9 @@ void KeptShapes::finish(std::uint64_t key) {
     key_ = key;
     valid_ = !broken_;
     if (broken_) {
-        vertices_.clear();
-        indices_.clear();
-        pieces_.clear();
+        geo_->vertices.clear();
+        geo_->indices.clear();
+        geo_->pieces.clear();
     }
 }
 

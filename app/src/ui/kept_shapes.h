@@ -5,19 +5,32 @@
 // append copies of them, piece by piece (so that the toolkit may start a new draw command
 // between pieces as a long list needs), each part of a piece with the clip and texture it was
 // drawn with. A drawing that calls back into the renderer is not kept: it is then made afresh
-// every frame, as without this.
+// every frame, as without this. Or a frame names the recording with one command, and the
+// renderer draws it from what it kept of it (see kept_geometry.h): nothing is copied then.
 //
 // Thread contract: UI thread, inside the toolkit's frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <imgui.h>
+
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::ui {
 
 class KeptShapes {
 public:
+    KeptShapes();
+    // A copy shares the recording until either records again, and is named to the renderer
+    // on its own.
+    KeptShapes(const KeptShapes& other);
+    KeptShapes(KeptShapes&& other) noexcept;
+    KeptShapes& operator=(const KeptShapes& other);
+    KeptShapes& operator=(KeptShapes&& other) noexcept;
+    ~KeptShapes();
+
     // What recorded shapes depend on beyond the caller's own inputs: the font atlas (the lines'
     // texture coordinates), the list's anti-aliasing flags, the circles' tessellation and the
     // clip in force.
@@ -28,6 +41,10 @@ public:
 
     // Appends copies of the recorded pieces to `list`.
     void replay(ImDrawList& list) const;
+    // Adds one command to `list` that has the renderer draw the recorded pieces from what it
+    // keeps of them, in their place in draw order (a replay where the renderer cannot). These
+    // shapes must outlive the drawing of the frame: a recording of the frame's own replays.
+    void submit(ImDrawList& list);
 
     // Recording: `start` drops what was kept; each piece is drawn between `begin_piece` and
     // `end_piece`; `finish` keeps the pieces under `key` unless one could not be kept.
@@ -84,23 +101,13 @@ public:
     static void uncovered(const Shape& shape, ImVec2 offset, const Cover& cover, Shape& out);
 
 private:
-    struct Piece {
-        std::uint32_t first_vertex = 0;
-        std::uint32_t vertices = 0;
-        std::uint32_t first_index = 0;
-        std::uint32_t indices = 0;
-        ImTextureID texture = nullptr;
-        ImVec4 clip;
-    };
-
     static constexpr std::uint32_t MERGED_VERTICES = 8192;
     // A piece of this many indices or more starts a draw command of its own where the renderer
     // takes each command's first vertex: its kept indices then go in as they are, in one copy.
     static constexpr std::uint32_t OWN_COMMAND_INDICES = 1024;
 
-    std::vector<ImDrawVert> vertices_;
-    std::vector<ImDrawIdx> indices_;  // from the piece's first vertex
-    std::vector<Piece> pieces_;
+    // The recording; the renderer may hold it too, and then it is not changed again.
+    std::shared_ptr<KeptGeometry> geo_;
     std::uint64_t key_ = 0;
     bool valid_ = false;
     bool broken_ = false;  // a piece of the recording could not be kept
@@ -108,6 +115,9 @@ private:
     int commands_ = 0;
     int vertex_at_ = 0;
     int index_at_ = 0;
+    // The id the recording is named to the renderer under (0: none yet), and whether it is.
+    std::uint64_t id_ = 0;
+    bool published_ = false;
 };
 
 }  // namespace moriv::app::ui

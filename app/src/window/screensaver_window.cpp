@@ -75,7 +75,7 @@ void render(NativeWindow& w) {
     glViewport(0, 0, fb_w, fb_h);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    w.render(ImGui::GetDrawData());
     glfwSwapBuffers(w.handle());
 }
 

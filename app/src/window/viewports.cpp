@@ -136,7 +136,7 @@ bool OsViewports::run(windows::frame::WindowId viewport,
         glViewport(0, 0, fb_w, fb_h);
         glClearColor(fill.x, fill.y, fill.z, 1);
         glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        w.render(ImGui::GetDrawData());
         glfwSwapBuffers(handle);
     }
     if (w.frame_drawn())

@@ -354,6 +354,7 @@ NativeWindow::~NativeWindow() {
     if (context_ != nullptr) {
         ImGui::SetCurrentContext(context_);
         stone_textures_.reset();
+        kept_.release();
         if (gl_backend_)
             ImGui_ImplOpenGL3_Shutdown();
         if (glfw_backend_)
@@ -795,7 +796,7 @@ void present_frame(const WindowRun& run, LoopState& loop) {
         glViewport(0, 0, fb_w, fb_h);
         glClearColor(c[0], c[1], c[2], c[3]);
         glClear(GL_COLOR_BUFFER_BIT);
-        ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+        run.main_window.render(ImGui::GetDrawData());
     }
     if (picture) {
         shots->picture_requested = false;

@@ -14,6 +14,7 @@
 #include "app/startup.h"
 #include "key_order.h"
 #include "ui/drawn_frame.h"
+#include "window/kept_gl.h"
 #include "window_choice.h"
 
 struct GLFWwindow;
@@ -81,6 +82,10 @@ public:
     // makes the next frame draw.
     drawn_frame::DrawnFrame& drawn() { return drawn_; }
 
+    // Draws the frame's draw data into the window's framebuffer (its GL context current), the
+    // kept geometry it names from the window's own buffers.
+    void render(ImDrawData* data) { kept_.render(data); }
+
 private:
     // Only `open` makes one (the constructor takes a key nobody else can name).
     struct OpenKey {};
@@ -119,6 +124,7 @@ private:
 
     KeyOrder key_order_;
     drawn_frame::DrawnFrame drawn_;
+    kept_gl::Buffers kept_;
 };
 
 // Opens the main window titled "Moriv.AI", builds App inside it and runs frames until the

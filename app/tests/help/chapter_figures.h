@@ -33,6 +33,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::help::examples::chapter_figures {
 
@@ -217,32 +218,23 @@ protected:
     std::pair<ImVec2, ImVec2> drawn_extent() const {
         ImVec2 lo{1e9F, 1e9F};
         ImVec2 hi{-1e9F, -1e9F};
-        const ImDrawData& data = *ImGui::GetDrawData();
-        for (int l = 0; l < data.CmdListsCount; ++l) {
-            const ImDrawList& list = *data.CmdLists[l];
-            for (const ImDrawCmd& cmd : list.CmdBuffer) {
-                for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-                    ImVec2 a{1e9F, 1e9F};
-                    ImVec2 b{-1e9F, -1e9F};
-                    for (unsigned k = 0; k < 3; ++k) {
-                        const ImVec2 p =
-                            list
-                                .VtxBuffer[static_cast<int>(
-                                    cmd.VtxOffset +
-                                    list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])]
-                                .pos;
-                        a = {std::min(a.x, p.x), std::min(a.y, p.y)};
-                        b = {std::max(b.x, p.x), std::max(b.y, p.y)};
-                    }
-                    a = {std::max(a.x, cmd.ClipRect.x), std::max(a.y, cmd.ClipRect.y)};
-                    b = {std::min(b.x, cmd.ClipRect.z), std::min(b.y, cmd.ClipRect.w)};
-                    if (a.x >= b.x || a.y >= b.y)
-                        continue;
-                    lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
-                    hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
+        ui::for_each_part(*ImGui::GetDrawData(), [&](const ui::DrawnPart& part) {
+            for (unsigned i = 0; i + 2 < part.count; i += 3) {
+                ImVec2 a{1e9F, 1e9F};
+                ImVec2 b{-1e9F, -1e9F};
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImVec2 p = part.corner(i + k).pos;
+                    a = {std::min(a.x, p.x), std::min(a.y, p.y)};
+                    b = {std::max(b.x, p.x), std::max(b.y, p.y)};
                 }
+                a = {std::max(a.x, part.clip.x), std::max(a.y, part.clip.y)};
+                b = {std::min(b.x, part.clip.z), std::min(b.y, part.clip.w)};
+                if (a.x >= b.x || a.y >= b.y)
+                    continue;
+                lo = {std::min(lo.x, a.x), std::min(lo.y, a.y)};
+                hi = {std::max(hi.x, b.x), std::max(hi.y, b.y)};
             }
-        }
+        });
         return {lo, hi};
     }
 

@@ -2,7 +2,8 @@
 // Reads back what a frame drew: the colours of the solid triangles that cover a screen
 // position, in draw order, so a test can tell which shapes lie on a point and in what colour.
 // Anti-aliasing fringes (triangles whose corners differ in colour) are left out; `coverage_at`
-// weighs them in, for crops compared pixel by pixel.
+// weighs them in, for crops compared pixel by pixel. Kept geometry (ui/kept_geometry.h) is read
+// as if its triangles were in the lists, where its command stands.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -14,6 +15,8 @@
 #include <vector>
 
 #include <imgui.h>
+
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::testing {
 
@@ -38,28 +41,20 @@ inline std::pair<float, float> corner_weights(ImVec2 p, ImVec2 a, ImVec2 b, ImVe
 
 inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
     std::vector<ImU32> out;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            if (cmd.UserCallback != nullptr)
+    ui::for_each_part(data, [&](const ui::DrawnPart& part) {
+        const ImVec4 clip = part.clip;
+        if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
+            return;
+        for (unsigned i = 0; i + 2 < part.count; i += 3) {
+            const ImDrawVert& a = part.corner(i);
+            const ImDrawVert& b = part.corner(i + 1);
+            const ImDrawVert& c = part.corner(i + 2);
+            if (a.col != b.col || a.col != c.col)
                 continue;
-            const ImVec4 clip = cmd.ClipRect;
-            if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
-                continue;
-            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-                const ImDrawVert& a = list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
-                const ImDrawVert& b = list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + 1)])];
-                const ImDrawVert& c = list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + 2)])];
-                if (a.col != b.col || a.col != c.col)
-                    continue;
-                if (inside_triangle(p, a.pos, b.pos, c.pos))
-                    out.push_back(a.col);
-            }
+            if (inside_triangle(p, a.pos, b.pos, c.pos))
+                out.push_back(a.col);
         }
-    }
+    });
     return out;
 }
 
@@ -68,16 +63,12 @@ inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
 inline std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangles(
     const ImDrawData& data) {
     std::vector<std::tuple<float, float, float, float, ImU32>> out;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            for (unsigned i = 0; i < cmd.ElemCount; ++i) {
-                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])];
-                out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
-            }
+    ui::for_each_part(data, [&](const ui::DrawnPart& part) {
+        for (unsigned i = 0; i < part.count; ++i) {
+            const ImDrawVert& v = part.corner(i);
+            out.emplace_back(v.pos.x, v.pos.y, v.uv.x, v.uv.y, v.col);
         }
-    }
+    });
     return out;
 }
 
@@ -99,49 +90,40 @@ inline float coverage_at(const ImDrawData& data,
     int ah = 0;
     ImGui::GetIO().Fonts->GetTexDataAsRGBA32(&atlas, &aw, &ah);
     float best = 0;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            const ImVec4 clip = cmd.ClipRect;
-            if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
+    ui::for_each_part(data, [&](const ui::DrawnPart& part) {
+        const ImVec4 clip = part.clip;
+        if (p.x < clip.x || p.y < clip.y || p.x >= clip.z || p.y >= clip.w)
+            return;
+        for (unsigned i = 0; i + 2 < part.count; i += 3) {
+            const ImDrawVert a = part.corner(i);
+            const ImDrawVert b = part.corner(i + 1);
+            const ImDrawVert c = part.corner(i + 2);
+            if (rgb && ((a.col & ~IM_COL32_A_MASK) != *rgb || (b.col & ~IM_COL32_A_MASK) != *rgb ||
+                        (c.col & ~IM_COL32_A_MASK) != *rgb))
                 continue;
-            for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-                auto vertex = [&](unsigned k) {
-                    return list.VtxBuffer[static_cast<int>(
-                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
-                };
-                const ImDrawVert a = vertex(0);
-                const ImDrawVert b = vertex(1);
-                const ImDrawVert c = vertex(2);
-                if (rgb &&
-                    ((a.col & ~IM_COL32_A_MASK) != *rgb || (b.col & ~IM_COL32_A_MASK) != *rgb ||
-                     (c.col & ~IM_COL32_A_MASK) != *rgb))
-                    continue;
-                const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
-                                   (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
-                if (std::abs(area) < 1e-6F)
-                    continue;
-                const std::pair<float, float> weights =
-                    corner_weights(p, a.pos, b.pos, c.pos, area);
-                const float wb = weights.first;
-                const float wc = weights.second;
-                const float wa = 1 - wb - wc;
-                if (wa < 0 || wb < 0 || wc < 0)
-                    continue;
-                auto alpha = [](const ImDrawVert& v) {
-                    return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
-                };
-                const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
-                const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
-                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
-                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
-                const float texel =
-                    static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
-                    255.0F;
-                best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
-            }
+            const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
+                               (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
+            if (std::abs(area) < 1e-6F)
+                continue;
+            const std::pair<float, float> weights = corner_weights(p, a.pos, b.pos, c.pos, area);
+            const float wb = weights.first;
+            const float wc = weights.second;
+            const float wa = 1 - wb - wc;
+            if (wa < 0 || wb < 0 || wc < 0)
+                continue;
+            auto alpha = [](const ImDrawVert& v) {
+                return static_cast<float>((v.col >> IM_COL32_A_SHIFT) & 0xFFU) / 255.0F;
+            };
+            const float u = wa * a.uv.x + wb * b.uv.x + wc * c.uv.x;
+            const float v = wa * a.uv.y + wb * b.uv.y + wc * c.uv.y;
+            const int tx = std::clamp(static_cast<int>(u * static_cast<float>(aw)), 0, aw - 1);
+            const int ty = std::clamp(static_cast<int>(v * static_cast<float>(ah)), 0, ah - 1);
+            const float texel =
+                static_cast<float>(atlas[(static_cast<std::size_t>(ty) * aw + tx) * 4 + 3]) /
+                255.0F;
+            best = std::max(best, (wa * alpha(a) + wb * alpha(b) + wc * alpha(c)) * texel);
         }
-    }
+    });
     return best;
 }
 
@@ -165,11 +147,10 @@ inline std::optional<std::string> triangles_differ(const ImDrawList& got,
     const auto corners = [](const ImDrawList& list) {
         std::vector<std::pair<ImTextureID, ImDrawVert>> out;
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            for (unsigned i = 0; i < cmd.ElemCount; ++i)
-                out.emplace_back(
-                    cmd.TextureId,
-                    list.VtxBuffer[static_cast<int>(
-                        cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i)])]);
+            ui::for_each_part(list, cmd, [&](const ui::DrawnPart& part) {
+                for (unsigned i = 0; i < part.count; ++i)
+                    out.emplace_back(part.texture, part.corner(i));
+            });
         }
         return out;
     };
@@ -206,29 +187,20 @@ inline std::vector<std::array<float, 3>> composited(const ImDrawList& list,
     const auto channel = [](ImU32 c, int shift) {
         return static_cast<float>((c >> shift) & 0xFFU) / 255.0F;
     };
-    for (const ImDrawCmd& cmd : list.CmdBuffer) {
-        if (cmd.UserCallback != nullptr)
-            continue;
-        for (unsigned i = 0; i + 2 < cmd.ElemCount; i += 3) {
-            const auto corner = [&](unsigned k) -> const ImDrawVert& {
-                return list.VtxBuffer[static_cast<int>(
-                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + i + k)])];
-            };
-            const ImDrawVert& a = corner(0);
-            const ImDrawVert& b = corner(1);
-            const ImDrawVert& c = corner(2);
+    const auto paint = [&](const ui::DrawnPart& part) {
+        const ImVec4 clip = part.clip;
+        for (unsigned i = 0; i + 2 < part.count; i += 3) {
+            const ImDrawVert& a = part.corner(i);
+            const ImDrawVert& b = part.corner(i + 1);
+            const ImDrawVert& c = part.corner(i + 2);
             const float area = (b.pos.x - a.pos.x) * (c.pos.y - a.pos.y) -
                                (b.pos.y - a.pos.y) * (c.pos.x - a.pos.x);
             if (area == 0.0F)
                 continue;
-            const float lo_x =
-                std::max({std::min({a.pos.x, b.pos.x, c.pos.x}), cmd.ClipRect.x, min.x});
-            const float hi_x =
-                std::min({std::max({a.pos.x, b.pos.x, c.pos.x}), cmd.ClipRect.z, max.x});
-            const float lo_y =
-                std::max({std::min({a.pos.y, b.pos.y, c.pos.y}), cmd.ClipRect.y, min.y});
-            const float hi_y =
-                std::min({std::max({a.pos.y, b.pos.y, c.pos.y}), cmd.ClipRect.w, max.y});
+            const float lo_x = std::max({std::min({a.pos.x, b.pos.x, c.pos.x}), clip.x, min.x});
+            const float hi_x = std::min({std::max({a.pos.x, b.pos.x, c.pos.x}), clip.z, max.x});
+            const float lo_y = std::max({std::min({a.pos.y, b.pos.y, c.pos.y}), clip.y, min.y});
+            const float hi_y = std::min({std::max({a.pos.y, b.pos.y, c.pos.y}), clip.w, max.y});
             const int x0 = std::max(0, static_cast<int>(std::floor((lo_x - min.x) * scale)));
             const int x1 = std::min(w - 1, static_cast<int>(std::ceil((hi_x - min.x) * scale)));
             const int y0 = std::max(0, static_cast<int>(std::floor((lo_y - min.y) * scale)));
@@ -258,7 +230,9 @@ inline std::vector<std::array<float, 3>> composited(const ImDrawList& list,
                 }
             }
         }
-    }
+    };
+    for (const ImDrawCmd& cmd : list.CmdBuffer)
+        ui::for_each_part(list, cmd, paint);
     return out;
 }
 

@@ -7,6 +7,8 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "ui/kept_geometry.h"
+
 namespace moriv::app::testing {
 
 class HeadlessImgui {
@@ -44,7 +46,7 @@ public:
         ImGuiIO& io = ImGui::GetIO();
         for (bool& down : io.KeysDown)
             down = false;
-        return ImGui::GetDrawData()->TotalVtxCount;
+        return ui::drawn_vertices(*ImGui::GetDrawData());
     }
 
     // The key is down in the next frame (pressed in it).

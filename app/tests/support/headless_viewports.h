@@ -10,6 +10,7 @@
 #include <GLFW/glfw3.h>
 #include <imgui.h>
 
+#include "ui/kept_geometry.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::testing {
@@ -65,7 +66,7 @@ public:
         frame.clipboard = std::exchange(w.clipboard, {});
         body(frame);
         ImGui::Render();
-        w.vertices = ImGui::GetDrawData()->TotalVtxCount;
+        w.vertices = ui::drawn_vertices(*ImGui::GetDrawData());
         for (bool& down : io.KeysDown)
             down = false;
         io.KeyCtrl = io.KeyShift = io.KeyAlt = io.KeySuper = false;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include <imgui.h>
 
 #include "support/headless_imgui.h"
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::drawn_frame {
 namespace {
@@ -24,6 +26,7 @@ struct Scene {
     int height = 820;
     std::array<float, 4> clear{0.1F, 0.1F, 0.1F, 1};
     bool own_callback = false;
+    std::uint64_t kept = 0;  // the kept geometry the window names, if any
 };
 
 // Runs a frame of `scene` and answers whether `drawn` finds it a repeat.
@@ -37,6 +40,8 @@ bool drawn_again(testing::HeadlessImgui& imgui, DrawnFrame& drawn, const Scene& 
         if (scene.own_callback)
             ImGui::GetWindowDrawList()->AddCallback([](const ImDrawList*, const ImDrawCmd*) {},
                                                     nullptr);
+        if (scene.kept != 0)
+            ui::kept_geometry::add_command(*ImGui::GetWindowDrawList(), scene.kept);
         ImGui::End();
     });
     return drawn.repeats(*ImGui::GetDrawData(), scene.width, scene.height, scene.clear);
@@ -107,6 +112,42 @@ TEST(DrawnFrame, AFrameThatDrawsThroughItsOwnCallbackIsAlwaysDrawn) {
     scene.own_callback = false;
     EXPECT_FALSE(drawn_again(imgui, drawn, scene));
     EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+}
+
+TEST(DrawnFrame, KeptGeometryRepeatsUntilItsGenerationChanges) {
+    // A triangle the renderer keeps.
+    const auto triangle = [](ImU32 colour) {
+        auto g = std::make_shared<ui::KeptGeometry>();
+        for (const ImVec2 p : {ImVec2(50, 50), ImVec2(90, 50), ImVec2(70, 80)})
+            g->vertices.push_back(ImDrawVert{p, ImVec2(0, 0), colour});
+        g->indices = {0, 1, 2};
+        g->pieces.push_back(ui::KeptPiece{0, 3, 0, 3, nullptr, ImVec4(0, 0, 1280, 820)});
+        return g;
+    };
+    testing::HeadlessImgui imgui;
+    DrawnFrame drawn;
+    Scene scene;
+    const std::uint64_t first = ui::kept_geometry::new_id();
+    scene.kept = first;
+    ui::kept_geometry::publish(first, triangle(IM_COL32(200, 0, 0, 255)));
+    drawn_again(imgui, drawn, scene);
+    drawn_again(imgui, drawn, scene);
+    EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+    EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+    // The same id naming new triangles is another frame, drawn once.
+    ui::kept_geometry::publish(scene.kept, triangle(IM_COL32(0, 200, 0, 255)));
+    EXPECT_FALSE(drawn_again(imgui, drawn, scene));
+    EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+    // So is another geometry in its place, and the frame without it.
+    const std::uint64_t other = ui::kept_geometry::new_id();
+    ui::kept_geometry::publish(other, triangle(IM_COL32(0, 200, 0, 255)));
+    scene.kept = other;
+    EXPECT_FALSE(drawn_again(imgui, drawn, scene));
+    EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+    scene.kept = 0;
+    EXPECT_FALSE(drawn_again(imgui, drawn, scene));
+    ui::kept_geometry::remove(first);
+    ui::kept_geometry::remove(other);
 }
 
 }  // namespace

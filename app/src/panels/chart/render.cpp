@@ -1185,15 +1185,19 @@ void paint_strip(const ChartPass& c,
     const PlotFrame& strip = *c.l.strip;
     paint_glow(c.p, strip, c.series, cur);
     // Kept with the geometry: a long line's marks are built once, a copy of one shape per
-    // look each, then copied whole into every frame (built afresh each frame without a
-    // revision). A recording that could not be kept draws each mark on its own.
+    // look each, then drawn by the renderer from what it keeps of them in every frame (built
+    // afresh and copied into the frame without a revision). A recording that could not be kept
+    // draws each mark on its own.
     const std::uint64_t key = marks_key(*c.list, class_colours);
     ui::KeptShapes fresh;
-    ui::KeptShapes& kept = options.series_revision == 0 ? fresh : geo.marks_drawn;
+    const bool lasting = options.series_revision != 0;
+    ui::KeptShapes& kept = lasting ? geo.marks_drawn : fresh;
     if (!kept.holds(key))
         keep_marks(kept, *c.list, strip, c.series, geo.marks, class_colours, key,
                    CoveredParts::Hidden);
-    if (kept.holds(key))
+    if (kept.holds(key) && lasting)
+        kept.submit(*c.list);
+    else if (kept.holds(key))
         kept.replay(*c.list);
     else
         paint_marks(*c.list, strip, c.series, geo.marks, class_colours);

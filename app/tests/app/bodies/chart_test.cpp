@@ -13,6 +13,7 @@
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::panels::chart {
 namespace {
@@ -185,14 +186,12 @@ TEST_F(ChartBody, TheStripsEvaluationIsTheBoardNodesWhereverItStands) {
 
 // Whether anything of the last frame was painted in exactly this colour.
 bool painted(ImU32 colour) {
-    const ImDrawData& d = *ImGui::GetDrawData();
-    for (int l = 0; l < d.CmdListsCount; ++l) {
-        for (const ImDrawVert& v : d.CmdLists[l]->VtxBuffer) {
-            if (v.col == colour)
-                return true;
-        }
-    }
-    return false;
+    bool found = false;
+    ui::for_each_part(*ImGui::GetDrawData(), [&](const ui::DrawnPart& part) {
+        for (unsigned i = 0; i < part.count && !found; ++i)
+            found = part.corner(i).col == colour;
+    });
+    return found;
 }
 
 TEST_F(ChartBody, TheMarksTakeTheClassColoursTheBoardTakes) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::panels::chart {
 namespace {
@@ -642,6 +644,102 @@ TEST_F(ChartPanel, MarksKeptBetweenFramesDrawExactlyAsFreshOnes) {
     colours_[0] = opaque(10, 20, 30);
     frame(s, 0);
     EXPECT_NE(drawn_triangles(*ImGui::GetDrawData()), fresh);
+}
+
+// The commands of the last frame that stand for kept geometry, with what they name.
+std::vector<ui::kept_geometry::Named> kept_commands() {
+    std::vector<ui::kept_geometry::Named> out;
+    const ImDrawData& d = *ImGui::GetDrawData();
+    for (int l = 0; l < d.CmdListsCount; ++l) {
+        for (const ImDrawCmd& cmd : d.CmdLists[l]->CmdBuffer) {
+            const ui::kept_geometry::Named named = ui::kept_geometry::named_by(cmd);
+            if (named.id != 0)
+                out.push_back(named);
+        }
+    }
+    return out;
+}
+
+TEST_F(ChartPanel, MarksTheRendererKeepsReadAsTheMarksCopiedIntoTheFrame) {
+    // A long line's findings: the renderer keeps their triangles, and the frame names them
+    // where a renderer without kept geometry has them copied in. Both frames hold the same
+    // triangles in the same order, as the chart changes.
+    ChartSeries s = swinging_series(20'000);
+    for (std::size_t i = 0; i < s.marks.size(); i += 5) {
+        s.marks[i] = ChartMark{2.0F, static_cast<std::uint8_t>(i % 5),
+                               i % 3 == 0 ? MARK_HIGHLIGHT : MARK_LOSS, i % 4 == 0,
+                               static_cast<std::uint8_t>(i % 2)};
+    }
+    Rect area = AREA;
+
+    struct Step {
+        const char* name;
+        std::function<void()> make;
+    };
+
+    const std::vector<Step> steps = {
+        {"the whole line",
+         [] {
+         }},
+        {"zoomed in",
+         [&] {
+             pointer(x_of(30), 200);
+             ImGui::GetIO().MouseWheel = 3.0F;
+         }},
+        {"resized",
+         [&] {
+             area.right -= 57.0F;
+         }},
+        {"other class colours",
+         [&] {
+             colours_[1] = opaque(10, 20, 30);
+         }},
+        {"more analysis",
+         [&] {
+             for (std::size_t i = 1; i < s.marks.size(); i += 11)
+                 s.marks[i] = ChartMark{1.0F, 2, MARK_LOSS, true, 1};
+             ++options_.series_revision;
+         }},
+    };
+    pointer(0, 0);
+    options_.series_revision = 3;
+    std::uint64_t last_id = 0;
+    int swapped = 0;
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.make();
+        frame(s, 0, Measure::Points, {}, area);
+        ImGui::GetIO().MouseWheel = 0.0F;
+        pointer(0, 0);
+        ui::kept_geometry::set_renderer_draws(false);
+        frame(s, 0, Measure::Points, {}, area);
+        ui::kept_geometry::set_renderer_draws(true);
+        EXPECT_TRUE(kept_commands().empty());
+        const auto copied = drawn_triangles(*ImGui::GetDrawData());
+        const int copied_vertices = ImGui::GetDrawData()->TotalVtxCount;
+        frame(s, 0, Measure::Points, {}, area);
+        const auto kept = kept_commands();
+        ASSERT_EQ(kept.size(), 1U);
+        ASSERT_NE(kept[0].geometry, nullptr);
+        EXPECT_EQ(drawn_triangles(*ImGui::GetDrawData()), copied);
+        // The marks' vertices are not in the frame's lists.
+        EXPECT_EQ(ImGui::GetDrawData()->TotalVtxCount +
+                      static_cast<int>(kept[0].geometry->vertices.size()),
+                  copied_vertices);
+        // Nothing changed: the same geometry, not sent to the renderer again.
+        frame(s, 0, Measure::Points, {}, area);
+        const auto again = kept_commands();
+        ASSERT_EQ(again.size(), 1U);
+        EXPECT_EQ(again[0].id, kept[0].id);
+        EXPECT_EQ(again[0].generation, kept[0].generation);
+        // Marks drawn anew for another series let go of the old ones.
+        if (last_id != 0 && last_id != kept[0].id) {
+            EXPECT_EQ(ui::kept_geometry::named(last_id).geometry, nullptr);
+            ++swapped;
+        }
+        last_id = kept[0].id;
+    }
+    EXPECT_EQ(swapped, 1);  // the new analysis
 }
 
 TEST_F(ChartPanel, KeptMarksStandWhereMarksTessellatedInPlaceStand) {
