@@ -316,7 +316,10 @@ TEST(ReportTally, EveryShapeOfMainLineGivesTheTalliedReport) {
                 continue;  // never analysed: the moves on both its sides are not measured
             NodeAnalysis a = with_root(0.5, ((k * 37) % 23 - 11) * 0.75);
             if (k % 3 == 0) {
-                add(a, with_prior(candidate(k % 9, (k / 9) % 9, 0, a.root->score_lead), 0.6));
+                add(a, with_prior(
+                           candidate(static_cast<std::uint8_t>(k % 9),
+                                     static_cast<std::uint8_t>((k / 9) % 9), 0, a.root->score_lead),
+                           0.6));
                 add(a, with_prior(candidate(4, 4, 1, a.root->score_lead - 2.0), 0.4));
                 a.complete = k % 2 == 0;
             }
