@@ -526,6 +526,7 @@ TEST(MovesRows, TheRowsReadFromThePassAreTheRowsWrittenAllAtOnce) {
     };
 
     std::vector<Line> lines;
+    lines.reserve(analysed.size() + records.size());
     for (const AnalysedRecord& r : analysed)
         lines.push_back({r.name, &r.game, &r.analyses, r.end});
     for (const testing::LineRecord& r : records)

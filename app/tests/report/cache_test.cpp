@@ -151,6 +151,7 @@ TEST(ReportCache, TheBoardLinesPassStandsForTheMainLineOnlyWhenItIsIt) {
             classes));
     };
     const auto main_pass = pass_over(main);
+    const auto& shared_main = main_pass;
 
     struct Case {
         const char* what;
@@ -171,7 +172,7 @@ TEST(ReportCache, TheBoardLinesPassStandsForTheMainLineOnlyWhenItIsIt) {
         std::vector<game::NodeKey> asked;
         const auto got = main_line_pass(cache, g, 1, c.known, [&](game::NodeKey end) {
             asked.push_back(end);
-            return main_pass;
+            return shared_main;
         });
         EXPECT_EQ(got, main_pass);
         EXPECT_EQ(cache.main_line_walks, c.taken ? 0u : 1u);

@@ -443,7 +443,8 @@ TEST(GameNavigation, PathsAndLineEndsAreTheWalkedOnesFromRootToDeepVariations) {
     }
     // Another line kept leaves the list handed out before as it was.
     const auto main = branched.shared_path_to(branched.line_end(branched.root()));
-    const std::vector<NodeKey> copy = *main;
+    // What the list held, to compare after: a copy, since the list itself is what is checked.
+    const std::vector<NodeKey> copy = *main;  // NOLINT(performance-unnecessary-copy-initialization)
     EXPECT_EQ(*branched.shared_path_to(deep(branched)), walked_path(branched, deep(branched)));
     EXPECT_EQ(*main, copy);
 }
