@@ -129,7 +129,7 @@ BENCHMARK(BM_LinePassOf300Moves);
 // The pass over the line of a record of 100,000 moves whose every position holds its root
 // values and nothing more, as a long game reviewed at few visits does: what the first frame
 // after such a record arrives pays once for every move.
-void BM_LinePassOf100000Moves(benchmark::State& state) {
+void line_pass_of_100000_moves(benchmark::State& state, bool from_facts) {
     game::Game g = game::new_game(19, 19, game::Rules{}, 6.5);
     review::Analyses analyses;
     game::NodeKey at = g.root();
@@ -151,11 +151,26 @@ void BM_LinePassOf100000Moves(benchmark::State& state) {
     }
     const auto classes = review::classes::defaults();
     const auto line = std::make_shared<const std::vector<game::NodeKey>>(std::move(keys));
-    for (auto _ : state)
-        benchmark::DoNotOptimize(review::line_pass(g, analyses, line, classes));
+    // The facts are kept beside the store as analyses arrive, so they are made before the pass.
+    const review::AnalysisFacts facts = review::facts_of(g, analyses);
+    for (auto _ : state) {
+        if (from_facts)
+            benchmark::DoNotOptimize(review::line_pass(g, facts, analyses, line, classes));
+        else
+            benchmark::DoNotOptimize(review::line_pass(g, analyses, line, classes));
+    }
+}
+
+void BM_LinePassOf100000Moves(benchmark::State& state) {
+    line_pass_of_100000_moves(state, false);
+}
+
+void BM_LinePassOf100000Moves_FromFacts(benchmark::State& state) {
+    line_pass_of_100000_moves(state, true);
 }
 
 BENCHMARK(BM_LinePassOf100000Moves)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LinePassOf100000Moves_FromFacts)->Unit(benchmark::kMillisecond);
 
 void BM_WriteAndReadBack300Moves(benchmark::State& state) {
     const Reviewed g;

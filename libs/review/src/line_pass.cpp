@@ -213,6 +213,70 @@ template <bool BY_INDEX>
     return analysed;
 }
 
+// The analyses' side read from the compact facts: the same answers as `read_analyses`, with
+// a node's full analysis looked up only where the position holds candidates.
+[[gnu::noinline]] bool read_facts(const AnalysisFacts& facts,
+                                  const Analyses& analyses,
+                                  std::span<const game::NodeKey> nodes,
+                                  const ClassBounds& bounds,
+                                  LineMove* const moves,
+                                  std::vector<std::size_t>& measured) {
+    bool analysed = true;
+    const AnalysisFact* parent = nullptr;
+    const AnalysisFact* before = nullptr;
+    const std::size_t count = nodes.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const AnalysisFact* const own = facts.of(nodes[i]);
+        LineMove& m = moves[i];
+        std::uint8_t flags = m.flags;
+        const AnalysisFact* after = nullptr;
+        if (own != nullptr) {
+            if (own->has(AnalysisFact::ROOTED)) {
+                after = own;
+                m.score = static_cast<float>(own->score_lead);
+                m.winrate = static_cast<float>(own->winrate);
+                flags |= LineMove::ROOTED;
+                if (own->has(AnalysisFact::SPREAD)) {
+                    m.score_stdev = own->score_stdev;
+                    flags |= LineMove::SPREAD;
+                }
+            }
+            if (own->has(AnalysisFact::OWNED))
+                flags |= LineMove::OWNED;
+        }
+        analysed = analysed && after != nullptr;
+        if ((flags & LineMove::MOVED) != 0) {
+            if (parent != nullptr && parent->has(AnalysisFact::CANDIDATES)) {
+                flags |= LineMove::BEFORE_CANDIDATES;
+                const PlayedFigures played =
+                    played_figures(*analysis_of(analyses, nodes[i - 1]), m.mv.vertex);
+                if (played.share) {
+                    m.share = *played.share;
+                    flags |= LineMove::SHARED;
+                }
+                if (played.best) {
+                    m.best = *played.best;
+                    flags |= LineMove::BEST;
+                }
+            }
+            if (before != nullptr && after != nullptr) {
+                const double sign = player_sign(m.mv.color);
+                const double loss = (before->score_lead - after->score_lead) * sign;
+                m.loss = loss;
+                m.winrate_loss = (before->winrate - after->winrate) * sign;
+                m.class_index = bounds.of(loss);
+                m.visits = std::min(after->visits, before->visits);
+                m.measured = true;
+                measured.push_back(i);
+            }
+        }
+        m.flags = flags;
+        parent = own;
+        before = after;
+    }
+    return analysed;
+}
+
 }  // namespace
 
 LinePass line_pass(const game::Game& game,
@@ -231,6 +295,23 @@ LinePass line_pass(const game::Game& game,
                                                         out.moves.data(), out.measured)
                                   : read_analyses<false>(along.table.data(), nodes, bounds,
                                                          out.moves.data(), out.measured);
+    out.line = std::move(line);
+    return out;
+}
+
+LinePass line_pass(const game::Game& game,
+                   const AnalysisFacts& facts,
+                   const Analyses& analyses,
+                   std::shared_ptr<const std::vector<game::NodeKey>> line,
+                   const MistakeClasses& classes) {
+    LinePass out;
+    out.classes = classes;
+    const std::vector<game::NodeKey>& nodes = *line;
+    out.moves.reserve(nodes.size());
+    out.measured.reserve(nodes.size());
+    read_record(game, nodes, out.moves);
+    const ClassBounds bounds(out.classes.thresholds);
+    out.analysed = read_facts(facts, analyses, nodes, bounds, out.moves.data(), out.measured);
     out.line = std::move(line);
     return out;
 }

@@ -388,9 +388,13 @@ TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
                 continue;
             const auto line =
                 std::make_shared<const std::vector<game::NodeKey>>(r.game.path_to(r.end));
-            for (const MistakeClasses& c : classes)
-                expect_same_pass(line_pass(r.game, r.analyses, line, c),
-                                 walked_pass(r.game, r.analyses, line, c));
+            // The facts as the store would hold them after this edit.
+            const AnalysisFacts facts = facts_of(r.game, r.analyses);
+            for (const MistakeClasses& c : classes) {
+                const LinePass walked = walked_pass(r.game, r.analyses, line, c);
+                expect_same_pass(line_pass(r.game, r.analyses, line, c), walked);
+                expect_same_pass(line_pass(r.game, facts, r.analyses, line, c), walked);
+            }
         }
     }
 }

@@ -19,6 +19,7 @@
 
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
+#include "moriv/review/analysis_facts.h"
 #include "moriv/review/classes.h"
 #include "moriv/review/findings.h"
 
@@ -85,6 +86,14 @@ PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& mov
 
 // The pass over `line` (root first, each node the parent of the next) under `classes`.
 LinePass line_pass(const game::Game& game,
+                   const Analyses& analyses,
+                   std::shared_ptr<const std::vector<game::NodeKey>> line,
+                   const MistakeClasses& classes);
+
+// The same pass, reading each node's root values and flags from `facts`, which must hold the
+// facts of `analyses` as they stand; the candidates are read from `analyses`.
+LinePass line_pass(const game::Game& game,
+                   const AnalysisFacts& facts,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
                    const MistakeClasses& classes);

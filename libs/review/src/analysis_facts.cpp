@@ -1,0 +1,36 @@
+#include "moriv/review/analysis_facts.h"
+
+namespace moriv::review {
+
+AnalysisFact fact_of(const NodeAnalysis& analysis, game::NodeKey key) {
+    AnalysisFact f;
+    f.version = key.version;
+    f.flags = AnalysisFact::PRESENT;
+    if (analysis.root) {
+        f.flags |= AnalysisFact::ROOTED;
+        f.score_lead = analysis.root->score_lead;
+        f.winrate = analysis.root->winrate;
+        f.visits = analysis.root->visits;
+        if (analysis.root->score_stdev) {
+            f.flags |= AnalysisFact::SPREAD;
+            f.score_stdev = static_cast<float>(*analysis.root->score_stdev);
+        }
+    }
+    if (analysis.ownership)
+        f.flags |= AnalysisFact::OWNED;
+    if (!analysis.candidates.empty())
+        f.flags |= AnalysisFact::CANDIDATES;
+    return f;
+}
+
+AnalysisFacts facts_of(const game::Game& game, const Analyses& analyses) {
+    AnalysisFacts out;
+    out.by_index.resize(game.stored_count());
+    for (const auto& [key, analysis] : analyses) {
+        if (game.is_live(key))
+            out.by_index[key.index] = fact_of(analysis, key);
+    }
+    return out;
+}
+
+}  // namespace moriv::review
