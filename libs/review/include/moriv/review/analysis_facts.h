@@ -13,19 +13,19 @@
 namespace moriv::review {
 
 struct AnalysisFact {
-    double score_lead = 0.0;  // ROOTED
-    double winrate = 0.0;     // ROOTED
-    float score_stdev = 0;    // SPREAD
+    double score_lead = 0.0;   // ROOTED
+    double winrate = 0.0;      // ROOTED
+    float score_stdev = 0;     // SPREAD
     std::uint32_t visits = 0;  // ROOTED
     // The version of the key whose analysis this is: a node of another version at the same
     // index has none here.
     std::uint32_t version = 0;
     std::uint8_t flags = 0;
 
-    static constexpr std::uint8_t PRESENT = 1;     // the node has an analysis
-    static constexpr std::uint8_t ROOTED = 2;      // that carries root values
-    static constexpr std::uint8_t SPREAD = 4;      // and a spread of the lead
-    static constexpr std::uint8_t OWNED = 8;       // it holds an ownership list
+    static constexpr std::uint8_t PRESENT = 1;      // the node has an analysis
+    static constexpr std::uint8_t ROOTED = 2;       // that carries root values
+    static constexpr std::uint8_t SPREAD = 4;       // and a spread of the lead
+    static constexpr std::uint8_t OWNED = 8;        // it holds an ownership list
     static constexpr std::uint8_t CANDIDATES = 16;  // it holds candidates
 
     bool has(std::uint8_t flag) const { return (flags & flag) != 0; }
