@@ -147,109 +147,101 @@ struct ClassBounds {
     }
 };
 
+// Where the analyses' side reads its values: the store's analyses through a table of pointers
+// (by node index or by place in the line), or the compact facts kept beside the store. Each
+// answers whether a node has root values, with them its values, and for a parent whose values
+// say it holds candidates, its full analysis.
+template <bool BY_INDEX>
+struct FromTable {
+    const NodeAnalysis* const* table;
+
+    using Own = const NodeAnalysis*;
+    using Root = const RootInfo*;
+
+    Own own(std::size_t i, game::NodeKey key) const { return table[BY_INDEX ? key.index : i]; }
+
+    static Root root(Own own) { return own->root ? &*own->root : nullptr; }
+
+    static bool spread(Root root, float& out) {
+        if (!root->score_stdev)
+            return false;
+        out = static_cast<float>(*root->score_stdev);
+        return true;
+    }
+
+    static bool owned(Own own) { return own->ownership.has_value(); }
+
+    static bool candidates(Own own) { return !own->candidates.empty(); }
+
+    const NodeAnalysis& analysis(Own own, game::NodeKey) const { return *own; }
+};
+
+struct FromFacts {
+    const AnalysisFacts& facts;
+    const Analyses& analyses;
+
+    using Own = const AnalysisFact*;
+    using Root = const AnalysisFact*;
+
+    Own own(std::size_t, game::NodeKey key) const { return facts.of(key); }
+
+    static Root root(Own own) { return own->has(AnalysisFact::ROOTED) ? own : nullptr; }
+
+    static bool spread(Root root, float& out) {
+        if (!root->has(AnalysisFact::SPREAD))
+            return false;
+        out = root->score_stdev;
+        return true;
+    }
+
+    static bool owned(Own own) { return own->has(AnalysisFact::OWNED); }
+
+    static bool candidates(Own own) { return own->has(AnalysisFact::CANDIDATES); }
+
+    // The facts hold no candidates: the few positions that have them are looked up.
+    const NodeAnalysis& analysis(Own, game::NodeKey key) const {
+        return *analysis_of(analyses, key);
+    }
+};
+
 // The analyses' side: each node's root values, the played move's figures at the position
 // before it and the move measured between the two; whether every node carries root values.
-// Made once for each kind of table, so that a node's analysis is one load.
-template <bool BY_INDEX>
-[[gnu::noinline]] bool read_analyses(const NodeAnalysis* const* const table,
+// Made once for each source, so that a node's values are one load.
+template <typename Source>
+[[gnu::noinline]] bool read_analyses(const Source& source,
                                      std::span<const game::NodeKey> nodes,
                                      const ClassBounds& bounds,
                                      LineMove* const moves,
                                      std::vector<std::size_t>& measured) {
     bool analysed = true;
-    // What a node reads of the one before it: its analysis (for the candidates where the move
+    // What a node reads of the one before it: its values (for the candidates where the move
     // was played) and its root values (to measure the move), each found once.
-    const NodeAnalysis* parent_analysis = nullptr;
-    const RootInfo* before = nullptr;
+    typename Source::Own parent = nullptr;
+    typename Source::Root before = nullptr;
     const std::size_t count = nodes.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const NodeAnalysis* const own = table[BY_INDEX ? nodes[i].index : i];
+        const typename Source::Own own = source.own(i, nodes[i]);
         LineMove& m = moves[i];
         std::uint8_t flags = m.flags;
-        const RootInfo* after = nullptr;
+        typename Source::Root after = nullptr;
         if (own != nullptr) {
-            if (own->root) {
-                after = &*own->root;
+            after = Source::root(own);
+            if (after != nullptr) {
                 m.score = static_cast<float>(after->score_lead);
                 m.winrate = static_cast<float>(after->winrate);
                 flags |= LineMove::ROOTED;
-                if (after->score_stdev) {
-                    m.score_stdev = static_cast<float>(*after->score_stdev);
+                if (Source::spread(after, m.score_stdev))
                     flags |= LineMove::SPREAD;
-                }
             }
-            if (own->ownership)
+            if (Source::owned(own))
                 flags |= LineMove::OWNED;
         }
         analysed = analysed && after != nullptr;
         if ((flags & LineMove::MOVED) != 0) {
-            if (parent_analysis != nullptr && !parent_analysis->candidates.empty()) {
-                flags |= LineMove::BEFORE_CANDIDATES;
-                const PlayedFigures played = played_figures(*parent_analysis, m.mv.vertex);
-                if (played.share) {
-                    m.share = *played.share;
-                    flags |= LineMove::SHARED;
-                }
-                if (played.best) {
-                    m.best = *played.best;
-                    flags |= LineMove::BEST;
-                }
-            }
-            if (before != nullptr && after != nullptr) {
-                const double sign = player_sign(m.mv.color);
-                const double loss = (before->score_lead - after->score_lead) * sign;
-                m.loss = loss;
-                m.winrate_loss = (before->winrate - after->winrate) * sign;
-                m.class_index = bounds.of(loss);
-                m.visits = std::min(after->visits, before->visits);
-                m.measured = true;
-                measured.push_back(i);
-            }
-        }
-        m.flags = flags;
-        parent_analysis = own;
-        before = after;
-    }
-    return analysed;
-}
-
-// The analyses' side read from the compact facts: the same answers as `read_analyses`, with
-// a node's full analysis looked up only where the position holds candidates.
-[[gnu::noinline]] bool read_facts(const AnalysisFacts& facts,
-                                  const Analyses& analyses,
-                                  std::span<const game::NodeKey> nodes,
-                                  const ClassBounds& bounds,
-                                  LineMove* const moves,
-                                  std::vector<std::size_t>& measured) {
-    bool analysed = true;
-    const AnalysisFact* parent = nullptr;
-    const AnalysisFact* before = nullptr;
-    const std::size_t count = nodes.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const AnalysisFact* const own = facts.of(nodes[i]);
-        LineMove& m = moves[i];
-        std::uint8_t flags = m.flags;
-        const AnalysisFact* after = nullptr;
-        if (own != nullptr) {
-            if (own->has(AnalysisFact::ROOTED)) {
-                after = own;
-                m.score = static_cast<float>(own->score_lead);
-                m.winrate = static_cast<float>(own->winrate);
-                flags |= LineMove::ROOTED;
-                if (own->has(AnalysisFact::SPREAD)) {
-                    m.score_stdev = own->score_stdev;
-                    flags |= LineMove::SPREAD;
-                }
-            }
-            if (own->has(AnalysisFact::OWNED))
-                flags |= LineMove::OWNED;
-        }
-        analysed = analysed && after != nullptr;
-        if ((flags & LineMove::MOVED) != 0) {
-            if (parent != nullptr && parent->has(AnalysisFact::CANDIDATES)) {
+            if (parent != nullptr && Source::candidates(parent)) {
                 flags |= LineMove::BEFORE_CANDIDATES;
                 const PlayedFigures played =
-                    played_figures(*analysis_of(analyses, nodes[i - 1]), m.mv.vertex);
+                    played_figures(source.analysis(parent, nodes[i - 1]), m.mv.vertex);
                 if (played.share) {
                     m.share = *played.share;
                     flags |= LineMove::SHARED;
@@ -291,10 +283,10 @@ LinePass line_pass(const game::Game& game,
     read_record(game, nodes, out.moves);
     const AnalysesAlong along = analyses_along(game, analyses, nodes);
     const ClassBounds bounds(out.classes.thresholds);
-    out.analysed = along.by_index ? read_analyses<true>(along.table.data(), nodes, bounds,
-                                                        out.moves.data(), out.measured)
-                                  : read_analyses<false>(along.table.data(), nodes, bounds,
-                                                         out.moves.data(), out.measured);
+    out.analysed = along.by_index ? read_analyses(FromTable<true>{along.table.data()}, nodes,
+                                                  bounds, out.moves.data(), out.measured)
+                                  : read_analyses(FromTable<false>{along.table.data()}, nodes,
+                                                  bounds, out.moves.data(), out.measured);
     out.line = std::move(line);
     return out;
 }
@@ -311,7 +303,8 @@ LinePass line_pass(const game::Game& game,
     out.measured.reserve(nodes.size());
     read_record(game, nodes, out.moves);
     const ClassBounds bounds(out.classes.thresholds);
-    out.analysed = read_facts(facts, analyses, nodes, bounds, out.moves.data(), out.measured);
+    out.analysed =
+        read_analyses(FromFacts{facts, analyses}, nodes, bounds, out.moves.data(), out.measured);
     out.line = std::move(line);
     return out;
 }
