@@ -141,21 +141,22 @@ game::Game long_line(std::size_t nodes, std::vector<game::NodeKey>& line) {
 }
 
 // The long line opened on its last move with each position's value known (no candidates: a
-// long game's every position searched in full would not fit in memory here). The game is first
-// prepared as File › Open's loader prepares it on the blocking pool, so that a frame after it
-// measures the UI thread's own work.
+// long game's every position searched in full would not fit in memory here). The game and its
+// analyses are first prepared as File › Open's loader prepares them on the blocking pool, so
+// that a frame after it measures the UI thread's own work.
 void open_analysed(app::App& a, game::Game g, const std::vector<game::NodeKey>& line) {
-    app::files::prepare_opening(g);
-    app::engine::replace_game(a, std::move(g), {}, {}, line.back());
+    review::sgf::LoadedAnalyses stored;
     for (std::size_t i = 0; i < line.size(); ++i) {
-        review::NodeAnalysis& n = review::analysis_entry(a.doc.review().analyses, line[i]);
+        review::NodeAnalysis& n = review::analysis_entry(stored.analyses, line[i]);
         n.root = review::RootInfo{};
         n.root->visits = 400;
         n.root->score_lead = i % 50 == 0 ? 9.0 : 0.5;
         n.root->winrate = 0.5;
         n.complete = true;
     }
-    ++a.doc.change_counter;
+    stored.analyses.index(g);
+    app::files::prepare_opening(g);
+    app::engine::replace_game(a, std::move(g), std::move(stored), {}, line.back());
 }
 
 void layout_frame(benchmark::State& state,

@@ -342,8 +342,13 @@ void resume_analysis(App& app) {
 
 // NOLINTNEXTLINE(performance-unnecessary-value-param): its analyses are moved out, below.
 void restore_stored_analysis(review::Review& rv, review::sgf::LoadedAnalyses stored) {
-    for (auto& [node, analysis] : stored.analyses)
-        review::analysis_entry(rv.analyses, node) = std::move(analysis);
+    // A record's own analyses go over whole, with the facts made of them while they loaded.
+    if (rv.analyses.empty()) {
+        rv.analyses = std::move(stored.analyses);
+    } else {
+        for (auto& [node, analysis] : stored.analyses)
+            review::analysis_entry(rv.analyses, node) = std::move(analysis);
+    }
     for (auto& [node, lines] : stored.lines.analyses) {
         for (auto& [moves, analysis] : lines)
             review::store_loaded(rv.lines, node, moves, std::move(analysis));

@@ -99,7 +99,7 @@ protected:
     void TearDown() override { fs::remove_all(dir_); }
 
     fs::path copy(const char* name) {
-        const fs::path p = dir_ / name;
+        fs::path p = dir_ / name;
         fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / name, p);
         return p;
     }
@@ -148,6 +148,14 @@ TEST_F(StoredAnalysisApp, WithoutAnEngineTheStoredAnalysisIsThereAtOnce) {
     const auto& analyses = app->doc.review().analyses;
     ASSERT_EQ(analyses.count(first), 1u);
     EXPECT_FALSE(analyses.at(first).candidates.empty());
+    // With them came the facts a walk along the line reads, made on the loader's thread, and
+    // the frames of a record no engine analyses leave them standing.
+    EXPECT_NE(analyses.facts(g), nullptr);
+    for (int i = 0; i < 3; ++i) {
+        FrameIo io;
+        ui_.frame([&]() { frame::update(*app, io); });
+    }
+    EXPECT_NE(app->doc.review().analyses.facts(app->doc.game()), nullptr);
 }
 
 // Whether any triangle of the frame is painted in the colour's red, green and blue (the

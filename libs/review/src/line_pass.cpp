@@ -275,6 +275,8 @@ LinePass line_pass(const game::Game& game,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
                    const MistakeClasses& classes) {
+    if (const AnalysisFacts* facts = analyses.facts(game))
+        return line_pass(game, *facts, analyses, std::move(line), classes);
     LinePass out;
     out.classes = classes;
     const std::vector<game::NodeKey>& nodes = *line;

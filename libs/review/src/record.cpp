@@ -102,6 +102,9 @@ LoadedAnalyses load_analyses(const game::Game& game) {
             (void)store_loaded(out.lines, key, std::move(moves), std::move(analysis));
         }
     }
+    // Made here, on the loader's thread: the first walk along a long record then reads the
+    // facts, not the analyses spread over the heap.
+    out.analyses.index(game);
     return out;
 }
 

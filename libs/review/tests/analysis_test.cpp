@@ -1,7 +1,10 @@
 #include "moriv/review/analysis.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
+#include "moriv/game/record.h"
 #include "moriv/review/analyses.h"
 
 namespace moriv::review {
@@ -19,7 +22,7 @@ Candidate cand(CandidateMove mv, std::uint32_t order, std::uint32_t visits) {
     return c;
 }
 
-void add_candidate(NodeAnalysis& a, Candidate c) {
+void add_candidate(NodeAnalysis& a, const Candidate& c) {
     a.candidates[c.mv] = c;
 }
 
@@ -35,6 +38,7 @@ TEST(Ranking, OrderThenVisitsThenMove) {
     add_candidate(a, cand(analysis_at(0, 0), 2, 9));
     const auto r = ranked_candidates(a);
     std::vector<CandidateMove> got;
+    got.reserve(r.size());
     for (auto* c : r)
         got.push_back(c->mv);
     EXPECT_EQ(
@@ -75,6 +79,97 @@ TEST(Analyses, LookupNeverInsertsAndEntryInsertsEmpty) {
     EXPECT_EQ(a.source, source::NONE);
     EXPECT_EQ(analysis_of(analyses, node), &a);
     EXPECT_EQ(root_of(analyses, node), nullptr);
+}
+
+// The facts stand while nothing could have changed the store since they were made: reading
+// keeps them, copies and moves carry them, and every call that could change an analysis, as
+// well as a game of more nodes, puts them out of use.
+TEST(Analyses, TheFactsStandUntilAWriteOrANewNode) {
+    game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    const game::NodeKey root = g.root();
+    Analyses indexed;
+    indexed[root].root = RootInfo{};
+    indexed.index(g);
+    ASSERT_NE(indexed.facts(g), nullptr);
+    {
+        const Analyses& reading = indexed;
+        (void)reading.find(root);
+        (void)reading.at(root);
+        (void)reading.count(root);
+        for (const auto& entry : reading)
+            (void)entry;
+        (void)analysis_of(reading, root);
+        (void)root_of(reading, root);
+        Analyses copied = indexed;
+        const Analyses moved = std::move(copied);
+        EXPECT_NE(moved.facts(g), nullptr);
+        EXPECT_NE(indexed.facts(g), nullptr);
+        EXPECT_EQ(moved, indexed);
+    }
+
+    const struct {
+        const char* name;
+        std::function<void(Analyses&)> write;
+    } writes[] = {
+        {"operator[]",
+         [&](Analyses& a) {
+             a[root].complete = true;
+         }},
+        {"analysis_entry",
+         [&](Analyses& a) {
+             analysis_entry(a, root).complete = true;
+         }},
+        {"at",
+         [&](Analyses& a) {
+             a.at(root).complete = true;
+         }},
+        {"find",
+         [&](Analyses& a) {
+             a.find(root)->second.complete = true;
+         }},
+        {"begin",
+         [&](Analyses& a) {
+             a.begin()->second.complete = true;
+         }},
+        {"erase by key",
+         [&](Analyses& a) {
+             a.erase(root);
+         }},
+        {"erase at",
+         [&](Analyses& a) {
+             a.erase(a.cbegin());
+         }},
+        {"clear",
+         [&](Analyses& a) {
+             a.clear();
+         }},
+        {"emplace",
+         [&](Analyses& a) {
+             a.emplace(game::NodeKey{9, 1}, NodeAnalysis{});
+         }},
+        {"try_emplace",
+         [&](Analyses& a) {
+             a.try_emplace(game::NodeKey{9, 1});
+         }},
+        {"insert_or_assign",
+         [&](Analyses& a) {
+             a.insert_or_assign(root, NodeAnalysis{});
+         }},
+    };
+
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        Analyses a = indexed;
+        const std::uint64_t before = a.writes();
+        w.write(a);
+        EXPECT_GT(a.writes(), before);
+        EXPECT_EQ(a.facts(g), nullptr);
+        a.index(g);
+        EXPECT_NE(a.facts(g), nullptr);
+    }
+    // A node stored after the facts were made may be one the store held as a stranger.
+    (void)g.insert_child(root, 0, sgf::PropertyList{sgf::Property{"B", sgf::ValueList{"dd"}}});
+    EXPECT_EQ(indexed.facts(g), nullptr);
 }
 
 TEST(NodeAnalysis, EmptyHasNoSource) {

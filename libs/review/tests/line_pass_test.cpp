@@ -352,49 +352,86 @@ std::vector<PassRecord> pass_records() {
 }
 
 // The pass gives what the walk gives over every kind of record, and again after the record
-// grows as a live game does and after edits of its tree and its analyses.
+// grows as a live game does and after edits of its tree and its analyses. Each record starts
+// with its facts made, as a loaded record's are, and has them made again after each check: a
+// pass that read facts no longer standing would answer with the values before the edit.
 TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
     const MistakeClasses classes[] = {classes::defaults(),
                                       classes::from_thresholds({1.0, 6.0, -3.0, 0.25, 2.0}),
                                       classes::from_thresholds({3.0})};
-    const std::function<bool(PassRecord&)> edits[] = {
-        [](PassRecord&) { return true; },
-        [](PassRecord& r) {  // a live game: two moves more, the first analysed at once
-            const bool black =
-                r.game.node_move(r.end).value_or(game::Move{}).color == game::Color::White;
-            r.end = play_on(r.game, r.end, 1, black, 11);
-            r.analyses[r.end] = with_root(0.3, -4.0, 80);
-            r.end = play_on(r.game, r.end, 1, !black, 12);
-            return true;
-        },
-        [](PassRecord& r) {  // another first child above the line, new values, a lost analysis
-            const std::vector<game::NodeKey> line = r.game.path_to(r.end);
-            if (line.size() < 8)
-                return false;
-            (void)r.game.insert_child(line[2], 0,
-                                      sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
-            r.analyses[line[5]] = with_root(0.1, -9.5, 33);
-            r.analyses[line[5]].root->score_stdev = 4.0;
-            r.analyses[line[6]].candidates.clear();
-            r.analyses.erase(line[7]);
-            return true;
-        },
+
+    const struct {
+        const char* name;
+        bool facts_stand;
+        std::function<bool(PassRecord&)> edit;
+    } edits[] = {
+        {"none", true,
+         [](PassRecord&) {
+             return true;
+         }},
+        {"a live game: two moves more, the first analysed at once", false,
+         [](PassRecord& r) {
+             const bool black =
+                 r.game.node_move(r.end).value_or(game::Move{}).color == game::Color::White;
+             r.end = play_on(r.game, r.end, 1, black, 11);
+             r.analyses[r.end] = with_root(0.3, -4.0, 80);
+             r.end = play_on(r.game, r.end, 1, !black, 12);
+             return true;
+         }},
+        {"another first child above the line, new values, a lost analysis", false,
+         [](PassRecord& r) {
+             const std::vector<game::NodeKey> line = r.game.path_to(r.end);
+             if (line.size() < 8)
+                 return false;
+             (void)r.game.insert_child(line[2], 0,
+                                       sgf::PropertyList{sgf::Property{"W", sgf::ValueList{"ss"}}});
+             r.analyses[line[5]] = with_root(0.1, -9.5, 33);
+             r.analyses[line[5]].root->score_stdev = 4.0;
+             r.analyses[line[6]].candidates.clear();
+             r.analyses.erase(line[7]);
+             return true;
+         }},
+        {"new values alone, the tree as it was", false,
+         [](PassRecord& r) {
+             const std::vector<game::NodeKey> line = r.game.path_to(r.end);
+             r.analyses[line.back()] = with_root(0.8, 12.0, 7);
+             if (line.size() > 3)
+                 r.analyses.erase(line[line.size() - 3]);
+             return true;
+         }},
+        {"the next node's key analysed before the node is stored", false,
+         [](PassRecord& r) {
+             const game::NodeKey next{static_cast<std::uint32_t>(r.game.stored_count()),
+                                      r.end.version};
+             r.analyses[next] = with_root(0.2, -6.0, 90);
+             r.analyses.index(r.game);
+             const bool black =
+                 r.game.node_move(r.end).value_or(game::Move{}).color == game::Color::White;
+             r.end = play_on(r.game, r.end, 1, black, 13);
+             return r.end == next;
+         }},
     };
+
     for (PassRecord& r : pass_records()) {
         SCOPED_TRACE(r.name);
-        for (std::size_t e = 0; e < std::size(edits); ++e) {
-            SCOPED_TRACE(e);
-            if (!edits[e](r))
+        r.analyses.index(r.game);
+        for (const auto& e : edits) {
+            SCOPED_TRACE(e.name);
+            if (!e.edit(r))
                 continue;
+            EXPECT_EQ(r.analyses.facts(r.game) != nullptr, e.facts_stand);
             const auto line =
                 std::make_shared<const std::vector<game::NodeKey>>(r.game.path_to(r.end));
-            // The facts as the store would hold them after this edit.
+            Analyses indexed = r.analyses;
+            indexed.index(r.game);
             const AnalysisFacts facts = facts_of(r.game, r.analyses);
             for (const MistakeClasses& c : classes) {
                 const LinePass walked = walked_pass(r.game, r.analyses, line, c);
                 expect_same_pass(line_pass(r.game, r.analyses, line, c), walked);
+                expect_same_pass(line_pass(r.game, indexed, line, c), walked);
                 expect_same_pass(line_pass(r.game, facts, r.analyses, line, c), walked);
             }
+            r.analyses.index(r.game);
         }
     }
 }

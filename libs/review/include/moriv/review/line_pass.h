@@ -84,7 +84,8 @@ struct PlayedFigures {
 
 PlayedFigures played_figures(const NodeAnalysis& before, const game::Vertex& move);
 
-// The pass over `line` (root first, each node the parent of the next) under `classes`.
+// The pass over `line` (root first, each node the parent of the next) under `classes`. It
+// reads the store's facts while they stand (Analyses::facts), else the analyses themselves.
 LinePass line_pass(const game::Game& game,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
