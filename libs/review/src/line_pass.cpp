@@ -269,6 +269,24 @@ template <typename Source>
     return analysed;
 }
 
+// The pass: the record's side read first, then the analyses' side as `read_side` reads it.
+template <typename ReadSide>
+LinePass pass_of(const game::Game& game,
+                 std::shared_ptr<const std::vector<game::NodeKey>> line,
+                 const MistakeClasses& classes,
+                 const ReadSide& read_side) {
+    LinePass out;
+    out.classes = classes;
+    const std::vector<game::NodeKey>& nodes = *line;
+    out.moves.reserve(nodes.size());
+    out.measured.reserve(nodes.size());
+    read_record(game, nodes, out.moves);
+    const ClassBounds bounds(out.classes.thresholds);
+    out.analysed = read_side(nodes, bounds, out.moves.data(), out.measured);
+    out.line = std::move(line);
+    return out;
+}
+
 }  // namespace
 
 LinePass line_pass(const game::Game& game,
@@ -277,20 +295,15 @@ LinePass line_pass(const game::Game& game,
                    const MistakeClasses& classes) {
     if (const AnalysisFacts* facts = analyses.facts(game))
         return line_pass(game, *facts, analyses, std::move(line), classes);
-    LinePass out;
-    out.classes = classes;
-    const std::vector<game::NodeKey>& nodes = *line;
-    out.moves.reserve(nodes.size());
-    out.measured.reserve(nodes.size());
-    read_record(game, nodes, out.moves);
-    const AnalysesAlong along = analyses_along(game, analyses, nodes);
-    const ClassBounds bounds(out.classes.thresholds);
-    out.analysed = along.by_index ? read_analyses(FromTable<true>{along.table.data()}, nodes,
-                                                  bounds, out.moves.data(), out.measured)
-                                  : read_analyses(FromTable<false>{along.table.data()}, nodes,
-                                                  bounds, out.moves.data(), out.measured);
-    out.line = std::move(line);
-    return out;
+    return pass_of(game, std::move(line), classes,
+                   [&](std::span<const game::NodeKey> nodes, const ClassBounds& bounds,
+                       LineMove* moves, std::vector<std::size_t>& measured) {
+                       const AnalysesAlong along = analyses_along(game, analyses, nodes);
+                       return along.by_index ? read_analyses(FromTable<true>{along.table.data()},
+                                                             nodes, bounds, moves, measured)
+                                             : read_analyses(FromTable<false>{along.table.data()},
+                                                             nodes, bounds, moves, measured);
+                   });
 }
 
 LinePass line_pass(const game::Game& game,
@@ -298,17 +311,12 @@ LinePass line_pass(const game::Game& game,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
                    const MistakeClasses& classes) {
-    LinePass out;
-    out.classes = classes;
-    const std::vector<game::NodeKey>& nodes = *line;
-    out.moves.reserve(nodes.size());
-    out.measured.reserve(nodes.size());
-    read_record(game, nodes, out.moves);
-    const ClassBounds bounds(out.classes.thresholds);
-    out.analysed =
-        read_analyses(FromFacts{facts, analyses}, nodes, bounds, out.moves.data(), out.measured);
-    out.line = std::move(line);
-    return out;
+    return pass_of(
+        game, std::move(line), classes,
+        [&](std::span<const game::NodeKey> nodes, const ClassBounds& bounds, LineMove* moves,
+            std::vector<std::size_t>& measured) {
+            return read_analyses(FromFacts{facts, analyses}, nodes, bounds, moves, measured);
+        });
 }
 
 Finding finding_of(const LinePass& pass, std::size_t place, bool highlight) {
