@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -218,6 +219,32 @@ void expect_same_pass(const LinePass& got, const LinePass& want) {
     }
 }
 
+// The narrow tallies of the pass are its moves' loss, class and flags, whether each move is
+// measured, and the player and pass of the node's own move where it has one; its largest move
+// number is that of the line's moves.
+void expect_tallies_of_moves(const LinePass& pass, const game::Game& game) {
+    ASSERT_EQ(pass.tallies.size(), pass.moves.size());
+    std::uint32_t largest = 0;
+    for (std::size_t i = 0; i < pass.moves.size(); ++i) {
+        SCOPED_TRACE(i);
+        const MoveTally& t = pass.tallies[i];
+        const LineMove& m = pass.moves[i];
+        const game::NodeKey node = (*pass.line)[i];
+        const std::optional<game::Move> mv = game.node_move(node);
+        if (mv)
+            largest = std::max(largest, game.entry(node).move_number());
+        EXPECT_EQ(t.loss, m.loss);
+        EXPECT_EQ(t.class_index, m.class_index);
+        EXPECT_EQ(static_cast<int>(t.flags), static_cast<int>(m.flags));
+        EXPECT_EQ(t.is(MoveTally::MEASURED), m.measured);
+        if (mv) {
+            EXPECT_EQ(t.is(MoveTally::WHITE), mv->color == game::Color::White);
+            EXPECT_EQ(t.is(MoveTally::PASS), mv->is_pass());
+        }
+    }
+    EXPECT_EQ(pass.largest_number, largest);
+}
+
 // A record for the pass to read, and what it is read along.
 struct PassRecord {
     std::string name;
@@ -388,9 +415,23 @@ TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
                 continue;
             const auto line =
                 std::make_shared<const std::vector<game::NodeKey>>(r.game.path_to(r.end));
-            for (const MistakeClasses& c : classes)
-                expect_same_pass(line_pass(r.game, r.analyses, line, c),
-                                 walked_pass(r.game, r.analyses, line, c));
+            for (const MistakeClasses& c : classes) {
+                const LinePass pass = line_pass(r.game, r.analyses, line, c);
+                expect_same_pass(pass, walked_pass(r.game, r.analyses, line, c));
+                expect_tallies_of_moves(pass, r.game);
+                // The lists sifted from the pass, for each player and kind, are the walk's.
+                for (const std::uint8_t player :
+                     {std::uint8_t{0}, std::uint8_t{1}, PLAYER_EITHER}) {
+                    for (const FindingsKind kind :
+                         {FindingsKind::Mistakes, FindingsKind::Highlights, FindingsKind::All}) {
+                        SCOPED_TRACE(static_cast<int>(kind) * 10 + player);
+                        const FindingSettings settings{3, 2, 2.0, 5};
+                        const FindingsFilter f{kind, 0, player};
+                        expect_same(findings(pass, r.game, r.analyses, settings, f),
+                                    findings(r.game, r.analyses, r.end, c, settings, f));
+                    }
+                }
+            }
         }
     }
 }
