@@ -213,26 +213,6 @@ template <bool BY_INDEX>
     return analysed;
 }
 
-// The narrow copy of the moves that the walks over every move read (see MoveTally), and the
-// line's largest move number, in one walk of the moves.
-[[gnu::noinline]] std::uint32_t write_tallies(std::span<const LineMove> moves,
-                                              WrittenArray<MoveTally>& tallies) {
-    // Sized unwritten, and written through a pointer of the walk's own: pushed one by one, the
-    // list's end was read and written through memory at every move.
-    tallies.resize(moves.size());
-    MoveTally* out = tallies.data();
-    std::uint32_t largest = 0;
-    static_assert(MoveTally::MEASURED == 1 && MoveTally::WHITE == 2 && MoveTally::PASS == 4);
-    for (const LineMove& m : moves) {
-        const unsigned traits = static_cast<unsigned>(m.measured) |
-                                static_cast<unsigned>(m.mv.color) << 1 |
-                                static_cast<unsigned>(m.mv.is_pass()) << 2;
-        *out++ = MoveTally{m.loss, m.class_index, m.flags, static_cast<std::uint8_t>(traits)};
-        largest = std::max(largest, m.move_number);
-    }
-    return largest;
-}
-
 }  // namespace
 
 LinePass line_pass(const game::Game& game,
@@ -251,7 +231,6 @@ LinePass line_pass(const game::Game& game,
                                                         out.moves.data(), out.measured)
                                   : read_analyses<false>(along.table.data(), nodes, bounds,
                                                          out.moves.data(), out.measured);
-    out.largest_number = write_tallies(out.moves, out.tallies);
     out.line = std::move(line);
     return out;
 }
@@ -295,14 +274,12 @@ struct Sifted {
 // for the mistakes alone, asks nothing of its moves for the question it does not ask.
 template <bool EITHER, bool RANKED>
 void sift_moves(const LinePass& pass, std::uint8_t player, double bar, Sifted& out) {
-    const MoveTally* const moves = pass.tallies.data();
-    const std::size_t count = pass.tallies.size();
-    // A measured move of the wanted colour: of either, or White's exactly when White is wanted.
-    const std::uint8_t mask = EITHER ? MoveTally::MEASURED : MoveTally::MEASURED | MoveTally::WHITE;
-    const std::uint8_t wanted = EITHER || player == 0 ? MoveTally::MEASURED : mask;
+    const LineMove* const moves = pass.moves.data();
+    const std::size_t count = pass.moves.size();
+    const auto colour = static_cast<game::Color>(player);
     for (std::size_t i = 0; i < count; ++i) {
-        const MoveTally& m = moves[i];
-        if ((m.traits & mask) != wanted)
+        const LineMove& m = moves[i];
+        if (!m.measured || (!EITHER && m.mv.color != colour))
             continue;
         if (m.loss >= bar)
             out.losing.push_back(i);
@@ -360,7 +337,7 @@ ClassFindings class_list(const LinePass& pass,
     for (std::uint64_t i = 0;; ++i) {
         const double threshold = i < thresholds.size() ? thresholds[i] : 0.0;
         const auto kept = [&](std::size_t at) {
-            return pass.tallies[at].loss >= threshold;
+            return pass.moves[at].loss >= threshold;
         };
         if (i < floor && static_cast<std::uint64_t>(std::count_if(losing.begin(), losing.end(),
                                                                   kept)) < settings.findings_target)

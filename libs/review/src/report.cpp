@@ -98,7 +98,6 @@ struct TallyContext {
     std::uint32_t gain_class = 0;
     const Analyses& analyses;
     const std::vector<game::NodeKey>& line;
-    const LineMove* moves;  // read for the moves whose position before holds candidates
 };
 
 // The body of the report's loop: the counted move at `i` added to its player's figures, each
@@ -107,7 +106,7 @@ struct TallyContext {
 // colour were read and written through memory on every move.
 [[gnu::always_inline]] inline Running tally(Running r,
                                             const TallyContext& c,
-                                            const MoveTally& m,
+                                            const LineMove& m,
                                             std::size_t i) {
     // Not a number, or a gain: no loss.
     const bool lost = m.loss >= 0.0;
@@ -120,7 +119,7 @@ struct TallyContext {
     // lies below the weight's floor.
     double weight = 0.0;
     if (m.has(LineMove::BEFORE_CANDIDATES)) {
-        const Judged j = judged(analysis_of(c.analyses, c.line[i - 1]), c.moves[i].mv);
+        const Judged j = judged(analysis_of(c.analyses, c.line[i - 1]), m.mv);
         r.best += j.best ? 1 : 0;
         r.top += j.top ? 1 : 0;
         r.complexity += j.complexity;
@@ -146,14 +145,13 @@ ReviewReport build(const LinePass& pass,
     const std::uint32_t lo = move_bound(points, from);
     const std::uint32_t hi = move_bound(points, to);
     const std::size_t entries = std::max<std::size_t>(classes.thresholds.size(), 1);
-    const MoveTally* const tallies = pass.tallies.data();
-    const std::size_t count = pass.tallies.size();
+    const LineMove* const moves = pass.moves.data();
+    const std::size_t count = pass.moves.size();
     // A gain counts as no loss, in the class of no loss; the pass classed the move's own loss.
     const TallyContext context{
         .gain_class = static_cast<std::uint32_t>(classes::classify(classes.thresholds, 0.0)),
         .analyses = analyses,
         .line = *pass.line,
-        .moves = pass.moves.data(),
     };
     // Each player's losses are written into a scratch list twice as long as the line, Black's
     // from its front and White's from its middle, and copied once into lists of their own
@@ -167,14 +165,12 @@ ReviewReport build(const LinePass& pass,
 
     // A move counts when it is measured (both its positions have root values) and its number
     // lies in the window, [lo, hi): its distance past lo, unsigned, is below the window's span.
-    // A window holding every number of the line asks for none of them.
     const std::uint32_t span = hi > lo ? hi - lo : 0;
-    const bool whole = lo == 0 && pass.largest_number < span;
     for (std::size_t i = 0; i < count; ++i) {
-        const MoveTally& m = tallies[i];
-        if (!m.is(MoveTally::MEASURED) || (!whole && pass.moves[i].move_number - lo >= span))
+        const LineMove& m = moves[i];
+        if (!m.measured || m.move_number - lo >= span)
             continue;
-        if (!m.is(MoveTally::WHITE))
+        if (m.mv.color == game::Color::Black)
             black = tally(black, context, m, i);
         else
             white = tally(white, context, m, i);

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -219,32 +218,6 @@ void expect_same_pass(const LinePass& got, const LinePass& want) {
     }
 }
 
-// The narrow tallies of the pass are its moves' loss, class and flags, whether each move is
-// measured, and the player and pass of the node's own move where it has one; its largest move
-// number is that of the line's moves.
-void expect_tallies_of_moves(const LinePass& pass, const game::Game& game) {
-    ASSERT_EQ(pass.tallies.size(), pass.moves.size());
-    std::uint32_t largest = 0;
-    for (std::size_t i = 0; i < pass.moves.size(); ++i) {
-        SCOPED_TRACE(i);
-        const MoveTally& t = pass.tallies[i];
-        const LineMove& m = pass.moves[i];
-        const game::NodeKey node = (*pass.line)[i];
-        const std::optional<game::Move> mv = game.node_move(node);
-        if (mv)
-            largest = std::max(largest, game.entry(node).move_number());
-        EXPECT_EQ(t.loss, m.loss);
-        EXPECT_EQ(t.class_index, m.class_index);
-        EXPECT_EQ(static_cast<int>(t.flags), static_cast<int>(m.flags));
-        EXPECT_EQ(t.is(MoveTally::MEASURED), m.measured);
-        if (mv) {
-            EXPECT_EQ(t.is(MoveTally::WHITE), mv->color == game::Color::White);
-            EXPECT_EQ(t.is(MoveTally::PASS), mv->is_pass());
-        }
-    }
-    EXPECT_EQ(pass.largest_number, largest);
-}
-
 // A record for the pass to read, and what it is read along.
 struct PassRecord {
     std::string name;
@@ -418,7 +391,6 @@ TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
             for (const MistakeClasses& c : classes) {
                 const LinePass pass = line_pass(r.game, r.analyses, line, c);
                 expect_same_pass(pass, walked_pass(r.game, r.analyses, line, c));
-                expect_tallies_of_moves(pass, r.game);
                 // The lists sifted from the pass, for each player and kind, are the walk's.
                 for (const std::uint8_t player :
                      {std::uint8_t{0}, std::uint8_t{1}, PLAYER_EITHER}) {

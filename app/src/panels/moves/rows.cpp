@@ -625,8 +625,6 @@ std::unique_ptr<LineRows::Summary> measured_summary(const review::LinePass& pass
     auto s = std::make_unique<Summary>();
     const std::span<const LineMove> moves = std::span(pass.moves).subspan(1);
     const std::size_t rows = moves.size();
-    // The tight walk reads the moves' narrow tallies.
-    const review::MoveTally* m = pass.tallies.data() + 1;
     std::vector<std::uint64_t> white((rows + 63) / 64, 0);
     std::uint8_t some = 0;
     double low = std::numeric_limits<double>::infinity();
@@ -635,12 +633,12 @@ std::unique_ptr<LineRows::Summary> measured_summary(const review::LinePass& pass
     std::uint8_t passed = 0;
     std::uint64_t any_white = 0;
     std::uint64_t all_white = ~std::uint64_t{0};
-    static_assert(review::MoveTally::WHITE == 2 && review::MoveTally::PASS == 4);
+    const LineMove* m = moves.data();
     for (std::size_t first = 0; first < rows; first += 64) {
         const std::size_t count = std::min<std::size_t>(64, rows - first);
         // The players from the word's top bit down, turned round after.
         std::uint64_t bits = 0;
-        const review::MoveTally* const end = m + count;
+        const LineMove* const end = m + count;
 #pragma GCC unroll 4
         for (; m != end; ++m) {
             some |= m->flags;
@@ -648,8 +646,8 @@ std::unique_ptr<LineRows::Summary> measured_summary(const review::LinePass& pass
             low = low < m->loss ? low : m->loss;
             high = high > m->loss ? high : m->loss;
             sum += m->loss;
-            bits = bits << 1 | static_cast<std::uint64_t>((m->traits >> 1) & 1);
-            passed |= m->traits;
+            bits = bits << 1 | static_cast<std::uint64_t>(m->mv.color);
+            passed |= static_cast<std::uint8_t>(m->mv.is_pass());
         }
         bits = reversed_bits(bits) >> (64 - count);
         white[first / 64] = bits;
@@ -688,7 +686,7 @@ std::unique_ptr<LineRows::Summary> measured_summary(const review::LinePass& pass
         });
         s->every |= every;
     }
-    s->passed = (passed & review::MoveTally::PASS) != 0;
+    s->passed = passed != 0;
     if (rows < GATHERED_ROWS) {
         s->played = distinct_moves(rows, width, height, [&](std::size_t i, game::Vertex& v) {
             v = moves[i].mv.vertex;

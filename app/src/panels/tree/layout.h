@@ -21,11 +21,11 @@
 #include <optional>
 #include <set>
 #include <span>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
-#include "moriv/base/written_array.h"
 #include "moriv/game/game.h"
 
 namespace moriv::app::panels::tree {
@@ -33,9 +33,37 @@ namespace moriv::app::panels::tree {
 // The nodes whose branches the user folded away, for the open record.
 using CollapsedNodes = std::set<game::NodeKey>;
 
-// The layout's arrays are sized once and then written whole (moriv/base/written_array.h).
-using moriv::Unfilled;
-using moriv::WrittenArray;
+// The allocator of the layout's arrays, which are sized once and then written whole: an
+// element made without a value is left unwritten, where the standard allocator fills it with
+// zeros first, a second pass over every node of a long game. Only for aggregates of numbers,
+// which the allocation itself brings to life; every element is written before it is read.
+template <class T>
+struct Unfilled : std::allocator<T> {
+    using value_type = T;
+
+    template <class U>
+    struct rebind {
+        using other = Unfilled<U>;
+    };
+
+    Unfilled() noexcept = default;
+
+    template <class U>
+    Unfilled(const Unfilled<U>& /*other*/) noexcept {}  // NOLINT(google-explicit-constructor)
+
+    template <class U>
+    void construct(U* /*at*/) noexcept {
+        static_assert(std::is_trivially_copyable_v<U> && std::is_trivially_destructible_v<U>);
+    }
+
+    template <class U, class... Args>
+    void construct(U* at, Args&&... args) {
+        std::construct_at(at, std::forward<Args>(args)...);
+    }
+};
+
+template <class T>
+using WrittenArray = std::vector<T, Unfilled<T>>;
 
 // One shown node.
 struct TreeCell {

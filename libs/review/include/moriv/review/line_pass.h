@@ -17,7 +17,6 @@
 #include <span>
 #include <vector>
 
-#include "moriv/base/written_array.h"
 #include "moriv/game/game.h"
 #include "moriv/review/analyses.h"
 #include "moriv/review/classes.h"
@@ -66,35 +65,10 @@ struct LineMove {
 // A million-move line holds a million of them.
 static_assert(sizeof(LineMove) <= 64);
 
-// What the walks over every move of a long line read of a move, a quarter of its LineMove's
-// width: the findings' sifting, the report's tally and the Moves table's summary each read a
-// move's loss, class, flags and player, and each streamed the line's 64-byte moves once more
-// to find them.
-struct MoveTally {
-    double loss = 0.0;              // the move's LineMove loss
-    std::uint32_t class_index = 0;  // and class
-    std::uint8_t flags = 0;         // and flags
-    std::uint8_t traits = 0;
-
-    // Whether the move is measured, and the LineMove's move (that of a node without one is
-    // the default, Black's pass) is White's, or a pass.
-    static constexpr std::uint8_t MEASURED = 1;
-    static constexpr std::uint8_t WHITE = 2;
-    static constexpr std::uint8_t PASS = 4;
-
-    bool has(std::uint8_t flag) const { return (flags & flag) != 0; }
-
-    bool is(std::uint8_t trait) const { return (traits & trait) != 0; }
-};
-
-static_assert(sizeof(MoveTally) == 16);
-
 struct LinePass {
     std::shared_ptr<const std::vector<game::NodeKey>> line;  // root first
     std::vector<LineMove> moves;                             // one per node of the line
     std::vector<std::size_t> measured;  // the places of the measured moves, in order
-    WrittenArray<MoveTally> tallies;    // one per node of the line, from its move
-    std::uint32_t largest_number = 0;   // the largest move number on the line (0 without moves)
     MistakeClasses classes;
     bool analysed = false;  // every node of the line carries root values
 };
