@@ -427,9 +427,22 @@ TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
             const AnalysisFacts facts = facts_of(r.game, r.analyses);
             for (const MistakeClasses& c : classes) {
                 const LinePass walked = walked_pass(r.game, r.analyses, line, c);
-                expect_same_pass(line_pass(r.game, r.analyses, line, c), walked);
+                const LinePass pass = line_pass(r.game, r.analyses, line, c);
+                expect_same_pass(pass, walked);
                 expect_same_pass(line_pass(r.game, indexed, line, c), walked);
                 expect_same_pass(line_pass(r.game, facts, r.analyses, line, c), walked);
+                // The lists sifted from the pass, for each player and kind, are the walk's.
+                for (const std::uint8_t player :
+                     {std::uint8_t{0}, std::uint8_t{1}, PLAYER_EITHER}) {
+                    for (const FindingsKind kind :
+                         {FindingsKind::Mistakes, FindingsKind::Highlights, FindingsKind::All}) {
+                        SCOPED_TRACE(static_cast<int>(kind) * 10 + player);
+                        const FindingSettings settings{3, 2, 2.0, 5};
+                        const FindingsFilter f{kind, 0, player};
+                        expect_same(findings(pass, r.game, r.analyses, settings, f),
+                                    findings(r.game, r.analyses, r.end, c, settings, f));
+                    }
+                }
             }
             r.analyses.index(r.game);
         }

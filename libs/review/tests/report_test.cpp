@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -325,12 +326,17 @@ TEST(ReportTally, EveryShapeOfMainLineGivesTheTalliedReport) {
             }
             analyses[n] = a;
         }
+        // Every move, the moves up to the fifth, and from the fourth, of a 9x9 board's 81 points.
+        const std::pair<double, double> ranges[] = {{0.0, 1e9}, {0.0, 5.0 / 81}, {4.0 / 81, 1e9}};
         for (const MistakeClasses& c : {classes::defaults(), classes::from_thresholds({})}) {
-            const ReviewReport expected = tallied(game, analyses, c, 0.0, 1e9);
-            EXPECT_EQ(report::build(game, analyses, c, 0.0, 1e9), expected);
-            LineCache lines;
-            const auto pass = lines.pass(game, analyses, game.line_end(game.root()), 1, c);
-            EXPECT_EQ(report::build(*pass, game, analyses, 0.0, 1e9), expected);
+            for (const auto& [from, to] : ranges) {
+                SCOPED_TRACE(from + to);
+                const ReviewReport expected = tallied(game, analyses, c, from, to);
+                EXPECT_EQ(report::build(game, analyses, c, from, to), expected);
+                LineCache lines;
+                const auto pass = lines.pass(game, analyses, game.line_end(game.root()), 1, c);
+                EXPECT_EQ(report::build(*pass, game, analyses, from, to), expected);
+            }
         }
     }
 }
