@@ -237,38 +237,36 @@ ColumnSpread column_spread(std::span<const float> values, float limit) {
     return out;
 }
 
-// The first index from `from` on whose value is not strictly between low and high, or the
-// values' size: sixteen values a look.
-std::size_t next_unclear(std::span<const float> values, std::size_t from, float low, float high) {
+// The first index from `from` on whose value `stops` (1, else 0), or the values' size: sixteen
+// values a look, with no branch inside a look.
+template <typename Stops>
+std::size_t next_stop(std::span<const float> values, std::size_t from, Stops stops) {
     constexpr std::size_t BLOCK = 16;
     std::size_t i = from;
     for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::int32_t any = 0;
+        std::uint32_t any = 0;
         for (std::size_t t = 0; t < BLOCK; ++t)
-            any |= (low < values[i + t] ? 0 : 1) | (values[i + t] < high ? 0 : 1);
+            any |= stops(values[i + t]);
         if (any != 0)
             break;
     }
-    while (i < values.size() && low < values[i] && values[i] < high)
+    while (i < values.size() && stops(values[i]) == 0)
         ++i;
     return i;
 }
 
-// The first index from `from` on whose value's bits are not `level`, or the values' size:
-// sixteen values a look.
+// The first index from `from` on whose value is not strictly between low and high.
+std::size_t next_unclear(std::span<const float> values, std::size_t from, float low, float high) {
+    return next_stop(values, from, [low, high](float v) -> std::uint32_t {
+        return (low < v ? 0U : 1U) | (v < high ? 0U : 1U);
+    });
+}
+
+// The first index from `from` on whose value's bits are not `level`.
 std::size_t next_other(std::span<const float> values, std::size_t from, std::uint32_t level) {
-    constexpr std::size_t BLOCK = 16;
-    std::size_t i = from;
-    for (; i + BLOCK <= values.size(); i += BLOCK) {
-        std::uint32_t other = 0;
-        for (std::size_t t = 0; t < BLOCK; ++t)
-            other |= std::bit_cast<std::uint32_t>(values[i + t]) != level ? 1U : 0U;
-        if (other != 0)
-            break;
-    }
-    while (i < values.size() && std::bit_cast<std::uint32_t>(values[i]) == level)
-        ++i;
-    return i;
+    return next_stop(values, from, [level](float v) -> std::uint32_t {
+        return std::bit_cast<std::uint32_t>(v) != level ? 1U : 0U;
+    });
 }
 
 // Hands the keeper the pieces of a run that lie wholly in one column: `values` are the run's
