@@ -995,7 +995,6 @@ void paint_areas_ahead(const ChartPass& c) {
     }
 }
 
-// Who is ahead by the score or the winrate: the fill between the line and the even level.
 // `paint`'s drawing, kept in `kept` as it draws it and copied after while the toolkit's state
 // stays (a geometry without a series revision is found again each frame: drawn afresh).
 void paint_kept(const ChartPass& c, ui::KeptShapes& kept, const std::function<void()>& paint) {
@@ -1015,6 +1014,7 @@ void paint_kept(const ChartPass& c, ui::KeptShapes& kept, const std::function<vo
     kept.finish(key);
 }
 
+// Who is ahead by the score or the winrate: the fill between the line and the even level.
 void paint_lead(const ChartPass& c) {
     const PlotFrame& pf = c.pf;
     const float level = c.measure == Measure::Points ? 0.0F : 0.5F;
