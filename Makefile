@@ -36,7 +36,7 @@ BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz tsan release-test format format-check tidy clean
+.PHONY: deps test run bench fuzz tsan release-test format format-check tidy clean defaults-check
 
 deps:
 	@./scripts/install-deps.sh
@@ -142,6 +142,14 @@ fuzz: deps
 		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus $$limit)"; \
 		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $$limit $$work $$corpus || exit 1; \
 	done
+
+# What a packager or an editor does: configure with CMake's own defaults (no build type, no
+# arguments, its default generator, precompiled headers on), then build the goscorer tests,
+# the smallest target whose precompiled header once took in a header that none of its
+# include folders holds. The configure step itself checks every other target's header scan.
+defaults-check: deps
+	cmake -S . -B $(BUILD)/defaults
+	cmake --build $(BUILD)/defaults -j $(JOBS) --target moriv_goscorer_tests
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i
