@@ -1,4 +1,5 @@
 #include "window_choice.h"
+#include "window_icon.h"
 
 #include <cmath>
 #include <limits>

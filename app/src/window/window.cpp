@@ -44,6 +44,7 @@
 #include "ui/frame_stats.h"
 #include "window/viewports.h"
 #include "window_choice.h"
+#include "window_icon.h"
 
 // GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
 extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
@@ -295,6 +296,9 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // The class the desktop groups the window by, and finds the desktop entry of.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, window_icon::DESKTOP_ID);
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "moriv");
     auto self = std::make_unique<NativeWindow>(OpenKey{});
     self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr,
                                      beside != nullptr ? beside->window_ : nullptr);
