@@ -176,7 +176,7 @@ fuzz: deps
 # What a packager or an editor does: configure with CMake's own defaults (no build type, no
 # arguments, its default generator, precompiled headers on), then build the goscorer tests,
 # the smallest target whose precompiled header once took in a header that none of its
-# include folders holds. The configure step itself checks every other target's header scan.
+# include folders holds.
 defaults-check: deps
 	cmake -S . -B $(BUILD)/defaults
 	cmake --build $(BUILD)/defaults -j $(JOBS) --target moriv_goscorer_tests
