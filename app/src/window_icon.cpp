@@ -110,8 +110,8 @@ Icon paint(int size) {
 
 std::string svg() {
     const std::string size = number(ICON_SIZE);
-    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size +
-                      "\" height=\"" + size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
+    std::string out = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + size + "\" height=\"" +
+                      size + "\" viewBox=\"0 0 " + size + " " + size + "\">\n";
     const auto rect = [&](float x, float y, float w, float h, const std::string& extra, Rgb c) {
         out += "  <rect x=\"" + number(x) + "\" y=\"" + number(y) + "\" width=\"" + number(w) +
                "\" height=\"" + number(h) + "\"" + extra + " fill=\"" + hex(c) + "\"/>\n";

@@ -1,5 +1,4 @@
 #include "window_choice.h"
-#include "window_icon.h"
 
 #include <cmath>
 #include <limits>
@@ -9,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "window_icon.h"
 
 namespace moriv::app::window {
 namespace {

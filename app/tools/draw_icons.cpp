@@ -64,12 +64,11 @@ int main(int argc, char** argv) {
         return 1;
     for (const int size : sizes) {
         const icon::Icon painted = icon::paint(size);
-        const std::vector<unsigned char> png = moriv::thumbnailer::encode_png(
-            {static_cast<std::uint32_t>(size), painted.rgba});
+        const std::vector<unsigned char> png =
+            moriv::thumbnailer::encode_png({static_cast<std::uint32_t>(size), painted.rgba});
         const std::string edge = std::to_string(size);
-        if (png.empty() ||
-            !write_file(folder / (edge + "x" + edge) / "apps" / (name + ".png"),
-                        {reinterpret_cast<const char*>(png.data()), png.size()}))
+        if (png.empty() || !write_file(folder / (edge + "x" + edge) / "apps" / (name + ".png"),
+                                       {reinterpret_cast<const char*>(png.data()), png.size()}))
             return 1;
     }
     return 0;

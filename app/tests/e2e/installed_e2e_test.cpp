@@ -53,10 +53,10 @@ TEST_F(WindowE2e, TheInstalledProgramComesUpUnderItsDesktopEntryAndTakesTheRecor
     const fs::path prefix = dir_ / "prefix";
     const fs::path share = prefix / "share";
     const std::string id = icon::DESKTOP_ID;
-    ASSERT_EQ(sh(std::string(MORIV_CMAKE_COMMAND) + " --install " + MORIV_BUILD_DIR +
-                 " --prefix '" + prefix.string() + "' > '" + (dir_ / "install.log").string() +
-                 "' 2>&1 && echo ok"),
-              "ok")
+    ASSERT_EQ(
+        sh(std::string(MORIV_CMAKE_COMMAND) + " --install " + MORIV_BUILD_DIR + " --prefix '" +
+           prefix.string() + "' > '" + (dir_ / "install.log").string() + "' 2>&1 && echo ok"),
+        "ok")
         << read_text(dir_ / "install.log");
     const fs::path entry = share / "applications" / (id + ".desktop");
     EXPECT_EQ(sh("desktop-file-validate '" + entry.string() + "' 2>&1 && echo ok"), "ok");
@@ -65,15 +65,15 @@ TEST_F(WindowE2e, TheInstalledProgramComesUpUnderItsDesktopEntryAndTakesTheRecor
               "✔ Validation was successful: pedantic: 1");
 
     // The desktop's own lookup, in data folders of the test's alone.
-    ASSERT_EQ(sh("update-desktop-database '" + (share / "applications").string() +
-                 "' 2>/dev/null && update-mime-database '" + (share / "mime").string() +
-                 "' && echo ok"),
-              "ok");
+    ASSERT_EQ(
+        sh("update-desktop-database '" + (share / "applications").string() +
+           "' 2>/dev/null && update-mime-database '" + (share / "mime").string() + "' && echo ok"),
+        "ok");
     const std::string desktop = "env XDG_DATA_HOME='" + share.string() + "' XDG_DATA_DIRS='" +
                                 share.string() + ":/usr/share' XDG_CONFIG_HOME='" +
                                 (dir_ / "config").string() + "' XDG_CURRENT_DESKTOP= ";
-    for (const char* type : {"application/x-go-sgf", "application/x-go-gib",
-                             "application/x-go-ngf", "application/x-go-ugf"})
+    for (const char* type : {"application/x-go-sgf", "application/x-go-gib", "application/x-go-ngf",
+                             "application/x-go-ugf"})
         EXPECT_EQ(sh(desktop + "xdg-mime query default " + type), id + ".desktop") << type;
 
     // The installed program, with its data folder where its desktop puts it.
@@ -81,14 +81,13 @@ TEST_F(WindowE2e, TheInstalledProgramComesUpUnderItsDesktopEntryAndTakesTheRecor
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
     const fs::path log = dir_ / "out.log";
-    Program prog({}, log, "info", Welcome::AsTheTestLeftThem, (prefix / "bin" / "moriv").string(),
-                 {{"XDG_DATA_HOME", share.string()},
-                  {"XDG_CONFIG_HOME", (dir_ / "config").string()}});
+    Program prog(
+        {}, log, "info", Welcome::AsTheTestLeftThem, (prefix / "bin" / "moriv").string(),
+        {{"XDG_DATA_HOME", share.string()}, {"XDG_CONFIG_HOME", (dir_ / "config").string()}});
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
-    EXPECT_EQ(sh("xprop -id " + win + " WM_CLASS"),
-              "WM_CLASS(STRING) = \"moriv\", \"" + id + "\"");
+    EXPECT_EQ(sh("xprop -id " + win + " WM_CLASS"), "WM_CLASS(STRING) = \"moriv\", \"" + id + "\"");
     const std::vector<unsigned long> shown = net_wm_icon(win);
     const fs::path themed = share / "icons" / "hicolor" / "256x256" / "apps" / (id + ".png");
     ASSERT_EQ(shown.size(), 2U + 256U * 256U);

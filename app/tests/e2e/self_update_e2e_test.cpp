@@ -614,17 +614,17 @@ TEST_F(PackageE2e, TheDebianPackagesProgramOffersTheDownloadOnly) {
 
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    Program prog({"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
-                 (root / "usr" / "bin" / "moriv").string(),
-                 {{"MORIV_ACCESS_DUMP", dump.string()},
-                  {"MORIV_DOWNLOAD_SERVER", server.address()}});
+    Program prog(
+        {"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
+        (root / "usr" / "bin" / "moriv").string(),
+        {{"MORIV_ACCESS_DUMP", dump.string()}, {"MORIV_DOWNLOAD_SERVER", server.address()}});
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
     help_row(win, dump, "Check for Updates…");
-    ASSERT_TRUE(dump_node(dump, "text", "Moriv.AI 0.7.0 is available (this is " +
-                                            std::string(MORIV_PACKAGE_VERSION) + ").",
-                          30s))
+    ASSERT_TRUE(dump_node(
+        dump, "text",
+        "Moriv.AI 0.7.0 is available (this is " + std::string(MORIV_PACKAGE_VERSION) + ").", 30s))
         << read_text(log);
     EXPECT_TRUE(dump_steady(dump, "button", "Download"));
     EXPECT_FALSE(dump_node(dump, "button", "Update and restart", 1s));
