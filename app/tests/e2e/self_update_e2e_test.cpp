@@ -36,7 +36,7 @@ public:
 
     // Serves `release` as it stands, with `signature` (the release's own when none is given).
     ReleaseServer(std::string release,
-                  std::optional<std::string> signature,
+                  const std::optional<std::string>& signature,
                   const std::string& artifact_name,
                   std::string bytes)
         : artifact_(std::move(bytes)), release_(std::move(release)) {
@@ -57,7 +57,7 @@ public:
         const fs::path tmp =
             fs::temp_directory_path() / ("moriv-artifact-" + std::to_string(getpid()));
         std::ofstream(tmp, std::ios::binary) << bytes;
-        const std::string sha = *moriv::engine::download::sha256_file(tmp);
+        std::string sha = *moriv::engine::download::sha256_file(tmp);
         fs::remove(tmp);
         return sha;
     }
@@ -137,7 +137,7 @@ void update_through_the_strip(const fs::path& dir,
 std::string relaunch_record(const fs::path& record) {
     for (auto end = std::chrono::steady_clock::now() + 20s;
          std::chrono::steady_clock::now() < end;) {
-        const std::string text = read_text(record);
+        std::string text = read_text(record);
         if (!text.empty())
             return text;
         std::this_thread::sleep_for(100ms);
