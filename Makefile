@@ -1,7 +1,11 @@
-# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test.
-# The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`,
-# `make tidy` (.ci/run runs them all). Each build folder builds only what no other one checks already:
+# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test,
+# `make package` makes the Debian package and the tarball, `make install PREFIX=…` installs.
+# The CI gates beside `make test`: `make format-check`, `make tsan`, `make defaults-check`,
+# `make release-test`, `make package`, `make tidy` (.ci/run runs them all). Each build folder
+# builds only what no other one checks already:
 #   format-check  the formatting of every tracked C++ file; builds nothing.
+#   defaults-check  a configure with CMake's own defaults and the build of one small target.
+#   package       the Debian package and the tarball, from release-test's folder, checked.
 #   tidy          clang-tidy's checks (.clang-tidy) over the sources changed against main,
 #                 with the compile database of the sanitized build (after `make test`).
 #   tsan          data races and lock order: ThreadSanitizer over the threaded libraries'
