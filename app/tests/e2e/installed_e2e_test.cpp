@@ -61,8 +61,8 @@ TEST_F(WindowE2e, TheInstalledProgramComesUpUnderItsDesktopEntryAndTakesTheRecor
     const fs::path entry = share / "applications" / (id + ".desktop");
     EXPECT_EQ(sh("desktop-file-validate '" + entry.string() + "' 2>&1 && echo ok"), "ok");
     EXPECT_EQ(sh("appstreamcli validate --no-net '" +
-                 (share / "metainfo" / (id + ".metainfo.xml")).string() + "' 2>&1 | tail -1"),
-              "✔ Validation was successful: pedantic: 1");
+                 (share / "metainfo" / (id + ".metainfo.xml")).string() + "' >&2 && echo ok"),
+              "ok");
 
     // The desktop's own lookup, in data folders of the test's alone.
     ASSERT_EQ(
