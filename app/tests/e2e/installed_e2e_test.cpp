@@ -76,10 +76,11 @@ TEST_F(WindowE2e, TheInstalledProgramComesUpUnderItsDesktopEntryAndTakesTheRecor
                              "application/x-go-ugf"})
         EXPECT_EQ(sh(desktop + "xdg-mime query default " + type), id + ".desktop") << type;
 
-    // The installed program, with its data folder where its desktop puts it.
-    const fs::path data = share / "kelvara" / "moriv";
-    fs::create_directories(data);
-    std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
+    // The installed program, with its folders where its desktop puts them (its settings, past
+    // the first launch's welcome, in the configuration folder).
+    const fs::path settings = dir_ / "config" / "kelvara" / "moriv";
+    fs::create_directories(settings);
+    std::ofstream(settings / "settings.json") << R"({"ui": {"experience": "advanced"}})";
     const fs::path log = dir_ / "out.log";
     Program prog(
         {}, log, "info", Welcome::AsTheTestLeftThem, (prefix / "bin" / "moriv").string(),
