@@ -46,6 +46,11 @@ file(COPY ${usr}/bin/moriv ${usr}/bin/moriv-thumbnailer ${metainfo}
      DESTINATION ${top})
 file(COPY_FILE ${desktop_entry} ${top}/moriv.desktop)
 file(COPY_FILE ${README} ${top}/README.md)
+# The README's pictures, where its links find them.
+get_filename_component(readme_dir ${README} DIRECTORY)
+if(EXISTS ${readme_dir}/docs/screenshots)
+    file(COPY ${readme_dir}/docs/screenshots DESTINATION ${top}/docs)
+endif()
 file(COPY ${usr}/share/icons DESTINATION ${top})
 file(REMOVE_RECURSE ${usr})
 
