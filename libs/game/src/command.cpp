@@ -85,11 +85,11 @@ void Command::release_nested() noexcept {
 
 std::string_view Command::name() const {
     static constexpr std::string_view NAMES[] = {
-        "Play",           "AddNode",       "DeleteNode",        "PruneSiblings", "PromoteToMain",
-        "ShiftVariation", "SetProperty",   "RemoveProperty",    "SetSetupPoint", "SetSetupPoints",
-        "SetMark",        "SetComment",    "SetDrawings",       "SetDeadStones", "PasteBranch",
-        "SetGameInfo",    "SetRegions",    "StartFromPosition", "Batch",         "Reattach",
-        "ReattachMany",   "SetProperties", "SetRoot",           "NoChange",
+        "Play",           "AddNode",      "DeleteNode",     "PruneSiblings",     "PromoteToMain",
+        "ShiftVariation", "SetProperty",  "RemoveProperty", "SetSetupPoint",     "SetSetupPoints",
+        "SetMark",        "SetComment",   "EditComment",    "SetDrawings",       "SetDeadStones",
+        "PasteBranch",    "SetGameInfo",  "SetRegions",     "StartFromPosition", "Batch",
+        "Reattach",       "ReattachMany", "SetProperties",  "SetRoot",           "NoChange",
     };
     static_assert(std::size(NAMES) == std::variant_size_v<Kind>);
     return NAMES[kind_.index()];

@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/bodies/editor_state.h"
 #include "board/edits.h"
+#include "i18n/i18n.h"
 #include "panels/record_panels.h"
 
 namespace moriv::app::editor_bodies {
@@ -74,6 +75,12 @@ void comment(App& app,
     const std::string name = panels::comment::stored_name(doc.game(), state.node);
     const std::string words = review_words(doc.game(), state.node);
     const auto edit = panels::comment::show(region.min, region.max, id, state, {name, words});
+    if (state.cut > 0) {
+        app.shell.notices.warn(i18n::tr(
+            "board-comment-cut", {{"cut", static_cast<double>(state.cut)},
+                                  {"limit", static_cast<double>(panels::comment::NOTE_LIMIT)}}));
+        state.cut = 0;
+    }
     if (edit) {
         apply_and_record(app, *edit);
         // The record now holds what the boxes hold: nothing to reload.

@@ -100,7 +100,8 @@ Result<std::string, std::string> import_path(App& app, const std::filesystem::pa
         return fail(i18n::tr("files-layouts-read-failed",
                              {{"error", moriv::files::reason_text(bytes.error())}}));
     }
-    auto parsed = parse_layout_file(*bytes);
+    auto parsed =
+        parse_layout_file(*bytes, text::sanitize_utf8(text::path_to_utf8(chosen.filename())));
     if (!parsed)
         return fail(std::move(parsed).error());
     settings::UiSection& ui = app.shell.settings.ui;

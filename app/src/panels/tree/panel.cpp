@@ -199,13 +199,37 @@ TreeResponse paint(const TreeInput& in,
     // Edges: the current line's after all others, heavier and in the accent colour.
     std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
+    // The lines to children beyond the view's far side (a node's hundred thousand variations
+    // stand in one column) cross the view beside their parent's column, each farther child's
+    // nearer to it, until they run down as one. A parent's line to such a child is drawn only
+    // where it leaves the view half a pixel or more from the last one drawn of that parent (as
+    // a straight line would, the style that fans out most): the others cover the same pixels.
+    std::vector<std::pair<GridPos, double>> last_far;
+    const auto hidden_below = [&](GridPos from, GridPos at, bool on_line) {
+        if (at.row <= in_view.last_row || on_line)
+            return false;
+        const double leaves = static_cast<double>(pt(CELL)) *
+                              (in_view.last_row - static_cast<double>(from.row)) /
+                              static_cast<double>(at.row - from.row);
+        const auto it = std::find_if(last_far.begin(), last_far.end(),
+                                     [&](const auto& p) { return p.first == from; });
+        if (it == last_far.end()) {
+            last_far.emplace_back(from, leaves);
+            return false;
+        }
+        if (std::fabs(it->second - leaves) < 0.5)
+            return true;
+        it->second = leaves;
+        return false;
+    };
     // A segment reaches one column before its child's.
     for (const Segment& seg :
          segments_in_columns(in.layout, in_view.first_column, in_view.last_column + 1)) {
         const TreeCell& to = grid.cells[seg.child_cell];
         const GridPos from = seg.parent;
         const GridPos at{to.column, to.row};
-        if (!in_view.meets(from, at))
+        if (!in_view.meets(from, at) ||
+            hidden_below(from, at, in.layout.line.holds(seg.child_cell)))
             continue;
         const ImVec2 a = cell_centre(origin, from.column, from.row, false);
         const ImVec2 b = cell_centre(origin, at.column, at.row, false);

@@ -29,6 +29,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::RemovePrope
 Result<Executed, CommandError> execute_property(Game& game, command::SetProperties c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetMark c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetComment c);
+Result<Executed, CommandError> execute_property(Game& game, command::EditComment c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetDeadStones c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetGameInfo c);
