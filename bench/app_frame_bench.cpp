@@ -18,6 +18,7 @@
 // each set against the 300-move frame (counter vs_300_moves), a record of 100,000 variations
 // at its root, and letters typed into the Comment box after 20 MB were pasted into it.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string>
@@ -377,6 +378,21 @@ void with_advanced_app(const std::string& tag,
     fs::remove_all(dir);
 }
 
+// The process's resident memory now, in MB.
+double resident_mb() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr)
+        return 0;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2)
+        return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
 double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
@@ -403,17 +419,23 @@ double frame_of_300_moves() {
 
 // A frame of a record whose root has 100,000 variations of one move each, standing on the root:
 // the tree panel's column of siblings is a hundred thousand cells tall. Counter vs_300_moves:
-// its time over the 300-move frame's.
+// its time over the 300-move frame's; record_mb the resident memory the built record added,
+// open_mb what the record, the App and its frames added.
 void BM_AdvancedFrame_WideRoot100000(benchmark::State& state) {
     const double baseline = frame_of_300_moves();
+    const double before_record = resident_mb();
     game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
     const std::size_t siblings = bench::full_or_smoke<std::size_t>(100'000, 2'000);
     for (std::size_t i = 0; i < siblings; ++i) {
         const auto p = static_cast<std::uint32_t>(i % 361);
-        bench::play(g, g.root(), true, static_cast<std::uint8_t>(p % 19),
-                    static_cast<std::uint8_t>(p / 19));
+        g.insert_child(
+            g.root(), i,
+            sgf::PropertyList{sgf::Property{
+                "B", sgf::ValueList{bench::sgf_point(static_cast<std::uint8_t>(p % 19),
+                                                     static_cast<std::uint8_t>(p / 19))}}});
     }
     const game::NodeKey root = g.root();
+    const double record_mb = resident_mb() - before_record;
     with_advanced_app("wide-root", std::move(g), root,
                       [&](app::App&, app::testing::HeadlessImgui&, const auto& frame) {
                           double spent = 0;
@@ -427,12 +449,16 @@ void BM_AdvancedFrame_WideRoot100000(benchmark::State& state) {
                           state.counters["vertices"] = vertices;
                           state.counters["vs_300_moves"] =
                               spent / static_cast<double>(state.iterations()) / baseline;
+                          // What the record takes built, and what the program takes in all
+                          // with it open and drawn, the 300-move record's App gone.
+                          state.counters["record_mb"] = record_mb;
+                          state.counters["open_mb"] = resident_mb() - before_record;
                       });
 }
 
 // A key typed into the Comment box after 20 MB were pasted into it (what the box takes of
-// them), on the analysed game of 300 moves: each iteration types one letter. Counter
-// vs_300_moves: its time over the 300-move frame's.
+// them), on the analysed game of 300 moves: each iteration types a letter or takes one back.
+// Counter vs_300_moves: its time over the 300-move frame's.
 void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
     const double baseline = frame_of_300_moves();
     bench::AnalysedGame fixture(301);
@@ -467,9 +493,19 @@ void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
             frame();
             imgui.KeyCtrl = false;
             frame();
+            // Room for a letter, then a letter and a backspace by turns: the box stays full
+            // without each key being cut.
+            imgui.KeyMap[ImGuiKey_Backspace] = GLFW_KEY_BACKSPACE;
+            toolkit.press(GLFW_KEY_BACKSPACE);
+            frame();
             double spent = 0;
+            bool letter = true;
             for (auto _ : state) {
-                toolkit.type("x");
+                if (letter)
+                    toolkit.type("x");
+                else
+                    toolkit.press(GLFW_KEY_BACKSPACE);
+                letter = !letter;
                 const auto start = std::chrono::steady_clock::now();
                 benchmark::DoNotOptimize(frame());
                 spent += seconds_since(start);

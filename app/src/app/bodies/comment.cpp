@@ -73,7 +73,14 @@ void comment(App& app,
                      doc.document.id);
     }
     const std::string name = panels::comment::stored_name(doc.game(), state.node);
-    const std::string words = review_words(doc.game(), state.node);
+    // The review's words are read out of the comment again only when it may have changed: a
+    // long comment is not scanned every frame.
+    const std::uint64_t revision = comment_document_revision(app);
+    if (state.words_for != std::pair{state.node, revision}) {
+        state.words = review_words(doc.game(), state.node);
+        state.words_for = {state.node, revision};
+    }
+    const std::string words = state.words;
     const auto edit = panels::comment::show(region.min, region.max, id, state, {name, words});
     if (state.cut > 0) {
         app.shell.notices.warn(i18n::tr(

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <imgui.h>
 
@@ -42,6 +43,10 @@ struct CommentEditorState {
     // The characters the note box left out this frame to keep within NOTE_LIMIT, for the
     // caller to say so; the caller clears it.
     std::size_t cut = 0;
+    // The review's words of the node's comment, and the node and document revision they were
+    // read at.
+    std::string words;
+    std::optional<std::pair<game::NodeKey, std::uint64_t>> words_for;
 };
 
 // One pending change: a box's full text.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -204,22 +205,26 @@ TreeResponse paint(const TreeInput& in,
     // nearer to it, until they run down as one. A parent's line to such a child is drawn only
     // where it leaves the view half a pixel or more from the last one drawn of that parent (as
     // a straight line would, the style that fans out most): the others cover the same pixels.
-    std::vector<std::pair<GridPos, double>> last_far;
-    const auto hidden_below = [&](GridPos from, GridPos at, bool on_line) {
-        if (at.row <= in_view.last_row || on_line)
-            return false;
-        const double leaves = static_cast<double>(pt(CELL)) *
-                              (in_view.last_row - static_cast<double>(from.row)) /
-                              static_cast<double>(at.row - from.row);
-        const auto it = std::find_if(last_far.begin(), last_far.end(),
-                                     [&](const auto& p) { return p.first == from; });
-        if (it == last_far.end()) {
-            last_far.emplace_back(from, leaves);
-            return false;
-        }
-        if (std::fabs(it->second - leaves) < 0.5)
+    // For each parent met: the nearest row of a child whose line would leave half a pixel off.
+    std::vector<std::pair<GridPos, double>> next_far;
+    const double cell_px = pt(CELL);
+    const auto hidden_below = [&](GridPos from, GridPos at) {
+        const auto row = static_cast<double>(at.row);
+        auto it = std::find_if(next_far.begin(), next_far.end(),
+                               [&](const auto& p) { return p.first == from; });
+        if (it != next_far.end() && row < it->second)
             return true;
-        it->second = leaves;
+        // Drawn: it leaves the view `leaves` pixels off the parent's column; the next to draw
+        // is the first to leave at least half a pixel nearer.
+        const double reach = in_view.last_row - static_cast<double>(from.row);
+        const double leaves = cell_px * reach / (row - static_cast<double>(from.row));
+        const double next = leaves > 0.5
+                                ? static_cast<double>(from.row) + cell_px * reach / (leaves - 0.5)
+                                : std::numeric_limits<double>::infinity();
+        if (it == next_far.end())
+            next_far.emplace_back(from, next);
+        else
+            it->second = next;
         return false;
     };
     // A segment reaches one column before its child's.
@@ -228,8 +233,10 @@ TreeResponse paint(const TreeInput& in,
         const TreeCell& to = grid.cells[seg.child_cell];
         const GridPos from = seg.parent;
         const GridPos at{to.column, to.row};
-        if (!in_view.meets(from, at) ||
-            hidden_below(from, at, in.layout.line.holds(seg.child_cell)))
+        if (!in_view.meets(from, at))
+            continue;
+        if (at.row > in_view.last_row && hidden_below(from, at) &&
+            !in.layout.line.holds(seg.child_cell))
             continue;
         const ImVec2 a = cell_centre(origin, from.column, from.row, false);
         const ImVec2 b = cell_centre(origin, at.column, at.row, false);
