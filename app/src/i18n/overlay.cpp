@@ -138,6 +138,17 @@ namespace overlay {
 
 namespace {
 
+// Whether a read entry is kept: anything but a message whose identifier `known` refuses; a
+// refused one is counted in `unmatched`.
+bool taken(const Entry& e, const KnownIds* known, Unmatched* unmatched) {
+    if (known == nullptr || e.kind != Entry::Kind::Message || (*known)(e.id))
+        return true;
+    if (unmatched->first.size() < UNMATCHED_NAMED)
+        unmatched->first.push_back(e.id);
+    ++unmatched->count;
+    return false;
+}
+
 // Both readers: every entry, or with `known` the messages it takes.
 Document parse_entries(std::string_view text, const KnownIds* known, Unmatched* unmatched) {
     Document doc;
@@ -186,13 +197,8 @@ Document parse_entries(std::string_view text, const KnownIds* known, Unmatched* 
             return;
         }
         chunk_comment.clear();
-        if (known != nullptr && e.kind == Entry::Kind::Message && !(*known)(e.id)) {
-            if (unmatched->first.size() < UNMATCHED_NAMED)
-                unmatched->first.push_back(std::move(e.id));
-            ++unmatched->count;
-            return;
-        }
-        doc.entries.push_back(std::move(e));
+        if (taken(e, known, unmatched))
+            doc.entries.push_back(std::move(e));
     };
 
     std::size_t line_no = 0;

@@ -23,6 +23,7 @@ review::ClassifiedCandidate classified(std::uint8_t x, std::uint32_t visits, dou
 
 std::vector<std::uint8_t> columns_of(const std::vector<review::ClassifiedCandidate>& list) {
     std::vector<std::uint8_t> out;
+    out.reserve(list.size());
     for (const auto& c : list)
         out.push_back(c.mv.point()->x);
     return out;

@@ -124,7 +124,7 @@ Result<Executed, CommandError> edit_setup_stones(
 
 namespace detail {
 
-Result<Executed, CommandError> execute_property(Game& game, command::SetProperty c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::SetProperty& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
@@ -136,7 +136,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetProperty
     return replace_properties(game, c.node, std::move(old_list), std::move(list));
 }
 
-Result<Executed, CommandError> execute_property(Game& game, command::RemoveProperty c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::RemoveProperty& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
@@ -208,7 +208,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetComment 
     return replace_properties(game, c.node, std::move(old_list), std::move(list));
 }
 
-Result<Executed, CommandError> execute_property(Game& game, command::EditComment c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::EditComment& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     const sgf::PropertyList& before = game.entry(c.node).properties();
@@ -237,7 +237,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::EditComment
     return Executed{std::move(inverse), c.node};
 }
 
-Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::SetDrawings& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
@@ -262,6 +262,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetDeadSton
         const TerritoryPoints t = territory_from_dead(game, *position, *c.dead);
         auto texts = [](const std::vector<Point>& points) {
             std::vector<std::string> out;
+            out.reserve(points.size());
             for (Point p : points)
                 out.push_back(sgf::point_value(p.x, p.y));
             return out;

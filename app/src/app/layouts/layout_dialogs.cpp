@@ -105,7 +105,7 @@ Result<std::string, std::string> import_path(App& app, const std::filesystem::pa
     if (!parsed)
         return fail(std::move(parsed).error());
     settings::UiSection& ui = app.shell.settings.ui;
-    const std::string name = imported_name(ui.saved_layouts, parsed->name);
+    std::string name = imported_name(ui.saved_layouts, parsed->name);
     save_current(ui, parsed->tree, name);
     experience::use_layout(app, ui.saved_layouts.size() - 1);
     return name;

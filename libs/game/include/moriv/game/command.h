@@ -239,10 +239,13 @@ public:
 
     Command() : kind_(command::NoChange{}) {}
 
+    // The kinds convert to a Command implicitly; the constraint keeps a Command itself to the
+    // copy and move constructors.
     template <typename T>
 
-    requires std::is_constructible_v<Kind, T&&> &&
-        (!std::is_same_v<std::remove_cvref_t<T>, Command>)Command(T&& kind)
+    requires std::is_constructible_v<Kind, T&&> &&(!std::is_same_v<std::remove_cvref_t<T>, Command>)
+        Command(  // NOLINT(bugprone-forwarding-reference-overload)
+            T&& kind)
         : kind_(std::forward<T>(kind)) {}  // NOLINT: implicit on purpose
 
     Command(const Command& other);
