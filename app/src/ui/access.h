@@ -119,6 +119,9 @@ struct Node {
     // A text field that hides what is typed (a password): its value holds one bullet a
     // character, never the characters.
     bool password = false;
+    // A window that takes every input until it is answered (a question): a screen reader meets
+    // it as a dialog of its own, over the main window.
+    bool modal = false;
 
     friend bool operator==(const Node&, const Node&) = default;
 };

@@ -37,9 +37,16 @@ bool draw_button(const DialogButton& b, bool accented) {
         const ImVec2 z = ImGui::GetItemRectMax();
         const access::NodeId id = access::add(access::Role::Button, b.text, {},
                                               access::Bounds{a.x, a.y, z.x - a.x, z.y - a.y});
-        if (!b.enabled) {
-            if (access::Node* n = access::node(id))
+        if (access::Node* n = access::node(id)) {
+            if (!b.enabled)
                 n->disabled = true;
+            // In a question the accented button is the one Enter chooses: a screen reader
+            // reads it as the focus, as it reads a desktop dialog's default button, unless a
+            // field of the question takes the typing.
+            if (accented &&
+                ImGui::GetTopMostPopupModal() == ImGui::GetCurrentWindow()->RootWindow &&
+                !ImGui::GetIO().WantTextInput)
+                n->focused = true;
         }
     }
     return pressed;

@@ -139,10 +139,10 @@ frame = find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME)
 wait_for("the title's unsaved mark", lambda: "*" in (frame.name or ""))
 ok("click on %s played it; title %r" % (point, frame.name))
 
-# Stepping back and forward is announced: the board's live region says the move.
+# Stepping back and forward is announced: the board's notification says the move.
 def announcement(move=None):
     for kind, text, source in EVENTS:
-        if kind.startswith("object:text-changed:insert") and source.getRole() == pyatspi.ROLE_STATUS_BAR:
+        if kind.startswith("object:text-changed:insert") and source.getRole() == pyatspi.ROLE_NOTIFICATION:
             if move is None or move in text:
                 return text
     return None
