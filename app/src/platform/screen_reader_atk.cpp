@@ -995,6 +995,10 @@ void write_names(Entry* e) {
         // A table's cell is read by what it holds; its column's heading is the description.
         set_name(e, n.value);
         set_description(e, n.name);
+    } else if (n.role == access::Role::Text && !e->live && !n.value.empty()) {
+        // A label is read by what it says; what it is comes after, as its description.
+        set_name(e, n.value);
+        set_description(e, n.name == n.value ? std::string() : n.name);
     } else {
         set_name(e, n.name);
         if (e->kind != Kind::Text && e->kind != Kind::Entry)

@@ -197,7 +197,8 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.3 (eigen)", 30s)) << read_text(dump_);
     // Set Up Analysis comes alone: the engine status popover stays closed under it.
     for (const auto& n : dump_nodes(dump_))
-        EXPECT_NE(n.value("name", ""), "engine_status_popover") << read_text(dump_);
+        EXPECT_FALSE(n.value("role", "") == "window" && n.value("name", "") == "Engine status")
+            << read_text(dump_);
     EXPECT_TRUE(dump_node(dump_, "text", "Chosen for"));
     EXPECT_TRUE(dump_node(dump_, "text", "kata1-b6c96-test"));
     const auto download = dump_steady(dump_, "button", "Download");

@@ -135,11 +135,11 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
     // (to a file it would keep the last lines until its buffer fills).
     const fs::path speech = dir_ / "orca.log";
-    const Background orca({sh("command -v script"), "-q", "-f", "-c",
-                           "orca --replace --debug-file=/dev/tty --user-prefs=" +
-                               (home / "prefs").string(),
-                           speech.string()},
-                          desktop, dir_ / "orca.out");
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
     const auto on = speaks(speech, 0, {"Screen reader on."}, 60s);
     if (!on)
         GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")

@@ -177,7 +177,8 @@ box.queryEditableText().setTextContents(point)
 
 
 def matches():
-    bar = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "Find bar")
+    # A label is named by what it says; what it is, the find bar, is its description.
+    bar = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.description == "Find bar")
     text = bar.queryText().getText(0, -1) if bar is not None else ""
     return text if "/" in text else None
 

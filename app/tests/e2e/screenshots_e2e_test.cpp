@@ -70,7 +70,7 @@ constexpr SceneWindow SCENE_WINDOWS[] = {
     {"shortcuts", "window", "Keyboard Shortcuts", nullptr},
     {"reanalyze", "window", "Re-analyze Game", nullptr},
     {"score", "window", "Count: *", nullptr},
-    {"engine-status", "window", "engine_status_popover", nullptr},
+    {"engine-status", "window", "Engine status", nullptr},
     {"logs", "window", "Logs", nullptr},
     {"credits", "window", "Credits", nullptr},
     {"feedback", "window", "Report a Bug", nullptr},

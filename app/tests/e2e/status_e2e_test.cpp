@@ -71,8 +71,7 @@ TEST_F(StatusE2e, AMissingEngineOpensThePopoverOnTheAbsentBanner) {
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    EXPECT_TRUE(wait_for(dump_, "engine_status_banner", "No analysis engine ("))
-        << read_text(dump_);
+    EXPECT_TRUE(wait_for(dump_, "Engine notice", "No analysis engine (")) << read_text(dump_);
     EXPECT_TRUE(wait_for(dump_, "Set up an engine…"));
     EXPECT_TRUE(wait_for(dump_, "Configure Engine & Model…"));
     screenshot("status-absent");
@@ -103,7 +102,7 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     const auto failed_by = std::chrono::steady_clock::now() + 90s;
     while (!banner && std::chrono::steady_clock::now() < failed_by) {
         let_one_run_go();
-        banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 100ms);
+        banner = wait_for(dump_, "Engine notice", "The engine failed: ", 100ms);
     }
     ASSERT_TRUE(banner) << read_text(dir_ / "out.log");
     const auto output = wait_for(dump_, "Engine output");

@@ -656,7 +656,7 @@ TEST_F(SettingsRows, TheProgressBarListsItsStylesInOrderAndItsSampleMovesOnlyWhe
     frame(body);
     frame(body);
     EXPECT_TRUE(out.animating) << "the rainbow moves with animations on";
-    const access::Node* strip = find(access::Role::Image, "progress_strip");
+    const access::Node* strip = find(access::Role::Image, "Progress animation preview");
     ASSERT_NE(strip, nullptr);
     EXPECT_FLOAT_EQ(strip->bounds->width, 140);
     EXPECT_FLOAT_EQ(strip->bounds->height, 3);

@@ -240,11 +240,11 @@ std::optional<std::size_t> choice_field(const char* id,
     return chosen;
 }
 
-bool check_box(const char* message_id, bool& value, const char* tooltip_id) {
+bool check_box(const char* message_id, bool& value, const char* tooltip_id, std::string_view row) {
     const std::string label = i18n::tr(message_id);
     const bool changed = ImGui::Checkbox(label.c_str(), &value);
     tooltip_on_item(tooltip_id);
-    if (auto* n = access::node(record(access::Role::CheckBox, label, {})))
+    if (auto* n = access::node(record(access::Role::CheckBox, label, row)))
         n->toggled = value;
     return changed;
 }
