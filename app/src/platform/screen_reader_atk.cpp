@@ -656,9 +656,12 @@ void value_and_text(AtkValue* value, gdouble* current, gchar** text) {
 }
 
 AtkRange* value_range(AtkValue* value) {
+    // Always a range: the bridge frees what it is given. A slider that gives none moves only
+    // to its own number, as far as a client can tell.
     const Entry* e = entry_of(value);
+    const double number = e == nullptr ? 0 : e->node.number.value_or(0);
     if (e == nullptr || !e->node.minimum || !e->node.maximum)
-        return nullptr;
+        return atk_range_new(number, number, nullptr);
     return atk_range_new(*e->node.minimum, *e->node.maximum, nullptr);
 }
 

@@ -392,6 +392,14 @@ NodeId current_parent() {
     return record().parent;
 }
 
+void set_range(NodeId slider, double number, double minimum, double maximum) {
+    if (Node* n = node(slider)) {
+        n->number = number;
+        n->minimum = minimum;
+        n->maximum = maximum;
+    }
+}
+
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns) {
     if (Node* n = node(table)) {
         n->rows = rows;

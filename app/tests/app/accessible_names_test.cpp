@@ -28,8 +28,7 @@ bool looks_like_id(const std::string& name) {
     if (name.find('_') == std::string::npos)
         return false;
     for (const char c : name) {
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' ||
-              c == '-'))
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '.' || c == '-'))
             return false;
     }
     return true;
@@ -114,12 +113,18 @@ TEST_F(AccessibleNames, EveryNameInEveryWindowAndHelpPageIsAWordAndTellsItsSibli
 
     using Flags = WindowFlags;
     const std::pair<const char*, bool Flags::*> opened[] = {
-        {"New Game", &Flags::new_game},         {"Open from Server", &Flags::open_from_server},
-        {"Open from URL", &Flags::open_from_url}, {"Engine", &Flags::engine_setup},
-        {"Game Info", &Flags::game_info},       {"Re-analyze", &Flags::reanalyze},
-        {"Shortcuts", &Flags::shortcuts},       {"Logs", &Flags::logs},
-        {"Credits", &Flags::credits},           {"Report a bug", &Flags::report_bug},
-        {"Suggestion", &Flags::suggestion},     {"Find bar", &Flags::find_bar},
+        {"New Game", &Flags::new_game},
+        {"Open from Server", &Flags::open_from_server},
+        {"Open from URL", &Flags::open_from_url},
+        {"Engine", &Flags::engine_setup},
+        {"Game Info", &Flags::game_info},
+        {"Re-analyze", &Flags::reanalyze},
+        {"Shortcuts", &Flags::shortcuts},
+        {"Logs", &Flags::logs},
+        {"Credits", &Flags::credits},
+        {"Report a bug", &Flags::report_bug},
+        {"Suggestion", &Flags::suggestion},
+        {"Find bar", &Flags::find_bar},
     };
     for (const auto& [name, flag] : opened) {
         app.commands.windows.*flag = true;

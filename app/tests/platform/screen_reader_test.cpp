@@ -420,6 +420,38 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     EXPECT_EQ(shown, said);
 }
 
+TEST_F(ScreenReader, ASliderAnswersItsRangeAndOneThatGivesNoneItsOwnNumber) {
+    access::begin_frame();
+    const access::NodeId scale = access::add(access::Role::Slider, "Scale", "125%");
+    access::set_range(scale, 1.25, 0.5, 3);
+    access::node(access::add(access::Role::Slider, "Margin", "4"))->number = 4;
+    access::end_frame();
+    publish_last();
+    AtkObject* frame_object = child(static_cast<AtkObject*>(root_object()), 0);
+
+    struct Case {
+        const char* name;
+        double number;
+        double lowest;
+        double highest;
+    };
+
+    for (const Case& c : {Case{"Scale", 1.25, 0.5, 3}, Case{"Margin", 4, 4, 4}}) {
+        SCOPED_TRACE(c.name);
+        AtkObject* slider = child_named(frame_object, c.name);
+        ASSERT_NE(slider, nullptr);
+        ASSERT_TRUE(ATK_IS_VALUE(slider));
+        gdouble number = 0;
+        atk_value_get_value_and_text(ATK_VALUE(slider), &number, nullptr);
+        EXPECT_DOUBLE_EQ(number, c.number);
+        AtkRange* range = atk_value_get_range(ATK_VALUE(slider));
+        ASSERT_NE(range, nullptr) << "the bridge frees the range it is given";
+        EXPECT_DOUBLE_EQ(atk_range_get_lower_limit(range), c.lowest);
+        EXPECT_DOUBLE_EQ(atk_range_get_upper_limit(range), c.highest);
+        atk_range_free(range);
+    }
+}
+
 TEST_F(ScreenReader, TheWindowWithTheDesktopsFocusIsActiveAndAQuestionTakesItWhileItIsUp) {
     // The main window, with a question over it in some frames: measured (hidden) in its first,
     // shown with its accented button focused in the next.

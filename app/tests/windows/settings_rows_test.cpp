@@ -217,7 +217,12 @@ TEST_F(SettingsRows, AStoredScaleOutOfRangeOrNotANumberShowsClampedAndWithinTheZ
         };
         frame(body);
         frame(body);
-        EXPECT_EQ(find(access::Role::Slider, "Scale")->value, c.text);
+        const access::Node* slider = find(access::Role::Slider, "Scale");
+        EXPECT_EQ(slider->value, c.text);
+        // A screen reader reads the number in its real range.
+        EXPECT_EQ(slider->number, std::optional<double>(c.shown));
+        EXPECT_EQ(slider->minimum, std::optional<double>(SCALE_MIN));
+        EXPECT_EQ(slider->maximum, std::optional<double>(SCALE_MAX));
         EXPECT_GE(scale, SCALE_MIN);
         EXPECT_LE(scale, SCALE_MAX);
     }
