@@ -1437,6 +1437,19 @@ std::uint64_t node_ident(const Bridge& b,
     return ident;
 }
 
+// The entry a node of this frame goes under: its parent's (met before it), else the menu bar
+// for a menu, the application for a question, the frame for the rest.
+Entry* parent_of(const Bridge& b, const access::Node& n) {
+    if (n.parent != 0) {
+        Entry* const met = n.parent < b.by_id.size() ? b.by_id[n.parent] : nullptr;
+        return met != nullptr ? met : b.frame;
+    }
+    // A question is a dialog of its own beside the frame, as a desktop's are.
+    if (n.role == access::Role::Window && n.modal)
+        return b.root;
+    return n.role == access::Role::Menu ? b.menu_bar : b.frame;
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1472,16 +1485,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     tables.clear();
     Entry* focus = nullptr;
     for (const access::Node& n : nodes) {
-        Entry* parent = nullptr;
-        if (n.parent != 0) {
-            Entry* const met = n.parent < by_id.size() ? by_id[n.parent] : nullptr;
-            parent = met != nullptr ? met : b.frame;
-        } else if (n.role == access::Role::Window && n.modal) {
-            // A question is a dialog of its own beside the frame, as a desktop's are.
-            parent = b.root;
-        } else {
-            parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
-        }
+        Entry* parent = parent_of(b, n);
         const std::uint64_t ident = node_ident(b, n, parent, stamp);
         Entry* e = nullptr;
         bool fresh = false;

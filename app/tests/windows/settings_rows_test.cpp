@@ -804,6 +804,7 @@ TEST(BoardThemeSwatches, EachThemeGetsItsWoodAndNameAndOnlyTheCurrentOneWithoutA
     const auto swatches = board_theme_names(all, base, false, "walnut");
     ASSERT_EQ(swatches.size(), 6U);
     std::vector<std::string> names;
+    names.reserve(swatches.size());
     for (const auto& w : swatches)
         names.push_back(w.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Kaya", "Light wood", "Walnut", "Slate", "Paper",
