@@ -12,6 +12,7 @@
 
 #include "app/engine_status_ui.h"
 #include "app/events.h"
+#include "i18n/i18n.h"
 #include "panels/engine_status/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -305,7 +306,7 @@ TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
             });
         }
         for (const access::Node& n : access::last_frame())
-            if (n.role == access::Role::Window && n.name == panels::engine_status::POPOVER_ID)
+            if (n.role == access::Role::Window && n.name == i18n::tr("wizard-indicator-name"))
                 return true;
         return false;
     };
