@@ -24,14 +24,6 @@ std::optional<nlohmann::json> wait_for(const fs::path& dump,
     return std::nullopt;
 }
 
-bool has_node(const fs::path& dump, const std::string& name) {
-    for (const auto& n : dump_nodes(dump)) {
-        if (n.value("name", "") == name)
-            return true;
-    }
-    return false;
-}
-
 class StatusE2e : public WindowE2e {
 protected:
     void SetUp() override {
@@ -134,7 +126,8 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
     // A frame on, a caption would still be drawn.
     next_frame(win, 300ms);
-    EXPECT_FALSE(has_node(dump_, "engine_status_caption"));
+    // (The caption is a text named as the indicator, a button, is.)
+    EXPECT_FALSE(dump_node(dump_, "text", "Engine status", 500ms)) << read_text(dump_);
     keys(win, "F7");
     // Rates need a second of samples; the analysis of the opened record keeps them moving.
     EXPECT_TRUE(wait_for(dump_, "Reports/s", "", 20s));
