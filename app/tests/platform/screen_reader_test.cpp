@@ -58,8 +58,10 @@ void frame(bool dialog, const std::string& stone, const std::string& announcemen
             const std::string point =
                 std::string(1, static_cast<char>('A' + x)) + std::to_string(3 - y);
             const std::string text = point + (x == 1 && y == 1 ? ", " + stone : ", empty");
-            const access::NodeId cell = access::add(access::Role::Cell, text, {},
-                                                    access::Bounds{x * 20.0F, y * 20.0F, 20, 20});
+            const access::NodeId cell =
+                access::add(access::Role::Cell, text, {},
+                            access::Bounds{static_cast<float>(x) * 20.0F,
+                                           static_cast<float>(y) * 20.0F, 20, 20});
             access::set_cell(cell, y, x);
             access::offer(cell, static_cast<std::uint32_t>(100 + y * 3 + x),
                           static_cast<std::uint8_t>(access::Action::Click));
