@@ -219,6 +219,7 @@ TEST_F(SetupFlow, ABundledBuildsFailureIsReportedWithItsStageItsAssetAndTheTests
          100},
     };
     std::vector<std::string> log;
+    log.reserve(150);
     for (int i = 0; i < 150; ++i)
         log.push_back("line " + std::to_string(i));
     for (const Case& c : cases) {
