@@ -213,8 +213,12 @@ void layout_frame(benchmark::State& state,
         a.shell.notices.info("Saved panda1.sgf");
     }
     const bool reader = extra == Extra::ScreenReader;
-    if (reader)
+    if (reader) {
         app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false);
+        // The window has the desktop's focus, as it has while a player steps with a screen
+        // reader: the frame is active and each step's notification shows.
+        app::screen_reader::set_focused(true);
+    }
     const auto frame = [&]() {
         const int drawn = toolkit.frame([&]() { app::frame::update(a, io); });
         if (reader)

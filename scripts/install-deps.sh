@@ -39,6 +39,9 @@ PACKAGES=(
     # screen readers: the accessibility toolkit and its AT-SPI bridge; the accessibility bus
     # and a real AT-SPI client (Debian's Python) for the screen-reader test
     libatk1.0-dev libatk-bridge2.0-dev at-spi2-core python3-pyatspi
+    # the desktop's screen reader and a window manager that gives the window the focus, for
+    # the test that hears what Orca says
+    orca openbox
 )
 
 missing=()

@@ -252,6 +252,10 @@ NativeWindow* owner(GLFWwindow* w) {
     return static_cast<NativeWindow*>(glfwGetWindowUserPointer(w));
 }
 
+// The window whose keyboard focus the screen reader's bridge follows: the main one, once the
+// bridge is up.
+GLFWwindow* reader_window = nullptr;
+
 // Runs a backend callback with the window's own toolkit context current, then puts the
 // previous context back.
 template <typename F>
@@ -480,6 +484,8 @@ void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
 void NativeWindow::on_focus(GLFWwindow* w, int focused) {
     if (NativeWindow* self = owner(w))
         ++self->inputs_;
+    if (w == reader_window)
+        screen_reader::set_focused(focused == GLFW_TRUE);
     in_context(w, [&]() { ImGui_ImplGlfw_WindowFocusCallback(w, focused); });
 }
 
@@ -648,6 +654,10 @@ void connect_to_desktop(App& app, GLFWwindow* window, const std::string& name) {
                                                       return std::pair<int, int>(x, y);
                                                   }},
                              true);
+        if (screen_reader::active()) {
+            reader_window = window;
+            screen_reader::set_focused(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
+        }
     }
     startup::use_gl_pictures(app, []() { glfwPostEmptyEvent(); });
 }
@@ -961,6 +971,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         run_frame(run, loop);
 
     main_window->make_current();
+    reader_window = nullptr;
     screen_reader::stop();
     windows::frame::set_viewports(nullptr);
     run.table.exit_hook(*app);
