@@ -156,6 +156,10 @@ HelpDoc browser(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-browser-keys-heading")});
     doc.blocks.emplace_back(block::Terms{{
         key_row(keys({"Up", "Down"}), "help-files-browser-key-updown-text"),
+        HelpTerm{keys({"Left", "Right"}),
+                 i18n::tr("help-files-browser-key-leftright-text",
+                          {{"thumbnails", label_span(i18n::tr("files-browser-view-thumbnails"))}}),
+                 std::nullopt, 255},
         key_row(keys({"Home", "End"}), "help-files-browser-key-home-text"),
         key_row(keys({"PgUp", "PgDn"}), "help-files-browser-key-page-text"),
         key_row(i18n::tr("help-files-browser-key-type"), "help-files-browser-key-type-text"),

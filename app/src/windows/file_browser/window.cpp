@@ -814,6 +814,14 @@ void body(fb::FileBrowser& b,
             const auto page =
                 static_cast<std::int64_t>(std::max<std::uint64_t>(b.rows_per_page, 1));
             const auto row = static_cast<std::int64_t>(std::max<std::uint64_t>(b.tiles_per_row, 1));
+            // The grid steps along its row with Left and Right; the list has no row to step.
+            if (b.kind() == fb::BrowserKind::Record &&
+                b.prefs.view == settings::ViewMode::Thumbnails) {
+                if (key_pressed(GLFW_KEY_RIGHT))
+                    b.move_selection(*visible, 1);
+                if (key_pressed(GLFW_KEY_LEFT))
+                    b.move_selection(*visible, -1);
+            }
             if (key_pressed(GLFW_KEY_DOWN))
                 b.move_selection(*visible, row);
             if (key_pressed(GLFW_KEY_UP))
