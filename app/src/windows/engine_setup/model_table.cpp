@@ -114,7 +114,14 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
 
     // The catalogue's state.
     const auto& catalogue = es::models_on_offer(s);
-    if (s.model_catalog.status == es::CatalogStatus::Failed) {
+    if (s.no_download_server) {
+        // Nothing can be fetched, so no retry: the network comes from a file the player has.
+        text_line(i18n::tr("wizard-no-server-how"));
+        ImGui::PushID("model_no_server");
+        if (cell_button(i18n::tr("wizard-add-model"), {}, true))
+            raise(out, request::ChooseFile{FileKind::Model});
+        ImGui::PopID();
+    } else if (s.model_catalog.status == es::CatalogStatus::Failed) {
         const std::string text = i18n::tr(
             catalogue.empty() ? "wizard-catalog-fetch-failed" : "wizard-catalog-refresh-failed",
             {{"message", s.model_catalog.failure}});
