@@ -29,10 +29,11 @@ namespace {
 namespace es = panels::engine_status;
 using Kind = es::BannerAction::Kind;
 
-// Whether the kind of state opens the popover by itself when the engine comes to it.
+// Whether the kind of state opens the popover by itself when the engine comes to it: an engine
+// that stopped or failed. A missing one is asked for in one place, the board's own overlay
+// (or Set Up Analysis), not again over the Players strip.
 bool opens_popover(const engine::IndicatorState& state) {
-    return std::holds_alternative<engine::indicator::Absent>(state) ||
-           std::holds_alternative<engine::indicator::Restarting>(state) ||
+    return std::holds_alternative<engine::indicator::Restarting>(state) ||
            std::holds_alternative<engine::indicator::Failed>(state);
 }
 
@@ -126,14 +127,10 @@ void engine_status_step(App& app, bool& repaint) {
         else
             open = !open;
     }
-    // A setup job under way keeps an Absent engine from opening the popover: its progress is
-    // the news. So does Set Up Analysis, which already offers what the popover would.
     const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);
-    const bool setting_up = setup_running || app.shell.engine.setup.first_run_open;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
-        if (app.work && opens_popover(state) &&
-            !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
+        if (app.work && opens_popover(state)) {
             open = true;
             repaint = true;
         }
@@ -172,7 +169,11 @@ void engine_status_step(App& app, bool& repaint) {
             ui.chosen = chosen;
             open = false;
         }
-        if (auto chosen = training_rows(app)) {
+        // The contribution runs KataGo: it is offered once an engine runs, and its switch stays
+        // while it is on, so that it can be turned off whatever the engine does.
+        const bool offer_training =
+            std::holds_alternative<engine::indicator::Ready>(state) || training::wanted(app);
+        if (auto chosen = offer_training ? training_rows(app) : std::nullopt) {
             ui.chosen = chosen;
             open = false;
         }
