@@ -169,10 +169,13 @@ void engine_status_step(App& app, bool& repaint) {
             ui.chosen = chosen;
             open = false;
         }
-        // The contribution runs KataGo: it is offered once an engine runs, and its switch stays
-        // while it is on, so that it can be turned off whatever the engine does.
-        const bool offer_training =
-            std::holds_alternative<engine::indicator::Ready>(state) || training::wanted(app);
+        // The contribution runs KataGo (with networks of its own): it is offered once a KataGo
+        // program is there, and its switch stays while it is on, so that it can be turned off
+        // whatever the engine does.
+        const bool has_program = app.work && app.work->resolved && app.work->resolved->executable;
+        const bool offer_training = has_program ||
+                                    std::holds_alternative<engine::indicator::Ready>(state) ||
+                                    training::wanted(app);
         if (auto chosen = offer_training ? training_rows(app) : std::nullopt) {
             ui.chosen = chosen;
             open = false;

@@ -128,9 +128,9 @@ protected:
     std::unique_ptr<App> app_;
 };
 
-// With no engine set up the engine's popover offers no KataGo Training, which runs KataGo
+// With no KataGo program the engine's popover offers no KataGo Training, which runs KataGo
 // itself; a contribution already switched on keeps its switch there, to be turned off.
-TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyOnceAnEngineRunsOrWhileItIsOn) {
+TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyWithAKataGoProgramOrWhileItIsOn) {
     const auto shown = [](const std::string& name) {
         for (const access::Node& n : access::last_frame()) {
             if (n.name == name)
