@@ -29,10 +29,14 @@ namespace {
 namespace es = panels::engine_status;
 using Kind = es::BannerAction::Kind;
 
-// Whether the kind of state opens the popover by itself when the engine comes to it: an engine
-// that stopped or failed. A missing one is asked for in one place, the board's own overlay
-// (or Set Up Analysis), not again over the Players strip.
-bool opens_popover(const engine::IndicatorState& state) {
+// Whether the state opens the popover by itself when the engine comes to it: an engine that
+// stopped or failed, or the program the settings name gone missing. When none was ever set up
+// (a first launch) the board's own overlay asks, or Set Up Analysis, not the popover as well.
+bool opens_popover(const App& app, const engine::IndicatorState& state) {
+    if (std::holds_alternative<engine::indicator::Absent>(state)) {
+        const auto& named = app.shell.settings.engine.executable;
+        return named && !named->empty();
+    }
     return std::holds_alternative<engine::indicator::Restarting>(state) ||
            std::holds_alternative<engine::indicator::Failed>(state);
 }
@@ -127,10 +131,14 @@ void engine_status_step(App& app, bool& repaint) {
         else
             open = !open;
     }
+    // A setup job under way keeps an Absent engine from opening the popover: its progress is
+    // the news. So does Set Up Analysis, which already offers what the popover would.
     const bool setup_running = engine_setup::job_running(app.shell.engine.setup.phase);
+    const bool setting_up = setup_running || app.shell.engine.setup.first_run_open;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
-        if (app.work && opens_popover(state)) {
+        if (app.work && opens_popover(app, state) &&
+            !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
             open = true;
             repaint = true;
         }
@@ -272,7 +280,7 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     }
     const std::uint64_t outstanding = review::path_backlog(rv) + rv.line_queue.size();
     s.queued = outstanding > s.in_flight ? outstanding - s.in_flight : 0;
-    engine_stats::add(st.history, std::move(s));
+    engine_stats::add(st.history, s);
     return true;
 }
 

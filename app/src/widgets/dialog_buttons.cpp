@@ -106,7 +106,9 @@ std::vector<Slot> order(Platform platform, std::size_t others, bool destructive_
     return slots;
 }
 
-DialogRowResponse row(DialogButton primary, std::vector<DialogButton> others, DialogButton cancel) {
+DialogRowResponse row(const DialogButton& primary,
+                      const std::vector<DialogButton>& others,
+                      const DialogButton& cancel) {
     const std::vector<Slot> slots = order(current_platform(), others.size(), primary.destructive);
     const ImGuiStyle& style = ImGui::GetStyle();
     const float spacing = style.ItemSpacing.x;

@@ -218,6 +218,7 @@ TEST_F(SetupFlow, ABundledBuildsFailureIsReportedWithItsStageItsAssetAndTheTests
          100},
     };
     std::vector<std::string> log;
+    log.reserve(150);
     for (int i = 0; i < 150; ++i)
         log.push_back("line " + std::to_string(i));
     for (const Case& c : cases) {
@@ -289,8 +290,9 @@ TEST_F(SetupFlow, FirstRunsChooseOpensTheEngineWindowAtItsEngineTab) {
 }
 
 // A first start with no engine asks in one place: the status popover stays closed, with Set
-// Up Analysis up or without it (the board's overlay asks then); an engine that failed opens it.
-TEST_F(SetupFlow, AMissingEngineLeavesThePopoverClosedAndAFailedOneOpensIt) {
+// Up Analysis up or without it (the board's overlay asks then). A program the settings name
+// gone missing opens it, as does an engine that failed.
+TEST_F(SetupFlow, NoEngineYetLeavesThePopoverClosedAndAMissingOrFailedOneOpensIt) {
     access::set_listening(true);
     testing::HeadlessImgui ui;
     const auto popover_shown = [&] {
@@ -309,12 +311,18 @@ TEST_F(SetupFlow, AMissingEngineLeavesThePopoverClosedAndAFailedOneOpensIt) {
                 return true;
         return false;
     };
+    // The fixture names a program that is not there; a first launch names none.
+    app_->shell.settings.engine.executable.reset();
     app_->shell.engine.indicator = engine::indicator::Absent{};
     setup().first_run_open = true;
     EXPECT_FALSE(popover_shown());
     app_->status_panels.engine.remembered_kind.reset();
     setup().first_run_open = false;
     EXPECT_FALSE(popover_shown());
+    app_->shell.settings.engine.executable = "/nowhere/katago";
+    app_->status_panels.engine.remembered_kind.reset();
+    EXPECT_TRUE(popover_shown());
+    app_->shell.settings.engine.executable.reset();
     app_->shell.engine.indicator = engine::indicator::Failed{};
     EXPECT_TRUE(popover_shown());
     access::set_listening(false);

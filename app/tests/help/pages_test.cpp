@@ -70,7 +70,7 @@ TEST(HelpPages, EachWrittenPageHasItsBlocksInOrderNoneEmptyAndNoMissingMessage) 
         {HelpPage::PanelBoard, "FHPTHFTIHPCHPTCIHPFCS", {5, 7, 5, 14, 3, 2, 5}},
         {HelpPage::PanelChart, "FHTHTHFTHPTPHPFS", {10, 3, 5, 12, 5}},
         {HelpPage::PanelGraph, "FHPTHTPTHTHPTWHNIS", {4, 5, 5, 5, 9, 2, 4}},
-        {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 9, 3}},
+        {HelpPage::FileBrowser, "FPHPTTHTHPIS", {8, 4, 10, 3}},
         {HelpPage::Servers, "FHNHTHPTHPTHPWS", {5, 4, 4, 2, 3}},
         {HelpPage::Saving, "PFHTHTPHPPHPPTHPIHCS", {3, 6, 3, 3, 4}},
         {HelpPage::Clipboard, "PFHTHTHBIHCS", {2, 3, 2, 5, 4}},

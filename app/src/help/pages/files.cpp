@@ -231,7 +231,7 @@ HelpDoc servers(const PageContext&) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-refresh-heading")});
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-files-servers-refresh",
-                 {{"minutes", static_cast<double>(windows::open_from_server::STALE_SECONDS / 60)},
+                 {{"minutes", static_cast<double>(windows::open_from_server::STALE_SECONDS) / 60},
                   {"label", label_span(i18n::tr("servers-source-new", {{"count", SAMPLE_NEW}}))},
                   {"retry", retry}})});
     doc.blocks.emplace_back(block::Terms{{

@@ -28,6 +28,7 @@
 #include "support/poll.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
+#include "ui/interface_style.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
