@@ -17,6 +17,7 @@
 #                 warnings, as errors, over all it compiles. The program's own tests (label
 #                 app) and the end-to-end runs (label gui) check what the user sees, which the
 #                 level does not change: they are not built here.
+#   release-e2e   (not a gate) the end-to-end runs against the optimised program of release-test.
 #   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
 #                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
@@ -40,8 +41,8 @@ BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz tsan release-test format format-check tidy clean defaults-check \
-	package install
+.PHONY: deps test run bench fuzz tsan release-test release-e2e format format-check tidy clean \
+	defaults-check package install
 
 deps:
 	@./scripts/install-deps.sh
@@ -142,6 +143,16 @@ install: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_package_files
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD)/release --prefix "$(PREFIX)"
+
+# The end-to-end runs (label gui) against the optimised program of build/release: a program
+# that draws its frames faster meets the tests' waits in an order the sanitized one never
+# does. Not a CI gate (the sanitized build runs them there); run it beside `make test` after a
+# change to the program's frame loop, its windows or the end-to-end tests themselves.
+release-e2e: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_app_e2e_tests
+	$(call resources,$(BUILD)/release)
+	cd $(BUILD)/release && $(CTEST) -L '^gui$$' --resource-spec-file ctest-resources.json
 
 # Each file of bench/ in a process of its own (bench/CMakeLists.txt writes the list), though
 # most share a program.

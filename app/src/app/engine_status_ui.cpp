@@ -29,10 +29,15 @@ namespace {
 namespace es = panels::engine_status;
 using Kind = es::BannerAction::Kind;
 
-// Whether the kind of state opens the popover by itself when the engine comes to it.
-bool opens_popover(const engine::IndicatorState& state) {
-    return std::holds_alternative<engine::indicator::Absent>(state) ||
-           std::holds_alternative<engine::indicator::Restarting>(state) ||
+// Whether the state opens the popover by itself when the engine comes to it: an engine that
+// stopped or failed, or the program the settings name gone missing. When none was ever set up
+// (a first launch) the board's own overlay asks, or Set Up Analysis, not the popover as well.
+bool opens_popover(const App& app, const engine::IndicatorState& state) {
+    if (std::holds_alternative<engine::indicator::Absent>(state)) {
+        const auto& named = app.shell.settings.engine.executable;
+        return named && !named->empty();
+    }
+    return std::holds_alternative<engine::indicator::Restarting>(state) ||
            std::holds_alternative<engine::indicator::Failed>(state);
 }
 
@@ -133,7 +138,7 @@ void engine_status_step(App& app, bool& repaint) {
     const bool setting_up = setup_running || app.shell.engine.setup.first_run_open;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
-        if (app.work && opens_popover(state) &&
+        if (app.work && opens_popover(app, state) &&
             !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
             open = true;
             repaint = true;
@@ -176,7 +181,14 @@ void engine_status_step(App& app, bool& repaint) {
             ui.chosen = chosen;
             open = false;
         }
-        if (auto chosen = training_rows(app)) {
+        // The contribution runs KataGo (with networks of its own): it is offered once a KataGo
+        // program is there, and its switch stays while it is on, so that it can be turned off
+        // whatever the engine does.
+        const bool has_program = app.work && app.work->resolved && app.work->resolved->executable;
+        const bool offer_training = has_program ||
+                                    std::holds_alternative<engine::indicator::Ready>(state) ||
+                                    training::wanted(app);
+        if (auto chosen = offer_training ? training_rows(app) : std::nullopt) {
             ui.chosen = chosen;
             open = false;
         }

@@ -51,7 +51,7 @@ inline constexpr float GAP_WIDTH = 24;
 
 // One horizontal strip of buttons; each button also enters the accessibility record.
 DialogRowResponse row(const DialogButton& primary,
-                      std::vector<DialogButton> others,
+                      const std::vector<DialogButton>& others,
                       const DialogButton& cancel);
 
 }  // namespace moriv::app::panels::widgets::dialog_buttons

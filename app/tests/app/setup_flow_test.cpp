@@ -290,9 +290,10 @@ TEST_F(SetupFlow, FirstRunsChooseOpensTheEngineWindowAtItsEngineTab) {
         EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
 }
 
-// A first start with no engine opens Set Up Analysis alone: the status popover, which an
-// engine found missing opens by itself, stays closed while that window is up.
-TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
+// A first start with no engine asks in one place: the status popover stays closed, with Set
+// Up Analysis up or without it (the board's overlay asks then). A program the settings name
+// gone missing opens it, as does an engine that failed.
+TEST_F(SetupFlow, NoEngineYetLeavesThePopoverClosedAndAMissingOrFailedOneOpensIt) {
     access::set_listening(true);
     testing::HeadlessImgui ui;
     const auto popover_shown = [&] {
@@ -311,12 +312,19 @@ TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
                 return true;
         return false;
     };
+    // The fixture names a program that is not there; a first launch names none.
+    app_->shell.settings.engine.executable.reset();
     app_->shell.engine.indicator = engine::indicator::Absent{};
     setup().first_run_open = true;
     EXPECT_FALSE(popover_shown());
-    // Without the window the missing engine opens it, as it always did.
     app_->status_panels.engine.remembered_kind.reset();
     setup().first_run_open = false;
+    EXPECT_FALSE(popover_shown());
+    app_->shell.settings.engine.executable = "/nowhere/katago";
+    app_->status_panels.engine.remembered_kind.reset();
+    EXPECT_TRUE(popover_shown());
+    app_->shell.settings.engine.executable.reset();
+    app_->shell.engine.indicator = engine::indicator::Failed{};
     EXPECT_TRUE(popover_shown());
     access::set_listening(false);
 }
