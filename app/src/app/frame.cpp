@@ -72,8 +72,7 @@ void note_first_frame(App& app) {
 }
 
 // The first-run frame: while the welcome screen is up it is the whole window and only the
-// zoom keys, Quit (nothing is there to lose yet) and Help work, the help's command buttons
-// doing nothing; its answer sets the experience and both consents, and the areas show from
+// zoom keys work; its answer sets the experience and both consents, and the areas show from
 // the next frame on.
 void welcome_frame(App& app, FrameIo& io) {
     screenshots::step(app, io);
@@ -89,7 +88,6 @@ void welcome_frame(App& app, FrameIo& io) {
         app.welcome.reset();
         io.repaint = true;
     }
-    windows::help_step(app, io, false);
     apply_pointer_surfaces(ImGui::GetCurrentContext());
     if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;

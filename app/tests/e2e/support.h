@@ -96,7 +96,7 @@ enum class Welcome {
     // A launch after the first: the data folder's settings choose an experience level.
     Answered,
     // The settings are left exactly as the test made them; without a level the program opens
-    // on the welcome screen, where nothing but the zoom keys, Quit and the window's close work.
+    // on the welcome screen, where nothing but the zoom keys and the window's close work.
     AsTheTestLeftThem,
 };
 

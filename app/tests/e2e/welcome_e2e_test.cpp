@@ -21,8 +21,9 @@ TEST_F(WindowE2e, AFirstLaunchShowsTheWelcomeAndItsSavedAnswerKeepsTheNextStartF
         EXPECT_FALSE(dump_node(dump, "menu", "File", 100ms));
         screenshot("welcome_first_launch");
 
-        // The zoom keys work before the answer.
-        keys(win, "ctrl+equal");
+        // Only the zoom keys: Quit is not one of them.
+        keys(win, "ctrl+q ctrl+equal");
+        EXPECT_EQ(prog.wait(1s), -1) << read_text(log);
         const auto simple = dump_node(dump, "button", "Simple");
         ASSERT_TRUE(simple);
         click_node(win, *simple);

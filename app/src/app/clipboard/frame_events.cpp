@@ -264,8 +264,7 @@ std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
     std::vector<Action> out;
     for (const KeyPress& p : presses) {
         const auto a = input::bound_action(km, p);
-        if (a && (*a == Action::ZoomIn || *a == Action::ZoomOut || *a == Action::ActualSize ||
-                  *a == Action::Quit || *a == Action::ShowHelp))
+        if (a && (*a == Action::ZoomIn || *a == Action::ZoomOut || *a == Action::ActualSize))
             out.push_back(*a);
     }
     return out;

@@ -35,9 +35,9 @@ std::optional<RegionCommand> region_key(const KeyPress& press);
 // did something; when it did not, Escape goes through the key map.
 bool back_out(App& app, std::optional<std::uint64_t> popout = {});
 
-// While the welcome screen is up only the zoom keys, Quit and Help work: for each press, the
-// command of the first binding it matches when that is Zoom In, Zoom Out, Actual Size, Quit or
-// Help; any other binding (or none) gives nothing.
+// While the welcome screen is up only the zoom keys work: for each press, the command of the
+// first binding it matches when that is Zoom In, Zoom Out or Actual Size; any other binding
+// (or none) gives nothing.
 std::vector<input::actions::Action> welcome_key_actions(const input::keymap::Keymap& km,
                                                         const std::vector<KeyPress>& presses);
 

@@ -274,33 +274,6 @@ void after_save(App& app, SaveOutcome outcome) {
     }
 }
 
-void help_step(App& app, FrameIo& io, bool run_commands) {
-    help::examples::FigureEnv figures;
-    figures.board_style = app.sync.board_style;
-    figures.mistake_classes = app.doc.review().config.classes;
-    figures.keymap = &app.shell.keymap;
-    figures.settings = &app.shell.settings;
-    figures.apple_keys = settings_window::apple_keys();
-    auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
-                                 figures.apple_keys, &figures);
-    // A running figure wants its next frame soon even when nothing else moves.
-    if (auto after = app.help.store->take_repaint()) {
-        const auto at = std::chrono::steady_clock::now() +
-                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                            std::chrono::duration<double>(*after));
-        io.wake_at = io.wake_at ? std::min(*io.wake_at, at) : at;
-    }
-    if (!commands || !run_commands)
-        return;
-    std::vector<input::actions::Action> runnable;
-    for (input::actions::Action a : *commands) {
-        if (input::available(app, a))
-            runnable.push_back(a);
-    }
-    if (!runnable.empty())
-        input::run_commands(app, runnable);
-}
-
 void apply_requests(App& app, FrameIo& io) {
     // 1. The chords that close a separate window, and the display setting that asks for them.
     frame::set_close_chords(frame::close_chords_for(app.shell.keymap));
@@ -334,8 +307,32 @@ void apply_requests(App& app, FrameIo& io) {
     app::layouts::show_question(app);
     // 15. Keyboard Shortcuts.
     settings_window::show_shortcuts(app);
-    // 16. The help window; its command buttons run as if chosen from the menu.
-    help_step(app, io, true);
+    // 16. The help window; its command buttons run as if chosen from the menu, those that
+    // cannot run now skipped.
+    help::examples::FigureEnv figures;
+    figures.board_style = app.sync.board_style;
+    figures.mistake_classes = app.doc.review().config.classes;
+    figures.keymap = &app.shell.keymap;
+    figures.settings = &app.shell.settings;
+    figures.apple_keys = settings_window::apple_keys();
+    auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
+                                 figures.apple_keys, &figures);
+    // A running figure wants its next frame soon even when nothing else moves.
+    if (auto after = app.help.store->take_repaint()) {
+        const auto at = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(*after));
+        io.wake_at = io.wake_at ? std::min(*io.wake_at, at) : at;
+    }
+    if (commands) {
+        std::vector<input::actions::Action> runnable;
+        for (input::actions::Action a : *commands) {
+            if (input::available(app, a))
+                runnable.push_back(a);
+        }
+        if (!runnable.empty())
+            input::run_commands(app, runnable);
+    }
     // 17. Credits (and About) and Logs.
     credits::open(app.commands.windows.credits, moriv::APP_VERSION);
     logs::open(app.commands.windows.logs, app.shell.log_ring);

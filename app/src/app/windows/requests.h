@@ -25,11 +25,6 @@ namespace moriv::app::windows {
 
 void apply_requests(App& app, FrameIo& io);
 
-// The help window while it is open; with `run_commands` its command buttons run as if chosen
-// from the menu (those that cannot run now skipped), without it they do nothing (the welcome
-// screen, before any area is there to act on).
-void help_step(App& app, FrameIo& io, bool run_commands);
-
 // Whether the open document has analysis its file does not hold.
 bool analysis_unsaved(App& app);
 

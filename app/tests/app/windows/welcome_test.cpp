@@ -165,11 +165,10 @@ TEST_F(WelcomeFrames, ACardAndAnUntickedBoxAreWhatGetStartedSetsWithNoUndoStep) 
 }
 
 // A fresh data folder is a first launch: the App comes up on the welcome screen, its boxes as
-// the settings answer them (unanswered ticked), and while it is up only the zoom keys, Quit and
-// Help work. Its answer is saved, and the next start on those settings goes straight to the
-// areas; a chosen level or the screenshot run never shows it.
-TEST_F(WelcomeFrames,
-       AFreshDataFolderOpensItWithOnlyTheZoomKeysQuitAndHelpAndItsSavedAnswerSkipsItNextTime) {
+// the settings answer them (unanswered ticked), and while it is up only the zoom keys work.
+// Its answer is saved, and the next start on those settings goes straight to the areas; a
+// chosen level or the screenshot run never shows it.
+TEST_F(WelcomeFrames, AFreshDataFolderOpensItWithOnlyTheZoomKeysAndItsSavedAnswerSkipsItNextTime) {
     ASSERT_TRUE(app_->welcome);
     EXPECT_EQ(*app_->welcome, WelcomeChoice{});
     {
@@ -192,12 +191,13 @@ TEST_F(WelcomeFrames,
         EXPECT_FALSE((*built)->welcome) << screenshots;
     }
 
-    // New Game and Zoom In of the standard keys.
+    // Quit, New Game and Zoom In of the standard keys.
     const float before = app_->shell.settings.display.interface_scale;
     FrameIo io;
-    io.key_presses = {KeyPress{GLFW_KEY_N, true}, KeyPress{GLFW_KEY_EQUAL, true}};
+    io.key_presses = {KeyPress{GLFW_KEY_Q, true}, KeyPress{GLFW_KEY_N, true},
+                      KeyPress{GLFW_KEY_EQUAL, true}};
     frame(io);
-    EXPECT_FALSE(io.close_window);
+    EXPECT_FALSE(io.close_window) << "Quit does nothing on the welcome screen";
     EXPECT_FALSE(app_->commands.windows.new_game);
     EXPECT_GT(app_->shell.settings.display.interface_scale, before);
     FrameIo reset;
@@ -205,23 +205,6 @@ TEST_F(WelcomeFrames,
     frame(reset);
     EXPECT_EQ(app_->shell.settings.display.interface_scale, before);
     ASSERT_NE(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
-    // F1 opens the help over the screen, and F1 again closes it.
-    FrameIo help;
-    help.key_presses = {KeyPress{GLFW_KEY_F1}};
-    frame(help);
-    frame();
-    EXPECT_NE(find(access::Role::Window, "Moriv.AI Help"), nullptr);
-    EXPECT_NE(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
-    FrameIo again;
-    again.key_presses = {KeyPress{GLFW_KEY_F1}};
-    frame(again);
-    frame();
-    EXPECT_EQ(find(access::Role::Window, "Moriv.AI Help"), nullptr);
-    // Quit closes the window here as everywhere: nothing is there to lose.
-    FrameIo quit;
-    quit.key_presses = {KeyPress{GLFW_KEY_Q, true}};
-    frame(quit);
-    EXPECT_TRUE(quit.close_window) << "Quit closes the window on the welcome screen";
 
     click(access::Role::Button, "Simple");
     click(access::Role::Button, "Get started");
