@@ -560,7 +560,8 @@ void report_round(benchmark::State& state, const char* name, const std::vector<d
 
 // The first read of the collection in a process against a read into the kept slabs of the
 // read before. Judged by cold_over_warm (at most 1.5); faults_cold and faults_warm count the
-// page faults a read takes.
+// page faults a read takes, first_cold_ms is the first of all (run the benchmark alone, in a
+// process of its own, for it to be the process's first read).
 void BM_ReadCollectionColdOverWarm(benchmark::State& state) {
     const std::string& bytes = collection_text();
     std::vector<double> cold;
@@ -577,6 +578,8 @@ void BM_ReadCollectionColdOverWarm(benchmark::State& state) {
     }
     report_round(state, "cold", cold);
     report_round(state, "warm", warm);
+    // The process's very first read, its heap not yet grown either.
+    state.counters["first_cold_ms"] = cold.empty() ? 0.0 : cold.front();
     state.counters["faults_cold"] = static_cast<double>(faults_cold);
     state.counters["faults_warm"] = static_cast<double>(faults_warm);
     state.counters["cold_over_warm"] = median_of(cold) / median_of(warm);
@@ -613,7 +616,7 @@ void BM_Read100MBOver10MB(benchmark::State& state) {
     const std::string& small = collection_text();
     static const std::string LARGE = [&] {
         std::string t;
-        const int copies = moriv::bench::full_or_smoke(10, 2);
+        const int copies = moriv::bench::full_or_smoke(10, 1);
         t.reserve(small.size() * static_cast<std::size_t>(copies));
         for (int i = 0; i < copies; ++i) {
             t += small;
@@ -661,9 +664,16 @@ BENCHMARK(BM_WriteTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("m
 BENCHMARK(BM_WriteShallow100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CopyAndDropTree1M)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadCollectionColdOverWarm)->Unit(benchmark::kMillisecond)->Iterations(12);
-BENCHMARK(BM_WriteCollectionOverMemchr)->Unit(benchmark::kMillisecond)->Iterations(30);
-BENCHMARK(BM_Read100MBOver10MB)->Unit(benchmark::kMillisecond)->Iterations(5);
+// Rounds enough for a median; one in the smoke run.
+BENCHMARK(BM_ReadCollectionColdOverWarm)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(12, 1));
+BENCHMARK(BM_WriteCollectionOverMemchr)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(30, 1));
+BENCHMARK(BM_Read100MBOver10MB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(5, 1));
 
 // Resident memory now, from /proc/self/statm, in bytes: all of it, and the data alone (less
 // the pages of mapped files, such as the code of the program and its libraries).

@@ -153,6 +153,7 @@ void* map_slab(std::size_t bytes) {
     return slab;
 }
 
+#if !defined(MORIV_POOL_ON_HEAP)
 // The tree a text of that many bytes reads into takes about this many bytes of slabs a byte
 // of text (3.3 for games with comments and variations, 5.7 for bare moves).
 constexpr std::size_t SLAB_BYTES_PER_TEXT_BYTE = 4;
@@ -160,7 +161,6 @@ constexpr std::size_t SLAB_BYTES_PER_TEXT_BYTE = 4;
 constexpr std::size_t SMALLEST_REGION = 8 * LARGEST_SLAB;
 constexpr std::size_t LARGEST_REGION = 256 * LARGEST_SLAB;
 
-#if !defined(MORIV_POOL_ON_HEAP)
 // A region of `bytes` (a multiple of LARGEST_SLAB) on a multiple of LARGEST_SLAB, asked to be
 // backed by huge pages.
 char* map_region(std::size_t bytes) {
