@@ -1,39 +1,47 @@
 #!/bin/bash
-# The UI thread's CPU while the stand-in engine analyses a game and nothing is touched, on a
-# virtual display.
+# The UI thread's CPU and the frames drawn while the stand-in engine analyses a game and
+# nothing is touched, on a virtual display.
 #
-#   bench/analysis_cpu.sh [path/to/moriv] [seconds] [record] [positions a second]
+#   bench/analysis_cpu.sh [path/to/moriv] [seconds] [record] [visits a second] [animations]
 #
 # Starts the program with the stand-in as its engine on the record (default: a game of 284
-# moves of the test data), analysing on load at about the given number of positions a second
-# (default 10), waits for the engine to be ready and two seconds more, then reads the CPU time
-# of the program's main thread (the UI thread) and of the whole program from /proc over the
-# given seconds (default 10). Prints both in milliseconds of CPU a second, and the frames the
-# loop started a second.
+# moves of the test data), analysing on load at 500 visits a position and the given visits a
+# second (default 500: each position takes the engine a second, so that the game keeps it busy
+# far longer than the window), with the animations on (default) or off ("off"). Waits for
+# the engine to be ready and two seconds more, then reads from /proc over the given seconds
+# (default 10) the CPU time of the program's main thread (the UI thread), of the whole
+# program and of the stand-in, and the frames the loop started. Prints each in milliseconds
+# of CPU (or frames) a second, and the UI thread's and the frames' ratios to their goals
+# (100 ms a second, 12 frames a second: at most 1 each). Fails when the stand-in used no CPU
+# in either half of the window: it had nothing to analyse, and the figures would say nothing
+# of a program at work.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/release/app/moriv}
 seconds=${2:-10}
 record=${3:-$here/app/tests/data/complex.sgf}
-rate=${4:-10}
+rate=${4:-500}
+animations=${5:-on}
 standin=${MORIV_STANDIN:-$(dirname "$program")/../tools/katago-standin/katago-standin}
 [ -x "$program" ] || { echo "no program at $program (build it first)"; exit 1; }
 [ -x "$standin" ] || { echo "no stand-in at $standin (build the target katago-standin)"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ] || [ "${MORIV_BENCH_INSIDE:-}" != 1 ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env MORIV_BENCH_INSIDE=1 \
-        "$0" "$program" "$seconds" "$record" "$rate"
+        "$0" "$program" "$seconds" "$record" "$rate" "$animations"
 fi
 
 work=$(mktemp -d)
 trap 'kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 echo "not a real model" >"$work/net.bin.gz"
-# 500 visits a position at 500 × rate visits a second.
+animate=true
+[ "$animations" = off ] && animate=false
 cat >"$work/data/settings.json" <<JSON
 {"ui": {"experience": "advanced"},
+ "display": {"animations": $animate},
  "engine": {"executable": "$standin", "model": "$work/net.bin.gz", "max_visits": 500,
-            "launch_options": {"standinVisitsPerSecond": "$((500 * rate))"}},
+            "launch_options": {"standinVisitsPerSecond": "$rate"}},
  "analysis": {"analyze_on_load": true}}
 JSON
 log=$work/out.log
@@ -51,18 +59,35 @@ sleep 2
 # utime + stime, in clock ticks, of a stat line (the name in parentheses may hold spaces).
 ticks() { sed 's/.*) //' "$1" | awk '{print $12 + $13}'; }
 hz=$(getconf CLK_TCK)
+# The stand-in: the program's child process.
+engine=""
+for child in $(cat /proc/$pid/task/*/children 2>/dev/null); do
+    if [ "$(cat /proc/$child/comm 2>/dev/null)" = katago-standin ]; then engine=$child; fi
+done
+[ -n "$engine" ] || { echo "no stand-in process under the program"; exit 1; }
 f0=$(awk '{print $1}' "$frames")
 ui0=$(ticks /proc/$pid/task/$pid/stat)
 all0=$(ticks /proc/$pid/stat)
+e0=$(ticks /proc/$engine/stat)
 t0=$(date +%s%N)
-sleep "$seconds"
+sleep "$(awk -v s="$seconds" 'BEGIN {print s / 2}')"
+e_half=$(ticks /proc/$engine/stat)
+sleep "$(awk -v s="$seconds" 'BEGIN {print s / 2}')"
 ui1=$(ticks /proc/$pid/task/$pid/stat)
 f1=$(awk '{print $1}' "$frames")
 all1=$(ticks /proc/$pid/stat)
+e1=$(ticks /proc/$engine/stat)
 t1=$(date +%s%N)
 elapsed_ms=$(((t1 - t0) / 1000000))
-ui_ms=$(((ui1 - ui0) * 1000 / hz))
-all_ms=$(((all1 - all0) * 1000 / hz))
-echo "UI thread: $((ui_ms * 1000 / elapsed_ms)) ms of CPU a second"
-echo "program:   $((all_ms * 1000 / elapsed_ms)) ms of CPU a second"
-echo "frames:    $(((f1 - f0) * 1000 / elapsed_ms)) a second"
+per_s() { echo $(($1 * 1000 / hz * 1000 / elapsed_ms)); }
+ui=$(per_s $((ui1 - ui0)))
+frames_per_s=$(awk -v f=$((f1 - f0)) -v ms=$elapsed_ms 'BEGIN {printf "%.1f", f * 1000 / ms}')
+echo "animations: $animations; the stand-in at $rate visits a second"
+echo "UI thread: $ui ms of CPU a second (over the goal of 100: $(awk -v u="$ui" 'BEGIN {printf "%.2f", u / 100}'))"
+echo "program:   $(per_s $((all1 - all0))) ms of CPU a second"
+echo "stand-in:  $(per_s $((e1 - e0))) ms of CPU a second ($((e_half - e0)) and $((e1 - e_half)) ticks in the two halves)"
+echo "frames:    $frames_per_s a second (over the goal of 12: $(awk -v f="$frames_per_s" 'BEGIN {printf "%.2f", f / 12}'))"
+if [ $((e_half - e0)) -eq 0 ] || [ $((e1 - e_half)) -eq 0 ]; then
+    echo "the stand-in was idle in part of the window: nothing was analysed there" >&2
+    exit 1
+fi

@@ -1,11 +1,14 @@
 // The help book's costs: building the search index of every page and answering one search
-// (what the window does when it opens, and again after a change of language or of a key
-// binding), and building the 82 pages' documents alone; one frame of the help window's page
+// (what the first search does, and again after a change of language or of a key binding),
+// the index alone and a search alone against their goals, and building the 82 pages'
+// documents alone; one frame of the help window's page
 // column on a long page holding every block kind, rich text with chords and labels included;
 // one frame each of the Analysis settings, the Shortcuts page (the longest) and the longest page
 // of the first chapters, built as the window builds them; and one frame of a page with ten
 // animated figures running, each painting the sample game's board under a key cap and the
 // pointer.
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -48,6 +51,67 @@ void BM_HelpIndexOfEveryPageAndOneSearch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_HelpIndexOfEveryPageAndOneSearch)->Unit(benchmark::kMillisecond);
+
+double median_ms(std::vector<double> ms) {
+    if (ms.empty())
+        return 0.0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The index alone, as the first search after a change of language or keys builds it. Judged
+// by index_over_goal: the median time over the 2 ms it may take (at most 1).
+void BM_HelpIndexOfEveryPage(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const help::PageContext ctx{&keys, false};
+    std::vector<double> ms;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<help::search::HelpIndexEntry> index =
+            help::search::build_index(help::all_pages(), ctx);
+        benchmark::DoNotOptimize(index);
+        ms.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count());
+    }
+    state.counters["pages"] = static_cast<double>(help::all_pages().size());
+    state.counters["index_median_ms"] = median_ms(ms);
+    state.counters["index_over_goal"] = median_ms(ms) / 2.0;
+}
+
+BENCHMARK(BM_HelpIndexOfEveryPage)->Unit(benchmark::kMillisecond);
+
+// Searches of every page's index, of a word on many pages, of two words together and of a key
+// name, as each key typed into the field runs one. Judged by query_over_goal: a query's median
+// time over the 0.5 ms it may take (at most 1).
+void BM_HelpQueryOfEveryPage(benchmark::State& state) {
+    i18n::set_locales({"en"});
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const help::PageContext ctx{&keys, false};
+    const std::vector<help::search::HelpIndexEntry> index =
+        help::search::build_index(help::all_pages(), ctx);
+    const char* const queries[] = {"board", "dead stones", "Ctrl"};
+    std::size_t hits = 0;
+    std::vector<double> ms;
+    for (auto _ : state) {
+        for (const char* q : queries) {
+            const auto start = std::chrono::steady_clock::now();
+            hits = help::search::search(index, q).size();
+            benchmark::DoNotOptimize(hits);
+            ms.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+        }
+    }
+    state.counters["hits"] = static_cast<double>(hits);
+    state.counters["query_median_ms"] = median_ms(ms);
+    state.counters["query_over_goal"] = median_ms(ms) / 0.5;
+}
+
+BENCHMARK(BM_HelpQueryOfEveryPage)->Unit(benchmark::kMicrosecond);
 
 // A long page: each block kind eight times, the texts carrying chords and labels.
 help::HelpDoc long_page() {

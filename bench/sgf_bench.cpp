@@ -27,7 +27,9 @@
 //   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
 //                                memory the read added to the loaded file, per node (see
 //                                peak_rss_read)
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -495,6 +497,159 @@ double fastest(const std::vector<double>& v) {
     return best;
 }
 
+// ---- ratios from alternate rounds ----
+//
+// On a loaded machine two benchmarks run a minute apart meet different loads; rounds of the
+// two things compared taken in turn meet the same one. Each of these runs its rounds one after
+// another in every iteration and reports each round's fastest and median time (ms) and the
+// ratio of the medians that the figure is judged by.
+
+using Clock = std::chrono::steady_clock;
+
+double ms_since(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double median_of(std::vector<double> v) {
+    if (v.empty()) {
+        return 0.0;
+    }
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// The minor page faults of this process so far.
+long minor_faults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The memchr pass of BM_MemchrCollection over `bytes`, in ms.
+double memchr_round(const std::string& bytes) {
+    const Clock::time_point start = Clock::now();
+    std::size_t found = 0;
+    const char* p = bytes.data();
+    const char* end = p + bytes.size();
+    while ((p = static_cast<const char*>(std::memchr(p, ']', end - p))) != nullptr) {
+        ++found;
+        ++p;
+    }
+    benchmark::DoNotOptimize(found);
+    return ms_since(start);
+}
+
+// One read of `bytes`, in ms; the tree is released outside the time. `cold` first hands the
+// pool's kept slabs back to the system, as a process's first read finds it.
+double read_round(const std::string& bytes, bool cold) {
+    if (cold) {
+        moriv::sgf::detail::pool_release_kept();
+    }
+    const Clock::time_point start = Clock::now();
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    benchmark::DoNotOptimize(parsed);
+    const double ms = ms_since(start);
+    { auto dying = std::move(parsed); }
+    return ms;
+}
+
+void report_round(benchmark::State& state, const char* name, const std::vector<double>& ms) {
+    state.counters[std::string(name) + "_min_ms"] = fastest(ms);
+    state.counters[std::string(name) + "_median_ms"] = median_of(ms);
+}
+
+// The first read of the collection in a process against a read into the kept slabs of the
+// read before. Judged by cold_over_warm (at most 1.5); faults_cold and faults_warm count the
+// page faults a read takes, first_cold_ms is the first of all (run the benchmark alone, in a
+// process of its own, for it to be the process's first read).
+void BM_ReadCollectionColdOverWarm(benchmark::State& state) {
+    const std::string& bytes = collection_text();
+    std::vector<double> cold;
+    std::vector<double> warm;
+    long faults_cold = 0;
+    long faults_warm = 0;
+    for (auto _ : state) {
+        const long f0 = minor_faults();
+        cold.push_back(read_round(bytes, true));
+        const long f1 = minor_faults();
+        warm.push_back(read_round(bytes, false));
+        faults_cold = f1 - f0;
+        faults_warm = minor_faults() - f1;
+    }
+    report_round(state, "cold", cold);
+    report_round(state, "warm", warm);
+    // The process's very first read, its heap not yet grown either.
+    state.counters["first_cold_ms"] = cold.empty() ? 0.0 : cold.front();
+    state.counters["faults_cold"] = static_cast<double>(faults_cold);
+    state.counters["faults_warm"] = static_cast<double>(faults_warm);
+    state.counters["cold_over_warm"] = median_of(cold) / median_of(warm);
+}
+
+// Writing the collection against a memchr pass over its text. Judged by write_over_memchr
+// (at most 2).
+void BM_WriteCollectionOverMemchr(benchmark::State& state) {
+    const std::string& bytes = collection_text();
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    if (!parsed) {
+        state.SkipWithError("generated text did not parse");
+        return;
+    }
+    std::vector<double> scan;
+    std::vector<double> write;
+    for (auto _ : state) {
+        scan.push_back(memchr_round(bytes));
+        const Clock::time_point start = Clock::now();
+        std::string text = moriv::sgf::collection_to_text(parsed->collection);
+        benchmark::DoNotOptimize(text);
+        write.push_back(ms_since(start));
+    }
+    report_round(state, "memchr", scan);
+    report_round(state, "write", write);
+    state.counters["write_over_memchr"] = median_of(write) / median_of(scan);
+}
+
+// Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first
+// read of a file is (cold) and again (warm), with a memchr pass over each. Judged by
+// per_byte_100mb_over_10mb (the 100 MB read's time a byte over the 10 MB read's, warm: at
+// most about 1) and the reads' ratios to their memchr passes.
+void BM_Read100MBOver10MB(benchmark::State& state) {
+    const std::string& small = collection_text();
+    static const std::string LARGE = [&] {
+        std::string t;
+        const int copies = moriv::bench::full_or_smoke(10, 1);
+        t.reserve(small.size() * static_cast<std::size_t>(copies));
+        for (int i = 0; i < copies; ++i) {
+            t += small;
+        }
+        return t;
+    }();
+    std::vector<double> scan_small;
+    std::vector<double> scan_large;
+    std::vector<double> small_cold;
+    std::vector<double> small_warm;
+    std::vector<double> large_cold;
+    std::vector<double> large_warm;
+    for (auto _ : state) {
+        scan_small.push_back(memchr_round(small));
+        small_cold.push_back(read_round(small, true));
+        small_warm.push_back(read_round(small, false));
+        scan_large.push_back(memchr_round(LARGE));
+        large_cold.push_back(read_round(LARGE, true));
+        large_warm.push_back(read_round(LARGE, false));
+    }
+    const double per = static_cast<double>(small.size()) / static_cast<double>(LARGE.size());
+    report_round(state, "read_10mb_warm", small_warm);
+    report_round(state, "read_100mb_warm", large_warm);
+    report_round(state, "read_100mb_cold", large_cold);
+    state.counters["per_byte_100mb_over_10mb"] =
+        median_of(large_warm) * per / median_of(small_warm);
+    state.counters["per_byte_100mb_over_10mb_cold"] =
+        median_of(large_cold) * per / median_of(small_cold);
+    state.counters["read_10mb_over_memchr"] = median_of(small_warm) / median_of(scan_small);
+    state.counters["read_100mb_over_memchr"] = median_of(large_warm) / median_of(scan_large);
+    state.counters["read_100mb_cold_over_memchr"] = median_of(large_cold) / median_of(scan_large);
+}
+
 BENCHMARK(BM_MemchrCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_DecodeCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_ReadCollection)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
@@ -509,6 +664,16 @@ BENCHMARK(BM_WriteTree100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("m
 BENCHMARK(BM_WriteShallow100k)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_WriteTree1M)->Unit(benchmark::kMillisecond)->ComputeStatistics("min", fastest);
 BENCHMARK(BM_CopyAndDropTree1M)->Unit(benchmark::kMillisecond);
+// Rounds enough for a median; one in the smoke run.
+BENCHMARK(BM_ReadCollectionColdOverWarm)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(12, 1));
+BENCHMARK(BM_WriteCollectionOverMemchr)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(30, 1));
+BENCHMARK(BM_Read100MBOver10MB)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(5, 1));
 
 // Resident memory now, from /proc/self/statm, in bytes: all of it, and the data alone (less
 // the pages of mapped files, such as the code of the program and its libraries).

@@ -28,6 +28,7 @@
 #include "board/outline.h"
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "panels/chart/activity.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
@@ -242,7 +243,8 @@ std::vector<board::Ring> halo_rings(App& app,
                         style == settings::AnimationStyle::SolidGray ||
                         style == settings::AnimationStyle::SolidGreen;
     if (display.animations && !steady) {
-        wake_in(app, 0.033333);
+        // The halos move like the chart's wash, at its pace.
+        wake_in(app, panels::chart::activity::FRAME_INTERVAL);
         t = ImGui::GetTime();
     }
     for (const auto& [mv, strength] : halos) {

@@ -248,9 +248,9 @@ void update(App& app, FrameIo& io) {
     // next frame, not at the next idle one half a second on.
     if (app.graph.preview != map_line)
         io.repaint = true;
-    // The loading banner's arc turns until the record is there.
+    // The loading banner's arc turns until the record is there, at the pace of the wash.
     if (app.loads.pending) {
-        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(50);
+        const auto due = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
         io.wake_at = io.wake_at ? std::min(*io.wake_at, due) : due;
     }
     // A board waits out the rest on a candidate, or moves its halos.

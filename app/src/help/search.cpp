@@ -42,16 +42,22 @@ std::u32string trimmed(std::u32string_view s) {
 }  // namespace
 
 std::u32string to_chars(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+    std::u32string out(text.size(), U'\0');
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
     const auto length = static_cast<std::int32_t>(text.size());
+    std::size_t n = 0;
     std::int32_t i = 0;
     while (i < length) {
+        // Runs of ASCII, most of the book, a byte a character without the decoder's checks.
+        if (bytes[i] < 0x80) {
+            out[n++] = bytes[i++];
+            continue;
+        }
         UChar32 c = 0;
         U8_NEXT(bytes, i, length, c);
-        out.push_back(c < 0 ? U'\uFFFD' : static_cast<char32_t>(c));
+        out[n++] = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
     }
+    out.resize(n);
     return out;
 }
 
@@ -64,33 +70,32 @@ std::string to_utf8(std::u32string_view chars) {
 }
 
 char32_t lowercase_char(char32_t c) {
-    // The full mapping may have several characters ("İ" lower-cases to "i" and a combining
-    // dot): only its first one is kept, so positions stay the same.
-    UChar src[2];
-    std::int32_t n = 0;
-    UBool error = false;
-    U16_APPEND(src, n, 2, static_cast<UChar32>(c), error);
-    if (error)
-        return c;
-    UChar dst[8];
-    UErrorCode status = U_ZERO_ERROR;
-    const std::int32_t len = u_strToLower(dst, 8, src, n, "", &status);
-    if (U_FAILURE(status) || len <= 0)
-        return c;
-    UChar32 first = 0;
-    std::int32_t i = 0;
-    U16_NEXT(dst, i, len, first);
-    return static_cast<char32_t>(first);
+    if (c < 0x80) {
+        return c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+    }
+    // ICU's simple mapping is the first character of the full one for every character taken
+    // alone (the full mappings that differ depend on the text around them or the language,
+    // which a character alone does not have, but "İ", whose simple mapping is the "i" its full
+    // one starts with), and is a look-up in ICU's case table, not a string conversion.
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(c)));
+}
+
+void lowercase_in_place(std::u32string& chars) {
+    for (char32_t& c : chars)
+        c = lowercase_char(c);
 }
 
 std::u32string lowercase_chars(std::string_view text) {
     std::u32string chars = to_chars(text);
-    for (char32_t& c : chars)
-        c = lowercase_char(c);
+    lowercase_in_place(chars);
     return chars;
 }
 
-std::string strip_markup(std::string_view text) {
+namespace {
+
+// strip_markup of a text that is not valid UTF-8: character by character, as the decoder reads
+// it, so that what comes out is valid.
+std::string strip_markup_decoded(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char32_t c : to_chars(text)) {
@@ -98,6 +103,38 @@ std::string strip_markup(std::string_view text) {
             continue;
         text::append_utf8(out, c);
     }
+    return out;
+}
+
+}  // namespace
+
+std::string strip_markup(std::string_view text) {
+    // The four characters are EE 80 80 to EE 80 83 in UTF-8, and in valid UTF-8 those bytes
+    // stand for nothing else: the runs between them are copied whole. The book is ASCII but
+    // for them, mostly; a text with other bytes beyond ASCII is checked once.
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    std::string out;
+    out.reserve(n);
+    std::size_t start = 0;
+    bool checked = false;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (bytes[i] < 0x80)
+            continue;
+        if (bytes[i] == 0xEE && i + 2 < n && bytes[i + 1] == 0x80 && bytes[i + 2] >= 0x80 &&
+            bytes[i + 2] <= 0x83) {
+            out.append(text, start, i - start);
+            start = i + 3;
+            i += 2;
+            continue;
+        }
+        if (!checked) {
+            if (!text::is_valid_utf8(text))
+                return strip_markup_decoded(text);
+            checked = true;
+        }
+    }
+    out.append(text, start);
     return out;
 }
 
@@ -109,10 +146,11 @@ std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view 
     std::vector<std::size_t> out;
     if (term.empty() || term.size() > text.size())
         return out;
-    for (std::size_t p = 0; p + term.size() <= text.size(); ++p) {
-        if (text.compare(p, term.size(), term) == 0)
-            out.push_back(p);
-    }
+    // From one place of the term's first character to the next, not a comparison at every
+    // position.
+    for (std::size_t p = text.find(term); p != std::u32string_view::npos;
+         p = text.find(term, p + 1))
+        out.push_back(p);
     return out;
 }
 
@@ -135,10 +173,8 @@ std::vector<std::u32string> split_words(std::string_view query) {
 
 std::vector<std::u32string> query_terms(std::string_view query) {
     std::vector<std::u32string> out = split_words(query);
-    for (std::u32string& word : out) {
-        for (char32_t& c : word)
-            c = lowercase_char(c);
-    }
+    for (std::u32string& word : out)
+        lowercase_in_place(word);
     return out;
 }
 
@@ -197,18 +233,43 @@ std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
 HelpIndexEntry make_entry(HelpPage page,
                           std::string_view title,
                           const std::vector<std::string>& texts) {
-    std::string joined;
-    for (std::size_t i = 0; i < texts.size(); ++i) {
-        if (i > 0)
-            joined.push_back('\n');
-        joined += texts[i];
-    }
+    // The texts are decoded once, each character written to the body and, lower-cased, to the
+    // lowered body in the same step, the line feeds between them included: no joined copy and
+    // no second pass. Every character takes at least a byte, so the byte count bounds both.
+    std::size_t bytes = texts.size();
+    for (const std::string& t : texts)
+        bytes += t.size();
     HelpIndexEntry e;
     e.title = lowercase_chars(title);
-    e.body = to_chars(joined);
-    e.lowered_body = e.body;
-    for (char32_t& c : e.lowered_body)
-        c = lowercase_char(c);
+    e.body.resize(bytes);
+    e.lowered_body.resize(bytes);
+    char32_t* body = e.body.data();
+    char32_t* lowered = e.lowered_body.data();
+    std::size_t n = 0;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        if (k > 0) {
+            body[n] = U'\n';
+            lowered[n++] = U'\n';
+        }
+        const auto* b = reinterpret_cast<const std::uint8_t*>(texts[k].data());
+        const auto length = static_cast<std::int32_t>(texts[k].size());
+        std::int32_t i = 0;
+        while (i < length) {
+            if (b[i] < 0x80) {
+                const char32_t c = b[i++];
+                body[n] = c;
+                lowered[n++] = c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
+                continue;
+            }
+            UChar32 c = 0;
+            U8_NEXT(b, i, length, c);
+            const char32_t ch = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+            body[n] = ch;
+            lowered[n++] = lowercase_char(ch);
+        }
+    }
+    e.body.resize(n);
+    e.lowered_body.resize(n);
     e.page = page;
     return e;
 }

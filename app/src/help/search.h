@@ -75,6 +75,7 @@ std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view 
 
 std::u32string lowercase_chars(std::string_view text);
 char32_t lowercase_char(char32_t c);
+void lowercase_in_place(std::u32string& chars);
 
 // Whether the character at `pos` starts a word: it is the first, or the one before it is
 // neither alphabetic nor numeric.

@@ -236,16 +236,13 @@ void toggle(HelpWindow& w, bool& open) {
     w.search_had_focus = false;
     if (open) {
         w.focus_search = true;
-        w.index.reset();
         w.cached_search.reset();
     }
 }
 
 void open_at(HelpWindow& w, bool& open, HelpPage page) {
-    if (!open) {
-        w.index.reset();
+    if (!open)
         w.cached_search.reset();
-    }
     open = true;
     show_page(w, page);
     w.highlights.clear();

@@ -45,7 +45,9 @@ struct HelpWindow {
 };
 
 // The help command: flips `open`; a window just opened puts the keyboard in the search field
-// and drops the index and the cached search, so the next search builds both again.
+// and drops the cached search, so the next search runs again. The index stays while the
+// language, the key bindings and the coordinate style it was built with stand (the search
+// builds it again when one of them changed).
 void toggle(HelpWindow& w, bool& open);
 
 // Opens the window at a page (Help on This Panel, the screenshot scene): the page shown goes

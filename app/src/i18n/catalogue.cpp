@@ -8,6 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <shared_mutex>
+#include <string_view>
+#include <unordered_map>
 
 #include <unicode/locid.h>
 #include <unicode/numberformatter.h>
@@ -48,6 +50,15 @@ std::string to_utf8(const icu::UnicodeString& s) {
     return out;
 }
 
+// Hashes an identifier held as a string or looked up as a view alike.
+struct IdHash {
+    using is_transparent = void;
+
+    std::size_t operator()(std::string_view id) const noexcept {
+        return std::hash<std::string_view>{}(id);
+    }
+};
+
 // One language's messages and terms, with its plural rules and number formatter.
 class Bundle {
 public:
@@ -74,10 +85,13 @@ public:
         return it == messages_.end() ? nullptr : &it->second;
     }
 
+    // In the order of the identifiers.
     std::vector<std::string> ids() const {
         std::vector<std::string> out;
+        out.reserve(messages_.size());
         for (const auto& [id, msg] : messages_)
             out.push_back(id);
+        std::sort(out.begin(), out.end());
         return out;
     }
 
@@ -334,8 +348,11 @@ private:
     UErrorCode status_ = U_ZERO_ERROR;
     icu::Locale locale_;
     std::unique_ptr<icu::PluralRules> plurals_;
-    std::map<std::string, ftl::Message, std::less<>> messages_;
-    std::map<std::string, ftl::Message, std::less<>> terms_;
+    // Hashed: every text the program shows is a look-up here, several thousand of them when
+    // the help's search index reads the book, and a tree of four thousand identifiers took a
+    // dozen string comparisons each.
+    std::unordered_map<std::string, ftl::Message, IdHash, std::equal_to<>> messages_;
+    std::unordered_map<std::string, ftl::Message, IdHash, std::equal_to<>> terms_;
 };
 
 void warn_syntax_errors(const ftl::Resource& res) {

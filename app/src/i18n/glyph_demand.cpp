@@ -48,6 +48,13 @@ std::uint32_t next_char(std::string_view text, std::size_t& at) {
 
 }  // namespace
 
+GlyphDemand::GlyphDemand() {
+    // The help's texts carry them around chords and labels; its renderer draws those spans in
+    // their own style and the four characters never.
+    for (std::uint32_t c = 0xE000; c <= 0xE003; ++c)
+        known_.set(c);
+}
+
 void GlyphDemand::want(std::string_view utf8) {
     if (all_ascii(utf8))
         return;

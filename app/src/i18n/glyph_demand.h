@@ -3,7 +3,8 @@
 // of the interface's language; texts from outside (players' names, comments, file names, what
 // the user types) can bring any character. Those texts are offered here as they are met; a
 // character the atlas lacks is noted, and the window rebuilds the atlas with it before the
-// next frame. A character no installed font has is asked for once, not on every frame.
+// next frame. A character no installed font has is asked for once, not on every frame. The
+// help's inline markup (U+E000 to U+E003, which its renderer takes out) is never asked for.
 //
 // Thread contract: every member may be called from any thread (one mutex; a text of ASCII
 // only returns before taking it). The atlas itself is only rebuilt on the UI thread, between
@@ -19,6 +20,8 @@ namespace moriv::app::ui {
 
 class GlyphDemand {
 public:
+    GlyphDemand();
+
     // At most this many characters beyond the language's own are ever added: the atlas's
     // texture grows with every glyph, and a hostile record could name tens of thousands.
     static constexpr std::size_t MAX_EXTRA = 24'000;

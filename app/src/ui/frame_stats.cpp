@@ -46,6 +46,7 @@ struct Frame {
 struct Stats {
     std::optional<std::filesystem::path> file;
     std::optional<Clock::time_point> opened;
+    std::optional<Clock::time_point> from;  // when timing starts without a browser
     std::optional<Clock::time_point> frame_start;
     std::int64_t frame_cpu_start_ns = 0;
     Frame current;
@@ -114,12 +115,17 @@ void configure_from_environment() {
     const char* v = std::getenv("MORIV_FRAME_STATS");
     if (v != nullptr && *v != '\0')
         stats().file = std::filesystem::path(v);
+    const char* from = std::getenv("MORIV_FRAME_STATS_FROM_MS");
+    if (stats().file && from != nullptr && *from != '\0')
+        stats().from = Clock::now() + std::chrono::milliseconds(std::strtol(from, nullptr, 10));
 }
 
 void frame_began() {
     Stats& s = stats();
     if (!s.file)
         return;
+    if (s.from && !s.opened && Clock::now() >= *s.from)
+        s.opened = Clock::now();
     s.frame_start = Clock::now();
     s.frame_cpu_start_ns = thread_cpu_ns();
 }

@@ -3,8 +3,10 @@
 // A test hook for the file browser's benchmark: with MORIV_FRAME_STATS=<file> in the
 // environment the program times, from the moment a file browser opens, each frame's own work
 // (from the end of the wait for events to the buffer swap), the listing and the last probe
-// result, and writes the figures to the file when the window closes. Without the variable
-// every call does nothing.
+// result, and writes the figures to the file when the window closes. With
+// MORIV_FRAME_STATS_FROM_MS=<ms> as well, the timing starts that long after start-up instead
+// (the first opening of a window, which a script asks for once the start is over). Without
+// the variable every call does nothing.
 //
 // Each frame is timed twice: on the wall clock and in the UI thread's own CPU time, and the
 // parts named below separately, so that the program's own work can be told from the GL

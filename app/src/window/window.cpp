@@ -33,6 +33,7 @@
 #include "board/lit_stones.h"
 #include "env_delay.h"
 #include "fonts/fonts.h"
+#include "frame_pacing.h"
 #include "full_screen.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
@@ -554,12 +555,6 @@ namespace {
 
 using SteadyTime = std::chrono::steady_clock::time_point;
 
-// Frames no input asks for (an engine's answers, a moving wash or map) come at most once a
-// PACED_FRAME: the answers that arrive meanwhile are all taken in the next one, and an engine
-// answering thirty times a second costs ten frames, not thirty or a screen's rate. Input ends
-// the wait at once.
-constexpr std::chrono::milliseconds PACED_FRAME(100);
-
 // What every frame of the loop works on: the window, the program and what stands beside them.
 struct WindowRun {
     NativeWindow& main_window;
@@ -676,8 +671,23 @@ bool input_queued(const WindowRun& run, const LoopState& loop) {
     return run.main_window.inputs() != loop.inputs_seen || run.main_window.input_waiting();
 }
 
+// Whether the main window shows nothing: minimised, or not shown at all.
+bool window_hidden(GLFWwindow* window) {
+    return glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE ||
+           glfwGetWindowAttrib(window, GLFW_VISIBLE) == GLFW_FALSE;
+}
+
+frame_pacing::LastFrame last_frame_of(const WindowRun& run, const LoopState& loop) {
+    return {loop.last_unasked, loop.wake_at, loop.paced_repaint, window_hidden(run.window)};
+}
+
+double seconds_until(SteadyTime at, SteadyTime now) {
+    return std::max(0.0, std::chrono::duration<double>(at - now).count());
+}
+
 // A few frames run back to back after any input so the toolkit settles its layout; otherwise
-// the loop sleeps until an event, a posted result or a frame's timer wakes it.
+// the loop sleeps until an event, a posted result or a frame's timer wakes it, and runs the
+// frame when frame_pacing says.
 void wait_for_frame(const WindowRun& run, const LoopState& loop) {
     if (loop.quiet_frames <= 2) {
         if (loop.unswapped)
@@ -687,28 +697,16 @@ void wait_for_frame(const WindowRun& run, const LoopState& loop) {
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    double wait = 0.5;
-    if (loop.wake_at) {
-        const std::chrono::duration<double> left = *loop.wake_at - now;
-        wait = std::clamp(left.count(), 0.0, 0.5);
-    }
-    if (loop.paced_repaint) {
-        const std::chrono::duration<double> left = loop.last_unasked
-                                                       ? *loop.last_unasked + PACED_FRAME - now
-                                                       : std::chrono::duration<double>(0);
-        wait = std::min(wait, std::clamp(left.count(), 0.0, 0.5));
-    }
-    wait_for_events(wait);
+    wait_for_events(seconds_until(frame_pacing::sleep_until(last_frame_of(run, loop), now), now));
     // Woken without input (a posted answer) soon after the last such frame: the rest of the
     // pace is waited out, unless input or the frame's timer comes first.
-    while (!input_queued(run, loop) && loop.last_unasked) {
+    for (;;) {
         const auto at = std::chrono::steady_clock::now();
-        auto until = *loop.last_unasked + PACED_FRAME;
-        if (loop.wake_at)
-            until = std::min(until, *loop.wake_at);
-        if (at >= until)
+        const auto due =
+            frame_pacing::frame_at(last_frame_of(run, loop), at, input_queued(run, loop));
+        if (at >= due)
             break;
-        wait_for_events(std::chrono::duration<double>(until - at).count());
+        wait_for_events(seconds_until(due, at));
     }
 }
 
@@ -804,7 +802,10 @@ void present_frame(const WindowRun& run, LoopState& loop) {
     if (picture)
         run.main_window.drawn().forget();
     const auto& c = run.table.clear_colour;
-    const bool repeat = run.main_window.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
+    // A minimised window is not drawn; the frame on its return is (the record of what was
+    // drawn still holds the last frame shown, which that one differs from or repeats).
+    const bool repeat = (!picture && window_hidden(run.window)) ||
+                        run.main_window.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
     if (!repeat) {
         const frame_stats::PartTimer timed(frame_stats::Part::Render);
         glViewport(0, 0, fb_w, fb_h);

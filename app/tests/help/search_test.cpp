@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include <gtest/gtest.h>
+#include <unicode/ustring.h>
+#include <unicode/utf16.h>
 
 #include "help/examples/figures.h"
 #include "i18n/i18n.h"
@@ -135,6 +137,31 @@ TEST(HelpSearch, LowerCasingKeepsOneCharacterForEach) {
     EXPECT_TRUE(starts_word(u("a-b"), 2));
     EXPECT_FALSE(starts_word(u("ab"), 1));
     EXPECT_FALSE(starts_word(u("9b"), 1));
+}
+
+// The rule, taken from ICU's full lower-case mapping of each character alone (the first
+// character of what it answers), against the look-up the index makes. Every character of the
+// first two planes; past them no character has a lower-case form.
+TEST(HelpSearch, LowerCasingAgreesWithTheFullMappingOfEveryCharacter) {
+    std::size_t wrong = 0;
+    for (char32_t c = 0; c < 0x20000; ++c) {
+        if (c >= 0xD800 && c <= 0xDFFF)
+            continue;
+        UChar src[2];
+        std::int32_t n = 0;
+        UBool error = false;
+        U16_APPEND(src, n, 2, static_cast<UChar32>(c), error);
+        UChar dst[8];
+        UErrorCode status = U_ZERO_ERROR;
+        const std::int32_t len = u_strToLower(dst, 8, src, n, "", &status);
+        ASSERT_TRUE(U_SUCCESS(status) && len > 0) << static_cast<std::uint32_t>(c);
+        UChar32 first = 0;
+        std::int32_t i = 0;
+        U16_NEXT(dst, i, len, first);
+        if (lowercase_char(c) != static_cast<char32_t>(first) && ++wrong <= 10)
+            ADD_FAILURE() << "U+" << std::hex << static_cast<std::uint32_t>(c);
+    }
+    EXPECT_EQ(wrong, 0u);
 }
 
 TEST(HelpSearch, TheWholeBookIsIndexedWithItsTitles) {

@@ -202,6 +202,33 @@ TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShow
     EXPECT_EQ(w_.query, "");
 }
 
+// Closing and opening again, by the help command or at a panel's page, keeps the index while
+// the language, the keys and the coordinate style stand: the first search after an opening
+// finds it built.
+TEST_F(HelpWindowTest, TheIndexOutlivesClosingAndOpeningWhileWhatItWasBuiltFromStands) {
+    toggle(w_, open_);
+    w_.query = "dead";
+    frame();
+    ASSERT_TRUE(w_.index);
+    const search::HelpIndexEntry* built = w_.index->entries.data();
+    for (const bool by_panel : {false, true}) {
+        SCOPED_TRACE(by_panel);
+        toggle(w_, open_);
+        ASSERT_FALSE(open_);
+        if (by_panel) {
+            open_at(w_, open_, HelpPage::PanelBoard);
+        } else {
+            toggle(w_, open_);
+        }
+        w_.query = "ko";
+        frame();
+        ASSERT_TRUE(w_.index);
+        EXPECT_EQ(w_.index->entries.data(), built);
+        ASSERT_TRUE(w_.cached_search);
+        EXPECT_EQ(w_.cached_search->first, "ko");
+    }
+}
+
 TEST_F(HelpWindowTest, AChangedBindingOrCoordinateStyleRebuildsTheIndexOnTheNextFrame) {
     w_.query = "dead";
     frame();

@@ -26,6 +26,19 @@ TEST(GlyphDemand, NotesEachMissingCharacterOnceAndSkipsWhatCannotBeDrawn) {
     EXPECT_EQ(d.extra().size(), 4U);
 }
 
+// The help's texts mark chords and labels with U+E000 to U+E003, which its renderer takes out
+// and never draws: met in a text (a help message formatted with a chord), they ask for no
+// atlas, which the first opening of the help rebuilt for them.
+TEST(GlyphDemand, TheHelpsMarkupAsksForNoGlyphs) {
+    GlyphDemand d;
+    d.want("Press \uE000F1\uE001 or choose \uE002Help \u203A Contents\uE003.");
+    EXPECT_EQ(d.extra(), (std::vector<std::uint16_t>{0x203A}));
+    d.built({0x203A});
+    d.want("\uE000Ctrl+Z\uE001");
+    d.want_char(0xE002);
+    EXPECT_FALSE(d.pending());
+}
+
 TEST(GlyphDemand, ARecordsScriptReachesTheAtlasOfAnotherLanguage) {
     const fonts::Discovered& found = fonts::discover();
     if (found.find(fonts::FAMILY_SANS) == nullptr || found.find(fonts::FAMILY_CJK) == nullptr)

@@ -30,26 +30,34 @@ namespace {
 // (its count of live blocks) is its own first bytes.
 //
 // A scope's first slab is 64 KiB (over 1,600 move nodes), so a small record holds on to
-// little; each further slab is twice the size of the one before, up to 1 MiB. The slabs are
+// little; each further slab is twice the size of the one before, up to 2 MiB. The slabs are
 // mapped from the system directly, each exactly its own size: a heap block would carry the
 // heap's own record in a page in front of it (a page more for every slab, which held a
 // 1,000,000-move game 0.12 bytes a node over its nodes' own 40) and need a slab's worth of
 // room more to be aligned. Pages of a slab never carved from are never touched, so the end of
-// a tree's last slab costs nothing resident; larger slabs would save a few system calls on a
-// long game, but leave a tree of 100,000 nodes more mapped room that it never uses. The largest
-// pooled block is small enough that at most 1/64 of a slab is left unused at its end.
+// a tree's last slab costs nothing resident. The largest pooled block is small enough that at
+// most 1/64 of a slab is left unused at its end.
+//
+// A read of a large text (one whose tree takes many slabs) starts at the largest slab and maps
+// its room in regions sized from the text, each of them in one system call, in huge pages
+// where the system offers them (madvise): a first read took a page fault for every 4 KiB of
+// its tree, which made it three to six times as slow as a read into pages already faulted in,
+// and a huge page is one fault for 2 MiB. A region's slabs are slabs like any other (each one
+// goes back to the system on its own), and the room of a region left when the read ends goes
+// back at once. Small reads keep small pages: a huge page would hold 2 MiB resident for a
+// tree of a few hundred kilobytes.
 //
 // A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
 // needs one of its size: a read that follows the release of a tree (the next record of a
 // folder, a file read again) then writes to pages the system gave already, as it would to a
-// heap's free blocks, instead of taking a fault for every page of a fresh mapping, which made
-// reading a collection three times as slow. Handing a kept slab's pages back lazily
-// (MADV_FREE) cost a read a third more again, so they stay as they are, as a heap's would.
+// heap's free blocks, instead of taking a fault for every page of a fresh mapping. Handing a
+// kept slab's pages back lazily (MADV_FREE) cost a read a third more again, so they stay as
+// they are, as a heap's would.
 //
 // Under AddressSanitizer the slabs come from the heap instead (aligned), so that the leak
 // check sees a tree that was never released and follows the pointers stored in its nodes.
 constexpr std::size_t FIRST_SLAB = PoolScope::FIRST_SLAB;
-constexpr std::size_t LARGEST_SLAB = std::size_t{1} << 20;
+constexpr std::size_t LARGEST_SLAB = PoolScope::LARGEST_SLAB;
 constexpr std::size_t LARGEST_POOLED = PoolScope::LARGEST_POOLED;
 static_assert(LARGEST_POOLED == FIRST_SLAB / 64);
 
@@ -67,7 +75,7 @@ constexpr std::size_t SLAB_RECORD = (sizeof(Slab) + 7) & ~std::size_t{7};
 
 std::atomic<std::size_t> g_held{0};
 
-constexpr std::size_t KEPT_SLABS = 64;
+constexpr std::size_t KEPT_SLABS = 32;
 
 // The released slabs kept for reuse, in any order.
 struct Kept {
@@ -145,14 +153,25 @@ void* map_slab(std::size_t bytes) {
     return slab;
 }
 
-void* take_slab(std::size_t bytes) {
-    void* slab = kept_slab(bytes);
-    if (slab == nullptr) {
-        slab = map_slab(bytes);
-    }
-    g_held.fetch_add(bytes, std::memory_order_relaxed);
-    return slab;
+#if !defined(MORIV_POOL_ON_HEAP)
+// The tree a text of that many bytes reads into takes about this many bytes of slabs a byte
+// of text (3.3 for games with comments and variations, 5.7 for bare moves).
+constexpr std::size_t SLAB_BYTES_PER_TEXT_BYTE = 4;
+// Texts whose trees take fewer bytes read into slabs mapped one at a time, in small pages.
+constexpr std::size_t SMALLEST_REGION = 8 * LARGEST_SLAB;
+constexpr std::size_t LARGEST_REGION = 256 * LARGEST_SLAB;
+
+// A region of `bytes` (a multiple of LARGEST_SLAB) on a multiple of LARGEST_SLAB, asked to be
+// backed by huge pages.
+char* map_region(std::size_t bytes) {
+    char* region = static_cast<char*>(map_slab(bytes));
+#if defined(MADV_HUGEPAGE)
+    // Only a wish: where the system has no huge pages to give, small ones serve.
+    (void)::madvise(region, bytes, MADV_HUGEPAGE);
+#endif
+    return region;
 }
+#endif
 
 void free_slab(Slab* slab) noexcept {
     const std::size_t bytes = slab->bytes;
@@ -171,9 +190,53 @@ PoolScope::PoolScope() noexcept : outer_(t_scope) {
     t_scope = this;
 }
 
+PoolScope::PoolScope(std::size_t text_bytes) noexcept : PoolScope() {
+#if !defined(MORIV_POOL_ON_HEAP)
+    const std::size_t expected = text_bytes * SLAB_BYTES_PER_TEXT_BYTE;
+    if (expected >= SMALLEST_REGION) {
+        next_slab_bytes_ = LARGEST_SLAB;
+        next_region_bytes_ =
+            std::min(LARGEST_REGION, (expected + LARGEST_SLAB - 1) & ~(LARGEST_SLAB - 1));
+    }
+#else
+    (void)text_bytes;
+#endif
+}
+
 PoolScope::~PoolScope() {
     retire();
+    release_region();
     t_scope = outer_;
+}
+
+void PoolScope::release_region() noexcept {
+#if !defined(MORIV_POOL_ON_HEAP)
+    if (region_ != region_end_) {
+        ::munmap(region_, static_cast<std::size_t>(region_end_ - region_));
+    }
+#endif
+    region_ = nullptr;
+    region_end_ = nullptr;
+}
+
+void* PoolScope::region_slab() {
+#if defined(MORIV_POOL_ON_HEAP)
+    return nullptr;
+#else
+    if (next_region_bytes_ == 0) {
+        return nullptr;
+    }
+    if (region_ == region_end_) {
+        // The first region is the text's estimate; when it runs out, each next one is twice
+        // the one before.
+        region_ = map_region(next_region_bytes_);
+        region_end_ = region_ + next_region_bytes_;
+        next_region_bytes_ = std::min(LARGEST_REGION, 2 * next_region_bytes_);
+    }
+    void* slab = region_;
+    region_ += LARGEST_SLAB;
+    return slab;
+#endif
 }
 
 void PoolScope::retire() noexcept {
@@ -194,7 +257,16 @@ void PoolScope::retire() noexcept {
 void PoolScope::next_slab() {
     retire();
     const std::size_t bytes = next_slab_bytes_;
-    char* start = static_cast<char*>(take_slab(bytes));
+    // Slabs kept from earlier reads first: their pages are in already.
+    void* taken = kept_slab(bytes);
+    if (taken == nullptr && bytes == LARGEST_SLAB) {
+        taken = region_slab();
+    }
+    if (taken == nullptr) {
+        taken = map_slab(bytes);
+    }
+    g_held.fetch_add(bytes, std::memory_order_relaxed);
+    char* start = static_cast<char*>(taken);
     next_slab_bytes_ = std::min(LARGEST_SLAB, 2 * next_slab_bytes_);
     slab_ = new (start) Slab{{HELD}, bytes};
     cursor_ = start + SLAB_RECORD;

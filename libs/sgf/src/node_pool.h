@@ -20,6 +20,10 @@ namespace moriv::sgf::detail {
 class PoolScope {
 public:
     PoolScope() noexcept;
+    // A scope for reading a text of `text_bytes` bytes: a read of a large text takes its
+    // slabs at the largest size from the start, mapped in large regions sized from the text
+    // (what a tree of that text needs, about), in huge pages where the system offers them.
+    explicit PoolScope(std::size_t text_bytes) noexcept;
     ~PoolScope();
     PoolScope(const PoolScope&) = delete;
     PoolScope& operator=(const PoolScope&) = delete;
@@ -66,14 +70,20 @@ public:
 
     // The largest block a scope hands out.
     static constexpr std::size_t LARGEST_POOLED = std::size_t{1} << 10;
-    // The size of a scope's first slab; each further one is twice the one before, up to 1 MiB.
+    // The size of a scope's first slab; each further one is twice the one before, up to 2 MiB.
     static constexpr std::size_t FIRST_SLAB = std::size_t{1} << 16;
+    // The largest slab: one huge page of x86-64.
+    static constexpr std::size_t LARGEST_SLAB = std::size_t{1} << 21;
 
 private:
     friend void* pool_allocate(std::size_t bytes);
 
     void next_slab();
     void retire() noexcept;
+    // A largest slab carved from the scope's region, mapping a region when none is left;
+    // nullptr when the scope reads no large text.
+    void* region_slab();
+    void release_region() noexcept;
 
     PoolScope* outer_;
     void* slab_ = nullptr;  // the slab blocks are carved from
@@ -81,6 +91,11 @@ private:
     char* slab_end_ = nullptr;
     std::size_t handed_out_ = 0;  // blocks carved from the slab so far
     std::size_t next_slab_bytes_ = FIRST_SLAB;
+    // Mapped room not yet carved into slabs, and the size of the next region to map (0 when
+    // the scope maps its slabs one at a time).
+    char* region_ = nullptr;
+    char* region_end_ = nullptr;
+    std::size_t next_region_bytes_ = 0;
 };
 
 // A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or

@@ -1250,7 +1250,7 @@ private:
 moriv::Result<Parsed, SgfError> parse(std::string_view text) {
     // The tree's small blocks come from shared slabs: reading pays one allocation per slab
     // instead of one per node, and releasing the tree hands whole slabs back.
-    sgf::detail::PoolScope pool;
+    sgf::detail::PoolScope pool(text.size());
     Reader reader(text, false, pool);
     return reader.run();
 }
@@ -1267,7 +1267,7 @@ moriv::Result<Parsed, SgfError> parse_bytes(std::string_view bytes) {
     // all is decoded and read again.
     if (const auto view = encoding::detail::utf8_if_valid(bytes)) {
         {
-            sgf::detail::PoolScope pool;
+            sgf::detail::PoolScope pool(view->size());
             Reader reader(*view, true, pool);
             auto parsed = reader.run();
             if (!reader.not_utf8()) {

@@ -135,7 +135,25 @@ bool avx2_present() noexcept {
         prev = v;
         i += 32;
     }
-    if (i < n) {
+    if (i < n && n >= 32) {
+        // The last 32 bytes again, from where they start: a byte's faults hang on it and the
+        // three bytes before it only, so the bytes checked twice add nothing, and the three
+        // before the block stand at the top of the block that goes with it. A copy into a
+        // padded block would cost a stalled load (its bytes stored one by one, read at once),
+        // which for values of a line or two was a third of the check.
+        const std::size_t start = n - 32;
+        __m256i before_start = zero;
+        before_start = _mm256_insert_epi8(before_start, static_cast<char>(p[start - 1]), 31);
+        if (start >= 2) {
+            before_start = _mm256_insert_epi8(before_start, static_cast<char>(p[start - 2]), 30);
+        }
+        if (start >= 3) {
+            before_start = _mm256_insert_epi8(before_start, static_cast<char>(p[start - 3]), 29);
+        }
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + start));
+        errors = _mm256_or_si256(errors, block_errors(t, v, before_start));
+        prev = v;
+    } else if (i < n) {
         // The last bytes in a block of their own, padded with ASCII.
         alignas(32) unsigned char last[32] = {};
         std::memcpy(last, p + i, n - i);

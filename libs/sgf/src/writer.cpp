@@ -124,16 +124,46 @@ inline bool copy_short(char* out, std::size_t& w, const unsigned char* b, std::s
     return true;
 }
 
-// The first byte from `i` on that is "\", "]" or not ASCII, or `n` (bytes::find_any).
-std::size_t find_escape_or_wide(const unsigned char* b, std::size_t i, std::size_t n) {
-    return bytes::find_any(b, i, n, ']', '\\', ']', true);
+// Copies the `n` bytes at `b` to `out` with a backslash before each "\" and "]", and
+// answers how many bytes it wrote. Sixteen bytes a step are stored whole and the step moves on
+// to the next byte to escape, so the runs between escapes cost a store each and no call;
+// `out` has room for 2n + 16 bytes.
+std::size_t copy_escaping(char* out, const unsigned char* b, std::size_t n) noexcept {
+    std::size_t w = 0;
+    std::size_t i = 0;
+#if defined(MORIV_SGF_SSE2)
+    const __m128i close = _mm_set1_epi8(']');
+    const __m128i slash = _mm_set1_epi8('\\');
+    while (i + 16 <= n) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + w), v);
+        const auto marks = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, close), _mm_cmpeq_epi8(v, slash))));
+        if (marks == 0) {
+            i += 16;
+            w += 16;
+            continue;
+        }
+        const auto k = static_cast<std::size_t>(std::countr_zero(marks));
+        w += k;
+        i += k;
+        out[w++] = '\\';
+        out[w++] = static_cast<char>(b[i++]);
+    }
+#endif
+    for (; i < n; ++i) {
+        if (b[i] == ']' || b[i] == '\\') {
+            out[w++] = '\\';
+        }
+        out[w++] = static_cast<char>(b[i]);
+    }
+    return w;
 }
 
-// Writes the value with "\" and "]" escaped, checking its UTF-8 in the same scan. Values
-// normally hold valid UTF-8 (the decoder guarantees it); one built elsewhere with broken
-// bytes is repaired so that the file stays valid UTF-8 (`repaired` says this already
-// happened, so the repair is tried once).
-void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
+// Writes the value with "\" and "]" escaped. Values normally hold valid UTF-8 (the decoder
+// guarantees it), which one check of the whole value confirms; one built elsewhere with
+// broken bytes is repaired first, so that the file stays valid UTF-8.
+void write_escaped(Sink& sink, std::string_view value) {
     const auto* b = reinterpret_cast<const unsigned char*>(value.data());
     const std::size_t n = value.size();
     if (n <= 16) {
@@ -145,33 +175,13 @@ void write_escaped(Sink& sink, std::string_view value, bool repaired = false) {
             return;
         }
     }
-    const std::size_t mark = sink.used();
-    std::size_t start = 0;
-    std::size_t i = 0;
-    while (true) {
-        i = find_escape_or_wide(b, i, n);
-        if (i == n) {
-            break;
-        }
-        if (b[i] >= 0x80) {
-            // A run of characters beyond ASCII (a CJK comment) is checked in one loop.
-            do {
-                const std::size_t len = bytes::utf8_sequence_length(b + i, n - i);
-                if (len == 0 && !repaired) {
-                    sink.truncate(mark);
-                    write_escaped(sink, moriv::text::sanitize_utf8(value), true);
-                    return;
-                }
-                i += len == 0 ? 1 : len;
-            } while (i < n && b[i] >= 0x80);
-            continue;
-        }
-        sink.put(value.substr(start, i - start));
-        sink.put('\\');
-        start = i;
-        ++i;
+    if (!bytes::utf8_valid(b, n)) {
+        const std::string repaired = moriv::text::sanitize_utf8(value);
+        const auto* r = reinterpret_cast<const unsigned char*>(repaired.data());
+        sink.advance(copy_escaping(sink.room(2 * repaired.size() + 16), r, repaired.size()));
+        return;
     }
-    sink.put(value.substr(start));
+    sink.advance(copy_escaping(sink.room(2 * n + 16), b, n));
 }
 
 void write_property(Sink& sink, const Property& p) {

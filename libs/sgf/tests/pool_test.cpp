@@ -91,6 +91,44 @@ TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
     EXPECT_EQ(detail::pool_bytes_held(), held_before);
 }
 
+// A text large enough to be read into regions of huge slabs, whose tree outgrows the first
+// region (bare moves take more tree a byte of text than the estimate): its games, released
+// on their own threads while a second read runs, give every slab back, and the second read
+// into the kept slabs and fresh regions builds the same trees.
+TEST(PooledTrees, LargeReadsOutgrowingTheirRegionGiveEverySlabBack) {
+    const std::size_t held_before = detail::pool_bytes_held();
+    std::string game = "(;GM[1]SZ[19]";
+    for (int m = 0; m < 100000; ++m) {
+        game += m % 2 == 0 ? ";B[" : ";W[";
+        game += static_cast<char>('a' + m % 19);
+        game += static_cast<char>('a' + (m / 19) % 19);
+        game += ']';
+    }
+    game += ")\n";
+    std::string text;
+    for (int g = 0; g < 8; ++g) {
+        text += game;
+    }
+    auto first = parser::parse_bytes(text);
+    ASSERT_TRUE(first);
+    ASSERT_EQ(first->collection.size(), 8u);
+    const std::string expected = collection_to_text(first->collection);
+    std::vector<std::thread> threads;
+    for (SgfNode& g : first->collection) {
+        threads.emplace_back([g = std::move(g)]() mutable { drop_node(g); });
+    }
+    auto second = parser::parse_bytes(text);
+    for (std::thread& t : threads) {
+        t.join();
+    }
+    ASSERT_TRUE(second);
+    EXPECT_EQ(collection_to_text(second->collection), expected);
+    second->collection.clear();
+    first->collection.clear();
+    EXPECT_EQ(detail::pool_bytes_held(), held_before);
+    detail::pool_release_kept();
+}
+
 TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
     const std::size_t held_before = detail::pool_bytes_held();
     std::string text;

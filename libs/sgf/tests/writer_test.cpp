@@ -71,9 +71,9 @@ TEST(Writer, OutputIsValidUtf8EvenFromBrokenValues) {
 }
 
 TEST(Writer, EscapesAndUtf8ChecksHoldAtEveryPositionInLongValues) {
-    // The scan reads eight bytes at a time: put each special byte at every offset of a word,
-    // and let multi-byte characters straddle word ends.
-    for (std::size_t pad = 0; pad < 17; ++pad) {
+    // The scan reads sixteen bytes at a time: put each special byte at every offset of two
+    // blocks, and let multi-byte characters straddle block ends.
+    for (std::size_t pad = 0; pad < 33; ++pad) {
         SCOPED_TRACE(pad);
         const std::string lead(pad, 'x');
         EXPECT_EQ(escape_value(lead + "]" + lead), lead + "\\]" + lead);

@@ -58,8 +58,10 @@ std::vector<std::vector<WashVertex>> grid_rows(const Rect& rect,
 // Appends the wash of `style` over the rectangle to the mesh.
 void color_at(WashMesh& mesh, const Rect& rect, double time, Style style, float alpha);
 
-// The seconds between frames while a wash moves (about 30 frames a second).
-inline constexpr double FRAME_INTERVAL = 0.033333;
+// The seconds between frames while a wash moves: ten frames a second. A wash only says that
+// the engine is at work, and a slow wave says it as well as a fast one; at thirty frames a
+// second it cost a core's third on a software renderer.
+inline constexpr double FRAME_INTERVAL = 0.1;
 
 // The toolkit's input time in seconds. A caller that paints with it must repaint again within
 // FRAME_INTERVAL.
