@@ -13,6 +13,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/opinion.h"
 #include "app/board/analysis_regions.h"
 #include "app/board/input.h"
 #include "app/board/menu.h"
@@ -119,8 +120,12 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         if (const auto p = mv->point())
             record.move_point = *p;
         const review::Review& rv = app.doc.review();
-        if (const auto f = review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
-                                              current, false, std::nullopt)) {
+        // The verdict on the move is the engine's opinion: not told while it is held back.
+        const auto f = opinion::hidden(app) == opinion::Hidden::Visible
+                           ? review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
+                                                 current, false, std::nullopt)
+                           : std::nullopt;
+        if (f) {
             engine::ClassLabel label = engine::class_label(rv.config.classes, f->class_index);
             record.verdict = board_access::Verdict{std::move(label.key), std::move(label.name),
                                                    std::move(label.n), std::max(0.0, f->loss)};
@@ -500,13 +505,12 @@ board::BoardResponse frame_step(App& app,
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     board::BoardView shown = board_frame::effective_view(app, view);
-    // The engine's view of the position stays off the board while the player plays against it
-    // (its candidates and its ownership, policy and dead-stone marks) or has a guess open.
-    if (app.commands.play.colour) {
+    // The engine's view of the position stays off the board while its opinion is held back:
+    // its candidates with their discs and loss dots, and its ownership, policy and dead-stone
+    // marks.
+    if (opinion::hidden(app) != opinion::Hidden::Visible) {
         shown.candidates.reset();
         shown.overlay.reset();
-    } else if (app.commands.guess.hides_analysis()) {
-        shown.candidates.reset();
     }
     std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,

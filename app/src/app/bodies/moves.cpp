@@ -6,6 +6,7 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/opinion.h"
 #include "app/navigation.h"
 #include "i18n/i18n.h"
 #include "ui/interface_style.h"
@@ -153,9 +154,9 @@ MovesResponse body(
     view.options = options;
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.accent = settings_sync::chrome_in_force().accent;
-    // While the player plays the engine the table is the game's moves alone: the losses, the
-    // findings they make and the engine's choices would say how it sees the game.
-    view.engine_hidden = app.commands.play.colour.has_value();
+    // While the engine's opinion is held back the table is the game's moves alone: the losses,
+    // the findings they make and the engine's choices would say how it sees the game.
+    view.engine_hidden = opinion::hidden(app) != opinion::Hidden::Visible;
     view.matches = view.engine_hidden ? nullptr : findings;
     view.next_match = view.engine_hidden ? std::nullopt : kept->next_match;
     view.class_colors = class_colours(app.sync.board_style);
