@@ -10,9 +10,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
+#include "app/opinion.h"
 #include "app/requests.h"
 #include "areas.h"
 

@@ -16,9 +16,9 @@
 #include "moriv/review/territory.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/board/input.h"
 #include "app/input/perform.h"
+#include "app/opinion.h"
 #include "app/panels/graph/board_preview.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"

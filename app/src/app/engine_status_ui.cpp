@@ -285,6 +285,7 @@ EngineStatsView board_stats_status(const App& app) {
     }
     if (app.work && app.work->scheduler)
         v.asked_for = app.work->scheduler->settings().report_every;
+    v.hidden = opinion::hidden_text(app);
     return v;
 }
 

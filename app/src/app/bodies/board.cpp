@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -13,7 +14,6 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/board/analysis_regions.h"
 #include "app/board/input.h"
 #include "app/board/menu.h"
@@ -26,6 +26,7 @@
 #include "app/input/commands.h"
 #include "app/input/perform.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/panels/area_menu/area_menu.h"
 #include "app/requests.h"
 #include "board/access.h"
@@ -123,7 +124,7 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         // The verdict on the move is the engine's opinion: not told while it is held back.
         const auto f = opinion::hidden(app) == opinion::Hidden::Visible
                            ? review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
-                                                 current, false, std::nullopt)
+                                                current, false, std::nullopt)
                            : std::nullopt;
         if (f) {
             engine::ClassLabel label = engine::class_label(rv.config.classes, f->class_index);
@@ -138,6 +139,19 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         ImHashData(&current, sizeof current, static_cast<ImU32>(app.doc.document.id)) | 1U;
     record.announce = ui_state::swap<ImU32>(ImGui::GetCurrentContext(), key, stamp) != stamp;
     return record;
+}
+
+// Why none of the engine's layers shows: a dim line on a dark band at the foot of the area.
+void hidden_note(const Region& region, const std::string& text) {
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at(std::round((region.min.x + region.max.x - size.x) / 2),
+                    std::round(region.max.y - size.y - 6));
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    dl.AddRectFilled({at.x - 6, at.y - 2}, {at.x + size.x + 6, at.y + size.y + 2},
+                     IM_COL32(0, 0, 0, 150), 4.0F);
+    dl.AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    if (access::listening())
+        access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
 }
 
 // The board a window's commands act on: the one under the pointer in that window's last frame,
@@ -508,13 +522,16 @@ board::BoardResponse frame_step(App& app,
     // The engine's view of the position stays off the board while its opinion is held back:
     // its candidates with their discs and loss dots, and its ownership, policy and dead-stone
     // marks.
-    if (opinion::hidden(app) != opinion::Hidden::Visible) {
+    const std::optional<std::string> hidden = opinion::hidden_text(app);
+    if (hidden) {
         shown.candidates.reset();
         shown.overlay.reset();
     }
     std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);
+    if (hidden)
+        hidden_note(region, *hidden);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {

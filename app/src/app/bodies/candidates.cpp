@@ -6,10 +6,10 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/board_views.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "board/guess.h"
 #include "board/layers.h"
 #include "i18n/i18n.h"

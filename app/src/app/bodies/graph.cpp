@@ -9,9 +9,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "i18n/i18n.h"
 #include "panels/engine_status/texts.h"
 

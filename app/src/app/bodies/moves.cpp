@@ -6,8 +6,8 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "i18n/i18n.h"
 #include "ui/interface_style.h"
 
@@ -156,7 +156,8 @@ MovesResponse body(
     view.accent = settings_sync::chrome_in_force().accent;
     // While the engine's opinion is held back the table is the game's moves alone: the losses,
     // the findings they make and the engine's choices would say how it sees the game.
-    view.engine_hidden = opinion::hidden(app) != opinion::Hidden::Visible;
+    view.hidden_note = opinion::hidden_text(app).value_or(std::string());
+    view.engine_hidden = !view.hidden_note.empty();
     view.matches = view.engine_hidden ? nullptr : findings;
     view.next_match = view.engine_hidden ? std::nullopt : kept->next_match;
     view.class_colors = class_colours(app.sync.board_style);

@@ -5,9 +5,9 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/bodies/candidates.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/panels/summary/filter_change.h"
 #include "board_style.h"
 #include "i18n/i18n.h"

@@ -468,6 +468,13 @@ MovesResponse show(const MovesView& view) {
     const widgets::Measure measure = widgets::font_measure();
     const Headings h = headings();
     Measured& kept = measured(view, h, measure);
+    // The engine's columns stay where they are, empty, under the note of why.
+    Headings drawn = h;
+    if (view.engine_hidden && !view.hidden_note.empty()) {
+        drawn.change = view.hidden_note;
+        drawn.visits.clear();
+        drawn.best.clear();
+    }
     const MovesWidths widths = kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
     // Laid out in points, drawn in pixels.
@@ -478,7 +485,7 @@ MovesResponse show(const MovesView& view) {
     const float spacing = ImGui::GetStyle().ItemSpacing.y;
     RowStyle style{view,
                    layout,
-                   h,
+                   drawn,
                    widgets::table_colours(),
                    view.accent.value_or(DEFAULT_ACCENT),
                    LINE_HEIGHT * s + spacing,
