@@ -32,11 +32,15 @@ inline std::string drawn_text(const ImDrawData& data) {
     // The atlas place of each glyph, in whole hundred-thousandths of the atlas (places are
     // exact copies of the glyph's own numbers, so rounding only guards against float noise).
     using Place = std::tuple<long, long, long, long>;
-    const auto at = [](float v) { return std::lround(v * 100000.0F); };
+    const auto at = [](float v) {
+        return std::lround(v * 100000.0F);
+    };
+
     struct Glyph {
         const ImFontGlyph* glyph;
         float size;  // the font's
     };
+
     std::map<Place, Glyph> glyphs;
     for (const ImFont* font : ImGui::GetIO().Fonts->Fonts) {
         for (const ImFontGlyph& g : font->Glyphs) {

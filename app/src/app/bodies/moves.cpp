@@ -121,9 +121,8 @@ MovesResponse body(
     const review::Review& rv = doc.review();
     const game::Game& game = doc.game();
     // A guess's answer is the game's next move: the table stops at the board's position.
-    const game::NodeKey line_end = opinion::hidden(app) == opinion::Hidden::Guess
-                                       ? doc.current
-                                       : game.line_end(doc.current);
+    const game::NodeKey line_end =
+        opinion::hidden(app) == opinion::Hidden::Guess ? doc.current : game.line_end(doc.current);
     // The line and its losses and findings from the pass the chart and the summary share.
     const auto pass = line_pass(doc, line_end);
     const auto rows = records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,

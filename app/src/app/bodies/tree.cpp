@@ -5,10 +5,10 @@
 #include "moriv/review/review.h"
 
 #include "app/app.h"
-#include "app/opinion.h"
 #include "app/area_bodies.h"
 #include "app/engine.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/requests.h"
 #include "board/edits.h"
 #include "board_style.h"

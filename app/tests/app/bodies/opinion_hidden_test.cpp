@@ -2,11 +2,9 @@
 // engine judges the game, neither in what it draws nor in what it tells a screen reader, and
 // each shows why; once the game or the guess ends, each shows what it showed before. Every
 // registered kind of area is drawn in turn, so a kind added later is held to the same rule.
-#include "app/opinion.h"
-
 #include <algorithm>
-#include <iterator>
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -20,6 +18,7 @@
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/opinion.h"
 #include "areas.h"
 #include "board/analysed_game.h"
 #include "editor.h"
@@ -45,16 +44,21 @@ struct AreaWords {
 // A word that carries a figure of the engine's (a score, a rate, a loss, a count of visits)
 // or one of its classes' names.
 bool judging_word(const std::string& word, const std::set<std::string>& class_names) {
-    return class_names.count(word) > 0 || std::any_of(word.begin(), word.end(), [](char c) {
-               return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '%';
-           }) || word.find("\xc2\xb1") != std::string::npos;
+    return class_names.count(word) > 0 ||
+           std::any_of(word.begin(), word.end(),
+                       [](char c) {
+                           return std::isdigit(static_cast<unsigned char>(c)) != 0 || c == '%';
+                       }) ||
+           word.find("\xc2\xb1") != std::string::npos;
 }
 
 void add_area_words(AreaWords& seen, const std::string& text) {
     std::istringstream in(text);
     std::string word;
     while (in >> word) {
-        const auto strip = [](char c) { return std::string(",.;:()[]\"'").find(c) != std::string::npos; };
+        const auto strip = [](char c) {
+            return std::string(",.;:()[]\"'").find(c) != std::string::npos;
+        };
         while (!word.empty() && strip(word.back()))
             word.pop_back();
         while (!word.empty() && strip(word.front()))
@@ -133,6 +137,7 @@ TEST_F(OpinionHidden, NoKindOfAreaShowsTheEnginesViewWhilePlayingOrGuessingAndEa
         opinion::Hidden why;
         const char* note;
     };
+
     const Case cases[] = {
         {"playing Black", opinion::Hidden::Play, "Hidden while you play"},
         {"a guess open", opinion::Hidden::Guess, "Hidden while you guess"},
@@ -152,9 +157,9 @@ TEST_F(OpinionHidden, NoKindOfAreaShowsTheEnginesViewWhilePlayingOrGuessingAndEa
         App app;
         analysed_record(app, true);
         const AreaWords shown = look(app, ui, kind);
-        const bool judging = std::any_of(shown.words.begin(), shown.words.end(), [&](const auto& w) {
-            return judging_word(w, class_names_) && plain.count(w) == 0;
-        });
+        const bool judging = std::any_of(
+            shown.words.begin(), shown.words.end(),
+            [&](const auto& w) { return judging_word(w, class_names_) && plain.count(w) == 0; });
         for (const Case& c : cases) {
             SCOPED_TRACE(c.name);
             if (c.why == opinion::Hidden::Play) {
@@ -170,7 +175,8 @@ TEST_F(OpinionHidden, NoKindOfAreaShowsTheEnginesViewWhilePlayingOrGuessingAndEa
             const AreaWords held = look(app, ui, kind);
             for (const std::string& w : held.words) {
                 EXPECT_FALSE(judging_word(w, class_names_) && plain.count(w) == 0)
-                    << "\"" << w << "\" shows in\n" << held.all;
+                    << "\"" << w << "\" shows in\n"
+                    << held.all;
             }
             if (judging)
                 EXPECT_NE(held.all.find(c.note), std::string::npos) << held.all;
