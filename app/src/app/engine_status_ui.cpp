@@ -11,6 +11,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/opinion.h"
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
 #include "app/windows/engine_window.h"
@@ -268,7 +269,7 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     }
     const std::uint64_t outstanding = review::path_backlog(rv) + rv.line_queue.size();
     s.queued = outstanding > s.in_flight ? outstanding - s.in_flight : 0;
-    engine_stats::add(st.history, std::move(s));
+    engine_stats::add(st.history, s);
     return true;
 }
 

@@ -141,6 +141,18 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
     return record;
 }
 
+// The engine's view of the position stays off the board while its opinion is held back: its
+// candidates with their discs and loss dots, and its ownership, policy and dead-stone marks.
+// Answers why, when it does.
+std::optional<std::string> without_opinion(const App& app, board::BoardView& shown) {
+    std::optional<std::string> hidden = opinion::hidden_text(app);
+    if (hidden) {
+        shown.candidates.reset();
+        shown.overlay.reset();
+    }
+    return hidden;
+}
+
 // Why none of the engine's layers shows: a dim line on a dark band at the foot of the area.
 void hidden_note(const Region& region, const std::string& text) {
     const ImVec2 size = ImGui::CalcTextSize(text.c_str());
@@ -519,14 +531,7 @@ board::BoardResponse frame_step(App& app,
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     board::BoardView shown = board_frame::effective_view(app, view);
-    // The engine's view of the position stays off the board while its opinion is held back:
-    // its candidates with their discs and loss dots, and its ownership, policy and dead-stone
-    // marks.
-    const std::optional<std::string> hidden = opinion::hidden_text(app);
-    if (hidden) {
-        shown.candidates.reset();
-        shown.overlay.reset();
-    }
+    const std::optional<std::string> hidden = without_opinion(app, shown);
     std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);

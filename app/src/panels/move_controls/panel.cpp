@@ -32,7 +32,7 @@ void add_access(access::Role role, const std::string& name, const std::string& v
 
 // The hover hint of a command: its label, with its first shortcut when it has one.
 std::string command_hint(const MoveControlsState& state, Action a) {
-    const std::string label = input::actions::texts(a).first;
+    std::string label = input::actions::texts(a).first;
     if (state.keymap == nullptr)
         return label;
     const auto chords = input::keymap::action_chords(state.keymap->bindings, a);
