@@ -3,8 +3,9 @@
 // with their figures written the German way; and with mistake colours of the user's own, the
 // tree, the Moves, Candidates and Summary areas paint in them while the chart's value labels
 // stand whole beside its plot, and the tables' losses show their minus signs; playing the
-// engine hides its view of the game from the board, the Summary and the Moves table until play
-// ends.
+// engine hides its view of the game from the board, the Summary, the Moves table and the chart
+// (its curve and its evaluation) until play ends, and the player's move is announced without the
+// engine's verdict.
 #include <regex>
 
 #include "e2e/support.h"
@@ -500,11 +501,6 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
-
-}  // namespace
-
-namespace {
-using namespace moriv_e2e;
 
 // The chart's curve blue, which nothing else in the chart area has.
 bool curve_blue(const std::array<int, 3>& c) {

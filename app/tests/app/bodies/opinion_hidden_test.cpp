@@ -79,7 +79,7 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
-    // Four moves, the third of which (White's) lost three points; the position on the board
+    // Four moves, the second of which (White's) lost three points; the position on the board
     // has the engine's candidates, and the game goes on from it.
     static void analysed_record(App& app, bool analysed) {
         game::Game& g = app.doc.game();
@@ -102,9 +102,9 @@ protected:
         a.root->winrate = 0.731;
     }
 
-    // Draws the App's one area as `kind` for a few frames with the pointer over its middle,
-    // the first at the position before the board's, so that each look starts with a step (and
-    // its announcement).
+    // Draws the App's one area as `kind` for a few frames with the pointer over its middle: at
+    // the position before the board's first, so that each look holds a step (and its
+    // announcement); the first two frames, which settle the area's layout, are not read.
     AreaWords look(App& app, testing::HeadlessImgui& ui, areas::Editor kind) {
         dk::DockTree& tree = app.docking.layout;
         const auto leaves = dk::tree::leaves(tree);
@@ -115,7 +115,6 @@ protected:
         AreaWords seen;
         const game::NodeKey node = app.doc.current;
         for (int i = 0; i < 6; ++i) {
-            // Two frames settle the area's layout, then the board steps to its position.
             app.doc.current = i < 3 ? *app.doc.game().parent(node) : node;
             FrameIo io;
             ui.frame([&]() { frame::update(app, io); });
