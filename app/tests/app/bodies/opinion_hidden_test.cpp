@@ -177,8 +177,9 @@ TEST_F(OpinionHidden, NoKindOfAreaShowsTheEnginesViewWhilePlayingOrGuessingAndEa
                     << "\"" << w << "\" shows in\n"
                     << held.all;
             }
-            if (judging)
+            if (judging) {
                 EXPECT_NE(held.all.find(c.note), std::string::npos) << held.all;
+            }
             app.commands.play.colour.reset();
             app.commands.guess = board::GuessState{};
             ASSERT_EQ(opinion::hidden(app), opinion::Hidden::Visible);
