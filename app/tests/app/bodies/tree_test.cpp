@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/bodies/tree_area_fixture.h"
 #include "app/navigation.h"
