@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/input/commands.h"
 #include "app/input/perform.h"
+#include "app/opinion.h"
 #include "app/requests.h"
 #include "areas.h"
 
@@ -98,6 +99,7 @@ CommandContext command_context(const App& app) {
     ctx.can_redo = can_redo(app);
     ctx.autoplay = cs.autoplay_deadline.has_value();
     ctx.guessing = cs.guess.on;
+    ctx.opinion_hidden = opinion::hidden(app) != opinion::Hidden::Visible;
     ctx.engine_ready = std::holds_alternative<engine::indicator::Ready>(app.shell.engine.indicator);
     const float z = app.shell.settings.display.interface_scale;
     ctx.can_zoom_in = zoom_step(z, 1) != z;

@@ -51,6 +51,9 @@ struct CommandContext : record_walks::Walks {
     bool exclude_region_tool = false;
     bool autoplay = false;
     bool guessing = false;
+    // The engine's opinion is held back (a game against it, an open guess): the findings,
+    // which are its verdicts, cannot be walked.
+    bool opinion_hidden = false;
     bool engine_ready = false;
     bool has_board = false;
 };

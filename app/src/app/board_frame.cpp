@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "app/board/input.h"
 #include "app/input/perform.h"
+#include "app/opinion.h"
 #include "app/panels/graph/board_preview.h"
 #include "board/analysis_regions.h"
 #include "board/frame_paint.h"
@@ -570,8 +571,7 @@ board::BoardView effective_view(const App& app, board::BoardView view) {
         // The candidate a Candidates panel points at is shown alone, and the next move only
         // when it is that candidate.
         const auto& mark = app.records.candidates.mark;
-        if (mark && view.candidates && !app.commands.guess.hides_analysis() &&
-            !app.commands.play.colour) {
+        if (mark && view.candidates && opinion::hidden(app) == opinion::Hidden::Visible) {
             board::CandidateOverlay& ov = *view.candidates;
             board::keep_candidate_move(ov.candidates, *mark);
             if (ov.next_move && game::Vertex::at(ov.next_move->point) != *mark)
@@ -603,8 +603,7 @@ void pointer_step(App& app, const board::BoardView& view, const Pointer& pointer
     const game::Game& game = app.doc.game();
     const game::NodeKey current = app.doc.current;
     const std::uint64_t doc = app.doc.document.id;
-    const board::GuessState& guess = app.commands.guess;
-    const bool may_preview = !app.commands.play.colour && (!guess.on || !guess.hides_analysis());
+    const bool may_preview = opinion::hidden(app) == opinion::Hidden::Visible;
     const bool hover_pv = app.active_board.hover_pv || view.options.hover_pv;
     const double now = ImGui::GetTime();
     if (pointer.candidate) {

@@ -11,6 +11,7 @@
 #include "app/background.h"
 #include "app/engine.h"
 #include "app/events.h"
+#include "app/opinion.h"
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
 #include "app/windows/engine_window.h"
@@ -301,6 +302,7 @@ EngineStatsView board_stats_status(const App& app) {
     }
     if (app.work && app.work->scheduler)
         v.asked_for = app.work->scheduler->settings().report_every;
+    v.hidden = opinion::hidden_text(app);
     return v;
 }
 

@@ -32,6 +32,7 @@
 #include "app/input/perform.h"
 #include "app/input/save_dialogs.h"
 #include "app/layouts/experience.h"
+#include "app/opinion.h"
 #include "app/panels/find_bar/find_app.h"
 #include "app/quit_guard.h"
 #include "app/training/app_training.h"
@@ -226,6 +227,9 @@ std::optional<game::NodeKey> step_to_finding(const App& app, bool forward) {
 }
 
 void step_finding(App& app, bool forward) {
+    // Where the findings are would tell the engine's verdicts while they are held back.
+    if (opinion::hidden(app) != opinion::Hidden::Visible)
+        return;
     if (auto n = step_to_finding(app, forward))
         engine::go_to_node(app, *n);
 }

@@ -3,8 +3,9 @@
 // with their figures written the German way; and with mistake colours of the user's own, the
 // tree, the Moves, Candidates and Summary areas paint in them while the chart's value labels
 // stand whole beside its plot, and the tables' losses show their minus signs; playing the
-// engine hides its view of the game from the board, the Summary and the Moves table until play
-// ends.
+// engine hides its view of the game from the board, the Summary, the Moves table and the chart
+// (its curve and its evaluation) until play ends, and the player's move is announced without the
+// engine's verdict.
 #include <regex>
 
 #include "e2e/support.h"
@@ -500,6 +501,145 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesItsViewOfTheGameUntilPlayEnds) {
     EXPECT_GT(board_discs("play_hidden_after"), 20);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// The chart's curve blue, which nothing else in the chart area has.
+bool curve_blue(const std::array<int, 3>& c) {
+    return c[2] > 180 && c[2] > c[0] + 100 && c[1] > 90 && c[1] < 190;
+}
+
+// A figure of the engine's view of a position as the chart's foot writes it ("B+1.0 … 53.4%").
+const std::regex EVALUATION(".*[BW]\\+[0-9]+(\\.[0-9])?.*%.*");
+
+// The names and values of the latest dump.
+std::string texts_in(const fs::path& dump) {
+    std::string out;
+    for (const auto& n : dump_nodes(dump))
+        out += n.value("name", "") + " = " + n.value("value", "") + " | ";
+    return out;
+}
+
+// Every version the program writes of its accessibility record is looked at from the call on
+// until one holds a text that `heard` matches, which is answered (none at the limit). A step's
+// announcement stands in the record of one frame only.
+std::optional<std::string> first_heard(const fs::path& dump, const std::regex& heard) {
+    const std::regex named("\"name\":\"([^\"]*)\"");
+    const auto end = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < end) {
+        const std::string text = read_text(dump);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
+             it != std::sregex_iterator(); ++it) {
+            if (std::regex_match((*it)[1].str(), heard))
+                return (*it)[1].str();
+        }
+        std::this_thread::sleep_for(2ms);
+    }
+    return std::nullopt;
+}
+
+// Play as Black from the start of an analysed record: while the game against the engine goes
+// on the chart draws no curve and its foot no evaluation, and the move the player makes is
+// announced without the engine's verdict; when play ends the curve and the evaluation are back.
+TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesTheChartAndTheVerdictOfTheMovePlayed) {
+    nlohmann::json j = quick_magenta_review();
+    j["keys"]["custom"] = {{"play_as_black", {"F8"}}};
+    j["ui"]["layout"] = {{"split", "horizontal"},
+                         {"fraction", 0.5},
+                         {"first", {{"editor", "board"}}},
+                         {"second", {{"editor", "chart"}}}};
+    write_settings(j);
+    // Each frame's record stays a while before the next frame's replaces it, so that the one of
+    // a step's frame is read.
+    setenv("MORIV_TEST_SLOW_FRAME_MS", "50", 1);
+    auto prog = start();
+    unsetenv("MORIV_TEST_SLOW_FRAME_MS");
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto origin = window_origin(win);
+    const auto chart_bounds = [&]() -> std::optional<nlohmann::json> {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") == "chart" && n.contains("bounds"))
+                return n["bounds"];
+        }
+        return std::nullopt;
+    };
+    // The curve's pixels in the chart area.
+    const auto curve = [&](const std::string& picture) {
+        drawn(win, 1s);
+        screenshot(picture);
+        const Screen screen = load_screen(screenshot_path(picture));
+        const auto b = chart_bounds();
+        EXPECT_TRUE(b) << texts_in(dump_);
+        if (!b)
+            return 0;
+        const int x0 = origin.first + static_cast<int>((*b)[0].get<float>());
+        const int y0 = origin.second + static_cast<int>((*b)[1].get<float>());
+        const int x1 = x0 + static_cast<int>((*b)[2].get<float>());
+        const int y1 = y0 + static_cast<int>((*b)[3].get<float>());
+        int n = 0;
+        for (int y = std::max(y0, 0); y < std::min(y1, screen.height); ++y) {
+            for (int x = std::max(x0, 0); x < std::min(x1, screen.width); ++x)
+                n += curve_blue(screen.at(x, y)) ? 1 : 0;
+        }
+        return n;
+    };
+    const auto evaluation = [&]() -> std::optional<std::string> {
+        for (const auto& n : dump_nodes(dump_)) {
+            for (const char* field : {"name", "value"}) {
+                const std::string text = n.value(field, "");
+                if (std::regex_match(text, EVALUATION))
+                    return text;
+            }
+        }
+        return std::nullopt;
+    };
+    const auto evaluation_shown = [&] {
+        for (const auto end = std::chrono::steady_clock::now() + 60s;
+             std::chrono::steady_clock::now() < end; std::this_thread::sleep_for(20ms)) {
+            if (evaluation())
+                return true;
+        }
+        return false;
+    };
+    // The board at the start of the record (Black to play, the player's side), analysed.
+    keys(win, "Home");
+    ASSERT_TRUE(evaluation_shown()) << texts_in(dump_);
+    int before = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         before <= 20 && std::chrono::steady_clock::now() < end;)
+        before = curve("play_chart_before");
+    EXPECT_GT(before, 20) << "no curve before play";
+
+    keys(win, "F8");
+    ASSERT_TRUE(wait_matching(dump_, std::regex("Hidden while you play"))) << texts_in(dump_);
+    EXPECT_EQ(curve("play_chart_during"), 0);
+    EXPECT_EQ(evaluation(), std::nullopt) << texts_in(dump_);
+
+    // The player's move, on the point of the record's first move, which the engine judged.
+    std::optional<nlohmann::json> cell;
+    for (const auto& n : dump_nodes(dump_)) {
+        if (n.value("role", "") == "cell" && n.value("name", "").rfind("E5", 0) == 0)
+            cell = n;
+    }
+    ASSERT_TRUE(cell) << texts_in(dump_);
+    std::optional<std::string> said;
+    std::thread hearing([&] { said = first_heard(dump_, std::regex("Move 1: Black at E5.*")); });
+    click_node(win, *cell);
+    hearing.join();
+    ASSERT_TRUE(said) << texts_in(dump_);
+    EXPECT_EQ(*said, "Move 1: Black at E5.");
+    drawn(win, 1s);
+    EXPECT_EQ(curve("play_chart_played"), 0);
+    EXPECT_EQ(evaluation(), std::nullopt) << texts_in(dump_);
+
+    keys(win, "F8");
+    ASSERT_TRUE(evaluation_shown()) << texts_in(dump_);
+    EXPECT_FALSE(node_matching(dump_, std::regex("Hidden while you play"))) << texts_in(dump_);
+    int after = 0;
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         after <= 20 && std::chrono::steady_clock::now() < end;)
+        after = curve("play_chart_after");
+    EXPECT_GT(after, 20) << "no curve after play";
 }
 
 }  // namespace

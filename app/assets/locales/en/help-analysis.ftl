@@ -238,7 +238,7 @@ help-analysis-guess-lead = Guess mode ({ $guess }) turns a review into a quiz: t
 # Step: starting. $guess: the command's place in the menus; $back: the button that ends the mode.
 help-analysis-guess-step-on = Go to the position before the move you want to guess and choose { $guess }. The Play tool is taken up, and the engine icons in the middle of the menu bar make way for { $back }, which ends guess mode.
 # Step: what is hidden.
-help-analysis-guess-step-hidden = While you guess, the board hides the candidates, the policy, line previews and the mark of the next move, the evaluation under the chart is hidden too, and the Candidates and Darodavuz panels say why they are empty. The ownership shading stays, and the Moves panel lists nothing past the move on the board.
+help-analysis-guess-step-hidden = While you guess, nothing shows how the engine judges the game, and each place that would show it says that it is hidden while you guess: the board hides the candidates, the loss dots, the ownership and policy, line previews and the mark of the next move; the Candidates, Summary, Coach and Darodavuz panels and the chart with its evaluation are hidden; the Moves panel keeps its moves but not their Change, Visit % and Best columns, and lists nothing past the move on the board; the Move Controls count no findings; and the screen reader hears each move without the engine's verdict. A game against the engine hides the same for as long as it lasts.
 # Step: clicking.
 help-analysis-guess-step-click = Click the point where you would play; the game does not change. If the engine has not searched that move yet, it searches it first, and the Candidates panel shows Thinking… meanwhile.
 # Step: the answer.

@@ -183,7 +183,7 @@ help-panels-chart-card = Card
 # $position: the menu row that shows the hovered move's position.
 help-panels-chart-card-text = Beside the pointer, a card gives the move, the score, the win rate, the area count and the loss, the plotted measure first; over the strip it names the finding. Meanwhile the board shows that move numbered, with a heavy rim; with { $position } on, it shows the position the move reached.
 help-panels-chart-bar = Buttons, legend and evaluation
-help-panels-chart-bar-text = Under the plot: the three measure buttons, the legend (Decided, a mark for each mistake class the findings reach, and Highlights; only the marks the findings filter keeps while it is set) and, at the right end, the score lead and win rate of the position on the board: a dash without analysis, hidden in guess mode. In a narrow panel the legend takes a row of its own.
+help-panels-chart-bar-text = Under the plot: the three measure buttons, the legend (Decided, a mark for each mistake class the findings reach, and Highlights; only the marks the findings filter keeps while it is set) and, at the right end, the score lead and win rate of the position on the board: a dash without analysis, hidden while you guess or play against the engine, as the whole chart is. In a narrow panel the legend takes a row of its own.
 # Heading of the measures.
 help-panels-chart-measures-heading = Measures
 # Body of the Score row. $points: the least lead the scale reaches each way.

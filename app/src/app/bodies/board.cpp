@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <string>
 
@@ -25,6 +26,7 @@
 #include "app/input/commands.h"
 #include "app/input/perform.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/panels/area_menu/area_menu.h"
 #include "app/requests.h"
 #include "board/access.h"
@@ -119,8 +121,12 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         if (const auto p = mv->point())
             record.move_point = *p;
         const review::Review& rv = app.doc.review();
-        if (const auto f = review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
-                                              current, false, std::nullopt)) {
+        // The verdict on the move is the engine's opinion: not told while it is held back.
+        const auto f = opinion::hidden(app) == opinion::Hidden::Visible
+                           ? review::finding_at(game, rv.analyses, rv.config.classes.thresholds,
+                                                current, false, std::nullopt)
+                           : std::nullopt;
+        if (f) {
             engine::ClassLabel label = engine::class_label(rv.config.classes, f->class_index);
             record.verdict = board_access::Verdict{std::move(label.key), std::move(label.name),
                                                    std::move(label.n), std::max(0.0, f->loss)};
@@ -133,6 +139,31 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         ImHashData(&current, sizeof current, static_cast<ImU32>(app.doc.document.id)) | 1U;
     record.announce = ui_state::swap<ImU32>(ImGui::GetCurrentContext(), key, stamp) != stamp;
     return record;
+}
+
+// The engine's view of the position stays off the board while its opinion is held back: its
+// candidates with their discs and loss dots, and its ownership, policy and dead-stone marks.
+// Answers why, when it does.
+std::optional<std::string> without_opinion(const App& app, board::BoardView& shown) {
+    std::optional<std::string> hidden = opinion::hidden_text(app);
+    if (hidden) {
+        shown.candidates.reset();
+        shown.overlay.reset();
+    }
+    return hidden;
+}
+
+// Why none of the engine's layers shows: a dim line on a dark band at the foot of the area.
+void hidden_note(const Region& region, const std::string& text) {
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
+    const ImVec2 at(std::round((region.min.x + region.max.x - size.x) / 2),
+                    std::round(region.max.y - size.y - 6));
+    ImDrawList& dl = *ImGui::GetWindowDrawList();
+    dl.AddRectFilled({at.x - 6, at.y - 2}, {at.x + size.x + 6, at.y + size.y + 2},
+                     IM_COL32(0, 0, 0, 150), 4.0F);
+    dl.AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+    if (access::listening())
+        access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
 }
 
 // The board a window's commands act on: the one under the pointer in that window's last frame,
@@ -500,17 +531,12 @@ board::BoardResponse frame_step(App& app,
     board::BoardResponse response;
     std::optional<game::BoardGeometry> geometry;
     board::BoardView shown = board_frame::effective_view(app, view);
-    // The engine's view of the position stays off the board while the player plays against it
-    // (its candidates and its ownership, policy and dead-stone marks) or has a guess open.
-    if (app.commands.play.colour) {
-        shown.candidates.reset();
-        shown.overlay.reset();
-    } else if (app.commands.guess.hides_analysis()) {
-        shown.candidates.reset();
-    }
+    const std::optional<std::string> hidden = without_opinion(app, shown);
     std::optional<game::Point> access_click;
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);
+    if (hidden)
+        hidden_note(region, *hidden);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {

@@ -9,6 +9,7 @@
 #include "app/board_views.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "board/guess.h"
 #include "board/layers.h"
 #include "i18n/i18n.h"
@@ -35,16 +36,6 @@ void play(App& app, game::Vertex move) {
         ++doc.change_counter;
     }
     navigation::go_to(app, result.value());
-}
-
-// The text that stands in place of the candidates while they would give the answer away.
-std::optional<std::string> hidden_text(const App& app) {
-    if (app.commands.play.colour)
-        return i18n::tr("report-hidden-play");
-    const board::GuessState& guess = app.commands.guess;
-    if (board::asked_node(guess, app.doc.current, app.doc.document.id))
-        return i18n::tr("report-hidden");
-    return std::nullopt;
 }
 
 }  // namespace
@@ -124,7 +115,7 @@ move_info::CandidatesResponse body(
                                      game.height());
     if (app.commands.guess.on)
         view.note = board::quiz_tally(app.commands.guess.tally);
-    view.message = hidden_text(app);
+    view.message = opinion::hidden_text(app);
     if (rows && rows->empty())
         view.engine_note = engine_note(app);
 
@@ -132,7 +123,7 @@ move_info::CandidatesResponse body(
     ImGui::PushID(static_cast<int>(id));
     ImGui::BeginChild("candidates-body", ImVec2(max.x - min.x, max.y - min.y), false,
                       ImGuiWindowFlags_HorizontalScrollbar);
-    const move_info::CandidatesResponse response = move_info::show(view, rows);
+    move_info::CandidatesResponse response = move_info::show(view, rows);
     ImGui::EndChild();
     ImGui::PopID();
 

@@ -9,6 +9,7 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "board/guess.h"
 #include "board_style.h"
 #include "panels/engine_status/texts.h"
@@ -116,7 +117,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            display.animation_style,
                            idle_note,
                            st.revision,
-                           app.doc.game().entry(app.doc.current).move_number()};
+                           app.doc.game().entry(app.doc.current).move_number(),
+                           opinion::hidden_text(app)};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)

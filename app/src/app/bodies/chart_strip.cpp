@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "app/bodies/chart.h"
+#include "app/opinion.h"
 #include "board_style.h"
 #include "panels/chart/chart.h"
 #include "panels/chart/texts.h"
@@ -20,9 +21,9 @@ std::vector<ui::Rgba> class_colours(const board::BoardStyle& style) {
     return out;
 }
 
-// The card's figures for the node on the board; none while guessing hides them.
+// The card's figures for the node on the board; none while the engine's opinion is held back.
 std::optional<std::pair<std::string, std::string>> eval_of(App& app) {
-    if (app.commands.guess.on)
+    if (opinion::hidden(app) != opinion::Hidden::Visible)
         return std::nullopt;
     const chart::ChartSeries& series = chart::refresh_series(app);
     // Looked for at its move number first, as the chart does: a long game's frame does not
@@ -41,6 +42,7 @@ areas::ChartView body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& 
     ChartStripInput input;
     input.filter = app.record_panels.findings_filter;
     input.eval = eval_of(app);
+    input.eval_hidden = opinion::hidden_text(app).value_or(std::string());
     input.class_colors = class_colours(app.sync.board_style);
     input.classes = rv.config.classes;
     input.floor_class = app.shell.settings.analysis.findings_floor_class;

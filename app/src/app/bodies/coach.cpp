@@ -70,14 +70,6 @@ void gap(float points) {
     ImGui::Dummy(ImVec2(0.0F, points));
 }
 
-Hidden hidden_now(const App& app) {
-    if (app.commands.play.colour)
-        return Hidden::Play;
-    if (app.commands.guess.hides_analysis())
-        return Hidden::Guess;
-    return Hidden::Visible;
-}
-
 // Starts the question about `node`: the request, the node in flight, the task.
 void ask(App& app, game::NodeKey node, std::size_t analyzed) {
     CoachState& state = app.coach;
@@ -218,7 +210,7 @@ void area_step(App& app, const area_bodies::BodyRegion& region, ImGuiID id) {
     const game::NodeKey node = app.doc.current;
     // 1-2.
     CoachView view;
-    view.hidden = hidden_now(app);
+    view.hidden = opinion::hidden(app);
     const ReadingProgress progress = reading_progress(rv.game, node, rv);
     view.positions = progress.positions;
     view.analyzed = progress.analyzed;

@@ -17,11 +17,11 @@
 #include <imgui.h>
 
 #include "app/area_bodies.h"
+#include "app/opinion.h"
 
 namespace moriv::app::coach {
 
-// Whether the engine's opinion is hidden now, and why (a game against the engine wins).
-enum class Hidden : std::uint8_t { Visible, Guess, Play };
+using Hidden = opinion::Hidden;
 
 enum class ShownState : std::uint8_t { None, Reply, Failed };
 

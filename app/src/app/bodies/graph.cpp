@@ -11,6 +11,7 @@
 #include "app/app.h"
 #include "app/engine_status_ui.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "i18n/i18n.h"
 #include "panels/engine_status/texts.h"
 
@@ -149,9 +150,17 @@ GraphOutput body(App& app,
     if (areas.reset_requests.erase(id) > 0)
         reset_view(st);
 
-    const Visibility visibility = app.commands.guess.on      ? Visibility::HiddenGuess
-                                  : app.commands.play.colour ? Visibility::HiddenPlay
-                                                             : Visibility::Shown;
+    const Visibility visibility = [&] {
+        switch (opinion::hidden(app)) {
+            case opinion::Hidden::Play:
+                return Visibility::HiddenPlay;
+            case opinion::Hidden::Guess:
+                return Visibility::HiddenGuess;
+            case opinion::Hidden::Visible:
+                break;
+        }
+        return Visibility::Shown;
+    }();
     const GraphTree tree = current_tree(app, view, visibility);
 
     review::Review& rv = app.doc.review();

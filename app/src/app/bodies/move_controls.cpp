@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/input/commands.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/panels/summary/filter_change.h"
 #include "panels/record_panels.h"
 #include "panels/summary/walk.h"
@@ -31,6 +32,7 @@ MoveControlsRequests body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     row.last_move_number = static_cast<std::int32_t>(g.entry(end).move_number());
     row.keymap = &app.shell.keymap;
     row.classes = &doc.review().config.classes;
+    row.hidden = opinion::hidden_text(app);
 
     const float height = ImGui::GetFrameHeight();
     ImGui::SetCursorScreenPos({min.x, min.y + std::max(0.0F, (max.y - min.y - height) / 2)});

@@ -7,6 +7,7 @@
 
 #include "app/app.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "i18n/i18n.h"
 #include "ui/interface_style.h"
 
@@ -119,7 +120,9 @@ MovesResponse body(
     OpenDocument& doc = app.doc;
     const review::Review& rv = doc.review();
     const game::Game& game = doc.game();
-    const game::NodeKey line_end = game.line_end(doc.current);
+    // A guess's answer is the game's next move: the table stops at the board's position.
+    const game::NodeKey line_end =
+        opinion::hidden(app) == opinion::Hidden::Guess ? doc.current : game.line_end(doc.current);
     // The line and its losses and findings from the pass the chart and the summary share.
     const auto pass = line_pass(doc, line_end);
     const auto rows = records.moves_rows.rows(game, rv.analyses, rv.config.classes, line_end,
@@ -153,9 +156,10 @@ MovesResponse body(
     view.options = options;
     view.show_shape_names = app.shell.settings.display.shape_names;
     view.accent = settings_sync::chrome_in_force().accent;
-    // While the player plays the engine the table is the game's moves alone: the losses, the
-    // findings they make and the engine's choices would say how it sees the game.
-    view.engine_hidden = app.commands.play.colour.has_value();
+    // While the engine's opinion is held back the table is the game's moves alone: the losses,
+    // the findings they make and the engine's choices would say how it sees the game.
+    view.hidden_note = opinion::hidden_text(app).value_or(std::string());
+    view.engine_hidden = !view.hidden_note.empty();
     view.matches = view.engine_hidden ? nullptr : findings;
     view.next_match = view.engine_hidden ? std::nullopt : kept->next_match;
     view.class_colors = class_colours(app.sync.board_style);

@@ -7,6 +7,7 @@
 #include "app/app.h"
 #include "app/bodies/candidates.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/panels/summary/filter_change.h"
 #include "board_style.h"
 #include "i18n/i18n.h"
@@ -59,9 +60,9 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         .engine_note = {},
         .hidden = {},
     };
-    // The judged moves tell how the engine sees the game the player is playing against it.
-    if (app.commands.play.colour)
-        inputs.hidden = i18n::tr("report-hidden-play");
+    // The judged moves tell how the engine sees the game.
+    if (auto hidden = opinion::hidden_text(app))
+        inputs.hidden = std::move(*hidden);
     else if (auto note = candidates::engine_note(app)) {
         inputs.engine_note = [note = std::move(*note)]() {
             return move_info::engine_note(note);

@@ -8,6 +8,7 @@
 #include "app/area_bodies.h"
 #include "app/engine.h"
 #include "app/navigation.h"
+#include "app/opinion.h"
 #include "app/requests.h"
 #include "board/edits.h"
 #include "board_style.h"
@@ -76,14 +77,18 @@ TreeResponse body(App& app,
     state.last_seen = doc.current;
     const board::BoardStyle& style = app.sync.board_style;
     const review::Review& rv = doc.review();
+    // While the engine's opinion is held back the tree rings no move by its class, and the
+    // next move is named without its point.
+    static const review::Analyses NO_ANALYSES;
+    const bool hidden = opinion::hidden(app) != opinion::Hidden::Visible;
     const TreeInput input{.game = doc.game(),
-                          .analyses = rv.analyses,
+                          .analyses = hidden ? NO_ANALYSES : rv.analyses,
                           .layout = *state.tree_cache.layout,
                           .current = doc.current,
                           .matches = app.dialogs.search.matches,
                           .active_match = app.dialogs.search.current,
                           .reveal = state.reveal,
-                          .hidden_move = std::nullopt,
+                          .hidden_move = hidden ? std::optional(doc.current) : std::nullopt,
                           .thresholds = rv.config.classes.thresholds,
                           .style = style,
                           .line_style = app.shell.settings.display.tree_line_style,

@@ -89,6 +89,15 @@ bool has_values(const ChartSeries& series, areas::ChartMeasure measure) {
 
 ChartOutcome show(ImVec2 min, ImVec2 max, ImGuiID id, const ChartInput& input) {
     ChartOutcome out;
+    if (input.hidden) {
+        if (access::listening())
+            access::add(access::Role::Chart, i18n::tr("board-chart-access-name"), *input.hidden,
+                        access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+        ImGui::PushID(static_cast<int>(id));
+        empty_note(min, max, *input.hidden, std::nullopt);
+        ImGui::PopID();
+        return out;
+    }
     const ChartSeries& s = input.series;
     const areas::ChartMeasure measure = input.view.measure;
     render::RenderOptions options;

@@ -46,6 +46,9 @@ struct ChartInput {
     // Where the board's node likely stands in the series (its move number, which is its place
     // on a line of moves from the root), looked at before the whole series is searched.
     std::uint32_t current_guess = 0;
+    // The engine's opinion is held back: this note stands in place of the whole chart (its
+    // curve, its marks, its phases and its hover values), which is not drawn.
+    std::optional<std::string> hidden = std::nullopt;
 };
 
 struct ChartOutcome {

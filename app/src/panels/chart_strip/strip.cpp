@@ -230,7 +230,7 @@ struct EvalRuns {
 EvalRuns eval_runs(const ChartStripInput& in) {
     EvalRuns r;
     if (!in.eval) {
-        r.hidden = i18n::tr("review-eval-hidden");
+        r.hidden = in.eval_hidden.empty() ? i18n::tr("review-eval-hidden") : in.eval_hidden;
         return r;
     }
     const std::string& score = in.eval->first;

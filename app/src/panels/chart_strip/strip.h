@@ -48,6 +48,8 @@ std::string measure_tooltip(areas::ChartMeasure m);
 struct ChartStripInput {
     review::FindingsFilter filter;
     std::optional<std::pair<std::string, std::string>> eval;  // score text, win-rate text
+    // Without `eval`: why the figures are held back ("Hidden while you guess" when empty).
+    std::string eval_hidden;
     std::vector<ui::Rgba> class_colors;
     review::MistakeClasses classes;
     std::uint64_t floor_class = 3;

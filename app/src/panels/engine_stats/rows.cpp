@@ -89,8 +89,11 @@ std::vector<StatsRow> area_rows(const st::StatsHistory& h,
     out.push_back(heading("board-stats-throughput"));
     out.push_back(
         row("board-stats-visits-per-second", visit_rate(h), st::rate_trend(h, st::visits)));
+    // The visits of the record's analyses, all told: how deeply the engine has judged the game.
     out.push_back(row("board-stats-visits",
-                      of_sample(h, [](const st::StatsSample& s) { return count(s.visits); })));
+                      view.hidden ? view.hidden : of_sample(h, [](const st::StatsSample& s) {
+                          return count(s.visits);
+                      })));
     out.push_back(heading("board-stats-traffic"));
     out.push_back(row("board-stats-in-per-second",
                       map(st::window_rate(h, st::bytes_in), per_second_size),

@@ -32,7 +32,7 @@ void add_access(access::Role role, const std::string& name, const std::string& v
 
 // The hover hint of a command: its label, with its first shortcut when it has one.
 std::string command_hint(const MoveControlsState& state, Action a) {
-    const std::string label = input::actions::texts(a).first;
+    std::string label = input::actions::texts(a).first;
     if (state.keymap == nullptr)
         return label;
     const auto chords = input::keymap::action_chords(state.keymap->bindings, a);
@@ -192,13 +192,18 @@ void findings(const MoveControlsState& state,
               MoveControlsRequests& requests,
               ImGuiID row) {
     const std::string prev = i18n::tr("board-controls-prev-finding");
+    const bool hidden = state.hidden.has_value();
+    ImGui::BeginDisabled(hidden);
     const bool back =
         widgets::icon_segment("prev_finding", SegmentPosition::Alone, ui::Icon::PrevMistake, prev);
     segment_hint(command_hint(state, Action::PrevMistake));
-    if (back)
+    ImGui::EndDisabled();
+    if (back && !hidden)
         requests.commands.push_back(Action::PrevMistake);
     ImGui::SameLine();
-    if (state.total > 0) {
+    if (hidden) {
+        finding_box_label(*state.hidden, *state.hidden);
+    } else if (state.total > 0) {
         const ImGuiID key = ui_state::child(row, "goto_finding");
         const int shown_value =
             ui_state::read<std::int32_t>(ImGui::GetCurrentContext(), key)
@@ -228,10 +233,12 @@ void findings(const MoveControlsState& state,
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {1.0F, 4.0F});
     ImGui::BeginGroup();
     const std::string next = i18n::tr("board-controls-next-finding");
+    ImGui::BeginDisabled(hidden);
     const bool forward =
         widgets::icon_segment("next_finding", SegmentPosition::First, ui::Icon::NextMistake, next);
     segment_hint(command_hint(state, Action::NextMistake));
-    if (forward)
+    ImGui::EndDisabled();
+    if (forward && !hidden)
         requests.commands.push_back(Action::NextMistake);
     ImGui::SameLine();
     filter_button(state, filter);

@@ -37,6 +37,9 @@ struct MoveControlsState {
     bool autoplay_running = false;
     const input::keymap::Keymap* keymap = nullptr;  // for the shortcuts in the hints
     const review::MistakeClasses* classes = nullptr;
+    // The engine's opinion is held back: the findings box says this instead of counting them,
+    // and neither finding button can be pressed.
+    std::optional<std::string> hidden;
 };
 
 struct MoveControlsRequests {

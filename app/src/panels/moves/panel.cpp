@@ -250,6 +250,7 @@ void row(const RowStyle& style,
 }
 
 void header_half(const RowStyle& style,
+                 const Headings& headings,
                  ImDrawList& list,
                  ImVec2 min,
                  std::optional<bool> stone_white) {
@@ -260,17 +261,24 @@ void header_half(const RowStyle& style,
         widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + x, mid),
                                widgets::Anchor::LeftCentre, style.colours.weak, text);
     };
-    heading(l.name_x, style.headings.move_name);
-    heading(l.change_x, style.headings.change);
-    heading(l.visits_x, style.headings.visits);
+    heading(l.name_x, headings.move_name);
+    heading(l.change_x, headings.change);
+    heading(l.visits_x, headings.visits);
     if (l.best_shown)
-        heading(l.best_x, style.headings.best);
+        heading(l.best_x, headings.best);
     if (stone_white)
         widgets::table_stone(list, ImVec2(min.x + l.stone_x + 8.0F * s, mid), *stone_white, s);
 }
 
 void header(const RowStyle& style, bool paired) {
     const MovesLayout& l = style.layout;
+    // The engine's columns stay where they are, empty, under the note of why.
+    Headings shown = style.headings;
+    if (style.view.engine_hidden && !style.view.hidden_note.empty()) {
+        shown.change = style.view.hidden_note;
+        shown.visits.clear();
+        shown.best.clear();
+    }
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = std::max(paired ? 2.0F * l.half_width : l.half_width, 1.0F);
     const float height = HEADER_HEIGHT * style.points;
@@ -278,7 +286,7 @@ void header(const RowStyle& style, bool paired) {
     const ImVec2 max(min.x + width, min.y + height);
     if (access::listening())
         publish_row(0, {}, {}, false, min, max,
-                    cells(l, min, height, nullptr, style.headings, style.points));
+                    cells(l, min, height, nullptr, shown, style.points));
     if (ImGui::IsItemHovered()) {
         // The heading under the pointer explains its column; the move name's has no tooltip.
         const float x = std::fmod(ImGui::GetIO().MousePos.x - min.x, l.half_width);
@@ -298,9 +306,9 @@ void header(const RowStyle& style, bool paired) {
         }
     }
     ImDrawList& list = *ImGui::GetWindowDrawList();
-    header_half(style, list, min, paired ? std::optional(false) : std::nullopt);
+    header_half(style, shown, list, min, paired ? std::optional(false) : std::nullopt);
     if (paired)
-        header_half(style, list, ImVec2(min.x + l.half_width, min.y), true);
+        header_half(style, shown, list, ImVec2(min.x + l.half_width, min.y), true);
     list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
                  widgets::to_draw(widgets::rgb(64, 64, 64)), style.points);
 }
@@ -468,6 +476,7 @@ MovesResponse show(const MovesView& view) {
     const widgets::Measure measure = widgets::font_measure();
     const Headings h = headings();
     Measured& kept = measured(view, h, measure);
+
     const MovesWidths widths = kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
     // Laid out in points, drawn in pixels.

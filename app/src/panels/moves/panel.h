@@ -48,6 +48,8 @@ struct MovesView {
     // The rows show their moves alone: no loss, visits or engine's choice (a game against the
     // engine is under way).
     bool engine_hidden = false;
+    // Said by the header in place of the engine's columns' headings while they are hidden.
+    std::string hidden_note;
     // The shape names of a row, asked only for the rows drawn; none: the rows carry them.
     std::function<const RowShapes&(std::size_t)> shapes;
 };

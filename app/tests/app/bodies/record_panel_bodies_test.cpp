@@ -9,6 +9,7 @@
 #include "app/bodies/move_controls.h"
 #include "app/bodies/summary.h"
 #include "app/bodies/tree.h"
+#include "app/input/commands.h"
 #include "app/navigation.h"
 #include "app/settings_sync.h"
 #include "board/analysed_game.h"
@@ -119,6 +120,50 @@ TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
         find(access::Role::Slider, "Drag or type a number to go to that finding");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->value, "–/1");
+}
+
+// While the user plays the engine or has a guess open the findings, the engine's verdicts, are
+// not counted and cannot be walked, by the buttons or by the commands; afterwards they can.
+TEST_F(RecordBodies, TheFindingsCannotBeWalkedWhileTheEnginesOpinionIsHeldBack) {
+    const auto controls = [&] {
+        move_controls::body(app_, {0, 0}, {800, 40}, ImGui::GetID("controls"));
+    };
+    const auto button = [&](const char* name) {
+        const access::Node* n = find(access::Role::Button, name);
+        return n == nullptr ? std::optional<bool>() : std::optional(n->disabled.value_or(false));
+    };
+    const auto hold = [&](bool play) {
+        if (play) {
+            app_.commands.play.colour = game::Color::Black;
+            return std::string("Hidden while you play");
+        }
+        app_.commands.guess.on = true;
+        app_.commands.guess.node = app_.doc.current;
+        app_.commands.guess.document = app_.doc.document.id;
+        return std::string("Hidden while you guess");
+    };
+    for (const bool play : {true, false}) {
+        SCOPED_TRACE(play ? "playing" : "guessing");
+        const std::string note = hold(play);
+        frame(controls);
+        frame(controls);
+        EXPECT_EQ(button("Previous"), true);
+        EXPECT_EQ(button("Next"), true);
+        EXPECT_EQ(find(access::Role::Slider, "Drag or type a number to go to that finding"),
+                  nullptr);
+        EXPECT_NE(find(access::Role::Text, note), nullptr);
+        EXPECT_FALSE(input::available(app_, input::actions::Action::PrevMistake));
+        input::run(app_, input::actions::Action::PrevMistake);
+        EXPECT_EQ(app_.doc.current, line_.back());
+
+        app_.commands.play.colour.reset();
+        app_.commands.guess = board::GuessState{};
+        frame(controls);
+        EXPECT_EQ(button("Previous"), false);
+        EXPECT_NE(find(access::Role::Slider, "Drag or type a number to go to that finding"),
+                  nullptr);
+        EXPECT_TRUE(input::available(app_, input::actions::Action::PrevMistake));
+    }
 }
 
 // The summary's report and the findings are kept between frames: they follow analysis that

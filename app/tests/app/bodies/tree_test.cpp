@@ -1,15 +1,19 @@
 #include "app/bodies/tree.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/bodies/tree_area_fixture.h"
+#include "app/navigation.h"
 #include "board/analysed_game.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
 #include "panels/tree_fixture.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -33,6 +37,45 @@ TEST_F(TreeArea, AClickOnANodeLandsOnThatNodeAndEmptySpaceDoesNothing) {
     EXPECT_EQ(app_.doc.current, c_);
     click({500, 250});  // far from every disc
     EXPECT_EQ(app_.doc.current, c_);
+}
+
+// While the user plays the engine or has a guess open, the tree rings no move by its class (the
+// colours drawn are those of the same tree with no analysis) and names the board's next moves
+// without their points; afterwards the rings and the names are back.
+TEST_F(TreeArea, NoRingOrNextMoveShowsWhileTheEnginesOpinionIsHeldBack) {
+    const auto colours = [&] {
+        frame();
+        std::set<ImU32> out;
+        for (const auto& corner : app::testing::drawn_triangles(*ImGui::GetDrawData()))
+            out.insert(std::get<4>(corner));
+        return out;
+    };
+    navigation::go_to(app_, a_);
+    const std::set<ImU32> plain = colours();
+    // Black's second move lost three points: a ring in its class's colour.
+    review::Review& rv = app_.doc.review();
+    for (const game::NodeKey n : {app_.doc.game().root(), a_, b_, v_})
+        rv.analyses[n] = board::testing::rooted(0.0);
+    rv.analyses[c_] = board::testing::rooted(-3.0);
+    ++app_.doc.change_counter;
+    const std::set<ImU32> judged = colours();
+    ASSERT_NE(judged, plain);
+    for (const bool play : {true, false}) {
+        SCOPED_TRACE(play ? "playing" : "guessing");
+        if (play) {
+            app_.commands.play.colour = game::Color::Black;
+        } else {
+            app_.commands.guess.on = true;
+            app_.commands.guess.node = app_.doc.current;
+            app_.commands.guess.document = app_.doc.document.id;
+        }
+        EXPECT_EQ(colours(), plain);
+        EXPECT_TRUE(find(access::Role::ListItem, "Move 2 \xc2\xb7 \xe2\x80\x94"));
+        app_.commands.play.colour.reset();
+        app_.commands.guess = board::GuessState{};
+        EXPECT_EQ(colours(), judged);
+        EXPECT_FALSE(find(access::Role::ListItem, "Move 2 \xc2\xb7 \xe2\x80\x94"));
+    }
 }
 
 TEST_F(TreeArea, APointerJustLeftOfOrAboveTheGridHitsNothing) {
