@@ -178,8 +178,9 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path, executable,    process,           scheduler,
-                         process,    std::move(rx), prepared->threads, std::move(reporters)};
+    return RunningEngine{model_path,       executable,    process,           scheduler,
+                         process,          std::move(rx), prepared->threads, std::move(reporters),
+                         prepared->backend};
 }
 
 bool start_engine(App& app) {
@@ -462,7 +463,9 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
         moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
         // The engine refusing the shown position (a komi or size it does not take) would
         // otherwise leave an empty board under "Engine ready" with no word why.
-        if (node == app.doc.current && app.shell.engine.shown_query_failure != text) {
+        // Nor does a query the player's own Cancel of the tuning ended: that is no failure.
+        if (node == app.doc.current && app.shell.engine.shown_query_failure != text &&
+            !tuning_cancelled(app.shell.engine.indicator)) {
             app.shell.engine.shown_query_failure = text;
             app.shell.notices.warn(i18n::tr("katago-query-failed",
                                             {{"error", i18n::describe::engine_query_error(text)}}));

@@ -150,7 +150,7 @@ void engine_status_step(App& app, bool& repaint) {
     if (!open || app.menu_bar.open_menu)
         return;
     const std::optional<es::Banner> banner =
-        es::banners(state, app.shell.engine.recent_lines, setup_running);
+        es::banners(state, app.shell.engine.recent_lines, setup_running, cpu_offered(app));
     ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
                                    ImGuiWindowFlags_AlwaysAutoResize |
@@ -210,6 +210,7 @@ void open_engine_window(App& app, EngineTab tab) {
 void handle_engine_action(App& app, const es::BannerAction& action) {
     switch (action.kind) {
         case Kind::Retry:
+        case Kind::StartAgain:
             // A button drawn before the engine began tuning would start it, and its tuning,
             // over from the beginning.
             if (engine::still_tuning(app)) {
@@ -223,6 +224,7 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
             engine::cancel_tuning(app);
             return;
         case Kind::ChooseModel:
+        case Kind::PickModel:
             open_engine_window(app, EngineTab::Model);
             return;
         case Kind::Configure:
@@ -239,6 +241,12 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
             training::toggle(app, action.on);
             return;
     }
+}
+
+bool cpu_offered(const App& app) {
+    if (!app.work || !app.work->engine || !app.work->engine->installed_backend)
+        return false;
+    return !moriv::engine::manifest::is_cpu_backend(*app.work->engine->installed_backend);
 }
 
 bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {

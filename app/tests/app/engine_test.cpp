@@ -447,7 +447,8 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     };
     ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }));
     EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), 0:")) << caption(*app);
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    const auto banner =
+        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->text.starts_with("KataGo is tuning itself for this graphics card (0:"))
         << banner->text;
@@ -492,8 +493,10 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
 }
 
-// The user's Cancel ends a tuning engine: the process is gone, the engine stays failed with
-// Try again offered, and no restart brings it back.
+// The user's Cancel ends a tuning engine: the process is gone and no restart brings it back.
+// A cancel is the player's choice: "Tuning cancelled" with Start again, no failure and no
+// notice that the shown position could not be analysed; the player's own KataGo has no CPU
+// build to switch to.
 TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "150";
@@ -528,15 +531,24 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     frame_once();
     access::set_listening(false);
     EXPECT_FALSE(alive(*pid));
-    EXPECT_EQ(caption(*app), "Engine failed");
+    EXPECT_EQ(caption(*app), "Tuning cancelled");
     frames_until(
         *app, [] { return false; }, {}, 1s);
-    EXPECT_EQ(caption(*app), "Engine failed");
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    EXPECT_EQ(caption(*app), "Tuning cancelled");
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false,
+                                                       engine_status_ui::cpu_offered(*app));
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->text, "The engine failed: the engine's tuning was cancelled");
-    ASSERT_FALSE(banner->actions.empty());
-    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
+    EXPECT_EQ(banner->text.rfind("Tuning cancelled. Start again", 0), 0u) << banner->text;
+    ASSERT_EQ(banner->actions.size(), 1u);
+    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::StartAgain);
+    for (const Notice& n : app->shell.notices.items())
+        EXPECT_EQ(n.text.find("could not analyse"), std::string::npos) << n.text;
+    // Failed for another reason, the player's own KataGo is offered no CPU backend.
+    const auto failed = panels::engine_status::banners(engine::indicator::Failed{"x"}, {}, false,
+                                                       engine_status_ui::cpu_offered(*app));
+    ASSERT_TRUE(failed);
+    ASSERT_EQ(failed->actions.size(), 1u);
+    EXPECT_EQ(failed->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
     EXPECT_EQ(app->shell.engine.generation, 1u);
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
 }
@@ -549,7 +561,8 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     settings_.engine.launch_options["standinBadModel"] = "1";
     auto app = make_app(std::nullopt);
     ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    const auto banner =
+        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(banner);
     EXPECT_NE(banner->text.find("its last message: Error loading or parsing model file " +
                                 (dir_ / "net.bin.gz").string()),
@@ -570,12 +583,25 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     const auto* absent = std::get_if<engine::indicator::Absent>(&missing->shell.engine.indicator);
     ASSERT_TRUE(absent);
     EXPECT_EQ(absent->reason, "no model found at " + (dir_ / "gone.bin.gz").string());
-    const auto why = panels::engine_status::banners(missing->shell.engine.indicator, {}, false);
+    const auto why =
+        panels::engine_status::banners(missing->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(why);
     EXPECT_NE(
         why->text.find("no KataGo network file was found at " + (dir_ / "gone.bin.gz").string()),
         std::string::npos)
         << why->text;
+    ASSERT_EQ(why->actions.size(), 1u);
+    EXPECT_EQ(why->actions[0].kind, Kind::PickModel);
+    // The areas that would show analysis say the same, with the same button, and not that no
+    // engine is set up.
+    for (const bool whole_game : {false, true}) {
+        const auto panel = engine_status_ui::empty_text(*missing, whole_game);
+        EXPECT_EQ(panel.text,
+                  "The network file " + (dir_ / "gone.bin.gz").string() + " is missing.");
+        ASSERT_TRUE(panel.action);
+        EXPECT_EQ(panel.action->kind, Kind::PickModel);
+        EXPECT_EQ(panels::engine_status::banner_action_label(*panel.action), "Choose a model…");
+    }
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
@@ -600,7 +626,7 @@ TEST_F(EngineRoad, UnderJapaneseEngineFailuresReachTheUserInJapanese) {
         const auto& state = app->shell.engine.indicator;
         if (auto why = panels::engine_status::reason(state))
             shown.push_back(*why);
-        if (auto banner = panels::engine_status::banners(state, {}, false))
+        if (auto banner = panels::engine_status::banners(state, {}, false, false))
             shown.push_back(banner->text);
     };
     note_state();

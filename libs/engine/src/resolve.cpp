@@ -397,10 +397,6 @@ std::vector<std::string> backend_lines(const fs::path& data_dir) {
     return out;
 }
 
-bool is_cpu_backend(manifest::BuildBackend b) {
-    return b == manifest::BuildBackend::Eigen || b == manifest::BuildBackend::Eigenavx2;
-}
-
 // The last accepted value of a thread key among the overrides, in the order KataGo reads them.
 std::optional<std::uint32_t> chosen_count(
     const std::vector<std::pair<std::string, std::string>>& overrides, std::string_view key) {
@@ -501,8 +497,8 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
         out.threads.threads = {analysis.value_or(config::RENDERED_THREADS.analysis),
                                search.value_or(config::RENDERED_THREADS.search)};
     } else if (config.cores) {
-        const bool cpu =
-            device.backend ? is_cpu_backend(*device.backend) : seen_cpu_backend(data_dir, *program);
+        const bool cpu = device.backend ? manifest::is_cpu_backend(*device.backend)
+                                        : seen_cpu_backend(data_dir, *program);
         if (cpu) {
             out.threads = {LaunchThreads::Source::Fitted, config::fit_threads(*config.cores),
                            *config.cores};
@@ -512,6 +508,7 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
                               std::to_string(out.threads.threads.search)}});
         }
     }
+    out.backend = device.backend;
     out.spec = options::override_config_arg(std::move(*spec), settings);
     out.spec.envs.insert(out.spec.envs.end(), device.env.begin(), device.env.end());
     return out;

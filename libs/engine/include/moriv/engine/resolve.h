@@ -78,6 +78,8 @@ struct LaunchThreads {
 struct PreparedLaunch {
     LaunchSpec spec;
     LaunchThreads threads;
+    // The install record's backend; none for a program the program did not install.
+    std::optional<manifest::BuildBackend> backend;
 };
 
 namespace resolve {
