@@ -353,6 +353,9 @@ std::map<std::string, bool> g_running;
 bool g_input_ended = false;  // guarded by g_queue_mutex
 std::uint64_t g_order = 0;
 long g_processed = 0;  // queries finished, guarded by g_queue_mutex
+// Every visit of every finished search: its own count, in the transcript as "searched N" and at
+// its input's end as "NN rows: N".
+std::atomic<std::uint64_t> g_visits_searched{0};
 
 struct Position {
     Board board;
@@ -797,6 +800,7 @@ void search(const Request& r) {
             visits += std::max<std::uint32_t>(1, static_cast<std::uint32_t>(max_visits * over));
         }
         final_answer(analysis_answer(r, *pos, visits, false));
+        transcript("searched " + std::to_string(g_visits_searched += visits));
         if (g_settings.flag("standinDuplicateFinal"))
             answer(analysis_answer(r, *pos, visits, false));
         // A search report that lost the race with its own final answer: same query and turn,
@@ -1439,6 +1443,7 @@ int run_analysis(int argc, char** argv) {
     // As KataGo ends at its input's end: each backend thread's count, then its last word.
     {
         std::lock_guard lock(g_queue_mutex);
+        log_stderr("NN rows: " + std::to_string(g_visits_searched.load()));
         for (long i = 0; i < backend_threads(); ++i) {
             log_stderr("GPU -1 finishing, processed " + std::to_string(g_processed) + " rows " +
                        std::to_string(g_processed) + " batches");

@@ -49,6 +49,7 @@ engine_stats::EngineCounters counters_of(const moriv::engine::EngineStats& s) {
     c.unparsed_lines = s.unparsed_lines;
     c.gap_total_us = s.gap_total_us;
     c.gap_count = s.gap_count;
+    c.visits_searched = s.visits_searched;
     c.elapsed = s.elapsed;
     c.uptime = s.uptime;
     return c;
