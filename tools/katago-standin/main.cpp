@@ -1247,6 +1247,18 @@ bool known_launch_key(const std::string& k) {
     return k.rfind("standin", 0) == 0 || KEYS.count(k) > 0;
 }
 
+// The switches of the environment (tests building a launch with its own variables).
+void read_environment() {
+    for (char** e = environ; e && *e; ++e) {
+        std::string entry(*e);
+        if (entry.rfind("standin", 0) != 0)
+            continue;
+        auto eq = entry.find('=');
+        if (eq != std::string::npos)
+            g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+}
+
 int run_analysis(int argc, char** argv) {
     std::string model, config, overrides, human_model;
     for (int i = 2; i < argc; ++i) {
@@ -1273,14 +1285,7 @@ int run_analysis(int argc, char** argv) {
             return fail_usage("Unknown argument: " + a);
         }
     }
-    for (char** e = environ; e && *e; ++e) {
-        std::string entry(*e);
-        if (entry.rfind("standin", 0) != 0)
-            continue;
-        auto eq = entry.find('=');
-        if (eq != std::string::npos)
-            g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
+    read_environment();
     if (config.empty())
         return fail_usage("Error: -config CONFIG_FILE is required");
     if (!read_config_file(config, g_settings)) {
@@ -1602,12 +1607,36 @@ int run_contribute(int argc, char** argv) {
     return 0;
 }
 
+// `version` as the real build answers it, on standard output alone; its backend line names the
+// backend the start-up lines name (`standinBackend`), written as `version` writes it ("Eigen
+// (CPU)" in the one, "Eigen(CPU)" in the other). `standinVersionQuiet=1` leaves the backend
+// lines out, as a launcher that does not pass the word on would.
+int run_version() {
+    read_environment();
+    std::string backend = g_settings.str("standinBackend", "Eigen (CPU)");
+    std::erase(backend, ' ');
+    std::cout << "KataGo v1.17.2\nGit revision: <omitted>\nCompile Time: Dec 30 2026 22:42:02\n";
+    if (!g_settings.flag("standinVersionQuiet")) {
+        std::cout << "Using " << backend << " backend\n";
+        if (backend.starts_with("Eigen"))
+            std::cout << "Compiled with AVX2 and FMA instructions\n";
+    }
+    std::cout.flush();
+    if (g_settings.has("standinTranscript")) {
+        g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
+        transcript("version asked");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return fail_usage("Usage: katago-standin analysis|contribute ...");
+        return fail_usage("Usage: katago-standin analysis|contribute|version ...");
     std::string mode = argv[1];
+    if (mode == "version")
+        return run_version();
     if (mode == "analysis")
         return run_analysis(argc, argv);
     if (mode == "contribute")

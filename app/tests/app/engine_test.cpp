@@ -677,36 +677,49 @@ TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
               engine::IndicatorState(engine::indicator::Failed{"now"}));
 }
 
-// A KataGo the program did not install says only in its start-up lines whether it runs on the
-// processor. One that named the CPU backend starts the next time with its threads fitted to
-// the cores (in its launch line, not in the rendered file); one that named a graphics card's
-// keeps the rendered threads, and so does a CPU build whose threads the user set.
-TEST_F(EngineRoad, AnOwnKataGoThatNamedTheCpuBackendIsFittedToTheCoresAtItsNextStart) {
+// A KataGo the program did not install is asked before its first start whether it runs on the
+// processor (`katago version` says so without loading a network), and its start-up lines say
+// so again. A CPU build starts fitted to the cores from its first start (in its launch line,
+// not in the rendered file); one whose answer named no backend is fitted from its next start,
+// once its start-up lines named the CPU's; a graphics card's build keeps the rendered
+// threads, and so does a CPU build whose threads the user set.
+TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
     using moriv::engine::LaunchThreads;
     using Source = LaunchThreads::Source;
 
     struct Case {
         const char* backend;
+        bool version_names_it;
         const char* user_threads;  // numAnalysisThreads, none when unset
+        LaunchThreads first;
         LaunchThreads next;
     };
 
+    const LaunchThreads fitted_to_8{Source::Fitted, {4, 2}, 8};
     const Case cases[] = {
-        {"Eigen (CPU)", nullptr, {Source::Fitted, {4, 2}, 8}},
-        {"CUDA", nullptr, {}},
-        {"Eigen (CPU)", "2", {Source::Chosen, {2, 32}, 0}},
+        {"Eigen (CPU)", true, nullptr, fitted_to_8, fitted_to_8},
+        {"CUDA", true, nullptr, {}, {}},
+        {"Eigen (CPU)", false, nullptr, {}, fitted_to_8},
+        {"Eigen (CPU)", true, "2", fitted_to_8, {Source::Chosen, {2, 32}, 0}},
     };
     knobs_.cores = 8;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.backend) + (c.user_threads ? " set by the user" : ""));
+        SCOPED_TRACE(std::string(c.backend) + (c.version_names_it ? "" : ", not named by version") +
+                     (c.user_threads ? ", set by the user" : ""));
         fs::remove(transcript());
         settings_.engine.launch_options["standinBackend"] = c.backend;
+        // `version` takes no settings: the stand-in reads its switches from the environment.
+        ::setenv("standinBackend", c.backend, 1);
+        if (!c.version_names_it)
+            ::setenv("standinVersionQuiet", "1", 1);
         auto app = make_app(std::nullopt);
+        ::unsetenv("standinBackend");
+        ::unsetenv("standinVersionQuiet");
         const auto ready = [&] {
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         };
         ASSERT_TRUE(frames_until(*app, ready));
-        EXPECT_EQ(app->work->engine->threads, LaunchThreads{});
+        EXPECT_EQ(app->work->engine->threads, c.first);
         // The note is written on the blocking pool.
         const fs::path noted = app->shell.data_dir / "configs" / "backends.txt";
         const std::string kind = std::string(c.backend) == "CUDA" ? "gpu " : "cpu ";

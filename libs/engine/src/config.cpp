@@ -109,6 +109,22 @@ std::optional<bool> names_cpu_backend(std::string_view line) {
     return line.substr(0, at).find("Eigen") != std::string_view::npos;
 }
 
+std::optional<bool> version_names_cpu_backend(std::string_view text) {
+    constexpr std::string_view USING = "Using ";
+    constexpr std::string_view BACKEND = " backend";
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with(USING) && line.ends_with(BACKEND) &&
+            line.size() > USING.size() + BACKEND.size())
+            return line.substr(USING.size()).starts_with("Eigen");
+    }
+    return std::nullopt;
+}
+
 Result<std::filesystem::path, ConfigError> write_analysis_cfg(const std::filesystem::path& data_dir,
                                                               std::uint32_t max_visits,
                                                               std::uint32_t cache_power) {

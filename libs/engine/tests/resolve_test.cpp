@@ -464,6 +464,59 @@ TEST_F(ResolveTest, AnOwnProgramIsFittedOnceItsStartUpNamedTheCpuBackendAndUntil
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
 }
 
+// A program the program did not install is asked its backend before its first start, once:
+// `katago version` names it without loading a network. A CPU build starts fitted at once; a
+// graphics card's build, or one whose answer names no backend, keeps the rendered threads,
+// and the latter is left for its start-up lines to name.
+TEST_F(ResolveTest, AnOwnProgramIsAskedItsBackendOnceBeforeItsFirstStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> env;
+        LaunchThreads threads;
+        std::optional<bool> noted;
+    };
+
+    const Case cases[] = {
+        {"a CPU build", {}, {LaunchThreads::Source::Fitted, {4, 2}, 8}, true},
+        {"a graphics card's", {{"standinBackend", "CUDA"}}, {}, false},
+        {"no backend named", {{"standinVersionQuiet", "1"}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data() / "configs");
+        const fs::path transcript = dir_ / (std::string(c.name) + ".txt");
+        ::setenv("standinTranscript", transcript.c_str(), 1);
+        for (const auto& [k, v] : c.env)
+            ::setenv(k, v, 1);
+        EngineRunConfig config;
+        config.executable = fs::path(MORIV_STANDIN_PATH);
+        config.model = touch(dir_ / "net.bin.gz");
+        config.cores = 8;
+        for (int start = 0; start < 2; ++start) {
+            auto prepared = resolve::prepare_analysis(config, data());
+            ASSERT_TRUE(prepared) << display(prepared.error());
+            EXPECT_EQ(prepared->threads, c.threads);
+        }
+        for (const auto& [k, v] : c.env)
+            ::unsetenv(k);
+        ::unsetenv("standinTranscript");
+        EXPECT_EQ(resolve::noted_backend(data(), *config.executable), c.noted);
+        // Asked once when its answer was noted; every time while nothing could be.
+        std::ifstream in(transcript);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t asked = 0;
+        for (std::size_t at = text.find("version asked"); at != std::string::npos;
+             at = text.find("version asked", at + 1))
+            ++asked;
+        EXPECT_EQ(asked, c.noted ? 1u : 2u) << text;
+    }
+    // A program that never answers is ended at the limit, and tells nothing.
+    const fs::path silent = dir_ / "silent";
+    std::ofstream(silent) << "#!/bin/sh\nexec sleep 60\n";
+    fs::permissions(silent, fs::perms::owner_all);
+    EXPECT_EQ(resolve::ask_backend(silent, std::chrono::milliseconds(50)), std::nullopt);
+}
+
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {
     for (std::string reason : {"no KataGo binary found", ""}) {
         SCOPED_TRACE(reason);

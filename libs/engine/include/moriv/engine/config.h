@@ -70,6 +70,11 @@ std::uint32_t usable_cores();
 // ("CUDA backend thread 0: …"), none for a line about neither.
 std::optional<bool> names_cpu_backend(std::string_view line);
 
+// What `katago version` says of its backend, which it tells without loading a network: true for
+// "Using Eigen(CPU) backend", false for another "Using … backend" line, none when no line of
+// the text names one.
+std::optional<bool> version_names_cpu_backend(std::string_view text);
+
 // The analysis.cfg text: eleven CR LF-terminated lines.
 std::string render_analysis_cfg(std::uint32_t max_visits,
                                 std::uint32_t cache_power,
