@@ -220,6 +220,10 @@ bool start_engine(App& app) {
         running->scheduler->set_settings(settings_apply::scheduler_settings(
             section, std::max<std::uint32_t>(1, view.visit_factor)));
         running->scheduler->replace_table(query_table(section));
+        // A CPU build fitted to the cores gives its one deep search all of them, as KataGo
+        // advises for a single position, rather than the 32 a graphics card batches.
+        if (running->threads.source == moriv::engine::LaunchThreads::Source::Fitted)
+            running->scheduler->set_focus_search_threads(running->threads.cores);
         // The results receiver moves to the App's drain; the record keeps the handles.
         install_scheduler(app, running->scheduler, std::move(running->results));
         work.engine.emplace(std::move(*running));

@@ -720,6 +720,26 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         };
         ASSERT_TRUE(frames_until(*app, ready));
         EXPECT_EQ(app->work->engine->threads, c.first);
+        // The endless focus query searches on every core of a fitted CPU build, and on the 32
+        // threads a graphics card batches otherwise.
+        moriv::engine::Query deep;
+        deep.board_x_size = 9;
+        deep.board_y_size = 9;
+        deep.komi = 7.0;
+        deep.moves = {{"B", "E5"}};
+        deep.analyze_turns = {1};
+        ASSERT_TRUE(app->work->scheduler->focus(game::NodeKey{1, 1}, deep));
+        const std::string threads = std::string(R"("numSearchThreads":)") +
+                                    (c.first.source == Source::Fitted ? "8" : "32") + ",";
+        ASSERT_TRUE(frames_until(*app, [&] {
+            std::ifstream in(transcript());
+            for (std::string line; std::getline(in, line);)
+                if (line.find(" stdin ") != std::string::npos &&
+                    line.find("\"maxVisits\":10000000") != std::string::npos)
+                    return line.find(threads) != std::string::npos;
+            return false;
+        }));
+        app->work->scheduler->cancel_focus();
         // The note is written on the blocking pool.
         const fs::path noted = app->shell.data_dir / "configs" / "backends.txt";
         const std::string kind = std::string(c.backend) == "CUDA" ? "gpu " : "cpu ";

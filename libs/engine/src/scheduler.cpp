@@ -225,6 +225,11 @@ void Scheduler::set_settings(const SchedulerSettings& s) {
     state->settings = s;
 }
 
+void Scheduler::set_focus_search_threads(std::uint32_t threads) {
+    auto state = state_.lock();
+    state->focus_search_threads = std::max<std::int64_t>(1, threads);
+}
+
 void Scheduler::replace_table(json::Object table) {
     json::Object kept;
     for (auto& m : table) {
@@ -396,9 +401,11 @@ Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
 Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey node, Query query) {
     double noise = 0;
     double report = 0;
+    std::int64_t threads = FOCUS_SEARCH_THREADS;
     json::Object table;
     {
         auto state = state_.lock();
+        threads = state->focus_search_threads;
         noise = state->settings.wide_root_noise;
         report = state->settings.report_every;
         table = state->query_options;
@@ -408,8 +415,7 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     const auto fill = [&](Query& q, const json::Object& options) {
         scheduler::apply_query_defaults(q, noise, false, 0.0, options);
         if (!extra_has(q.override_settings->extra, "numSearchThreads")) {
-            q.override_settings->extra.push_back(
-                {"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+            q.override_settings->extra.push_back({"numSearchThreads", json::Value(threads)});
         }
     };
     std::optional<Retry> retry;

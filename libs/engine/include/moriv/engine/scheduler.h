@@ -60,6 +60,10 @@ public:
     // ---- settings and read-only views ----
     SchedulerSettings settings() const;
     void set_settings(const SchedulerSettings& s);
+    // The search threads of the continuous focus query (FOCUS_SEARCH_THREADS until set): a
+    // graphics card's build batches many; a CPU build runs its one deep search best on as
+    // many threads as it has cores.
+    void set_focus_search_threads(std::uint32_t threads);
     // Replaces the extra engine settings merged into every query. Keys a user may never set
     // per query (reportAnalysisWinratesAs, maxVisits, ...) are dropped with a warning: every
     // stored value is from Black's side, and a flipped perspective would corrupt analysis.
@@ -124,6 +128,7 @@ private:
         std::set<std::string> refused;  // the keys KataGo refused a query for
         json::Object refused_values;    // the user's values of them it refused, by key
         json::Object unknown_values;    // the user's values of keys it warned it does not know
+        std::int64_t focus_search_threads = FOCUS_SEARCH_THREADS;
     };
 
     std::uint64_t effective_generation(const State& s, game::NodeKey node) const;
