@@ -260,7 +260,8 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     if (const auto* backend = running_engine(app)) {
         s.engine = counters_of(backend->stats());
         if (auto pid = backend->process_id()) {
-            if (auto memory = platform::process_memory(*pid)) {
+            // The whole group it leads: a launcher script's own memory is not the engine's.
+            if (auto memory = platform::process_group_memory(*pid)) {
                 s.memory_known = true;
                 s.memory = *memory;
             }
