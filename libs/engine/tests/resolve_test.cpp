@@ -334,6 +334,41 @@ TEST(ThreadFit, ACpuBuildSpreadsItsCoresOverPositionsWithFewThreadsEach) {
     EXPECT_GE(config::usable_cores(), 1U);
 }
 
+// A container's CPU quota (cgroup v2 cpu.max, its own group's or one above it) holds the cores
+// below the affinity mask's; no quota, or none that reads, leaves the mask's.
+TEST_F(ResolveTest, TheCoresAreHeldToTheControlGroupsQuota) {
+    const fs::path root = dir_ / "cgroup";
+
+    struct Case {
+        const char* name;
+        const char* own;     // cpu.max of the process's group; none: no file
+        const char* parent;  // of the group above it
+        const char* self;    // /proc/self/cgroup
+        std::uint32_t cores;
+    };
+
+    const Case cases[] = {
+        {"no quota", nullptr, nullptr, "0::/box/app\n", 8},
+        {"unlimited", "max 100000\n", nullptr, "0::/box/app\n", 8},
+        {"one and a half cores", "150000 100000\n", nullptr, "0::/box/app\n", 2},
+        {"half a core", "50000 100000\n", nullptr, "0::/box/app\n", 1},
+        {"the group above holds it", "max 100000\n", "300000 100000\n", "0::/box/app\n", 3},
+        {"more than the mask", "1600000 100000\n", nullptr, "0::/box/app\n", 8},
+        {"unreadable", "lots\n", nullptr, "0::/box/app\n", 8},
+        {"no unified hierarchy", "150000 100000\n", nullptr, "4:cpu:/box/app\n", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root / "box" / "app");
+        if (c.own)
+            std::ofstream(root / "box" / "app" / "cpu.max") << c.own;
+        if (c.parent)
+            std::ofstream(root / "box" / "cpu.max") << c.parent;
+        EXPECT_EQ(config::cores_within_quota(8, root, c.self), c.cores);
+    }
+}
+
 TEST(ThreadFit, StartUpLinesTellTheCpuBackendFromAGraphicsCardsOne) {
     const std::pair<std::string_view, std::optional<bool>> cases[] = {
         {"2026-12-29 06:31:05+0000: Eigen (CPU) backend thread 1: Model version 8", true},
