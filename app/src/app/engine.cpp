@@ -43,6 +43,23 @@ std::vector<std::pair<std::string, std::string>> pairs(
     return {table.begin(), table.end()};
 }
 
+// The launch keys that reach KataGo's command line: a humanSL* key would stop it at start-up,
+// since the program loads no human model.
+std::vector<std::pair<std::string, std::string>> launch_pairs(
+    const std::map<std::string, std::string>& table) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : table) {
+        if (eng::options::needs_human_model(key)) {
+            moriv::log::debug(LOG_TARGET, "launch option \"" + key +
+                                              "\" needs a human model, which is not loaded; "
+                                              "not passed on");
+            continue;
+        }
+        out.emplace_back(key, value);
+    }
+    return out;
+}
+
 void log_not_sent(const eng::EngineError& e) {
     moriv::log::debug(LOG_TARGET, "analysis request not sent: " + eng::display(e));
 }
@@ -87,7 +104,7 @@ std::optional<std::uint64_t> physical_memory() {
 
 EngineConfig engine_config(const settings::EngineSection& section) {
     EngineConfig c;
-    c.overrides = pairs(section.launch_options);
+    c.overrides = launch_pairs(section.launch_options);
     c.executable = non_empty(section.executable);
     c.model = non_empty(section.model);
     c.nn_cache_power = eng::resolve::nn_cache_size_power(
@@ -97,7 +114,7 @@ EngineConfig engine_config(const settings::EngineSection& section) {
 
 LaunchSettings launch_settings(const settings::EngineSection& section) {
     LaunchSettings s;
-    s.launch_overrides = pairs(section.launch_options);
+    s.launch_overrides = launch_pairs(section.launch_options);
     s.memory_budget =
         settings_apply::cache_budget_bytes(section.cache_memory_mb, physical_memory());
     s.nn_cache_power = eng::resolve::nn_cache_size_power(s.memory_budget);

@@ -231,6 +231,18 @@ TEST(EngineSettings, QueryOptionsTravelTyped) {
     }
 }
 
+// A humanSL* key read at launch (typed under Other keys) would stop KataGo at its start: the
+// program loads no human model. It stays off the command line; the other keys go on.
+TEST(EngineSettings, AHumanKeyReadAtLaunchStaysOffTheCommandLine) {
+    settings::EngineSection s;
+    s.launch_options = {{"humanSLProfile", "rank_5k"},
+                        {"humanSLCpuctExploration", "0.5"},
+                        {"nnMaxBatchSize", "16"}};
+    const std::vector<std::pair<std::string, std::string>> kept = {{"nnMaxBatchSize", "16"}};
+    EXPECT_EQ(engine::engine_config(s).overrides, kept);
+    EXPECT_EQ(engine::launch_settings(s).launch_overrides, kept);
+}
+
 TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves) {
     settings_.engine.executable = dir_ / "no-such-katago";
     const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
