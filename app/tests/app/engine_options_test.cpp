@@ -227,6 +227,27 @@ TEST_F(EngineOptionsRoad, ALaunchOptionTheEngineDoesNotUseIsMarkedAndItsLineLogg
     EXPECT_EQ(marks, 2u);
 }
 
+// The Engine tab's status line reads as the status caption does while the engine starts,
+// tunes or has had its tuning cancelled: one text, not "Starting…" beside a tuning time.
+TEST_F(EngineOptionsRoad, TheEngineTabSaysWhatTheCaptionSays) {
+    start();
+    namespace ind = engine::indicator;
+    using moriv::engine::status::Phase;
+    const std::pair<engine::IndicatorState, const char*> cases[] = {
+        {ind::Starting{Phase::Tuning, 150}, "Tuning GPU (first run), 2:30 so far"},
+        {ind::Starting{Phase::LoadingModel, 0}, "Loading model"},
+        {ind::Failed{std::string(engine::TUNING_CANCELLED)}, "Tuning cancelled"},
+    };
+    for (const auto& [state, shown] : cases) {
+        SCOPED_TRACE(shown);
+        app_->shell.engine.indicator = state;
+        draw_tab(windows::engine_setup::SetupTab::Engine);
+        EXPECT_TRUE(shows(shown));
+        EXPECT_FALSE(shows("Starting…"));
+        EXPECT_FALSE(shows("See the log"));
+    }
+}
+
 TEST_F(EngineOptionsRoad, AHumanImitationOptionIsShownDisabledAndNeverSent) {
     settings_.engine.query_options = {{"humanSLProfile", "rank_5k"}, {"cpuctExploration", "1.1"}};
     start();
