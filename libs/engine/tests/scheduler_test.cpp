@@ -457,9 +457,10 @@ TEST_F(SchedulerTest, TheKeysTheEngineSaysItDoesNotUseAreNoted) {
         ASSERT_EQ(lines.size(), count);
         EXPECT_EQ(lines.back().find("notAQueryKey") != std::string::npos, step.sent)
             << lines.back();
-        if (step.others)
+        if (step.others) {
             EXPECT_NE(lines.back().find(R"("cpuctExploration":1.1)"), std::string::npos)
                 << lines.back();
+        }
     }
 }
 
