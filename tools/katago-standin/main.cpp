@@ -184,6 +184,11 @@ void answer(const json& j) {
 
 // ---- board ----
 
+// The index of a point in a row-major board `w` points wide, computed in the index's own width.
+std::size_t cell_index(int x, int y, int w) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+}
+
 struct Board {
     int w = 19, h = 19;
     std::vector<int> cells;  // 0 empty, 1 black, 2 white; index y * w + x, y from the top
@@ -191,9 +196,9 @@ struct Board {
     Board(int width, int height)
         : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
 
-    int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
+    int at(int x, int y) const { return cells[cell_index(x, y, w)]; }
 
-    void set(int x, int y, int c) { cells[static_cast<std::size_t>(y * w + x)] = c; }
+    void set(int x, int y, int c) { cells[cell_index(x, y, w)] = c; }
 
     template <typename F>
     void neighbours(int x, int y, F&& f) const {
@@ -213,7 +218,7 @@ struct Board {
         int colour = at(x, y);
         std::vector<int> stack{y * w + x};
         std::vector<char> seen(cells.size(), 0);
-        seen[static_cast<std::size_t>(y * w + x)] = 1;
+        seen[cell_index(x, y, w)] = 1;
         bool liberty = false;
         while (!stack.empty()) {
             int i = stack.back();
@@ -221,7 +226,7 @@ struct Board {
             if (chain)
                 chain->push_back(i);
             neighbours(i % w, i / w, [&](int nx, int ny) {
-                const auto j = static_cast<std::size_t>(ny * w + nx);
+                const auto j = cell_index(nx, ny, w);
                 int v = cells[j];
                 if (v == 0)
                     liberty = true;
@@ -301,7 +306,7 @@ struct Board {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             bool ok = false;
             neighbours(x, y, [&](int nx, int ny) {
-                const auto j = static_cast<std::size_t>(ny * w + nx);
+                const auto j = cell_index(nx, ny, w);
                 if (cells[j] == 0)
                     ok = true;
                 else if (cells[j] == colour)
@@ -514,7 +519,7 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     const std::vector<bool> legal = b.legal_points(pos.to_move);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!legal[static_cast<std::size_t>(y * w + x)])
+            if (!legal[cell_index(x, y, w)])
                 continue;
             std::string v = vertex(x, y, h);
             if (avoid.count(v) || (!allow.empty() && !allow.count(v)))

@@ -278,7 +278,7 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     }
     const std::uint64_t outstanding = review::path_backlog(rv) + rv.line_queue.size();
     s.queued = outstanding > s.in_flight ? outstanding - s.in_flight : 0;
-    engine_stats::add(st.history, std::move(s));
+    engine_stats::add(st.history, s);
     return true;
 }
 

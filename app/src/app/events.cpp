@@ -270,7 +270,7 @@ struct Apply {
     }
 
     void operator()(event::RecordCopied&& ev) const {
-        requests::record_copied(app, std::move(ev.text), std::move(ev.failure));
+        requests::record_copied(app, std::move(ev.text), ev.failure);
     }
 
     void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }

@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include "moriv/docking/tree.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/frame.h"

@@ -163,11 +163,13 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     args.push_back(spec.program);
     args.insert(args.end(), spec.args.begin(), spec.args.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     auto env = child_environment(spec);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);

@@ -210,7 +210,8 @@ protected:
     }
 
     // Starts the stand-in with the switches as overrides, from a task of the runtime.
-    void start(std::string overrides, std::chrono::nanoseconds grace = contribute::STOP_GRACE) {
+    void start(const std::string& overrides,
+               std::chrono::nanoseconds grace = contribute::STOP_GRACE) {
         LaunchSpec spec{MORIV_STANDIN_PATH,
                         {"contribute", "-config", "/dev/null", "-base-dir", base_.string(),
                          "-override-config", "standinTimeScale=0.02," + overrides},

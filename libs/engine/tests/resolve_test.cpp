@@ -151,7 +151,7 @@ protected:
     }
 
     fs::path model(const std::string& id, std::uint64_t installed_at) {
-        const fs::path file = touch(data() / "models" / (id + ".bin.gz"));
+        fs::path file = touch(data() / "models" / (id + ".bin.gz"));
         EXPECT_TRUE(install::write_model_record(data(), {id, file, installed_at, "ABCD"}));
         return file;
     }

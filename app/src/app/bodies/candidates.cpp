@@ -132,7 +132,7 @@ move_info::CandidatesResponse body(
     ImGui::PushID(static_cast<int>(id));
     ImGui::BeginChild("candidates-body", ImVec2(max.x - min.x, max.y - min.y), false,
                       ImGuiWindowFlags_HorizontalScrollbar);
-    const move_info::CandidatesResponse response = move_info::show(view, rows);
+    move_info::CandidatesResponse response = move_info::show(view, rows);
     ImGui::EndChild();
     ImGui::PopID();
 

@@ -28,7 +28,6 @@ namespace moriv::app::windows::engine_setup {
 namespace {
 
 namespace es = app::engine_setup;
-namespace ph = app::engine_setup::phase;
 
 // Failures and warnings read in this colour whatever the theme.
 const ImVec4 WARNING_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
