@@ -1401,9 +1401,11 @@ int run_analysis(int argc, char** argv) {
                 log_stderr("Config override: " + k + " = " + v);
         }
     }
+    // `standinUnknownKeys=a,b`: keys an older KataGo would not know, named unused as well.
+    const std::string unknown = "," + g_settings.str("standinUnknownKeys", "") + ",";
     std::vector<std::string> unused;
     for (const auto& [k, v] : g_settings.values) {
-        if (!known_launch_key(k))
+        if (!known_launch_key(k) || unknown.find("," + k + ",") != std::string::npos)
             unused.push_back(k);
     }
     if (!unused.empty()) {

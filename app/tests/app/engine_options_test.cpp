@@ -248,6 +248,19 @@ TEST_F(EngineOptionsRoad, TheEngineTabSaysWhatTheCaptionSays) {
     }
 }
 
+// A key of the rendered file that the KataGo in use does not know (an older build, say) is
+// named unused at its first start: the Advanced tab marks it, though the program sets it and
+// the user never did.
+TEST_F(EngineOptionsRoad, ARenderedKeyTheEngineDoesNotKnowIsMarkedFromItsFirstStart) {
+    settings_.engine.launch_options["standinUnknownKeys"] = "maxVisits";
+    start();
+    ASSERT_TRUE(frames_until(
+        [&] { return app_->work->scheduler->option_notes().unused_launch.contains("maxVisits"); }));
+    draw_advanced("maxVisits");
+    ASSERT_TRUE(shows("maxVisits"));
+    EXPECT_TRUE(shows(NOT_USED));
+}
+
 TEST_F(EngineOptionsRoad, AHumanImitationOptionIsShownDisabledAndNeverSent) {
     settings_.engine.query_options = {{"humanSLProfile", "rank_5k"}, {"cpuctExploration", "1.1"}};
     start();
