@@ -81,7 +81,8 @@ std::optional<es::BannerAction> training_rows(const App& app) {
         n->toggled = training::wanted(app);
     const std::string status = training::status_line(app);
     ImGui::TextDisabled("%s", status.c_str());
-    access::add(access::Role::Text, "training_status_line", status);
+    if (access::listening())
+        access::add(access::Role::Text, i18n::tr("access-training-status"), status);
     const std::string set_up = i18n::tr("training-set-up");
     if (ImGui::SmallButton(set_up.c_str()))
         chosen = es::BannerAction{Kind::TrainingSetUp};
@@ -159,7 +160,10 @@ void engine_status_step(App& app, bool& repaint) {
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
     bool inside = false;
     if (ImGui::Begin(es::POPOVER_ID, nullptr, flags)) {
-        const access::NodeId node = access::add(access::Role::Window, es::POPOVER_ID);
+        const access::NodeId node =
+            access::listening()
+                ? access::add(access::Role::Window, i18n::tr("wizard-indicator-name"))
+                : 0;
         access::Scope scope(node);
         std::function<void()> content;
         if (std::holds_alternative<engine::indicator::Ready>(state)) {
@@ -347,7 +351,7 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
         ImGui::PopTextWrapPos();
         const ImVec2 at = ImGui::GetItemRectMin();
         const ImVec2 to = ImGui::GetItemRectMax();
-        access::add(access::Role::Text, "empty_message", *e.text,
+        access::add(access::Role::Text, *e.text, {},
                     access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
         if (e.action) {
             const std::string label = es::banner_action_label(*e.action);

@@ -37,9 +37,16 @@ bool draw_button(const DialogButton& b, bool accented) {
         const ImVec2 z = ImGui::GetItemRectMax();
         const access::NodeId id = access::add(access::Role::Button, b.text, {},
                                               access::Bounds{a.x, a.y, z.x - a.x, z.y - a.y});
-        if (!b.enabled) {
-            if (access::Node* n = access::node(id))
+        if (access::Node* n = access::node(id)) {
+            if (!b.enabled)
                 n->disabled = true;
+            // In a question the accented button is the one Enter chooses: a screen reader
+            // reads it as the focus, as it reads a desktop dialog's default button, unless a
+            // field of the question takes the typing.
+            if (accented &&
+                ImGui::GetTopMostPopupModal() == ImGui::GetCurrentWindow()->RootWindow &&
+                !ImGui::GetIO().WantTextInput)
+                n->focused = true;
         }
     }
     return pressed;
@@ -94,7 +101,9 @@ std::vector<Slot> order(Platform platform, std::size_t others, bool destructive_
     return slots;
 }
 
-DialogRowResponse row(DialogButton primary, std::vector<DialogButton> others, DialogButton cancel) {
+DialogRowResponse row(const DialogButton& primary,
+                      std::vector<DialogButton> others,
+                      const DialogButton& cancel) {
     const std::vector<Slot> slots = order(current_platform(), others.size(), primary.destructive);
     const ImGuiStyle& style = ImGui::GetStyle();
     const float spacing = style.ItemSpacing.x;

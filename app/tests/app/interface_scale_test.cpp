@@ -152,7 +152,7 @@ Seen seen_at(float scale) {
             out.move_row = n.bounds->height;
         if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
             out.tree_cell = n.bounds->height;
-        if (n.name == "chart_legend" && n.bounds) {
+        if (n.name == "Chart legend" && n.bounds) {
             out.legend_height = n.bounds->height;
             out.legend_width = n.bounds->width;
         }

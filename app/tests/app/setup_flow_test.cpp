@@ -12,6 +12,7 @@
 
 #include "app/engine_status_ui.h"
 #include "app/events.h"
+#include "i18n/i18n.h"
 #include "panels/engine_status/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -218,6 +219,7 @@ TEST_F(SetupFlow, ABundledBuildsFailureIsReportedWithItsStageItsAssetAndTheTests
          100},
     };
     std::vector<std::string> log;
+    log.reserve(150);
     for (int i = 0; i < 150; ++i)
         log.push_back("line " + std::to_string(i));
     for (const Case& c : cases) {
@@ -305,7 +307,7 @@ TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
             });
         }
         for (const access::Node& n : access::last_frame())
-            if (n.role == access::Role::Window && n.name == panels::engine_status::POPOVER_ID)
+            if (n.role == access::Role::Window && n.name == i18n::tr("wizard-indicator-name"))
                 return true;
         return false;
     };

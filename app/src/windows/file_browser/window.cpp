@@ -266,7 +266,7 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     const fb::ScrollTarget target = b.scroll_target(visible);
 
     fb::RowClicks clicks;
-    const access::NodeId list_node = access::add(access::Role::List, "file_browser_rows");
+    const access::NodeId list_node = access::add(access::Role::List, i18n::tr("access-file-list"));
     ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false);
     const float content = visible.empty() ? 0
                                           : static_cast<float>(visible.size()) * pitch -

@@ -76,7 +76,7 @@ protected:
         std::vector<const access::Node*> out;
         access::NodeId list = 0;
         for (const access::Node& n : access::last_frame()) {
-            if (n.role == access::Role::List && n.name == "file_browser_rows")
+            if (n.role == access::Role::List && n.name == "Files in this folder")
                 list = n.id;
             else if (list != 0 && n.parent == list && n.role == access::Role::ListItem)
                 out.push_back(&n);
