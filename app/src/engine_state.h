@@ -59,6 +59,15 @@ using IndicatorState = std::variant<indicator::Absent,
                                     indicator::Restarting,
                                     indicator::Failed>;
 
+// The reason an engine whose tuning the player cancelled is Failed with: the player's choice,
+// worded as such and not as a failure.
+inline constexpr std::string_view TUNING_CANCELLED = "tuning cancelled";
+
+inline bool tuning_cancelled(const IndicatorState& state) {
+    const auto* f = std::get_if<indicator::Failed>(&state);
+    return f != nullptr && f->message == TUNING_CANCELLED;
+}
+
 // How many of the engine's recent output lines are kept for the status popover.
 inline constexpr std::size_t RECENT_LINES = 20;
 

@@ -19,7 +19,7 @@ std::uint64_t reports(const StatsSample& s) {
 }
 
 std::uint64_t visits(const StatsSample& s) {
-    return s.visits;
+    return s.engine.visits_searched;
 }
 
 std::uint64_t bytes_in(const StatsSample& s) {
@@ -159,7 +159,8 @@ StatsSample demo_sample(std::uint64_t k) {
     e.gap_count = r == 0 ? 0 : r - 1;
     e.elapsed = micros(t);
     e.uptime = micros(t + 612);
-    s.visits = saturate(1'800'000.0 + static_cast<double>(counter(1450, 420, 0.35)));
+    e.visits_searched = counter(1450, 420, 0.35);
+    s.visits = saturate(1'800'000.0 + static_cast<double>(e.visits_searched));
     s.in_flight = std::sin(0.9 * t) > 0.3 ? 3 : 2;
     s.queued = saturate(std::round(5 + 4 * std::sin(0.21 * t)));
     s.positions = 3;

@@ -28,6 +28,7 @@ struct EngineCounters {
     std::uint64_t unparsed_lines = 0;
     std::uint64_t gap_total_us = 0;
     std::uint64_t gap_count = 0;
+    std::uint64_t visits_searched = 0;     // what the engine's answers said it searched
     std::chrono::microseconds elapsed{0};  // the time base of every rate
     std::chrono::microseconds uptime{0};   // of the current child process
 };
@@ -66,6 +67,8 @@ struct StatsState {
 using Quantity = std::uint64_t (*)(const StatsSample&);
 
 std::uint64_t reports(const StatsSample& s);
+// The visits the engine searched (not the stored analyses' sum, which a deeper analysis of a
+// position replaces and so barely grows).
 std::uint64_t visits(const StatsSample& s);
 std::uint64_t bytes_in(const StatsSample& s);  // standard output and standard error
 std::uint64_t bytes_out(const StatsSample& s);

@@ -19,6 +19,7 @@ StatsSample at(double seconds, std::uint64_t responses, std::uint64_t visits) {
     StatsSample s;
     s.engine.elapsed = std::chrono::microseconds(static_cast<std::int64_t>(seconds * 1e6));
     s.engine.responses = responses;
+    s.engine.visits_searched = visits;
     s.visits = visits;
     return s;
 }
@@ -61,6 +62,28 @@ TEST(EngineStatsHistory, RatesNeedFiveSamplesAndFallingCountersGiveNone) {
         add(h, at(2 + i, 0, 0));
     EXPECT_EQ(h.samples.size(), 120u);
     EXPECT_EQ(rate_trend(h, visits).size(), 119u);
+}
+
+// A whole-game round replaces each position's analysis by one a little deeper: the stored sum
+// barely grows (and falls when an analysis is let go), while the engine searched thousands.
+TEST(EngineStatsHistory, VisitsPerSecondCountsWhatTheEngineSearched) {
+    struct Step {
+        std::uint64_t stored;
+        std::uint64_t searched;
+    };
+
+    const Step steps[] = {{10'000, 0}, {10'025, 330}, {10'050, 650}, {9'990, 980}, {10'010, 1'300}};
+    StatsHistory h;
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        StatsSample s = at(0.25 * static_cast<double>(i), i, steps[i].stored);
+        s.engine.visits_searched = steps[i].searched;
+        add(h, s);
+    }
+    ASSERT_TRUE(window_rate(h, visits));
+    EXPECT_DOUBLE_EQ(*window_rate(h, visits), 1300.0);
+    const std::vector<float> trend = rate_trend(h, visits);
+    ASSERT_EQ(trend.size(), 4u);
+    EXPECT_FLOAT_EQ(trend[2], 1320.0F);  // the step where the stored sum fell
 }
 
 TEST(EngineStatsHistory, IntervalIsTheMeanGapOfTheWindow) {

@@ -184,6 +184,11 @@ void answer(const json& j) {
 
 // ---- board ----
 
+// The index of a point in a row-major board `w` points wide, computed in the index's own width.
+std::size_t cell_index(int x, int y, int w) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x);
+}
+
 struct Board {
     int w = 19, h = 19;
     std::vector<int> cells;  // 0 empty, 1 black, 2 white; index y * w + x, y from the top
@@ -191,9 +196,9 @@ struct Board {
     Board(int width, int height)
         : w(width), h(height), cells(static_cast<std::size_t>(width * height), 0) {}
 
-    int at(int x, int y) const { return cells[static_cast<std::size_t>(y * w + x)]; }
+    int at(int x, int y) const { return cells[cell_index(x, y, w)]; }
 
-    void set(int x, int y, int c) { cells[static_cast<std::size_t>(y * w + x)] = c; }
+    void set(int x, int y, int c) { cells[cell_index(x, y, w)] = c; }
 
     template <typename F>
     void neighbours(int x, int y, F&& f) const {
@@ -213,7 +218,7 @@ struct Board {
         int colour = at(x, y);
         std::vector<int> stack{y * w + x};
         std::vector<char> seen(cells.size(), 0);
-        seen[static_cast<std::size_t>(y * w + x)] = 1;
+        seen[cell_index(x, y, w)] = 1;
         bool liberty = false;
         while (!stack.empty()) {
             int i = stack.back();
@@ -221,7 +226,7 @@ struct Board {
             if (chain)
                 chain->push_back(i);
             neighbours(i % w, i / w, [&](int nx, int ny) {
-                const auto j = static_cast<std::size_t>(ny * w + nx);
+                const auto j = cell_index(nx, ny, w);
                 int v = cells[j];
                 if (v == 0)
                     liberty = true;
@@ -301,7 +306,7 @@ struct Board {
             const int x = static_cast<int>(i) % w, y = static_cast<int>(i) / w;
             bool ok = false;
             neighbours(x, y, [&](int nx, int ny) {
-                const auto j = static_cast<std::size_t>(ny * w + nx);
+                const auto j = cell_index(nx, ny, w);
                 if (cells[j] == 0)
                     ok = true;
                 else if (cells[j] == colour)
@@ -353,6 +358,9 @@ std::map<std::string, bool> g_running;
 bool g_input_ended = false;  // guarded by g_queue_mutex
 std::uint64_t g_order = 0;
 long g_processed = 0;  // queries finished, guarded by g_queue_mutex
+// Every visit of every finished search: its own count, in the transcript as "searched N" and at
+// its input's end as "NN rows: N".
+std::atomic<std::uint64_t> g_visits_searched{0};
 
 struct Position {
     Board board;
@@ -511,7 +519,7 @@ json analysis_answer(const Request& r, const Position& pos, std::uint32_t visits
     const std::vector<bool> legal = b.legal_points(pos.to_move);
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
-            if (!legal[static_cast<std::size_t>(y * w + x)])
+            if (!legal[cell_index(x, y, w)])
                 continue;
             std::string v = vertex(x, y, h);
             if (avoid.count(v) || (!allow.empty() && !allow.count(v)))
@@ -797,6 +805,7 @@ void search(const Request& r) {
             visits += std::max<std::uint32_t>(1, static_cast<std::uint32_t>(max_visits * over));
         }
         final_answer(analysis_answer(r, *pos, visits, false));
+        transcript("searched " + std::to_string(g_visits_searched += visits));
         if (g_settings.flag("standinDuplicateFinal"))
             answer(analysis_answer(r, *pos, visits, false));
         // A search report that lost the race with its own final answer: same query and turn,
@@ -1243,6 +1252,18 @@ bool known_launch_key(const std::string& k) {
     return k.rfind("standin", 0) == 0 || KEYS.count(k) > 0;
 }
 
+// The switches of the environment (tests building a launch with its own variables).
+void read_environment() {
+    for (char** e = environ; e && *e; ++e) {
+        std::string entry(*e);
+        if (entry.rfind("standin", 0) != 0)
+            continue;
+        auto eq = entry.find('=');
+        if (eq != std::string::npos)
+            g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
+    }
+}
+
 int run_analysis(int argc, char** argv) {
     std::string model, config, overrides, human_model;
     for (int i = 2; i < argc; ++i) {
@@ -1269,14 +1290,7 @@ int run_analysis(int argc, char** argv) {
             return fail_usage("Unknown argument: " + a);
         }
     }
-    for (char** e = environ; e && *e; ++e) {
-        std::string entry(*e);
-        if (entry.rfind("standin", 0) != 0)
-            continue;
-        auto eq = entry.find('=');
-        if (eq != std::string::npos)
-            g_settings.values[entry.substr(0, eq)] = entry.substr(eq + 1);
-    }
+    read_environment();
     if (config.empty())
         return fail_usage("Error: -config CONFIG_FILE is required");
     if (!read_config_file(config, g_settings)) {
@@ -1387,9 +1401,11 @@ int run_analysis(int argc, char** argv) {
                 log_stderr("Config override: " + k + " = " + v);
         }
     }
+    // `standinUnknownKeys=a,b`: keys an older KataGo would not know, named unused as well.
+    const std::string unknown = "," + g_settings.str("standinUnknownKeys", "") + ",";
     std::vector<std::string> unused;
     for (const auto& [k, v] : g_settings.values) {
-        if (!known_launch_key(k))
+        if (!known_launch_key(k) || unknown.find("," + k + ",") != std::string::npos)
             unused.push_back(k);
     }
     if (!unused.empty()) {
@@ -1439,6 +1455,7 @@ int run_analysis(int argc, char** argv) {
     // As KataGo ends at its input's end: each backend thread's count, then its last word.
     {
         std::lock_guard lock(g_queue_mutex);
+        log_stderr("NN rows: " + std::to_string(g_visits_searched.load()));
         for (long i = 0; i < backend_threads(); ++i) {
             log_stderr("GPU -1 finishing, processed " + std::to_string(g_processed) + " rows " +
                        std::to_string(g_processed) + " batches");
@@ -1597,12 +1614,36 @@ int run_contribute(int argc, char** argv) {
     return 0;
 }
 
+// `version` as the real build answers it, on standard output alone; its backend line names the
+// backend the start-up lines name (`standinBackend`), written as `version` writes it ("Eigen
+// (CPU)" in the one, "Eigen(CPU)" in the other). `standinVersionQuiet=1` leaves the backend
+// lines out, as a launcher that does not pass the word on would.
+int run_version() {
+    read_environment();
+    std::string backend = g_settings.str("standinBackend", "Eigen (CPU)");
+    std::erase(backend, ' ');
+    std::cout << "KataGo v1.17.2\nGit revision: <omitted>\nCompile Time: Dec 30 2026 22:42:02\n";
+    if (!g_settings.flag("standinVersionQuiet")) {
+        std::cout << "Using " << backend << " backend\n";
+        if (backend.starts_with("Eigen"))
+            std::cout << "Compiled with AVX2 and FMA instructions\n";
+    }
+    std::cout.flush();
+    if (g_settings.has("standinTranscript")) {
+        g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
+        transcript("version asked");
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2)
-        return fail_usage("Usage: katago-standin analysis|contribute ...");
+        return fail_usage("Usage: katago-standin analysis|contribute|version ...");
     std::string mode = argv[1];
+    if (mode == "version")
+        return run_version();
     if (mode == "analysis")
         return run_analysis(argc, argv);
     if (mode == "contribute")

@@ -43,6 +43,23 @@ std::vector<std::pair<std::string, std::string>> pairs(
     return {table.begin(), table.end()};
 }
 
+// The launch keys that reach KataGo's command line: a humanSL* key would stop it at start-up,
+// since the program loads no human model.
+std::vector<std::pair<std::string, std::string>> launch_pairs(
+    const std::map<std::string, std::string>& table) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const auto& [key, value] : table) {
+        if (eng::options::needs_human_model(key)) {
+            moriv::log::debug(LOG_TARGET, "launch option \"" + key +
+                                              "\" needs a human model, which is not loaded; "
+                                              "not passed on");
+            continue;
+        }
+        out.emplace_back(key, value);
+    }
+    return out;
+}
+
 void log_not_sent(const eng::EngineError& e) {
     moriv::log::debug(LOG_TARGET, "analysis request not sent: " + eng::display(e));
 }
@@ -87,7 +104,7 @@ std::optional<std::uint64_t> physical_memory() {
 
 EngineConfig engine_config(const settings::EngineSection& section) {
     EngineConfig c;
-    c.overrides = pairs(section.launch_options);
+    c.overrides = launch_pairs(section.launch_options);
     c.executable = non_empty(section.executable);
     c.model = non_empty(section.model);
     c.nn_cache_power = eng::resolve::nn_cache_size_power(
@@ -97,7 +114,7 @@ EngineConfig engine_config(const settings::EngineSection& section) {
 
 LaunchSettings launch_settings(const settings::EngineSection& section) {
     LaunchSettings s;
-    s.launch_overrides = pairs(section.launch_options);
+    s.launch_overrides = launch_pairs(section.launch_options);
     s.memory_budget =
         settings_apply::cache_budget_bytes(section.cache_memory_mb, physical_memory());
     s.nn_cache_power = eng::resolve::nn_cache_size_power(s.memory_budget);
@@ -178,8 +195,9 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path, executable,    process,           scheduler,
-                         process,    std::move(rx), prepared->threads, std::move(reporters)};
+    return RunningEngine{model_path,       executable,    process,           scheduler,
+                         process,          std::move(rx), prepared->threads, std::move(reporters),
+                         prepared->backend};
 }
 
 bool start_engine(App& app) {
@@ -219,6 +237,10 @@ bool start_engine(App& app) {
         running->scheduler->set_settings(settings_apply::scheduler_settings(
             section, std::max<std::uint32_t>(1, view.visit_factor)));
         running->scheduler->replace_table(query_table(section));
+        // A CPU build fitted to the cores gives its one deep search all of them, as KataGo
+        // advises for a single position, rather than the 32 a graphics card batches.
+        if (running->threads.source == moriv::engine::LaunchThreads::Source::Fitted)
+            running->scheduler->set_focus_search_threads(running->threads.cores);
         // The results receiver moves to the App's drain; the record keeps the handles.
         install_scheduler(app, running->scheduler, std::move(running->results));
         work.engine.emplace(std::move(*running));
@@ -462,7 +484,9 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
         moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
         // The engine refusing the shown position (a komi or size it does not take) would
         // otherwise leave an empty board under "Engine ready" with no word why.
-        if (node == app.doc.current && app.shell.engine.shown_query_failure != text) {
+        // Nor does a query the player's own Cancel of the tuning ended: that is no failure.
+        if (node == app.doc.current && app.shell.engine.shown_query_failure != text &&
+            !tuning_cancelled(app.shell.engine.indicator)) {
             app.shell.engine.shown_query_failure = text;
             app.shell.notices.warn(i18n::tr("katago-query-failed",
                                             {{"error", i18n::describe::engine_query_error(text)}}));

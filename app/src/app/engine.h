@@ -24,9 +24,6 @@ struct ReviewUpdate;
 
 namespace moriv::app::engine {
 
-// The reason an engine whose tuning the user cancelled is Failed with.
-inline constexpr std::string_view TUNING_CANCELLED = "tuning cancelled";
-
 // Starts or restarts the engine from the current settings without asking it anything:
 // start-up sends its own first questions once the App is built. The stand-by engine takes over
 // when none can start, and the replaced engine is shut down. True when the model in use

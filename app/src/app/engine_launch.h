@@ -68,6 +68,8 @@ struct RunningEngine {
     // The output forwarder and the readiness watch: stopped before a replaced engine is shut
     // down, so that its last words do not land on the engine that replaced it.
     std::vector<runtime::TaskHandle> reporters;
+    // The backend of an engine the program installed; none for the player's own KataGo.
+    std::optional<moriv::engine::manifest::BuildBackend> installed_backend;
 };
 
 // The machine's installed memory, read once for the run.

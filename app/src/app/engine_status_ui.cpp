@@ -55,6 +55,7 @@ engine_stats::EngineCounters counters_of(const moriv::engine::EngineStats& s) {
     c.unparsed_lines = s.unparsed_lines;
     c.gap_total_us = s.gap_total_us;
     c.gap_count = s.gap_count;
+    c.visits_searched = s.visits_searched;
     c.elapsed = s.elapsed;
     c.uptime = s.uptime;
     return c;
@@ -157,7 +158,7 @@ void engine_status_step(App& app, bool& repaint) {
     if (!open || app.menu_bar.open_menu)
         return;
     const std::optional<es::Banner> banner =
-        es::banners(state, app.shell.engine.recent_lines, setup_running);
+        es::banners(state, app.shell.engine.recent_lines, setup_running, cpu_offered(app));
     ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
                                    ImGuiWindowFlags_AlwaysAutoResize |
@@ -227,6 +228,7 @@ void open_engine_window(App& app, EngineTab tab) {
 void handle_engine_action(App& app, const es::BannerAction& action) {
     switch (action.kind) {
         case Kind::Retry:
+        case Kind::StartAgain:
             // A button drawn before the engine began tuning would start it, and its tuning,
             // over from the beginning.
             if (engine::still_tuning(app)) {
@@ -240,6 +242,7 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
             engine::cancel_tuning(app);
             return;
         case Kind::ChooseModel:
+        case Kind::PickModel:
             open_engine_window(app, EngineTab::Model);
             return;
         case Kind::Configure:
@@ -258,6 +261,12 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
     }
 }
 
+bool cpu_offered(const App& app) {
+    if (!app.work || !app.work->engine || !app.work->engine->installed_backend)
+        return false;
+    return !moriv::engine::manifest::is_cpu_backend(*app.work->engine->installed_backend);
+}
+
 bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     engine_stats::StatsState& st = app.status_panels.engine.stats;
     app.status_panels.engine.sampled = true;
@@ -268,7 +277,8 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     if (const auto* backend = running_engine(app)) {
         s.engine = counters_of(backend->stats());
         if (auto pid = backend->process_id()) {
-            if (auto memory = platform::process_memory(*pid)) {
+            // The whole group it leads: a launcher script's own memory is not the engine's.
+            if (auto memory = platform::process_group_memory(*pid)) {
                 s.memory_known = true;
                 s.memory = *memory;
             }

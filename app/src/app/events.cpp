@@ -43,12 +43,6 @@ bool timed_out(std::string_view message) {
     return message.starts_with("engine did not become ready in time (");
 }
 
-// The user ended the engine while it tuned: what it says as it goes changes nothing.
-bool cancelled(const engine::IndicatorState& state) {
-    const auto* f = std::get_if<engine::indicator::Failed>(&state);
-    return f != nullptr && f->message == engine::TUNING_CANCELLED;
-}
-
 // The boot state follows the process's reports; a start after a failure is a restart, and
 // keeps the failure's text. Reaching Ready resumes the analysis of the current node.
 void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
@@ -56,7 +50,8 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
-    if (cancelled(state))
+    // The user ended the engine while it tuned: what it says as it goes changes nothing.
+    if (engine::tuning_cancelled(state))
         return;
     const bool was_ready = std::holds_alternative<ind::Ready>(state);
     if (!std::holds_alternative<moriv::engine::status::Starting>(status))
@@ -101,7 +96,7 @@ void on_engine_restarted(App& app) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
-    if (cancelled(state))
+    if (engine::tuning_cancelled(state))
         return;
     if (const auto* f = std::get_if<ind::Failed>(&state)) {
         state = ind::Restarting{f->message};
@@ -144,7 +139,7 @@ void on_boot_report(App& app, event::BootReport ev) {
         moriv::log::debug(LOG_TARGET, "boot report for a replaced engine ignored: " + ev.message);
         return;
     }
-    if (cancelled(app.shell.engine.indicator)) {
+    if (engine::tuning_cancelled(app.shell.engine.indicator)) {
         moriv::log::debug(LOG_TARGET,
                           "boot report after a cancelled tuning ignored: " + ev.message);
         return;
@@ -275,7 +270,7 @@ struct Apply {
     }
 
     void operator()(event::RecordCopied&& ev) const {
-        requests::record_copied(app, std::move(ev.text), std::move(ev.failure));
+        requests::record_copied(app, std::move(ev.text), ev.failure);
     }
 
     void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }

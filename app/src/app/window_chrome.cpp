@@ -6,6 +6,7 @@
 #include <imgui_internal.h>
 
 #include "moriv/engine/scheduler.h"
+#include "moriv/review/modes.h"
 #include "moriv/review/review.h"
 
 #include "app/app.h"
@@ -65,17 +66,13 @@ void draw_hint(const std::string& text, float alpha) {
 }
 
 // The positions of the focus line that hold an analysis at the visits a sweep asks for.
-std::pair<std::uint64_t, std::uint64_t> line_count(const review::Review& rv) {
-    const std::uint32_t target = rv.scheduler ? rv.scheduler->settings().full_visits
-                                              : moriv::engine::SchedulerSettings{}.full_visits;
-    const std::vector<game::NodeKey> path = rv.game.path_to(rv.game.line_end(rv.focus));
-    std::uint64_t done = 0;
-    for (const game::NodeKey node : path) {
-        const auto it = rv.analyses.find(node);
-        if (it != rv.analyses.end() && it->second.root && it->second.root->visits >= target)
-            ++done;
-    }
-    return {done, path.size()};
+// The rounds of the line's searches: every position's round counts once it is answered, so
+// the strip moves all through the pass and not only once positions reach the full visits.
+review::WholeGameProgress line_count(const review::Review& rv) {
+    const moriv::engine::SchedulerSettings settings =
+        rv.scheduler ? rv.scheduler->settings() : moriv::engine::SchedulerSettings{};
+    return review::whole_game_progress(rv.analyses, rv.game.path_to(rv.game.line_end(rv.focus)),
+                                       settings.fast_visits, settings.full_visits);
 }
 
 }  // namespace
@@ -168,9 +165,9 @@ ProgressView progress_view(App& app) {
     view.done = count.total - std::min(count.total, outstanding);
     if (mode == AnalysisMode::Sweep) {
         // The whole game's analysis counts the positions of its line instead.
-        const auto [done, total] = line_count(rv);
-        view.done = done;
-        view.total = total;
+        const review::WholeGameProgress rounds = line_count(rv);
+        view.done = rounds.done;
+        view.total = rounds.total;
     }
     view.fraction = busy ? 1.0F
                          : static_cast<float>(view.done) /

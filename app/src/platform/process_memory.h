@@ -12,6 +12,10 @@ namespace moriv::app::platform {
 // (it ended, or the table cannot be read).
 std::optional<std::uint64_t> process_memory(std::uint32_t pid);
 
+// The resident memory of every process in the group `leader` leads (a launcher script and the
+// KataGo it started, say), summed; none when the leader is not in the table.
+std::optional<std::uint64_t> process_group_memory(std::uint32_t leader);
+
 // Hands the heap's free pages back to the system (the allocator keeps them otherwise, and a
 // large structure just freed would stay resident); nothing where the allocator cannot.
 void give_back_free_memory();

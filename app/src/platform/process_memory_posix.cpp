@@ -1,4 +1,6 @@
+#include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include <unistd.h>
@@ -21,6 +23,52 @@ std::optional<std::uint64_t> process_memory(std::uint32_t pid) {
     if (page <= 0)
         return std::nullopt;
     return resident * static_cast<std::uint64_t>(page);
+}
+
+namespace {
+
+// The process group of a process, from the fifth field of its stat line (after the name,
+// which may hold spaces and parentheses of its own).
+std::optional<long> group_of(const std::string& pid) {
+    std::ifstream in("/proc/" + pid + "/stat");
+    std::string line;
+    if (!std::getline(in, line))
+        return std::nullopt;
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return std::nullopt;
+    std::istringstream rest(line.substr(close + 1));
+    char state = 0;
+    long parent = 0;
+    long group = 0;
+    if (!(rest >> state >> parent >> group))
+        return std::nullopt;
+    return group;
+}
+
+}  // namespace
+
+std::optional<std::uint64_t> process_group_memory(std::uint32_t leader) {
+    auto total = process_memory(leader);
+    if (!total)
+        return std::nullopt;
+    std::error_code ec;
+    std::filesystem::directory_iterator it("/proc", ec);
+    if (ec)
+        return total;
+    const std::string own = std::to_string(leader);
+    for (const auto& entry : it) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name == own ||
+            name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        if (group_of(name) != std::optional<long>(static_cast<long>(leader)))
+            continue;
+        // A member that ended meanwhile adds nothing.
+        if (auto member = process_memory(static_cast<std::uint32_t>(std::stoul(name))))
+            *total += *member;
+    }
+    return total;
 }
 
 void give_back_free_memory() {

@@ -227,6 +227,40 @@ TEST_F(EngineOptionsRoad, ALaunchOptionTheEngineDoesNotUseIsMarkedAndItsLineLogg
     EXPECT_EQ(marks, 2u);
 }
 
+// The Engine tab's status line reads as the status caption does while the engine starts,
+// tunes or has had its tuning cancelled: one text, not "Starting…" beside a tuning time.
+TEST_F(EngineOptionsRoad, TheEngineTabSaysWhatTheCaptionSays) {
+    start();
+    namespace ind = engine::indicator;
+    using moriv::engine::status::Phase;
+    const std::pair<engine::IndicatorState, const char*> cases[] = {
+        {ind::Starting{Phase::Tuning, 150}, "Tuning GPU (first run), 2:30 so far"},
+        {ind::Starting{Phase::LoadingModel, 0}, "Loading model"},
+        {ind::Failed{std::string(engine::TUNING_CANCELLED)}, "Tuning cancelled"},
+    };
+    for (const auto& [state, shown] : cases) {
+        SCOPED_TRACE(shown);
+        app_->shell.engine.indicator = state;
+        draw_tab(windows::engine_setup::SetupTab::Engine);
+        EXPECT_TRUE(shows(shown));
+        EXPECT_FALSE(shows("Starting…"));
+        EXPECT_FALSE(shows("See the log"));
+    }
+}
+
+// A key of the rendered file that the KataGo in use does not know (an older build, say) is
+// named unused at its first start: the Advanced tab marks it, though the program sets it and
+// the user never did.
+TEST_F(EngineOptionsRoad, ARenderedKeyTheEngineDoesNotKnowIsMarkedFromItsFirstStart) {
+    settings_.engine.launch_options["standinUnknownKeys"] = "maxVisits";
+    start();
+    ASSERT_TRUE(frames_until(
+        [&] { return app_->work->scheduler->option_notes().unused_launch.contains("maxVisits"); }));
+    draw_advanced("maxVisits");
+    ASSERT_TRUE(shows("maxVisits"));
+    EXPECT_TRUE(shows(NOT_USED));
+}
+
 TEST_F(EngineOptionsRoad, AHumanImitationOptionIsShownDisabledAndNeverSent) {
     settings_.engine.query_options = {{"humanSLProfile", "rank_5k"}, {"cpuctExploration", "1.1"}};
     start();

@@ -231,6 +231,18 @@ TEST(EngineSettings, QueryOptionsTravelTyped) {
     }
 }
 
+// A humanSL* key read at launch (typed under Other keys) would stop KataGo at its start: the
+// program loads no human model. It stays off the command line; the other keys go on.
+TEST(EngineSettings, AHumanKeyReadAtLaunchStaysOffTheCommandLine) {
+    settings::EngineSection s;
+    s.launch_options = {{"humanSLProfile", "rank_5k"},
+                        {"humanSLCpuctExploration", "0.5"},
+                        {"nnMaxBatchSize", "16"}};
+    const std::vector<std::pair<std::string, std::string>> kept = {{"nnMaxBatchSize", "16"}};
+    EXPECT_EQ(engine::engine_config(s).overrides, kept);
+    EXPECT_EQ(engine::launch_settings(s).launch_overrides, kept);
+}
+
 TEST_F(EngineRoad, WithoutAnEngineTheCaptionSaysSoAndTheRecordStillStepsAndSaves) {
     settings_.engine.executable = dir_ / "no-such-katago";
     const std::string path = ::getenv("PATH") ? ::getenv("PATH") : "";
@@ -447,7 +459,8 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     };
     ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }));
     EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), 0:")) << caption(*app);
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    const auto banner =
+        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->text.starts_with("KataGo is tuning itself for this graphics card (0:"))
         << banner->text;
@@ -492,8 +505,10 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
 }
 
-// The user's Cancel ends a tuning engine: the process is gone, the engine stays failed with
-// Try again offered, and no restart brings it back.
+// The user's Cancel ends a tuning engine: the process is gone and no restart brings it back.
+// A cancel is the player's choice: "Tuning cancelled" with Start again, no failure and no
+// notice that the shown position could not be analysed; the player's own KataGo has no CPU
+// build to switch to.
 TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "150";
@@ -528,15 +543,24 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     frame_once();
     access::set_listening(false);
     EXPECT_FALSE(alive(*pid));
-    EXPECT_EQ(caption(*app), "Engine failed");
+    EXPECT_EQ(caption(*app), "Tuning cancelled");
     frames_until(
         *app, [] { return false; }, {}, 1s);
-    EXPECT_EQ(caption(*app), "Engine failed");
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    EXPECT_EQ(caption(*app), "Tuning cancelled");
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false,
+                                                       engine_status_ui::cpu_offered(*app));
     ASSERT_TRUE(banner);
-    EXPECT_EQ(banner->text, "The engine failed: the engine's tuning was cancelled");
-    ASSERT_FALSE(banner->actions.empty());
-    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
+    EXPECT_EQ(banner->text.rfind("Tuning cancelled. Start again", 0), 0u) << banner->text;
+    ASSERT_EQ(banner->actions.size(), 1u);
+    EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::StartAgain);
+    for (const Notice& n : app->shell.notices.items())
+        EXPECT_EQ(n.text.find("could not analyse"), std::string::npos) << n.text;
+    // Failed for another reason, the player's own KataGo is offered no CPU backend.
+    const auto failed = panels::engine_status::banners(engine::indicator::Failed{"x"}, {}, false,
+                                                       engine_status_ui::cpu_offered(*app));
+    ASSERT_TRUE(failed);
+    ASSERT_EQ(failed->actions.size(), 1u);
+    EXPECT_EQ(failed->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
     EXPECT_EQ(app->shell.engine.generation, 1u);
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
 }
@@ -549,7 +573,8 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     settings_.engine.launch_options["standinBadModel"] = "1";
     auto app = make_app(std::nullopt);
     ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
-    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false);
+    const auto banner =
+        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(banner);
     EXPECT_NE(banner->text.find("its last message: Error loading or parsing model file " +
                                 (dir_ / "net.bin.gz").string()),
@@ -570,12 +595,25 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     const auto* absent = std::get_if<engine::indicator::Absent>(&missing->shell.engine.indicator);
     ASSERT_TRUE(absent);
     EXPECT_EQ(absent->reason, "no model found at " + (dir_ / "gone.bin.gz").string());
-    const auto why = panels::engine_status::banners(missing->shell.engine.indicator, {}, false);
+    const auto why =
+        panels::engine_status::banners(missing->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(why);
     EXPECT_NE(
         why->text.find("no KataGo network file was found at " + (dir_ / "gone.bin.gz").string()),
         std::string::npos)
         << why->text;
+    ASSERT_EQ(why->actions.size(), 1u);
+    EXPECT_EQ(why->actions[0].kind, Kind::PickModel);
+    // The areas that would show analysis say the same, with the same button, and not that no
+    // engine is set up.
+    for (const bool whole_game : {false, true}) {
+        const auto panel = engine_status_ui::empty_text(*missing, whole_game);
+        EXPECT_EQ(panel.text,
+                  "The network file " + (dir_ / "gone.bin.gz").string() + " is missing.");
+        ASSERT_TRUE(panel.action);
+        EXPECT_EQ(panel.action->kind, Kind::PickModel);
+        EXPECT_EQ(panels::engine_status::banner_action_label(*panel.action), "Choose a model…");
+    }
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:
@@ -600,7 +638,7 @@ TEST_F(EngineRoad, UnderJapaneseEngineFailuresReachTheUserInJapanese) {
         const auto& state = app->shell.engine.indicator;
         if (auto why = panels::engine_status::reason(state))
             shown.push_back(*why);
-        if (auto banner = panels::engine_status::banners(state, {}, false))
+        if (auto banner = panels::engine_status::banners(state, {}, false, false))
             shown.push_back(banner->text);
     };
     note_state();
@@ -651,36 +689,69 @@ TEST_F(EngineRoad, ABootReportOfAReplacedEngineChangesNothing) {
               engine::IndicatorState(engine::indicator::Failed{"now"}));
 }
 
-// A KataGo the program did not install says only in its start-up lines whether it runs on the
-// processor. One that named the CPU backend starts the next time with its threads fitted to
-// the cores (in its launch line, not in the rendered file); one that named a graphics card's
-// keeps the rendered threads, and so does a CPU build whose threads the user set.
-TEST_F(EngineRoad, AnOwnKataGoThatNamedTheCpuBackendIsFittedToTheCoresAtItsNextStart) {
+// A KataGo the program did not install is asked before its first start whether it runs on the
+// processor (`katago version` says so without loading a network), and its start-up lines say
+// so again. A CPU build starts fitted to the cores from its first start (in its launch line,
+// not in the rendered file); one whose answer named no backend is fitted from its next start,
+// once its start-up lines named the CPU's; a graphics card's build keeps the rendered
+// threads, and so does a CPU build whose threads the user set.
+TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
     using moriv::engine::LaunchThreads;
     using Source = LaunchThreads::Source;
 
     struct Case {
         const char* backend;
+        bool version_names_it;
         const char* user_threads;  // numAnalysisThreads, none when unset
+        LaunchThreads first;
         LaunchThreads next;
     };
 
+    const LaunchThreads fitted_to_8{Source::Fitted, {4, 2}, 8};
     const Case cases[] = {
-        {"Eigen (CPU)", nullptr, {Source::Fitted, {4, 2}, 8}},
-        {"CUDA", nullptr, {}},
-        {"Eigen (CPU)", "2", {Source::Chosen, {2, 32}, 0}},
+        {"Eigen (CPU)", true, nullptr, fitted_to_8, fitted_to_8},
+        {"CUDA", true, nullptr, {}, {}},
+        {"Eigen (CPU)", false, nullptr, {}, fitted_to_8},
+        {"Eigen (CPU)", true, "2", fitted_to_8, {Source::Chosen, {2, 32}, 0}},
     };
     knobs_.cores = 8;
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.backend) + (c.user_threads ? " set by the user" : ""));
+        SCOPED_TRACE(std::string(c.backend) + (c.version_names_it ? "" : ", not named by version") +
+                     (c.user_threads ? ", set by the user" : ""));
         fs::remove(transcript());
         settings_.engine.launch_options["standinBackend"] = c.backend;
+        // `version` takes no settings: the stand-in reads its switches from the environment.
+        ::setenv("standinBackend", c.backend, 1);
+        if (!c.version_names_it)
+            ::setenv("standinVersionQuiet", "1", 1);
         auto app = make_app(std::nullopt);
+        ::unsetenv("standinBackend");
+        ::unsetenv("standinVersionQuiet");
         const auto ready = [&] {
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         };
         ASSERT_TRUE(frames_until(*app, ready));
-        EXPECT_EQ(app->work->engine->threads, LaunchThreads{});
+        EXPECT_EQ(app->work->engine->threads, c.first);
+        // The endless focus query searches on every core of a fitted CPU build, and on the 32
+        // threads a graphics card batches otherwise.
+        moriv::engine::Query deep;
+        deep.board_x_size = 9;
+        deep.board_y_size = 9;
+        deep.komi = 7.0;
+        deep.moves = {{"B", "E5"}};
+        deep.analyze_turns = {1};
+        ASSERT_TRUE(app->work->scheduler->focus(game::NodeKey{1, 1}, deep));
+        const std::string threads = std::string(R"("numSearchThreads":)") +
+                                    (c.first.source == Source::Fitted ? "8" : "32") + ",";
+        ASSERT_TRUE(frames_until(*app, [&] {
+            std::ifstream in(transcript());
+            for (std::string line; std::getline(in, line);)
+                if (line.find(" stdin ") != std::string::npos &&
+                    line.find("\"maxVisits\":10000000") != std::string::npos)
+                    return line.find(threads) != std::string::npos;
+            return false;
+        }));
+        app->work->scheduler->cancel_focus();
         // The note is written on the blocking pool.
         const fs::path noted = app->shell.data_dir / "configs" / "backends.txt";
         const std::string kind = std::string(c.backend) == "CUDA" ? "gpu " : "cpu ";

@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include "moriv/docking/tree.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/frame.h"
@@ -115,6 +116,26 @@ TEST_F(WindowChrome, TheStripStandsUnderTheMenuBarAboveTheAreasAndNamesWhatTheEn
     EXPECT_FLOAT_EQ(view.fraction, 1.0F);
     app.shell.settings.display.animations = false;
     EXPECT_FALSE(progress_view(app).animate);
+}
+
+// Analyze Whole Game searches its line in rounds of 25 visits up to 500: the strip fills by
+// a twentieth of a position as each round of it is answered, not only once it has all 500.
+TEST_F(WindowChrome, TheWholeGamePassFillsTheStripRoundByRound) {
+    app.commands.mode.mode = AnalysisMode::Sweep;
+    review::Review& rv = app.doc.review();
+    const game::NodeKey root = rv.game.root();
+    for (const std::uint32_t target : {25U, 50U, 75U}) {
+        review::NodeAnalysis a;
+        a.root = review::RootInfo{};
+        a.root->visits = target + 2;
+        a.visits_requested = target;
+        a.complete = true;
+        rv.analyses[root] = a;
+        const ProgressView view = progress_view(app);
+        EXPECT_EQ(view.total, 20u * rv.game.path_to(rv.game.line_end(rv.focus)).size());
+        EXPECT_EQ(view.done, target / 25);
+        EXPECT_GT(view.fraction, 0.0F);
+    }
 }
 
 TEST_F(WindowChrome, FocusModeHidesTheBarsAndItsHintGoesThreeSecondsAfterItCameOn) {

@@ -269,7 +269,9 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
     win_ = window_of(prog->pid());
     ASSERT_FALSE(win_.empty());
     ASSERT_TRUE(launched(1)) << read_text(dir_ / "out.log");
-    EXPECT_EQ(launches()[0].find("numAnalysisThreads"), std::string::npos) << launches()[0];
+    // The refused value is not passed on (the stand-in, a CPU build, is fitted to the cores
+    // from its first start, which names the key with a value of its own).
+    EXPECT_EQ(launches()[0].find("numAnalysisThreads=0"), std::string::npos) << launches()[0];
     EXPECT_EQ(launches()[0].find("analysisPVLen"), std::string::npos) << launches()[0];
     EXPECT_NE(launches()[0].find("standinTimeScale=0.05"), std::string::npos) << launches()[0];
     EXPECT_TRUE(log_has(dir_ / "out.log", "the engine is ready", 60s))

@@ -180,4 +180,46 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// A player's KataGo behind a launcher script that starts a helper in the background and then
+// becomes KataGo. The engine ends by itself once (and is started again), then the player quits:
+// after Ctrl+Q no helper of either start is left.
+TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
+    const fs::path script = dir_ / "katago-launcher.sh";
+    const fs::path helpers = dir_ / "helpers.txt";
+    const fs::path gate = dir_ / "exit-gate";
+    std::ofstream(script) << "#!/bin/sh\nsleep 300 </dev/null >/dev/null 2>&1 &\necho $! >> '"
+                          << helpers.string() << "'\nexec '" << MORIV_STANDIN_PATH << "' \"$@\"\n";
+    fs::permissions(script, fs::perms::owner_all);
+    write_settings(script.string(), {{"standinTimeScale", "0.05"}, {"standinExitGate", gate}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    std::ofstream(gate) << "go";
+    const auto started = [&] {
+        std::vector<int> pids;
+        std::istringstream in(read_text(helpers));
+        for (int pid = 0; in >> pid;)
+            pids.push_back(pid);
+        return pids;
+    };
+    for (int i = 0; i < 400 && started().size() < 2; ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_EQ(started().size(), 2u) << read_text(dir_ / "out.log");
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+    for (const int helper : started()) {
+        bool gone = false;
+        for (int i = 0; i < 200 && !gone; ++i) {
+            gone = ::kill(helper, 0) != 0 ||
+                   sh("ps -o stat= -p " + std::to_string(helper)).rfind('Z', 0) == 0;
+            if (!gone)
+                std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(helper));
+        ::kill(helper, SIGKILL);
+    }
+}
+
 }  // namespace

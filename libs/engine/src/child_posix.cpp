@@ -163,11 +163,13 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
     args.push_back(spec.program);
     args.insert(args.end(), spec.args.begin(), spec.args.end());
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (auto& a : args)
         argv.push_back(a.data());
     argv.push_back(nullptr);
     auto env = child_environment(spec);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (auto& e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -215,10 +217,17 @@ Child::~Child() {
     }
     // A child that was never waited for is reaped by whoever waits next; a killed or exited
     // child left unreaped would stay a zombie, so collect it if it has already ended.
-    if (!reaped_ && pid_ > 0) {
+    if (!reaped_ && pid_ > 0 && exited_unreaped()) {
+        end_group();
         int status = 0;
         ::waitpid(pid_, &status, WNOHANG);
     }
+}
+
+void Child::end_group() const {
+    // Called only while the child is unreaped (running or a zombie): its id, and so its group's,
+    // cannot have been given to another process yet.
+    ::kill(-pid_, SIGKILL);
 }
 
 int Child::take_stdin() {
@@ -277,6 +286,14 @@ Result<ExitStatus, std::string> Child::wait() {
         return *killed_status_;
     if (reaped_)
         return fail(std::string("already reaped"));
+    // Seen exited but not yet reaped, so that what it left running in its group (a launcher's
+    // helper in the background) is ended before the group's id can be given away.
+    siginfo_t info{};
+    while (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOWAIT) != 0) {
+        if (errno != EINTR)
+            return fail(errno_text(errno));
+    }
+    end_group();
     int status = 0;
     for (;;) {
         pid_t r = ::waitpid(pid_, &status, 0);
@@ -288,6 +305,16 @@ Result<ExitStatus, std::string> Child::wait() {
     }
     reaped_ = true;
     return decode(status);
+}
+
+bool Child::exited_unreaped() const {
+    siginfo_t info{};
+    for (;;) {
+        if (::waitid(P_PID, static_cast<id_t>(pid_), &info, WEXITED | WNOHANG | WNOWAIT) == 0)
+            return info.si_pid != 0;
+        if (errno != EINTR)
+            return false;
+    }
 }
 
 bool Child::exited() const {
@@ -303,8 +330,9 @@ bool Child::exited() const {
 }
 
 std::optional<ExitStatus> Child::try_wait() {
-    if (reaped_)
+    if (reaped_ || !exited_unreaped())
         return std::nullopt;
+    end_group();
     int status = 0;
     pid_t r = ::waitpid(pid_, &status, WNOHANG);
     if (r != pid_)

@@ -1,6 +1,7 @@
 #include "moriv/engine/config.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstring>
 #include <thread>
 
@@ -89,16 +90,74 @@ Threads fit_threads(std::uint32_t cores) {
     return Threads{std::max<std::uint32_t>(1, cores / search), search};
 }
 
+namespace {
+
+// The cores a cpu.max text ("150000 100000", "max 100000") allows, rounded up; none for "max"
+// or a text that does not read.
+std::optional<std::uint32_t> quota_cores(std::string_view text) {
+    text = text::trim(text);
+    const std::size_t space = text.find(' ');
+    if (space == std::string_view::npos)
+        return std::nullopt;
+    const std::string_view quota = text.substr(0, space);
+    const std::string_view period = text::trim(text.substr(space + 1));
+    std::uint64_t q = 0;
+    std::uint64_t p = 0;
+    const auto [qe, qc] = std::from_chars(quota.data(), quota.data() + quota.size(), q);
+    const auto [pe, pc] = std::from_chars(period.data(), period.data() + period.size(), p);
+    if (qc != std::errc() || qe != quota.data() + quota.size() || pc != std::errc() ||
+        pe != period.data() + period.size() || p == 0)
+        return std::nullopt;
+    const std::uint64_t cores = std::max<std::uint64_t>(1, (q + p - 1) / p);
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(cores, 1U << 20));
+}
+
+}  // namespace
+
+std::uint32_t cores_within_quota(std::uint32_t affinity,
+                                 const std::filesystem::path& cgroup_root,
+                                 std::string_view self_cgroup) {
+    // The unified hierarchy's line: "0::/path".
+    std::optional<std::string_view> path;
+    while (!self_cgroup.empty()) {
+        const std::size_t end = self_cgroup.find('\n');
+        const std::string_view line = self_cgroup.substr(0, end);
+        self_cgroup.remove_prefix(end == std::string_view::npos ? self_cgroup.size() : end + 1);
+        if (line.starts_with("0::/"))
+            path = line.substr(4);
+    }
+    if (!path)
+        return affinity;
+    std::uint32_t out = affinity;
+    std::filesystem::path group = cgroup_root / std::filesystem::path(std::string(*path));
+    for (;;) {
+        // Only folders inside the root are read: a path of ".." parts cannot lead out of it.
+        if (auto text = files::read_file(group / "cpu.max", 4096)) {
+            if (auto cores = quota_cores(*text))
+                out = std::min(out, *cores);
+        }
+        if (group == cgroup_root || !group.has_parent_path() || group.parent_path() == group)
+            break;
+        group = group.parent_path();
+        if (group.lexically_relative(cgroup_root).string().starts_with(".."))
+            break;
+    }
+    return std::max(1U, out);
+}
+
 std::uint32_t usable_cores() {
+    std::uint32_t affinity = std::max(1U, std::thread::hardware_concurrency());
 #ifdef __linux__
     cpu_set_t set;
     CPU_ZERO(&set);
     if (::sched_getaffinity(0, sizeof set, &set) == 0) {
         if (const int n = CPU_COUNT(&set); n > 0)
-            return static_cast<std::uint32_t>(n);
+            affinity = static_cast<std::uint32_t>(n);
     }
+    if (auto self = files::read_file("/proc/self/cgroup", 64 * 1024))
+        return cores_within_quota(affinity, "/sys/fs/cgroup", *self);
 #endif
-    return std::max(1U, std::thread::hardware_concurrency());
+    return affinity;
 }
 
 std::optional<bool> names_cpu_backend(std::string_view line) {
@@ -107,6 +166,22 @@ std::optional<bool> names_cpu_backend(std::string_view line) {
     if (at == std::string_view::npos)
         return std::nullopt;
     return line.substr(0, at).find("Eigen") != std::string_view::npos;
+}
+
+std::optional<bool> version_names_cpu_backend(std::string_view text) {
+    constexpr std::string_view USING = "Using ";
+    constexpr std::string_view BACKEND = " backend";
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        if (line.starts_with(USING) && line.ends_with(BACKEND) &&
+            line.size() > USING.size() + BACKEND.size())
+            return line.substr(USING.size()).starts_with("Eigen");
+    }
+    return std::nullopt;
 }
 
 Result<std::filesystem::path, ConfigError> write_analysis_cfg(const std::filesystem::path& data_dir,

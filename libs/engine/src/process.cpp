@@ -415,6 +415,7 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
     counters_->responses += 1;
     if (protocol::is_partial(r))
         counters_->partial_responses += 1;
+    count_visits_searched(r);
     std::uint64_t t = counters_->micros_since_created() + 1;
     std::uint64_t previous = counters_->last_response_us.exchange(t);
     if (previous != 0) {
@@ -422,6 +423,25 @@ void KataGoProcess::handle_stdout_line(const std::string& line) {
         counters_->gap_count += 1;
     }
     output_.send(std::move(r));
+}
+
+void KataGoProcess::count_visits_searched(const Response& r) {
+    const std::string key = r.id + "#" + std::to_string(r.turn_number.value_or(0));
+    std::lock_guard lock(state_mutex_);
+    if (!r.root_info) {
+        if (!protocol::is_partial(r))
+            state_.visits_seen.erase(key);
+        return;
+    }
+    const std::uint64_t now = r.root_info->visits;
+    const auto it = state_.visits_seen.find(key);
+    const std::uint64_t before = it == state_.visits_seen.end() ? 0 : it->second;
+    if (now > before)
+        counters_->visits_searched += now - before;
+    if (protocol::is_partial(r))
+        state_.visits_seen[key] = std::max(now, before);
+    else if (it != state_.visits_seen.end())
+        state_.visits_seen.erase(it);
 }
 
 void KataGoProcess::handle_overlong_line(LogSource source,
@@ -623,6 +643,7 @@ EngineStats KataGoProcess::stats() const {
     s.responses = c.responses;
     s.partial_responses = c.partial_responses;
     s.unparsed_lines = c.unparsed_lines;
+    s.visits_searched = c.visits_searched;
     s.gap_total_us = c.gap_total_us;
     s.gap_count = c.gap_count;
     auto elapsed = c.micros_since_created();

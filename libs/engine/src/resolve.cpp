@@ -7,8 +7,13 @@
 #include <cstring>
 #include <system_error>
 
+#include <poll.h>
+#include <unistd.h>
+
 #include "moriv/base/atomic_file.h"
+#include "moriv/base/log.h"
 #include "moriv/base/text.h"
+#include "moriv/engine/child.h"
 #include "moriv/engine/config.h"
 #include "moriv/engine/gpu.h"
 #include "moriv/engine/install_error.h"
@@ -397,10 +402,6 @@ std::vector<std::string> backend_lines(const fs::path& data_dir) {
     return out;
 }
 
-bool is_cpu_backend(manifest::BuildBackend b) {
-    return b == manifest::BuildBackend::Eigen || b == manifest::BuildBackend::Eigenavx2;
-}
-
 // The last accepted value of a thread key among the overrides, in the order KataGo reads them.
 std::optional<std::uint32_t> chosen_count(
     const std::vector<std::pair<std::string, std::string>>& overrides, std::string_view key) {
@@ -457,11 +458,53 @@ Result<void, ConfigError> note_backend_seen(const fs::path& data_dir,
 }
 
 bool seen_cpu_backend(const fs::path& data_dir, const fs::path& program) {
+    return noted_backend(data_dir, program) == std::optional<bool>(true);
+}
+
+std::optional<bool> noted_backend(const fs::path& data_dir, const fs::path& program) {
     const auto identity = program_identity(program);
     if (!identity)
-        return false;
-    const auto lines = backend_lines(data_dir);
-    return std::find(lines.begin(), lines.end(), "cpu " + *identity) != lines.end();
+        return std::nullopt;
+    for (const auto& line : backend_lines(data_dir)) {
+        if (std::string_view(line).substr(4) == *identity)
+            return line.starts_with("cpu ");
+    }
+    return std::nullopt;
+}
+
+std::optional<bool> ask_backend(const fs::path& program, std::chrono::milliseconds limit) {
+    auto child = Child::spawn(LaunchSpec{text::path_to_utf8(program), {"version"}, {}});
+    if (!child)
+        return std::nullopt;
+    const int out = (*child)->take_stdout();
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    std::string text;
+    bool ended = false;
+    while (!ended && text.size() < 64 * 1024) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            break;
+        pollfd p{out, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        char buf[4096];
+        const ssize_t n = ::read(out, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            ended = true;
+        else
+            text.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(out);
+    if (!ended)
+        (*child)->kill();
+    (void)(*child)->wait();
+    return config::version_names_cpu_backend(text);
 }
 
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
@@ -501,8 +544,18 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
         out.threads.threads = {analysis.value_or(config::RENDERED_THREADS.analysis),
                                search.value_or(config::RENDERED_THREADS.search)};
     } else if (config.cores) {
-        const bool cpu =
-            device.backend ? is_cpu_backend(*device.backend) : seen_cpu_backend(data_dir, *program);
+        bool cpu = false;
+        if (device.backend) {
+            cpu = manifest::is_cpu_backend(*device.backend);
+        } else if (const auto noted = noted_backend(data_dir, *program)) {
+            cpu = *noted;
+        } else if (const auto asked = resolve::ask_backend(*program)) {
+            // Noted, so that the program is asked once; its start-up lines still correct it.
+            cpu = *asked;
+            if (auto kept = note_backend_seen(data_dir, *program, cpu); !kept)
+                log::warn("moriv_engine::resolve",
+                          "the engine's backend was not noted: " + kept.error().message);
+        }
         if (cpu) {
             out.threads = {LaunchThreads::Source::Fitted, config::fit_threads(*config.cores),
                            *config.cores};
@@ -512,6 +565,7 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
                               std::to_string(out.threads.threads.search)}});
         }
     }
+    out.backend = device.backend;
     out.spec = options::override_config_arg(std::move(*spec), settings);
     out.spec.envs.insert(out.spec.envs.end(), device.env.begin(), device.env.end());
     return out;

@@ -74,6 +74,19 @@ json::Object::iterator member_of(json::Object& table, std::string_view key) {
                         [&](const json::Member& m) { return m.key == key; });
 }
 
+// Moves the key's entry from the options sent with every query into `left_out`, which keeps
+// the value as it was when the engine would not take it.
+void leave_out(json::Object& options, json::Object& left_out, std::string_view key) {
+    auto it = member_of(options, key);
+    if (it == options.end())
+        return;
+    if (auto old = member_of(left_out, key); old != left_out.end())
+        old->value = it->value;
+    else
+        left_out.push_back(*it);
+    options.erase(it);
+}
+
 // The keys of the user's table that the defaults would add to the query: those it does not
 // set itself.
 std::vector<std::string> user_keys_added(const Query& q, const json::Object& table) {
@@ -212,6 +225,11 @@ void Scheduler::set_settings(const SchedulerSettings& s) {
     state->settings = s;
 }
 
+void Scheduler::set_focus_search_threads(std::uint32_t threads) {
+    auto state = state_.lock();
+    state->focus_search_threads = std::max<std::int64_t>(1, threads);
+}
+
 void Scheduler::replace_table(json::Object table) {
     json::Object kept;
     for (auto& m : table) {
@@ -232,21 +250,26 @@ void Scheduler::replace_table(json::Object table) {
     std::sort(kept.begin(), kept.end(),
               [](const json::Member& a, const json::Member& b) { return a.key < b.key; });
     auto state = state_.lock();
-    // A refused value is not tried again; a value the user changed since is.
-    json::Object still_refused;
-    for (auto& refused : state->refused_values) {
-        auto it = member_of(kept, refused.key);
-        if (it == kept.end() || !(it->value == refused.value))
-            continue;
-        log::debug(SCHEDULER_LOG_TARGET,
-                   "query option \"" + refused.key + "\" was refused by this engine; left out");
-        kept.erase(it);
-        still_refused.push_back(std::move(refused));
-    }
+    // A value refused, or warned of as unknown, is not sent again; a value the user changed
+    // since is.
+    const auto still_left_out = [&kept](json::Object& left_out, std::string_view why) {
+        json::Object still;
+        for (auto& left : left_out) {
+            auto it = member_of(kept, left.key);
+            if (it == kept.end() || !(it->value == left.value))
+                continue;
+            log::debug(SCHEDULER_LOG_TARGET, "query option \"" + left.key + "\" was " +
+                                                 std::string(why) + " by this engine; left out");
+            kept.erase(it);
+            still.push_back(std::move(left));
+        }
+        left_out = std::move(still);
+    };
+    still_left_out(state->refused_values, "refused");
+    still_left_out(state->unknown_values, "not known");
     state->refused.clear();
-    for (const auto& refused : still_refused)
+    for (const auto& refused : state->refused_values)
         state->refused.insert(refused.key);
-    state->refused_values = std::move(still_refused);
     state->query_options = std::move(kept);
 }
 
@@ -378,9 +401,11 @@ Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
 Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey node, Query query) {
     double noise = 0;
     double report = 0;
+    std::int64_t threads = FOCUS_SEARCH_THREADS;
     json::Object table;
     {
         auto state = state_.lock();
+        threads = state->focus_search_threads;
         noise = state->settings.wide_root_noise;
         report = state->settings.report_every;
         table = state->query_options;
@@ -390,8 +415,7 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
     const auto fill = [&](Query& q, const json::Object& options) {
         scheduler::apply_query_defaults(q, noise, false, 0.0, options);
         if (!extra_has(q.override_settings->extra, "numSearchThreads")) {
-            q.override_settings->extra.push_back(
-                {"numSearchThreads", json::Value(FOCUS_SEARCH_THREADS)});
+            q.override_settings->extra.push_back({"numSearchThreads", json::Value(threads)});
         }
     };
     std::optional<Retry> retry;
@@ -460,6 +484,22 @@ void Scheduler::terminate_query(const std::string& id) {
     (void)engine_->terminate(request, id);  // errors are ignored: the books are what count
 }
 
+void Scheduler::leave_out_unknown(const Response& warning, const InFlightQuery& entry) {
+    if (!entry.retry)
+        return;  // nothing of the user's in the query
+    std::vector<std::string> unknown;
+    for (const std::string& key : option_notes::unknown_query_keys(warning)) {
+        if (std::find(entry.retry->user_keys.begin(), entry.retry->user_keys.end(), key) !=
+            entry.retry->user_keys.end())
+            unknown.push_back(key);
+    }
+    if (unknown.empty())
+        return;
+    auto state = state_.lock();
+    for (const std::string& key : unknown)
+        leave_out(state->query_options, state->unknown_values, key);
+}
+
 bool Scheduler::retry_without_options(const std::string& id,
                                       const InFlightQuery& entry,
                                       const std::string& error) {
@@ -484,15 +524,7 @@ bool Scheduler::retry_without_options(const std::string& id,
         for (const std::string& key : refused) {
             first = state->refused.insert(key).second || first;
             // Later queries go without it while the user's value stays the one refused.
-            auto it = member_of(state->query_options, key);
-            if (it == state->query_options.end())
-                continue;
-            if (auto old = member_of(state->refused_values, key);
-                old != state->refused_values.end())
-                old->value = it->value;
-            else
-                state->refused_values.push_back(*it);
-            state->query_options.erase(it);
+            leave_out(state->query_options, state->refused_values, key);
         }
         if (auto it = state->in_flight.find(id); it != state->in_flight.end()) {
             it->second.retry.reset();
@@ -567,8 +599,10 @@ void Scheduler::on_output(EngineOutput item) {
         emit(event::NoResults{std::move(entry.tag), entry.node, entry.generation});
         return;
     }
-    if (r.warning)
+    if (r.warning) {
+        leave_out_unknown(r, entry);
         return;
+    }
     if (!r.root_info)
         return;
     bool during = r.is_during_search;

@@ -98,7 +98,7 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
                                     std::shared_ptr<EngineLog> log,
                                     const std::atomic<bool>* cancel) {
     const auto t0 = Clock::now();
-    const auto deadline = t0 + limit;
+    auto deadline = t0 + limit;
     auto started = log ? process::start_logged(std::move(rt), launch, std::move(log))
                        : process::start(std::move(rt), launch);
     if (!started)
@@ -115,21 +115,26 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
     auto first = engine->subscribe();
     auto second = engine->subscribe();
     SmokeReport report;
-    // Ready, or why not: the items seen on the way tell whether the engine tuned itself.
+    // Ready, or why not: the items seen on the way tell whether the engine tuned itself. A
+    // graphics card's build may tune for longer than the limit on its first start: as on the
+    // program's own start, a tuning engine is not out of time (a cancel still ends it), and the
+    // rest of the test has the whole limit once it is ready.
     for (;;) {
         const EngineStatus now = engine->status();
         if (std::holds_alternative<status::Ready>(now))
             break;
         if (const auto* failed = std::get_if<status::Failed>(&now))
             return fail(SmokeError(smoke_error::Start{failed->message}));
-        if (const auto* starting = std::get_if<status::Starting>(&now);
-            starting != nullptr && starting->phase == status::Phase::Tuning)
-            report.tuned = true;
+        const auto* tuning = std::get_if<status::Starting>(&now);
+        const bool tuning_now = tuning != nullptr && tuning->phase == status::Phase::Tuning;
+        report.tuned = report.tuned || tuning_now;
         if (stopped(cancel))
             return canceled();
-        const auto left = deadline - Clock::now();
-        if (left <= Clock::duration::zero())
+        auto left = deadline - Clock::now();
+        if (left <= Clock::duration::zero() && !tuning_now)
             return fail(SmokeError(smoke_error::Timeout{limit}));
+        if (left <= Clock::duration::zero())
+            left = SLICE;
         auto item = first.recv_for(std::min<Clock::duration>(left, SLICE));
         if (!item)
             continue;
@@ -140,6 +145,8 @@ Result<SmokeReport, SmokeError> run(runtime::Handle rt,
             report.tuned = true;
     }
     report.startup_ms = millis_since(t0);
+    if (report.tuned)
+        deadline = std::max(deadline, Clock::now() + limit);
 
     MORIV_TRY(engine_result(engine->send(command_kind::QueryVersion{std::string(VERSION_ID)})));
     auto version =

@@ -210,7 +210,8 @@ protected:
     }
 
     // Starts the stand-in with the switches as overrides, from a task of the runtime.
-    void start(std::string overrides, std::chrono::nanoseconds grace = contribute::STOP_GRACE) {
+    void start(const std::string& overrides,
+               std::chrono::nanoseconds grace = contribute::STOP_GRACE) {
         LaunchSpec spec{MORIV_STANDIN_PATH,
                         {"contribute", "-config", "/dev/null", "-base-dir", base_.string(),
                          "-override-config", "standinTimeScale=0.02," + overrides},
@@ -417,6 +418,39 @@ TEST(ChildLifetime, AChildEndsWhenTheProgramThatStartedItIsKilled) {
         const char state = process_state(child);
         return state == '?' || state == 'Z';
     })) << process_state(child);
+}
+
+// A launcher that leaves a helper running in the background and then ends (here at once): the
+// helper goes when the launcher is reaped, whether a blocking wait or a poll sees the end.
+TEST(ChildLifetime, WhatALauncherLeftRunningEndsWhenTheLauncherIsReaped) {
+    for (const bool poll : {false, true}) {
+        SCOPED_TRACE(poll ? "try_wait" : "wait");
+        auto child = Child::spawn(
+            LaunchSpec{"sh", {"-c", "sleep 300 </dev/null >/dev/null 2>&1 & echo $!; exit 3"}, {}});
+        ASSERT_TRUE(child);
+        const int out = (*child)->take_stdout();
+        std::string text;
+        char buf[64];
+        for (ssize_t n = 0; (n = ::read(out, buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<std::size_t>(n));
+        ::close(out);
+        const pid_t helper = static_cast<pid_t>(std::stol(text));
+        ASSERT_GT(helper, 0);
+        std::optional<ExitStatus> ended;
+        if (poll) {
+            ASSERT_TRUE(eventually([&] { return (ended = (*child)->try_wait()).has_value(); }));
+        } else {
+            auto waited = (*child)->wait();
+            ASSERT_TRUE(waited);
+            ended = *waited;
+        }
+        EXPECT_EQ(ended->code, 3);
+        EXPECT_TRUE(eventually([&] {
+            const char state = process_state(helper);
+            return state == '?' || state == 'Z';
+        })) << process_state(helper);
+        ::kill(helper, SIGKILL);
+    }
 }
 
 // A program the spawn cannot run fails with the system's reason and leaves no process.

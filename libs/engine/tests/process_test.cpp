@@ -91,6 +91,43 @@ TEST_F(StandinTest, EndingTheEngineEndsWhatItsLauncherStarted) {
     EXPECT_TRUE(process_gone(engines[0]));  // the group ended with its leader
 }
 
+// The visits the engine searched are counted from its answers, partial ones and final ones
+// alike, each adding what it searched since the last answer of its query and turn: the
+// stand-in's own count of the visits it searched agrees (within a tenth), and two turns of one
+// query count apart.
+TEST_F(StandinTest, TheVisitsSearchedAreCountedFromTheAnswers) {
+    const auto transcript = dir_ / "transcript.txt";
+    auto p = start({{"standinTranscript", transcript.string()}, {"standinVisitsPerSecond", "400"}});
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto rx = p->subscribe();
+    Query reported = small_query("reported", 200);
+    reported.report_during_search_every = 0.1;
+    Query turns = small_query("turns", 60);
+    turns.analyze_turns = {1, 2};
+    for (const Query& q : {reported, small_query("plain", 80), turns})
+        ASSERT_TRUE(p->query(q));
+    std::size_t finals = 0;
+    std::size_t partials = 0;
+    ASSERT_TRUE(wait_for_output(rx, [&](const EngineOutput& o) {
+        const auto* r = std::get_if<Response>(&o);
+        if (r != nullptr && r->root_info)
+            (r->is_during_search ? partials : finals) += 1;
+        return finals == 4;
+    }));
+    EXPECT_GT(partials, 0u);
+    std::uint64_t own = 0;
+    std::ifstream in(transcript);
+    for (std::string line; std::getline(in, line);) {
+        if (const auto at = line.find(" searched "); at != std::string::npos)
+            own = std::stoull(line.substr(at + 10));
+    }
+    ASSERT_GT(own, 0u);
+    const auto counted = static_cast<double>(p->stats().visits_searched);
+    EXPECT_GT(counted, 0.9 * static_cast<double>(own)) << counted << " against " << own;
+    EXPECT_LT(counted, 1.1 * static_cast<double>(own)) << counted << " against " << own;
+}
+
 // A build made from a git checkout names its commit; the version then carries it.
 TEST_F(StandinTest, AVersionAnswerWithACommitKeepsIt) {
     const std::string hash = "0123456789abcdef0123456789abcdef01234567";

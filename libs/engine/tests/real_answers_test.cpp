@@ -2,6 +2,7 @@
 // program's own readers: every answer line as the engine meant it, its start-up lines' phases
 // and its network file's header.
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "moriv/engine/config.h"
 #include "moriv/engine/model_info.h"
 #include "moriv/engine/process.h"
 #include "moriv/engine/response.h"
@@ -194,6 +196,31 @@ TEST(RealKataGoAnswers, StartUpLinesStepThePhasesAsTheyCome) {
     }
     EXPECT_EQ(process::startup_phase("Beginning GPU tuning for m", status::Phase::LoadingModel),
               status::Phase::Tuning);
+}
+
+// `katago version` names its backend before any network is loaded; the stand-in answers as the
+// real build did, its backend line following the backend it plays.
+TEST(RealKataGoAnswers, TheVersionAnswerNamesTheBackendAndTheStandInAnswersAlike) {
+    const std::string real = ::moriv::fixtures::corpus("katago-real/version.stdout.txt");
+    EXPECT_EQ(config::version_names_cpu_backend(real), true);
+    EXPECT_EQ(config::version_names_cpu_backend("Using CUDA backend\r\n"), false);
+    EXPECT_EQ(config::version_names_cpu_backend("KataGo v1.17.2\nUsing  backend\n"), std::nullopt);
+    const auto answer = [](const std::string& backend) {
+        const std::string command = "standinBackend='" + backend + "' '" +
+                                    std::string(MORIV_STANDIN_PATH) + "' version 2>&1";
+        std::string out;
+        if (FILE* p = ::popen(command.c_str(), "r")) {
+            char buf[512];
+            for (std::size_t n = 0; (n = std::fread(buf, 1, sizeof buf, p)) > 0;)
+                out.append(buf, n);
+            ::pclose(p);
+        }
+        return out;
+    };
+    EXPECT_EQ(answer("Eigen (CPU)"), real);
+    const std::string cuda = answer("CUDA");
+    EXPECT_NE(cuda.find("\nUsing CUDA backend\n"), std::string::npos) << cuda;
+    EXPECT_EQ(config::version_names_cpu_backend(cuda), false);
 }
 
 TEST(RealKataGoAnswers, TheRealNetworkFileReadsThroughTheModelReader) {

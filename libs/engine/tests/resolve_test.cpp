@@ -151,7 +151,7 @@ protected:
     }
 
     fs::path model(const std::string& id, std::uint64_t installed_at) {
-        const fs::path file = touch(data() / "models" / (id + ".bin.gz"));
+        fs::path file = touch(data() / "models" / (id + ".bin.gz"));
         EXPECT_TRUE(install::write_model_record(data(), {id, file, installed_at, "ABCD"}));
         return file;
     }
@@ -334,6 +334,41 @@ TEST(ThreadFit, ACpuBuildSpreadsItsCoresOverPositionsWithFewThreadsEach) {
     EXPECT_GE(config::usable_cores(), 1U);
 }
 
+// A container's CPU quota (cgroup v2 cpu.max, its own group's or one above it) holds the cores
+// below the affinity mask's; no quota, or none that reads, leaves the mask's.
+TEST_F(ResolveTest, TheCoresAreHeldToTheControlGroupsQuota) {
+    const fs::path root = dir_ / "cgroup";
+
+    struct Case {
+        const char* name;
+        const char* own;     // cpu.max of the process's group; none: no file
+        const char* parent;  // of the group above it
+        const char* self;    // /proc/self/cgroup
+        std::uint32_t cores;
+    };
+
+    const Case cases[] = {
+        {"no quota", nullptr, nullptr, "0::/box/app\n", 8},
+        {"unlimited", "max 100000\n", nullptr, "0::/box/app\n", 8},
+        {"one and a half cores", "150000 100000\n", nullptr, "0::/box/app\n", 2},
+        {"half a core", "50000 100000\n", nullptr, "0::/box/app\n", 1},
+        {"the group above holds it", "max 100000\n", "300000 100000\n", "0::/box/app\n", 3},
+        {"more than the mask", "1600000 100000\n", nullptr, "0::/box/app\n", 8},
+        {"unreadable", "lots\n", nullptr, "0::/box/app\n", 8},
+        {"no unified hierarchy", "150000 100000\n", nullptr, "4:cpu:/box/app\n", 8},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root);
+        fs::create_directories(root / "box" / "app");
+        if (c.own)
+            std::ofstream(root / "box" / "app" / "cpu.max") << c.own;
+        if (c.parent)
+            std::ofstream(root / "box" / "cpu.max") << c.parent;
+        EXPECT_EQ(config::cores_within_quota(8, root, c.self), c.cores);
+    }
+}
+
 TEST(ThreadFit, StartUpLinesTellTheCpuBackendFromAGraphicsCardsOne) {
     const std::pair<std::string_view, std::optional<bool>> cases[] = {
         {"2026-12-29 06:31:05+0000: Eigen (CPU) backend thread 1: Model version 8", true},
@@ -462,6 +497,59 @@ TEST_F(ResolveTest, AnOwnProgramIsFittedOnceItsStartUpNamedTheCpuBackendAndUntil
     std::ifstream in(data() / "configs" / "backends.txt");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2) << text;
+}
+
+// A program the program did not install is asked its backend before its first start, once:
+// `katago version` names it without loading a network. A CPU build starts fitted at once; a
+// graphics card's build, or one whose answer names no backend, keeps the rendered threads,
+// and the latter is left for its start-up lines to name.
+TEST_F(ResolveTest, AnOwnProgramIsAskedItsBackendOnceBeforeItsFirstStart) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, const char*>> env;
+        LaunchThreads threads;
+        std::optional<bool> noted;
+    };
+
+    const Case cases[] = {
+        {"a CPU build", {}, {LaunchThreads::Source::Fitted, {4, 2}, 8}, true},
+        {"a graphics card's", {{"standinBackend", "CUDA"}}, {}, false},
+        {"no backend named", {{"standinVersionQuiet", "1"}}, {}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(data() / "configs");
+        const fs::path transcript = dir_ / (std::string(c.name) + ".txt");
+        ::setenv("standinTranscript", transcript.c_str(), 1);
+        for (const auto& [k, v] : c.env)
+            ::setenv(k, v, 1);
+        EngineRunConfig config;
+        config.executable = fs::path(MORIV_STANDIN_PATH);
+        config.model = touch(dir_ / "net.bin.gz");
+        config.cores = 8;
+        for (int start = 0; start < 2; ++start) {
+            auto prepared = resolve::prepare_analysis(config, data());
+            ASSERT_TRUE(prepared) << display(prepared.error());
+            EXPECT_EQ(prepared->threads, c.threads);
+        }
+        for (const auto& [k, v] : c.env)
+            ::unsetenv(k);
+        ::unsetenv("standinTranscript");
+        EXPECT_EQ(resolve::noted_backend(data(), *config.executable), c.noted);
+        // Asked once when its answer was noted; every time while nothing could be.
+        std::ifstream in(transcript);
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::size_t asked = 0;
+        for (std::size_t at = text.find("version asked"); at != std::string::npos;
+             at = text.find("version asked", at + 1))
+            ++asked;
+        EXPECT_EQ(asked, c.noted ? 1u : 2u) << text;
+    }
+    // A program that never answers is ended at the limit, and tells nothing.
+    const fs::path silent = dir_ / "silent";
+    std::ofstream(silent) << "#!/bin/sh\nexec sleep 60\n";
+    fs::permissions(silent, fs::perms::owner_all);
+    EXPECT_EQ(resolve::ask_backend(silent, std::chrono::milliseconds(50)), std::nullopt);
 }
 
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {

@@ -427,6 +427,41 @@ TEST_F(SchedulerTest, TheKeysTheEngineSaysItDoesNotUseAreNoted) {
     const OptionNotes notes = sched_->option_notes();
     EXPECT_EQ(notes.unknown_query, std::set<std::string>{"notAQueryKey"});
     EXPECT_TRUE(notes.refused_query.empty());
+
+    // Warned of once, the key is left out of later queries while its value stays the one
+    // warned of, also when the same table is given again; a new value is tried again.
+    struct Step {
+        const char* name;
+        std::optional<json::Object> table;  // none: the table stays
+        bool sent;
+        bool others = false;  // the table's other key goes with it
+    };
+
+    const json::Object warned = {{"cpuctExploration", json::Value(1.1)},
+                                 {"notAQueryKey", json::Value(2)}};
+    const Step steps[] = {
+        {"the next query", std::nullopt, false, true},
+        {"the same table again", warned, false, true},
+        {"a value of its own", json::Object{{"notAQueryKey", json::Value(3)}}, true},
+        {"after the new value was warned of", std::nullopt, false},
+    };
+    sched_->replace_table(warned);
+    std::size_t count = requests().size();
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        if (step.table)
+            sched_->replace_table(*step.table);
+        ASSERT_TRUE(sched_->submit(A, tag::Position{}, PriorityClass::Findings, small_query("b")));
+        ASSERT_TRUE(wait_event<event::Analysis>([](const auto& a) { return !a.during_search; }));
+        const auto lines = wait_requests(++count);
+        ASSERT_EQ(lines.size(), count);
+        EXPECT_EQ(lines.back().find("notAQueryKey") != std::string::npos, step.sent)
+            << lines.back();
+        if (step.others) {
+            EXPECT_NE(lines.back().find(R"("cpuctExploration":1.1)"), std::string::npos)
+                << lines.back();
+        }
+    }
 }
 
 TEST(SchedulerDefaults, OverrideSettingsRules) {

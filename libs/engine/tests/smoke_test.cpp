@@ -29,6 +29,16 @@ TEST_F(SmokeTest, AWorkingEnginePassesWithItsVersionAndTuning) {
     EXPECT_TRUE(r->tuned);
 }
 
+// A first start that tunes for longer than the limit passes, as the program's own start lets
+// it; an engine that hangs before it is ready still runs out of time.
+TEST_F(SmokeTest, TuningPastTheLimitIsNotATimeOut) {
+    const auto r = smoke_with({{"standinTuning", "1"}, {"standinTuningSeconds", "40"}},
+                              std::chrono::seconds(1));
+    ASSERT_TRUE(r) << smoke::fmt_smoke_error(r.error());
+    EXPECT_TRUE(r->tuned);
+    EXPECT_GE(r->startup_ms, 1000u);
+}
+
 TEST_F(SmokeTest, EachFailureOfTheEngineGivesItsText) {
     struct Case {
         std::vector<std::pair<std::string, std::string>> switches;

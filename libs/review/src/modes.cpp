@@ -44,13 +44,12 @@ std::optional<GuessVerdict> guess_verdict(const game::Game& game,
     return v;
 }
 
-std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
-                                             const std::vector<game::NodeKey>& line,
-                                             std::uint32_t fast_visits,
-                                             std::uint32_t full_visits) {
-    if (line.empty())
-        return std::nullopt;
-    const std::uint32_t step = std::max<std::uint32_t>(fast_visits, 1);
+namespace {
+
+// The level of each node of the line, as the rounds of Analyze Whole Game count it.
+std::vector<std::uint32_t> line_levels(const Analyses& analyses,
+                                       const std::vector<game::NodeKey>& line,
+                                       std::uint32_t step) {
     // A node's level is its root visits, except where it has answered a target: KataGo ends a
     // search a little past its target (4-8 %), or short of it when a time limit or the end of
     // the game stops it. Counted by their visits, such nodes never stand level: each round
@@ -68,6 +67,35 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
             level = a->visits_requested;
         visits.push_back(level);
     }
+    return visits;
+}
+
+}  // namespace
+
+WholeGameProgress whole_game_progress(const Analyses& analyses,
+                                      const std::vector<game::NodeKey>& line,
+                                      std::uint32_t fast_visits,
+                                      std::uint32_t full_visits) {
+    const std::uint64_t step = std::max<std::uint32_t>(fast_visits, 1);
+    const std::uint64_t rounds = std::max<std::uint64_t>(1, (full_visits + step - 1) / step);
+    WholeGameProgress out;
+    out.total = rounds * line.size();
+    for (const std::uint32_t level :
+         line_levels(analyses, line, static_cast<std::uint32_t>(step))) {
+        // The last round may be short of a whole step: reaching the full visits completes it.
+        out.done += level >= full_visits ? rounds : std::min<std::uint64_t>(rounds, level / step);
+    }
+    return out;
+}
+
+std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
+                                             const std::vector<game::NodeKey>& line,
+                                             std::uint32_t fast_visits,
+                                             std::uint32_t full_visits) {
+    if (line.empty())
+        return std::nullopt;
+    const std::uint32_t step = std::max<std::uint32_t>(fast_visits, 1);
+    const std::vector<std::uint32_t> visits = line_levels(analyses, line, step);
     const std::uint32_t lo = *std::min_element(visits.begin(), visits.end());
     const std::uint32_t hi = *std::max_element(visits.begin(), visits.end());
     if (lo >= full_visits)

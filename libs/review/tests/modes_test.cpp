@@ -61,6 +61,36 @@ TEST(WholeGame, StepsKeepTheLineLevel) {
     EXPECT_FALSE(whole_game_step(a, line, 25, 500));
 }
 
+// The pass's progress moves with every round of every position: twenty rounds of 25 visits up
+// to 500, each answered round one search done, the real overshoot and a stop short of the cap
+// counted at the target.
+TEST(WholeGame, ProgressCountsEveryRoundOfEveryPosition) {
+    const std::vector<game::NodeKey> line = {{1, 1}, {2, 1}, {3, 1}};
+    const auto answered = [](std::uint32_t requested, std::uint32_t visits) {
+        NodeAnalysis a = with_root(0.5, 0, visits);
+        a.visits_requested = requested;
+        a.complete = true;
+        return a;
+    };
+    Analyses a;
+    EXPECT_EQ(whole_game_progress(a, line, 25, 500), (WholeGameProgress{0, 60}));
+    std::uint64_t last = 0;
+    // Round by round, position by position, as the pass asks and the engine answers.
+    for (std::uint32_t target = 25; target <= 500; target += 25) {
+        for (const auto node : line) {
+            a[node] = answered(target, target + target / 20 + 1);
+            const WholeGameProgress now = whole_game_progress(a, line, 25, 500);
+            EXPECT_EQ(now.done, last + 1) << target;
+            last = now.done;
+        }
+    }
+    EXPECT_EQ(last, 60u);
+    a[line[1]] = answered(500, 300);  // stopped short of the cap: done all the same
+    EXPECT_EQ(whole_game_progress(a, line, 25, 500).done, 60u);
+    a[line[1]] = with_root(0.5, 0, 60);  // a search under way counts its visits
+    EXPECT_EQ(whole_game_progress(a, line, 25, 500).done, 42u);
+}
+
 TEST(WholeGame, ANodeThatAnsweredItsTargetCountsAtItWhateverTheEngineOvershot) {
     const std::vector<game::NodeKey> line = {{1, 1}, {2, 1}, {3, 1}};
     // Visits as a real engine gives them for targets of 25: a little past, or short where the

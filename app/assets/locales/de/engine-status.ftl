@@ -13,6 +13,15 @@ wizard-banner-detail = Ausgabe der Engine
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = Erneut versuchen
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = Abstimmen abgebrochen. Neu starten startet die Engine, die sich von vorn abstimmt; die Analyse beginnt, wenn sie fertig ist.
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = Neu starten
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = Modell wählen…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU-Backend verwenden
@@ -46,6 +55,15 @@ board-empty-no-engine = Es ist keine Engine eingerichtet.
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = Die Engine wurde beendet.
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = Abstimmen abgebrochen.
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] Die Netzdatei { $path } fehlt.
+   *[no] Die Engine hat keine Netzdatei.
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

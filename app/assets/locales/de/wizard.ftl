@@ -30,6 +30,9 @@ wizard-indicator-restarting = Engine startet neu
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = Engine ausgefallen
+# @source ad4a4488069c
+# @by machine
+wizard-indicator-tuning-cancelled = Abstimmen abgebrochen
 # @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = Engine wird heruntergeladen { $percent }

@@ -5,6 +5,9 @@ wizard-banner-restarting = The engine stopped ({ $reason }) and is being restart
 wizard-banner-failed = The engine failed: { $message }
 wizard-banner-detail = Engine output
 wizard-banner-retry = Try again
+wizard-banner-tuning-cancelled = Tuning cancelled. Start again starts the engine, which tunes itself from the beginning; analysis begins when it is done.
+wizard-banner-start-again = Start again
+wizard-banner-choose-a-model = Choose a model…
 wizard-banner-use-cpu = Use the CPU backend
 # $time: how long the engine has tuned so far, minutes and seconds.
 wizard-banner-tuning = KataGo is tuning itself for this graphics card ({ $time } so far). It does this once, on its first start, and it can take several minutes; analysis begins when it is done. Cancel stops the engine, and a later start tunes from the beginning.
@@ -18,6 +21,12 @@ training-set-up = Set up KataGo Training…
 
 board-empty-no-engine = No engine is set up.
 board-empty-failed = The engine stopped.
+board-empty-tuning-cancelled = Tuning cancelled.
+# $path: the network file the settings name, which is not there.
+board-empty-no-model = { $has_path ->
+    [yes] The network file { $path } is missing.
+   *[no] The engine has no network file.
+}
 board-empty-stopped = { $has_key ->
     [yes] { $scope ->
         [game] Analysis is stopped. Press { $key } to analyze the whole game.

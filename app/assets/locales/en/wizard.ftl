@@ -11,6 +11,7 @@ wizard-indicator-tuning-for = { $status }, { $time } so far
 wizard-indicator-ready = Engine ready
 wizard-indicator-restarting = Restarting engine
 wizard-indicator-failed = Engine failed
+wizard-indicator-tuning-cancelled = Tuning cancelled
 wizard-indicator-downloading-engine-share = Downloading engine { $percent }
 wizard-indicator-downloading-model-share = Downloading model { $percent }
 wizard-indicator-downloading-engine = Downloading engine

@@ -13,6 +13,15 @@ wizard-banner-detail = Salida del motor
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = Reintentar
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = Ajuste cancelado. Empezar de nuevo inicia el motor, que vuelve a ajustarse desde el principio; el análisis comienza cuando termina.
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = Empezar de nuevo
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = Elegir un modelo…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = Usar el backend de CPU
@@ -46,6 +55,15 @@ board-empty-no-engine = No hay ningún motor configurado.
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = El motor se detuvo.
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = Ajuste cancelado.
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] Falta el archivo de red { $path }.
+   *[no] El motor no tiene archivo de red.
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

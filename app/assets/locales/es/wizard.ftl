@@ -30,6 +30,9 @@ wizard-indicator-restarting = Reiniciando el motor
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = El motor falló
+# @source ad4a4488069c
+# @by machine
+wizard-indicator-tuning-cancelled = Ajuste cancelado
 # @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = Descargando el motor { $percent }

@@ -13,6 +13,15 @@ wizard-banner-detail = エンジンの出力
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = もう一度試す
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = 調整を取り消しました。「最初から開始」でエンジンを起動すると、最初から調整し直します。調整が終わると解析が始まります。
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = 最初から開始
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = モデルを選ぶ…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU バックエンドを使う
@@ -46,6 +55,15 @@ board-empty-no-engine = エンジンが設定されていません。
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = エンジンが停止しました。
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = 調整を取り消しました。
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] ネットワークファイル { $path } がありません。
+   *[no] エンジンにネットワークファイルがありません。
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

@@ -30,6 +30,9 @@ wizard-indicator-restarting = エンジンを再起動中
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = エンジンが停止しました
+# @source ad4a4488069c
+# @by machine
+wizard-indicator-tuning-cancelled = 調整を取り消しました
 # @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = エンジンをダウンロード中 { $percent }

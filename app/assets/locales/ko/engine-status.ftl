@@ -13,6 +13,15 @@ wizard-banner-detail = 엔진 출력
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 다시 시도
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = 조정이 취소되었습니다. 다시 시작을 누르면 엔진이 시작되어 처음부터 다시 조정합니다. 조정이 끝나면 분석이 시작됩니다.
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = 다시 시작
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = 모델 선택…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = CPU 백엔드 사용
@@ -46,6 +55,15 @@ board-empty-no-engine = 설정된 엔진이 없습니다.
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = 엔진이 멈췄습니다.
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = 조정이 취소되었습니다.
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] 네트워크 파일 { $path } 이(가) 없습니다.
+   *[no] 엔진에 네트워크 파일이 없습니다.
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

@@ -30,6 +30,9 @@ wizard-indicator-restarting = 엔진 다시 시작 중
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 엔진 오류
+# @source ad4a4488069c
+# @by machine
+wizard-indicator-tuning-cancelled = 조정 취소됨
 # @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = 엔진 다운로드 중 { $percent }

@@ -13,6 +13,15 @@ wizard-banner-detail = 引擎输出
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 重试
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = 调校已取消。“重新开始”会启动引擎，引擎将从头调校；调校完成后开始分析。
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = 重新开始
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = 选择模型…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = 使用 CPU 后端
@@ -46,6 +55,15 @@ board-empty-no-engine = 尚未设置引擎。
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = 引擎已停止。
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = 调校已取消。
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] 网络文件 { $path } 不存在。
+   *[no] 引擎没有网络文件。
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

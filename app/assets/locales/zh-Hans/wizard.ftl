@@ -30,6 +30,9 @@ wizard-indicator-restarting = 正在重启引擎
 # @source 3ac2b021ad72
 # @by machine
 wizard-indicator-failed = 引擎出错
+# @source ad4a4488069c
+# @by machine
+wizard-indicator-tuning-cancelled = 调校已取消
 # @source db13770b7d06
 # @by machine
 wizard-indicator-downloading-engine-share = 正在下载引擎 { $percent }

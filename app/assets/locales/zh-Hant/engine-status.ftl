@@ -13,6 +13,15 @@ wizard-banner-detail = 引擎輸出
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 再試一次
+# @source bac71dfd8f23
+# @by machine
+wizard-banner-tuning-cancelled = 調校已取消。「重新開始」會啟動引擎，引擎將從頭調校；調校完成後開始分析。
+# @source c6395b598ed0
+# @by machine
+wizard-banner-start-again = 重新開始
+# @source aed25539a8a9
+# @by machine
+wizard-banner-choose-a-model = 選擇模型…
 # @source 091487aac4a3
 # @by machine
 wizard-banner-use-cpu = 使用 CPU 後端
@@ -46,6 +55,15 @@ board-empty-no-engine = 尚未設定引擎。
 # @source 8a0889970e78
 # @by machine
 board-empty-failed = 引擎已停止。
+# @source 5347edb5c298
+# @by machine
+board-empty-tuning-cancelled = 調校已取消。
+# @source d3bbb94b073e
+# @by machine
+board-empty-no-model = { $has_path ->
+    [yes] 網路檔案 { $path } 不存在。
+   *[no] 引擎沒有網路檔案。
+}
 # @source 62c4ad662338
 # @by machine
 board-empty-stopped = { $has_key ->

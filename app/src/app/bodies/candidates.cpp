@@ -59,7 +59,7 @@ std::optional<move_info::EngineNote> engine_note(const App& app) {
 
 void act_on_engine_note(App& app, std::uint8_t action) {
     using Kind = engine_status::BannerAction::Kind;
-    if (action > static_cast<std::uint8_t>(Kind::ChooseModel))
+    if (action > static_cast<std::uint8_t>(Kind::PickModel))
         return;
     engine_status_ui::handle_engine_action(app,
                                            engine_status::BannerAction{static_cast<Kind>(action)});

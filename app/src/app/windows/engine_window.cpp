@@ -17,6 +17,7 @@
 #include "app/setup_flow.h"
 #include "app/training/app_training.h"
 #include "i18n/i18n.h"
+#include "panels/engine_status/texts.h"
 #include "platform/device_access.h"
 #include "platform/spawn.h"
 #include "runtime.h"
@@ -86,6 +87,8 @@ engine_setup::SetupWindowView view_of(App& app) {
     view.setup = &e.setup;
     view.engine = &app.shell.settings.engine;
     view.run = run_of(e.indicator, view.failure);
+    if (view.run == engine_setup::EngineRun::Starting || engine::tuning_cancelled(e.indicator))
+        view.caption = panels::engine_status::caption(e.indicator);
     if (e.noted_paths) {
         view.executable = e.noted_paths->first;
         view.model = e.noted_paths->second;

@@ -87,7 +87,11 @@ IndicatorText indicator_text(const engine::IndicatorState& state,
             return {i18n::tr("wizard-indicator-restarting"), Progress::Spinner, 0, Tone::Working};
         }
 
-        IndicatorText operator()(const engine::indicator::Failed&) const {
+        IndicatorText operator()(const engine::indicator::Failed& f) const {
+            // The player's own choice: said as what it is, not as a failure.
+            if (f.message == engine::TUNING_CANCELLED)
+                return {i18n::tr("wizard-indicator-tuning-cancelled"), Progress::None, 0,
+                        Tone::Working};
             return {i18n::tr("wizard-indicator-failed"), Progress::None, 0, Tone::Problem};
         }
     };
@@ -125,22 +129,35 @@ bool model_unreadable(std::string_view report) {
     return report.find("Error loading or parsing model file") != std::string_view::npos;
 }
 
+std::optional<MissingModel> missing_model(std::string_view reason) {
+    constexpr std::string_view AT = "no model found at ";
+    if (reason.starts_with(AT))
+        return MissingModel{std::string(reason.substr(AT.size()))};
+    if (reason == "no model found")
+        return MissingModel{};
+    return std::nullopt;
+}
+
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
-                              bool setup_running) {
+                              bool setup_running,
+                              bool cpu_offered) {
     using Kind = BannerAction::Kind;
 
     struct Make {
         const std::deque<std::string>& lines;
         bool setup_running;
+        bool cpu_offered;
 
         std::optional<Banner> operator()(const engine::indicator::Absent& a) const {
             if (setup_running)
                 return std::nullopt;
-            return Banner{i18n::tr("wizard-banner-absent",
-                                   {{"reason", i18n::describe::engine_failure(a.reason)}}),
-                          {},
-                          {BannerAction{Kind::OpenSetup}}};
+            // KataGo is there and only its network is not: a model, not a set-up, is missing.
+            return Banner{
+                i18n::tr("wizard-banner-absent",
+                         {{"reason", i18n::describe::engine_failure(a.reason)}}),
+                {},
+                {BannerAction{missing_model(a.reason) ? Kind::PickModel : Kind::OpenSetup}}};
         }
 
         // A tuning engine can only be left to finish or ended: a retry would tune it again
@@ -166,16 +183,23 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
         }
 
         std::optional<Banner> operator()(const engine::indicator::Failed& f) const {
-            return Banner{
-                i18n::tr("wizard-banner-failed",
-                         {{"message", i18n::describe::engine_failure(f.message)}}),
-                recent_lines(lines),
-                {BannerAction{Kind::Retry},
-                 BannerAction{model_unreadable(f.message) ? Kind::ChooseModel : Kind::UseCpu}}};
+            if (f.message == engine::TUNING_CANCELLED)
+                return Banner{i18n::tr("wizard-banner-tuning-cancelled"),
+                              {},
+                              {BannerAction{Kind::StartAgain}}};
+            Banner out{i18n::tr("wizard-banner-failed",
+                                {{"message", i18n::describe::engine_failure(f.message)}}),
+                       recent_lines(lines),
+                       {BannerAction{Kind::Retry}}};
+            if (model_unreadable(f.message))
+                out.actions.push_back(BannerAction{Kind::ChooseModel});
+            else if (cpu_offered)
+                out.actions.push_back(BannerAction{Kind::UseCpu});
+            return out;
         }
     };
 
-    return std::visit(Make{lines, setup_running}, state);
+    return std::visit(Make{lines, setup_running, cpu_offered}, state);
 }
 
 EmptyBoardText empty_board_text(const engine::IndicatorState& state,
@@ -193,7 +217,12 @@ EmptyBoardText empty_board_text(const engine::IndicatorState& state,
         const std::optional<std::string>& key;
         const engine::IndicatorState& state;
 
-        EmptyBoardText operator()(const engine::indicator::Absent&) const {
+        EmptyBoardText operator()(const engine::indicator::Absent& a) const {
+            if (const auto missing = missing_model(a.reason))
+                return {
+                    i18n::tr("board-empty-no-model", {{"has_path", missing->path ? "yes" : "no"},
+                                                      {"path", missing->path.value_or("")}}),
+                    BannerAction{Kind::PickModel}};
             return {i18n::tr("board-empty-no-engine"), BannerAction{Kind::OpenSetup}};
         }
 
@@ -206,7 +235,9 @@ EmptyBoardText empty_board_text(const engine::IndicatorState& state,
                     std::nullopt};
         }
 
-        EmptyBoardText operator()(const engine::indicator::Failed&) const {
+        EmptyBoardText operator()(const engine::indicator::Failed& f) const {
+            if (f.message == engine::TUNING_CANCELLED)
+                return {i18n::tr("board-empty-tuning-cancelled"), BannerAction{Kind::StartAgain}};
             return {i18n::tr("board-empty-failed"), BannerAction{Kind::Retry}};
         }
 
@@ -247,6 +278,10 @@ std::string banner_action_label(const BannerAction& action) {
             return i18n::tr("wizard-banner-cancel");
         case BannerAction::Kind::ChooseModel:
             return i18n::tr("wizard-banner-choose-model");
+        case BannerAction::Kind::StartAgain:
+            return i18n::tr("wizard-banner-start-again");
+        case BannerAction::Kind::PickModel:
+            return i18n::tr("wizard-banner-choose-a-model");
     }
     return {};
 }

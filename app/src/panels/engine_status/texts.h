@@ -38,6 +38,10 @@ struct BannerAction {
         Cancel,
         // Opens the Model tab, for an engine that could not load its network file.
         ChooseModel,
+        // Retry under the words for an engine whose tuning the player cancelled.
+        StartAgain,
+        // ChooseModel under the words for a network file that is missing.
+        PickModel,
     };
     Kind kind = Kind::Retry;
     bool on = false;  // TrainingToggle: start (true) or stop a contribution run
@@ -71,11 +75,21 @@ std::vector<std::string> recent_lines(const std::deque<std::string>& lines);
 // or parsing model file …"): another model, not another backend, is the remedy.
 bool model_unreadable(std::string_view report);
 
+// The reason an Absent engine carries when only its network file is missing; with the path
+// the settings name, when they name one.
+struct MissingModel {
+    std::optional<std::string> path;
+};
+
+std::optional<MissingModel> missing_model(std::string_view reason);
+
 // The banner of an Absent (no setup job running), Restarting, Failed or tuning engine; none
-// otherwise.
+// otherwise. `cpu_offered`: the engine in use is a graphics-card build the program installed,
+// so that a CPU build can be set up in its place.
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
-                              bool setup_running);
+                              bool setup_running,
+                              bool cpu_offered);
 
 // What an empty board, chart or graph area says instead of analysis. `busy`: the scheduler
 // has queries in flight; `whole_game`: the area is about the game, not the position; `key`:

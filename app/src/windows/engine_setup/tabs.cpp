@@ -28,7 +28,6 @@ namespace moriv::app::windows::engine_setup {
 namespace {
 
 namespace es = app::engine_setup;
-namespace ph = app::engine_setup::phase;
 
 // Failures and warnings read in this colour whatever the theme.
 const ImVec4 WARNING_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
@@ -60,11 +59,19 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         case EngineRun::Absent:
             text_line(i18n::tr("wizard-status-absent"));
             break;
-        case EngineRun::Starting:
-            panels::widgets::spinner_line(i18n::tr("wizard-status-starting"));
-            dialog_fields::record_item(access::Role::Text, i18n::tr("wizard-status-starting"));
+        case EngineRun::Starting: {
+            const std::string text =
+                view.caption.empty() ? i18n::tr("wizard-status-starting") : view.caption;
+            panels::widgets::spinner_line(text);
+            dialog_fields::record_item(access::Role::Text, text);
             break;
+        }
         case EngineRun::Failed:
+            // The player's own Cancel of a tuning: no failure to see in the log.
+            if (!view.caption.empty()) {
+                text_line(view.caption);
+                break;
+            }
             coloured_line(i18n::tr("wizard-status-failed", {{"message", view.failure}}),
                           WARNING_COLOUR);
             if (row_button(i18n::tr("wizard-see-log")))

@@ -123,6 +123,9 @@ struct SetupWindowView {
     settings::EngineSection* engine = nullptr;
     EngineRun run = EngineRun::Absent;
     std::string failure;  // with Failed
+    // With Starting, and with Failed when the player cancelled a tuning: what the engine's
+    // status caption says (the tuning time, say), so that the two read alike; empty: "Starting…".
+    std::string caption;
     std::optional<std::string> version;
     // The engine in use was started from the user's own executable.
     bool own_in_use = false;

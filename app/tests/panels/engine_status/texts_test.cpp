@@ -29,6 +29,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
         std::optional<std::string> text;  // none: no banner
         std::vector<Kind> actions;
         std::size_t detail;
+        bool cpu_offered = true;
     };
 
     const Case cases[] = {
@@ -53,6 +54,20 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          "of memory",
          {Kind::Retry, Kind::UseCpu},
          20},
+        {"failed, and no CPU build to switch to",
+         ind::Failed{"engine died (exit code: 3)"},
+         false,
+         "The engine failed: the engine stopped with exit code 3",
+         {Kind::Retry},
+         20,
+         false},
+        {"a cancelled tuning is the player's choice, with Start again",
+         ind::Failed{std::string(engine::TUNING_CANCELLED)},
+         false,
+         "Tuning cancelled. Start again starts the engine, which tunes itself from the beginning; "
+         "analysis begins when it is done.",
+         {Kind::StartAgain},
+         0},
         {"failed loading its network offers another model",
          ind::Failed{"engine died (signal: 6 (SIGABRT)):   what():  Error loading or parsing "
                      "model file /m/net.bin.gz: bad model file"},
@@ -66,7 +81,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          false,
          "No analysis engine (no KataGo network file was found at /m/gone.bin.gz). Editing works "
          "without one; analysis needs KataGo and a model.",
-         {Kind::OpenSetup},
+         {Kind::PickModel},
          0},
         {"starting", ind::Starting{}, false, std::nullopt, {}, 0},
         {"tuning can only be cancelled",
@@ -81,7 +96,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto b = banners(c.state, many, c.setup_running);
+        const auto b = banners(c.state, many, c.setup_running, c.cpu_offered);
         ASSERT_EQ(b.has_value(), c.text.has_value());
         if (!b)
             continue;
@@ -96,7 +111,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
             EXPECT_EQ(b->detail.back(), "line 24");
         }
     }
-    const auto few = banners(ind::Failed{"x"}, numbered_lines(3), false);
+    const auto few = banners(ind::Failed{"x"}, numbered_lines(3), false, true);
     ASSERT_TRUE(few);
     EXPECT_EQ(few->detail.size(), 3u);
     EXPECT_EQ(banner_action_label(few->actions[0]), "Try again");
@@ -126,6 +141,12 @@ TEST(EngineEmptyText, TheAreaSaysWhatTheEngineDoes) {
          "Analysis is stopped. Press Ctrl+W to analyze the whole game.", std::nullopt},
         {"failed", ind::Failed{"x"}, false, false, std::nullopt, "The engine stopped.",
          Kind::Retry},
+        {"tuning cancelled", ind::Failed{std::string(engine::TUNING_CANCELLED)}, false, false,
+         std::nullopt, "Tuning cancelled.", Kind::StartAgain},
+        {"network file missing", ind::Absent{"no model found at /m/gone.bin.gz"}, false, false,
+         std::nullopt, "The network file /m/gone.bin.gz is missing.", Kind::PickModel},
+        {"no network file anywhere", ind::Absent{"no model found"}, false, false, std::nullopt,
+         "The engine has no network file.", Kind::PickModel},
         {"loading", ind::Starting{moriv::engine::status::Phase::LoadingModel}, true, false,
          std::nullopt, "Loading model", std::nullopt},
         {"restarting", ind::Restarting{"x"}, false, false, std::nullopt, "Restarting engine",
@@ -210,6 +231,8 @@ TEST(EngineIndicator, ATuningEngineSaysForHowLongItHasTuned) {
     EXPECT_EQ(caption(ind::Starting{Phase::LoadingModel, 150}), "Loading model");
     EXPECT_EQ(banner_action_label(BannerAction{Kind::Cancel}), "Cancel");
     EXPECT_EQ(banner_action_label(BannerAction{Kind::ChooseModel}), "Choose another model…");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::PickModel}), "Choose a model…");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::StartAgain}), "Start again");
 }
 
 TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {

@@ -192,6 +192,8 @@ void option_row(const opt::KataOption& o,
         text_line(default_shown(o, texts), true);
         if (set)
             refused_line(i18n::tr("settings-katago-not-passed"));
+        // The program sets it in the rendered file: what the engine said of it at its start.
+        engine_says(key, notes);
     } else {
         if (!applies)
             ImGui::BeginDisabled();

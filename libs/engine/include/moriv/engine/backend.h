@@ -125,6 +125,9 @@ struct EngineStats {
     std::uint64_t unparsed_lines = 0;
     std::uint64_t gap_total_us = 0;
     std::uint64_t gap_count = 0;
+    // The visits the engine said it searched: each answer's root visits past the last answer of
+    // the same query and turn (a query's search starts from nothing).
+    std::uint64_t visits_searched = 0;
     std::chrono::microseconds elapsed{0};
     std::chrono::microseconds uptime{0};
 };

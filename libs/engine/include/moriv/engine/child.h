@@ -57,7 +57,8 @@ public:
     // Sends a signal (SIGSTOP, SIGCONT, ...). Returns the errno on failure, 0 on success.
     int send_signal(int sig);
     // Blocks until the child exits and reaps it, or reports what a kill reaped. Fails with the
-    // system's error text.
+    // system's error text. Whatever the child left running in its process group is ended as it
+    // is reaped (here, in try_wait and at destruction), however the child itself ended.
     Result<ExitStatus, std::string> wait();
     // The exit status when the child has exited (and reaps it); none while it runs.
     std::optional<ExitStatus> try_wait();
@@ -70,6 +71,10 @@ public:
 
 private:
     Child() = default;
+    // SIGKILL to the child's process group; only while the child is not reaped.
+    void end_group() const;
+    // Exited and left as a zombie for its reaping.
+    bool exited_unreaped() const;
     pid_t pid_ = -1;
     int stdin_ = -1;
     int stdout_ = -1;

@@ -62,13 +62,26 @@ inline constexpr Threads RENDERED_THREADS{1, 32};
 // hold. 13 cores: 4 positions of 3 threads; 4 cores: 4 of 1; 1 core: 1 of 1.
 Threads fit_threads(std::uint32_t cores);
 
-// The cores this process may run on (its affinity mask), at least 1.
+// The cores this process may run on: its affinity mask, held to its control group's CPU quota
+// where a container sets one (cgroup v2 cpu.max), at least 1.
 std::uint32_t usable_cores();
+
+// `affinity` held to the smallest quota (whole cores, rounded up) of the control group that
+// `self_cgroup` (the text of /proc/self/cgroup) names under `cgroup_root` and of each group
+// above it; `affinity` where none sets one or none can be read.
+std::uint32_t cores_within_quota(std::uint32_t affinity,
+                                 const std::filesystem::path& cgroup_root,
+                                 std::string_view self_cgroup);
 
 // What a line of KataGo's start-up says of its backend: true for the CPU (Eigen) backend's
 // threads ("Eigen (CPU) backend thread 0: Model version 8"), false for another backend's
 // ("CUDA backend thread 0: …"), none for a line about neither.
 std::optional<bool> names_cpu_backend(std::string_view line);
+
+// What `katago version` says of its backend, which it tells without loading a network: true for
+// "Using Eigen(CPU) backend", false for another "Using … backend" line, none when no line of
+// the text names one.
+std::optional<bool> version_names_cpu_backend(std::string_view text);
 
 // The analysis.cfg text: eleven CR LF-terminated lines.
 std::string render_analysis_cfg(std::uint32_t max_visits,

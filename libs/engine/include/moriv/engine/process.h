@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -51,6 +52,7 @@ struct EngineCounters {
     std::atomic<std::uint64_t> unparsed_lines{0};
     std::atomic<std::uint64_t> gap_total_us{0};
     std::atomic<std::uint64_t> gap_count{0};
+    std::atomic<std::uint64_t> visits_searched{0};
     std::atomic<std::uint64_t> last_response_us{0};  // plus one; 0 means none yet
     std::atomic<std::uint64_t> spawned_at_us{0};
     std::chrono::steady_clock::time_point created = std::chrono::steady_clock::now();
@@ -112,6 +114,9 @@ public:
         std::optional<RunningChild> running;
         std::optional<std::string> last_error_line;
         OptionNotes option_notes;
+        // The root visits of the last answer of each query and turn still searching, so that
+        // each answer adds only what was searched since.
+        std::map<std::string, std::uint64_t> visits_seen;
         EngineStatus status = status::Starting{};
         std::uint32_t generation = 0;
         bool shut_down = false;
@@ -123,6 +128,7 @@ public:
     void on_child_exit(const std::string& exit_text);
     void handle_stderr_line(const std::string& line);
     void handle_stdout_line(const std::string& line);
+    void count_visits_searched(const Response& r);
     // A line passed the limit. On standard output the engine is broken (no real answer comes
     // near the limit, and an endless line would stall every query): it is killed, so the
     // restart policy takes over, with the reason in its status. On standard error the line

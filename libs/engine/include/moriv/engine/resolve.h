@@ -7,6 +7,7 @@
 // lists. Scans never fail: a folder that cannot be listed counts as empty.
 //
 // Thread contract: blocking file-system work and no state; safe on any thread.
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -78,6 +79,8 @@ struct LaunchThreads {
 struct PreparedLaunch {
     LaunchSpec spec;
     LaunchThreads threads;
+    // The install record's backend; none for a program the program did not install.
+    std::optional<manifest::BuildBackend> backend;
 };
 
 namespace resolve {
@@ -178,8 +181,9 @@ Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
                                                 const std::filesystem::path& data_dir);
 
 // prepare_launch with the threads in force. When the program is a CPU build (its install
-// record's backend is Eigen, or for a program the program did not install, its start-up lines
-// named the CPU backend at an earlier start: note_backend_seen) and neither numAnalysisThreads
+// record's backend is Eigen, or for a program the program did not install, what was noted of it
+// (note_backend_seen): its answer to `version`, asked once before its first start, or the
+// start-up lines of an earlier start) and neither numAnalysisThreads
 // nor numSearchThreadsPerAnalysisThread is set, both are fitted to `config.cores` and travel
 // in "-override-config"; the rendered file stays as it is.
 Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& config,
@@ -193,6 +197,16 @@ Result<void, ConfigError> note_backend_seen(const std::filesystem::path& data_di
                                             bool cpu);
 // True when the program, as it is now, was noted running the CPU backend.
 bool seen_cpu_backend(const std::filesystem::path& data_dir, const std::filesystem::path& program);
+// What was noted of the program as it is now: true for the CPU backend, false for another, none
+// when nothing was.
+std::optional<bool> noted_backend(const std::filesystem::path& data_dir,
+                                  const std::filesystem::path& program);
+
+// Asks the program itself: runs `program version` (which loads no network) and reads its
+// backend line; none when it does not run, names no backend or takes longer than `limit`
+// (it is then ended).
+std::optional<bool> ask_backend(const std::filesystem::path& program,
+                                std::chrono::milliseconds limit = std::chrono::seconds(5));
 
 // KataGo's nnCacheSizePowerOfTwo for a memory budget: floor(log2(max(1, bytes / 3088)))
 // held within 10 … 40.

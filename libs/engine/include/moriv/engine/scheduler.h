@@ -60,10 +60,15 @@ public:
     // ---- settings and read-only views ----
     SchedulerSettings settings() const;
     void set_settings(const SchedulerSettings& s);
+    // The search threads of the continuous focus query (FOCUS_SEARCH_THREADS until set): a
+    // graphics card's build batches many; a CPU build runs its one deep search best on as
+    // many threads as it has cores.
+    void set_focus_search_threads(std::uint32_t threads);
     // Replaces the extra engine settings merged into every query. Keys a user may never set
     // per query (reportAnalysisWinratesAs, maxVisits, ...) are dropped with a warning: every
     // stored value is from Black's side, and a flipped perspective would corrupt analysis.
-    // A key KataGo refused is left out for as long as the table holds the value it refused.
+    // A key KataGo refused, or warned a query of as unknown, is left out for as long as the
+    // table holds the value it would not take.
     void replace_table(json::Object table);
     // What this engine said of its options so far: the keys it does not use (the engine's own
     // notes), and those it refused a query for.
@@ -122,11 +127,15 @@ private:
         json::Object query_options;
         std::set<std::string> refused;  // the keys KataGo refused a query for
         json::Object refused_values;    // the user's values of them it refused, by key
+        json::Object unknown_values;    // the user's values of keys it warned it does not know
+        std::int64_t focus_search_threads = FOCUS_SEARCH_THREADS;
     };
 
     std::uint64_t effective_generation(const State& s, game::NodeKey node) const;
     std::string next_id(State& s) const;
     void complete(const std::string& id);
+    // Leaves the user's keys that a warning answer names unknown out of later queries.
+    void leave_out_unknown(const Response& warning, const InFlightQuery& entry);
     // Sends the query again without the user's options after KataGo refused its settings;
     // false when it had none to leave out or was sent again already.
     bool retry_without_options(const std::string& id,

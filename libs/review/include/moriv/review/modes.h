@@ -46,6 +46,20 @@ std::optional<WholeGameStep> whole_game_step(const Analyses& analyses,
                                              std::uint32_t fast_visits,
                                              std::uint32_t full_visits);
 
+// How far Analyze Whole Game has gone, in searches: each node of the line is searched in rounds
+// of `fast_visits` up to `full_visits`, and each round a node has reached is one done. Counted
+// by the levels whole_game_step keeps, so it moves with every round of every node.
+struct WholeGameProgress {
+    std::uint64_t done = 0;
+    std::uint64_t total = 0;
+    bool operator==(const WholeGameProgress&) const = default;
+};
+
+WholeGameProgress whole_game_progress(const Analyses& analyses,
+                                      const std::vector<game::NodeKey>& line,
+                                      std::uint32_t fast_visits,
+                                      std::uint32_t full_visits);
+
 // What a Find Alternatives pass asks for at a node.
 struct Alternatives {
     bool nothing_to_do = false;        // the well-searched moves cover every empty point

@@ -28,6 +28,12 @@ enum class BuildBackend : std::uint8_t {
 
 // "cuda", "tensorrt", ... "unknown".
 std::string_view backend_name(BuildBackend b);
+
+// Whether the backend runs on the processor (the Eigen builds).
+constexpr bool is_cpu_backend(BuildBackend b) {
+    return b == BuildBackend::Eigen || b == BuildBackend::Eigenavx2;
+}
+
 // Byte-for-byte match of the eight names; anything else is Unknown. Never fails.
 BuildBackend backend_from_name(std::string_view name);
 
