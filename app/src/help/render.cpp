@@ -507,6 +507,10 @@ std::vector<Stretch> mark_terms(std::string_view text, const std::vector<std::st
     for (const std::string& t : terms) {
         const std::u32string term = search::lowercase_chars(t);
         for (std::size_t p : search::find_all(term, lowered)) {
+            // A single letter inside a longer word ("a" in "Reporting") is not what was
+            // looked for: it is marked only where it stands alone.
+            if (term.size() == 1 && !search::whole_word(lowered, p, 1))
+                continue;
             for (std::size_t i = p; i < p + term.size(); ++i)
                 marked[i] = true;
         }

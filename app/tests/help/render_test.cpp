@@ -122,6 +122,14 @@ TEST(HelpRichText, SearchWordsAreMarkedWithoutCaseAndOverlapsMerge) {
         {"overlapping occurrences", "aaa", {"aa"}, {{"aaa", true}}},
         {"a term longer than the text", "ko", {"kos"}, {{"ko", false}}},
         {"an empty term", "ko", {""}, {{"ko", false}}},
+        {"a single letter only where it is a word",
+         "Reading a board",
+         {"A"},
+         {{"Reading ", false}, {"a", true}, {" board", false}}},
+        {"a single letter at the text's ends",
+         "a-b",
+         {"b", "a"},
+         {{"a", true}, {"-", false}, {"b", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
