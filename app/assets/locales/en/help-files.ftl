@@ -226,7 +226,7 @@ help-files-saving-safe-heading = A save you can count on
 # Paragraph.
 help-files-saving-safe = The whole file is written beside the old one and then put in its place, so a crash or a full disk never leaves half a file. The writing runs in the background while you go on.
 # Paragraph. $again: the notice's button for saving once more; $save_as: the failed save's button.
-help-files-saving-notices = A notice confirms each save. If you edited the game, or new analysis arrived, while the file was being written, the notice offers { $again }. A save that fails says why and offers { $save_as }
+help-files-saving-notices = A save that goes well shows no notice: the dot after the game's name and the asterisk in the window's title go away. If you edited the game, or new analysis arrived, while the file was being written, a notice says so and offers { $again }. A save that fails says why and offers { $save_as }.
 # Heading of unsaved edits and quitting.
 help-files-saving-quit-heading = Unsaved edits and quitting
 # Paragraph on the unsaved marker.

@@ -149,8 +149,14 @@ help-panels-moves-menu = The panel's own rows stand above the rows every area ha
 help-panels-moves-menu-shape-text = A click on a move's name explains its shape. On by default.
 # Text of the hovered move row.
 help-panels-moves-menu-hover-moves-text = The move under the pointer is shown numbered on the board. On by default.
-# Text of the hovered position row.
-help-panels-moves-menu-hover-position-text = The board shows the position after the move under the pointer. Off by default.
+# Text of the hovered position row. $advanced: the name of the Advanced experience; $standard: "yes" when its layout's Moves panel starts with the row on; $fresh: "yes" when a newly chosen Moves panel does.
+help-panels-moves-menu-hover-position-text = The board shows the position after the move under the pointer. It starts { $standard ->
+        [yes] on
+       *[no] off
+    } in the Moves panel of the { $advanced } layout, and { $fresh ->
+        [yes] on
+       *[no] off
+    } in a Moves panel you choose for an area.
 # Tip.
 help-panels-moves-guess = In guess mode the list stops at the move the board is on, so it never gives the next move away.
 # Paragraph. $panel: the area menu's Panel submenu; $moves: this panel's name.

@@ -128,7 +128,7 @@ help-review-findings-only-text = The engine's second-best move fell short by at 
 # Term: the hard-to-see move.
 help-review-findings-prior = Hard to see
 # Text of the Hard to see row. $rank: the setting.
-help-review-findings-prior-text = The model's first instinct ranked the move at { $rank } or lower: search found it, not instinct.
+help-review-findings-prior-text = The model's first instinct put at least as many other moves ahead of it as { $rank } says: search found the move, not instinct.
 # Paragraph: a move can be both.
 help-review-findings-both = A move can be a loss and a highlight at once; the findings strip then shows it as a highlight.
 # Heading of the part about confidence.

@@ -38,7 +38,7 @@ help-settings-scale = The mistake scale sorts moves by the points they lost. A m
 # Text of the Name column.
 help-settings-scale-name-text = The class's name. A name you leave as it is follows the interface language.
 # Text of the threshold column. $min, $max: the lowest and highest threshold with their unit; $defaults: the built-in thresholds, best class first.
-help-settings-scale-threshold-text = A move goes in the mildest class whose threshold its loss in points reaches. A threshold lies between { $min } and { $max }; they start at { $defaults }.
+help-settings-scale-threshold-text = A move goes in the worst class whose threshold its loss in points reaches. A threshold lies between { $min } and { $max }; they start at { $defaults }.
 # Text of the Colour column.
 help-settings-scale-color-text = The class's colour wherever a move of that class is drawn.
 # Tip under the scale.
@@ -52,7 +52,7 @@ help-settings-max-visits-text = The most visits a full search of one position sp
 # Text of the longest search row.
 help-settings-max-time-text = The longest a full search of one position runs, in seconds.
 # Text of the wide root noise row.
-help-settings-wide-root-noise-text = Makes the engine look at more candidate moves at the root; 0 looks only where it thinks best.
+help-settings-wide-root-noise-text = Makes the engine look at more candidate moves at the root; 0 is the engine's ordinary search.
 # Heading of what is analyzed and shown.
 help-settings-board-heading = What is analyzed and shown
 # Text of the analyze-on-open row.
@@ -99,8 +99,8 @@ help-settings-findings-wanted-text = How many findings the review aims to point 
 help-settings-findings-floor-text = The mildest mistake class that may still be pointed out.
 # Text of the only-move margin row.
 help-settings-findings-margin-text = How far the best move must lead the second before it counts as the only move.
-# Text of the policy rank row.
-help-settings-findings-prior-text = A best move that the engine's first instinct ranked this low or lower counts as surprising.
+# Text of the policy rank row. $rank: the setting's default; $place: one more than it.
+help-settings-findings-prior-text = A best move counts as surprising when the engine's first instinct put at least this many other moves ahead of it: at { $rank }, the move was at best the instinct's choice number { $place }.
 # Text of the maps row.
 help-settings-save-maps-text = A saved game keeps the engine's territory and instinct maps, so it opens with them; the file grows.
 

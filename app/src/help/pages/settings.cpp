@@ -40,9 +40,10 @@ HelpTerm number_term(const char* label_id,
                      const char* text_id,
                      double default_value,
                      std::uint8_t decimals,
-                     const NumberRow& field) {
+                     const NumberRow& field,
+                     const i18n::FluentArgs& args = {}) {
     return option_term(
-        i18n::tr(label_id), i18n::tr(text_id),
+        i18n::tr(label_id), i18n::tr(text_id, args),
         range_line(with_unit(number_text(default_value, decimals), field.unit),
                    with_unit(number_text(field.min, limit_decimals(field.min)), field.unit),
                    with_unit(number_text(field.max, limit_decimals(field.max)), field.unit)));
@@ -191,7 +192,9 @@ HelpDoc analysis(const PageContext& ctx) {
         number_term("settings-findings-margin", "help-settings-findings-margin-text",
                     a.highlight_margin, 1, limits::FINDINGS_MARGIN),
         number_term("settings-findings-prior-rank", "help-settings-findings-prior-text",
-                    static_cast<double>(a.highlight_prior_rank), 0, limits::FINDINGS_PRIOR_RANK),
+                    static_cast<double>(a.highlight_prior_rank), 0, limits::FINDINGS_PRIOR_RANK,
+                    {{"rank", static_cast<double>(a.highlight_prior_rank)},
+                     {"place", static_cast<double>(a.highlight_prior_rank + 1)}}),
     }});
 
     doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-analysis-saving-heading")});
