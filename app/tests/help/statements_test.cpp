@@ -14,6 +14,7 @@
 #include "help/page_checks.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "input/keymap.h"
 #include "input/menus.h"
 #include "layouts/experience.h"
@@ -90,10 +91,10 @@ TEST_F(Statements, TheSurprisingRankIsTheChoiceAfterTheDefault) {
     EXPECT_FALSE(surprising_with_above(r - 1));
     EXPECT_TRUE(surprising_with_above(r));
     const std::string t = text(HelpPage::SettingsAnalysis);
-    EXPECT_NE(t.find("at least this many other moves ahead of it: at " + std::to_string(r) +
-                     ", the move was at best the instinct's choice number " +
-                     std::to_string(r + 1)),
-              std::string::npos)
+    EXPECT_NE(
+        t.find("at least this many other moves ahead of it: at " + std::to_string(r) +
+               ", the move was at best the instinct's choice number " + std::to_string(r + 1)),
+        std::string::npos)
         << t;
     EXPECT_EQ(text(HelpPage::Findings).find("or lower"), std::string::npos);
 }
@@ -108,11 +109,13 @@ TEST_F(Statements, TheHoveredPositionRowSaysHowEachMovesPanelStarts) {
     ASSERT_TRUE(leaf);
     const bool standard = tree.area(*leaf)->as<areas::Area>()->moves.hover_position;
     const bool fresh = areas::MovesOptions{}.hover_position;
-    const auto on = [](bool b) { return std::string(b ? "on" : "off"); };
+    const auto on = [](bool b) {
+        return std::string(b ? "on" : "off");
+    };
     const std::string t = text(HelpPage::PanelMoves);
     EXPECT_NE(t.find("It starts " + on(standard) + " in the Moves panel of the " +
-                     pages::label_span(i18n::tr("welcome-advanced")) + " layout, and " +
-                     on(fresh) + " in a Moves panel you choose for an area."),
+                     pages::label_span(i18n::tr("welcome-advanced")) + " layout, and " + on(fresh) +
+                     " in a Moves panel you choose for an area."),
               std::string::npos)
         << t;
 }
@@ -125,6 +128,46 @@ TEST_F(Statements, ASaveThatWentWellIsSeenInTheTitleNotInANotice) {
     const std::string t = text(HelpPage::Saving);
     EXPECT_NE(t.find("A save that goes well shows no notice"), std::string::npos);
     EXPECT_EQ(t.find("confirms each save"), std::string::npos);
+}
+
+// Sentences mended to say what the program does, each with the words it lost: what stops
+// autoplay, what of a stderr line is orange, the keys that zoom, how a screen reader moves
+// between areas, and three rows worded as their menus and settings are.
+TEST_F(Statements, MendedSentencesSayWhatTheProgramDoes) {
+    using input::actions::Action;
+    auto key = [&](Action a) {
+        return pages::chord_span(*pages::first_chord({&keys_, false}, a));
+    };
+    const std::string fast = std::to_string(settings::Settings{}.engine.fast_visits);
+
+    struct Case {
+        HelpPage page;
+        std::string says;
+        std::string not_says;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Autoplay, "such as a mark or a comment, leaves it running", "or an edit."},
+        {HelpPage::EngineLogs, "The tag at the start of these lines is orange",
+         "These lines are marked in orange"},
+        {HelpPage::SettingsDisplay,
+         "Their keys, in that order: " +
+             i18n::render::list(
+                 {key(Action::ZoomIn), key(Action::ZoomOut), key(Action::ActualSize)}) +
+             ".",
+         "[help-"},
+        {HelpPage::ScreenReaders, "Moriv.AI has no key of its own for going from one area",
+         "one area at a time"},
+        {HelpPage::BoardMenu, "the board's and stones' look", "the look of the board and stones"},
+        {HelpPage::HowAnalysisWorks, "gets. " + fast + " by default.", "line gets. 25 visits"},
+        {HelpPage::PanelTree, "Delete this move and everything after it.", "Deletes this move"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(page_title(c.page));
+        const std::string t = text(c.page);
+        EXPECT_NE(t.find(c.says), std::string::npos) << t;
+        EXPECT_EQ(t.find(c.not_says), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ help-engine-logs-lead = The { $tab } tab of the Engine & Model window shows ever
 # Introduces the figure of the Logs tab.
 help-engine-logs-figure = Every line of the log shows its time in UTC, where it came from and its text. The tick boxes of the copy below filter its lines as the real tab does.
 # Text of the stderr row.
-help-engine-logs-stderr-text = KataGo's own messages: what it loaded, the device it runs on, its warnings and the error that stopped it. These lines are marked in orange.
+help-engine-logs-stderr-text = KataGo's own messages: what it loaded, the device it runs on, its warnings and the error that stopped it. The tag at the start of these lines is orange.
 # Text of the stdout row.
 help-engine-logs-stdout-text = KataGo's answers to Moriv.AI: the analysis of each position, each one long line.
 # Text of the note row.

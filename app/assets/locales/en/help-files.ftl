@@ -16,7 +16,7 @@ help-files-opening-new-text = Starts an empty game. Its window asks for the play
 # Text of the Open… row.
 help-files-opening-open-text = Opens a record from your disk through Moriv.AI's own file browser.
 # Text of the Open Recent row. $count: how many games the list keeps; $clear: the submenu's clearing row.
-help-files-opening-recent-text = Lists the last { $count } games you opened or saved, the newest first. A game whose file is gone is greyed out. { $clear } empties the list.
+help-files-opening-recent-text = Lists the last { $count } games you opened or saved, the newest first. A game whose file is gone is grayed out. { $clear } empties the list.
 # Term: dropping a file on the window.
 help-files-opening-drop = Drop a file
 # Text of the Drop a file row.

@@ -65,7 +65,7 @@ help-start-welcome-tip = This help is always one key away: press { $key }.
 ## Review your first game
 
 # The lead, under the page title.
-help-start-tour-lead = This page takes you through a first review in six steps: open a game, let the engine analyse it, and go through the moves that mattered.
+help-start-tour-lead = This page takes you through a first review in six steps: open a game, let the engine analyze it, and go through the moves that mattered.
 # Step: opening a game. $open: the Open command; $key: its key; $server: the Open from Server command.
 help-start-tour-step-open = Open a game in one of three ways: { $open } ({ $key }), drop an SGF file onto the window, or { $server }, which fetches one of your games from a Go server.
 # Step: what the engine does on its own.
@@ -88,7 +88,7 @@ help-start-tour-tip = Hover over any button for a moment to see its name, what i
 # The lead, under the page title.
 help-start-engine-lead = Analysis needs KataGo and a neural-network model for it. The Moriv.AI installers include both, and you can download others that suit your computer.
 # Paragraph: what KataGo is.
-help-start-engine-what = KataGo is a free Go engine, stronger than any human player, that runs on your own computer: on the graphics card when it can, on the processor otherwise. No game leaves your computer to be analysed.
+help-start-engine-what = KataGo is a free Go engine, stronger than any human player, that runs on your own computer: on the graphics card when it can, on the processor otherwise. No game leaves your computer to be analyzed.
 # Heading of the part about the first start.
 help-start-engine-first-heading = The first start
 # Step: the bundled engine.

@@ -227,7 +227,7 @@ settings-analysis-column-name = Nombre
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = Puntos perdidos
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = Color
 # @source db00187fc81a

@@ -227,7 +227,7 @@ settings-analysis-column-name = 名前
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = 損失目数
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = 色
 # @source db00187fc81a

@@ -227,7 +227,7 @@ settings-analysis-column-name = 名称
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = 损失目数
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = 颜色
 # @source db00187fc81a

@@ -55,6 +55,19 @@ HelpTerm checkbox_term(const char* label_id, const char* text_id, bool on_by_def
 
 // A mistake class's name as the window shows it: the record's own name when set, else the
 // built-in one.
+// The reader's first key of each command, as a list; none when one of them has no key.
+std::optional<std::string> chord_list(const PageContext& ctx,
+                                      std::initializer_list<input::actions::Action> commands) {
+    std::vector<std::string> chords;
+    for (input::actions::Action a : commands) {
+        const std::optional<std::string> chord = first_chord(ctx, a);
+        if (!chord)
+            return std::nullopt;
+        chords.push_back(chord_span(*chord));
+    }
+    return i18n::render::list(chords);
+}
+
 std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::size_t i) {
     if (i < a.class_names.size() && a.class_names[i] && !a.class_names[i]->empty())
         return *a.class_names[i];
@@ -317,7 +330,9 @@ HelpDoc theme(const PageContext&) {
     return doc;
 }
 
-HelpDoc display(const PageContext&) {
+HelpDoc display(const PageContext& ctx) {
+    const std::optional<std::string> zoom_keys =
+        chord_list(ctx, {Action::ZoomIn, Action::ZoomOut, Action::ActualSize});
     namespace window = windows::settings_window;
     using i18n::coordinates::CoordinateStyle;
     using ::moriv::app::settings::LabelSequence;
@@ -365,7 +380,9 @@ HelpDoc display(const PageContext&) {
                               {"zoom_in", menu_path(Action::ZoomIn)},
                               {"zoom_out", command_label(Action::ZoomOut)},
                               {"actual_size", command_label(Action::ActualSize)},
-                              {"actual", percent_of(1.0)}}),
+                              {"actual", percent_of(1.0)},
+                              {"has_keys", std::string(zoom_keys ? "yes" : "no")},
+                              {"keys", zoom_keys.value_or("")}}),
                     range_line(percent_of(defaults.interface_scale), percent_of(window::SCALE_MIN),
                                percent_of(window::SCALE_MAX))),
         option_term(
