@@ -458,6 +458,8 @@ TEST(EditingFigures, TheGameInformationRecordKeepsItsPlayersNamesExactlyAsGiven)
         EXPECT_EQ(info.black_player, std::optional<std::string>(c.black));
         EXPECT_EQ(info.white_player, std::optional<std::string>(c.white));
         EXPECT_EQ(info.event, std::optional<std::string>(i18n::tr("help-editing-fig-info-event")));
+        EXPECT_EQ(info.date, std::optional<std::string>("2026-09-12"));
+        EXPECT_EQ(g.komi(), 6.5);
         EXPECT_EQ(g.entry(g.root()).children().size(), 0u);
     }
 }

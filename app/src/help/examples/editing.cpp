@@ -549,7 +549,9 @@ void count_commands(CountFigureState& state, std::span<const Action> commands) {
 // ---- the game information figure
 
 std::string info_record(std::string_view black, std::string_view white) {
-    return panels::record::game_info_text(black, white, i18n::tr("help-editing-fig-info-event"));
+    // Its own game, not the Game Info panel's: komi 6.5, played on 2026-09-12.
+    return panels::record::game_info_text(black, white, i18n::tr("help-editing-fig-info-event"),
+                                          "6.5", "2026-09-12");
 }
 
 void info_sync(GameInfoFigureState& state) {
