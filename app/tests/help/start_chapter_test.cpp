@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "help/chapter_figures.h"
+#include "help/examples/kit.h"
 #include "help/examples/start.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "support/draw_probe.h"
 
 namespace moriv::app::help::examples::start_chapter_tests {
 namespace {
@@ -35,6 +37,22 @@ class StartChapter : public chapter_figures::ChapterFigures {};
 TEST_F(StartChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndScriptedOnesKeepTheirClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
         CASES, [&](HelpFigure f) { return start::shown_captions(f.index, env_); });
+}
+
+// The window tour and the first review fill their whole rectangle, as the window would: no
+// box is painted round them and the tour's menu bar starts at the figure's own corner.
+TEST_F(StartChapter, TheTourAndTheReviewPaintNoBox) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    for (StartFigure which : {StartFigure::Tour, StartFigure::FirstReview}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        frames(start_figure(which), 3);
+        const ImVec2 corner{min_.x + 3, min_.y + 3};
+        EXPECT_FALSE(testing::drawn_at(*ImGui::GetDrawData(), corner, kit::figure_background()));
+        if (which == StartFigure::Tour) {
+            EXPECT_TRUE(testing::drawn_at(*ImGui::GetDrawData(), {min_.x + 4, min_.y + 7},
+                                          ImGui::GetColorU32(ImGuiCol_MenuBarBg)));
+        }
+    }
 }
 
 TEST_F(StartChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {

@@ -134,7 +134,8 @@ void tour_figure(const FigureEnv&, DemoStore& store) {
                         name.c_str());
                 }
             }
-        });
+        },
+        kit::Box::None);
 }
 
 // ---- the first review ----
@@ -171,7 +172,8 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
         best = moriv::review::best_candidate(*a);
     kit::animated_figure(
         store, figure_key(area_id(StartFigure::FirstReview), "review"), REVIEW_HEIGHT, texts.size(),
-        texts, [&](const anim::StepAt& at, const kit::Frame& f) {
+        texts,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
             const ReviewFrame r = review_frame(at.step, at.fraction, last);
             ImDrawList& painter = *ImGui::GetWindowDrawList();
             const ImVec2 b0 = f.inner_min;
@@ -245,7 +247,8 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
                 anim::draw_key_cap(painter, f.inner_max.x - 40, f.inner_min.y + 20, cap.c_str(),
                                    r.pressed);
             }
-        });
+        },
+        kit::Box::None);
 }
 
 // ---- the engine's states ----
