@@ -77,8 +77,8 @@ constexpr std::size_t BOARD_BAR = 9;
 constexpr std::size_t REGIONS_NODE = 14;
 constexpr ImU32 REGION_BLUE = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 EXCLUSION_RED = IM_COL32(214, 84, 72, 255);
-// A faint red, premultiplied.
-constexpr ImU32 EXCLUSION_FILL = IM_COL32(40, 16, 14, 48);
+// A faint red, premultiplied: the toolkit's form is made of it at the draw call.
+constexpr ui::Rgba EXCLUSION_FILL{40, 16, 14, 48};
 constexpr ImU32 GUESS_VIOLET = IM_COL32(150, 96, 232, 255);
 constexpr std::size_t GUESS_NODE = 9;
 
@@ -193,7 +193,7 @@ void region_drag(ImDrawList& painter,
         if (p && q) {
             const auto [lo, hi] = region_rect(g, {p->x, p->y, q->x, q->y});
             if (exclusion)
-                painter.AddRectFilled(lo, hi, EXCLUSION_FILL);
+                painter.AddRectFilled(lo, hi, ui::to_draw(EXCLUSION_FILL));
             painter.AddRect(lo, hi, exclusion ? EXCLUSION_RED : REGION_BLUE, 0, 0, 2);
         }
     }
@@ -206,7 +206,7 @@ void overlay(ImDrawList& painter, const game::BoardGeometry& g, std::uint8_t kin
         painter.AddRect(lo, hi, REGION_BLUE, 0, 0, 2);
     } else if (kind == 2) {
         const auto [lo, hi] = region_rect(g, EXCLUSION_POINTS);
-        painter.AddRectFilled(lo, hi, EXCLUSION_FILL);
+        painter.AddRectFilled(lo, hi, ui::to_draw(EXCLUSION_FILL));
         painter.AddRect(lo, hi, EXCLUSION_RED, 0, 0, 2);
     }
 }
