@@ -20,6 +20,7 @@
 #include "help/examples/regions.h"
 #include "i18n/i18n.h"
 #include "support/draw_probe.h"
+#include "ui/access.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::help::examples::analysis_chapter_tests {
@@ -93,6 +94,35 @@ TEST_F(AnalysisChapter, TheRegionsExclusionIsAFaintRed) {
         }
     }
     EXPECT_TRUE(seen);
+}
+
+// In a page narrower than the notice column the model notice narrows with it and keeps its
+// right edge inside the figure.
+TEST_F(AnalysisChapter, TheModelNoticeFitsANarrowPage) {
+    const float page_width = 300;
+    std::optional<access::Bounds> notice;
+    ImVec2 lo;
+    ImVec2 hi;
+    for (int i = 0; i < 3; ++i) {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({page_width, 600});
+            ImGui::Begin("narrow", nullptr, ImGuiWindowFlags_NoDecoration);
+            figure_scope(analysis_figure(AnalysisFigure::ModelNotice), env_, store_);
+            lo = ImGui::GetItemRectMin();
+            hi = ImGui::GetItemRectMax();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Group && n.name == "model-notice")
+            notice = n.bounds;
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_GE(notice->x, lo.x);
+    EXPECT_LE(notice->x + notice->width, hi.x + 0.5F);
 }
 
 TEST_F(AnalysisChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {

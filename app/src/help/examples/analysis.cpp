@@ -425,12 +425,14 @@ void model_notice_figure() {
     // The notice as it comes up in the corner of the window; its buttons do nothing here.
     (void)app::panels::toasts::toast_frame(
         app::panels::toasts::Politeness::Polite,
-        app::panels::toasts::stroke_of(NoticeLevel::Warning), "model-notice", [&] {
+        app::panels::toasts::stroke_of(NoticeLevel::Warning), "model-notice",
+        [&] {
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w - 24);
             ImGui::TextUnformatted(text.c_str());
             ImGui::PopTextWrapPos();
             windows::notice_buttons_figure();
-        });
+        },
+        w);
     kit::end_frame();
     ImGui::SetCursorScreenPos(below);
 }
