@@ -102,7 +102,6 @@ TEST_F(AnalysisChapter, TheModelNoticeFitsANarrowPage) {
     const float page_width = 300;
     std::optional<access::Bounds> notice;
     ImVec2 lo;
-    ImVec2 hi;
     for (int i = 0; i < 3; ++i) {
         ui_.frame([&] {
             access::begin_frame();
@@ -111,7 +110,6 @@ TEST_F(AnalysisChapter, TheModelNoticeFitsANarrowPage) {
             ImGui::Begin("narrow", nullptr, ImGuiWindowFlags_NoDecoration);
             figure_scope(analysis_figure(AnalysisFigure::ModelNotice), env_, store_);
             lo = ImGui::GetItemRectMin();
-            hi = ImGui::GetItemRectMax();
             ImGui::End();
             access::end_frame();
         });
@@ -122,7 +120,7 @@ TEST_F(AnalysisChapter, TheModelNoticeFitsANarrowPage) {
     }
     ASSERT_TRUE(notice);
     EXPECT_GE(notice->x, lo.x);
-    EXPECT_LE(notice->x + notice->width, hi.x + 0.5F);
+    EXPECT_LE(notice->x + notice->width, page_width - ImGui::GetStyle().WindowPadding.x + 0.5F);
 }
 
 TEST_F(AnalysisChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
