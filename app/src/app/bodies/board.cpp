@@ -591,7 +591,9 @@ board::BoardResponse frame_step(App& app,
         return response;
     }
     const bool drawing = std::holds_alternative<board::tool::Draw>(state.tool);
-    if (drawing) {
+    const bool moving = std::holds_alternative<board::tool::Move>(state.tool);
+    // The Move tool carries text drawings as the drawing tools hold theirs.
+    if (drawing || (moving && (frame.drag_started || state.gesture))) {
         board_input::PointerInput input;
         input.shift = io.KeyShift;
         input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
@@ -611,7 +613,8 @@ board::BoardResponse frame_step(App& app,
     }
     if (std::holds_alternative<board::tool::Move>(state.tool) || state.move_drag) {
         move_tool::DragFrame drag;
-        if (frame.drag_started)
+        // A text drawing taken up this frame is carried instead of the stone under it.
+        if (frame.drag_started && !state.gesture)
             drag.started_at = game::geometry::point_at(
                 *geometry, board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]));
         if (frame.pointer)
