@@ -18,6 +18,7 @@
 #include "help/examples/demo.h"
 #include "help/examples/editing.h"
 #include "help/examples/kit.h"
+#include "help/search.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples::editing_chapter_tests {
@@ -38,7 +39,7 @@ const Case SCRIPTED[] = {
     {editing_figure(EditingFigure::Setup), editing::SETUP_HEIGHT, 5},
     {editing_figure(EditingFigure::Marks), editing::MARKS_HEIGHT, 6},
     {editing_figure(EditingFigure::Drawings), editing::DRAWINGS_HEIGHT, 6},
-    {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 2},
+    {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 3},
     {editing_figure(EditingFigure::TreeEdits), editing::TREE_EDITS_HEIGHT, 4},
     {editing_figure(EditingFigure::Comment), editing::COMMENT_HEIGHT, 3},
     {editing_figure(EditingFigure::Undo), editing::UNDO_HEIGHT, 4},
@@ -267,6 +268,22 @@ game::Board real_tool(game::Game game, game::Point press, std::int32_t dx, std::
     if (ox != 0 || oy != 0)
         EXPECT_TRUE(game::execute(game, std::move(set)));
     return *game.position(game.root());
+}
+
+// The figure's third step, the text carried anywhere, has its caption, and the search finds
+// the Move tool's page by it.
+TEST(MoveFigure, ItsTextStepIsCaptionedAndSearched) {
+    i18n::set_locales({"en"});
+    const std::vector<std::string> captions =
+        editing::captions(static_cast<std::uint8_t>(EditingFigure::MoveTool));
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[2], "A text drawing moves anywhere, not only from point to point.");
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const auto hits =
+        search::search(search::build_index(all_pages(), {&km, false}), "moves anywhere");
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().page, HelpPage::MoveTool);
 }
 
 TEST(MoveFigure, TheMovedBoardIsWhatTheProgramsMoveToolGivesForTheSameSelection) {
