@@ -161,6 +161,8 @@ TEST_F(Statements, MendedSentencesSayWhatTheProgramDoes) {
         {HelpPage::BoardMenu, "the board's and stones' look", "the look of the board and stones"},
         {HelpPage::HowAnalysisWorks, "gets. " + fast + " by default.", "line gets. 25 visits"},
         {HelpPage::PanelTree, "Delete this move and everything after it.", "Deletes this move"},
+        {HelpPage::MoveTool, "a drag that starts on a text takes the text, not the stone under it",
+         "lifts the stone under it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(page_title(c.page));
