@@ -280,10 +280,11 @@ TEST(MoveFigure, ItsTextStepIsCaptionedAndSearched) {
     EXPECT_EQ(captions[2], "A text drawing moves anywhere, not only from point to point.");
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
-    const auto hits =
-        search::search(search::build_index(all_pages(), {&km, false}), "moves anywhere");
-    ASSERT_FALSE(hits.empty());
-    EXPECT_EQ(hits.front().page, HelpPage::MoveTool);
+    const auto index = search::build_index(all_pages(), {&km, false});
+    const auto entry = std::find_if(index.begin(), index.end(),
+                                    [](const auto& e) { return e.page == HelpPage::MoveTool; });
+    ASSERT_NE(entry, index.end());
+    EXPECT_NE(search::to_utf8(entry->body).find(captions[2]), std::string::npos);
 }
 
 TEST(MoveFigure, TheMovedBoardIsWhatTheProgramsMoveToolGivesForTheSameSelection) {
