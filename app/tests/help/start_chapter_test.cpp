@@ -55,6 +55,37 @@ TEST_F(StartChapter, TheTourAndTheReviewPaintNoBox) {
     }
 }
 
+// In every language the Board area's name stands above the miniature board, not over it.
+TEST_F(StartChapter, TheTourBoardsNameStandsAboveTheBoard) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    const ImU32 wood = IM_COL32(220, 179, 92, 255);
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        frames(start_figure(StartFigure::Tour), 3);
+        const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+        const auto corners = testing::drawn_triangles(*ImGui::GetDrawData());
+        float left = 1e9F, right = -1e9F, top = 1e9F, bottom = -1e9F;
+        for (const auto& [x, y, u, v, col] : corners) {
+            if (col != wood)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        ASSERT_LT(left, right);
+        for (const auto& [x, y, u, v, col] : corners) {
+            const bool ink = col == ImGui::GetColorU32(ImGuiCol_Text) ||
+                             col == ImGui::GetColorU32(ImGuiCol_TextDisabled);
+            const bool glyph = ink && (u != white.x || v != white.y);
+            if (glyph && x > left && x < right)
+                EXPECT_FALSE(y > top + 0.5F && y < bottom) << x << "," << y << " board top " << top;
+        }
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST_F(StartChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(CASES);
 }

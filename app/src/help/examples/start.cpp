@@ -113,9 +113,14 @@ void tour_figure(const FigureEnv&, DemoStore& store) {
                     painter.AddRectFilled(a0, a1, kit::figure_background(), 4);
                     painter.AddRect(a0, a1, ImGui::GetColorU32(ImGuiCol_Border), 4);
                 }
-                if (area.editor == Editor::Board)
-                    miniature_board(painter, a0, a1);
                 const std::string name = areas::name(area.editor);
+                if (area.editor == Editor::Board) {
+                    // The name's pill stands above the board, in any language: the board
+                    // (kept 10 inside what it is given) starts below the pill's tallest form,
+                    // the lit one, which ends 7 under the text's top.
+                    const float text = font->CalcTextSizeA(12.5F, FLT_MAX, 0, name.c_str()).y;
+                    miniature_board(painter, {a0.x, a0.y + text}, a1);
+                }
                 const float size = lit ? 12.5F : 11;
                 const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, name.c_str());
                 if (extent.x >= a1.x - a0.x - 4 || extent.y >= a1.y - a0.y)
