@@ -293,8 +293,8 @@ void indicator_figure(DemoStore& store) {
     bool repaint = false;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float x0 = f.inner_min.x + width * static_cast<float>(i % INDICATOR_COLUMNS);
-        const float y0 =
-            f.inner_min.y + INDICATOR_ROW_HEIGHT * static_cast<float>(i / INDICATOR_COLUMNS);
+        const std::size_t row = i / INDICATOR_COLUMNS;  // whole rows
+        const float y0 = f.inner_min.y + INDICATOR_ROW_HEIGHT * static_cast<float>(row);
         const float middle = x0 + width / 2;
         ImGui::PushID(static_cast<int>(i));
         ImGui::SetCursorScreenPos({middle - es::ICON_SIZE / 2, y0 + 8});

@@ -81,6 +81,7 @@ void miniature_board(ImDrawList& painter, ImVec2 min, ImVec2 max) {
 void tour_figure(const FigureEnv&, DemoStore& store) {
     const std::vector<TourItem> items = tour_items();
     std::vector<std::string> texts;
+    texts.reserve(items.size());
     for (const TourItem& item : items)
         texts.push_back(areas::name(item.editor) + " \u2014 " + item.text);
     kit::animated_figure(

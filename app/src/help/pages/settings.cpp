@@ -68,6 +68,14 @@ std::optional<std::string> chord_list(const PageContext& ctx,
     return i18n::render::list(chords);
 }
 
+// The policy rank row: the default, and the instinct's choice a surprising move is at best.
+HelpTerm prior_rank_term(std::uint64_t rank) {
+    return number_term(
+        "settings-findings-prior-rank", "help-settings-findings-prior-text",
+        static_cast<double>(rank), 0, limits::FINDINGS_PRIOR_RANK,
+        {{"rank", static_cast<double>(rank)}, {"place", static_cast<double>(rank + 1)}});
+}
+
 std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::size_t i) {
     if (i < a.class_names.size() && a.class_names[i] && !a.class_names[i]->empty())
         return *a.class_names[i];
@@ -204,10 +212,7 @@ HelpDoc analysis(const PageContext& ctx) {
                     choices_line(classes, class_name(a, floor))),
         number_term("settings-findings-margin", "help-settings-findings-margin-text",
                     a.highlight_margin, 1, limits::FINDINGS_MARGIN),
-        number_term("settings-findings-prior-rank", "help-settings-findings-prior-text",
-                    static_cast<double>(a.highlight_prior_rank), 0, limits::FINDINGS_PRIOR_RANK,
-                    {{"rank", static_cast<double>(a.highlight_prior_rank)},
-                     {"place", static_cast<double>(a.highlight_prior_rank + 1)}}),
+        prior_rank_term(a.highlight_prior_rank),
     }});
 
     doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-analysis-saving-heading")});

@@ -15,7 +15,7 @@
 
 namespace moriv::app::help::pages {
 
-std::string menu_breadcrumb(std::string tab) {
+std::string menu_breadcrumb(const std::string& tab) {
     using input::actions::Action;
     std::string path;
     if (const std::optional<MenuPlace> place = menu_of_command(Action::ShowSettings))
