@@ -79,8 +79,9 @@ TEST_F(StartChapter, TheTourBoardsNameStandsAboveTheBoard) {
             const bool ink = col == ImGui::GetColorU32(ImGuiCol_Text) ||
                              col == ImGui::GetColorU32(ImGuiCol_TextDisabled);
             const bool glyph = ink && (u != white.x || v != white.y);
-            if (glyph && x > left && x < right)
+            if (glyph && x > left && x < right) {
                 EXPECT_FALSE(y > top + 0.5F && y < bottom) << x << "," << y << " board top " << top;
+            }
         }
     }
     i18n::set_locales({"en"});

@@ -200,8 +200,9 @@ TEST(EnglishCatalogue, TheReviewChaptersMessagesEachHaveANote) {
         const overlay::Document doc = overlay::parse(text);
         EXPECT_GT(doc.entries.size(), 10u);
         for (const auto& e : doc.entries) {
-            if (e.kind == overlay::Entry::Kind::Message)
+            if (e.kind == overlay::Entry::Kind::Message) {
                 EXPECT_FALSE(e.comment.empty()) << e.id;
+            }
         }
     }
     EXPECT_TRUE(found);
