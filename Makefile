@@ -1,7 +1,11 @@
-# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test.
-# The CI gates beside `make test`: `make format-check`, `make tsan`, `make release-test`,
-# `make tidy` (.ci/run runs them all). Each build folder builds only what no other one checks already:
+# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test,
+# `make package` makes the Debian package and the tarball, `make install PREFIX=…` installs.
+# The CI gates beside `make test`: `make format-check`, `make tsan`, `make defaults-check`,
+# `make release-test`, `make package`, `make tidy` (.ci/run runs them all). Each build folder
+# builds only what no other one checks already:
 #   format-check  the formatting of every tracked C++ file; builds nothing.
+#   defaults-check  a configure with CMake's own defaults and the build of one small target.
+#   package       the Debian package and the tarball, from release-test's folder, checked.
 #   tidy          clang-tidy's checks (.clang-tidy) over the sources changed against main,
 #                 with the compile database of the sanitized build (after `make test`).
 #   tsan          data races and lock order: ThreadSanitizer over the threaded libraries'
@@ -13,6 +17,7 @@
 #                 warnings, as errors, over all it compiles. The program's own tests (label
 #                 app) and the end-to-end runs (label gui) check what the user sees, which the
 #                 level does not change: they are not built here.
+#   release-e2e   (not a gate) the end-to-end runs against the optimised program of release-test.
 #   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
 #                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
@@ -36,7 +41,8 @@ BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz tsan release-test format format-check tidy clean
+.PHONY: deps test run bench fuzz tsan release-test release-e2e format format-check tidy clean \
+	defaults-check package install
 
 deps:
 	@./scripts/install-deps.sh
@@ -64,7 +70,13 @@ UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS
 	-DMORIV_UNITY_LIBS=$(UNITY_LIBS) -DMORIV_PCH=$(PCH)
 DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
-RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
+# The public half of the key the optimised build trusts for its catalogues and releases (64
+# hexadecimal digits; none: it trusts none). A release is built with the maker's key; CI builds
+# with the end-to-end tests' own key, so that the packaged program takes the update its test
+# signs (app/CMakeLists.txt, MORIV_E2E_TEST_KEY): such a package is never to be published.
+RELEASE_KEY ?=
+RELEASE_ARGS := -DCMAKE_BUILD_TYPE=Release -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS) \
+	-DMORIV_RELEASE_KEY=$(RELEASE_KEY)
 TSAN_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
 	-DMORIV_TSAN=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF -DMORIV_APP=OFF $(UNITY_ARGS)
 # The application stays on: its readers (settings, recovery notes, hand-over lines, overlays,
@@ -109,6 +121,39 @@ release-test: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_optimised
 	cd $(BUILD)/release && $(CTEST) -L "$$(cat optimised-labels.regex)"
 
+# The program as users install it, in $(BUILD)/package: the Debian package (cpack, its Depends
+# from dpkg-shlibdeps) and moriv-<version>-linux-x86_64.tar.gz, the folder that runs wherever it
+# is unpacked and updates itself (cmake/tarball.cmake), both checked as users meet them
+# (scripts/check-package.sh). They come from the optimised folder of release-test, which builds
+# only the programs and files they hold on top of what it has.
+package: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_package_files
+	rm -rf $(BUILD)/package && mkdir -p $(BUILD)/package
+	cd $(BUILD)/release && cpack -B "$(abspath $(BUILD))/package"
+	rm -rf $(BUILD)/package/_CPack_Packages
+	cmake -DBUILD_DIR=$(BUILD)/release -DOUTPUT_DIR=$(BUILD)/package -DREADME=README.md \
+		-P cmake/tarball.cmake
+	./scripts/check-package.sh $(BUILD)/package
+
+# `make install PREFIX=…` (default /usr/local): the optimised program, its thumbnailer and their
+# desktop files under the GNU install folders of PREFIX; DESTDIR as usual for a staged install.
+PREFIX ?= /usr/local
+install: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_package_files
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD)/release --prefix "$(PREFIX)"
+
+# The end-to-end runs (label gui) against the optimised program of build/release: a program
+# that draws its frames faster meets the tests' waits in an order the sanitized one never
+# does. Not a CI gate (the sanitized build runs them there); run it beside `make test` after a
+# change to the program's frame loop, its windows or the end-to-end tests themselves.
+release-e2e: deps
+	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
+	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_app_e2e_tests
+	$(call resources,$(BUILD)/release)
+	cd $(BUILD)/release && $(CTEST) -L '^gui$$' --resource-spec-file ctest-resources.json
+
 # Each file of bench/ in a process of its own (bench/CMakeLists.txt writes the list), though
 # most share a program.
 bench: deps
@@ -142,6 +187,14 @@ fuzz: deps
 		echo "== $$name ($(FUZZ_SECONDS) s, seeds $$corpus $$limit)"; \
 		$$f -max_total_time=$(FUZZ_SECONDS) -timeout=10 -rss_limit_mb=2048 $$limit $$work $$corpus || exit 1; \
 	done
+
+# What a packager or an editor does: configure with CMake's own defaults (no build type, no
+# arguments, its default generator, precompiled headers on), then build the goscorer tests,
+# the smallest target whose precompiled header once took in a header that none of its
+# include folders holds.
+defaults-check: deps
+	cmake -S . -B $(BUILD)/defaults
+	cmake --build $(BUILD)/defaults -j $(JOBS) --target moriv_goscorer_tests
 
 format:
 	git ls-files '*.h' '*.cpp' | xargs clang-format -i

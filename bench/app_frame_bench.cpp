@@ -14,18 +14,23 @@
 // with a screen reader listening: the accessibility record built and its objects brought up to
 // date for the desktop's bus (not connected here), against the same frames without one. And
 // the long line stepped with an engine at work: a stand-in that takes every query and answers
-// none, so that each step meets queries in flight to cancel or keep, and sends its own.
+// none, so that each step meets queries in flight to cancel or keep, and sends its own. And,
+// each set against the 300-move frame (counter vs_300_moves), a record of 100,000 variations
+// at its root, and letters typed into the Comment box after 20 MB were pasted into it.
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include <GLFW/glfw3.h>
 #include <benchmark/benchmark.h>
 #include <imgui.h>
 #include <unistd.h>
 
 #include "moriv/engine/scheduler.h"
+#include "moriv/game/node_properties.h"
 #include "moriv/review/review.h"
 #include "moriv/runtime/broadcast.h"
 #include "moriv/runtime/runtime.h"
@@ -39,11 +44,13 @@
 #include "app/layouts/experience.h"
 #include "app/navigation.h"
 #include "app/startup.h"
+#include "i18n/i18n.h"
 #include "instructions.h"
 #include "layouts/experience.h"
 #include "platform/screen_reader.h"
 #include "smoke.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace {
 
@@ -206,8 +213,12 @@ void layout_frame(benchmark::State& state,
         a.shell.notices.info("Saved panda1.sgf");
     }
     const bool reader = extra == Extra::ScreenReader;
-    if (reader)
+    if (reader) {
         app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false);
+        // The window has the desktop's focus, as it has while a player steps with a screen
+        // reader: the frame is active and each step's notification shows.
+        app::screen_reader::set_focused(true);
+    }
     const auto frame = [&]() {
         const int drawn = toolkit.frame([&]() { app::frame::update(a, io); });
         if (reader)
@@ -334,6 +345,183 @@ void BM_AdvancedFrame_Analysed100000_First(benchmark::State& state) {
     fs::remove_all(dir);
 }
 
+// ---- frames against the 300-move frame ----
+
+// An App in the Advanced layout on a toolkit context of its own, holding `record` and standing
+// on `at`; `body` gets the App and a function drawing one frame (its vertices).
+template <class Body>
+void with_advanced_app(const std::string& tag,
+                       game::Game record,
+                       game::NodeKey at,
+                       const Body& body) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-bench-" + tag + "-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    {
+        app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
+        app::startup::StartupOptions opts;
+        opts.data_dir = dir / "data";
+        opts.settings_path = dir / "data" / "settings.json";
+        opts.settings.ui.experience = app::experience::Experience::Advanced;
+        auto built = app::startup::build_app(std::move(opts), []() {});
+        if (built) {
+            app::App& a = **built;
+            app::files::prepare_opening(record);
+            app::engine::replace_game(a, std::move(record), {}, {}, at);
+            app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
+            app::FrameIo io;
+            const auto frame = [&]() {
+                return toolkit.frame([&]() { app::frame::update(a, io); });
+            };
+            for (int i = 0; i < 4; ++i)
+                frame();
+            body(a, toolkit, frame);
+            built->reset();
+        }
+    }
+    fs::remove_all(dir);
+}
+
+// The process's resident memory now, in MB.
+double resident_mb() {
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr)
+        return 0;
+    unsigned long size = 0;
+    unsigned long resident = 0;
+    const int read = std::fscanf(statm, "%lu %lu", &size, &resident);
+    std::fclose(statm);
+    if (read != 2)
+        return 0;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) /
+           (1024.0 * 1024.0);
+}
+
+double seconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The mean time of a frame of the Advanced layout on the analysed game of 300 moves, standing
+// on its last move: what the two benchmarks below are set against.
+double frame_of_300_moves() {
+    bench::AnalysedGame fixture(301);
+    double mean = 0;
+    with_advanced_app("frame-300", std::move(fixture.game), fixture.line.back(),
+                      [&](app::App& a, app::testing::HeadlessImgui&, const auto& frame) {
+                          for (const auto& [node, analysis] : fixture.analyses)
+                              review::analysis_entry(a.doc.review().analyses, node) = analysis;
+                          for (int i = 0; i < 4; ++i)
+                              frame();
+                          const int frames = bench::full_or_smoke(200, 5);
+                          const auto start = std::chrono::steady_clock::now();
+                          for (int i = 0; i < frames; ++i)
+                              benchmark::DoNotOptimize(frame());
+                          mean = seconds_since(start) / frames;
+                      });
+    return mean;
+}
+
+// A frame of a record whose root has 100,000 variations of one move each, standing on the root:
+// the tree panel's column of siblings is a hundred thousand cells tall. Counter vs_300_moves:
+// its time over the 300-move frame's; record_mb the resident memory the built record added,
+// open_mb what the record, the App and its frames added.
+void BM_AdvancedFrame_WideRoot100000(benchmark::State& state) {
+    const double baseline = frame_of_300_moves();
+    const double before_record = resident_mb();
+    game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    const std::size_t siblings = bench::full_or_smoke<std::size_t>(100'000, 2'000);
+    for (std::size_t i = 0; i < siblings; ++i) {
+        const auto p = static_cast<std::uint32_t>(i % 361);
+        g.insert_child(
+            g.root(), i,
+            sgf::PropertyList{sgf::Property{
+                "B", sgf::ValueList{bench::sgf_point(static_cast<std::uint8_t>(p % 19),
+                                                     static_cast<std::uint8_t>(p / 19))}}});
+    }
+    const game::NodeKey root = g.root();
+    const double record_mb = resident_mb() - before_record;
+    with_advanced_app("wide-root", std::move(g), root,
+                      [&](app::App&, app::testing::HeadlessImgui&, const auto& frame) {
+                          double spent = 0;
+                          int vertices = 0;
+                          for (auto _ : state) {
+                              const auto start = std::chrono::steady_clock::now();
+                              vertices = frame();
+                              spent += seconds_since(start);
+                              benchmark::DoNotOptimize(vertices);
+                          }
+                          state.counters["vertices"] = vertices;
+                          state.counters["vs_300_moves"] =
+                              spent / static_cast<double>(state.iterations()) / baseline;
+                          // What the record takes built, and what the program takes in all
+                          // with it open and drawn, the 300-move record's App gone.
+                          state.counters["record_mb"] = record_mb;
+                          state.counters["open_mb"] = resident_mb() - before_record;
+                      });
+}
+
+// A key typed into the Comment box after 20 MB were pasted into it (what the box takes of
+// them), on the analysed game of 300 moves: each iteration types a letter or takes one back.
+// Counter vs_300_moves: its time over the 300-move frame's.
+void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
+    const double baseline = frame_of_300_moves();
+    bench::AnalysedGame fixture(301);
+    const game::NodeKey last = fixture.line.back();
+    with_advanced_app(
+        "comment-typing", std::move(fixture.game), last,
+        [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto& frame) {
+            // The note box found by its name, and clicked into.
+            app::access::set_listening(true);
+            frame();
+            const std::string name = app::i18n::tr("board-comment-note-name");
+            std::optional<ImVec2> at;
+            for (const app::access::Node& n : app::access::last_frame()) {
+                if (n.role == app::access::Role::TextInput && n.name == name && n.bounds)
+                    at = ImVec2(n.bounds->x + 10, n.bounds->y + 10);
+            }
+            app::access::set_listening(false);
+            if (!at) {
+                state.SkipWithError("no Comment box in the layout");
+                return;
+            }
+            toolkit.pointer(*at, true);
+            frame();
+            toolkit.pointer(*at, false);
+            frame();
+            const std::string pasted(bench::full_or_smoke<std::size_t>(20u << 20, 1u << 20), 'w');
+            ImGui::SetClipboardText(pasted.c_str());
+            ImGuiIO& imgui = ImGui::GetIO();
+            imgui.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+            imgui.KeyCtrl = true;
+            toolkit.press(GLFW_KEY_V);
+            frame();
+            imgui.KeyCtrl = false;
+            frame();
+            // Room for a letter, then a letter and a backspace by turns: the box stays full
+            // without each key being cut.
+            imgui.KeyMap[ImGuiKey_Backspace] = GLFW_KEY_BACKSPACE;
+            toolkit.press(GLFW_KEY_BACKSPACE);
+            frame();
+            double spent = 0;
+            bool letter = true;
+            for (auto _ : state) {
+                if (letter)
+                    toolkit.type("x");
+                else
+                    toolkit.press(GLFW_KEY_BACKSPACE);
+                letter = !letter;
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(frame());
+                spent += seconds_since(start);
+            }
+            const auto comment = game::comment_of(a.doc.game().entry(a.doc.current));
+            state.counters["comment_bytes"] = static_cast<double>(comment ? comment->size() : 0);
+            state.counters["undo_steps"] = static_cast<double>(a.doc.history.undo.size());
+            state.counters["vs_300_moves"] =
+                spent / static_cast<double>(state.iterations()) / baseline;
+        });
+}
+
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {
     layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
 }
@@ -353,5 +541,7 @@ BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedFrame_WideRoot100000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Comment20MB_Typing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

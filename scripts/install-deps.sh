@@ -30,11 +30,18 @@ PACKAGES=(
     libglib2.0-dev dbus xdg-desktop-portal xdg-desktop-portal-gtk
     # the thumbnailer's tests build a MIME database of their own
     shared-mime-info
+    # the package: the Debian package's build (dpkg-shlibdeps, fakeroot), the checks of the
+    # desktop entry and the metadata, the desktop's default-program lookup of the install
+    # test, and a fresh Debian root to install the package into (tools/debian-install.sh)
+    dpkg-dev fakeroot desktop-file-utils appstream xdg-utils debootstrap
     # a real Secret Service for the stored-login tests (under dbus-run-session)
     gnome-keyring
     # screen readers: the accessibility toolkit and its AT-SPI bridge; the accessibility bus
     # and a real AT-SPI client (Debian's Python) for the screen-reader test
     libatk1.0-dev libatk-bridge2.0-dev at-spi2-core python3-pyatspi
+    # the desktop's screen reader and a window manager that gives the window the focus, for
+    # the test that hears what Orca says
+    orca openbox
 )
 
 missing=()

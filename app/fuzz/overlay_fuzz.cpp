@@ -1,12 +1,36 @@
 // Translation overlay files from the translations folder: parse, write back, parse again;
 // a file that parses without errors must write a file that parses without errors to the
-// same text, and one with errors must not crash the reader or the writer.
+// same entries (kinds, identifiers, comments and texts), written the same again, and one with
+// errors must not crash the reader or the writer.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
+#include "i18n/ftl.h"
 #include "i18n/overlay.h"
+
+namespace {
+
+using namespace moriv::app::i18n;
+
+// What a message says, told in the catalogue layout: text and literals that read as the same
+// characters are written alike there, anything else differently.
+std::string meaning(const overlay::Entry& e) {
+    std::string out;
+    ftl::write_message(out, "", e.id, e.message, ftl::Layout::Catalogue);
+    return out;
+}
+
+bool same_entry(const overlay::Entry& a, const overlay::Entry& b) {
+    if (a.kind != b.kind || a.comment != b.comment)
+        return false;
+    if (a.kind == overlay::Entry::Kind::Comment)
+        return a.level == b.level;
+    return a.id == b.id && meaning(a) == meaning(b);
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace moriv::app::i18n::overlay;
@@ -18,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const Document second = parse(written);
     if (!second.errors.empty() || second.entries.size() != first.entries.size())
         std::abort();
+    for (std::size_t i = 0; i < first.entries.size(); ++i) {
+        if (!same_entry(first.entries[i], second.entries[i]))
+            std::abort();
+    }
     if (serialize(second) != written)
         std::abort();
     // Every message of the file is an overlay entry the catalogue can take.

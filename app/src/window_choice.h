@@ -1,10 +1,9 @@
 #pragma once
-// What the native window is asked to be before it opens: its size and limits, the renderer,
-// the graphics adapter a GPU renderer would draw on, and the icon. Pure functions, so that the
-// choices are tested without a display.
+// What the native window is asked to be before it opens: its size and limits, the renderer and
+// the graphics adapter a GPU renderer would draw on (the icon is window_icon.h's). Pure
+// functions, so that the choices are tested without a display.
 //
-// Thread contract: values and free functions; `window_icon::load` may be called from any
-// thread (it is computed once).
+// Thread contract: values and free functions.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -91,23 +90,3 @@ Result<std::size_t, std::string> choose_adapter(const std::vector<Adapter>& adap
                                                 bool has_surface);
 
 }  // namespace moriv::app::window
-
-namespace moriv::app::window_icon {
-
-// The program's icon: 256 × 256 pixels of 8-bit red, green, blue and alpha, rows from the top.
-struct Icon {
-    int width = 0;
-    int height = 0;
-    std::vector<std::uint8_t> rgba;
-};
-
-inline constexpr int ICON_SIZE = 256;
-
-// Paints the icon: a rounded board with a few lines, a black and a white stone, on a clear
-// background.
-Icon paint();
-
-// The icon painted once for the whole process; every window of the program shows it.
-const Icon& load();
-
-}  // namespace moriv::app::window_icon

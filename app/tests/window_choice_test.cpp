@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/settings.h"
+#include "window_icon.h"
 
 namespace moriv::app::window {
 namespace {
@@ -176,6 +177,35 @@ TEST(WindowIcon, ABoardWithTwoStonesOnAClearSquareComputedOnce) {
     EXPECT_GT(px(192, 64)[0], 230) << "the white stone";
     const auto board = px(100, 200);
     EXPECT_GT(board[0], board[2] + 60) << "the board is wood-coloured";
+}
+
+// The icon theme's sizes are the same drawing as the windows' icon: at each, the same places
+// (in shares of the side) hold the clear corners, the stones and the board, and at the
+// windows' size it is the windows' icon itself.
+TEST(WindowIcon, EverySizeIsTheSameDrawing) {
+    EXPECT_TRUE(window_icon::paint(256).rgba == window_icon::load().rgba);
+    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        SCOPED_TRACE(size);
+        const window_icon::Icon icon = window_icon::paint(size);
+        ASSERT_EQ(icon.width, size);
+        ASSERT_EQ(icon.height, size);
+        ASSERT_EQ(icon.rgba.size(), static_cast<std::size_t>(size) * size * 4);
+        const auto px = [&](double fx, double fy) {
+            const auto x = static_cast<std::size_t>(fx * size);
+            const auto y = static_cast<std::size_t>(fy * size);
+            const std::size_t i = (y * static_cast<std::size_t>(size) + x) * 4;
+            return std::array<int, 4>{icon.rgba[i], icon.rgba[i + 1], icon.rgba[i + 2],
+                                      icon.rgba[i + 3]};
+        };
+        EXPECT_EQ(px(0, 0)[3], 0) << "the corners are clear";
+        EXPECT_EQ(px(0.999, 0.999)[3], 0);
+        EXPECT_LT(px(0.5, 0.5)[0], 40) << "the black stone in the middle";
+        EXPECT_EQ(px(0.5, 0.5)[3], 255);
+        EXPECT_GT(px(0.75, 0.25)[0], 230) << "the white stone";
+        const auto board = px(0.39, 0.86);
+        EXPECT_GT(board[0], board[2] + 60) << "the board is wood-coloured";
+        EXPECT_EQ(board[3], 255);
+    }
 }
 
 }  // namespace

@@ -129,9 +129,21 @@ void AppDockHost::paint_panel(ImDrawList& draw_list,
                                 app_.pictures.get());
 }
 
-void AppDockHost::split_handle(dk::Rect handle, dk::Orientation /*orientation*/) {
+void AppDockHost::split_handle(dk::Rect handle,
+                               dk::Orientation /*orientation*/,
+                               const dk::Area* before,
+                               const dk::Area* after) {
+    if (!access::listening())
+        return;
+    // Named by the two areas it divides, so that the gaps are told apart.
+    const auto* first = before != nullptr ? before->as<areas::Area>() : nullptr;
+    const auto* second = after != nullptr ? after->as<areas::Area>() : nullptr;
+    std::optional<std::string> name;
+    if (first != nullptr && second != nullptr)
+        name = i18n::tr("areas-panel-resize-between", {{"first", areas::name(first->editor)},
+                                                       {"second", areas::name(second->editor)}});
     accessibility::add_panel_resize(
-        access::Bounds{handle.min_x, handle.min_y, handle.width(), handle.height()});
+        access::Bounds{handle.min_x, handle.min_y, handle.width(), handle.height()}, name);
 }
 
 dk::AreaBody AppDockHost::area_body(const dk::AreaRef& ref, const dk::Area& value) {

@@ -45,7 +45,9 @@ public:
                           const moriv::docking::AreaRef& area,
                           const moriv::docking::Area& value) override;
     void split_handle(moriv::docking::Rect handle,
-                      moriv::docking::Orientation orientation) override;
+                      moriv::docking::Orientation orientation,
+                      const moriv::docking::Area* before,
+                      const moriv::docking::Area* after) override;
     moriv::docking::AreaBody area_body(const moriv::docking::AreaRef& area,
                                        const moriv::docking::Area& value) override;
     void window_background(ImDrawList& draw_list,

@@ -29,10 +29,15 @@ namespace {
 namespace es = panels::engine_status;
 using Kind = es::BannerAction::Kind;
 
-// Whether the kind of state opens the popover by itself when the engine comes to it.
-bool opens_popover(const engine::IndicatorState& state) {
-    return std::holds_alternative<engine::indicator::Absent>(state) ||
-           std::holds_alternative<engine::indicator::Restarting>(state) ||
+// Whether the state opens the popover by itself when the engine comes to it: an engine that
+// stopped or failed, or the program the settings name gone missing. When none was ever set up
+// (a first launch) the board's own overlay asks, or Set Up Analysis, not the popover as well.
+bool opens_popover(const App& app, const engine::IndicatorState& state) {
+    if (std::holds_alternative<engine::indicator::Absent>(state)) {
+        const auto& named = app.shell.settings.engine.executable;
+        return named && !named->empty();
+    }
+    return std::holds_alternative<engine::indicator::Restarting>(state) ||
            std::holds_alternative<engine::indicator::Failed>(state);
 }
 
@@ -80,7 +85,8 @@ std::optional<es::BannerAction> training_rows(const App& app) {
         n->toggled = training::wanted(app);
     const std::string status = training::status_line(app);
     ImGui::TextDisabled("%s", status.c_str());
-    access::add(access::Role::Text, "training_status_line", status);
+    if (access::listening())
+        access::add(access::Role::Text, i18n::tr("access-training-status"), status);
     const std::string set_up = i18n::tr("training-set-up");
     if (ImGui::SmallButton(set_up.c_str()))
         chosen = es::BannerAction{Kind::TrainingSetUp};
@@ -132,7 +138,7 @@ void engine_status_step(App& app, bool& repaint) {
     const bool setting_up = setup_running || app.shell.engine.setup.first_run_open;
     if (!ui.remembered_kind || *ui.remembered_kind != state.index()) {
         // An App built without a runtime (an interface test) has no engine to speak of.
-        if (app.work && opens_popover(state) &&
+        if (app.work && opens_popover(app, state) &&
             !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
             open = true;
             repaint = true;
@@ -158,7 +164,10 @@ void engine_status_step(App& app, bool& repaint) {
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
     bool inside = false;
     if (ImGui::Begin(es::POPOVER_ID, nullptr, flags)) {
-        const access::NodeId node = access::add(access::Role::Window, es::POPOVER_ID);
+        const access::NodeId node =
+            access::listening()
+                ? access::add(access::Role::Window, i18n::tr("wizard-indicator-name"))
+                : 0;
         access::Scope scope(node);
         std::function<void()> content;
         if (std::holds_alternative<engine::indicator::Ready>(state)) {
@@ -172,7 +181,14 @@ void engine_status_step(App& app, bool& repaint) {
             ui.chosen = chosen;
             open = false;
         }
-        if (auto chosen = training_rows(app)) {
+        // The contribution runs KataGo (with networks of its own): it is offered once a KataGo
+        // program is there, and its switch stays while it is on, so that it can be turned off
+        // whatever the engine does.
+        const bool has_program = app.work && app.work->resolved && app.work->resolved->executable;
+        const bool offer_training = has_program ||
+                                    std::holds_alternative<engine::indicator::Ready>(state) ||
+                                    training::wanted(app);
+        if (auto chosen = offer_training ? training_rows(app) : std::nullopt) {
             ui.chosen = chosen;
             open = false;
         }
@@ -268,7 +284,7 @@ bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {
     }
     const std::uint64_t outstanding = review::path_backlog(rv) + rv.line_queue.size();
     s.queued = outstanding > s.in_flight ? outstanding - s.in_flight : 0;
-    engine_stats::add(st.history, std::move(s));
+    engine_stats::add(st.history, s);
     return true;
 }
 
@@ -337,7 +353,7 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
         ImGui::PopTextWrapPos();
         const ImVec2 at = ImGui::GetItemRectMin();
         const ImVec2 to = ImGui::GetItemRectMax();
-        access::add(access::Role::Text, "empty_message", *e.text,
+        access::add(access::Role::Text, *e.text, {},
                     access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
         if (e.action) {
             const std::string label = es::banner_action_label(*e.action);

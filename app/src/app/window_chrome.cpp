@@ -213,8 +213,9 @@ float progress_strip(App& app, ImVec2 pos, float width, FrameIo& io) {
     if (ImGui::IsMouseHoveringRect(pos, end, false) &&
         !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel))
         ImGui::SetTooltip("%s", line.c_str());
-    access::add(access::Role::Group, "analysis_progress", line,
-                access::Bounds{pos.x, pos.y, width, PROGRESS_STRIP_HEIGHT});
+    if (access::listening())
+        access::add(access::Role::Group, i18n::tr("access-analysis-progress"), line,
+                    access::Bounds{pos.x, pos.y, width, PROGRESS_STRIP_HEIGHT});
     return PROGRESS_STRIP_HEIGHT;
 }
 

@@ -7,6 +7,7 @@
 // area bodies all act through this one record.
 //
 // Thread contract: UI thread only; it lives no longer than the action it is made for.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -71,6 +72,30 @@ struct ActionContext {
         tree_stale = true;
         ++analysis_revision;
         ++document_revision;
+    }
+
+    // The undo list's length and the number of its last step: every step recorded (or merged
+    // into the last) takes a new number, so an apply that leaves both alone recorded nothing.
+    struct Steps {
+        std::size_t count = 0;
+        std::uint64_t last = 0;
+        bool operator==(const Steps&) const = default;
+    };
+
+    Steps steps() const {
+        return {history.undo.size(), history.undo.empty() ? 0 : history.undo.back().sequence};
+    }
+
+    // After an accepted apply that began at `before`: an edit (`edited`) when it recorded a
+    // step; otherwise nothing changed (a move the tree already had, a value set to what it
+    // held) and only the cursor goes to the node answered: going to a move is not an edit.
+    void applied(const Steps& before, std::optional<game::NodeKey> node) {
+        if (steps() != before) {
+            edited(node);
+            return;
+        }
+        if (node)
+            cursor = *node;
     }
 };
 

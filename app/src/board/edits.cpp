@@ -10,13 +10,14 @@
 namespace moriv::app {
 
 bool apply_edit(ActionContext& context, game::Command command) {
+    const ActionContext::Steps before = context.steps();
     auto result =
         game::history::apply(context.history, context.game, context.cursor, std::move(command));
     if (!result) {
         context.notices.warn(board_edits::command_error_text(result.error()));
         return false;
     }
-    context.edited(result.value());
+    context.applied(before, result.value());
     return true;
 }
 

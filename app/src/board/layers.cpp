@@ -255,19 +255,36 @@ std::vector<NextMoveHint> next_move_hints(const game::Game& game,
     if (children.size() < 2)
         return out;
     const std::vector<game::Point> marked = mark_points(game, node);
+    // A point shows the first branch to it: the others there would be drawn over it (a node
+    // may have a hundred thousand branches, and the board a few hundred points). They keep
+    // their letters, so the shown ones read as they would with every branch drawn.
+    std::vector<bool> hinted(static_cast<std::size_t>(position.width()) * position.height(), false);
+    // Once every point a branch could show on has one, the branches after add nothing.
+    std::size_t free = 0;
+    for (std::uint8_t y = 0; y < position.height(); ++y) {
+        for (std::uint8_t x = 0; x < position.width(); ++x)
+            free += position.at({x, y}) == 0 && !same_point(marked, {x, y}) ? 1 : 0;
+    }
     std::size_t lettered = 0;
-    for (std::size_t i = 0; i < children.size(); ++i) {
+    for (std::size_t i = 0; i < children.size() && out.size() < free; ++i) {
         const auto mv = game.entry(children[i]).move();
         if (!mv || !mv->point())
             continue;
         const game::Point p = *mv->point();
         if (!position.on_board(p) || position.at(p) != 0 || same_point(marked, p))
             continue;
+        const std::size_t letter = lettered;
+        if (i > 0)
+            ++lettered;
+        const std::size_t at = static_cast<std::size_t>(p.y) * position.width() + p.x;
+        if (hinted[at])
+            continue;
+        hinted[at] = true;
         NextMoveHint hint;
         hint.point = p;
         hint.colour = mv->color;
         if (i > 0)
-            hint.label = branch_letter(lettered++);
+            hint.label = branch_letter(letter);
         out.push_back(std::move(hint));
     }
     return out;

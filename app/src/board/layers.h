@@ -132,7 +132,8 @@ std::vector<LossDot> loss_dots(const game::Game& game,
                                const review::MistakeClasses& classes);
 
 // The branches leaving a node (only with two or more children): the main line unlettered, the
-// others A, B, … Z, AA, …; children on occupied or marked points are left out.
+// others A, B, … Z, AA, …; children on occupied or marked points are left out, and so is each
+// child after the first on one point (its letter is still counted).
 std::vector<NextMoveHint> next_move_hints(const game::Game& game,
                                           game::NodeKey node,
                                           const game::Board& position);

@@ -11,6 +11,7 @@
 #include <variant>
 
 #include "board/lit_stones.h"
+#include "fonts/fonts.h"
 #include "i18n/board_values.h"
 #include "i18n/coordinates.h"
 #include "ui/area_draw.h"
@@ -65,6 +66,12 @@ float stone_radius(const game::BoardGeometry& g, const BoardStyle& style, bool d
     if (!drop_shadows || style.stone_look == StoneLook::Flat)
         return 0.48F * g.cell;
     return 0.5F * g.cell;
+}
+
+// The interface's smallest text in pixels, at the zoom in force: the board's figures and
+// coordinates grow with the interface and are never drawn smaller.
+float smallest_text() {
+    return fonts::small_size(ImGui::GetFontSize(), fonts::SMALL_TEXT_SIZES[1]);
 }
 
 void centred_text(ImDrawList& dl, float size, ImVec2 at, ImU32 col, const std::string& text) {
@@ -261,7 +268,7 @@ void star_points(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle&
 
 void coordinates(ImDrawList& dl, const game::BoardGeometry& g, const BoardStyle& style) {
     const float s = g.cell;
-    const float size = std::max(0.32F * s, 8.0F);
+    const float size = std::max(0.32F * s, smallest_text());
     // The labels sit in the middle of the margin between the grid and the board's edge.
     const std::uint8_t across = turned_across(g) ? g.rows : g.columns;
     const std::uint8_t down = turned_across(g) ? g.columns : g.rows;
@@ -816,18 +823,21 @@ void paint_marker_lines(const MarkerPaint& m, ImVec2 centre, const std::vector<M
             continue;
         }
         float size = 0.0F;
-        if (line.kind == LineKind::Letter)
-            size = std::max(0.34F * s, 10.0F);
+        if (line.kind == LineKind::Letter || (n == 2 && i == 0))
+            size = 0.34F * s;
         else if (n == 1)
-            size = std::max(0.36F * s, 10.0F);
+            size = 0.36F * s;
         else if (n == 2)
-            size = i == 0 ? std::max(0.34F * s, 10.0F) : std::max(0.27F * s, 9.0F);
+            size = 0.27F * s;
         else
-            size = i == 0 ? std::max(0.29F * s, 9.0F) : std::max(0.24F * s, 8.0F);
+            size = i == 0 ? 0.29F * s : 0.24F * s;
+        const float least = smallest_text();
+        size = std::max(size, least);
         const float rise = size * 0.35F + std::fabs(offset * s);
         const float chord =
             2.0F * 0.95F * std::sqrt(std::max(m.radius * m.radius - rise * rise, 0.0F));
-        size = fit_font(m.font, line.text, size, chord);
+        // A text too long for the disc is narrowed to fit, down to the smallest text.
+        size = std::max(fit_font(m.font, line.text, size, chord), least);
         centred_text(m.dl, size, at, FIGURES, line.text);
     }
 }

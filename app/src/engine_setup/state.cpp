@@ -222,8 +222,9 @@ FetchTickets start_fetch(SetupState& s, bool engines, bool models) {
 
 void on_engine_catalog(SetupState& s, std::vector<manifest::EngineAsset> builds) {
     offered(s, s.engine_catalog, s.engine_offer, std::move(builds));
-    if (s.engine_catalog.status == CatalogStatus::Loaded)
-        measure_builds(s, s.engine_catalog.list);
+    // Measured whichever list is on offer: a catalogue from elsewhere that arrives while the
+    // window's own fetch runs is offered with its builds' components counted too.
+    measure_builds(s, engines_on_offer(s));
     follow_catalogs(s);
 }
 

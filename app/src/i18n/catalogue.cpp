@@ -611,4 +611,10 @@ std::vector<std::string> english_message_ids() {
     return c.state.bundles.back()->ids();
 }
 
+bool english_has(std::string_view id) {
+    auto& c = catalogue();
+    std::shared_lock lock(c.mutex);
+    return c.state.bundles.back()->message(id) != nullptr;
+}
+
 }  // namespace moriv::app::i18n

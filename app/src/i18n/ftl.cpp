@@ -180,9 +180,16 @@ private:
         return id;
     }
 
+    // Whether a line ends at `p`: a line feed, or a carriage return and a line feed. A carriage
+    // return alone is text, as Fluent reads it.
+    bool line_end_at(std::size_t p) const {
+        return p < src_.size() &&
+               (src_[p] == '\n' || (src_[p] == '\r' && p + 1 < src_.size() && src_[p + 1] == '\n'));
+    }
+
     // Whether the next line that is not blank is indented and holds `.attr =`.
     bool attribute_follows() {
-        if (peek() != '\n' && peek() != '\r')
+        if (!line_end_at(pos_))
             return false;
         const std::size_t p = continuation_after(pos_).line;
         std::size_t q = p;
@@ -197,7 +204,7 @@ private:
     // Whether `c` is a blank inside a line.
     static bool inline_blank(char c) { return c == ' ' || c == '\t'; }
 
-    // Past the line end at `p` ("\n", "\r\n" or a lone "\r").
+    // Past the line end at `p` ("\n" or "\r\n").
     std::size_t past_line_end(std::size_t p) const {
         if (p < src_.size() && src_[p] == '\r')
             ++p;
@@ -225,7 +232,7 @@ private:
             std::size_t q = p;
             while (q < src_.size() && inline_blank(src_[q]))
                 ++q;
-            if (q < src_.size() && (src_[q] == '\n' || src_[q] == '\r')) {
+            if (line_end_at(q)) {
                 p = q;
                 continue;
             }
@@ -258,7 +265,7 @@ private:
 
         std::vector<Piece> pieces;
         std::size_t common = std::string::npos;
-        if (peek() == '\n' || peek() == '\r' || at_end()) {
+        if (line_end_at(pos_) || at_end()) {
             if (at_end())
                 return std::nullopt;
             const Continuation c = continuation_after(pos_);
@@ -272,7 +279,7 @@ private:
         }
         while (!at_end()) {
             const char c = peek();
-            if (c == '\n' || c == '\r') {
+            if (line_end_at(pos_)) {
                 const Continuation next = continuation_after(pos_);
                 if (!next.continues)
                     break;
@@ -312,8 +319,14 @@ private:
                 pat.elements.emplace_back(std::move(piece.expression));
                 continue;
             }
-            if (piece.indent)
-                piece.text.resize(piece.text.size() - std::min(common, piece.text.size()));
+            if (piece.indent) {
+                // The indentation after the line breaks loses its first `common` blanks, the
+                // ones every line has; what is left of it (a tab a line has beyond the others
+                // included) is the line's own text.
+                const std::size_t breaks = piece.text.find_first_not_of('\n');
+                if (breaks != std::string::npos)
+                    piece.text.erase(breaks, std::min(common, piece.text.size() - breaks));
+            }
             text += piece.text;
         }
         while (!text.empty() && (inline_blank(text.back()) || text.back() == '\n'))

@@ -105,7 +105,10 @@ struct Resource {
 };
 
 // Parses a whole file. Entries that do not read are skipped up to the next entry and
-// reported in `errors`; everything else is kept.
+// reported in `errors`; everything else is kept. Lines end at a line feed or a carriage return
+// and a line feed; a carriage return alone is text. Tabs count as blanks, in indentation too:
+// the blanks every line of a pattern has in common come off, and what a line has beyond them
+// is its text.
 Resource parse(std::string_view source);
 
 // How the writer lays out what it writes. In both, continuation lines and variants are
@@ -113,11 +116,12 @@ Resource parse(std::string_view source);
 // its "[".
 enum class Layout : std::uint8_t {
     // For files the program reads back: every pattern on its key's line, and text that would
-    // not survive as written (braces, leading or trailing blanks, a line starting with "[",
-    // "*" or ".", an empty line) as string-literal placeables.
+    // not survive as written (braces, carriage returns, leading or trailing blanks, a line
+    // starting with "[", "*" or ".", an empty line) as string-literal placeables.
     Catalogue,
     // As translators keep their files (an overlay's source hash is taken over it): text as it
-    // stands, a pattern with a line break or a select on the line after its key (unless its
+    // stands but for its carriage returns (string-literal placeables), a pattern with a line break
+    // or a select on the line after its key (unless its
     // text begins with ".", "*" or "["), placeables nested directly as "{{ ... }}".
     Kept,
 };

@@ -14,7 +14,8 @@ std::string literal_placeable(std::string_view text) {
 }
 
 // One line of a text element. At the start of a line the reader skips blanks and takes "[",
-// "*" and "." as syntax, so those go into literals; braces always do.
+// "*" and "." as syntax, so those go into literals; braces always do, and so does a carriage
+// return, which before a line feed would end the line.
 void write_line(std::string& out, std::string_view line, bool at_line_start, bool at_end) {
     std::size_t i = 0;
     if (at_line_start) {
@@ -34,7 +35,7 @@ void write_line(std::string& out, std::string_view line, bool at_line_start, boo
             --end;
     }
     for (std::size_t k = i; k < end; ++k) {
-        if (line[k] == '{' || line[k] == '}')
+        if (line[k] == '{' || line[k] == '}' || line[k] == '\r')
             out += literal_placeable(line.substr(k, 1));
         else
             out += line[k];
@@ -133,7 +134,9 @@ private:
         push_reversed(tasks);
     }
 
-    // Text as it stands, each line break followed by the pattern's indentation.
+    // Text as it stands, each line break followed by the pattern's indentation, and each
+    // carriage return in a literal: before a line feed it would end the line, and the file's
+    // reader takes any at a line's end for part of it.
     static void kept_elements(std::vector<Task>& tasks,
                               const Pattern& pattern,
                               std::size_t indent,
@@ -144,6 +147,8 @@ private:
                 for (char c : *text) {
                     if (c == '\n')
                         written += newline;
+                    else if (c == '\r')
+                        written += literal_placeable("\r");
                     else
                         written += c;
                 }

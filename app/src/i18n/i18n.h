@@ -50,6 +50,9 @@ std::string format_decimal(double x, std::uint32_t min_decimals, std::uint32_t m
 // Every message identifier of the English bundle (for catalogue checks).
 std::vector<std::string> english_message_ids();
 
+// Whether the English bundle has a message of that identifier: the program shows no other.
+bool english_has(std::string_view id);
+
 // A BCP 47 tag in its canonical form, or none when the text is not a tag.
 std::optional<std::string> canonical_tag(std::string_view text);
 

@@ -23,9 +23,9 @@ constexpr int MAX_SET_ASIDE = 999;
 
 void write_comment_lines(std::string& out, const std::vector<std::string>& lines, int level) {
     const std::string prefix(static_cast<std::size_t>(level), '#');
+    // Only an empty line goes without the space after the "#": one of blanks keeps them.
     for (const auto& line : lines) {
-        const bool blank = std::all_of(line.begin(), line.end(), [](char c) { return c == ' '; });
-        out += blank ? prefix : prefix + " " + line;
+        out += line.empty() ? prefix : prefix + " " + line;
         out += '\n';
     }
 }
@@ -136,7 +136,21 @@ std::string source_hash(std::string_view id, const ftl::Message& message) {
 
 namespace overlay {
 
-Document parse(std::string_view text) {
+namespace {
+
+// Whether a read entry is kept: anything but a message whose identifier `known` refuses; a
+// refused one is counted in `unmatched`.
+bool taken(const Entry& e, const KnownIds* known, Unmatched* unmatched) {
+    if (known == nullptr || e.kind != Entry::Kind::Message || (*known)(e.id))
+        return true;
+    if (unmatched->first.size() < UNMATCHED_NAMED)
+        unmatched->first.push_back(e.id);
+    ++unmatched->count;
+    return false;
+}
+
+// Both readers: every entry, or with `known` the messages it takes.
+Document parse_entries(std::string_view text, const KnownIds* known, Unmatched* unmatched) {
     Document doc;
     // Comment lines waiting for what follows them, and the entry being gathered.
     std::vector<std::string> pending;
@@ -182,8 +196,9 @@ Document parse(std::string_view text) {
             doc.errors.push_back({chunk_line, "expected one message or term"});
             return;
         }
-        doc.entries.push_back(std::move(e));
         chunk_comment.clear();
+        if (taken(e, known, unmatched))
+            doc.entries.push_back(std::move(e));
     };
 
     std::size_t line_no = 0;
@@ -257,6 +272,28 @@ Document parse(std::string_view text) {
     return doc;
 }
 
+}  // namespace
+
+Document parse(std::string_view text) {
+    return parse_entries(text, nullptr, nullptr);
+}
+
+Document parse_known(std::string_view text, const KnownIds& known, Unmatched& unmatched) {
+    unmatched = {};
+    return parse_entries(text, &known, &unmatched);
+}
+
+std::string unmatched_text(const Unmatched& unmatched) {
+    std::string names;
+    for (const auto& id : unmatched.first)
+        names += (names.empty() ? "" : ", ") + id;
+    if (unmatched.count > unmatched.first.size())
+        names += " and " + std::to_string(unmatched.count - unmatched.first.size()) + " more";
+    return std::to_string(unmatched.count) +
+           (unmatched.count == 1 ? " message matches" : " messages match") +
+           " none of the program's: " + names;
+}
+
 std::string serialize(const Document& doc) {
     std::string out;
     bool first = true;
@@ -312,6 +349,18 @@ fs::path file_of(const fs::path& folder, std::string_view tag) {
     return folder / moriv::text::utf8_to_path(std::string(tag) + ".ftl");
 }
 
+namespace {
+
+// Whether the text parses, no message kept while it is checked.
+bool parses(std::string_view text) {
+    Unmatched ignored;
+    return parse_known(
+               text, [](std::string_view) { return false; }, ignored)
+        .errors.empty();
+}
+
+}  // namespace
+
 ReadResult read(const fs::path& folder, std::string_view tag) {
     ReadResult out;
     const fs::path file = file_of(folder, tag);
@@ -322,7 +371,7 @@ ReadResult read(const fs::path& folder, std::string_view tag) {
         if (e.reason == moriv::files::ReadError::Reason::System &&
             (e.errno_value == ENOENT || e.errno_value == ENOTDIR))
             return out;
-    } else if (moriv::text::is_valid_utf8(*bytes) && parse(*bytes).errors.empty()) {
+    } else if (moriv::text::is_valid_utf8(*bytes) && parses(*bytes)) {
         out.state = ReadResult::State::Read;
         out.text = std::move(*bytes);
         return out;

@@ -14,6 +14,7 @@
 // one at a time; nothing is cached.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -56,6 +57,27 @@ struct Document {
 // Reads FTL text keeping comments: "#" lines directly above a message or term are its
 // comment; other comment blocks are entries of their own.
 Document parse(std::string_view text);
+
+// The messages of a file whose identifiers the program has no message for: how many, and the
+// first UNMATCHED_NAMED of their identifiers in file order.
+struct Unmatched {
+    std::size_t count = 0;
+    std::vector<std::string> first;
+    bool operator==(const Unmatched&) const = default;
+};
+
+inline constexpr std::size_t UNMATCHED_NAMED = 3;
+
+// Which message identifiers to keep.
+using KnownIds = std::function<bool(std::string_view)>;
+
+// Reads as `parse` does, leaving out each message (with its comment) whose identifier `known`
+// refuses, each as soon as it is read: a file of a hundred thousand messages the program does
+// not have costs the memory of the ones it has. Terms and free-standing comments are kept.
+Document parse_known(std::string_view text, const KnownIds& known, Unmatched& unmatched);
+
+// "12 messages match none of the program's: a, b, c and 9 more", for the log.
+std::string unmatched_text(const Unmatched& unmatched);
 
 // The document in the serializer's layout: messages one after another, each with its comment
 // lines; free-standing comments between blank lines.

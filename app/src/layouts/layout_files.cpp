@@ -198,7 +198,8 @@ std::vector<std::string> layout_damage(const settings::LayoutNode& node) {
     return faults;
 }
 
-Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
+Result<ParsedLayout, std::string> parse_layout_file(std::string_view text,
+                                                    std::string_view file_name) {
     if (text.size() > dk::MAX_LAYOUT_FILE_BYTES)
         return fail(i18n::tr("files-layouts-too-large"));
     // JSON has no byte-order mark; a file that starts with one is not a layout file.
@@ -226,8 +227,12 @@ Result<ParsedLayout, std::string> parse_layout_file(std::string_view text) {
         layout = member("layout");
         for (const auto& [key, found] : {std::pair{"version", version}, std::pair{"name", name},
                                          std::pair{"layout", layout}}) {
-            if (found == nullptr)
-                return fail(invalid(std::string("missing field `") + key + "`"));
+            if (found == nullptr) {
+                const std::string file = file_name.empty() ? i18n::tr("files-layouts-this-file")
+                                                           : std::string(file_name);
+                return fail(
+                    invalid(i18n::tr("files-layouts-lacks", {{"file", file}, {"field", key}})));
+            }
         }
     } else if (root.is_array()) {
         if (root.size() != 3) {

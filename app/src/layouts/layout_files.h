@@ -61,8 +61,10 @@ struct ParsedLayout {
 // not a layout file (an object of `version`, `name` and `layout`, or an array of the three),
 // files-layouts-unsupported-version for a version other than 1, and the refusal's words for a
 // tree that does not build. A tree nesting more than MAX_LAYOUT_SPLIT_DEPTH splits is not taken
-// either (files-layouts-invalid).
-Result<ParsedLayout, std::string> parse_layout_file(std::string_view text);
+// either (files-layouts-invalid). An object without one of the three is refused in the user's
+// words, naming `file_name` (files-layouts-this-file when empty) and the member it lacks.
+Result<ParsedLayout, std::string> parse_layout_file(std::string_view text,
+                                                    std::string_view file_name = {});
 
 // The layout file's text: `version` 1, `name` and the tree, two-space indentation, the tree's
 // keys in alphabetical order and its numbers widened to 64 bits, nothing after the last brace.

@@ -50,6 +50,10 @@ bool wanted();
 // accessibility bus): nothing is kept then. Tests start it without connecting.
 bool start(Hooks hooks, bool connect);
 bool active();
+// Whether the main window has the desktop's keyboard focus (the window system's word, as it
+// changes). The frame, or the question over it, is told active while it has: a screen reader
+// speaks only for the active window.
+void set_focused(bool focused);
 // Dispatches what the bus has asked since the last call; true when something was dispatched.
 // Between two calls a watcher thread polls the bus's sockets and wakes the frame loop (through
 // `Hooks::wake`) when a question arrives, so an idle window answers at once.

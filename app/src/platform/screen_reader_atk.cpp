@@ -35,7 +35,9 @@ constexpr std::string_view LOG_TARGET = "moriv_app::platform::screen_reader";
 
 // Which interfaces an object carries beside AtkComponent: a client reads an object's kind from
 // them, so a button is not offered as a table nor a table as a text.
-enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider, Entry };
+// A window (the frame, a question's dialog) also carries AtkWindow, whose signals say when the
+// desktop's focus comes to it and leaves.
+enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider, Entry, Window };
 
 struct Entry;
 
@@ -179,6 +181,12 @@ struct Bridge {
     Entry* root = nullptr;
     Entry* frame = nullptr;
     Entry* menu_bar = nullptr;
+    // Whether the main window has the desktop's keyboard focus, and the top-level told active:
+    // the question on top while there is one, else the frame; none while the focus is away.
+    bool focused = false;
+    Entry* active = nullptr;
+    // The node last told as taking the focus.
+    Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
@@ -235,6 +243,12 @@ gint get_index_in_parent(AtkObject* object) {
     return it == siblings.end() ? -1 : static_cast<gint>(it - siblings.begin());
 }
 
+// A node in a window not shown yet (a question measured in its first frame) has no focus to
+// read until it shows.
+bool has_focus(const access::Node& n) {
+    return n.focused.value_or(false) && !n.hidden.value_or(false);
+}
+
 AtkStateSet* ref_state_set(AtkObject* object) {
     AtkStateSet* set = ATK_OBJECT_CLASS(object_parent_class)->ref_state_set(object);
     const Entry* e = entry_of(object);
@@ -253,7 +267,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.actions != 0 || n.role == access::Role::TextInput)
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
-    if (n.focused.value_or(false))
+    if (has_focus(n))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
     if (n.selected) {
         atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
@@ -272,6 +286,8 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
+    if (bridge != nullptr && e == bridge->active)
+        atk_state_set_add_state(set, ATK_STATE_ACTIVE);
     if (n.role == access::Role::TextInput)
         atk_state_set_add_state(set, n.multi_line ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
     // A field that takes typing is editable; a label, or a field that only shows its text, is
@@ -640,9 +656,12 @@ void value_and_text(AtkValue* value, gdouble* current, gchar** text) {
 }
 
 AtkRange* value_range(AtkValue* value) {
+    // Always a range: the bridge frees what it is given. A slider that gives none moves only
+    // to its own number, as far as a client can tell.
     const Entry* e = entry_of(value);
+    const double number = e == nullptr ? 0 : e->node.number.value_or(0);
     if (e == nullptr || !e->node.minimum || !e->node.maximum)
-        return nullptr;
+        return atk_range_new(number, number, nullptr);
     return atk_range_new(*e->node.minimum, *e->node.maximum, nullptr);
 }
 
@@ -711,6 +730,9 @@ GType type_of(Kind kind) {
                                                {ATK_TYPE_ACTION, action_init},
                                                {ATK_TYPE_TEXT, text_init},
                                                {ATK_TYPE_EDITABLE_TEXT, editable_init}}),
+        // AtkWindow has signals and no methods.
+        register_type("MorivAccessibleWindow",
+                      {{ATK_TYPE_COMPONENT, component_init}, {ATK_TYPE_WINDOW, nullptr}}),
     };
     return TYPES[static_cast<std::size_t>(kind)];
 }
@@ -735,6 +757,8 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
     using access::Role;
     switch (n.role) {
         case Role::Window:
+            if (n.modal && top_level)
+                return ATK_ROLE_DIALOG;
             return top_level ? ATK_ROLE_WINDOW : ATK_ROLE_PANEL;
         case Role::Area:
         case Role::Group:
@@ -748,7 +772,9 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::CheckBox:
             return ATK_ROLE_CHECK_BOX;
         case Role::Text:
-            return n.live ? ATK_ROLE_STATUSBAR : ATK_ROLE_LABEL;
+            // What a step announces is a notification: a screen reader speaks one as it shows,
+            // wherever its focus is.
+            return n.live ? ATK_ROLE_NOTIFICATION : ATK_ROLE_LABEL;
         case Role::TextInput:
             return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
@@ -789,6 +815,10 @@ Kind kind_of(const access::Node& n) {
                        : Kind::Text;
         case Role::Slider:
             return Kind::Slider;
+        case Role::Window:
+            if (n.modal)
+                return Kind::Window;
+            return n.actions != 0 ? Kind::Actionable : Kind::Plain;
         default:
             return n.actions != 0 ? Kind::Actionable : Kind::Plain;
     }
@@ -908,13 +938,14 @@ const Signal& signal_sent(Sent which, gpointer instance) {
 }
 
 // `again`: said even when it is what the text held (a live region's news of a new step).
-void set_text(Entry* e, std::string text, bool again = false) {
+// Answers whether a change was told.
+bool set_text(Entry* e, std::string text, bool again = false) {
     if (text == e->text && !again)
-        return;
+        return false;
     const std::string before = std::move(e->text);
     e->text = std::move(text);
     if (e->object == nullptr)
-        return;
+        return false;
     if (!before.empty()) {
         const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
         g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
@@ -925,6 +956,7 @@ void set_text(Entry* e, std::string text, bool again = false) {
         g_signal_emit(e->object, inserted.id, inserted.detail, 0, text_length(e->text),
                       e->text.c_str());
     }
+    return true;
 }
 
 // The states a node's fields say, in the order `notify_states` tells of them.
@@ -933,9 +965,12 @@ constexpr AtkStateType TOLD_STATES[] = {ATK_STATE_FOCUSED, ATK_STATE_SELECTED, A
                                         ATK_STATE_SHOWING};
 
 std::uint8_t told_states(const access::Node& n) {
-    const bool on[] = {n.focused.value_or(false),  n.selected.value_or(false),
-                       n.toggled.value_or(false),  !n.disabled.value_or(false),
-                       n.expanded.value_or(false), n.busy.value_or(false),
+    const bool on[] = {has_focus(n),
+                       n.selected.value_or(false),
+                       n.toggled.value_or(false),
+                       !n.disabled.value_or(false),
+                       n.expanded.value_or(false),
+                       n.busy.value_or(false),
                        !n.hidden.value_or(false)};
     std::uint8_t bits = 0;
     for (std::size_t i = 0; i < std::size(on); ++i)
@@ -947,6 +982,10 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
     for (std::size_t i = 0; i < std::size(TOLD_STATES); ++i) {
         const bool was = (before >> i & 1U) != 0;
         const bool is = (after >> i & 1U) != 0;
+        // The focus gained is told once the frame's top-levels are (`publish`): a question's
+        // button is read after the question.
+        if (TOLD_STATES[i] == ATK_STATE_FOCUSED && is)
+            continue;
         if (was != is)
             atk_object_notify_state_change(e->object, TOLD_STATES[i], is ? TRUE : FALSE);
     }
@@ -959,6 +998,10 @@ void write_names(Entry* e) {
         // A table's cell is read by what it holds; its column's heading is the description.
         set_name(e, n.value);
         set_description(e, n.name);
+    } else if (n.role == access::Role::Text && !e->live && !n.value.empty()) {
+        // A label is read by what it says; what it is comes after, as its description.
+        set_name(e, n.value);
+        set_description(e, n.name == n.value ? std::string() : n.name);
     } else {
         set_name(e, n.name);
         if (e->kind != Kind::Text && e->kind != Kind::Entry)
@@ -1021,18 +1064,59 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     e->has_bounds = n.bounds.has_value();
     if (n.bounds)
         e->bounds = *n.bounds;
+    bool told = false;
     if (e->kind == Kind::Text || e->kind == Kind::Entry)
-        set_text(e, text_for(n), e->live);
+        told = set_text(e, text_for(n), e->live);
     if (e->object == nullptr)
         return;
     write_names(e);
+    // A notification is spoken as it shows: each new announcement shows it anew, named by
+    // what it says.
+    if (e->live && told && !n.name.empty())
+        atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
     if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
         notify_states(e, states_before, told_states(n));
 }
 
+void tell_active(Entry* e, bool on) {
+    if (e == nullptr || e->object == nullptr)
+        return;
+    atk_object_notify_state_change(e->object, ATK_STATE_ACTIVE, on ? TRUE : FALSE);
+    g_signal_emit_by_name(e->object, on ? "activate" : "deactivate");
+}
+
+// Tells which top-level has the focus now: the last question among the application's
+// children (it takes every input until answered), else the frame; none while the main window
+// does not have the desktop's focus. The one that loses it is told first.
+void follow_focus() {
+    Entry* wanted = nullptr;
+    if (bridge->focused) {
+        wanted = bridge->frame;
+        for (Entry* c : bridge->root->children) {
+            if (c->kind == Kind::Window && c != bridge->frame && !c->node.hidden.value_or(false))
+                wanted = c;
+        }
+    }
+    if (wanted == bridge->active)
+        return;
+    Entry* was = bridge->active;
+    bridge->active = wanted;
+    tell_active(was, false);
+    if (wanted != nullptr)
+        ensure(wanted);
+    tell_active(wanted, true);
+}
+
 void release(Entry* e) {
+    if (bridge->focus == e)
+        bridge->focus = nullptr;
+    if (bridge->active == e) {
+        // A question answered gives the focus back; it is told as leaving before it goes.
+        bridge->active = nullptr;
+        tell_active(e, false);
+    }
     if (e->object == nullptr)
         return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
@@ -1042,8 +1126,8 @@ void release(Entry* e) {
 
 // The application, its frame and the menu bar: made at once, as the bridge starts from the
 // first.
-Entry* synthetic(std::uint64_t ident, AtkRole role, Entry* parent) {
-    Entry* e = make_entry(ident, Kind::Plain, role);
+Entry* synthetic(std::uint64_t ident, Kind kind, AtkRole role, Entry* parent) {
+    Entry* e = make_entry(ident, kind, role);
     e->parent = parent;
     make_object(e, false);
     if (parent != nullptr)
@@ -1218,11 +1302,13 @@ bool start(Hooks hooks, bool connect) {
         return true;
     bridge = new Bridge();
     bridge->hooks = std::move(hooks);
-    bridge->root = synthetic(ROOT_IDENT, ATK_ROLE_APPLICATION, nullptr);
+    bridge->root = synthetic(ROOT_IDENT, Kind::Plain, ATK_ROLE_APPLICATION, nullptr);
     set_name(bridge->root, bridge->hooks.application_name);
-    bridge->frame = synthetic(FRAME_IDENT, ATK_ROLE_FRAME, bridge->root);
+    // (The frame's object is made before the bridge starts, so that AtkWindow's signals, which
+    // the bridge listens to, exist by then.)
+    bridge->frame = synthetic(FRAME_IDENT, Kind::Window, ATK_ROLE_FRAME, bridge->root);
     set_name(bridge->frame, bridge->hooks.application_name);
-    bridge->menu_bar = synthetic(MENU_BAR_IDENT, ATK_ROLE_MENU_BAR, bridge->frame);
+    bridge->menu_bar = synthetic(MENU_BAR_IDENT, Kind::Plain, ATK_ROLE_MENU_BAR, bridge->frame);
     if (connect) {
         auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
         util->get_root = util_root;
@@ -1247,6 +1333,13 @@ bool start(Hooks hooks, bool connect) {
 
 bool active() {
     return bridge != nullptr;
+}
+
+void set_focused(bool focused) {
+    if (bridge == nullptr || bridge->focused == focused)
+        return;
+    bridge->focused = focused;
+    follow_focus();
 }
 
 namespace {
@@ -1344,6 +1437,19 @@ std::uint64_t node_ident(const Bridge& b,
     return ident;
 }
 
+// The entry a node of this frame goes under: its parent's (met before it), else the menu bar
+// for a menu, the application for a question, the frame for the rest.
+Entry* parent_of(const Bridge& b, const access::Node& n) {
+    if (n.parent != 0) {
+        Entry* const met = n.parent < b.by_id.size() ? b.by_id[n.parent] : nullptr;
+        return met != nullptr ? met : b.frame;
+    }
+    // A question is a dialog of its own beside the frame, as a desktop's are.
+    if (n.role == access::Role::Window && n.modal)
+        return b.root;
+    return n.role == access::Role::Menu ? b.menu_bar : b.frame;
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1377,14 +1483,9 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     by_id.assign(nodes.size() + 1, nullptr);
     std::vector<Entry*>& tables = b.tables;
     tables.clear();
+    Entry* focus = nullptr;
     for (const access::Node& n : nodes) {
-        Entry* parent = nullptr;
-        if (n.parent != 0) {
-            Entry* const met = n.parent < by_id.size() ? by_id[n.parent] : nullptr;
-            parent = met != nullptr ? met : b.frame;
-        } else {
-            parent = n.role == access::Role::Menu ? b.menu_bar : b.frame;
-        }
+        Entry* parent = parent_of(b, n);
         const std::uint64_t ident = node_ident(b, n, parent, stamp);
         Entry* e = nullptr;
         bool fresh = false;
@@ -1396,7 +1497,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
             e = it->second.get();
         } else {
-            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame));
+            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
             e->live = n.live;
             e->parent = parent;
             // Named as it is from the first: an object made for it this frame is named so.
@@ -1415,8 +1516,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         e->node.labelled_by = n.labelled_by;
         // What speaks of its own accord is told whoever listens, asked about or not: the
         // announcement, and the node that takes the focus.
-        if (e->object == nullptr && (e->live || n.focused.value_or(false)))
+        if (e->object == nullptr && (e->live || has_focus(n)))
             ensure(e);
+        if (has_focus(n))
+            focus = e;
         if (fresh || e->live || !(e->node == n))
             update(e, n, fresh);
         if (n.id >= by_id.size())
@@ -1459,6 +1562,12 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         index_cells(t);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
+    follow_focus();
+    if (focus != b.focus) {
+        b.focus = focus;
+        if (focus != nullptr)
+            atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
+    }
 }
 
 void stop() {

@@ -241,8 +241,10 @@ void TranslateEditor::load() {
         return;
     }
     overlay.clear();
+    unmatched = {};
     if (auto text = overlay::read_overlay(dir, language)) {
-        const overlay::Document doc = overlay::parse(*text);
+        const overlay::Document doc = overlay::parse_known(
+            *text, [&](std::string_view id) { return english_map.contains(id); }, unmatched);
         for (const auto& entry : doc.entries) {
             if (entry.kind == overlay::Entry::Kind::Message)
                 overlay.push_back(overlay::entry_from_message(entry));

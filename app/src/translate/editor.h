@@ -122,6 +122,9 @@ public:
     std::string language;
     std::vector<EnglishEntry> english;
     std::vector<i18n::overlay::OverlayEntry> overlay;
+    // The messages of the language's file that match no English message: left out of
+    // `overlay`, and counted for the window to say so.
+    i18n::overlay::Unmatched unmatched;
     std::string search;
     std::vector<TranslationRow> rows;
     std::vector<std::string> haystacks;

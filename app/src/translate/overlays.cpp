@@ -50,11 +50,24 @@ std::vector<std::pair<std::string, std::string>> load_overlays(const std::vector
         const auto canonical = i18n::canonical_tag(tag);
         if (!canonical)
             continue;
-        const i18n::overlay::ReadResult r = i18n::overlay::read(folder, tag);
+        i18n::overlay::ReadResult r = i18n::overlay::read(folder, tag);
         switch (r.state) {
-            case i18n::overlay::ReadResult::State::Read:
-                out.emplace_back(*canonical, r.text);
+            case i18n::overlay::ReadResult::State::Read: {
+                // Only the messages the program has are handed on: the others would never
+                // show, and a file of many of them would hold their memory.
+                i18n::overlay::Unmatched unmatched;
+                const i18n::overlay::Document doc =
+                    i18n::overlay::parse_known(r.text, i18n::english_has, unmatched);
+                if (unmatched.count == 0) {
+                    out.emplace_back(*canonical, std::move(r.text));
+                    break;
+                }
+                moriv::log::warn(LOG_TARGET, "the translation overlay " + tag + ".ftl: " +
+                                                 i18n::overlay::unmatched_text(unmatched) +
+                                                 "; they are not used");
+                out.emplace_back(*canonical, i18n::overlay::serialize(doc));
                 break;
+            }
             case i18n::overlay::ReadResult::State::Missing:
                 break;
             case i18n::overlay::ReadResult::State::SetAside:

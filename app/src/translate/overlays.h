@@ -26,7 +26,9 @@ std::optional<std::filesystem::path> translations_folder(
 std::vector<std::string> list_overlays(const std::filesystem::path& folder);
 
 // (language tag in its canonical form, FTL text) of each listed name that is a language tag
-// and whose file reads and parses; a damaged file is set aside and gives nothing.
+// and whose file reads and parses; a damaged file is set aside and gives nothing. The text
+// holds only the messages English has: the others are left out, and the log says how many
+// and names the first few.
 std::vector<std::pair<std::string, std::string>> load_overlays(const std::vector<std::string>& tags,
                                                                const std::filesystem::path& folder);
 

@@ -62,6 +62,14 @@ bool in_hidden_window() {
     return window != nullptr && window->Hidden;
 }
 
+bool in_modal_window() {
+    if (ImGui::GetCurrentContext() == nullptr)
+        return false;
+    const ImGuiWindow* window = ImGui::GetCurrentWindowRead();
+    return window != nullptr && window->RootWindow != nullptr &&
+           (window->RootWindow->Flags & ImGuiWindowFlags_Modal) != 0;
+}
+
 void read_request_file(Record& r) {
     const auto file = request_file();
     std::error_code ec;
@@ -349,6 +357,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     n.bounds = bounds;
     if (in_hidden_window())
         n.hidden = true;
+    if (role == Role::Window && in_modal_window())
+        n.modal = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
     return id;
@@ -380,6 +390,14 @@ void remove_end_pass(EndPass pass) {
 
 NodeId current_parent() {
     return record().parent;
+}
+
+void set_range(NodeId slider, double number, double minimum, double maximum) {
+    if (Node* n = node(slider)) {
+        n->number = number;
+        n->minimum = minimum;
+        n->maximum = maximum;
+    }
 }
 
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns) {
@@ -553,6 +571,8 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("multi_line", true);
         if (n.password)
             j.flag("password", true);
+        if (n.modal)
+            j.flag("modal", true);
         j.end();
     }
     out += "]}";

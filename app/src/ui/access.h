@@ -119,6 +119,9 @@ struct Node {
     // A text field that hides what is typed (a password): its value holds one bullet a
     // character, never the characters.
     bool password = false;
+    // A window that takes every input until it is answered (a question): a screen reader meets
+    // it as a dialog of its own, over the main window.
+    bool modal = false;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -170,6 +173,8 @@ NodeId add(Role role,
            std::optional<Bounds> bounds = std::nullopt);
 // The node being filled this frame, for further fields; none when the id is 0 or unknown.
 Node* node(NodeId id);
+// A slider's number and the range it moves in, a shorthand for `node`.
+void set_range(NodeId slider, double number, double minimum, double maximum);
 // Table shape and cell position, shorthands for `node`.
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
 void set_cell(NodeId cell, std::int32_t row, std::int32_t column);

@@ -146,9 +146,10 @@ void widget_names_pass(std::span<access::Node> /*nodes*/) {
     }
 }
 
-void add_panel_resize(access::Bounds bounds) {
+void add_panel_resize(access::Bounds bounds, const std::optional<std::string>& name) {
     if (access::listening())
-        access::add(access::Role::Button, part_name(WindowPart::PanelResize), {}, bounds);
+        access::add(access::Role::Button, name ? *name : part_name(WindowPart::PanelResize), {},
+                    bounds);
 }
 
 namespace {

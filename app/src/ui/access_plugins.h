@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "ui/access.h"
 
@@ -48,9 +49,9 @@ void combo_states_pass(std::span<access::Node> nodes);
 void widget_names_pass(std::span<access::Node> nodes);
 
 // The gap between two panels that the user drags to resize them, recorded where the docking
-// draws it: a node named "Resize panel" in the language, over the gap. Nothing while the
-// record does not listen.
-void add_panel_resize(access::Bounds bounds);
+// draws it: a node over the gap, named `name` (the areas it divides) or else "Resize panel" in
+// the language. Nothing while the record does not listen.
+void add_panel_resize(access::Bounds bounds, const std::optional<std::string>& name = {});
 
 // Whether `node` is a control that should take its row's name: an interactive control (a
 // button, a check box, a text input, a slider, a menu row, a list item) that no other node

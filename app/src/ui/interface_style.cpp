@@ -179,6 +179,10 @@ ThemeChrome set_visuals(std::size_t theme, std::optional<ui::Rgba> accent, float
     const ThemeColours& t = theme_colours(theme);
     const ui::Rgba in_force = accent.value_or(t.accent);
     ImGuiStyle& style = ImGui::GetStyle();
+    // From the toolkit's unscaled style each time: the sizes the table leaves alone (the
+    // scroll bars' width and rounding, the grabs, the indent) were scaled by the last zoom,
+    // and scaling them again would compound every step.
+    style = ImGuiStyle();
     // The base look first, so that every value the table leaves alone is the toolkit's own.
     if (theme == LIGHT_THEME)
         ImGui::StyleColorsLight(&style);

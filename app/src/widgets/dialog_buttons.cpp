@@ -7,6 +7,8 @@
 #include <imgui_internal.h>
 
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::widgets::dialog_buttons {
 namespace {
@@ -21,15 +23,25 @@ bool draw_button(const DialogButton& b, bool accented) {
     accented = accented && b.enabled;
     ImGui::BeginDisabled(!b.enabled);
     if (accented) {
-        const ImVec4 fill = ImGui::GetStyleColorVec4(ImGuiCol_Header);
+        // The default button is the strongest of the row in every theme: the accent in force,
+        // darkened where white text on it would not read (a pale accent, a light theme's), a
+        // little lighter under the pointer and darker while pressed.
+        const ui::Rgba accent = settings_sync::chrome_in_force().accent;
+        const ui::Rgba white = ui::rgb(255, 255, 255);
+        const auto fill = [&](double contrast) {
+            return ImGui::ColorConvertU32ToFloat4(
+                ui::to_draw(ui::readable_on(accent, white, contrast)));
+        };
         ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1, 1, 1, 1));
-        ImGui::PushStyleColor(ImGuiCol_Button, fill);
+        ImGui::PushStyleColor(ImGuiCol_Button, fill(ui::READABLE_CONTRAST));
+        ImGui::PushStyleColor(ImGuiCol_ButtonHovered, fill(ui::READABLE_CONTRAST - 0.5));
+        ImGui::PushStyleColor(ImGuiCol_ButtonActive, fill(ui::READABLE_CONTRAST + 1.5));
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0F);
     }
     const bool pressed = ImGui::Button(b.text.c_str(), ImVec2(button_width(b.text), 0));
     if (accented) {
         ImGui::PopStyleVar();
-        ImGui::PopStyleColor(2);
+        ImGui::PopStyleColor(4);
     }
     ImGui::EndDisabled();
     if (access::listening()) {
@@ -37,9 +49,16 @@ bool draw_button(const DialogButton& b, bool accented) {
         const ImVec2 z = ImGui::GetItemRectMax();
         const access::NodeId id = access::add(access::Role::Button, b.text, {},
                                               access::Bounds{a.x, a.y, z.x - a.x, z.y - a.y});
-        if (!b.enabled) {
-            if (access::Node* n = access::node(id))
+        if (access::Node* n = access::node(id)) {
+            if (!b.enabled)
                 n->disabled = true;
+            // In a question the accented button is the one Enter chooses: a screen reader
+            // reads it as the focus, as it reads a desktop dialog's default button, unless a
+            // field of the question takes the typing.
+            if (accented &&
+                ImGui::GetTopMostPopupModal() == ImGui::GetCurrentWindow()->RootWindow &&
+                !ImGui::GetIO().WantTextInput)
+                n->focused = true;
         }
     }
     return pressed;
@@ -94,7 +113,9 @@ std::vector<Slot> order(Platform platform, std::size_t others, bool destructive_
     return slots;
 }
 
-DialogRowResponse row(DialogButton primary, std::vector<DialogButton> others, DialogButton cancel) {
+DialogRowResponse row(const DialogButton& primary,
+                      const std::vector<DialogButton>& others,
+                      const DialogButton& cancel) {
     const std::vector<Slot> slots = order(current_platform(), others.size(), primary.destructive);
     const ImGuiStyle& style = ImGui::GetStyle();
     const float spacing = style.ItemSpacing.x;

@@ -50,6 +50,8 @@ inline constexpr float MIN_BUTTON_WIDTH = 80;
 inline constexpr float GAP_WIDTH = 24;
 
 // One horizontal strip of buttons; each button also enters the accessibility record.
-DialogRowResponse row(DialogButton primary, std::vector<DialogButton> others, DialogButton cancel);
+DialogRowResponse row(const DialogButton& primary,
+                      const std::vector<DialogButton>& others,
+                      const DialogButton& cancel);
 
 }  // namespace moriv::app::panels::widgets::dialog_buttons

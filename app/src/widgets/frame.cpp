@@ -124,6 +124,17 @@ bool question_up() {
     return modal != nullptr && (modal->Active || modal->WasActive);
 }
 
+// Escape closes the topmost open list, menu or popover (a popup that is no question) and is
+// taken, so that the window it stands in stays open until the next press. The keyboard's
+// navigation, which would close it by itself, is off outside menu mode.
+void close_popup_on_escape() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (g.OpenPopupStack.empty() || question_up() || keyboard_held())
+        return;
+    if (take_escape())
+        ImGui::ClosePopupToLevel(g.OpenPopupStack.Size - 1, true);
+}
+
 // A click of the primary button ended in this frame (pressed and released within the
 // toolkit's click distance).
 bool clicked() {
@@ -243,6 +254,7 @@ bool show_window(const char* ui_id,
                  std::optional<ImVec4> pinned) {
     if (!open)
         return false;
+    close_popup_on_escape();
     ImGuiContext* main = current();
     Viewports* os = viewports_of(main);
     if (os != nullptr && aux_windows_separate()) {
@@ -350,6 +362,7 @@ void viewport_body(ImGuiContext* main,
                    bool& close,
                    const std::function<void()>& content) {
     note_typed_characters();
+    close_popup_on_escape();
     if (frame.os_close_requested || take_close(main, viewport, frame_number_of(main)) ||
         close_chord_pressed(chords_of(main), frame.keys)) {
         close = true;

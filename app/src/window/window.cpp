@@ -44,6 +44,7 @@
 #include "ui/frame_stats.h"
 #include "window/viewports.h"
 #include "window_choice.h"
+#include "window_icon.h"
 
 // GLFW's X11 accessor, declared here so that the X11 headers and their macros stay out.
 extern "C" unsigned long glfwGetX11Window(GLFWwindow* window);
@@ -251,6 +252,10 @@ NativeWindow* owner(GLFWwindow* w) {
     return static_cast<NativeWindow*>(glfwGetWindowUserPointer(w));
 }
 
+// The window whose keyboard focus the screen reader's bridge follows: the main one, once the
+// bridge is up.
+GLFWwindow* reader_window = nullptr;
+
 // Runs a backend callback with the window's own toolkit context current, then puts the
 // previous context back.
 template <typename F>
@@ -295,6 +300,9 @@ Result<std::unique_ptr<NativeWindow>, std::string> NativeWindow::open(const Wind
     glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
     glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 3);
     glfwWindowHint(GLFW_OPENGL_PROFILE, GLFW_OPENGL_CORE_PROFILE);
+    // The class the desktop groups the window by, and finds the desktop entry of.
+    glfwWindowHintString(GLFW_X11_CLASS_NAME, window_icon::DESKTOP_ID);
+    glfwWindowHintString(GLFW_X11_INSTANCE_NAME, "moriv");
     auto self = std::make_unique<NativeWindow>(OpenKey{});
     self->window_ = glfwCreateWindow(shape.width, shape.height, title.c_str(), nullptr,
                                      beside != nullptr ? beside->window_ : nullptr);
@@ -476,6 +484,8 @@ void NativeWindow::on_scroll(GLFWwindow* w, double x, double y) {
 void NativeWindow::on_focus(GLFWwindow* w, int focused) {
     if (NativeWindow* self = owner(w))
         ++self->inputs_;
+    if (w == reader_window)
+        screen_reader::set_focused(focused == GLFW_TRUE);
     in_context(w, [&]() { ImGui_ImplGlfw_WindowFocusCallback(w, focused); });
 }
 
@@ -644,6 +654,10 @@ void connect_to_desktop(App& app, GLFWwindow* window, const std::string& name) {
                                                       return std::pair<int, int>(x, y);
                                                   }},
                              true);
+        if (screen_reader::active()) {
+            reader_window = window;
+            screen_reader::set_focused(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);
+        }
     }
     startup::use_gl_pictures(app, []() { glfwPostEmptyEvent(); });
 }
@@ -957,6 +971,7 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         run_frame(run, loop);
 
     main_window->make_current();
+    reader_window = nullptr;
     screen_reader::stop();
     windows::frame::set_viewports(nullptr);
     run.table.exit_hook(*app);

@@ -16,6 +16,7 @@
 #include "app/app.h"
 #include "app/bodies/comment.h"
 #include "areas.h"
+#include "panels/comment/panel.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -258,6 +259,78 @@ TEST_F(CommentArea, ARefusedEditIsSaidInAWarningAndChangesNothing) {
     EXPECT_EQ(warning.text, "That move is no longer in the game");
     EXPECT_EQ(c_of(first), std::nullopt);
     EXPECT_FALSE(app.doc.document.unsaved_edits);
+}
+
+// A paste far longer than a comment holds goes in cut to fit, and a warning says how many
+// characters were left out; a key typed into the full box is left out and said too.
+TEST_F(CommentArea, APasteLongerThanACommentHoldsIsCutToFitAndSaidSo) {
+    using panels::comment::NOTE_LIMIT;
+    frame();
+    frame();
+    click("Comment");
+    type("Joseki: ");
+    std::string pasted;
+    for (int i = 0; i < 300'000; ++i)
+        pasted += "\xC3\xA9";  // é, two bytes
+    ImGui::SetClipboardText(pasted.c_str());
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+    io.KeyCtrl = true;
+    press(GLFW_KEY_V);
+    io.KeyCtrl = false;
+    frame();
+    const auto comment = c_of(first);
+    ASSERT_TRUE(comment);
+    EXPECT_EQ(comment->size(), NOTE_LIMIT);
+    EXPECT_EQ(*comment, "Joseki: " + pasted.substr(0, NOTE_LIMIT - 8));
+    ASSERT_FALSE(app.shell.notices.items().empty());
+    EXPECT_EQ(app.shell.notices.items().back().level, NoticeLevel::Warning);
+    EXPECT_EQ(app.shell.notices.items().back().text,
+              "A comment holds up to 65,536 bytes of text: 267,236 characters did not fit and "
+              "were left out.");
+
+    type("y");
+    EXPECT_EQ(c_of(first), comment);
+    EXPECT_EQ(app.shell.notices.items().back().text,
+              "A comment holds up to 65,536 bytes of text: 1 character did not fit and was left "
+              "out.");
+}
+
+// Keys typed into a long comment: each step of undo holds what its keys changed, never the
+// comment, and undoing the steps brings the comment back as it was.
+TEST_F(CommentArea, EachStepOfTypingHoldsTheKeysNotTheComment) {
+    const std::string stored(60'000, 'a');
+    set_comment(first, stored);
+    frame();
+    frame();
+    click("Comment");
+    const std::size_t before = app.doc.history.undo.size();
+    // Three keys a second apart, then two in quick succession: four steps.
+    for (const char* key : {"x", "y", "z"}) {
+        now += std::chrono::seconds(1);
+        type(key);
+    }
+    now += std::chrono::seconds(1);
+    type("pq");
+    ASSERT_EQ(app.doc.history.undo.size(), before + 4);
+    for (std::size_t i = before; i < app.doc.history.undo.size(); ++i) {
+        const game::HistoryEntry& step = app.doc.history.undo[i];
+        for (const game::Command& inverse : step.inverses) {
+            const auto* edit = inverse.get_if<game::command::EditComment>();
+            ASSERT_NE(edit, nullptr) << inverse.name();
+            EXPECT_LE(edit->inserted.size(), 1u);
+        }
+    }
+    const auto typed = c_of(first);
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->size(), stored.size() + 5);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(game::history::undo(app.doc.history, app.doc.game()));
+    EXPECT_EQ(c_of(first), stored);
+    // And forward again, key for key.
+    for (int i = 0; i < 4; ++i)
+        ASSERT_TRUE(game::history::redo(app.doc.history, app.doc.game()));
+    EXPECT_EQ(c_of(first), typed);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurre
     EXPECT_EQ(app.docking.ui.current_area->key, board);
 }
 
-TEST_F(DockedFrames, EachGapBetweenPanelsIsRecordedUnderItsNameInTheLanguage) {
+TEST_F(DockedFrames, EachGapBetweenPanelsIsRecordedNamedByTheAreasItDividesInTheLanguage) {
     const dk::DockNodeKey board = app.docking.layout.root;
     const auto left =
         dk::tree::insert_beside(app.docking.layout, board, areas::make_area(areas::Editor::Blank),
@@ -153,7 +153,7 @@ TEST_F(DockedFrames, EachGapBetweenPanelsIsRecordedUnderItsNameInTheLanguage) {
                                         dk::Orientation::Horizontal, 0.5F, false));
     access::set_listening(true);
     for (const auto& [lang, name] :
-         {std::pair{"en", "Resize panel"}, std::pair{"de", "Bereichsgröße ändern"}}) {
+         {std::pair{"en", "Resize between "}, std::pair{"de", "Größe zwischen "}}) {
         SCOPED_TRACE(lang);
         i18n::testing::ScopedLanguages language({}, {lang});
         frames(2);
@@ -161,7 +161,7 @@ TEST_F(DockedFrames, EachGapBetweenPanelsIsRecordedUnderItsNameInTheLanguage) {
         ASSERT_EQ(rects.layout.handles.size(), 2U);
         std::vector<access::Bounds> gaps;
         for (const access::Node& n : access::last_frame()) {
-            if (n.role == access::Role::Button && n.name == name)
+            if (n.role == access::Role::Button && n.name.starts_with(name))
                 gaps.push_back(*n.bounds);
         }
         ASSERT_EQ(gaps.size(), 2U) << "one for each gap, none for the areas themselves";

@@ -52,6 +52,37 @@ bool below(const std::vector<access::Node>& nodes, const access::Node& n, access
     return false;
 }
 
+// Zoomed out step by step from 175 % to 150 %, every size of the style is what 150 % set at
+// once makes, in every theme: no step scales a value the step before had scaled already.
+TEST(InterfaceScale, ZoomingStepByStepGivesTheStyleOfTheLastScaleSetAtOnce) {
+    struct Size {
+        const char* name;
+        float ImGuiStyle::*field;
+    };
+
+    const Size sizes[] = {{"scroll bar", &ImGuiStyle::ScrollbarSize},
+                          {"scroll bar rounding", &ImGuiStyle::ScrollbarRounding},
+                          {"grab", &ImGuiStyle::GrabMinSize},
+                          {"indent", &ImGuiStyle::IndentSpacing},
+                          {"frame rounding", &ImGuiStyle::FrameRounding},
+                          {"window rounding", &ImGuiStyle::WindowRounding},
+                          {"tab close width", &ImGuiStyle::TabMinWidthForCloseButton}};
+    for (std::size_t theme = 0; theme < settings_sync::THEME_COUNT; ++theme) {
+        SCOPED_TRACE("theme " + std::to_string(theme));
+        testing::HeadlessImgui ui;
+        (void)settings_sync::set_visuals(theme, std::nullopt, 1.5F);
+        const ImGuiStyle at_once = ImGui::GetStyle();
+        for (const float scale : {1.75F, 1.7F, 1.65F, 1.6F, 1.55F, 1.5F})
+            (void)settings_sync::set_visuals(theme, std::nullopt, scale);
+        const ImGuiStyle& stepped = ImGui::GetStyle();
+        for (const Size& size : sizes)
+            EXPECT_FLOAT_EQ(stepped.*size.field, at_once.*size.field) << size.name;
+        EXPECT_FLOAT_EQ(stepped.WindowMinSize.x, at_once.WindowMinSize.x);
+        EXPECT_FLOAT_EQ(stepped.ItemInnerSpacing.x, at_once.ItemInnerSpacing.x);
+        EXPECT_FLOAT_EQ(stepped.CellPadding.y, at_once.CellPadding.y);
+    }
+}
+
 TEST(InterfaceScale, TheMoveBarsButtonsStayWholeInsideTheWindowAtEveryScale) {
     const ImVec2 window(1280, 820);
     for (const float scale : {1.0F, 1.25F, 1.5F}) {
@@ -152,7 +183,7 @@ Seen seen_at(float scale) {
             out.move_row = n.bounds->height;
         if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
             out.tree_cell = n.bounds->height;
-        if (n.name == "chart_legend" && n.bounds) {
+        if (n.name == "Chart legend" && n.bounds) {
             out.legend_height = n.bounds->height;
             out.legend_width = n.bounds->width;
         }

@@ -12,6 +12,7 @@
 
 #include "app/engine_status_ui.h"
 #include "app/events.h"
+#include "i18n/i18n.h"
 #include "panels/engine_status/panel.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -218,6 +219,7 @@ TEST_F(SetupFlow, ABundledBuildsFailureIsReportedWithItsStageItsAssetAndTheTests
          100},
     };
     std::vector<std::string> log;
+    log.reserve(150);
     for (int i = 0; i < 150; ++i)
         log.push_back("line " + std::to_string(i));
     for (const Case& c : cases) {
@@ -288,9 +290,10 @@ TEST_F(SetupFlow, FirstRunsChooseOpensTheEngineWindowAtItsEngineTab) {
         EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
 }
 
-// A first start with no engine opens Set Up Analysis alone: the status popover, which an
-// engine found missing opens by itself, stays closed while that window is up.
-TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
+// A first start with no engine asks in one place: the status popover stays closed, with Set
+// Up Analysis up or without it (the board's overlay asks then). A program the settings name
+// gone missing opens it, as does an engine that failed.
+TEST_F(SetupFlow, NoEngineYetLeavesThePopoverClosedAndAMissingOrFailedOneOpensIt) {
     access::set_listening(true);
     testing::HeadlessImgui ui;
     const auto popover_shown = [&] {
@@ -305,16 +308,23 @@ TEST_F(SetupFlow, WithSetUpAnalysisOpenAMissingEngineLeavesThePopoverClosed) {
             });
         }
         for (const access::Node& n : access::last_frame())
-            if (n.role == access::Role::Window && n.name == panels::engine_status::POPOVER_ID)
+            if (n.role == access::Role::Window && n.name == i18n::tr("wizard-indicator-name"))
                 return true;
         return false;
     };
+    // The fixture names a program that is not there; a first launch names none.
+    app_->shell.settings.engine.executable.reset();
     app_->shell.engine.indicator = engine::indicator::Absent{};
     setup().first_run_open = true;
     EXPECT_FALSE(popover_shown());
-    // Without the window the missing engine opens it, as it always did.
     app_->status_panels.engine.remembered_kind.reset();
     setup().first_run_open = false;
+    EXPECT_FALSE(popover_shown());
+    app_->shell.settings.engine.executable = "/nowhere/katago";
+    app_->status_panels.engine.remembered_kind.reset();
+    EXPECT_TRUE(popover_shown());
+    app_->shell.settings.engine.executable.reset();
+    app_->shell.engine.indicator = engine::indicator::Failed{};
     EXPECT_TRUE(popover_shown());
     access::set_listening(false);
 }

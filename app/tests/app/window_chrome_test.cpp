@@ -93,7 +93,7 @@ protected:
 
 TEST_F(WindowChrome, TheStripStandsUnderTheMenuBarAboveTheAreasAndNamesWhatTheEngineDoes) {
     frames(3);
-    const auto strip = find(access::Role::Group, "analysis_progress");
+    const auto strip = find(access::Role::Group, "Analysis progress");
     const auto file = find(access::Role::Menu, "File");
     ASSERT_TRUE(strip && file);
     EXPECT_EQ(strip->value, "Analysis idle");
@@ -108,7 +108,7 @@ TEST_F(WindowChrome, TheStripStandsUnderTheMenuBarAboveTheAreasAndNamesWhatTheEn
     // A mode that runs until stopped fills the strip and says so.
     app.commands.mode.mode = AnalysisMode::Deeper;
     const FrameIo io = frames(1);
-    EXPECT_EQ(find(access::Role::Group, "analysis_progress")->value, "Continuous analysis");
+    EXPECT_EQ(find(access::Role::Group, "Analysis progress")->value, "Continuous analysis");
     EXPECT_TRUE(io.wake_at) << "the pulse moves while the engine works";
     const ProgressView view = progress_view(app);
     EXPECT_TRUE(view.active);
@@ -128,7 +128,7 @@ TEST_F(WindowChrome, FocusModeHidesTheBarsAndItsHintGoesThreeSecondsAfterItCameO
     ASSERT_TRUE(focus_mode(app));
     frames(2);
     EXPECT_FALSE(find(access::Role::Menu, "File"));
-    EXPECT_FALSE(find(access::Role::Group, "analysis_progress"));
+    EXPECT_FALSE(find(access::Role::Group, "Analysis progress"));
     const auto shown = hint();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->name, focus_hint_text(app));
@@ -150,7 +150,7 @@ TEST_F(WindowChrome, FocusModeHidesTheBarsAndItsHintGoesThreeSecondsAfterItCameO
     frames(2);
     EXPECT_FALSE(focus_mode(app));
     EXPECT_TRUE(find(access::Role::Menu, "File"));
-    EXPECT_TRUE(find(access::Role::Group, "analysis_progress"));
+    EXPECT_TRUE(find(access::Role::Group, "Analysis progress"));
     EXPECT_FALSE(hint());
     input::run(app, Action::FocusMode);
     frames(1);

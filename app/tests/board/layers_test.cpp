@@ -23,6 +23,7 @@ review::ClassifiedCandidate classified(std::uint8_t x, std::uint32_t visits, dou
 
 std::vector<std::uint8_t> columns_of(const std::vector<review::ClassifiedCandidate>& list) {
     std::vector<std::uint8_t> out;
+    out.reserve(list.size());
     for (const auto& c : list)
         out.push_back(c.mv.point()->x);
     return out;
@@ -188,6 +189,15 @@ TEST(NextMoveHints, MainLineUnletteredOccupiedAndMarkedLeftOut) {
     EXPECT_EQ(hints[0].point, (game::Point{3, 3}));
     EXPECT_EQ(hints[1].label, std::optional<std::string>("A"));
     EXPECT_EQ(hints[1].colour, game::Color::White);
+
+    // A second branch to a point is not drawn over the first, and the next keeps its letter.
+    testing::play(g, first, "W", "ee");
+    testing::play(g, first, "W", "ff");
+    const auto with_repeat = next_move_hints(g, first, *g.position(first));
+    ASSERT_EQ(with_repeat.size(), 3u);
+    EXPECT_EQ(with_repeat[1].label, std::optional<std::string>("A"));
+    EXPECT_EQ(with_repeat[2].point, (game::Point{5, 5}));
+    EXPECT_EQ(with_repeat[2].label, std::optional<std::string>("C"));
 
     const auto only = testing::play(g, g.root(), "B", "aa");
     testing::play(g, only, "W", "bb");

@@ -40,7 +40,8 @@ public:
         models_ = R"({"manifest_version":1,"models":[{"id":"kata1-b6c96-test","upload_time":"t",)"
                   R"("recommended":true,"url":"../files/kata1-b6c96-test.bin.gz","sha256":")" +
                   net_sha + R"(","size":)" + std::to_string(net.size()) + "}]}\n";
-        const auto serve = [this](std::string path, std::string body, const char* type) {
+        const auto serve = [this](const std::string& path, const std::string& body,
+                                  const char* type) {
             const bool file = path.starts_with("/files/");
             server_.routes().Get(
                 path, [this, body, type, file](const httplib::Request&, httplib::Response& res) {
@@ -51,7 +52,7 @@ public:
                 });
         };
         // The engine catalogue is the one the test offers now.
-        const auto serve_engines = [this](std::string path, bool signature) {
+        const auto serve_engines = [this](const std::string& path, bool signature) {
             server_.routes().Get(
                 path, [this, signature](const httplib::Request&, httplib::Response& res) {
                     ++requests_;
@@ -197,7 +198,8 @@ TEST_F(EngineSetupE2e, SetUpAnalysisDownloadsTestsAndSwitchesToThePairWhichTheNe
     EXPECT_TRUE(dump_node(dump_, "text", "KataGo 1.15.3 (eigen)", 30s)) << read_text(dump_);
     // Set Up Analysis comes alone: the engine status popover stays closed under it.
     for (const auto& n : dump_nodes(dump_))
-        EXPECT_NE(n.value("name", ""), "engine_status_popover") << read_text(dump_);
+        EXPECT_FALSE(n.value("role", "") == "window" && n.value("name", "") == "Engine status")
+            << read_text(dump_);
     EXPECT_TRUE(dump_node(dump_, "text", "Chosen for"));
     EXPECT_TRUE(dump_node(dump_, "text", "kata1-b6c96-test"));
     const auto download = dump_steady(dump_, "button", "Download");

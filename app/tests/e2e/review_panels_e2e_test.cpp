@@ -349,8 +349,9 @@ TEST_F(ReviewPanelsE2e, TheTablesLossesInGermanShowTheCataloguesMinusSign) {
     EXPECT_GT(check_minus_strokes(dump_, screen, window_origin(win), minus), 0) << names_in(dump_);
     // No loss is written with the hyphen-minus the German catalogue does not choose.
     for (const auto& n : dump_nodes(dump_)) {
-        if (n.value("role", "") == "cell")
+        if (n.value("role", "") == "cell") {
             EXPECT_NE(n.value("value", "").rfind("-", 0), 0U) << n.dump();
+        }
     }
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");

@@ -139,10 +139,10 @@ frame = find(app, lambda a: a.getRole() == pyatspi.ROLE_FRAME)
 wait_for("the title's unsaved mark", lambda: "*" in (frame.name or ""))
 ok("click on %s played it; title %r" % (point, frame.name))
 
-# Stepping back and forward is announced: the board's live region says the move.
+# Stepping back and forward is announced: the board's notification says the move.
 def announcement(move=None):
     for kind, text, source in EVENTS:
-        if kind.startswith("object:text-changed:insert") and source.getRole() == pyatspi.ROLE_STATUS_BAR:
+        if kind.startswith("object:text-changed:insert") and source.getRole() == pyatspi.ROLE_NOTIFICATION:
             if move is None or move in text:
                 return text
     return None
@@ -177,7 +177,8 @@ box.queryEditableText().setTextContents(point)
 
 
 def matches():
-    bar = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.name == "Find bar")
+    # A label is named by what it says; what it is, the find bar, is its description.
+    bar = find(app, lambda a: a.getRole() == pyatspi.ROLE_LABEL and a.description == "Find bar")
     text = bar.queryText().getText(0, -1) if bar is not None else ""
     return text if "/" in text else None
 

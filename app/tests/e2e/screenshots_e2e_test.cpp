@@ -15,7 +15,9 @@ namespace shots = moriv::app::screenshots;
 class ScreenshotsE2e : public WindowE2e {
 protected:
     // Runs the program with TMPDIR pointing into the test's folder.
-    int run_with_temp(const fs::path& temp, const std::vector<std::string>& args, fs::path log) {
+    int run_with_temp(const fs::path& temp,
+                      const std::vector<std::string>& args,
+                      const fs::path& log) {
         const char* old = std::getenv("TMPDIR");
         const std::string kept = old != nullptr ? old : "";
         setenv("TMPDIR", temp.c_str(), 1);
@@ -70,7 +72,7 @@ constexpr SceneWindow SCENE_WINDOWS[] = {
     {"shortcuts", "window", "Keyboard Shortcuts", nullptr},
     {"reanalyze", "window", "Re-analyze Game", nullptr},
     {"score", "window", "Count: *", nullptr},
-    {"engine-status", "window", "engine_status_popover", nullptr},
+    {"engine-status", "window", "Engine status", nullptr},
     {"logs", "window", "Logs", nullptr},
     {"credits", "window", "Credits", nullptr},
     {"feedback", "window", "Report a Bug", nullptr},

@@ -4,7 +4,9 @@
 // with that key. The check offers the new version; "Update and restart" downloads and stages
 // it; at Ctrl+Q the new copy takes the old one's place, a file of the user's is carried over,
 // and the new copy is started with the program's arguments (here a script recording them).
-// The next start clears what the swap left beside the install.
+// The next start clears what the swap left beside the install. The same road is taken by the
+// programs `make package` made: its tarball unpacked, and its Debian package's program, which
+// offers the download alone.
 #include <atomic>
 #include <mutex>
 
@@ -14,6 +16,7 @@
 #include "e2e/support.h"
 #include "e2e/test_key.h"
 #include "support/tarball.h"
+#include "window_icon.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -33,7 +36,7 @@ public:
 
     // Serves `release` as it stands, with `signature` (the release's own when none is given).
     ReleaseServer(std::string release,
-                  std::optional<std::string> signature,
+                  const std::optional<std::string>& signature,
                   const std::string& artifact_name,
                   std::string bytes)
         : artifact_(std::move(bytes)), release_(std::move(release)) {
@@ -54,7 +57,7 @@ public:
         const fs::path tmp =
             fs::temp_directory_path() / ("moriv-artifact-" + std::to_string(getpid()));
         std::ofstream(tmp, std::ios::binary) << bytes;
-        const std::string sha = *moriv::engine::download::sha256_file(tmp);
+        std::string sha = *moriv::engine::download::sha256_file(tmp);
         fs::remove(tmp);
         return sha;
     }
@@ -134,7 +137,7 @@ void update_through_the_strip(const fs::path& dir,
 std::string relaunch_record(const fs::path& record) {
     for (auto end = std::chrono::steady_clock::now() + 20s;
          std::chrono::steady_clock::now() < end;) {
-        const std::string text = read_text(record);
+        std::string text = read_text(record);
         if (!text.empty())
             return text;
         std::this_thread::sleep_for(100ms);
@@ -486,6 +489,148 @@ TEST_F(WindowE2e, ADownloadCutOffIsResumedOnTheNextTryAndInstalled) {
     EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
     const std::string relaunched = relaunch_record(record);
     EXPECT_TRUE(relaunched.starts_with("started\n")) << relaunched;
+}
+
+}  // namespace
+
+namespace {
+
+// The programs that `make package` made, as users install them: the tarball unpacked into a
+// folder of one's own, and the Debian package's program. They take the update their test signs
+// only when the package was made trusting the tests' key (release-key.txt beside it says which
+// key it trusts); otherwise, and before there is a package, the tests are skipped.
+class PackageE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        if (HasFatalFailure())
+            return;
+        const fs::path folder = MORIV_PACKAGE_DIR;
+        const std::string version = MORIV_PACKAGE_VERSION;
+        tarball_ = folder / ("moriv-" + version + "-linux-x86_64.tar.gz");
+        deb_ = folder / ("moriv_" + version + "_amd64.deb");
+        top_ = "moriv-" + version;
+        const std::string make = "make package RELEASE_KEY=" + test_key::public_key_hex();
+        if (!fs::exists(tarball_) || !fs::exists(deb_))
+            GTEST_SKIP() << "no package in " << folder << " (" << make << ")";
+        std::string key = read_text(folder / "release-key.txt");
+        while (!key.empty() && (key.back() == '\n' || key.back() == ' '))
+            key.pop_back();
+        if (key != test_key::public_key_hex())
+            GTEST_SKIP() << "the package in " << folder << " trusts another key (" << make << ")";
+    }
+
+    // Unpacks the tarball into `into`; answers its top folder.
+    fs::path unpack(const fs::path& into) const {
+        fs::create_directories(into);
+        EXPECT_EQ(sh("tar xzf '" + tarball_.string() + "' -C '" + into.string() + "' && echo ok"),
+                  "ok");
+        return into / top_;
+    }
+
+    fs::path tarball_;
+    fs::path deb_;
+    std::string top_;
+};
+
+// The windows of the program's class on the display, with their processes.
+std::vector<std::pair<std::string, pid_t>> windows_of_the_class() {
+    std::vector<std::pair<std::string, pid_t>> found;
+    std::istringstream lines(sh("xdotool search --onlyvisible --class '^" +
+                                std::string(moriv::app::window_icon::DESKTOP_ID) +
+                                "$' 2>/dev/null"));
+    for (std::string window; std::getline(lines, window);) {
+        const std::string pid = sh("xdotool getwindowpid " + window + " 2>/dev/null");
+        if (!pid.empty())
+            found.emplace_back(window, static_cast<pid_t>(std::stol(pid)));
+    }
+    return found;
+}
+
+// The update road of a tarball install, all of it real: the packaged program, unpacked where
+// the user likes, finds the next release (the same build with a file of its own, repacked) on
+// the release server, downloads and stages it, and at Quit puts it in the place of its folder,
+// the user's own file carried over, and starts again from there.
+TEST_F(PackageE2e, TheUnpackedTarballUpdatesItselfAndStartsAgainFromTheNewFolder) {
+    const fs::path install = unpack(dir_ / "apps");
+    ASSERT_TRUE(fs::exists(install / "moriv"));
+    std::ofstream(install / "my-notes.txt") << "kept";
+    const fs::path next = unpack(dir_ / "next");
+    std::ofstream(next / "NEXT-RELEASE") << "0.7.0\n";
+    std::ofstream(next / "MANIFEST", std::ios::app) << "NEXT-RELEASE\n";
+    const fs::path repacked = dir_ / "moriv-0.7.0-linux-x86_64.tar.gz";
+    ASSERT_EQ(sh("tar czf '" + repacked.string() + "' -C '" + (dir_ / "next").string() + "' " +
+                 top_ + " && echo ok"),
+              "ok");
+    const ReleaseServer server("tarball", repacked.filename().string(), read_text(repacked));
+
+    update_through_the_strip(dir_, install / "moriv", server, {});
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(read_text(install / "NEXT-RELEASE"), "0.7.0\n");
+    EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
+    EXPECT_EQ(read_text(install / "MANIFEST"), read_text(next / "MANIFEST"));
+
+    // The new copy's window, whose process runs the program file of the replaced folder; its
+    // start cleared the old folder left beside it.
+    // (It writes to the log its predecessor was started with.)
+    const fs::path log = dir_ / "out.log";
+    for (auto end = std::chrono::steady_clock::now() + 120s;
+         log_count(log, "first frame") < 2 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(log_count(log, "first frame"), 2U) << read_text(log);
+    std::vector<std::pair<std::string, pid_t>> relaunched;
+    for (auto end = std::chrono::steady_clock::now() + 120s;
+         relaunched.empty() && std::chrono::steady_clock::now() < end;) {
+        relaunched = windows_of_the_class();
+        if (relaunched.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
+    const pid_t pid = relaunched.front().second;
+    std::error_code ec;
+    EXPECT_EQ(fs::canonical("/proc/" + std::to_string(pid) + "/exe", ec),
+              fs::canonical(install / "moriv"));
+    EXPECT_FALSE(fs::exists(dir_ / "apps" / (top_ + ".old")));
+    kill(pid, SIGTERM);
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         !process_ended(pid) && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(process_ended(pid)) << read_text(log);
+}
+
+// The Debian package's program has no install kind: the release it is offered is the one to
+// download, never one it would put in place itself.
+TEST_F(PackageE2e, TheDebianPackagesProgramOffersTheDownloadOnly) {
+    const fs::path root = dir_ / "root";
+    ASSERT_EQ(sh("dpkg-deb -x '" + deb_.string() + "' '" + root.string() + "' && echo ok"), "ok");
+    const std::string release =
+        R"({"manifest_version":1,"version":"0.7.0","artifacts":[)"
+        R"(["linux","x64","tarball","../files/moriv-0.7.0.tar.gz",")" +
+        std::string(64, 'a') +
+        R"("],["linux","x64","appimage","../files/Moriv.AI-0.7.0.AppImage",")" +
+        std::string(64, 'b') + R"("]]})";
+    const ReleaseServer server(release, std::nullopt, "moriv-0.7.0.tar.gz", "never fetched");
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    Program prog(
+        {"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
+        (root / "usr" / "bin" / "moriv").string(),
+        {{"MORIV_ACCESS_DUMP", dump.string()}, {"MORIV_DOWNLOAD_SERVER", server.address()}});
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    help_row(win, dump, "Check for Updates…");
+    ASSERT_TRUE(dump_node(
+        dump, "text",
+        "Moriv.AI 0.7.0 is available (this is " + std::string(MORIV_PACKAGE_VERSION) + ").", 30s))
+        << read_text(log);
+    EXPECT_TRUE(dump_steady(dump, "button", "Download"));
+    EXPECT_FALSE(dump_node(dump, "button", "Update and restart", 1s));
+    screenshot("package-deb-offer");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
 }
 
 }  // namespace

@@ -24,14 +24,6 @@ std::optional<nlohmann::json> wait_for(const fs::path& dump,
     return std::nullopt;
 }
 
-bool has_node(const fs::path& dump, const std::string& name) {
-    for (const auto& n : dump_nodes(dump)) {
-        if (n.value("name", "") == name)
-            return true;
-    }
-    return false;
-}
-
 class StatusE2e : public WindowE2e {
 protected:
     void SetUp() override {
@@ -71,8 +63,7 @@ TEST_F(StatusE2e, AMissingEngineOpensThePopoverOnTheAbsentBanner) {
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    EXPECT_TRUE(wait_for(dump_, "engine_status_banner", "No analysis engine ("))
-        << read_text(dump_);
+    EXPECT_TRUE(wait_for(dump_, "Engine notice", "No analysis engine (")) << read_text(dump_);
     EXPECT_TRUE(wait_for(dump_, "Set up an engine…"));
     EXPECT_TRUE(wait_for(dump_, "Configure Engine & Model…"));
     screenshot("status-absent");
@@ -103,7 +94,7 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     const auto failed_by = std::chrono::steady_clock::now() + 90s;
     while (!banner && std::chrono::steady_clock::now() < failed_by) {
         let_one_run_go();
-        banner = wait_for(dump_, "engine_status_banner", "The engine failed: ", 100ms);
+        banner = wait_for(dump_, "Engine notice", "The engine failed: ", 100ms);
     }
     ASSERT_TRUE(banner) << read_text(dir_ / "out.log");
     const auto output = wait_for(dump_, "Engine output");
@@ -135,7 +126,8 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
     // A frame on, a caption would still be drawn.
     next_frame(win, 300ms);
-    EXPECT_FALSE(has_node(dump_, "engine_status_caption"));
+    // (The caption is a text named as the indicator, a button, is.)
+    EXPECT_FALSE(dump_node(dump_, "text", "Engine status", 500ms)) << read_text(dump_);
     keys(win, "F7");
     // Rates need a second of samples; the analysis of the opened record keeps them moving.
     EXPECT_TRUE(wait_for(dump_, "Reports/s", "", 20s));

@@ -539,12 +539,32 @@ inline constexpr int INPUT_FRAMES = 2;
 // After the pointer moves or the window is resized: a frame that has seen it.
 inline constexpr int POINTER_FRAMES = 1;
 
+// Lets go of every key of a chord ("ctrl+q") on the display, whichever window has the keyboard.
+// xdotool sends each event of `key --window` to the server as a real key (XTEST) while the
+// window has the keyboard and as an event for the window alone otherwise, choosing anew for
+// each: a chord that closes the window between its presses and its releases (Quit) has its
+// releases refused with the window gone (or sent to the window alone after a press the
+// server took), and its keys stay held on the display. The next program started there then
+// sees Ctrl and Q held already: its Ctrl+Q brings no press of Q, and the held keys' repeats
+// reach it on their own. A program slower to quit took the releases first.
+inline void release_chord(const std::string& chord) {
+    std::string names;
+    std::istringstream in(chord);
+    for (std::string part; std::getline(in, part, '+');)
+        names += " " + part;
+    sh("xdotool keyup" + names + " 2>/dev/null");
+}
+
 inline void keys(const std::string& window, const std::string& sequence) {
     // One key at a time, each taken in frames of its own, as a person types.
     std::istringstream in(sequence);
     std::string key;
     while (in >> key) {
-        sh("xdotool key --window " + window + " " + key);
+        // The chord's keys are let go of on the display after it: the releases that went to the
+        // window may not have reached the server (see release_chord). Letting go of a key that
+        // is not held changes nothing.
+        sh("xdotool key --window " + window + " " + key + " 2>/dev/null");
+        release_chord(key);
         settle(window, INPUT_FRAMES, 150ms);
     }
 }

@@ -24,6 +24,24 @@ inline std::vector<unsigned char> hex_bytes(std::string_view hex) {
     return out;
 }
 
+// The public half, as 64 hexadecimal digits: what a build told to trust the key is given.
+inline std::string public_key_hex() {
+    const auto seed = hex_bytes(SEED);
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr, seed.data(), seed.size()),
+        EVP_PKEY_free);
+    std::vector<unsigned char> raw(32);
+    std::size_t len = raw.size();
+    EVP_PKEY_get_raw_public_key(key.get(), raw.data(), &len);
+    std::string hex;
+    for (std::size_t i = 0; i < len; ++i) {
+        constexpr char DIGITS[] = "0123456789abcdef";
+        hex += DIGITS[raw[i] >> 4];
+        hex += DIGITS[raw[i] & 15];
+    }
+    return hex;
+}
+
 // The detached signature file's text of `bytes`.
 inline std::string signature_of(std::string_view bytes) {
     const auto seed = hex_bytes(SEED);

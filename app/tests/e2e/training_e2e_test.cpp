@@ -132,10 +132,10 @@ protected:
     // Opens the engine popover unless it is open (it may open itself when the engine's state
     // changes, and it closes when one of its actions is taken).
     void open_popover() {
-        if (dump_node(dump_, "text", "training_status_line", 2s))
+        if (dump_node(dump_, "text", "Training status", 2s))
             return;
         ASSERT_TRUE(click("button", "Engine status")) << read_text(dump_);
-        ASSERT_TRUE(dump_node(dump_, "text", "training_status_line", 10s)) << read_text(dump_);
+        ASSERT_TRUE(dump_node(dump_, "text", "Training status", 10s)) << read_text(dump_);
     }
 
     // The popover's "KataGo Training" switch; the popover is open again afterwards.
@@ -143,7 +143,7 @@ protected:
         open_popover();
         ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
         // The switch closes the popover (an older record may still show it).
-        window_gone(dump_, "engine_status_popover", 10s);
+        window_gone(dump_, "Engine status", 10s);
         open_popover();
     }
 
@@ -152,7 +152,7 @@ protected:
         return wait_node_where(
                    dump_,
                    [&](const nlohmann::json& n) {
-                       return n.value("name", "") == "training_status_line" &&
+                       return n.value("name", "") == "Training status" &&
                               n.value("value", "").starts_with(start);
                    },
                    limit)
@@ -169,7 +169,7 @@ protected:
     // What the popover's status line reads now.
     std::string status_now() const {
         for (const auto& n : dump_nodes(dump_))
-            if (n.value("name", "") == "training_status_line")
+            if (n.value("name", "") == "Training status")
                 return n.value("value", "");
         return "(no status line)";
     }
@@ -287,7 +287,7 @@ TEST_F(TrainingE2e, WhenIdleTheRunWaitsForQuietAndPausesWhileThePlayerIsBack) {
     open_popover();
     ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
     // The switch closes the popover; opening it again is input too.
-    window_gone(dump_, "engine_status_popover", 10s);
+    window_gone(dump_, "Engine status", 10s);
     open_popover();
     // While the pointer keeps moving nothing starts.
     for (int i = 0; i < 40; ++i) {

@@ -1,7 +1,7 @@
 // A first launch of the real program on a fresh data folder: the welcome screen is all the
-// window shows, the zoom keys work and Quit does not; Get started with the Simple card puts
-// the menus and areas in place, and the answer is in settings.json at exit, so the next start
-// on that folder goes straight to them.
+// window shows and the zoom keys work; Get started with the Simple card puts the menus and
+// areas in place, and the answer is in settings.json at exit, so the next start on that folder
+// goes straight to them. Zooming step by step lays the window out as a start at that scale.
 #include "e2e/support.h"
 
 namespace {
@@ -76,6 +76,97 @@ TEST_F(WindowE2e, AFirstLaunchShowsTheWelcomeAndItsSavedAnswerKeepsTheNextStartF
     keys(win, "ctrl+q");
     EXPECT_EQ(again.wait(20s), 0) << read_text(log);
     unsetenv("MORIV_ACCESS_DUMP");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace moriv_e2e;
+
+// The bounds of the first node of the dump with this role and name, once it shows.
+std::optional<nlohmann::json> bounds_of(const fs::path& dump,
+                                        const std::string& role,
+                                        const std::string& name) {
+    const auto node = dump_steady(dump, role, name);
+    if (!node || !node->contains("bounds"))
+        return std::nullopt;
+    return (*node)["bounds"];
+}
+
+// Zoomed out step by step from 175 % to 150 % in the 1280×820 window, the window is laid out
+// as a start at 150 % lays it out: the menu bar at the top, the Players strip in its place,
+// with nothing of the style scaled twice on the way (the scroll bars were huge grey ovals).
+TEST_F(BranchesE2e, ZoomingOutStepByStepLaysTheWindowOutAsAStartAtThatScale) {
+    const auto settings_at = [&](double scale) {
+        nlohmann::json j;
+        j["ui"]["experience"] = "advanced";
+        j["display"]["interface_scale"] = scale;
+        std::ofstream(dir_ / "data" / "settings.json") << j.dump(2);
+    };
+    const std::vector<std::pair<std::string, std::string>> nodes = {
+        {"menu", "File"}, {"area", "Players area"}, {"area", "Board area"}};
+    std::vector<nlohmann::json> at_once;
+    {
+        settings_at(1.5);
+        auto prog = start("at_once.log");
+        const std::string win = window_of(prog->pid());
+        ASSERT_FALSE(win.empty());
+        for (const auto& [role, name] : nodes) {
+            const auto b = bounds_of(dump_, role, name);
+            ASSERT_TRUE(b) << name << "\n" << read_text(log_);
+            at_once.push_back(*b);
+        }
+        drawn(win, 1s);
+        screenshot("started_at_150");
+        keys(win, "ctrl+q");
+        ASSERT_EQ(prog->wait(20s), 0) << read_text(log_);
+    }
+    settings_at(1.75);
+    auto prog = start("stepped.log");
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(dump_node(dump_, "menu", "File", 60s)) << read_text(log_);
+    keys(win, "ctrl+minus ctrl+minus ctrl+minus ctrl+minus ctrl+minus");
+    // Once the menu bar has the height of the start at 150 %, every node stands where it stood.
+    const float height = at_once[0][3].get<float>();
+    ASSERT_TRUE(wait_node_where(
+        dump_,
+        [&](const nlohmann::json& n) {
+            return n.value("role", "") == "menu" && n.value("name", "") == "File" &&
+                   n.contains("bounds") && std::fabs(n["bounds"][3].get<float>() - height) < 0.5F;
+        },
+        30s))
+        << read_text(log_);
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        SCOPED_TRACE(nodes[i].second);
+        const auto b = bounds_of(dump_, nodes[i].first, nodes[i].second);
+        ASSERT_TRUE(b);
+        for (std::size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR((*b)[k].get<float>(), at_once[i][k].get<float>(), 1.0F)
+                << b->dump() << " against " << at_once[i].dump();
+    }
+    drawn(win, 1s);
+    screenshot("zoomed_out_to_150");
+    // The picture is the start's at 150 %: wholly in the menu bar and the strips under it, and
+    // but for what the panels kept from the way there (a table's scroll) below them. Doubly
+    // scaled scroll bars and corners would differ everywhere.
+    const Screen once = load_screen(screenshot_path("started_at_150"));
+    const Screen stepped = load_screen(screenshot_path("zoomed_out_to_150"));
+    ASSERT_EQ(once.width, stepped.width);
+    ASSERT_EQ(once.height, stepped.height);
+    const auto differing = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom && y < once.height; y += 2)
+            for (int x = 0; x < 1280 && x < once.width; x += 2)
+                n += !near(once.at(x, y), stepped.at(x, y), 24);
+        return n;
+    };
+    const int strips = static_cast<int>(at_once[1][1].get<float>() + at_once[1][3].get<float>());
+    EXPECT_LT(differing(0, strips), 640 * strips / 2 / 200);
+    EXPECT_LT(differing(0, 820), 640 * 410 / 25);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
 }
 
 }  // namespace

@@ -248,6 +248,41 @@ TEST(SetupCatalogs, AFetchKeepsTheLoadedListOnOfferAndAnOfferedOneWaitsForTheAns
     EXPECT_TRUE(engines_on_offer(s).empty());
 }
 
+// A CUDA or TensorRT build brings vendor components of its own: its size to download counts
+// them (those not installed yet) whichever catalogue came first, the window's own or one that
+// arrived from elsewhere while the window's fetch runs.
+TEST(SetupCatalogs, ABuildsSizeCountsItsComponentsWhicheverCatalogueCameFirst) {
+    const fs::path dir = fs::temp_directory_path() / "moriv-setup-components";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    manifest::EngineAsset cuda = build("cuda", 100);
+    cuda.backend = manifest::BuildBackend::Cuda;
+    manifest::Component runtime;
+    runtime.id = "cudart";
+    runtime.name = "CUDA runtime";
+    runtime.url = "https://example.test/cudart.tar.gz";
+    runtime.size = 5000;
+    cuda.components.push_back(runtime);
+    for (const bool offered_first : {true, false}) {
+        SCOPED_TRACE(offered_first ? "offered while fetching" : "the window's own");
+        SetupState s;
+        s.data_dir = dir;
+        const FetchTickets tickets = start_fetch(s, true, false);
+        if (offered_first)
+            on_engine_catalog(s, {cuda});
+        else
+            ASSERT_TRUE(on_job_event(
+                s, se::EngineCatalog{manifest::EngineManifest{1, {cuda}}, *tickets.engine}));
+        ASSERT_EQ(engines_on_offer(s).size(), 1u);
+        EXPECT_EQ(asset_state(s, engines_on_offer(s).front()), 5100u);
+        InstallPlan plan;
+        plan.engine = engines_on_offer(s).front();
+        EXPECT_EQ(plan_size(s, plan), 5100u);
+        EXPECT_FALSE(component_cached(s, runtime));
+    }
+    fs::remove_all(dir);
+}
+
 TEST(SetupPhases, PhasesCompareByWhatTheWindowsShow) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
 

@@ -14,6 +14,7 @@
 #include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "scoped_languages.h"
+#include "support/log_lines.h"
 #include "translate/overlays.h"
 
 namespace moriv::app::i18n::overlay {
@@ -342,6 +343,81 @@ TEST(OverlayDocument, MultiLinePatternsReadAsFluentReadsThemAndWriteBackTheSame)
     EXPECT_EQ(two.entries.size(), 2u);
 }
 
+// Tabs, carriage returns, indentation and blank lines as a translator leaves them: the reader
+// takes the texts below, and the file the program writes back reads as the same texts and is
+// written the same again. A tab counts as one blank of indentation, and what a line has beyond
+// the blanks every line shares is its text, tabs and all; a carriage return alone is text.
+TEST(OverlayDocument, TabsCarriageReturnsAndBlankLinesComeBackAsTheTranslatorWroteThem) {
+    struct Case {
+        const char* name;
+        const char* file;
+        const char* value;  // the value's texts
+        const char* title;  // the attribute's texts, if any
+    };
+
+    const Case cases[] = {
+        {"tab_after_the_indentation", "m =\n    Name:\tvalue\n    \tby a tab\n",
+         "Name:\tvalue\n\tby a tab", ""},
+        {"tab_in_the_indentation", "m =\n\t    a\n    b\n", " a\nb", ""},
+        {"tab_beyond_a_shorter_line", "m =\n  \ta\n  b\n", "\ta\nb", ""},
+        {"indentation_of_tab_and_spaces", "m =\n    One\n\n 43\n\t        U\n",
+         "   One\n\n43\n        U", ""},
+        {"tab_in_a_blank_line", "m =\n    a\n\t\n    b\n", "a\n\nb", ""},
+        {"tab_in_an_attribute", "m = x\n    .title =\n        T\n        \tU\n", "x", "T\n\tU"},
+        {"carriage_return_in_a_line", "m = a\rb\n", "a\rb", ""},
+        {"carriage_return_before_indented_text", "m = a\r b\n", "a\r b", ""},
+        {"carriage_return_ending_a_line_of_several", "m =\n    a\r\r\n    b\r\n", "a\nb", ""},
+        {"carriage_return_at_a_line_start", "m =\n    a\n    \rb\n", "a\n\rb", ""},
+    };
+    // What a pattern says: its texts with its string literals' characters in place.
+    const auto said = [](const ftl::Pattern& p) {
+        std::string out;
+        for (const auto& element : p.elements) {
+            if (const auto* text = std::get_if<std::string>(&element)) {
+                out += *text;
+            } else if (const auto* literal = std::get_if<ftl::StringLiteral>(
+                           &std::get<ftl::ExpressionPtr>(element)->node)) {
+                out += literal->value;
+            } else {
+                out += "{}";
+            }
+        }
+        return out;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto texts = [&](const Document& doc) {
+            std::pair<std::string, std::string> out;
+            for (const Entry& e : doc.entries) {
+                if (e.kind != Entry::Kind::Message)
+                    continue;
+                if (e.message.value)
+                    out.first = said(*e.message.value);
+                if (const auto t = e.message.attributes.find("title");
+                    t != e.message.attributes.end())
+                    out.second = said(t->second);
+            }
+            return out;
+        };
+        const Document first = parse(c.file);
+        ASSERT_TRUE(first.errors.empty());
+        const std::pair<std::string, std::string> expected(c.value, c.title);
+        EXPECT_EQ(texts(first), expected);
+        const std::string written = serialize(first);
+        const Document second = parse(written);
+        ASSERT_TRUE(second.errors.empty()) << written;
+        EXPECT_EQ(texts(second), texts(first)) << written;
+        EXPECT_EQ(serialize(second), written);
+    }
+
+    // Comment lines keep their blanks too; only an empty one is written as a bare "#".
+    const Document notes = parse("# \tnote\n#  \n#\nm = x\n");
+    ASSERT_EQ(notes.entries.size(), 1u);
+    const std::vector<std::string> lines{"\tnote", " ", ""};
+    EXPECT_EQ(notes.entries[0].comment, lines);
+    EXPECT_EQ(parse(serialize(notes)).entries[0].comment, lines);
+}
+
 // A hand-edited translation with paragraphs is used at the next start, not set aside.
 TEST_F(OverlayFiles, AFileWithParagraphsSurvivesARestart) {
     fs::create_directories(folder_);
@@ -446,6 +522,31 @@ TEST_F(OverlayFiles, AFailedWriteLeavesTheOldFileAsItWas) {
         save_translation(dir_ / "file" / "translations", "de", m.id, m.message, "0123456789ab");
     ASSERT_FALSE(no_folder);
     EXPECT_EQ(no_folder.error().step, OverlayError::Step::CreateFolder);
+}
+
+// A file of many messages the program has none of: the catalogue gets only the ones it has,
+// and the log says how many were left out and names the first few.
+TEST_F(OverlayFiles, MessagesTheProgramDoesNotHaveAreLeftOutAndCountedInTheLog) {
+    fs::create_directories(folder_);
+    std::string file = "## Kept\n\nmenu-title-file = Akte\n";
+    for (int i = 0; i < 2000; ++i)
+        file += "# @by user\nno-such-message-" + std::to_string(i) + " = x\n";
+    file += "-brand = Moriv\nmenu-go-end = Vom Rand\n";
+    write_text(folder_ / "de.ftl", file);
+    const app::testing::LogLines log;
+    const auto loaded = translate::load_overlays({"de"}, folder_);
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0].second,
+              "## Kept\n\nmenu-title-file = Akte\n-brand = Moriv\nmenu-go-end = Vom Rand\n");
+    EXPECT_EQ(log.count("de.ftl: 2000 messages match none of the program's: no-such-message-0, "
+                        "no-such-message-1, no-such-message-2 and 1997 more; they are not used"),
+              1u)
+        << log.messages_of("moriv_app::translate");
+    // A file of the program's messages alone is handed on as it stands, without a word.
+    write_text(folder_ / "de.ftl", "menu-title-file  =  Akte\n");
+    const app::testing::LogLines quiet;
+    EXPECT_EQ(translate::load_overlays({"de"}, folder_)[0].second, "menu-title-file  =  Akte\n");
+    EXPECT_EQ(quiet.count("match"), 0u);
 }
 
 TEST_F(OverlayFiles, TheCatalogueShowsTheFolderAtStartAndAfterAReload) {

@@ -148,7 +148,7 @@ TEST(ChartStripDrawing, AButtonChoosesTheMeasureAndANarrowAreaStacksTheParts) {
     for (const access::Node& n : access::last_frame()) {
         if (n.role == access::Role::Button && n.name == "Win rate")
             winrate = n.bounds;
-        if (n.name == "chart_eval") {
+        if (n.role == access::Role::Text && n.name.starts_with("Evaluation")) {
             EXPECT_EQ(n.value,
                       "B+12.5 \xc2\xb1"
                       "3.1 B 96.2%");

@@ -58,8 +58,10 @@ void frame(bool dialog, const std::string& stone, const std::string& announcemen
             const std::string point =
                 std::string(1, static_cast<char>('A' + x)) + std::to_string(3 - y);
             const std::string text = point + (x == 1 && y == 1 ? ", " + stone : ", empty");
-            const access::NodeId cell = access::add(access::Role::Cell, text, {},
-                                                    access::Bounds{x * 20.0F, y * 20.0F, 20, 20});
+            const access::NodeId cell =
+                access::add(access::Role::Cell, text, {},
+                            access::Bounds{static_cast<float>(x) * 20.0F,
+                                           static_cast<float>(y) * 20.0F, 20, 20});
             access::set_cell(cell, y, x);
             access::offer(cell, static_cast<std::uint32_t>(100 + y * 3 + x),
                           static_cast<std::uint8_t>(access::Action::Click));
@@ -376,7 +378,7 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     ASSERT_EQ(atk_object_get_n_accessible_children(board), before + 1);
     AtkObject* live = child(board, before);
     ASSERT_NE(live, nullptr);
-    EXPECT_EQ(atk_object_get_role(live), ATK_ROLE_STATUSBAR);
+    EXPECT_EQ(atk_object_get_role(live), ATK_ROLE_NOTIFICATION);
     AtkAttributeSet* attributes = atk_object_get_attributes(live);
     std::string polite;
     for (GSList* a = attributes; a != nullptr; a = a->next) {
@@ -393,6 +395,14 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
         (void)text;
     };
     g_signal_connect(live, "text-insert", G_CALLBACK(on_insert), &said);
+    // A screen reader speaks a notification as it shows, by its name: each announcement shows
+    // it anew.
+    std::vector<std::string> shown;
+    const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
+        if (std::string(state) == "showing" && on == TRUE)
+            static_cast<std::vector<std::string>*>(out)->emplace_back(atk_object_get_name(object));
+    };
+    g_signal_connect(live, "state-change", G_CALLBACK(on_state), &shown);
     // A frame without a step says nothing and keeps the region with its last text.
     frame(false, "black stone");
     publish_last();
@@ -409,6 +419,129 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     frame(false, "white stone", "Move 2: White at B2.");
     publish_last();
     EXPECT_EQ(said, std::vector<std::string>({"Move 2: White at B2.", "Move 2: White at B2."}));
+    EXPECT_EQ(shown, said);
+}
+
+TEST_F(ScreenReader, ASliderAnswersItsRangeAndOneThatGivesNoneItsOwnNumber) {
+    access::begin_frame();
+    const access::NodeId scale = access::add(access::Role::Slider, "Scale", "125%");
+    access::set_range(scale, 1.25, 0.5, 3);
+    access::node(access::add(access::Role::Slider, "Margin", "4"))->number = 4;
+    access::end_frame();
+    publish_last();
+    AtkObject* frame_object = child(static_cast<AtkObject*>(root_object()), 0);
+
+    struct Case {
+        const char* name;
+        double number;
+        double lowest;
+        double highest;
+    };
+
+    for (const Case& c : {Case{"Scale", 1.25, 0.5, 3}, Case{"Margin", 4, 4, 4}}) {
+        SCOPED_TRACE(c.name);
+        AtkObject* slider = child_named(frame_object, c.name);
+        ASSERT_NE(slider, nullptr);
+        ASSERT_TRUE(ATK_IS_VALUE(slider));
+        gdouble number = 0;
+        atk_value_get_value_and_text(ATK_VALUE(slider), &number, nullptr);
+        EXPECT_DOUBLE_EQ(number, c.number);
+        AtkRange* range = atk_value_get_range(ATK_VALUE(slider));
+        ASSERT_NE(range, nullptr) << "the bridge frees the range it is given";
+        EXPECT_DOUBLE_EQ(atk_range_get_lower_limit(range), c.lowest);
+        EXPECT_DOUBLE_EQ(atk_range_get_upper_limit(range), c.highest);
+        atk_range_free(range);
+    }
+}
+
+TEST_F(ScreenReader, TheWindowWithTheDesktopsFocusIsActiveAndAQuestionTakesItWhileItIsUp) {
+    // The main window, with a question over it in some frames: measured (hidden) in its first,
+    // shown with its accented button focused in the next.
+    const auto step = [](std::optional<bool> question_hidden) {
+        access::begin_frame();
+        access::add(access::Role::Menu, "File");
+        if (question_hidden) {
+            const access::NodeId w = access::add(access::Role::Window, "Unsaved changes");
+            access::node(w)->modal = true;
+            const access::Scope inside(w);
+            access::add(access::Role::Text, "This game has changes that are not saved.");
+            const access::NodeId save = access::add(access::Role::Button, "Save and quit");
+            const access::NodeId cancel = access::add(access::Role::Button, "Cancel");
+            access::node(save)->focused = true;
+            for (access::NodeId id = w; id <= cancel && *question_hidden; ++id)
+                access::node(id)->hidden = true;
+        }
+        access::end_frame();
+        publish_last();
+    };
+    // What a screen reader hears, in order: the windows activated and left, and the focus.
+    std::vector<std::string> heard;
+    const auto on_window =
+        +[](GSignalInvocationHint* hint, guint, const GValue* values, gpointer out) -> gboolean {
+        static_cast<std::vector<std::string>*>(out)->push_back(
+            std::string(g_signal_name(hint->signal_id)) + " " +
+            atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    const auto on_state =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        const std::string state = g_value_get_string(&values[1]);
+        if (state == "focused" || state == "active")
+            static_cast<std::vector<std::string>*>(out)->push_back(
+                state + (g_value_get_boolean(&values[2]) == TRUE ? " " : " not ") +
+                atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    g_type_default_interface_unref(g_type_default_interface_ref(ATK_TYPE_WINDOW));
+    std::vector<std::pair<guint, gulong>> hooks;
+    for (const char* signal : {"activate", "deactivate"}) {
+        const guint id = g_signal_lookup(signal, ATK_TYPE_WINDOW);
+        hooks.emplace_back(id, g_signal_add_emission_hook(id, 0, on_window, &heard, nullptr));
+    }
+    const guint state_change = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    hooks.emplace_back(state_change,
+                       g_signal_add_emission_hook(state_change, 0, on_state, &heard, nullptr));
+    AtkObject* root = static_cast<AtkObject*>(root_object());
+    AtkObject* frame_object = child(root, 0);
+    const auto active = [](AtkObject* object) {
+        AtkStateSet* states = atk_object_ref_state_set(object);
+        const bool on = atk_state_set_contains_state(states, ATK_STATE_ACTIVE) == TRUE;
+        g_object_unref(states);
+        return on;
+    };
+
+    step(std::nullopt);
+    EXPECT_FALSE(active(frame_object)) << "no focus yet";
+    set_focused(true);
+    EXPECT_TRUE(active(frame_object));
+    step(true);
+    step(false);
+    AtkObject* question = child_named(root, "Unsaved changes");
+    ASSERT_NE(question, nullptr) << "a question is a top-level of its own";
+    EXPECT_EQ(atk_object_get_role(question), ATK_ROLE_DIALOG);
+    EXPECT_TRUE(active(question));
+    EXPECT_FALSE(active(frame_object));
+    step(std::nullopt);
+    EXPECT_TRUE(active(frame_object));
+    set_focused(false);
+    EXPECT_FALSE(active(frame_object));
+    for (const auto& [id, hook] : hooks)
+        g_signal_remove_emission_hook(id, hook);
+    EXPECT_EQ(heard, std::vector<std::string>({
+                         "active game.sgf — Moriv.AI",
+                         "activate game.sgf — Moriv.AI",
+                         "active not game.sgf — Moriv.AI",
+                         "deactivate game.sgf — Moriv.AI",
+                         "active Unsaved changes",
+                         "activate Unsaved changes",
+                         "focused Save and quit",
+                         "active not Unsaved changes",
+                         "deactivate Unsaved changes",
+                         "active game.sgf — Moriv.AI",
+                         "activate game.sgf — Moriv.AI",
+                         "active not game.sgf — Moriv.AI",
+                         "deactivate game.sgf — Moriv.AI",
+                     }));
 }
 
 TEST_F(ScreenReader, ATablesColumnsAreNamedByTheHeadingsItsCellsCarry) {

@@ -2,6 +2,7 @@
 // ordered, narrowed by the funnel and the search; versions read as the table reads them; and the
 // table driven headlessly: Download at once or after the metered confirmation, and a picked
 // model put in use.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "i18n/i18n.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "windows/engine_setup/model_rows.h"
@@ -250,6 +252,34 @@ TEST(ModelTable, DownloadStartsAtOnceOrAfterTheMeteredConfirmationAndAPickIsPutI
     ASSERT_TRUE(r);
     EXPECT_EQ(*r, SetupRequest(request::Use{std::nullopt, dir / "mine.bin.gz", std::nullopt}));
     fs::remove_all(dir);
+}
+
+// A build that names no download server fetches no catalogue: the table says how to go on by
+// hand and offers Add…, with no retry that could never succeed.
+TEST(ModelTable, ABuildWithoutADownloadServerOffersAddAndNoRetry) {
+    ModelTabDriver t;
+    t.setup.no_download_server = true;
+    t.setup.model_catalog.status = es::CatalogStatus::Failed;
+    t.setup.model_catalog.list.clear();
+    t.setup.model_catalog.failure =
+        "the installer could not start: this build names no download server";
+    t.draw();
+    t.draw();
+    EXPECT_EQ(t.node("Try again"), nullptr);
+    const std::string how = i18n::tr("wizard-no-server-how");
+    const auto& nodes = access::last_frame();
+    const auto text = std::find_if(nodes.begin(), nodes.end(),
+                                   [&](const access::Node& n) { return n.name == how; });
+    ASSERT_NE(text, nodes.end());
+    // The next control after the words is Add….
+    const auto add = std::find_if(
+        text, nodes.end(), [](const access::Node& n) { return n.role == access::Role::Button; });
+    ASSERT_NE(add, nodes.end());
+    EXPECT_EQ(add->name, "Add…");
+    for (const access::Node& n : nodes) {
+        if (n.name.find("The catalog could not be fetched") != std::string::npos)
+            ADD_FAILURE() << n.name;
+    }
 }
 
 // The recommended model's label is one whole word on one line: beside the name when the column

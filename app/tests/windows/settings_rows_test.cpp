@@ -217,7 +217,12 @@ TEST_F(SettingsRows, AStoredScaleOutOfRangeOrNotANumberShowsClampedAndWithinTheZ
         };
         frame(body);
         frame(body);
-        EXPECT_EQ(find(access::Role::Slider, "Scale")->value, c.text);
+        const access::Node* slider = find(access::Role::Slider, "Scale");
+        EXPECT_EQ(slider->value, c.text);
+        // A screen reader reads the number in its real range.
+        EXPECT_EQ(slider->number, std::optional<double>(c.shown));
+        EXPECT_EQ(slider->minimum, std::optional<double>(SCALE_MIN));
+        EXPECT_EQ(slider->maximum, std::optional<double>(SCALE_MAX));
         EXPECT_GE(scale, SCALE_MIN);
         EXPECT_LE(scale, SCALE_MAX);
     }
@@ -656,7 +661,7 @@ TEST_F(SettingsRows, TheProgressBarListsItsStylesInOrderAndItsSampleMovesOnlyWhe
     frame(body);
     frame(body);
     EXPECT_TRUE(out.animating) << "the rainbow moves with animations on";
-    const access::Node* strip = find(access::Role::Image, "progress_strip");
+    const access::Node* strip = find(access::Role::Image, "Progress animation preview");
     ASSERT_NE(strip, nullptr);
     EXPECT_FLOAT_EQ(strip->bounds->width, 140);
     EXPECT_FLOAT_EQ(strip->bounds->height, 3);
@@ -799,6 +804,7 @@ TEST(BoardThemeSwatches, EachThemeGetsItsWoodAndNameAndOnlyTheCurrentOneWithoutA
     const auto swatches = board_theme_names(all, base, false, "walnut");
     ASSERT_EQ(swatches.size(), 6U);
     std::vector<std::string> names;
+    names.reserve(swatches.size());
     for (const auto& w : swatches)
         names.push_back(w.name);
     EXPECT_EQ(names, (std::vector<std::string>{"Kaya", "Light wood", "Walnut", "Slate", "Paper",

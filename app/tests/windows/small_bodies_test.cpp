@@ -60,7 +60,7 @@ TEST_F(SmallBodies, TheCaptionTakesItsTonesColourAndStaysOnOneLine) {
         EXPECT_TRUE(drawn_in(c.expected));
         EXPECT_NEAR(r.max.y - r.min.y, ImGui::GetTextLineHeight(), 0.5F) << "one line";
         EXPECT_GT(r.max.x - r.min.x, 120) << "wider than its place, not wrapped";
-        const access::Node* node = find(access::Role::Text, "engine_status_caption");
+        const access::Node* node = find(access::Role::Text, "Engine status");
         ASSERT_NE(node, nullptr);
         EXPECT_EQ(node->value, long_text);
     }
@@ -96,8 +96,8 @@ TEST_F(SmallBodies, APopoverWithoutABannerOffersNoActionAndAnswersNone) {
     ui_.pointer(retry, false);
     frame(with_banner);
     EXPECT_EQ(chosen, std::optional<es::BannerAction>(es::BannerAction{}));
-    ASSERT_NE(find(access::Role::Text, "engine_status_line"), nullptr);
-    EXPECT_EQ(find(access::Role::Text, "engine_status_line")->value, "Engine failed");
+    ASSERT_NE(find(access::Role::Text, "Engine status"), nullptr);
+    EXPECT_EQ(find(access::Role::Text, "Engine status")->value, "Engine failed");
 }
 
 TEST_F(SmallBodies, AToastIsALiveRegionWithFixedMarginsWhateverTheStyle) {

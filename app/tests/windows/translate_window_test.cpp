@@ -287,5 +287,39 @@ TEST_F(TranslateWindow, TheFootOpensTheFolderReloadsResetsAndAsksBeforeSending) 
     EXPECT_EQ(find(access::Role::Button, "Submit…")->disabled, true);
 }
 
+// The language's file holds messages the program has none of: the window says how many and
+// names the first, and its rows know only the one it has.
+TEST_F(TranslateWindow, MessagesOfTheFileThatTheProgramDoesNotHaveAreCountedAndNamed) {
+    fs::create_directories(folder_);
+    std::string file = "menu-go-end = Vom Rand\n";
+    for (const char* id : {"gone-a", "gone-b", "gone-c", "gone-d"})
+        file += std::string(id) + " = x\n";
+    std::ofstream(folder_ / "de.ftl") << file;
+    click("Reload");
+    frame();
+    ASSERT_EQ(editor_->overlay.size(), 1u);
+    EXPECT_EQ(editor_->overlay[0].id, "menu-go-end");
+    const std::string said =
+        "4 messages of de.ftl match no message of the program and are not "
+        "used: gone-a, gone-b, gone-c, …";
+    EXPECT_NE(find(access::Role::Text, said), nullptr) << said;
+
+    // One left: named alone.
+    std::ofstream(folder_ / "de.ftl") << "gone-a = x\n";
+    click("Reload");
+    frame();
+    EXPECT_TRUE(editor_->overlay.empty());
+    EXPECT_NE(find(access::Role::Text,
+                   "1 message of de.ftl matches no message of the program "
+                   "and is not used: gone-a"),
+              nullptr);
+    // None left: no line.
+    std::ofstream(folder_ / "de.ftl") << "menu-go-end = Vom Rand\n";
+    click("Reload");
+    frame();
+    for (const access::Node& n : access::last_frame())
+        EXPECT_EQ(n.name.find("no message of the program"), std::string::npos) << n.name;
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::translate

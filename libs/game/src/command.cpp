@@ -85,11 +85,11 @@ void Command::release_nested() noexcept {
 
 std::string_view Command::name() const {
     static constexpr std::string_view NAMES[] = {
-        "Play",           "AddNode",       "DeleteNode",        "PruneSiblings", "PromoteToMain",
-        "ShiftVariation", "SetProperty",   "RemoveProperty",    "SetSetupPoint", "SetSetupPoints",
-        "SetMark",        "SetComment",    "SetDrawings",       "SetDeadStones", "PasteBranch",
-        "SetGameInfo",    "SetRegions",    "StartFromPosition", "Batch",         "Reattach",
-        "ReattachMany",   "SetProperties", "SetRoot",           "NoChange",
+        "Play",           "AddNode",      "DeleteNode",     "PruneSiblings",     "PromoteToMain",
+        "ShiftVariation", "SetProperty",  "RemoveProperty", "SetSetupPoint",     "SetSetupPoints",
+        "SetMark",        "SetComment",   "EditComment",    "SetDrawings",       "SetDeadStones",
+        "PasteBranch",    "SetGameInfo",  "SetRegions",     "StartFromPosition", "Batch",
+        "Reattach",       "ReattachMany", "SetProperties",  "SetRoot",           "NoChange",
     };
     static_assert(std::size(NAMES) == std::variant_size_v<Kind>);
     return NAMES[kind_.index()];
@@ -482,7 +482,7 @@ Outcome execute_one(Game& game, Command&& command) {
             if constexpr (std::is_same_v<T, command::Play>) {
                 return play(game, c);
             } else if constexpr (std::is_same_v<T, command::AddNode>) {
-                return add_node(game, std::move(c));
+                return add_node(game, std::forward<decltype(c)>(c));
             } else if constexpr (std::is_same_v<T, command::DeleteNode>) {
                 return delete_node(game, c);
             } else if constexpr (std::is_same_v<T, command::PruneSiblings>) {
@@ -496,23 +496,23 @@ Outcome execute_one(Game& game, Command&& command) {
             } else if constexpr (std::is_same_v<T, command::SetSetupPoints>) {
                 return edit_setup_stones(game, c.node, c.entries);
             } else if constexpr (std::is_same_v<T, command::PasteBranch>) {
-                return paste_branch(game, std::move(c));
+                return paste_branch(game, std::forward<decltype(c)>(c));
             } else if constexpr (std::is_same_v<T, command::SetRegions>) {
-                return set_regions(game, std::move(c));
+                return set_regions(game, std::forward<decltype(c)>(c));
             } else if constexpr (std::is_same_v<T, command::StartFromPosition>) {
                 return start_from_position(game, c);
             } else if constexpr (std::is_same_v<T, command::Batch>) {
-                return batch(game, std::move(c));
+                return batch(game, std::forward<decltype(c)>(c));
             } else if constexpr (std::is_same_v<T, command::Reattach>) {
                 return reattach(game, c);
             } else if constexpr (std::is_same_v<T, command::ReattachMany>) {
-                return reattach_many(game, std::move(c));
+                return reattach_many(game, std::forward<decltype(c)>(c));
             } else if constexpr (std::is_same_v<T, command::SetRoot>) {
                 return set_root(game, c);
             } else if constexpr (std::is_same_v<T, command::NoChange>) {
                 return done(command::NoChange{}, game.root());
             } else {
-                return detail::execute_property(game, std::move(c));
+                return detail::execute_property(game, std::forward<decltype(c)>(c));
             }
         },
         std::move(command.kind()));

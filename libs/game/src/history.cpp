@@ -1,5 +1,7 @@
 #include "moriv/game/history.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 
 #include "moriv/base/log.h"
@@ -23,14 +25,39 @@ bool is_comment_of(const Command& c, NodeKey node) {
     return comment != nullptr && comment->node == node;
 }
 
+// A comment's edit (a whole text or a part of it) and its node.
+std::optional<NodeKey> comment_node(const Command& c) {
+    if (const auto* set = c.get_if<command::SetComment>())
+        return set->node;
+    if (const auto* edit = c.get_if<command::EditComment>())
+        return edit->node;
+    return std::nullopt;
+}
+
+// Whether a step is the part edits of one node's comment: one, or a batch of them.
+bool is_comment_edits_of(const Command& c, NodeKey node) {
+    if (const auto* edit = c.get_if<command::EditComment>())
+        return edit->node == node;
+    const auto* batch = c.get_if<command::Batch>();
+    if (batch == nullptr || batch->commands.empty())
+        return false;
+    return std::all_of(batch->commands.begin(), batch->commands.end(), [&](const Command& e) {
+        const auto* edit = e.get_if<command::EditComment>();
+        return edit != nullptr && edit->node == node;
+    });
+}
+
 bool merges(const History& h, const Command& command, HistoryClock::time_point at) {
     if (h.undo.empty())
         return false;
-    const auto* comment = command.get_if<command::SetComment>();
-    if (comment == nullptr)
+    const std::optional<NodeKey> node = comment_node(command);
+    if (!node)
         return false;
     const HistoryEntry& last = h.undo.back();
-    if (!is_comment_of(last.forward, comment->node) || !last.time)
+    const bool same_kind = command.is<command::SetComment>()
+                               ? is_comment_of(last.forward, *node)
+                               : is_comment_edits_of(last.forward, *node);
+    if (!same_kind || !last.time)
         return false;
     const auto elapsed = at > *last.time ? at - *last.time : HistoryClock::duration::zero();
     return elapsed < h.merge_window;
@@ -68,10 +95,24 @@ Result<NodeKey, CommandError> apply(History& h, Game& game, NodeKey cursor, Comm
     h.redo.clear();
     const auto at = now(h);
     if (merges(h, forward, at)) {
-        // Undo must bring back the comment from before the first merged edit, so the step
-        // keeps its first inverse and cursor.
         HistoryEntry& last = h.undo.back();
-        last.forward = std::move(forward);
+        if (forward.is<command::EditComment>()) {
+            // Each part edit keeps its own inverse, undone last first: the step holds what
+            // was typed, never the comment.
+            last.inverses.push_back(std::move(result->inverse));
+            if (auto* batch = last.forward.get_if<command::Batch>()) {
+                batch->commands.push_back(std::move(forward));
+            } else {
+                command::Batch joined;
+                joined.commands.push_back(std::move(last.forward));
+                joined.commands.push_back(std::move(forward));
+                last.forward = std::move(joined);
+            }
+        } else {
+            // Undo must bring back the comment from before the first merged edit, so the
+            // step keeps its first inverse and cursor.
+            last.forward = std::move(forward);
+        }
         last.time = at;
         last.sequence = h.numbering();
         return result->select;

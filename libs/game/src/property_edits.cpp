@@ -1,5 +1,6 @@
 #include "moriv/game/property_edits.h"
 
+#include <algorithm>
 #include <string>
 
 #include "moriv/game/record.h"
@@ -123,7 +124,7 @@ Result<Executed, CommandError> edit_setup_stones(
 
 namespace detail {
 
-Result<Executed, CommandError> execute_property(Game& game, command::SetProperty c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::SetProperty& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
@@ -135,7 +136,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetProperty
     return replace_properties(game, c.node, std::move(old_list), std::move(list));
 }
 
-Result<Executed, CommandError> execute_property(Game& game, command::RemoveProperty c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::RemoveProperty& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     if (!is_valid_identifier(c.identifier)) {
@@ -207,7 +208,36 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetComment 
     return replace_properties(game, c.node, std::move(old_list), std::move(list));
 }
 
-Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings c) {
+Result<Executed, CommandError> execute_property(Game& game, const command::EditComment& c) {
+    if (!game.is_attached(c.node))
+        return fail(edit_refused(CommandError::Kind::NoSuchNode));
+    const sgf::PropertyList& before = game.entry(c.node).properties();
+    const std::optional<std::string_view> stored = sgf::node_first(before, "C");
+    const bool present = sgf::node_has(before, "C");
+    if (c.inserted.empty() && (!stored || c.at >= stored->size() || c.removed == 0))
+        return Executed{command::NoChange{}, c.node};
+    // A comment stored without text has no bytes to put back: its whole list is the inverse.
+    if (present && (!stored || stored->empty())) {
+        sgf::PropertyList list = before;
+        sgf::node_set(list, "C", sgf::ValueList{std::string_view(c.inserted)});
+        return replace_properties(game, c.node, before, std::move(list));
+    }
+    std::string text(stored.value_or(std::string_view()));
+    const std::size_t at = std::min(c.at, text.size());
+    const std::size_t removed = std::min(c.removed, text.size() - at);
+    command::EditComment inverse{c.node, at, c.inserted.size(), text.substr(at, removed)};
+    text.replace(at, removed, c.inserted);
+    sgf::PropertyList list = before;
+    if (text.empty()) {
+        (void)sgf::node_take(list, "C");
+    } else {
+        sgf::node_set(list, "C", sgf::ValueList{std::string_view(text)});
+    }
+    game.set_properties(c.node, std::move(list));
+    return Executed{std::move(inverse), c.node};
+}
+
+Result<Executed, CommandError> execute_property(Game& game, const command::SetDrawings& c) {
     if (!game.is_attached(c.node))
         return fail(edit_refused(CommandError::Kind::NoSuchNode));
     sgf::PropertyList old_list = game.entry(c.node).properties();
@@ -232,6 +262,7 @@ Result<Executed, CommandError> execute_property(Game& game, command::SetDeadSton
         const TerritoryPoints t = territory_from_dead(game, *position, *c.dead);
         auto texts = [](const std::vector<Point>& points) {
             std::vector<std::string> out;
+            out.reserve(points.size());
             for (Point p : points)
                 out.push_back(sgf::point_value(p.x, p.y));
             return out;

@@ -131,6 +131,28 @@ const RoundTrip ROUND_TRIPS[] = {
      [](const Fixture& f) {
          return command::SetComment{f.main, std::nullopt};
      }},
+    // A part of a comment: put in, replaced, all of it taken out, on a node without one, and
+    // a range past the comment's end (taken as its end).
+    {"EditCommentInsert",
+     [](const Fixture& f) {
+         return command::EditComment{f.main, 2, 0, "in"};
+     }},
+    {"EditCommentReplace",
+     [](const Fixture& f) {
+         return command::EditComment{f.main, 1, 2, "xyz"};
+     }},
+    {"EditCommentRemovesAll",
+     [](const Fixture& f) {
+         return command::EditComment{f.main, 0, 4, ""};
+     }},
+    {"EditCommentOnANodeWithout",
+     [](const Fixture& f) {
+         return command::EditComment{f.w1, 0, 0, "new"};
+     }},
+    {"EditCommentPastTheEnd",
+     [](const Fixture& f) {
+         return command::EditComment{f.main, 10, 5, "!"};
+     }},
     {"SetDrawings",
      [](const Fixture& f) {
          return command::SetDrawings{f.b1, {arrow()}};

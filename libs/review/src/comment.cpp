@@ -50,6 +50,16 @@ std::string_view trim_white(std::string_view s) {
             break;
         begin = i;
     }
+    // A text that ends in plain ASCII (most do) ends where its last ASCII byte that is not
+    // white space stands: such a byte is always a character of its own, so the scan from the
+    // front below would find the same end, having read the whole text.
+    for (std::size_t end = s.size(); end > begin; --end) {
+        const auto b = static_cast<unsigned char>(s[end - 1]);
+        if (b >= 0x80)
+            break;
+        if (!is_white(b))
+            return s.substr(begin, end - begin);
+    }
     std::size_t end = begin;
     std::size_t last_non_white_end = begin;
     while (end < s.size()) {
@@ -87,6 +97,11 @@ bool is_review_part(std::string_view part) {
 }  // namespace
 
 std::string trimmed(std::string_view text) {
+    // Without U+3164 (E3 85 A4) or U+200B (E2 80 8B) there is nothing to take out but the white
+    // space at the ends.
+    if (text.find("\xE3\x85\xA4") == std::string_view::npos &&
+        text.find("\xE2\x80\x8B") == std::string_view::npos)
+        return std::string(trim_white(text));
     std::string kept;
     kept.reserve(text.size());
     std::size_t i = 0;

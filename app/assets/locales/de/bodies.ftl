@@ -7,6 +7,12 @@ board-comment-title-name = Kommentartitel
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = Deine Notiz zu diesem Zug
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+        [one] Ein Kommentar fasst bis zu { $limit } Byte Text: 1 Zeichen passte nicht hinein und wurde weggelassen.
+       *[other] Ein Kommentar fasst bis zu { $limit } Byte Text: { $cut } Zeichen passten nicht hinein und wurden weggelassen.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = Kommentar

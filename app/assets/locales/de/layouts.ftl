@@ -114,6 +114,12 @@ files-standard-layout-saved = Dein Layout wurde als „{ $name }“ gespeichert
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = Ungültige Layout-Datei: { $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file } enthält kein „{ $field }“: Eine Layout-Datei enthält „version“, „name“ und „layout“.
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = Diese Datei
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = das gespeicherte Layout verschachtelt { $depth } Teilungen, mehr als { $limit }; an seiner Stelle wird das Standardlayout gezeigt

@@ -47,6 +47,12 @@ translate-counts = { $total ->
         [one] 1 Meldung
        *[other] { $total } Meldungen
     }, { $missing } fehlend, { $edited } bearbeitet, { $unsubmitted } noch nicht eingereicht
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+        [one] 1 Meldung in { $file } passt zu keiner Meldung des Programms und wird nicht verwendet: { $names }
+       *[other] { $count } Meldungen in { $file } passen zu keiner Meldung des Programms und werden nicht verwendet: { $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = Das Englische hat sich nach dieser Übersetzung geändert

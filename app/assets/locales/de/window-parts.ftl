@@ -31,3 +31,39 @@ areas-panel-resize = Bereichsgröße ändern
 # @source f455d2baf59b
 # @by machine
 training-log = Ausgabe von KataGo
+# @source 38f45879fda9
+# @by machine
+areas-panel-resize-between = Größe zwischen { $first } und { $second } ändern
+# @source e54ec4a088a7
+# @by machine
+access-analysis-progress = Analysefortschritt
+# @source 65870d0db0b4
+# @by machine
+access-training-status = Trainingsstatus
+# @source 3fd5da9f1731
+# @by machine
+access-engine-notice = Engine-Hinweis
+# @source 2fb576b56955
+# @by machine
+access-chart-bars = Bewertungsbalken
+# @source 7880a6f66078
+# @by machine
+access-chart-legend = Diagrammlegende
+# @source 31e75e14036f
+# @by machine
+access-chart-eval = Bewertung { $eval }
+# @source 9928f72ba6ac
+# @by machine
+access-settings-pages = Einstellungsseiten
+# @source a17448ee65ba
+# @by machine
+access-engine-pages = Seiten des Engine-Fensters
+# @source 01779b330b9d
+# @by machine
+access-progress-preview = Vorschau der Fortschrittsanimation
+# @source c082613ed138
+# @by machine
+access-help-figure = Abbildung { $number }
+# @source 5d89c75bc11d
+# @by machine
+access-file-list = Dateien in diesem Ordner

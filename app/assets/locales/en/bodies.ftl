@@ -4,6 +4,10 @@
 board-comment-title-hint = A name for this position
 board-comment-title-name = Comment title
 board-comment-note-hint = Your note for this move
+board-comment-cut = { $cut ->
+        [one] A comment holds up to { $limit } bytes of text: 1 character did not fit and was left out.
+       *[other] A comment holds up to { $limit } bytes of text: { $cut } characters did not fit and were left out.
+    }
 board-comment-note-name = Comment
 board-comment-shortcuts = { $mac ->
     [yes] Esc to leave the box — letters and arrows are the box's while it has focus; ⌘ letter shortcuts still work

@@ -109,6 +109,8 @@ help-files-browser-buttons-text = Open opens the selected game; Cancel closes th
 help-files-browser-keys-heading = Keys in the browser
 # Text of the Up / Down row.
 help-files-browser-key-updown-text = Selects the entry above or below.
+# Text of the Left / Right row. $thumbnails: the view's button.
+help-files-browser-key-leftright-text = In the { $thumbnails } view, selects the game before or after in the grid.
 # Text of the Home / End row.
 help-files-browser-key-home-text = Selects the first or the last entry.
 # Text of the PgUp / PgDn row.

@@ -65,6 +65,8 @@ files-standard-layout-saved = Saved your layout as “{ $name }”
 ## The menu path the question names (the same words as the menu bar's).
 ## Layout files and saved layouts.
 files-layouts-invalid = Invalid layout file: { $error }
+files-layouts-lacks = { $file } has no “{ $field }”: a layout file holds “version”, “name” and “layout”.
+files-layouts-this-file = This file
 files-layouts-stored-too-deep = the stored layout nests { $depth } splits, more than { $limit }; the default layout is shown in its place
 files-layouts-unsupported-version = Unsupported layout version: { $version }
 files-layouts-too-large = Layout files must be smaller than 1 MB.

@@ -21,6 +21,11 @@ translate-counts = { $total ->
         [one] 1 message
        *[other] { $total } messages
     }, { $missing } missing, { $edited } edited, { $unsubmitted } not yet submitted
+# $file: the language's file ("de.ftl"); $names: the first identifiers, "…" after them when there are more.
+translate-unmatched = { $count ->
+        [one] 1 message of { $file } matches no message of the program and is not used: { $names }
+       *[other] { $count } messages of { $file } match no message of the program and are not used: { $names }
+    }
 translate-stale = The English changed after this was translated
 translate-edited = Edited here
 translate-none-selected = Choose a message above to translate it.

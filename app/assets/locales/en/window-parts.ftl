@@ -12,3 +12,18 @@ areas-window-resize-bottom-left = Resize window bottom-left corner
 areas-window-resize-bottom-right = Resize window bottom-right corner
 areas-panel-resize = Resize panel
 training-log = KataGo's output
+areas-panel-resize-between = Resize between { $first } and { $second }
+
+## What screen readers call the program's own parts that show no name.
+
+access-analysis-progress = Analysis progress
+access-training-status = Training status
+access-engine-notice = Engine notice
+access-chart-bars = Evaluation bars
+access-chart-legend = Chart legend
+access-chart-eval = Evaluation { $eval }
+access-settings-pages = Settings pages
+access-engine-pages = Engine window pages
+access-progress-preview = Progress animation preview
+access-help-figure = Figure { $number }
+access-file-list = Files in this folder

@@ -7,6 +7,12 @@ board-comment-title-name = Título del comentario
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = Tu nota para esta jugada
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+        [one] Un comentario admite hasta { $limit } bytes de texto: 1 carácter no cabía y se ha omitido.
+       *[other] Un comentario admite hasta { $limit } bytes de texto: { $cut } caracteres no cabían y se han omitido.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = Comentario

@@ -114,6 +114,12 @@ files-standard-layout-saved = Tu diseño se guardó como «{ $name }»
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = Archivo de diseño no válido: { $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file } no tiene «{ $field }»: un archivo de diseño contiene «version», «name» y «layout».
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = Este archivo
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = el diseño guardado anida { $depth } divisiones, más de { $limit }; en su lugar se muestra el diseño predeterminado

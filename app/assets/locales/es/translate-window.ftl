@@ -47,6 +47,12 @@ translate-counts = { $total ->
         [one] 1 mensaje
        *[other] { $total } mensajes
     }, { $missing } sin traducir, { $edited } editados, { $unsubmitted } aún no enviados
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+        [one] 1 mensaje de { $file } no corresponde a ningún mensaje del programa y no se usa: { $names }
+       *[other] { $count } mensajes de { $file } no corresponden a ningún mensaje del programa y no se usan: { $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = El inglés cambió después de esta traducción

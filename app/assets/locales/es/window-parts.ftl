@@ -31,3 +31,39 @@ areas-panel-resize = Redimensionar panel
 # @source f455d2baf59b
 # @by machine
 training-log = Salida de KataGo
+# @source 38f45879fda9
+# @by machine
+areas-panel-resize-between = Redimensionar entre { $first } y { $second }
+# @source e54ec4a088a7
+# @by machine
+access-analysis-progress = Progreso del análisis
+# @source 65870d0db0b4
+# @by machine
+access-training-status = Estado del entrenamiento
+# @source 3fd5da9f1731
+# @by machine
+access-engine-notice = Aviso del motor
+# @source 2fb576b56955
+# @by machine
+access-chart-bars = Barras de evaluación
+# @source 7880a6f66078
+# @by machine
+access-chart-legend = Leyenda del gráfico
+# @source 31e75e14036f
+# @by machine
+access-chart-eval = Evaluación { $eval }
+# @source 9928f72ba6ac
+# @by machine
+access-settings-pages = Páginas de ajustes
+# @source a17448ee65ba
+# @by machine
+access-engine-pages = Páginas de la ventana del motor
+# @source 01779b330b9d
+# @by machine
+access-progress-preview = Vista previa de la animación de progreso
+# @source c082613ed138
+# @by machine
+access-help-figure = Figura { $number }
+# @source 5d89c75bc11d
+# @by machine
+access-file-list = Archivos de esta carpeta

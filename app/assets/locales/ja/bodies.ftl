@@ -7,6 +7,11 @@ board-comment-title-name = コメントの見出し
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = この手へのメモ
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+       *[other] コメントに入るテキストは { $limit } バイトまでです。入りきらなかった { $cut } 文字は省かれました。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = コメント

@@ -114,6 +114,12 @@ files-standard-layout-saved = レイアウトを「{ $name }」として保存�
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = レイアウトファイルが正しくありません: { $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file } に「{ $field }」がありません。レイアウトファイルには「version」「name」「layout」が入っています。
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = このファイル
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = 保存されたレイアウトは分割が { $depth } 段入れ子になっており、上限の { $limit } を超えています。代わりに既定のレイアウトを表示します

@@ -46,6 +46,11 @@ translate-error-tag = 言語コードではありません。ko、de、pt-BR な
 translate-counts = { $total ->
        *[other] { $total } 件のメッセージ
     }、未翻訳 { $missing }、編集済み { $edited }、未送信 { $unsubmitted }
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+       *[other] { $file } の { $count } 件のメッセージはプログラムのどのメッセージにも対応せず、使われません: { $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = 翻訳の後に英語が変更されました

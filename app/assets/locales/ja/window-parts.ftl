@@ -31,3 +31,39 @@ areas-panel-resize = パネルのサイズ変更
 # @source f455d2baf59b
 # @by machine
 training-log = KataGo の出力
+# @source 38f45879fda9
+# @by machine
+areas-panel-resize-between = { $first } と { $second } の間のサイズ変更
+# @source e54ec4a088a7
+# @by machine
+access-analysis-progress = 解析の進行状況
+# @source 65870d0db0b4
+# @by machine
+access-training-status = トレーニングの状態
+# @source 3fd5da9f1731
+# @by machine
+access-engine-notice = エンジンのお知らせ
+# @source 2fb576b56955
+# @by machine
+access-chart-bars = 評価バー
+# @source 7880a6f66078
+# @by machine
+access-chart-legend = グラフの凡例
+# @source 31e75e14036f
+# @by machine
+access-chart-eval = 評価 { $eval }
+# @source 9928f72ba6ac
+# @by machine
+access-settings-pages = 設定のページ
+# @source a17448ee65ba
+# @by machine
+access-engine-pages = エンジンウィンドウのページ
+# @source 01779b330b9d
+# @by machine
+access-progress-preview = 進行アニメーションのプレビュー
+# @source c082613ed138
+# @by machine
+access-help-figure = 図 { $number }
+# @source 5d89c75bc11d
+# @by machine
+access-file-list = このフォルダのファイル

@@ -7,6 +7,11 @@ board-comment-title-name = 해설 제목
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = 이 수에 대한 메모
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+       *[other] 주석에는 텍스트를 { $limit }바이트까지 넣을 수 있습니다. 들어가지 않은 { $cut }자는 빠졌습니다.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 해설

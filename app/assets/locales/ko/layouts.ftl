@@ -114,6 +114,12 @@ files-standard-layout-saved = 레이아웃을 “{ $name }”(으)로 저장했�
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = 잘못된 레이아웃 파일: { $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file }에 “{ $field }” 항목이 없습니다. 레이아웃 파일에는 “version”, “name”, “layout”이 들어 있습니다.
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = 이 파일
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = 저장된 레이아웃이 분할을 { $depth }단계 중첩해 한도 { $limit }을 넘습니다. 대신 기본 레이아웃을 표시합니다

@@ -46,6 +46,11 @@ translate-error-tag = 언어 코드가 아닙니다. ko, de, pt-BR 같은 코드
 translate-counts = { $total ->
        *[other] 메시지 { $total }개
     }, 번역 안 됨 { $missing }, 편집됨 { $edited }, 아직 제출 안 됨 { $unsubmitted }
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+       *[other] { $file }의 메시지 { $count }개는 프로그램의 어떤 메시지와도 맞지 않아 쓰이지 않습니다: { $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = 이 번역 후에 영어가 바뀌었습니다

@@ -7,6 +7,11 @@ board-comment-title-name = 评论标题
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = 你对这一手的注释
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+       *[other] 注释最多容纳 { $limit } 字节的文字：有 { $cut } 个字符放不下，已被略去。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 评论

@@ -114,6 +114,12 @@ files-standard-layout-saved = 已把你的布局保存为“{ $name }”
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = 无效的布局文件：{ $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file } 缺少“{ $field }”：布局文件包含“version”、“name”和“layout”。
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = 此文件
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = 保存的布局嵌套了 { $depth } 层拆分，超过上限 { $limit }；改为显示默认布局

@@ -46,6 +46,11 @@ translate-error-tag = 这不是语言代码。请试试 ko、de 或 pt-BR 这样
 translate-counts = { $total ->
        *[other] { $total } 条消息
     }，未翻译 { $missing }，已编辑 { $edited }，尚未提交 { $unsubmitted }
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+       *[other] { $file } 中有 { $count } 条消息与程序的任何消息都不对应，未被使用：{ $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = 翻译之后英文已更改

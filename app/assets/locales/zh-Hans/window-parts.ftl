@@ -31,3 +31,39 @@ areas-panel-resize = 调整面板大小
 # @source f455d2baf59b
 # @by machine
 training-log = KataGo 的输出
+# @source 38f45879fda9
+# @by machine
+areas-panel-resize-between = 调整 { $first } 与 { $second } 之间的大小
+# @source e54ec4a088a7
+# @by machine
+access-analysis-progress = 分析进度
+# @source 65870d0db0b4
+# @by machine
+access-training-status = 训练状态
+# @source 3fd5da9f1731
+# @by machine
+access-engine-notice = 引擎提示
+# @source 2fb576b56955
+# @by machine
+access-chart-bars = 评估条
+# @source 7880a6f66078
+# @by machine
+access-chart-legend = 图表图例
+# @source 31e75e14036f
+# @by machine
+access-chart-eval = 评估 { $eval }
+# @source 9928f72ba6ac
+# @by machine
+access-settings-pages = 设置页面
+# @source a17448ee65ba
+# @by machine
+access-engine-pages = 引擎窗口页面
+# @source 01779b330b9d
+# @by machine
+access-progress-preview = 进度动画预览
+# @source c082613ed138
+# @by machine
+access-help-figure = 图 { $number }
+# @source 5d89c75bc11d
+# @by machine
+access-file-list = 此文件夹中的文件

@@ -7,6 +7,11 @@ board-comment-title-name = 評論標題
 # @source 03bb9d789206
 # @by machine
 board-comment-note-hint = 你對這一手的註解
+# @source 14e6e182ebc8
+# @by machine
+board-comment-cut = { $cut ->
+       *[other] 註解最多容納 { $limit } 位元組的文字：有 { $cut } 個字元放不下，已被略去。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 評論

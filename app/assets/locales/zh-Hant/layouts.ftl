@@ -114,6 +114,12 @@ files-standard-layout-saved = 已把你的版面儲存為「{ $name }」
 # @source 9f54d4de8b28
 # @by machine
 files-layouts-invalid = 無效的版面檔案：{ $error }
+# @source 6037250fdd76
+# @by machine
+files-layouts-lacks = { $file } 缺少「{ $field }」：版面檔案包含「version」、「name」與「layout」。
+# @source edff3772f945
+# @by machine
+files-layouts-this-file = 此檔案
 # @source 004d131f1365
 # @by machine
 files-layouts-stored-too-deep = 儲存的版面巢狀了 { $depth } 層分割，超過上限 { $limit }；改為顯示預設版面

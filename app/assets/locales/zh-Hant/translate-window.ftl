@@ -46,6 +46,11 @@ translate-error-tag = 這不是語言代碼。請試試 ko、de 或 pt-BR 這樣
 translate-counts = { $total ->
        *[other] { $total } 則訊息
     }，未翻譯 { $missing }，已編輯 { $edited }，尚未提交 { $unsubmitted }
+# @source 45c8314b854c
+# @by machine
+translate-unmatched = { $count ->
+       *[other] { $file } 中有 { $count } 則訊息與程式的任何訊息都不對應，未被使用：{ $names }
+    }
 # @source 5291497a3912
 # @by machine
 translate-stale = 翻譯之後英文已變更

@@ -31,3 +31,39 @@ areas-panel-resize = 調整面板大小
 # @source f455d2baf59b
 # @by machine
 training-log = KataGo 的輸出
+# @source 38f45879fda9
+# @by machine
+areas-panel-resize-between = 調整 { $first } 與 { $second } 之間的大小
+# @source e54ec4a088a7
+# @by machine
+access-analysis-progress = 分析進度
+# @source 65870d0db0b4
+# @by machine
+access-training-status = 訓練狀態
+# @source 3fd5da9f1731
+# @by machine
+access-engine-notice = 引擎提示
+# @source 2fb576b56955
+# @by machine
+access-chart-bars = 評估條
+# @source 7880a6f66078
+# @by machine
+access-chart-legend = 圖表圖例
+# @source 31e75e14036f
+# @by machine
+access-chart-eval = 評估 { $eval }
+# @source 9928f72ba6ac
+# @by machine
+access-settings-pages = 設定頁面
+# @source a17448ee65ba
+# @by machine
+access-engine-pages = 引擎視窗頁面
+# @source 01779b330b9d
+# @by machine
+access-progress-preview = 進度動畫預覽
+# @source c082613ed138
+# @by machine
+access-help-figure = 圖 { $number }
+# @source 5d89c75bc11d
+# @by machine
+access-file-list = 此資料夾中的檔案

@@ -740,7 +740,7 @@ void body(App& app,
                              ImVec2(at.x + size.x + 6, at.y + size.y + 2),
                              IM_COL32(20, 20, 24, 200), 4);
             dl.AddText(at, IM_COL32(235, 235, 235, 255), empty.text->c_str());
-            access::add(access::Role::Text, "empty_message", *empty.text,
+            access::add(access::Role::Text, *empty.text, {},
                         access::Bounds{at.x, at.y, size.x, size.y});
         }
     }

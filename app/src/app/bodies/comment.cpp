@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "app/bodies/editor_state.h"
 #include "board/edits.h"
+#include "i18n/i18n.h"
 #include "panels/record_panels.h"
 
 namespace moriv::app::editor_bodies {
@@ -72,8 +73,21 @@ void comment(App& app,
                      doc.document.id);
     }
     const std::string name = panels::comment::stored_name(doc.game(), state.node);
-    const std::string words = review_words(doc.game(), state.node);
+    // The review's words are read out of the comment again only when it may have changed: a
+    // long comment is not scanned every frame.
+    const std::uint64_t revision = comment_document_revision(app);
+    if (state.words_for != std::pair{state.node, revision}) {
+        state.words = review_words(doc.game(), state.node);
+        state.words_for = {state.node, revision};
+    }
+    const std::string words = state.words;
     const auto edit = panels::comment::show(region.min, region.max, id, state, {name, words});
+    if (state.cut > 0) {
+        app.shell.notices.warn(i18n::tr(
+            "board-comment-cut", {{"cut", static_cast<double>(state.cut)},
+                                  {"limit", static_cast<double>(panels::comment::NOTE_LIMIT)}}));
+        state.cut = 0;
+    }
     if (edit) {
         apply_and_record(app, *edit);
         // The record now holds what the boxes hold: nothing to reload.

@@ -202,6 +202,7 @@ game::NodeKey play_line(ActionContext& ctx, const std::vector<game::Move>& moves
 }
 
 bool apply_command(ActionContext& ctx, game::Command command, bool joined) {
+    const ActionContext::Steps before = ctx.steps();
     auto applied =
         joined ? game::history::apply_joined(ctx.history, ctx.game, ctx.cursor, std::move(command))
                : game::history::apply(ctx.history, ctx.game, ctx.cursor, std::move(command));
@@ -209,7 +210,7 @@ bool apply_command(ActionContext& ctx, game::Command command, bool joined) {
         ctx.notices.warn(refusal_text(applied.error()));
         return false;
     }
-    ctx.edited(*applied);
+    ctx.applied(before, *applied);
     return true;
 }
 

@@ -100,11 +100,12 @@ Result<std::string, std::string> import_path(App& app, const std::filesystem::pa
         return fail(i18n::tr("files-layouts-read-failed",
                              {{"error", moriv::files::reason_text(bytes.error())}}));
     }
-    auto parsed = parse_layout_file(*bytes);
+    auto parsed =
+        parse_layout_file(*bytes, text::sanitize_utf8(text::path_to_utf8(chosen.filename())));
     if (!parsed)
         return fail(std::move(parsed).error());
     settings::UiSection& ui = app.shell.settings.ui;
-    const std::string name = imported_name(ui.saved_layouts, parsed->name);
+    std::string name = imported_name(ui.saved_layouts, parsed->name);
     save_current(ui, parsed->tree, name);
     experience::use_layout(app, ui.saved_layouts.size() - 1);
     return name;

@@ -52,7 +52,7 @@ access::NodeId add_window_node(const std::string& title) {
 
 void tab_strip(SettingsTab& tab) {
     tab = static_cast<SettingsTab>(windows::dialog_fields::tab_strip(
-        "settings_tabs", TAB_LABELS, static_cast<std::size_t>(tab)));
+        i18n::tr("access-settings-pages"), TAB_LABELS, static_cast<std::size_t>(tab)));
 }
 
 // The foot of the tabs that have one: Restore defaults for that tab's fields.

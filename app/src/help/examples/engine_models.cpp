@@ -86,6 +86,11 @@ void models_row(ModelsState& state, std::size_t i) {
     const SampleModel& m = sample_models()[i];
     ImGui::PushID(static_cast<int>(i));
     ImGui::TableNextRow();
+    // Each model's cells and buttons under its row, so that its Download is told from the next
+    // model's.
+    const access::NodeId row =
+        access::listening() ? access::add(access::Role::Row, std::string(m.name)) : 0;
+    const access::Scope in_row(row);
     ImGui::TableNextColumn();
     const bool on = model_picked(state, i);
     if (!m.downloaded)

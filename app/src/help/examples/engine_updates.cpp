@@ -143,15 +143,24 @@ float updates_height(const UpdatesState& state) {
 
 void update_strip(UpdatesState& state, const std::string& offered, double now) {
     ImGui::PushID("strip");
+    // Each row's texts and buttons under a group named by what it updates, so that one row's
+    // Dismiss is told from the other's.
+    const auto group = [](const char* name) {
+        return access::listening() ? access::add(access::Role::Group, name) : 0;
+    };
     if (!state.engine_dismissed) {
         ImGui::PushID("engine");
+        const access::Scope in_row(group("KataGo"));
         engine_row(state);
         ImGui::PopID();
     }
     if (state.app == AppRowStage::Downloading && now - state.download_start > APP_DOWNLOAD_SECONDS)
         state.app = AppRowStage::Staged;
     ImGui::PushID("app");
-    app_row(state, offered, now);
+    {
+        const access::Scope in_row(group("Moriv.AI"));
+        app_row(state, offered, now);
+    }
     ImGui::PopID();
     ImGui::PopID();
 }

@@ -1,6 +1,8 @@
 #include "help/examples/figures.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -138,15 +140,48 @@ FigureKey figure_key(std::uint32_t area_id, std::string_view key_text) {
     return (static_cast<FigureKey>(area_id) << 32) | id;
 }
 
+namespace {
+
+// The figure's node in the record: named by its first caption and described by the rest (a
+// figure whose chapter gives no captions by its number), so that a screen reader says what it
+// shows; what the figure records of its own comes under it, kept apart from another figure's
+// parts on the same page.
+access::NodeId figure_node(HelpFigure figure) {
+    if (!access::listening())
+        return 0;
+    const std::vector<std::string> captions = figure_captions(figure);
+    std::string rest;
+    for (std::size_t i = 1; i < captions.size(); ++i)
+        rest += (rest.empty() ? "" : " ") + captions[i];
+    const std::string name =
+        captions.empty()
+            ? i18n::tr("access-help-figure", {{"number", i18n::FluentValue(figure.index + 1.0)}})
+            : captions.front();
+    return access::add(access::Role::Group, name, rest);
+}
+
+}  // namespace
+
 void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     const int value = (static_cast<int>(figure.family) << 8) | figure.index;
     ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
     ImGui::BeginGroup();
+    const access::NodeId node = figure_node(figure);
     {
+        const access::Scope inside(node);
         const OwnClipboard own(store);
         draw_figure(figure, env, store);
     }
     ImGui::EndGroup();
+    if (access::Node* n = access::node(node)) {
+        const ImVec2 a = ImGui::GetItemRectMin();
+        const ImVec2 b = ImGui::GetItemRectMax();
+        n->bounds = access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y};
+        // A still figure, with nothing of its own to read, is a picture described by its
+        // captions.
+        if (access::node(node + 1) == nullptr)
+            n->role = access::Role::Image;
+    }
     ImGui::PopID();
 }
 

@@ -156,6 +156,10 @@ HelpDoc browser(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-browser-keys-heading")});
     doc.blocks.emplace_back(block::Terms{{
         key_row(keys({"Up", "Down"}), "help-files-browser-key-updown-text"),
+        HelpTerm{keys({"Left", "Right"}),
+                 i18n::tr("help-files-browser-key-leftright-text",
+                          {{"thumbnails", label_span(i18n::tr("files-browser-view-thumbnails"))}}),
+                 std::nullopt, 255},
         key_row(keys({"Home", "End"}), "help-files-browser-key-home-text"),
         key_row(keys({"PgUp", "PgDn"}), "help-files-browser-key-page-text"),
         key_row(i18n::tr("help-files-browser-key-type"), "help-files-browser-key-type-text"),
@@ -227,7 +231,7 @@ HelpDoc servers(const PageContext&) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-files-servers-refresh-heading")});
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-files-servers-refresh",
-                 {{"minutes", static_cast<double>(windows::open_from_server::STALE_SECONDS / 60)},
+                 {{"minutes", static_cast<double>(windows::open_from_server::STALE_SECONDS) / 60},
                   {"label", label_span(i18n::tr("servers-source-new", {{"count", SAMPLE_NEW}}))},
                   {"retry", retry}})});
     doc.blocks.emplace_back(block::Terms{{

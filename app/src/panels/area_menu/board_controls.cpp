@@ -40,8 +40,9 @@ std::optional<int> slider(
     if (access::listening()) {
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 hi = ImGui::GetItemRectMax();
-        access::add(access::Role::Slider, label, text,
-                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+        access::set_range(access::add(access::Role::Slider, label, text,
+                                      access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}),
+                          value, first, last);
     }
     ImGui::SameLine();
     ImGui::TextUnformatted(label.c_str());

@@ -213,8 +213,9 @@ void draw_legend(ImDrawList& dl, ImVec2 at, const std::vector<Piece>& pieces) {
             hover_text(a, b, p.text);
         x += p.width + pt(ITEM_GAP);
     }
-    access::add(access::Role::Group, "chart_legend", all,
-                bounds_of(ImVec2(at.x, at.y), ImVec2(x, at.y + pt(PART_HEIGHT))));
+    if (access::listening())
+        access::add(access::Role::Group, i18n::tr("access-chart-legend"), all,
+                    bounds_of(ImVec2(at.x, at.y), ImVec2(x, at.y + pt(PART_HEIGHT))));
 }
 
 // ---- the evaluation ----
@@ -277,7 +278,9 @@ void draw_eval(ImDrawList& dl, ImVec2 at, const EvalRuns& r, float width) {
     }
     const ImVec2 b(at.x + width, at.y + pt(PART_HEIGHT));
     hover_text(at, b, i18n::tr("review-eval-hidden.tooltip"));
-    access::add(access::Role::Text, "chart_eval", shown, bounds_of(at, b));
+    if (access::listening())
+        access::add(access::Role::Text, i18n::tr("access-chart-eval", {{"eval", shown}}), shown,
+                    bounds_of(at, b));
 }
 
 // ---- the buttons ----
@@ -452,8 +455,10 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
         return out;
     }
     ImDrawList& dl = *ImGui::GetWindowDrawList();
-    const access::NodeId strip = access::add(access::Role::Group, "chart_bar", {},
-                                             bounds_of(ImVec2(min.x, max.y - height), max));
+    const access::NodeId strip =
+        !access::listening() ? 0
+                             : access::add(access::Role::Group, i18n::tr("access-chart-bars"), {},
+                                           bounds_of(ImVec2(min.x, max.y - height), max));
     access::Scope scope(strip);
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const float top = max.y - height + pt(3 + ROW_HEIGHT * static_cast<float>(r));

@@ -1,5 +1,6 @@
 #include "panels/comment/edits.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -78,12 +79,25 @@ Result<bool, game::CommandError> apply_comment_edit(game::Game& game,
     switch (edit.kind) {
         case CommentEdit::Kind::Note: {
             const std::optional<std::string> before = game::comment_of(*n);
-            std::optional<std::string> after = rc::join_marker(before.value_or(""), edit.text);
+            const std::optional<std::string> after =
+                rc::join_marker(before.value_or(""), edit.text);
             if (!after && (!before || before->empty()))
                 return false;
             if (after == before)
                 return false;
-            command = game::command::SetComment{node, std::move(after)};
+            // Only the stretch that differs: the step of undo then holds what a key changed,
+            // not the comment it changed.
+            const std::string_view from = before ? std::string_view(*before) : std::string_view();
+            const std::string_view to = after ? std::string_view(*after) : std::string_view();
+            const std::size_t head = static_cast<std::size_t>(
+                std::mismatch(from.begin(), from.end(), to.begin(), to.end()).first - from.begin());
+            std::size_t tail = 0;
+            while (tail < from.size() - head && tail < to.size() - head &&
+                   from[from.size() - 1 - tail] == to[to.size() - 1 - tail])
+                ++tail;
+            command =
+                game::command::EditComment{node, head, from.size() - head - tail,
+                                           std::string(to.substr(head, to.size() - head - tail))};
             break;
         }
         case CommentEdit::Kind::Title: {

@@ -114,6 +114,72 @@ bool leave_on_escape(bool had_keyboard) {
     return true;
 }
 
+// The characters (not bytes) of UTF-8 text.
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The longest start of `text` of at most `bytes` bytes that ends between two characters.
+std::size_t fitting(std::string_view text, std::size_t bytes) {
+    if (bytes >= text.size())
+        return text.size();
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return bytes;
+}
+
+// While the note box runs, the toolkit reads the clipboard through this: a paste brings at
+// most NOTE_LIMIT bytes into the box (a longer one would be copied whole into the toolkit's
+// own buffers first), and what stays out is counted.
+struct BoundedClipboard {
+    const char* (*get)(void*) = nullptr;
+    void* data = nullptr;
+    std::string kept;
+    std::size_t cut = 0;
+
+    static const char* read(void* self) {
+        auto& b = *static_cast<BoundedClipboard*>(self);
+        const char* full = b.get != nullptr ? b.get(b.data) : nullptr;
+        if (full == nullptr)
+            return nullptr;
+        const std::string_view all(full);
+        if (all.size() <= NOTE_LIMIT)
+            return full;
+        const std::size_t keep = fitting(all, NOTE_LIMIT);
+        b.kept.assign(all.substr(0, keep));
+        b.cut += characters(all.substr(keep));
+        return b.kept.c_str();
+    }
+};
+
+// Keeps an edit of the note within its room: what a paste or a key brought beyond it is taken
+// off again, from just before the cursor where it went in.
+struct NoteRoom {
+    std::size_t bytes = NOTE_LIMIT;
+    std::size_t cut = 0;
+
+    static int edited(ImGuiInputTextCallbackData* data) {
+        auto& room = *static_cast<NoteRoom*>(data->UserData);
+        const auto length = static_cast<std::size_t>(data->BufTextLen);
+        if (length <= room.bytes)
+            return 0;
+        const std::string_view text(data->Buf, length);
+        const auto cursor = static_cast<std::size_t>(std::max(data->CursorPos, 0));
+        std::size_t excess = length - room.bytes;
+        std::size_t from = cursor >= excess ? cursor - excess : 0;
+        while (from > 0 && (static_cast<unsigned char>(text[from]) & 0xC0) == 0x80)
+            --from;
+        std::size_t to = std::max(from + excess, cursor);
+        if (to > length)
+            to = length;
+        room.cut += characters(text.substr(from, to - from));
+        data->DeleteChars(static_cast<int>(from), static_cast<int>(to - from));
+        return 0;
+    }
+};
+
 }  // namespace
 
 std::optional<CommentEdit> show(
@@ -160,7 +226,18 @@ std::optional<CommentEdit> show(
     const float spacing = under > 0 ? style.ItemSpacing.y : 0;
     const float height = std::max(ImGui::GetFrameHeight(), bottom - top - under - spacing);
     ImGui::PushID("note");
-    if (ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height)))
+    ImGuiIO& io = ImGui::GetIO();
+    BoundedClipboard clipboard{io.GetClipboardTextFn, io.ClipboardUserData, {}, 0};
+    io.GetClipboardTextFn = &BoundedClipboard::read;
+    io.ClipboardUserData = &clipboard;
+    NoteRoom room{std::max(NOTE_LIMIT, state.note.size()), 0};
+    const bool note_changed =
+        ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height),
+                                  ImGuiInputTextFlags_CallbackEdit, &NoteRoom::edited, &room);
+    io.GetClipboardTextFn = clipboard.get;
+    io.ClipboardUserData = clipboard.data;
+    state.cut = clipboard.cut + room.cut;
+    if (note_changed)
         edit = CommentEdit{CommentEdit::Kind::Note, state.note};
     text_edit_menu::note_box();
     ImGui::PopID();

@@ -7,16 +7,24 @@
 // back as at most one `CommentEdit`, which the caller applies to the state's node.
 //
 // Thread contract: UI thread only, inside the toolkit's frame.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <imgui.h>
 
 #include "moriv/game/game.h"
 
 namespace moriv::app::panels::comment {
+
+// The most the note box takes, in bytes: more would make every frame of the box (which lays
+// out its whole text) slow, and other programs' record readers cut comments far shorter. A
+// paste or a key that would make the note longer is cut to fit; a note already longer (read
+// from a record) is kept as it is, and only what would make it longer still is cut.
+inline constexpr std::size_t NOTE_LIMIT = 64 * 1024;
 
 // The texts of the Comment boxes and the node they belong to. One for all Comment areas.
 struct CommentEditorState {
@@ -32,6 +40,13 @@ struct CommentEditorState {
     std::uint32_t loads = 0;
     bool title_focused = false;  // the title box had the keyboard in the last frame
     bool note_focused = false;   // the note box had the keyboard in the last frame
+    // The characters the note box left out this frame to keep within NOTE_LIMIT, for the
+    // caller to say so; the caller clears it.
+    std::size_t cut = 0;
+    // The review's words of the node's comment, and the node and document revision they were
+    // read at.
+    std::string words;
+    std::optional<std::pair<game::NodeKey, std::uint64_t>> words_for;
 };
 
 // One pending change: a box's full text.

@@ -149,7 +149,8 @@ std::vector<StatsRow> summary_rows(const st::StatsHistory& h,
 
 void draw_rows(const char* id, const std::vector<StatsRow>& rows, ui::Rgba trend_colour) {
     ImGui::PushStyleVar(ImGuiStyleVar_CellPadding, ImVec2(5, 1.5F));
-    const access::NodeId table = access::add(access::Role::Table, id);
+    const access::NodeId table =
+        access::listening() ? access::add(access::Role::Table, i18n::tr("areas-engine-stats")) : 0;
     access::Scope scope(table);
     if (ImGui::BeginTable(id, 3, ImGuiTableFlags_SizingFixedFit)) {
         std::int32_t r = 0;

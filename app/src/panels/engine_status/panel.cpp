@@ -194,8 +194,10 @@ CaptionResponse caption_body(const IndicatorText& indicator) {
     ImGui::PopTextWrapPos();
     ImGui::PopStyleColor();
     CaptionResponse out{ImGui::GetItemRectMin(), ImGui::GetItemRectMax(), ImGui::IsItemHovered()};
-    access::add(access::Role::Text, "engine_status_caption", text,
-                access::Bounds{out.min.x, out.min.y, out.max.x - out.min.x, out.max.y - out.min.y});
+    if (access::listening())
+        access::add(
+            access::Role::Text, i18n::tr("wizard-indicator-name"), text,
+            access::Bounds{out.min.x, out.min.y, out.max.x - out.min.x, out.max.y - out.min.y});
     return out;
 }
 
@@ -236,11 +238,13 @@ std::optional<BannerAction> detail(const IndicatorText& indicator,
     ImGui::PushStyleColor(ImGuiCol_Text, ui::to_draw(caption_colour(indicator.tone)));
     ImGui::TextUnformatted(status.c_str());
     ImGui::PopStyleColor();
-    access::add(access::Role::Text, "engine_status_line", status);
+    if (access::listening())
+        access::add(access::Role::Text, i18n::tr("wizard-indicator-name"), status);
     if (banner) {
         ImGui::Dummy(ImVec2(0, 4));
         ImGui::TextWrapped("%s", banner->text.c_str());
-        access::add(access::Role::Text, "engine_status_banner", banner->text);
+        if (access::listening())
+            access::add(access::Role::Text, i18n::tr("access-engine-notice"), banner->text);
         if (!banner->detail.empty()) {
             const std::string title = i18n::tr("wizard-banner-detail") + "###engine_status_detail";
             const bool open =

@@ -31,9 +31,11 @@ void count_slider(const char* id, std::uint8_t& value, CountLimits limits) {
         value = static_cast<std::uint8_t>(std::clamp(v, lo, hi));
     ImGui::PopID();
     tooltip(id);
-    if (access::listening())
-        access::add(access::Role::Slider, label,
-                    std::to_string(std::clamp(static_cast<int>(value), lo, hi)));
+    if (access::listening()) {
+        const int shown = std::clamp(static_cast<int>(value), lo, hi);
+        access::set_range(access::add(access::Role::Slider, label, std::to_string(shown)), shown,
+                          lo, hi);
+    }
 }
 
 void check(const char* id, bool& value) {

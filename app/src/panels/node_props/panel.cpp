@@ -516,7 +516,8 @@ std::vector<PropertyEdit> show(
     ImGui::PushID(static_cast<int>(id));
     ImGui::BeginChild("##node_props",
                       ImVec2(std::max(1.0F, max.x - min.x - 8), std::max(1.0F, max.y - min.y - 6)));
-    const access::NodeId group = access::add(access::Role::Group, "node_props");
+    const access::NodeId group =
+        access::listening() ? access::add(access::Role::Group, i18n::tr("areas-properties")) : 0;
     access::Scope scope(group);
     ImGui::TextUnformatted(i18n::tr("board-props-node").c_str());
     ImGui::SameLine();

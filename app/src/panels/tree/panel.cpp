@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -109,6 +110,47 @@ GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool verti
                       std::ceil(across_hi / pt(CELL)) + 1.0};
 }
 
+// The lines to children beyond the view's far side (a node's hundred thousand variations
+// stand in one column) cross the view beside their parent's column, each farther child's
+// nearer to it, until they run down as one. A parent's line to such a child is drawn only
+// where it leaves the view half a pixel or more from the last one drawn of that parent (as a
+// straight line would, the style that fans out most): the others cover the same pixels.
+class FarLines {
+public:
+    explicit FarLines(const GridWindow& view) : view_(view) {}
+
+    // Whether the line from `from` to `at`, that of the cell `cell`, is left out: one to a
+    // child beyond the view's last row, off the current line (`line`), is. Asked in the order
+    // the lines are drawn.
+    bool hidden(GridPos from, GridPos at, const LineCells& line, std::uint32_t cell) {
+        if (at.row <= view_.last_row)
+            return false;
+        const auto row = static_cast<double>(at.row);
+        const auto it = std::find_if(next_.begin(), next_.end(),
+                                     [&](const auto& p) { return p.first == from; });
+        if (it != next_.end() && row < it->second)
+            return !line.holds(cell);
+        // Drawn: it leaves the view `leaves` pixels off the parent's column; the next one
+        // drawn is the first to leave at least half a pixel nearer.
+        const double side = pt(CELL);
+        const double reach = view_.last_row - static_cast<double>(from.row);
+        const double leaves = side * reach / (row - static_cast<double>(from.row));
+        const double next = leaves > 0.5
+                                ? static_cast<double>(from.row) + side * reach / (leaves - 0.5)
+                                : std::numeric_limits<double>::infinity();
+        if (it == next_.end())
+            next_.emplace_back(from, next);
+        else
+            it->second = next;
+        return false;
+    }
+
+private:
+    const GridWindow& view_;
+    // For each parent met: the nearest row of a child whose line would show.
+    std::vector<std::pair<GridPos, double>> next_;
+};
+
 bool has_text(const std::optional<std::string>& s) {
     return s && !s->empty();
 }
@@ -200,12 +242,12 @@ TreeResponse paint(const TreeInput& in,
     std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
     // A segment reaches one column before its child's.
-    for (const Segment& seg :
-         segments_in_columns(in.layout, in_view.first_column, in_view.last_column + 1)) {
+    for (FarLines far(in_view); const Segment& seg : segments_in_columns(
+                                    in.layout, in_view.first_column, in_view.last_column + 1)) {
         const TreeCell& to = grid.cells[seg.child_cell];
         const GridPos from = seg.parent;
         const GridPos at{to.column, to.row};
-        if (!in_view.meets(from, at))
+        if (!in_view.meets(from, at) || far.hidden(from, at, in.layout.line, seg.child_cell))
             continue;
         const ImVec2 a = cell_centre(origin, from.column, from.row, false);
         const ImVec2 b = cell_centre(origin, at.column, at.row, false);

@@ -786,7 +786,8 @@ void memory_section(const SetupWindowView& view, std::optional<SetupRequest>& ou
                            ImGuiSliderFlags_NoRoundToFormat))
         engine.cache_memory_mb = slider_mebibytes(value);
     hover_text(memory_hover);
-    dialog_fields::record_item(access::Role::Slider, label, shown);
+    access::set_range(dialog_fields::record_item(access::Role::Slider, label, shown), value, low,
+                      high);
     if (engine.cache_memory_mb) {
         ImGui::SameLine();
         if (row_button(i18n::tr("wizard-memory-default")))

@@ -82,6 +82,33 @@ void recommended_label() {
     dialog_fields::record_item(access::Role::Text, label);
 }
 
+// The catalogue's state above the rows: how to go on in a build that downloads nothing, a
+// failed fetch with its retry, or the fetch still running.
+void catalogue_state(const es::SetupState& s,
+                     const std::vector<moriv::engine::manifest::ModelAsset>& catalogue,
+                     std::optional<SetupRequest>& out) {
+    if (s.no_download_server) {
+        // Nothing can be fetched, so no retry: the network comes from a file the player has.
+        text_line(i18n::tr("wizard-no-server-how"));
+        ImGui::PushID("model_no_server");
+        if (cell_button(i18n::tr("wizard-add-model"), {}, true))
+            raise(out, request::ChooseFile{FileKind::Model});
+        ImGui::PopID();
+    } else if (s.model_catalog.status == es::CatalogStatus::Failed) {
+        const std::string text = i18n::tr(
+            catalogue.empty() ? "wizard-catalog-fetch-failed" : "wizard-catalog-refresh-failed",
+            {{"message", s.model_catalog.failure}});
+        text_line(text, !catalogue.empty());
+        ImGui::PushID("model_catalog_retry");
+        if (cell_button(i18n::tr("wizard-try-again"), {}, true))
+            raise(out, request::RetryCatalogs{});
+        ImGui::PopID();
+    } else if (catalogue.empty() && s.model_catalog.status != es::CatalogStatus::Loaded) {
+        panels::widgets::spinner_line(i18n::tr("wizard-fetching-model-catalog"));
+        dialog_fields::record_item(access::Role::Text, i18n::tr("wizard-fetching-model-catalog"));
+    }
+}
+
 }  // namespace
 
 void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) {
@@ -114,19 +141,7 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
 
     // The catalogue's state.
     const auto& catalogue = es::models_on_offer(s);
-    if (s.model_catalog.status == es::CatalogStatus::Failed) {
-        const std::string text = i18n::tr(
-            catalogue.empty() ? "wizard-catalog-fetch-failed" : "wizard-catalog-refresh-failed",
-            {{"message", s.model_catalog.failure}});
-        text_line(text, !catalogue.empty());
-        ImGui::PushID("model_catalog_retry");
-        if (cell_button(i18n::tr("wizard-try-again"), {}, true))
-            raise(out, request::RetryCatalogs{});
-        ImGui::PopID();
-    } else if (catalogue.empty() && s.model_catalog.status != es::CatalogStatus::Loaded) {
-        panels::widgets::spinner_line(i18n::tr("wizard-fetching-model-catalog"));
-        dialog_fields::record_item(access::Role::Text, i18n::tr("wizard-fetching-model-catalog"));
-    }
+    catalogue_state(s, catalogue, out);
 
     // The rows, built again only when what they are built from changed.
     model_rows::Inputs in;

@@ -22,8 +22,8 @@ constexpr std::array<const char*, TAB_COUNT> TAB_MESSAGES{"wizard-tab-engine", "
 constexpr float HEIGHT = 640;
 
 void tab_row(SetupTab& tab) {
-    tab = static_cast<SetupTab>(
-        dialog_fields::tab_strip("engine_setup_tabs", TAB_MESSAGES, static_cast<std::size_t>(tab)));
+    tab = static_cast<SetupTab>(dialog_fields::tab_strip(
+        i18n::tr("access-engine-pages"), TAB_MESSAGES, static_cast<std::size_t>(tab)));
 }
 
 }  // namespace

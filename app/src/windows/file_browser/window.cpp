@@ -266,7 +266,7 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     const fb::ScrollTarget target = b.scroll_target(visible);
 
     fb::RowClicks clicks;
-    const access::NodeId list_node = access::add(access::Role::List, "file_browser_rows");
+    const access::NodeId list_node = access::add(access::Role::List, i18n::tr("access-file-list"));
     ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false);
     const float content = visible.empty() ? 0
                                           : static_cast<float>(visible.size()) * pitch -
@@ -725,6 +725,65 @@ std::string details_text(const fb::BrowserEntry& entry, const fb::Details* detai
 
 namespace {
 
+// The browser's own keys while it holds the keyboard and nothing is typed: history, typing a
+// name, the moves of the selection and the folder steps; what they asked for goes in `action`.
+void keyboard_step(fb::FileBrowser& b,
+                   const fb::DetailsCache& cache,
+                   const std::vector<fb::BrowserEntry>& visible,
+                   std::optional<BrowserAction>& action) {
+    const ImGuiIO& io = ImGui::GetIO();
+    if (io.KeyAlt && key_pressed(GLFW_KEY_LEFT)) {
+        action = fb::action::Back{};
+    } else if (io.KeyAlt && key_pressed(GLFW_KEY_RIGHT)) {
+        action = fb::action::Forward{};
+    } else {
+        std::string typed_chars;
+        for (ImWchar c : io.InputQueueCharacters) {
+            if (c >= 0x20) {
+                std::string utf8;
+                text::append_utf8(utf8, c);
+                typed_chars += utf8;
+            }
+        }
+        if (!typed_chars.empty())
+            b.type_to_select(visible, typed_chars, ImGui::GetTime());
+        const auto page = static_cast<std::int64_t>(std::max<std::uint64_t>(b.rows_per_page, 1));
+        const auto row = static_cast<std::int64_t>(std::max<std::uint64_t>(b.tiles_per_row, 1));
+        // The grid steps along its row with Left and Right; the list has no row to step.
+        if (b.kind() == fb::BrowserKind::Record && b.prefs.view == settings::ViewMode::Thumbnails) {
+            if (key_pressed(GLFW_KEY_RIGHT))
+                b.move_selection(visible, 1);
+            if (key_pressed(GLFW_KEY_LEFT))
+                b.move_selection(visible, -1);
+        }
+        if (key_pressed(GLFW_KEY_DOWN))
+            b.move_selection(visible, row);
+        if (key_pressed(GLFW_KEY_UP))
+            b.move_selection(visible, -row);
+        if (key_pressed(GLFW_KEY_HOME))
+            b.select_first(visible);
+        if (key_pressed(GLFW_KEY_END))
+            b.select_last(visible);
+        if (key_pressed(GLFW_KEY_PAGE_DOWN))
+            b.move_selection(visible, page);
+        if (key_pressed(GLFW_KEY_PAGE_UP))
+            b.move_selection(visible, -page);
+        if (key_pressed(GLFW_KEY_BACKSPACE)) {
+            const fs::path parent = b.folder().parent_path();
+            if (!parent.empty() && parent != b.folder())
+                action = fb::action::Navigate{parent};
+        } else if (key_pressed(GLFW_KEY_ENTER) || key_pressed(GLFW_KEY_KP_ENTER)) {
+            if (b.selected) {
+                auto it =
+                    std::find_if(visible.begin(), visible.end(),
+                                 [&](const fb::BrowserEntry& e) { return e.path == *b.selected; });
+                if (it != visible.end())
+                    action = b.activate(*it, cache);
+            }
+        }
+    }
+}
+
 // The window's content; `action` is what the user asked for in this frame.
 void body(fb::FileBrowser& b,
           const fb::DetailsCache& cache,
@@ -795,52 +854,8 @@ void body(fb::FileBrowser& b,
     action_bar(b, cache, action);
 
     const bool typing = focus.path || focus.search || io.WantTextInput;
-    if (!typing && active && !action && !command) {
-        if (io.KeyAlt && key_pressed(GLFW_KEY_LEFT)) {
-            action = fb::action::Back{};
-        } else if (io.KeyAlt && key_pressed(GLFW_KEY_RIGHT)) {
-            action = fb::action::Forward{};
-        } else {
-            std::string typed_chars;
-            for (ImWchar c : io.InputQueueCharacters) {
-                if (c >= 0x20) {
-                    std::string utf8;
-                    text::append_utf8(utf8, c);
-                    typed_chars += utf8;
-                }
-            }
-            if (!typed_chars.empty())
-                b.type_to_select(*visible, typed_chars, ImGui::GetTime());
-            const auto page =
-                static_cast<std::int64_t>(std::max<std::uint64_t>(b.rows_per_page, 1));
-            const auto row = static_cast<std::int64_t>(std::max<std::uint64_t>(b.tiles_per_row, 1));
-            if (key_pressed(GLFW_KEY_DOWN))
-                b.move_selection(*visible, row);
-            if (key_pressed(GLFW_KEY_UP))
-                b.move_selection(*visible, -row);
-            if (key_pressed(GLFW_KEY_HOME))
-                b.select_first(*visible);
-            if (key_pressed(GLFW_KEY_END))
-                b.select_last(*visible);
-            if (key_pressed(GLFW_KEY_PAGE_DOWN))
-                b.move_selection(*visible, page);
-            if (key_pressed(GLFW_KEY_PAGE_UP))
-                b.move_selection(*visible, -page);
-            if (key_pressed(GLFW_KEY_BACKSPACE)) {
-                const fs::path parent = b.folder().parent_path();
-                if (!parent.empty() && parent != b.folder())
-                    action = fb::action::Navigate{parent};
-            } else if (key_pressed(GLFW_KEY_ENTER) || key_pressed(GLFW_KEY_KP_ENTER)) {
-                if (b.selected) {
-                    auto it = std::find_if(
-                        visible->begin(), visible->end(),
-                        [&](const fb::BrowserEntry& e) { return e.path == *b.selected; });
-                    if (it != visible->end())
-                        action = b.activate(*it, cache);
-                }
-            }
-        }
-    }
+    if (!typing && active && !action && !command)
+        keyboard_step(b, cache, *visible, action);
     // Escape in the search box empties it first; the next Escape closes the browser.
     if (active && !popup_open && key_pressed(GLFW_KEY_ESCAPE)) {
         if (focus.search && focus.search_had_text)

@@ -159,7 +159,8 @@ void slider_field(std::string_view name, float& value, float min, float max, con
     ImGui::SliderFloat("##slider", &v, min, max, ui::literal_format(shown).c_str(),
                        ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
     ImGui::PopID();
-    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 2) + unit);
+    access::set_range(record(access::Role::Slider, name, i18n::format_decimal(v, 0, 2) + unit), v,
+                      min, max);
     if (std::isfinite(v))
         value = std::clamp(v, min, max);
 }
@@ -172,7 +173,8 @@ void slider_field(std::string_view name, std::uint8_t& value, std::uint8_t min, 
                      ui::literal_format(i18n::format_decimal(v, 0, 0)).c_str(),
                      ImGuiSliderFlags_AlwaysClamp | ImGuiSliderFlags_NoInput);
     ImGui::PopID();
-    record(access::Role::Slider, name, i18n::format_decimal(v, 0, 0));
+    access::set_range(record(access::Role::Slider, name, i18n::format_decimal(v, 0, 0)), v, min,
+                      max);
     value = static_cast<std::uint8_t>(std::clamp<int>(v, min, max));
 }
 
@@ -240,11 +242,11 @@ std::optional<std::size_t> choice_field(const char* id,
     return chosen;
 }
 
-bool check_box(const char* message_id, bool& value, const char* tooltip_id) {
+bool check_box(const char* message_id, bool& value, const char* tooltip_id, std::string_view row) {
     const std::string label = i18n::tr(message_id);
     const bool changed = ImGui::Checkbox(label.c_str(), &value);
     tooltip_on_item(tooltip_id);
-    if (auto* n = access::node(record(access::Role::CheckBox, label, {})))
+    if (auto* n = access::node(record(access::Role::CheckBox, label, row)))
         n->toggled = value;
     return changed;
 }

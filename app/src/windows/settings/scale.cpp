@@ -43,8 +43,9 @@ bool scale_slider(float& value, const std::string& name) {
     if (access::listening()) {
         const ImVec2 min = ImGui::GetItemRectMin();
         const ImVec2 max = ImGui::GetItemRectMax();
-        access::add(access::Role::Slider, name, scale_text(v),
-                    access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
+        access::set_range(access::add(access::Role::Slider, name, scale_text(v),
+                                      access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y}),
+                          v, SCALE_MIN, SCALE_MAX);
     }
     value = v;
     return changed;

@@ -115,7 +115,7 @@ bool background_picker(const char* id,
         }
     }
     ImGui::SameLine();
-    check_box("settings-tile", b.tile);
+    check_box("settings-tile", b.tile, nullptr, name);
     if (!b.image && b.color && !shade_name(b)) {
         ImGui::SameLine();
         color_field("colour", *b.color, name);
@@ -361,7 +361,8 @@ bool progress_strip(const settings::DisplaySection& d) {
             painter.PrimWriteIdx(static_cast<ImDrawIdx>(base + (mesh.indices[k + q] - first)));
     }
     if (access::listening())
-        access::add(access::Role::Image, "progress_strip", activity::style_label(d.animation_style),
+        access::add(access::Role::Image, i18n::tr("access-progress-preview"),
+                    activity::style_label(d.animation_style),
                     access::Bounds{at.x, top, STRIP_WIDTH, STRIP_HEIGHT});
     return time != 0;
 }

@@ -274,6 +274,22 @@ void counts_line(const tr::TranslateEditor& editor) {
     df::record_item(access::Role::Text, text);
 }
 
+// The messages of the language's file that the program has none of: not used, and said so.
+void unmatched_line(const tr::TranslateEditor& editor) {
+    const auto& unmatched = editor.unmatched;
+    if (unmatched.count == 0)
+        return;
+    std::string names;
+    for (const auto& id : unmatched.first)
+        names += (names.empty() ? "" : ", ") + id;
+    if (unmatched.count > unmatched.first.size())
+        names += ", …";
+    coloured_line(i18n::tr("translate-unmatched", {{"count", static_cast<double>(unmatched.count)},
+                                                   {"file", editor.language + ".ftl"},
+                                                   {"names", names}}),
+                  error_colour());
+}
+
 void search_field(tr::TranslateEditor& editor) {
     const std::string search = i18n::tr("translate-search");
     label(search);
@@ -536,6 +552,7 @@ bool body(tr::TranslateEditor& editor,
     top_bar(editor, state);
     new_language_form(state, editor);
     counts_line(editor);
+    unmatched_line(editor);
     ImGui::Dummy(ImVec2(0, 2));
     // The foot's height is the one it took in the last frame.
     ImGuiStorage* storage = ImGui::GetStateStorage();

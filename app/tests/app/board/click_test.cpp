@@ -182,6 +182,38 @@ TEST_F(BoardClicks, AnOccupiedPointDoesNothingAndAKoRetakeWarns) {
     EXPECT_EQ(app_.doc.game().entry(app_.doc.current).move_number(), 1u);
 }
 
+// A click on the move the record already has next goes to it: navigation, no edit. The saved
+// game stays unchanged and nothing is added to undo; a new move is an edit.
+TEST_F(BoardClicks, AClickOnTheNextMoveOfTheRecordGoesThereWithoutMarkingTheGameChanged) {
+    board::testing::open_record(app_, "(;SZ[9];B[ee];W[cc](;B[gg])(;B[gc]))");
+    const game::NodeKey first = app_.doc.game().entry(app_.doc.game().root()).children().front();
+    const std::size_t nodes = app_.doc.game().all_nodes().size();
+
+    struct Case {
+        const char* name;
+        game::Point at;
+        std::uint32_t move;
+    };
+
+    const Case existing[] = {{"the main line's next move", {2, 2}, 2},
+                             {"a variation's move", {6, 2}, 3}};
+    for (const Case& c : existing) {
+        SCOPED_TRACE(c.name);
+        engine::go_to_node(app_,
+                           c.move == 2 ? first : app_.doc.game().entry(first).children().front());
+        click_at(c.at);
+        ASSERT_TRUE(move_here());
+        EXPECT_EQ(move_here()->point(), c.at);
+        EXPECT_EQ(app_.doc.game().entry(app_.doc.current).move_number(), c.move);
+        EXPECT_EQ(app_.doc.game().all_nodes().size(), nodes);
+        EXPECT_FALSE(app_.doc.document.unsaved_edits);
+        EXPECT_TRUE(app_.doc.history.undo.empty());
+    }
+    click_at({0, 0});
+    EXPECT_EQ(app_.doc.game().all_nodes().size(), nodes + 1);
+    EXPECT_TRUE(app_.doc.document.unsaved_edits);
+}
+
 // A handicap Black places freely: the Play tool's clicks set the stones down on the first
 // position, a click on one takes it back, and once all are down the next click is White's move.
 TEST_F(BoardClicks, FreeHandicapStonesGoDownOnTheFirstPositionUntilAllArePlaced) {

@@ -3,6 +3,7 @@
 // however the board is mirrored or turned.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "board/analysed_game.h"
 #include "board/layers.h"
 #include "board/paint.h"
+#include "fonts/fonts.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 
@@ -207,6 +209,70 @@ TEST_F(AnalysisLayers, PointsTheMarkersTookAreLeftToThemByTheLetters) {
     // Once for the branch its marker took over, once as the next move.
     EXPECT_EQ(loss_markers(scratch, *req, *v.candidates),
               (std::vector<game::Point>{AnalysedGame::NEXT, AnalysedGame::NEXT}));
+}
+
+// The height of the lowest glyph of this colour the frame drew (each glyph two triangles);
+// none when no glyph of it was drawn.
+std::optional<float> lowest_glyph(const ImDrawData& data, ImU32 colour) {
+    std::optional<float> lowest;
+    const auto corners = moriv::app::testing::drawn_triangles(data);
+    for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+        const auto& [x0, y0, u0, v0, c0] = corners[i];
+        const auto& [x1, y1, u1, v1, c1] = corners[i + 1];
+        const auto& [x2, y2, u2, v2, c2] = corners[i + 2];
+        // A glyph samples the atlas away from its white pixel: its corners' texture places differ.
+        if (c0 != colour || c1 != colour || c2 != colour || (u0 == u1 && u1 == u2))
+            continue;
+        const float height = std::max({y0, y1, y2}) - std::min({y0, y1, y2});
+        lowest = lowest ? std::min(*lowest, height) : height;
+    }
+    return lowest;
+}
+
+// On a board of the main window's default size, the figures in the candidate discs (three
+// lines of them) and the coordinates grow with the interface scale and are never lower than
+// the interface's smallest text: its digits set at that size.
+TEST_F(AnalysisLayers, DiscFiguresAndCoordinatesAreNoSmallerThanTheSmallestText) {
+    display_.candidate_text.line1 = settings::TextField::Order;
+    display_.candidate_text.line2 = settings::TextField::Rank;
+    display_.candidate_text.line3 = settings::TextField::Order;
+    ViewOptions o = all_off();
+    o.candidates = true;
+    o.coordinates = true;
+    const BoardView v = view(o);
+    const board_area::Region small{ImVec2(0, 0), ImVec2(560, 560)};
+    for (const float zoom : {1.0F, 1.5F}) {
+        SCOPED_TRACE(std::to_string(zoom));
+        ImGui::GetIO().FontGlobalScale = zoom;
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&]() {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(800, 800));
+                ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                board_area::show(v, small);
+                ImGui::End();
+            });
+        }
+        const auto req = board_area::build_paint(v, small);
+        ASSERT_TRUE(req);
+        ASSERT_LT(req->geometry.cell, 30.0F);
+        const auto figures = lowest_glyph(drawn(), IM_COL32(0, 0, 0, 255));
+        const auto coordinates = lowest_glyph(drawn(), style_.coordinates);
+        ui_.frame([&]() {
+            ImGui::GetForegroundDrawList()->AddText(
+                ImGui::GetFont(),
+                fonts::small_size(ImGui::GetFontSize(), fonts::SMALL_TEXT_SIZES[1]), ImVec2(10, 10),
+                IM_COL32(1, 2, 3, 255), "1234567890");
+        });
+        // The digits at the smallest text's size.
+        const auto least = lowest_glyph(drawn(), IM_COL32(1, 2, 3, 255));
+        ASSERT_TRUE(figures) << "no figures";
+        ASSERT_TRUE(coordinates) << "no coordinates";
+        ASSERT_TRUE(least) << "no digits";
+        EXPECT_GE(*figures, *least - 0.5F);
+        EXPECT_GE(*coordinates, *least - 0.5F);
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
 }
 
 TEST_F(AnalysisLayers, TheLastMoveMarkByTheStyle) {

@@ -143,7 +143,7 @@ std::string strip_eval(app::testing::HeadlessImgui& ui, App& app) {
     });
     access::end_frame();
     for (const access::Node& n : access::last_frame()) {
-        if (n.name == "chart_eval")
+        if (n.role == access::Role::Text && n.name.starts_with("Evaluation"))
             return n.value;
     }
     return "(none)";

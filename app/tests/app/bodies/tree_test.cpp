@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/bodies/tree_area_fixture.h"
 #include "board/analysed_game.h"
@@ -170,6 +172,43 @@ TEST_F(TreeArea, ASecondaryClickNamesTheMenusNodeEvenUnderItsTooltip) {
     EXPECT_EQ(app_.doc.current, app_.doc.game().root()) << "a secondary click goes nowhere";
     right_click({500, 250});
     EXPECT_EQ(app_.record_panels.context_node, std::nullopt);
+}
+
+// A node with thousands of variations: the panel draws what its view shows, so a frame draws
+// about as much as with a few dozen, in every line style; the frame with a few dozen draws
+// every line, and the one with thousands still shows the first variations' discs.
+TEST_F(TreeArea, ThousandsOfVariationsDrawAboutAsMuchAsAFewDozen) {
+    access::set_listening(false);
+    const auto vertices = [&](int variations, settings::TreeLineStyle style) {
+        App& a = app_;
+        a.doc.replace_review(std::make_unique<review::Review>(
+            review::make(game::new_game(19, 19, game::Rules(), 6.5), nullptr, {})));
+        game::Game& g = a.doc.game();
+        for (int i = 0; i < variations; ++i)
+            (void)fixture::move(g, g.root(), "B", i % 2 == 0 ? "dd" : "pp");
+        a.doc.current = g.root();
+        a.shell.settings.display.tree_line_style = style;
+        a.record_panels.tree_cache.dirty = true;
+        int drawn = 0;
+        for (int i = 0; i < 3; ++i) {
+            drawn = ui_.frame([&] {
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({600, 300});
+                ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+                last_ = body(a, {20, 20}, {580, 280}, areas::TreeOrientation::Horizontal, options_,
+                             ImGui::GetID("tree area"), requests_);
+                ImGui::End();
+            });
+        }
+        return drawn;
+    };
+    for (const auto style : {settings::TreeLineStyle::Curved, settings::TreeLineStyle::Straight,
+                             settings::TreeLineStyle::Manhattan, settings::TreeLineStyle::Angled}) {
+        SCOPED_TRACE(static_cast<int>(style));
+        const int few = vertices(40, style);
+        const int many = vertices(5000, style);
+        EXPECT_LT(many, few * 2) << few;
+    }
 }
 
 TEST(TreeOrientation, AutoIsVerticalOnlyWhenTallerThanWide) {

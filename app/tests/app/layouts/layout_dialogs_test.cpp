@@ -128,5 +128,37 @@ TEST_F(LayoutDialogs, BadFilesAreRefusedWithTheirMessageAndKeepTheSavedLayouts) 
     }
 }
 
+// A file without one of the three members is refused in words that name the file and the
+// member it lacks, not in the JSON reader's.
+TEST_F(LayoutDialogs, AFileLackingAMemberIsRefusedNamingTheFileAndTheMember) {
+    const std::string board = R"({"editor": "board"})";
+
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    };
+
+    const Case cases[] = {
+        {"no version.json", R"({"name": "n", "layout": )" + board + "}",
+         "Invalid layout file: no version.json has no “version”: a layout file holds "
+         "“version”, “name” and “layout”."},
+        {"study.json", R"({"version": 1, "layout": )" + board + "}",
+         "Invalid layout file: study.json has no “name”: a layout file holds “version”, "
+         "“name” and “layout”."},
+        {"board only.json", R"({"version": 1, "name": "n"})",
+         "Invalid layout file: board only.json has no “layout”: a layout file holds "
+         "“version”, “name” and “layout”."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        answer = dir / c.file;
+        std::ofstream(answer, std::ios::binary) << c.text;
+        const auto imported = import_path(app, answer);
+        ASSERT_FALSE(imported);
+        EXPECT_EQ(imported.error(), c.message);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::layouts

@@ -24,6 +24,7 @@
 #include "input/actions.h"
 #include "input/keymap.h"
 #include "layouts/layout_files.h"
+#include "panels/engine_status/panel.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "panels/menu_bar/rows.h"
 #include "support/fresh_app.h"
@@ -126,6 +127,38 @@ protected:
     fs::path dir_;
     std::unique_ptr<App> app_;
 };
+
+// With no KataGo program the engine's popover offers no KataGo Training, which runs KataGo
+// itself; a contribution already switched on keeps its switch there, to be turned off.
+TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyWithAKataGoProgramOrWhileItIsOn) {
+    const auto shown = [](const std::string& name) {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.name == name)
+                return true;
+        }
+        return false;
+    };
+    const auto popover_open = [&] {
+        frame();
+        if (shown(panels::engine_status::POPOVER_ID))
+            return;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Button && n.name == "Engine status") {
+                click(n);
+                break;
+            }
+        }
+        frame();
+    };
+    for (const bool running : {false, true}) {
+        SCOPED_TRACE(running ? "on" : "off");
+        app_->shell.settings.contribute.running = running;
+        popover_open();
+        ASSERT_TRUE(shown(panels::engine_status::POPOVER_ID));
+        EXPECT_EQ(shown("Set up KataGo Training…"), running);
+        EXPECT_EQ(shown("KataGo Training"), running);
+    }
+}
 
 TEST_F(MenuFrames, EachMenuOpensByItsAltLetterAndEscapeClosesIt) {
     const std::vector<std::pair<int, const char*>> letters = {

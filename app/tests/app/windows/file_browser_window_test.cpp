@@ -76,7 +76,7 @@ protected:
         std::vector<const access::Node*> out;
         access::NodeId list = 0;
         for (const access::Node& n : access::last_frame()) {
-            if (n.role == access::Role::List && n.name == "file_browser_rows")
+            if (n.role == access::Role::List && n.name == "Files in this folder")
                 list = n.id;
             else if (list != 0 && n.parent == list && n.role == access::Role::ListItem)
                 out.push_back(&n);
@@ -220,6 +220,51 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     ui_.press(GLFW_KEY_ESCAPE);
     frame();
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
+}
+
+// In the Thumbnails grid Left and Right step the selection by one along the row, as Up and
+// Down step it by a row; the list has no row to step along and leaves it.
+TEST_F(BrowserWindow, LeftAndRightStepTheThumbnailsSelectionByOneAndLeaveTheListAlone) {
+    struct Case {
+        const char* name;
+        settings::ViewMode view;
+        int step;  // how far Right moves the selection; Left moves it back as far
+    };
+
+    const Case cases[] = {{"thumbnails", settings::ViewMode::Thumbnails, 1},
+                          {"list", settings::ViewMode::List, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+        auto& b = app_->browser->browser;
+        b.prefs.view = c.view;
+        ASSERT_TRUE(frames_until([&] { return probed(); }));
+        frame();
+        // Where the selection stands in the entries as the browser shows them now.
+        const auto at = [&]() -> std::optional<std::size_t> {
+            const auto visible = b.visible_entries(app_->browser->cache);
+            for (std::size_t i = 0; i < visible->size(); ++i) {
+                if ((*visible)[i].path == b.selected)
+                    return i;
+            }
+            return std::nullopt;
+        };
+        ui_.press(GLFW_KEY_HOME);
+        frame();
+        ASSERT_EQ(at(), 0u);
+        for (const auto& [key, index] :
+             {std::pair{GLFW_KEY_RIGHT, c.step}, std::pair{GLFW_KEY_RIGHT, 2 * c.step},
+              std::pair{GLFW_KEY_LEFT, c.step}}) {
+            ui_.press(key);
+            frame();
+            EXPECT_EQ(at(), static_cast<std::size_t>(index));
+            frame();  // the key is let go
+        }
+        ui_.press(GLFW_KEY_ESCAPE);
+        frame();
+        frame();
+        ASSERT_FALSE(app_->browser);
+    }
 }
 
 // Ctrl+L takes the path field with its text selected; "~" and Enter show the home folder. The

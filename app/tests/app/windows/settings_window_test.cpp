@@ -28,6 +28,7 @@
 #include "support/poll.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
+#include "ui/interface_style.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::windows::settings_window {
@@ -593,6 +594,36 @@ TEST_F(SettingsWindowFrames, ARightClickOnARowOpensItsMenuWhoseRemoveAndResetAct
 
 // The rows show their values as the settings texts name them: a percentage with its sign, in
 // the language's form, and the full names of the label series and the tree's line styles.
+// Escape closes an open list and leaves the window; the next Escape closes the window. At
+// 100 % and at 150 %.
+TEST_F(SettingsWindowFrames, EscapeClosesAnOpenListFirstAndTheWindowNext) {
+    for (const float scale : {1.0F, 1.5F}) {
+        SCOPED_TRACE(std::to_string(scale));
+        app_->shell.settings.display.interface_scale = scale;
+        (void)settings_sync::apply_interface(app_->shell.settings);
+        app_->commands.windows.settings = true;
+        app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+        frame();
+        frame();
+        click(access::Role::Button, "Language");
+        frame();
+        const access::Node* box = find(access::Role::Button, "Language");
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(box->expanded, true);
+        ui_.press(GLFW_KEY_ESCAPE);
+        frame({press(GLFW_KEY_ESCAPE)});
+        frame();
+        box = find(access::Role::Button, "Language");
+        ASSERT_NE(box, nullptr) << "the window stays";
+        EXPECT_EQ(box->expanded, false);
+        EXPECT_TRUE(app_->commands.windows.settings);
+        ui_.press(GLFW_KEY_ESCAPE);
+        frame({press(GLFW_KEY_ESCAPE)});
+        frame();
+        EXPECT_FALSE(app_->commands.windows.settings);
+    }
+}
+
 TEST_F(SettingsWindowFrames, ThemeAndDisplayRowsShowTheirValuesInFull) {
     app_->shell.settings.display.tree_line_style = settings::TreeLineStyle::Manhattan;
     app_->commands.windows.settings = true;

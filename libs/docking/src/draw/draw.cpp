@@ -355,6 +355,39 @@ void paint_grip(const Grip& grip, Rect a) {
 
 // ---- borders ----
 
+// The leaves that touch a gap on either side within its split, the left or upper one first:
+// on each side the nearest, the first in the layout's order among those as near (one side of
+// a split may hold several areas stacked along the gap).
+std::pair<const LeafRect*, const LeafRect*> beside_gap(const Layout& l, const SplitHandle& h) {
+    const bool side_by_side = std::abs(h.handle.height() - h.split.height()) <
+                              std::abs(h.handle.width() - h.split.width());
+    const LeafRect* before = nullptr;
+    const LeafRect* after = nullptr;
+    float before_gap = 0;
+    float after_gap = 0;
+    for (const LeafRect& leaf : l.leaves) {
+        const Rect& r = leaf.rect;
+        // Along the gap the leaf must lie within the split.
+        const bool along = side_by_side ? r.min_y < h.split.max_y && r.max_y > h.split.min_y
+                                        : r.min_x < h.split.max_x && r.max_x > h.split.min_x;
+        if (!along)
+            continue;
+        const float lo = side_by_side ? h.handle.min_x - r.max_x : h.handle.min_y - r.max_y;
+        const float hi = side_by_side ? r.min_x - h.handle.max_x : r.min_y - h.handle.max_y;
+        const float inside_lo = side_by_side ? r.min_x - h.split.min_x : r.min_y - h.split.min_y;
+        const float inside_hi = side_by_side ? h.split.max_x - r.max_x : h.split.max_y - r.max_y;
+        if (lo >= -1 && inside_lo >= -1 && (before == nullptr || lo < before_gap - 0.5F)) {
+            before = &leaf;
+            before_gap = lo;
+        }
+        if (hi >= -1 && inside_hi >= -1 && (after == nullptr || hi < after_gap - 0.5F)) {
+            after = &leaf;
+            after_gap = hi;
+        }
+    }
+    return {before, after};
+}
+
 void border(Dock& dock, DockTree& t, const SplitHandle& h, bool window_hovered) {
     ImGuiID id = border_id(h.key);
     ImGuiID beside = combined(id, "beside");
@@ -448,7 +481,11 @@ void show(Dock& dock, Window window) {
         if (!ops::window_open(dock, window))
             return;
         border(dock, ops::window_tree(dock, window), h, gap_hovered);
-        dock.host.split_handle(h.handle, h.orientation);
+        const auto [before, after] = beside_gap(l, h);
+        const DockTree& t = ops::window_tree(dock, window);
+        dock.host.split_handle(h.handle, h.orientation,
+                               before != nullptr ? t.area(before->key) : nullptr,
+                               after != nullptr ? t.area(after->key) : nullptr);
     }
 
     std::vector<Visible> order;

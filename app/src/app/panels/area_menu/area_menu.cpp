@@ -166,8 +166,9 @@ bool tile_opacity_items(settings::Background& background, bool over_window) {
     }
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
-    access::add(access::Role::Slider, label, std::to_string(std::lround(percent)),
-                access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    access::set_range(access::add(access::Role::Slider, label, std::to_string(std::lround(percent)),
+                                  access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}),
+                      std::round(percent), 0, 100);
     ImGui::SameLine();
     ImGui::TextUnformatted(label.c_str());
     return changed;
@@ -304,7 +305,8 @@ void margin_item(const areas::Area& area, area_bodies::AreaChanges& out) {
     }
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("board-menu-margin.tooltip").c_str());
-    access::add(access::Role::Slider, label, std::to_string(margin));
+    access::set_range(access::add(access::Role::Slider, label, std::to_string(margin)), margin, 0,
+                      most);
     ImGui::SameLine();
     ImGui::TextUnformatted(label.c_str());
 }

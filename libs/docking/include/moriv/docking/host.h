@@ -64,10 +64,15 @@ public:
                                   const AreaRef& area,
                                   const Area& value) = 0;
 
-    // 3b. Each gap between two areas that the user drags to resize them (its rectangle, and
-    //     whether it runs up and down between areas side by side), before any area's content:
-    //     for the application's record of what is on the screen.
-    virtual void split_handle(Rect /*handle*/, Orientation /*orientation*/) {}
+    // 3b. Each gap between two areas that the user drags to resize them (its rectangle,
+    //     whether it runs up and down between areas side by side, and the areas that touch it
+    //     on either side, the left or upper one first: the first of each side in the tree's
+    //     order where several do; null where none is found), before any area's content: for
+    //     the application's record of what is on the screen.
+    virtual void split_handle(Rect /*handle*/,
+                              Orientation /*orientation*/,
+                              const Area* /*before*/,
+                              const Area* /*after*/) {}
 
     // 4. The area's content, drawn into the current child drawing surface; the result is
     //    handed unchanged to area_frame.

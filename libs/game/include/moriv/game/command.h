@@ -117,6 +117,17 @@ struct SetComment {
     std::optional<std::string> text;
 };
 
+// Replaces `removed` bytes of the node's comment from byte `at` with `inserted` (both clamped
+// to the comment; a node without one has an empty comment); a comment left empty is removed.
+// Its inverse puts the removed bytes back the same way, so a step of typing holds the keys
+// typed, not the comment they were typed into.
+struct EditComment {
+    NodeKey node;
+    std::size_t at = 0;
+    std::size_t removed = 0;
+    std::string inserted;
+};
+
 struct SetDrawings {
     NodeKey node;
     std::vector<Drawing> drawings;
@@ -212,6 +223,7 @@ public:
                               command::SetSetupPoints,
                               command::SetMark,
                               command::SetComment,
+                              command::EditComment,
                               command::SetDrawings,
                               command::SetDeadStones,
                               command::PasteBranch,
@@ -227,10 +239,13 @@ public:
 
     Command() : kind_(command::NoChange{}) {}
 
+    // The kinds convert to a Command implicitly; the constraint keeps a Command itself to the
+    // copy and move constructors.
     template <typename T>
 
-    requires std::is_constructible_v<Kind, T&&> &&
-        (!std::is_same_v<std::remove_cvref_t<T>, Command>)Command(T&& kind)
+    requires std::is_constructible_v<Kind, T&&> &&(!std::is_same_v<std::remove_cvref_t<T>, Command>)
+        Command(  // NOLINT(bugprone-forwarding-reference-overload)
+            T&& kind)
         : kind_(std::forward<T>(kind)) {}  // NOLINT: implicit on purpose
 
     Command(const Command& other);

@@ -5,7 +5,8 @@
 //
 // - At most `limit` (1000) steps; the oldest is dropped first.
 // - Successive SetComment edits of one node less than `merge_window` (half a second) apart
-//   merge into one step, so a comment typed letter by letter undoes at once.
+//   merge into one step, so a comment typed letter by letter undoes at once; so do successive
+//   EditComment edits, the step keeping each one's inverse (the keys typed, not the text).
 // - apply_joined adds a command to the last step (all setup stones of one drag).
 // - Every step takes a number from the history's numbering: the process-wide counter
 //   (moriv::process_sequence) unless another is handed in, so that the steps of every

@@ -24,12 +24,13 @@ Result<Executed, CommandError> edit_setup_stones(
 
 namespace detail {
 // The property commands, one per kind; execute() hands them over.
-Result<Executed, CommandError> execute_property(Game& game, command::SetProperty c);
-Result<Executed, CommandError> execute_property(Game& game, command::RemoveProperty c);
+Result<Executed, CommandError> execute_property(Game& game, const command::SetProperty& c);
+Result<Executed, CommandError> execute_property(Game& game, const command::RemoveProperty& c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetProperties c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetMark c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetComment c);
-Result<Executed, CommandError> execute_property(Game& game, command::SetDrawings c);
+Result<Executed, CommandError> execute_property(Game& game, const command::EditComment& c);
+Result<Executed, CommandError> execute_property(Game& game, const command::SetDrawings& c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetDeadStones c);
 Result<Executed, CommandError> execute_property(Game& game, command::SetGameInfo c);
 }  // namespace detail

@@ -1,0 +1,4 @@
+m =
+ m =.m morph.
+
+    			ndent  .m

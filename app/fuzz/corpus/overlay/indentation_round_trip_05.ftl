@@ -1,0 +1,3 @@
+m =    Oh
+ ~  
+		ss_type_in				!ªõ‘ßwo

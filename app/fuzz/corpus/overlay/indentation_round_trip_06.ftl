@@ -1,0 +1,4 @@
+m =
+ =
+ 				s n=JF u=Two
+				s n=JF u=Two

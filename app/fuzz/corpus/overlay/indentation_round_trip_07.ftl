@@ -1,0 +1,4 @@
+m =mmm =
+ m m morph.
+
+    							ûà ! O				

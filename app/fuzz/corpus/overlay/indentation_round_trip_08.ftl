@@ -1,0 +1,1 @@
+m =		û				_							  ”     UI   ndetned m

@@ -1,0 +1,3 @@
+m =
+    One h.# Žsourã=
+  					 h.# Žsourã    

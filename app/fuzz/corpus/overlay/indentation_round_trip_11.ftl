@@ -1,0 +1,5 @@
+m =
+    On¢ parâam =
+			sugrapÚh.
+
+  ,icep 4O1e

@@ -1,0 +1,3 @@
+m =
+    Onem =
+   									¼	 paragr	§	ap				h		

@@ -1,0 +1,6 @@
+m =   One T
+
+        U
+n  =   One ÿÿm =    Oh
+ ~  
+		ÿO

@@ -1,0 +1,6 @@
+m =
+    Onn\ parÿag,andente =
+    Om =
+ m =m =
+ m     
+ 		ÿ  

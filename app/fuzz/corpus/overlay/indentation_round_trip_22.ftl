@@ -1,0 +1,6 @@
+m =
+   				'	(=
+  d #ÿ =0 
+n =    .mmar¡˜=
+   the     U
+ î=t the  

@@ -1,0 +1,4 @@
+m =
+    One pm =
+    O‹oaragre]é
+            On 			    Take i				

@@ -1,0 +1,7 @@
+m =							m =
+   m m more.
+  =
+    One par		agraphR
+
+   or=
+	 			  

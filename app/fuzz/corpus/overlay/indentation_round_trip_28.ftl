@@ -1,0 +1,5 @@
+m =    One pem =*[oth
+    
+		parabaphm =
+    																
+    				O$n

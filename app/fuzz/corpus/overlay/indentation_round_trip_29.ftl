@@ -1,0 +1,5 @@
+m =																								î													 [ne pararaph.
+
+      Indentem =d
+
+ 

@@ -1,0 +1,7 @@
+m =
+ paragr  ‹ß$n ->
+     /   [one]
+ Þ *[ohr]e
+ 	   I$n ->
+       [one]
+    

@@ -1,0 +1,8 @@
+m =
+   									[ÿÿÿÿÿÿÿÿne paragraph.
+
+     "Indenthd
+ ?      *[ohr]etne.
+
+ m =
+ αίτ" 

@@ -1,0 +1,8 @@
+m =
+    Onn\ parÿagbandedØmor=.m =
+    One m =
+    Om =
+ m =ûph.
+ 									
+    
+ 		—	  

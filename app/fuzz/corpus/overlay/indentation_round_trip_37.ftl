@@ -1,0 +1,6 @@
+m =
+ 
+  er] { $n } sto6tonrm =
+   					§																m dh.							¼	
+
+  e		r] { $n }			#	

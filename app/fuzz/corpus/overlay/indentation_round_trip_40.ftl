@@ -1,0 +1,10 @@
+m =
+ 																		m =
+  ( 							  [one]
+m =
+  ( One par
+      ne]
+m =
+  ( Ont.
+  
+   =[o

@@ -1,0 +1,9 @@
+m =
+    On¢ paragrapÚh.
+
+  er] { $n } st =#!“	o
+	!“
+	!“oo
+	!“
+	 uuuwTono
+m =½    On¢ pauuuuuuu

@@ -1,0 +1,9 @@
+m =
+   Ò    .mmm =“ o
+ 	 vmm =“	o
+	!“
+m =
+    O-
+   
+  ·ß .m psTlour < .mmwwwwwwwwwwwwwwww =t:g8
+   .mr =&	  o

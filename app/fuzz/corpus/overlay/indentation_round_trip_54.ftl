@@ -1,0 +1,4 @@
+m =
+   							m =
+   					§																							¼																																									in stones															.
+   	 s

@@ -1,0 +1,8 @@
+m =
+    One m =
+    Om =
+ m =ûph.
+   =
+  						m           																														           nOn  =
+    Om =
+ m =					On	

@@ -1,0 +1,3 @@
+m =    One 												)						zzzzz																									     Inzzzzzzzzz						     Inzzzzzzzzzzzzzzgggmdented more.
+    
+ =	

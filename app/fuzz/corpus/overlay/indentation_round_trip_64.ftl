@@ -1,0 +1,5 @@
+m =9rtle =
+       																												=																																â																																												 T
+
+        U
+n = Two

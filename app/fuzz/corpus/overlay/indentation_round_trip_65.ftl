@@ -1,0 +1,16 @@
+m =
+  ÿÿÿÿe 'aragraph.
+
+      Indent *[other] { $n } stones.
+    
+m =O#CC
+le =
+ ] { $n } stones.
+    
+m =O#CC
+le =
+ 	!“oo
+	!
+
+   ë    U 
+ 				=O

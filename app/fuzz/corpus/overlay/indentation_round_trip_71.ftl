@@ -1,0 +1,7 @@
+m =
+    Onm =
+   																																																																																	e 
+  J     One 
+m  =        [o										 [ne paragraph.n
+
+      I

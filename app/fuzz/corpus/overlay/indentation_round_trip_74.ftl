@@ -1,0 +1,8 @@
+m =
+  ~ Oöö!ööööm =																	ön 
+nU=wTmm =
+    One paragbaph.
+
+  m =		    Indented more																													.  
+  			
+				%																													

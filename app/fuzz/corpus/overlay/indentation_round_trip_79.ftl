@@ -1,0 +1,9 @@
+m =
+   																																																																			;;;;;;;;;;;;;			 [ne paragraph.
+
+      Indented
+ ?      *[ohr]et { $n } stones.
+    stone.
+
+ m =
+   y"r 

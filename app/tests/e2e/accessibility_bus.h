@@ -1,0 +1,62 @@
+#pragma once
+// The desktop's accessibility bus on a test's own session bus, as a desktop with a screen reader
+// on has it: the end-to-end tests of screen readers start the program and their client on it.
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "e2e/support.h"
+
+namespace moriv_e2e {
+
+inline constexpr const char* BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher";
+
+// The accessibility bus on the test's session bus, said to be wanted as a desktop with a screen
+// reader on says it.
+class AccessibilityBus {
+public:
+    explicit AccessibilityBus(const std::string& session) : session_(session) {
+        pid_ = fork();
+        if (pid_ == 0) {
+            setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
+            execl(BUS_LAUNCHER, BUS_LAUNCHER, "--launch-immediately", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+
+    ~AccessibilityBus() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+
+    AccessibilityBus(const AccessibilityBus&) = delete;
+    AccessibilityBus& operator=(const AccessibilityBus&) = delete;
+
+    // Sets org.a11y.Status IsEnabled once the launcher answers.
+    bool enable() const {
+        const std::string call = "DBUS_SESSION_BUS_ADDRESS='" + session_ +
+                                 "' dbus-send --session --print-reply --dest=org.a11y.Bus "
+                                 "/org/a11y/bus org.freedesktop.DBus.Properties.Set "
+                                 "string:org.a11y.Status string:IsEnabled variant:boolean:true "
+                                 "2>&1";
+        const auto end = std::chrono::steady_clock::now() + 30s;
+        while (std::chrono::steady_clock::now() < end) {
+            if (sh(call).find("method return") != std::string::npos)
+                return true;
+            std::this_thread::sleep_for(100ms);
+        }
+        return false;
+    }
+
+private:
+    std::string session_;
+    pid_t pid_ = -1;
+};
+
+}  // namespace moriv_e2e

@@ -1,0 +1,168 @@
+// Orca, the Linux desktop's screen reader, speaking the program: Debian's Orca on the test's own
+// accessibility bus, with a window manager that gives the window the desktop's focus, its
+// speech read from its debug log.
+#include "e2e/accessibility_bus.h"
+#include "e2e/support.h"
+
+namespace {
+using namespace moriv_e2e;
+
+// A program of the desktop's run in the background, in a process group of its own, so that
+// what it starts ends with it.
+class Background {
+public:
+    Background(const std::vector<std::string>& words,
+               const std::vector<std::pair<std::string, std::string>>& environment,
+               const fs::path& output) {
+        ExecStrings env(child_environment(environment));
+        ExecStrings argv{std::vector<std::string>(words)};
+        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        pid_ = fork();
+        if (pid_ == 0) {
+            setpgid(0, 0);
+            const int none = ::open("/dev/null", O_RDONLY);
+            dup2(none, 0);
+            dup2(fd, 1);
+            dup2(fd, 2);
+            execve(words[0].c_str(), argv.get(), env.get());
+            _exit(127);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    }
+
+    ~Background() {
+        if (pid_ <= 0)
+            return;
+        kill(-pid_, SIGTERM);
+        for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(100ms);
+        kill(-pid_, SIGKILL);
+        waitpid(pid_, nullptr, 0);
+    }
+
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+private:
+    pid_t pid_ = -1;
+};
+
+// What Orca has spoken so far, one utterance a line, from the "SPEECH OUTPUT" lines of its
+// debug log.
+std::vector<std::string> spoken(const fs::path& log) {
+    std::vector<std::string> out;
+    std::istringstream lines(read_text(log));
+    const std::string mark = "SPEECH OUTPUT: '";
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t at = line.find(mark);
+        if (at == std::string::npos)
+            continue;
+        // The utterance is quoted, and its voice follows it: "'text'{'established': False}".
+        const std::size_t from = at + mark.size();
+        std::size_t to = line.find("'{", from);
+        if (to == std::string::npos)
+            to = line.rfind('\'');
+        out.push_back(to != std::string::npos && to > from ? line.substr(from, to - from)
+                                                           : std::string());
+    }
+    return out;
+}
+
+// Waits until Orca has spoken each of `wanted` in order, after the `from`th utterance; answers
+// how many utterances there are then, or none. The limit only bounds a failure.
+std::optional<std::size_t> speaks(const fs::path& log,
+                                  std::size_t from,
+                                  const std::vector<std::string>& wanted,
+                                  std::chrono::seconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        const std::vector<std::string> said = spoken(log);
+        std::size_t next = 0;
+        for (std::size_t i = from; i < said.size() && next < wanted.size(); ++i) {
+            if (said[i].find(wanted[next]) != std::string::npos)
+                ++next;
+        }
+        if (next == wanted.size())
+            return said.size();
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
+std::string all_spoken(const fs::path& log) {
+    std::string out = "Orca said:\n";
+    for (const std::string& s : spoken(log))
+        out += "  " + s + "\n";
+    return out;
+}
+
+TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
+    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
+        if (sh(std::string("command -v ") + tool).empty())
+            GTEST_SKIP() << tool << " is not installed: Orca cannot start here";
+    }
+    if (!fs::exists(BUS_LAUNCHER))
+        GTEST_SKIP() << "no accessibility bus launcher: Orca cannot start here";
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const AccessibilityBus a11y(bus.address());
+    ASSERT_TRUE(a11y.enable());
+    // Orca's own folders, so that no setting of the machine's user changes what it says.
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home / "prefs");
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    const std::vector<std::pair<std::string, std::string>> desktop = {
+        {"DBUS_SESSION_BUS_ADDRESS", bus.address()},
+        {"HOME", home.string()},
+        {"XDG_CONFIG_HOME", (home / "config").string()},
+        {"XDG_DATA_HOME", (home / "data").string()},
+        {"XDG_CACHE_HOME", (home / "cache").string()},
+        {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
+
+    const fs::path log = dir_ / "out.log";
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
+                 Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+    ASSERT_TRUE(log_has(log, "the window is published on the accessibility bus")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    sh("xdotool windowactivate --sync " + win);
+
+    // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
+    // (to a file it would keep the last lines until its buffer fills).
+    const fs::path speech = dir_ / "orca.log";
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
+    const auto on = speaks(speech, 0, {"Screen reader on."}, 60s);
+    if (!on)
+        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
+                     << read_text(speech).substr(0, 4000);
+    // The active window is named as Orca meets it.
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    keys(win, "F10");
+    at = speaks(speech, *at, {"File menu", "New…"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    keys(win, "Escape Home Right");
+    at = speaks(speech, *at, {"Move 1: Black at D4."});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // A pass makes an edit, and quitting asks first: the question's title and text, then the
+    // button that Enter chooses.
+    keys(win, "p ctrl+q");
+    at = speaks(speech, *at,
+                {"Unsaved changes dialog This game has changes that are not saved.",
+                 "Save and quit push button"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
+}  // namespace
