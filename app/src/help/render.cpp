@@ -51,6 +51,12 @@ bool light_theme() {
     return (bg.x + bg.y + bg.z) / 3.0F > 0.5F;
 }
 
+// A text size given in points at 100 %, at the interface's scale: the body text grows with
+// the scale, and so do the sizes set beside it.
+float at_scale(float points) {
+    return points * ImGui::GetIO().FontGlobalScale;
+}
+
 ImFont* body_font() {
     return ImGui::GetFont();
 }
@@ -286,13 +292,13 @@ std::vector<std::string> chord_texts(actions::Action a, const RenderContext& ctx
 
 void chip(const std::string& text) {
     ImFont* font = mono_or_body();
-    const ImVec2 size = font->CalcTextSizeA(CHIP_SIZE, FLT_MAX, 0, text.c_str());
+    const ImVec2 size = font->CalcTextSizeA(at_scale(CHIP_SIZE), FLT_MAX, 0, text.c_str());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const ImVec2 box{size.x + 10, size.y + 2};
     ImDrawList& painter = *ImGui::GetWindowDrawList();
     painter.AddRectFilled(at, {at.x + box.x, at.y + box.y}, style_colour(ImGuiCol_FrameBg), 4);
     painter.AddRect(at, {at.x + box.x, at.y + box.y}, style_colour(ImGuiCol_Border), 4);
-    painter.AddText(font, CHIP_SIZE, {at.x + 5, at.y + 1}, strong_colour(), text.c_str());
+    painter.AddText(font, at_scale(CHIP_SIZE), {at.x + 5, at.y + 1}, strong_colour(), text.c_str());
     ImGui::Dummy(box);
     // A screen reader reads the key beside the command's name.
     access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, box.x, box.y});
@@ -507,6 +513,10 @@ std::vector<Stretch> mark_terms(std::string_view text, const std::vector<std::st
     for (const std::string& t : terms) {
         const std::u32string term = search::lowercase_chars(t);
         for (std::size_t p : search::find_all(term, lowered)) {
+            // A single letter inside a longer word ("a" in "Reporting") is not what was
+            // looked for: it is marked only where it stands alone.
+            if (term.size() == 1 && !search::whole_word(lowered, p, 1))
+                continue;
             for (std::size_t i = p; i < p + term.size(); ++i)
                 marked[i] = true;
         }
@@ -543,7 +553,7 @@ void page_header(HelpPage page, const HelpDoc& doc, const RenderContext& ctx) {
     ImGui::PopStyleColor();
     access::add(access::Role::Text, chapter_line);
     space(2);
-    plain_wrapped(page_title(page), bold_or_body(), TITLE_SIZE, strong_colour());
+    plain_wrapped(page_title(page), bold_or_body(), at_scale(TITLE_SIZE), strong_colour());
     space(4);
     rich_text(doc.lead, ImGui::GetFontSize() + 3, style_colour(ImGuiCol_Text), ctx.highlight,
               ImGui::GetContentRegionAvail().x);
@@ -556,7 +566,7 @@ void blocks(const HelpDoc& doc, const RenderContext& ctx, PageOutput& out) {
         const HelpBlock& b = doc.blocks[i];
         if (const auto* s = std::get_if<block::Subheading>(&b)) {
             space(10);
-            plain_wrapped(s->text, bold_or_body(), SUBHEADING_SIZE, strong_colour());
+            plain_wrapped(s->text, bold_or_body(), at_scale(SUBHEADING_SIZE), strong_colour());
             space(4);
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
             paragraph(p->text, ctx);
@@ -567,8 +577,10 @@ void blocks(const HelpDoc& doc, const RenderContext& ctx, PageOutput& out) {
                     const ImVec2 c{mid.x + 10, mid.y};
                     d.AddCircleFilled(c, 9, accent_colour());
                     const std::string number = std::to_string(n + 1);
-                    const ImVec2 sz = body_font()->CalcTextSizeA(11, FLT_MAX, 0, number.c_str());
-                    d.AddText(body_font(), 11, {c.x - sz.x * 0.5F, c.y - sz.y * 0.5F},
+                    const float number_size = at_scale(11);
+                    const ImVec2 sz =
+                        body_font()->CalcTextSizeA(number_size, FLT_MAX, 0, number.c_str());
+                    d.AddText(body_font(), number_size, {c.x - sz.x * 0.5F, c.y - sz.y * 0.5F},
                               IM_COL32_WHITE, number.c_str());
                 });
                 space(3);

@@ -49,8 +49,9 @@ struct Stretch {
 };
 
 // The run cut into maximal stretches of equally marked characters: every occurrence of every
-// term (lower-cased as the search does, overlapping ones included) is marked; texts keep their
-// own case. An empty term, or one longer than the text, marks nothing.
+// term (lower-cased as the search does, overlapping ones included) is marked, except that a
+// term of one character marks only where it is a word of its own; texts keep their own case.
+// An empty term, or one longer than the text, marks nothing.
 std::vector<Stretch> mark_terms(std::string_view text, const std::vector<std::string>& terms);
 
 // What the page is drawn with.

@@ -39,6 +39,23 @@ std::u32string trimmed(std::u32string_view s) {
     return std::u32string(s.substr(a, b - a));
 }
 
+// The text's words with one space between neighbours, as the query's terms are joined.
+std::u32string words_joined(std::u32string_view text) {
+    std::u32string out;
+    bool gap = false;
+    for (char32_t c : text) {
+        if (white(c)) {
+            gap = !out.empty();
+            continue;
+        }
+        if (gap)
+            out.push_back(U' ');
+        gap = false;
+        out.push_back(c);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::u32string to_chars(std::string_view text) {
@@ -140,6 +157,11 @@ std::string strip_markup(std::string_view text) {
 
 bool starts_word(std::u32string_view text, std::size_t pos) {
     return pos == 0 || !alphanumeric(text[pos - 1]);
+}
+
+bool whole_word(std::u32string_view text, std::size_t pos, std::size_t count) {
+    return starts_word(text, pos) &&
+           (pos + count >= text.size() || !alphanumeric(text[pos + count]));
 }
 
 std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view text) {
@@ -338,12 +360,27 @@ std::vector<SearchHit> search(const std::vector<HelpIndexEntry>& entries, std::s
     std::vector<SearchHit> hits;
     if (terms.empty())
         return hits;
+    // A reader who types a page's whole title wants that page, however often other pages use
+    // its words: the title's own page leads, the rest follow by score.
+    std::u32string whole;
+    for (const auto& term : terms) {
+        if (!whole.empty())
+            whole.push_back(U' ');
+        whole += term;
+    }
+    std::vector<HelpPage> titled;
     for (const auto& e : entries) {
-        if (auto hit = score_entry(terms, e))
+        if (auto hit = score_entry(terms, e)) {
+            if (words_joined(e.title) == whole)
+                titled.push_back(e.page);
             hits.push_back(std::move(*hit));
+        }
     }
     std::stable_sort(hits.begin(), hits.end(),
                      [](const SearchHit& a, const SearchHit& b) { return a.score > b.score; });
+    std::stable_partition(hits.begin(), hits.end(), [&](const SearchHit& h) {
+        return std::find(titled.begin(), titled.end(), h.page) != titled.end();
+    });
     return hits;
 }
 

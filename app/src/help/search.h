@@ -57,7 +57,8 @@ HelpIndexEntry make_entry(HelpPage page,
                           std::string_view title,
                           const std::vector<std::string>& texts);
 
-// The hits, best first; equal scores keep the entries' order.
+// The hits, best first: the page whose whole title the query is (its words, case and spacing
+// aside) leads, the rest follow by score; equal scores keep the entries' order.
 std::vector<SearchHit> search(const std::vector<HelpIndexEntry>& entries, std::string_view query);
 
 // The query's words as typed, split at runs of white space; repeated words stay repeated.
@@ -80,6 +81,10 @@ void lowercase_in_place(std::u32string& chars);
 // Whether the character at `pos` starts a word: it is the first, or the one before it is
 // neither alphabetic nor numeric.
 bool starts_word(std::u32string_view text, std::size_t pos);
+
+// Whether the `count` characters from `pos` are a word of their own: they start a word and the
+// character after them, if any, is neither alphabetic nor numeric.
+bool whole_word(std::u32string_view text, std::size_t pos, std::size_t count);
 
 // Whether two binding lists of equal length hold the same bindings in the same order.
 bool same_bindings(const std::vector<input::keymap::KeyBinding>& a,

@@ -92,8 +92,11 @@ void top_bar(HelpWindow& w) {
     access::add(access::Role::TextInput, hint, w.query,
                 access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
     const bool focused = ImGui::IsItemActive();
-    if (w.search_had_focus && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false))
+    if (w.search_had_focus && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+        // The search is over: its words no longer mark the page either.
         w.query.clear();
+        w.highlights.clear();
+    }
     w.search_had_focus = focused;
     if (enter && w.cached_search && !w.cached_search->second.empty())
         open_page(w, w.cached_search->second.front().page);
@@ -138,6 +141,10 @@ void hit_rows(HelpWindow& w) {
         const std::string chapter_line = chapter_title(chapter(hit.page));
         const ImVec2 top = ImGui::GetCursorScreenPos();
         const float width = ImGui::GetContentRegionAvail().x;
+        // The card's fill is known only once its texts are laid out, and goes under them.
+        ImDrawListSplitter layers;
+        layers.Split(ImGui::GetWindowDrawList(), 2);
+        layers.SetCurrentChannel(ImGui::GetWindowDrawList(), 1);
         ImGui::BeginGroup();
         ImGui::Dummy({0, 4});
         ImGui::Indent(4);
@@ -154,6 +161,7 @@ void hit_rows(HelpWindow& w) {
         ImGui::SetCursorScreenPos(top);
         if (ImGui::InvisibleButton("hit", {width, bottom.y - top.y}))
             chosen = hit.page;
+        layers.SetCurrentChannel(ImGui::GetWindowDrawList(), 0);
         if (hit.page == w.page || ImGui::IsItemHovered()) {
             ImVec4 c = ImGui::GetStyleColorVec4(ImGuiCol_Header);
             if (hit.page == w.page)
@@ -161,6 +169,7 @@ void hit_rows(HelpWindow& w) {
             ImGui::GetWindowDrawList()->AddRectFilled(top, {top.x + width, bottom.y},
                                                       ImGui::ColorConvertFloat4ToU32(c), 4);
         }
+        layers.Merge(ImGui::GetWindowDrawList());
         if (const access::NodeId item =
                 access::add(access::Role::ListItem, title, hit.snippet,
                             access::Bounds{top.x, top.y, width, bottom.y - top.y})) {

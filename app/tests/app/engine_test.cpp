@@ -290,7 +290,7 @@ TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
     // Counted in the log, where every notice is written: a shown warning leaves the screen
     // after some seconds of frames, which a loaded machine can reach before the test ends.
     const auto refusals = [&]() {
-        return logs_.count("The engine could not analyse this position: Must provide");
+        return logs_.count("The engine could not analyze this position: Must provide");
     };
     ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
     const auto end = app->doc.current;

@@ -19,6 +19,9 @@
 #include "help/examples/navigate.h"
 #include "help/examples/regions.h"
 #include "i18n/i18n.h"
+#include "support/draw_probe.h"
+#include "ui/access.h"
+#include "ui/premul_colour.h"
 
 namespace moriv::app::help::examples::analysis_chapter_tests {
 namespace {
@@ -74,6 +77,50 @@ TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsCloc
 TEST_F(AnalysisChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
         STILL, [&](HelpFigure f) { return analysis::captions(f.index); });
+}
+
+// The exclusion is a faint red over the board, as the real board shows it: its premultiplied
+// colour goes to the toolkit divided by its alpha, never read as a straight dark brown.
+TEST_F(AnalysisChapter, TheRegionsExclusionIsAFaintRed) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    const ImU32 faint_red = ui::to_draw(ui::Rgba{40, 16, 14, 48});
+    const ImU32 brown = IM_COL32(40, 16, 14, 48);
+    bool seen = false;
+    for (int i = 0; i < 16 && !seen; ++i) {
+        frames(analysis_figure(AnalysisFigure::Regions), 10);
+        for (const auto& [x, y, u, v, col] : testing::drawn_triangles(*ImGui::GetDrawData())) {
+            seen = seen || col == faint_red;
+            EXPECT_NE(col, brown);
+        }
+    }
+    EXPECT_TRUE(seen);
+}
+
+// In a page narrower than the notice column the model notice narrows with it and keeps its
+// right edge inside the figure.
+TEST_F(AnalysisChapter, TheModelNoticeFitsANarrowPage) {
+    const float page_width = 300;
+    std::optional<access::Bounds> notice;
+    ImVec2 lo;
+    for (int i = 0; i < 3; ++i) {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos({0, 0});
+            ImGui::SetNextWindowSize({page_width, 600});
+            ImGui::Begin("narrow", nullptr, ImGuiWindowFlags_NoDecoration);
+            figure_scope(analysis_figure(AnalysisFigure::ModelNotice), env_, store_);
+            lo = ImGui::GetItemRectMin();
+            ImGui::End();
+            access::end_frame();
+        });
+    }
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Group && n.name == "model-notice")
+            notice = n.bounds;
+    }
+    ASSERT_TRUE(notice);
+    EXPECT_GE(notice->x, lo.x);
+    EXPECT_LE(notice->x + notice->width, page_width - ImGui::GetStyle().WindowPadding.x + 0.5F);
 }
 
 TEST_F(AnalysisChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {

@@ -18,6 +18,7 @@
 #include "help/examples/demo.h"
 #include "help/examples/editing.h"
 #include "help/examples/kit.h"
+#include "help/search.h"
 #include "i18n/i18n.h"
 
 namespace moriv::app::help::examples::editing_chapter_tests {
@@ -38,7 +39,7 @@ const Case SCRIPTED[] = {
     {editing_figure(EditingFigure::Setup), editing::SETUP_HEIGHT, 5},
     {editing_figure(EditingFigure::Marks), editing::MARKS_HEIGHT, 6},
     {editing_figure(EditingFigure::Drawings), editing::DRAWINGS_HEIGHT, 6},
-    {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 2},
+    {editing_figure(EditingFigure::MoveTool), editing::MOVE_HEIGHT, 3},
     {editing_figure(EditingFigure::TreeEdits), editing::TREE_EDITS_HEIGHT, 4},
     {editing_figure(EditingFigure::Comment), editing::COMMENT_HEIGHT, 3},
     {editing_figure(EditingFigure::Undo), editing::UNDO_HEIGHT, 4},
@@ -269,6 +270,23 @@ game::Board real_tool(game::Game game, game::Point press, std::int32_t dx, std::
     return *game.position(game.root());
 }
 
+// The figure's third step, the text carried anywhere, has its caption, and the search finds
+// the Move tool's page by it.
+TEST(MoveFigure, ItsTextStepIsCaptionedAndSearched) {
+    i18n::set_locales({"en"});
+    const std::vector<std::string> captions =
+        editing::captions(static_cast<std::uint8_t>(EditingFigure::MoveTool));
+    ASSERT_EQ(captions.size(), 3u);
+    EXPECT_EQ(captions[2], "A text drawing moves anywhere, not only from point to point.");
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const auto index = search::build_index(all_pages(), {&km, false});
+    const auto entry = std::find_if(index.begin(), index.end(),
+                                    [](const auto& e) { return e.page == HelpPage::MoveTool; });
+    ASSERT_NE(entry, index.end());
+    EXPECT_NE(search::to_utf8(entry->body).find(captions[2]), std::string::npos);
+}
+
 TEST(MoveFigure, TheMovedBoardIsWhatTheProgramsMoveToolGivesForTheSameSelection) {
     constexpr std::string_view SGF = "(;GM[1]FF[4]SZ[9]AB[cc][dc][cd][hb]AW[gg][fg][gf][ee])";
 
@@ -458,6 +476,8 @@ TEST(EditingFigures, TheGameInformationRecordKeepsItsPlayersNamesExactlyAsGiven)
         EXPECT_EQ(info.black_player, std::optional<std::string>(c.black));
         EXPECT_EQ(info.white_player, std::optional<std::string>(c.white));
         EXPECT_EQ(info.event, std::optional<std::string>(i18n::tr("help-editing-fig-info-event")));
+        EXPECT_EQ(info.date, std::optional<std::string>("2026-09-12"));
+        EXPECT_EQ(g.komi(), 6.5);
         EXPECT_EQ(g.entry(g.root()).children().size(), 0u);
     }
 }

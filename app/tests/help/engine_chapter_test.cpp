@@ -322,6 +322,44 @@ TEST_F(EngineChapter, TheLogsCheckBoxesAndSearchNarrowTheLinesAndTheButtonsDoNot
     EXPECT_TRUE(snapshot() == before);
 }
 
+// In every language the tools row stays inside a page column's width: the search box gives up
+// room, and a button that still does not fit goes to a row of its own.
+TEST_F(EngineChapter, TheLogsToolsRowFitsTheColumnInEveryLanguage) {
+    const HelpFigure logs = engine_figure(EngineFigure::Logs);
+    ui_.pointer(chapter_figures::AWAY, false);
+    const float column = 600;
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        ImVec2 lo;
+        for (int i = 0; i < 3; ++i) {
+            ui_.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({column, 900});
+                ImGui::Begin("column", nullptr, ImGuiWindowFlags_NoDecoration);
+                figure_scope(logs, env_, store_);
+                lo = ImGui::GetItemRectMin();
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        for (const char* id : {"wizard-copy-all", "wizard-open-log-folder"}) {
+            const std::string name = i18n::tr(id);
+            bool found = false;
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role != access::Role::Button || n.name != name || !n.bounds)
+                    continue;
+                found = true;
+                EXPECT_LE(n.bounds->x + n.bounds->width, column - 8) << name;
+                EXPECT_GE(n.bounds->x, lo.x) << name;
+            }
+            EXPECT_TRUE(found) << name;
+        }
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST_F(EngineChapter, TwoCopiesOfTheLogsFigureOnOnePageKeepTheirOwnFilters) {
     const HelpFigure logs = engine_figure(EngineFigure::Logs);
     // As the page draws its blocks: each under an id of its own.

@@ -4,6 +4,7 @@
 // and the Summary; and the bytes no figure has.
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -31,6 +32,7 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "panels/tree/layout.h"
+#include "support/draw_probe.h"
 #include "ui/access.h"
 
 namespace moriv::app::help::examples::panels_chapter_tests {
@@ -172,6 +174,45 @@ protected:
 TEST_F(PanelsChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndAsksNoFrame) {
     const std::vector<Case> all = cases();
     each_figure_draws_in_its_height_and_keeps_its_clock(all, captions_of);
+}
+
+// The drawn wheel turns as the program reads it: stepping back on the board and zooming the
+// chart in both roll the wheel away from the reader, its ridges moving up.
+TEST_F(PanelsChapter, TheStoriesWheelRollsAwayToStepBackAndToZoomIn) {
+    const ImU32 ridge = IM_COL32(0, 0, 0, 140);
+    auto ridges = [&] {
+        std::vector<float> out;
+        for (const auto& [x, y, u, v, col] : testing::drawn_triangles(*ImGui::GetDrawData())) {
+            if (col == ridge)
+                out.push_back(y);
+        }
+        return out;
+    };
+    ui_.pointer(chapter_figures::AWAY, false);
+    for (AnalysisPanelFigure which :
+         {AnalysisPanelFigure::BoardStory, AnalysisPanelFigure::ChartStory}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        store_ = DemoStore();
+        std::vector<float> before;
+        int up = 0;
+        int down = 0;
+        for (int i = 0; i < 200 && up + down < 20; ++i) {
+            frame(analysis(which));
+            const std::vector<float> now = ridges();
+            for (float y : now) {
+                float nearest = 1e9F;
+                for (float b : before) {
+                    if (std::fabs(y - b) < std::fabs(y - nearest))
+                        nearest = b;
+                }
+                if (std::fabs(y - nearest) < 2 && y != nearest)
+                    ++(y < nearest ? up : down);
+            }
+            before = now;
+        }
+        EXPECT_GT(up, 0);
+        EXPECT_EQ(down, 0);
+    }
 }
 
 TEST_F(PanelsChapter, ACaptionStandsUnderItsFigureEvenWhenARealPanelRunsInside) {

@@ -7,6 +7,7 @@
 #include "i18n/scoped_languages.h"
 #include "input/keymap.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app::help::render {
 namespace {
@@ -122,11 +123,69 @@ TEST(HelpRichText, SearchWordsAreMarkedWithoutCaseAndOverlapsMerge) {
         {"overlapping occurrences", "aaa", {"aa"}, {{"aaa", true}}},
         {"a term longer than the text", "ko", {"kos"}, {{"ko", false}}},
         {"an empty term", "ko", {""}, {{"ko", false}}},
+        {"a single letter only where it is a word",
+         "Reading a board",
+         {"A"},
+         {{"Reading ", false}, {"a", true}, {" board", false}}},
+        {"a single letter at the text's ends",
+         "a-b",
+         {"b", "a"},
+         {{"a", true}, {"-", false}, {"b", true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mark_terms(c.text, c.terms), c.stretches);
     }
+}
+
+}  // namespace
+}  // namespace moriv::app::help::render
+
+namespace moriv::app::help::render {
+namespace {
+
+// The page's title and headings grow with the interface, as its body text does: at 150 % the
+// title stands as tall, against the body, as at 100 %.
+TEST(HelpPageLook, HeadingsScaleWithTheInterface) {
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const HelpDoc doc = build_page(HelpPage::Welcome, {&keys, false});
+    const std::string title = page_title(HelpPage::Welcome);
+    const std::string heading = std::get<block::Subheading>(doc.blocks.at(2)).text;
+    auto heights = [&](float scale) {
+        access::set_listening(true);
+        moriv::app::testing::HeadlessImgui toolkit(ImVec2(1400, 900));
+        ImGui::GetIO().FontGlobalScale = scale;
+        RenderContext ctx;
+        ctx.keymap = &keys;
+        for (int i = 0; i < 2; ++i) {
+            toolkit.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({1400, 900});
+                ImGui::Begin("Moriv.AI Help");
+                PageOutput out;
+                page_column(HelpPage::Welcome, doc, ctx, out);
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        std::pair<float, float> out{0, 0};
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Text && n.bounds && n.name == title)
+                out.first = n.bounds->height;
+            if (n.role == access::Role::Text && n.bounds && n.name == heading)
+                out.second = n.bounds->height;
+        }
+        access::set_listening(false);
+        return out;
+    };
+    const auto [title_1, heading_1] = heights(1.0F);
+    const auto [title_15, heading_15] = heights(1.5F);
+    ASSERT_GT(title_1, 0);
+    ASSERT_GT(heading_1, 0);
+    EXPECT_NEAR(title_15, 1.5F * title_1, 0.5F);
+    EXPECT_NEAR(heading_15, 1.5F * heading_1, 0.5F);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,13 @@
 #include "moriv/review/findings.h"
 #include "moriv/review/report.h"
 
+#include "board_style.h"
 #include "help/chapter_figures.h"
 #include "help/examples/demo.h"
 #include "help/examples/review.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/panel.h"
+#include "support/draw_probe.h"
 
 namespace moriv::app::help::examples::review_chapter_tests {
 namespace {
@@ -60,6 +63,30 @@ protected:
 TEST_F(ReviewChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndTheWalkKeepsItsClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(CASES,
                                                         [&](HelpFigure f) { return shown(f); });
+}
+
+// Bars below the walk's bar keep their class's colour at 22 % of its opacity: only the alpha of
+// the straight colour is scaled, never its colour channels as well.
+TEST_F(ReviewChapter, TheWalksFadedBarsKeepTheirColourAtAFifthOfItsOpacity) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    std::set<ImU32> right;
+    std::set<ImU32> twice;
+    for (ImU32 c : env_.board_style.class_colours) {
+        right.insert(::moriv::app::board::colour::at_opacity(c, 0.22F));
+        ImU32 all = 0;
+        for (int shift = 0; shift < 32; shift += 8)
+            all |= static_cast<ImU32>(std::lround(((c >> shift) & 0xFF) * 0.22)) << shift;
+        twice.insert(all);
+    }
+    bool faded_seen = false;
+    for (int i = 0; i < 12 && !faded_seen; ++i) {
+        frames(review_figure(ReviewFigure::Walk), 10);
+        for (const auto& [x, y, u, v, col] : testing::drawn_triangles(*ImGui::GetDrawData())) {
+            faded_seen = faded_seen || right.contains(col);
+            EXPECT_FALSE(twice.contains(col)) << std::hex << col;
+        }
+    }
+    EXPECT_TRUE(faded_seen);
 }
 
 TEST_F(ReviewChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "help/chapter_figures.h"
+#include "help/examples/kit.h"
 #include "help/examples/start.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
+#include "support/draw_probe.h"
 
 namespace moriv::app::help::examples::start_chapter_tests {
 namespace {
@@ -35,6 +37,54 @@ class StartChapter : public chapter_figures::ChapterFigures {};
 TEST_F(StartChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndScriptedOnesKeepTheirClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
         CASES, [&](HelpFigure f) { return start::shown_captions(f.index, env_); });
+}
+
+// The window tour and the first review fill their whole rectangle, as the window would: no
+// box is painted round them and the tour's menu bar starts at the figure's own corner.
+TEST_F(StartChapter, TheTourAndTheReviewPaintNoBox) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    for (StartFigure which : {StartFigure::Tour, StartFigure::FirstReview}) {
+        SCOPED_TRACE(static_cast<int>(which));
+        frames(start_figure(which), 3);
+        const ImVec2 corner{min_.x + 3, min_.y + 3};
+        EXPECT_FALSE(testing::drawn_at(*ImGui::GetDrawData(), corner, kit::figure_background()));
+        if (which == StartFigure::Tour) {
+            EXPECT_TRUE(testing::drawn_at(*ImGui::GetDrawData(), {min_.x + 4, min_.y + 7},
+                                          ImGui::GetColorU32(ImGuiCol_MenuBarBg)));
+        }
+    }
+}
+
+// In every language the Board area's name stands above the miniature board, not over it.
+TEST_F(StartChapter, TheTourBoardsNameStandsAboveTheBoard) {
+    ui_.pointer(chapter_figures::AWAY, false);
+    const ImU32 wood = IM_COL32(220, 179, 92, 255);
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        frames(start_figure(StartFigure::Tour), 3);
+        const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+        const auto corners = testing::drawn_triangles(*ImGui::GetDrawData());
+        float left = 1e9F, right = -1e9F, top = 1e9F, bottom = -1e9F;
+        for (const auto& [x, y, u, v, col] : corners) {
+            if (col != wood)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+        ASSERT_LT(left, right);
+        for (const auto& [x, y, u, v, col] : corners) {
+            const bool ink = col == ImGui::GetColorU32(ImGuiCol_Text) ||
+                             col == ImGui::GetColorU32(ImGuiCol_TextDisabled);
+            const bool glyph = ink && (u != white.x || v != white.y);
+            if (glyph && x > left && x < right) {
+                EXPECT_FALSE(y > top + 0.5F && y < bottom) << x << "," << y << " board top " << top;
+            }
+        }
+    }
+    i18n::set_locales({"en"});
 }
 
 TEST_F(StartChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {

@@ -7,6 +7,7 @@
 
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -161,6 +162,66 @@ TEST_F(HelpWindowTest, TypedWordsListHitsAndEnterOpensTheFirstWithItsWordsMarked
     EXPECT_TRUE(w_.highlights.empty());
 }
 
+// Every page's title typed whole and Enter opens that very page, even where other pages use
+// the title's words more often ("Findings", "Game info", "The log").
+TEST_F(HelpWindowTest, EveryTitleTypedWholeOpensItsOwnPage) {
+    toggle(w_, open_);
+    frame();
+    frame();
+    for (HelpPage page : all_pages()) {
+        const std::string title = page_title(page);
+        SCOPED_TRACE(title);
+        ui_.type(title.c_str());
+        frame();
+        ui_.press(GLFW_KEY_ENTER);
+        frame();
+        EXPECT_EQ(w_.page, page);
+        // Enter left the field: the next title goes into an empty one.
+        w_.query.clear();
+        w_.focus_search = true;
+        frame();
+        frame();
+    }
+}
+
+// The card under the pointer is filled behind its texts: the title, the chapter and the
+// snippet stay readable over it.
+TEST_F(HelpWindowTest, TheHoveredHitKeepsItsTextsOverItsFill) {
+    w_.query = "dead";
+    frame();
+    frame();
+    const access::Node* card = find(access::Role::ListItem, "Ownership and dead stones");
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(card->bounds);
+    const access::Bounds b = *card->bounds;
+    ui_.pointer({b.x + b.width / 2, b.y + b.height / 2}, false);
+    frame();
+    frame();
+    const ImU32 fill = ImGui::ColorConvertFloat4ToU32(ImGui::GetStyleColorVec4(ImGuiCol_Header));
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    const auto corners = testing::drawn_triangles(*ImGui::GetDrawData());
+    auto inside = [&](std::size_t i) {
+        const auto& [x, y, u, v, col] = corners[i];
+        return x >= b.x - 1 && x <= b.x + b.width + 1 && y >= b.y - 1 && y <= b.y + b.height + 1;
+    };
+    std::optional<std::size_t> first_fill;
+    std::size_t glyphs = 0;
+    std::size_t glyphs_under = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const auto& [x, y, u, v, col] = corners[i];
+        if (!first_fill && col == fill && inside(i))
+            first_fill = i;
+        if ((u != white.x || v != white.y) && inside(i)) {
+            ++glyphs;
+            if (first_fill)
+                ++glyphs_under;
+        }
+    }
+    ASSERT_TRUE(first_fill);
+    EXPECT_GT(glyphs, 0u);
+    EXPECT_EQ(glyphs_under, glyphs);
+}
+
 // The line page names a sample point in the reader's style: the index is built again when the
 // style changes, so the search finds the name the page now shows.
 TEST_F(HelpWindowTest, ASearchForAPointNameFollowsTheCoordinateStyle) {
@@ -191,8 +252,15 @@ TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShow
     frame();
     EXPECT_FALSE(w_.cached_search);
     EXPECT_NE(find(access::Role::Group, "Getting started"), nullptr);
-    // With the keyboard in the field, Escape empties it.
+    // With the keyboard in the field, Escape empties it, and the page opened from the search
+    // no longer marks its words.
     w_.query = "dead";
+    w_.focus_search = true;
+    frame();
+    frame();
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    ASSERT_EQ(w_.highlights, std::vector<std::string>{"dead"});
     w_.focus_search = true;
     frame();
     frame();
@@ -200,6 +268,7 @@ TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShow
     frame();
     frame();
     EXPECT_EQ(w_.query, "");
+    EXPECT_TRUE(w_.highlights.empty());
 }
 
 // Closing and opening again, by the help command or at a panel's page, keeps the index while

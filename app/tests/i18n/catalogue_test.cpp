@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -12,6 +13,7 @@
 #include "i18n/assets.h"
 #include "i18n/ftl.h"
 #include "i18n/i18n.h"
+#include "i18n/overlay.h"
 #include "i18n/units.h"
 #include "input/actions.h"
 
@@ -146,6 +148,64 @@ TEST(EmbeddedCatalogue, FilesAreSortedCleanAndNoLanguageHasIdsEnglishLacks) {
         for (const auto& id : own)
             EXPECT_TRUE(english.count(id)) << tag << " has " << id << ", English does not";
     }
+}
+
+// The English catalogue holds one spelling, the one of the menus ("Color Good Moves",
+// "Analyze Whole Game"): the British forms never show up in a message a reader sees.
+TEST(EnglishCatalogue, OneSpellingThroughout) {
+    const std::vector<std::string> british = {"colour",    "colours",   "coloured", "grey",
+                                              "greyed",    "analyse",   "analysed", "analysing",
+                                              "favourite", "favourites"};
+    auto letter = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    };
+    for (const auto& [file, text] : assets::locale_sources("en")) {
+        std::istringstream lines{std::string(text)};
+        std::string line;
+        int number = 0;
+        while (std::getline(lines, line)) {
+            ++number;
+            if (line.starts_with("#"))
+                continue;  // notes for translators
+            std::string lower = line;
+            for (char& c : lower)
+                c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            for (const std::string& word : british) {
+                for (auto at = lower.find(word); at != std::string::npos;
+                     at = lower.find(word, at + 1)) {
+                    const std::size_t past = at + word.size();
+                    EXPECT_FALSE((at == 0 || !letter(lower[at - 1])) &&
+                                 (past == lower.size() || !letter(lower[past])))
+                        << file << ":" << number << ": " << line;
+                }
+            }
+        }
+    }
+    // The crash-report box says the same on the welcome screen and in Settings, in every
+    // language.
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        set_locales({tag});
+        EXPECT_EQ(tr("welcome-crash-reports"), tr("settings-general-crash-reports")) << tag;
+    }
+    set_locales({"en"});
+}
+
+// Every message of the review chapter carries its note for translators.
+TEST(EnglishCatalogue, TheReviewChaptersMessagesEachHaveANote) {
+    bool found = false;
+    for (const auto& [file, text] : assets::locale_sources("en")) {
+        if (file != "help-review.ftl")
+            continue;
+        found = true;
+        const overlay::Document doc = overlay::parse(text);
+        EXPECT_GT(doc.entries.size(), 10u);
+        for (const auto& e : doc.entries) {
+            if (e.kind == overlay::Entry::Kind::Message) {
+                EXPECT_FALSE(e.comment.empty()) << e.id;
+            }
+        }
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST(Describe, IoErrorsByKind) {

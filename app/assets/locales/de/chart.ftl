@@ -107,7 +107,7 @@ board-chart-access-measure = { $measure ->
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = Warte auf Analyse …
-# @source a73a7071d595
+# @source e7a44c587c2e
 # @by machine
 board-chart-note-empty = Noch keine Analyse: Analysiere die Partie, um ihr Diagramm zu sehen.
 

@@ -15,7 +15,7 @@ credits-heading-engine = Engine und Netze
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = Verfahren, denen wir folgen
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = Die Go-Engine, die Ihre Partien analysiert und Züge vorschlägt.
 # @source 9f917a2d1c45

@@ -79,7 +79,7 @@ wizard-refused-metered = Die Verbindung ist getaktet und der Download wurde nich
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = Die Installation braucht eine Engine und ein Modell, und eines davon fehlt
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] Die Engine ist installiert und analysiert

@@ -196,9 +196,9 @@ files-reanalyze-nothing = Nichts passte: es wurden keine Züge eingereiht
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = Die Neuanalyse hat nicht begonnen: { $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = Absturzberichte senden
+welcome-crash-reports = Absturz- und Fehlerberichte senden
     .tooltip = Wenn Moriv.AI abstürzt oder eine Engine sich nicht einrichten lässt, erfahren die Entwickler, was schiefging, mit Betriebssystem, Prozessor, Grafikkarten sowie KataGo-Build und Modell. Nie eine Partie, einen Namen oder einen Ordner. Du kannst das später unter Einstellungen › Allgemein ändern.
 # @source 7c478264fc37
 # @by machine

@@ -37,7 +37,7 @@ settings-katago-search-hint = Ein Name, Schlüssel, eine Beschreibung oder ein W
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = Gleichzeitig durchsuchte Stellungen

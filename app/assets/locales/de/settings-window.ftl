@@ -227,7 +227,7 @@ settings-analysis-column-name = Name
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = Verlorene Punkte
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = Farbe
 # @source db00187fc81a
@@ -246,10 +246,10 @@ settings-budget-max-visits = Besuche der vollen Suche
 # @source 9faa79b79c12
 # @by machine
 settings-budget-max-time = Längste Suche (s)
-# @source c565ef81ad6e
+# @source 3d40fabf116a
 # @by machine
 settings-budget-wide-root-noise = Breites Wurzelrauschen
-    .tooltip = Lässt die Engine an der Wurzel mehr Kandidaten betrachten; 0 schaut nur dorthin, wo sie es für am besten hält
+    .tooltip = Lässt die Engine an der Wurzel mehr Kandidaten betrachten; 0 ist die gewöhnliche Suche der Engine
 # @source 6fb5b01b2cc3
 # @by machine
 settings-analysis-auto-load = Eine Partie beim Öffnen analysieren
@@ -336,10 +336,10 @@ settings-findings-floor = Mildeste berücksichtigte Klasse
 # @by machine
 settings-findings-margin = Abstand für einzigen Zug
     .tooltip = Wie weit der beste Zug vor dem zweiten liegen muss, damit er als einziger Zug gilt
-# @source f8e52accfa6b
+# @source b4ea08548db3
 # @by machine
 settings-findings-prior-rank = Überraschung ab Policy-Rang
-    .tooltip = Ein bester Zug, den der erste Instinkt der Engine so niedrig oder niedriger einstufte, gilt als überraschend
+    .tooltip = Ein bester Zug gilt als überraschend, wenn der erste Instinkt der Engine mindestens so viele andere Züge vor ihn stellte
 # @source 71dde47f9d31
 # @by machine
 settings-analysis-saving-heading = Speichern

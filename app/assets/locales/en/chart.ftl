@@ -59,7 +59,7 @@ board-chart-access-measure = { $measure ->
 
 # In the middle of a chart whose line has no analysis yet.
 board-graph-note-waiting = Waiting for analysis…
-board-chart-note-empty = No analysis yet: analyse the game to see its chart.
+board-chart-note-empty = No analysis yet: analyze the game to see its chart.
 
 # One findings mark on the hover card; $loss is a signed figure.
 review-strip-note = { $kind ->

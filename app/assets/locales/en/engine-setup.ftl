@@ -31,9 +31,9 @@ wizard-refused-metered = The connection is metered and the download was not conf
 wizard-refused-no-active-pair = The install needs an engine and a model, and one of them is missing
 # $has: both, engine or model (what the install put in place).
 wizard-install-done = { $has ->
-    [engine] The engine is installed and analysing
-    [model] The model is installed and analysing
-   *[both] The engine and the model are installed and analysing
+    [engine] The engine is installed and analyzing
+    [model] The model is installed and analyzing
+   *[both] The engine and the model are installed and analyzing
 }
 wizard-model-downloaded = { $id } is downloaded; choose it and Use selected model to switch to it
 wizard-first-run-title = Set Up Analysis

@@ -90,7 +90,7 @@ files-reanalyze-failed = Re-analyze did not start: { $error }
 
 ## Welcome opt-ins and the model notice's figure
 
-welcome-crash-reports = Send crash reports
+welcome-crash-reports = Send crash and error reports
     .tooltip = When Moriv.AI crashes, or an engine fails to set up, it sends the developers what went wrong, with the operating system, processor, graphics cards, and KataGo build and model. Never a game, a name or a folder. You can change this later in Settings › General.
 welcome-statistics = Send anonymous statistics
     .tooltip = Lets Moriv.AI send its developers anonymous counts of how it is used. Never a game, a name or a folder. You can change this later in Settings › General.

@@ -30,7 +30,7 @@ help-analysis-how-visits-heading = Visits and budgets
 # Paragraph: what a visit is.
 help-analysis-how-visits = Visits measure how hard the engine has looked: each visit reads one more position ahead among the possible continuations. A few dozen give a rough score; a few hundred are needed before a small gap between two moves means anything. Three settings bound each search:
 # Text of the quick pass row.
-help-analysis-how-fast-text = The quick search every move of the line gets. 25 visits by default.
+help-analysis-how-fast-text = The quick search every move of the line gets. 25 by default.
 # Text of the full search row.
 help-analysis-how-max-text = The full search: for the position on the board, for Verify Findings, and the depth Analyze Whole Game brings every move to. 500 visits by default.
 # Text of the time limit row.
@@ -256,7 +256,7 @@ help-analysis-guess-mark-game-text = The triangle the next-move layer puts on th
 # Term: the engine's best.
 help-analysis-guess-mark-best = The engine's best
 # Text of the engine's best row.
-help-analysis-guess-mark-best-text = The marker of the engine's preferred candidate on its favourite move, or a mint circle where no such marker is drawn.
+help-analysis-guess-mark-best-text = The marker of the engine's preferred candidate on its favorite move, or a mint circle where no such marker is drawn.
 # Heading of the score.
 help-analysis-guess-score-heading = The score
 # Paragraph: the score.
@@ -290,8 +290,8 @@ help-analysis-guess-play-end = Only you end the game, with { $back }. Choosing t
 
 ## The engine status icon
 
-# The lead, under the page title.
-help-analysis-status-lead = The chip-shaped icon at the right end of the menu bar shows what the engine is doing. It is the first thing to look at when no analysis shows up.
+# The lead, under the page title. $menu: the name of the menu the status icon follows.
+help-analysis-status-lead = The chip-shaped icon just after the { $menu } menu in the menu bar shows what the engine is doing. It is the first thing to look at when no analysis shows up.
 # Term: the icon in its plain state.
 help-analysis-status-ready = Plain
 # Text of the Plain row.

@@ -319,7 +319,7 @@ help-board-menu-orientation-text = Turns this board a quarter turn or mirrors it
 # Text of the Panel row.
 help-board-menu-panel-text = Shows another panel in the area in place of the board; while the pointer rests on a choice, the area already shows that panel.
 # Text of the Theme row.
-help-board-menu-theme-text = The area's background, the look of the board and stones, and the board's margin.
+help-board-menu-theme-text = The area's background, the board's and stones' look, and the board's margin.
 # Text of the Margin row.
 help-board-menu-margin-text = A slider in the Theme submenu for the empty space around the board, at most a quarter of the area on each side.
 # Text of the Area row.

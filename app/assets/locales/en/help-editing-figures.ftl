@@ -47,6 +47,10 @@ help-editing-fig-draw-sample = Ko
 
 help-editing-fig-move-stone = Press on a stone and drag: it moves from point to point, and lands where you let go.
 help-editing-fig-move-region = With a region drawn, a drag inside it moves its stones and the region together.
+# The third step: a text drawing carried by the Move tool.
+help-editing-fig-move-text = A text drawing moves anywhere, not only from point to point.
+# The text drawing the Move tool carries in the figure.
+help-editing-fig-move-sample = Aji
 
 ## Counting
 

@@ -172,7 +172,7 @@ help-editing-move-group-paste = With the Move tool in hand, the paste key puts t
 # Heading of moving text.
 help-editing-move-text-heading = Moving text
 # Paragraph: texts and the Move tool. $shift: the Shift key.
-help-editing-move-text = The Move tool moves stones and regions only: drawings stay where they are, texts too, and a drag that starts on a text lifts the stone under it, if there is one. To put a text somewhere else, take it off and write it again with the Text tool; { $shift } while you click puts it on the nearest point.
+help-editing-move-text = The Move tool carries texts too: a drag that starts on a text takes the text, not the stone under it, and puts it down wherever you let go, between points if you like. Hold { $shift } as you let go to put it on the nearest point. Other drawings stay where they are.
 # Warning: setup stones.
 help-editing-move-setup = The Move tool changes the position, not the moves: the stones it moves become setup stones. In a position a move made, the change goes into a new node after that move, as with Add Black, and the recorded moves stay as they were.
 

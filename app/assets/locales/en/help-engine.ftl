@@ -117,7 +117,7 @@ help-engine-logs-lead = The { $tab } tab of the Engine & Model window shows ever
 # Introduces the figure of the Logs tab.
 help-engine-logs-figure = Every line of the log shows its time in UTC, where it came from and its text. The tick boxes of the copy below filter its lines as the real tab does.
 # Text of the stderr row.
-help-engine-logs-stderr-text = KataGo's own messages: what it loaded, the device it runs on, its warnings and the error that stopped it. These lines are marked in orange.
+help-engine-logs-stderr-text = KataGo's own messages: what it loaded, the device it runs on, its warnings and the error that stopped it. The tag at the start of these lines is orange.
 # Text of the stdout row.
 help-engine-logs-stdout-text = KataGo's answers to Moriv.AI: the analysis of each position, each one long line.
 # Text of the note row.
@@ -150,8 +150,8 @@ help-engine-logs-other = This is KataGo's log only. What Moriv.AI itself has not
 
 # The lead, under the page title.
 help-engine-trouble-lead = What to do when the engine will not run, runs slowly or cannot download what it needs.
-# Introduces the figure of the failed engine's popover.
-help-engine-trouble-popover = When the engine fails, the status icon at the right of the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
+# Introduces the figure of the failed engine's popover. $menu: the name of the menu the status icon follows.
+help-engine-trouble-popover = When the engine fails, the status icon just after the { $menu } menu in the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
 # Heading of the list of problems.
 help-engine-trouble-heading = Problems and fixes
 # $button: the popover's button that opens the setup.

@@ -16,7 +16,7 @@ help-files-opening-new-text = Starts an empty game. Its window asks for the play
 # Text of the Open… row.
 help-files-opening-open-text = Opens a record from your disk through Moriv.AI's own file browser.
 # Text of the Open Recent row. $count: how many games the list keeps; $clear: the submenu's clearing row.
-help-files-opening-recent-text = Lists the last { $count } games you opened or saved, the newest first. A game whose file is gone is greyed out. { $clear } empties the list.
+help-files-opening-recent-text = Lists the last { $count } games you opened or saved, the newest first. A game whose file is gone is grayed out. { $clear } empties the list.
 # Term: dropping a file on the window.
 help-files-opening-drop = Drop a file
 # Text of the Drop a file row.
@@ -228,7 +228,7 @@ help-files-saving-safe-heading = A save you can count on
 # Paragraph.
 help-files-saving-safe = The whole file is written beside the old one and then put in its place, so a crash or a full disk never leaves half a file. The writing runs in the background while you go on.
 # Paragraph. $again: the notice's button for saving once more; $save_as: the failed save's button.
-help-files-saving-notices = A notice confirms each save. If you edited the game, or new analysis arrived, while the file was being written, the notice offers { $again }. A save that fails says why and offers { $save_as }
+help-files-saving-notices = A save that goes well shows no notice: the dot after the game's name and the asterisk in the window's title go away. If you edited the game, or new analysis arrived, while the file was being written, a notice says so and offers { $again }. A save that fails says why and offers { $save_as }.
 # Heading of unsaved edits and quitting.
 help-files-saving-quit-heading = Unsaved edits and quitting
 # Paragraph on the unsaved marker.

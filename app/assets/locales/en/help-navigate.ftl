@@ -135,7 +135,7 @@ help-navigate-autoplay-step-start = Use { $key }, or click { $button } in { $con
 # Step: how it goes on. $next: the Next Move command.
 help-navigate-autoplay-step-steps = It goes on one move at a time along the line you are on, the same line { $next } follows.
 # Step: stopping. $key: the key of Autoplay.
-help-navigate-autoplay-step-stop = Autoplay ends when you use { $key } again, or when anything else moves the board: another key, a click on the board, the tree or the chart, or an edit.
+help-navigate-autoplay-step-stop = Autoplay ends when you use { $key } again, or when anything else moves the board: another key, a click on the board, the tree or the chart, or an edit that goes to another move, such as playing a stone. An edit that stays on the move shown, such as a mark or a comment, leaves it running.
 # Step: the end of the line.
 help-navigate-autoplay-step-end = At the last move of the line, it stops by itself.
 # Heading of the part about the speed.

@@ -66,7 +66,7 @@ help-panels-board-stones = Stones
 # $theme, $stones, $last: the Theme submenu, its Stones submenu and its Last move heading.
 help-panels-board-stones-text = The position after the current move. The last stone played is marked with a ring, unless you choose another mark under { $theme } › { $stones } › { $last }.
 help-panels-board-markers = Candidate markers
-help-panels-board-markers-text = The engine's candidates for the side to play: blue for its first choice, the others in the colour of their mistake class, with the score change and the visits written inside.
+help-panels-board-markers-text = The engine's candidates for the side to play: blue for its first choice, the others in the color of their mistake class, with the score change and the visits written inside.
 help-panels-board-next = Next move
 help-panels-board-next-text = A ring and a small triangle where the game went next.
 help-panels-board-letters = Letters
@@ -97,7 +97,7 @@ help-panels-board-buttons-heading = Board buttons
 help-panels-board-buttons = Five buttons float in the board's corner: down the right edge when the area is wider than tall, along the top otherwise. They stay faint until the pointer is over them. A lit button means its layer is on for this board; a click turns it on or off.
 help-panels-board-menu-heading = The board's right-click menu
 help-panels-board-menu = The menu starts with rows about what you right-clicked, then the board's own rows, then the rows every area has. The defaults named here are those of a new board.
-help-panels-board-menu-add-text = Opened on a candidate marker, this row names the candidate's point and adds its line as a middle click does. Elsewhere it is greyed.
+help-panels-board-menu-add-text = Opened on a candidate marker, this row names the candidate's point and adds its line as a middle click does. Elsewhere it is grayed.
 help-panels-board-menu-go = Go to Move…
 help-panels-board-menu-go-text = Opened on a stone played on the way to this position, goes to the move that played it.
 help-panels-board-menu-text-text = Chooses what each slot of the candidate markers says. Shared by every board.
@@ -149,8 +149,14 @@ help-panels-moves-menu = The panel's own rows stand above the rows every area ha
 help-panels-moves-menu-shape-text = A click on a move's name explains its shape. On by default.
 # Text of the hovered move row.
 help-panels-moves-menu-hover-moves-text = The move under the pointer is shown numbered on the board. On by default.
-# Text of the hovered position row.
-help-panels-moves-menu-hover-position-text = The board shows the position after the move under the pointer. Off by default.
+# Text of the hovered position row. $advanced: the name of the Advanced experience; $standard: "yes" when its layout's Moves panel starts with the row on; $fresh: "yes" when a newly chosen Moves panel does.
+help-panels-moves-menu-hover-position-text = The board shows the position after the move under the pointer. It starts { $standard ->
+        [yes] on
+       *[no] off
+    } in the Moves panel of the { $advanced } layout, and { $fresh ->
+        [yes] on
+       *[no] off
+    } in a Moves panel you choose for an area.
 # Tip.
 help-panels-moves-guess = In guess mode the list stops at the move the board is on, so it never gives the next move away.
 # Paragraph. $panel: the area menu's Panel submenu; $moves: this panel's name.
@@ -178,7 +184,7 @@ help-panels-chart-cursor-text = A white upright line at the move on the board.
 help-panels-chart-washing = Analyzing wash
 help-panels-chart-washing-text = A drifting wash over the moves the engine is reading right now. It stands still when animations are off in Settings.
 help-panels-chart-strip = Findings strip
-help-panels-chart-strip-text = Under the plot, Black's findings on the upper row and White's on the lower. A loss is a circle in the colour of its class, bigger for a worse loss; a highlight is a gold diamond. A mark is hollow until the engine has gone over the move with its full budget, and filled after. The finding the board is at glows.
+help-panels-chart-strip-text = Under the plot, Black's findings on the upper row and White's on the lower. A loss is a circle in the color of its class, bigger for a worse loss; a highlight is a gold diamond. A mark is hollow until the engine has gone over the move with its full budget, and filled after. The finding the board is at glows.
 help-panels-chart-card = Card
 # $position: the menu row that shows the hovered move's position.
 help-panels-chart-card-text = Beside the pointer, a card gives the move, the score, the win rate, the area count and the loss, the plotted measure first; over the strip it names the finding. Meanwhile the board shows that move numbered, with a heavy rim; with { $position } on, it shows the position the move reached.
@@ -237,7 +243,7 @@ help-panels-graph-center = Center
 help-panels-graph-center-text = The position on the board, labelled with the move that reached it, or Start at the beginning of the game.
 # Term: the candidates.
 help-panels-graph-discs = Candidate discs
-help-panels-graph-discs-text = The candidates of each level. A disc's size follows its share of the visits. Its rim has the colour of its mistake class, blue for the engine's first choice, and a ring in the colour of the player who would play it. The score it loses is written below.
+help-panels-graph-discs-text = The candidates of each level. A disc's size follows its share of the visits. Its rim has the color of its mistake class, blue for the engine's first choice, and a ring in the color of the player who would play it. The score it loses is written below.
 # Term: the rest of each line.
 help-panels-graph-line-stones = Line stones
 help-panels-graph-line-stones-text = Past the last level, each line goes on as the engine's best moves, drawn as small stones.
@@ -247,7 +253,7 @@ help-panels-graph-merged-text = A move that several lines reach is drawn once, w
 # Body of the row whose term is the panel's waiting note.
 help-panels-graph-waiting-text = Shown while the analyses the map needs are still coming. When the engine is not reading, the note says why instead; while you guess moves or play against the engine, it says that the map is hidden.
 # Paragraph on the move colours.
-help-panels-graph-colors = Each move of a line has a colour by how far it is from the position on the board. The move's disc, the links into it and its ring when the line is played on the board all share that colour.
+help-panels-graph-colors = Each move of a line has a color by how far it is from the position on the board. The move's disc, the links into it and its ring when the line is played on the board all share that color.
 # Term of a move-colour row. $n: how far the move is from the position on the board.
 help-panels-graph-ply = { $n ->
     [1] First move
@@ -305,7 +311,7 @@ help-panels-summary-mean-loss-text = The points the player gave away per move, o
 # Term: the class rows.
 help-panels-summary-classes = Class rows
 # Text of the class rows.
-help-panels-summary-classes-text = One row per mistake class, from Best at the top to Blunder at the bottom: a disc in the class's colour with its name, then Black's count and White's.
+help-panels-summary-classes-text = One row per mistake class, from Best at the top to Blunder at the bottom: a disc in the class's color with its name, then Black's count and White's.
 # Paragraph. $moves: the Moves panel's name.
 help-panels-summary-filter = Click a count to set the findings filter to that player's moves of that class. The other counts turn gray but stay clickable, and the { $moves } panel, the chart's marks and the findings walk follow the filter. The chosen count then shows which of its moves the board is on, out of how many, between arrows to the previous and the next; a dash shows when the board is on none of them. Click another count to switch the filter, or the same count again to clear it.
 # Paragraph.
@@ -407,7 +413,7 @@ help-panels-tree-menu-collapse = Hides or shows the variations after the move. O
 help-panels-tree-menu-promote = Makes this variation the game's own line at every fork on the way back to the start (a fork is a move with more than one continuation).
 help-panels-tree-menu-prune = Deletes every other variation at this fork and keeps this one.
 help-panels-tree-menu-clipboard = Copy puts this move and everything after it on the clipboard as SGF; Cut does the same and deletes them. Paste adds the SGF on the clipboard as a new variation from this move.
-help-panels-tree-menu-delete = Deletes this move and everything after it.
+help-panels-tree-menu-delete = Delete this move and everything after it.
 help-panels-tree-menu-colors = Which rings are colored: the losses alone, as at first, or the good moves as well, so that the tree shows every class.
 # $horizontal, $vertical, $auto: the three choices.
 help-panels-tree-menu-orientation = The moves run across ({ $horizontal }) or down ({ $vertical }). { $auto }, the first choice, runs them down in an area taller than it is wide.
@@ -502,7 +508,7 @@ help-panels-game-info-apply-edit = Change the fields. Nothing is written yet.
 help-panels-game-info-apply-apply = Click { $apply }: every changed field is written at once, as a single step that { $undo } takes back. Spaces at both ends are trimmed, and a field left empty removes its property.
 # $revert: the Revert button.
 help-panels-game-info-apply-revert = Or click { $revert } to drop the changes and show what the game holds now.
-help-panels-game-info-analysis = A new komi or new rules govern the analysis from then on; positions analysed earlier keep their numbers until they are analysed again.
+help-panels-game-info-analysis = A new komi or new rules govern the analysis from then on; positions analyzed earlier keep their numbers until they are analyzed again.
 help-panels-game-info-missing = Board size and handicap are not edited here. Other fields of the record, such as the game comment (GC), are edited in the SGF Properties panel on the first position of the game.
 # $set: the Set Result from Count command.
 help-panels-game-info-tip = After counting the final position with the Count tool, { $set } writes the count into Result.
@@ -550,7 +556,7 @@ help-panels-move-controls-findings-heading = The findings
 # $prev, $next: the two finding buttons.
 help-panels-move-controls-findings = Past the divider, { $prev } and { $next } jump to the previous and the next finding; each arrow points at a ring like the marks of the findings strip. The findings box stands between them, and the filter after them.
 help-panels-move-controls-count = Findings box
-help-panels-move-controls-count-text = A reading such as "3/10" means the board shows finding 3 of the 10 the filter keeps. A dash in place of the first number means the board shows none of them; a dash alone means the game is not analysed yet, so its findings are still to be found. Drag the box or type a number to go to that finding.
+help-panels-move-controls-count-text = A reading such as "3/10" means the board shows finding 3 of the 10 the filter keeps. A dash in place of the first number means the board shows none of them; a dash alone means the game is not analyzed yet, so its findings are still to be found. Drag the box or type a number to go to that finding.
 help-panels-move-controls-filter-text = The button shows the choice in force. Click it to choose whose moves count (both players' or one side's) and which kinds (losses, highlights or all, or every move of one class). It is the same filter as the Navigate menu's, the chart's findings strip's and the one the Summary's counts set: change it in one place and it changes everywhere.
 # $prev, $next: the two finding buttons.
 help-panels-move-controls-before = { $prev }, { $next } and the findings box land on the position before the finding, not after it. That position's analysis is the one that judges the move played from it, so the board shows the engine's candidates for the move about to be played, and the finding is the next move.

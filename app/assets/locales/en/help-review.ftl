@@ -128,7 +128,7 @@ help-review-findings-only-text = The engine's second-best move fell short by at 
 # Term: the hard-to-see move.
 help-review-findings-prior = Hard to see
 # Text of the Hard to see row. $rank: the setting.
-help-review-findings-prior-text = The model's first instinct ranked the move at { $rank } or lower: search found it, not instinct.
+help-review-findings-prior-text = The model's first instinct put at least as many other moves ahead of it as { $rank } says: search found the move, not instinct.
 # Paragraph: a move can be both.
 help-review-findings-both = A move can be a loss and a highlight at once; the findings strip then shows it as a highlight.
 # Heading of the part about confidence.
@@ -150,7 +150,7 @@ help-review-findings-floor-text = The mildest class the review may take in. Mino
 # Text of the only-move margin row.
 help-review-findings-margin-text = How many points the best move must lead the engine's second choice by to count as the only move. 3 points by default.
 # Text of the surprise rank row.
-help-review-findings-rank-text = How low the model's first instinct must rank a best move for it to count as hard to see: 5 by default, where 0 is the engine's favourite.
+help-review-findings-rank-text = How low the model's first instinct must rank a best move for it to count as hard to see: 5 by default, where 0 is the engine's favorite.
 # Warning: findings follow the line.
 help-review-findings-line = Findings are worked out along the line on the board, from the first move to the end of the current branch. Moves of other variations become findings only when you go into those variations.
 
@@ -177,7 +177,7 @@ help-review-accuracy-counted-gain = A move that gained points counts as a loss o
 # Heading of the part about the class counts.
 help-review-accuracy-counts-heading = The class counts
 # Paragraph: the counts.
-help-review-accuracy-counts = Below, one row per class, best first and each name after the class's disc, gives each player's number of moves in that class; zeros are drawn faintly. Click a count to set the findings filter to that player and class: the board goes to the position before the first of those moves, as the findings walk does, and the other counts grey out. The clicked count then shows which of its moves is on the board out of how many (for example 3/20), between two arrows that step through them. Click it again to remove the filter; if the board has not moved meanwhile, it goes back to where it was.
+help-review-accuracy-counts = Below, one row per class, best first and each name after the class's disc, gives each player's number of moves in that class; zeros are drawn faintly. Click a count to set the findings filter to that player and class: the board goes to the position before the first of those moves, as the findings walk does, and the other counts gray out. The clicked count then shows which of its moves is on the board out of how many (for example 3/20), between two arrows that step through them. Click it again to remove the filter; if the board has not moved meanwhile, it goes back to where it was.
 # Tip: showing the panel. $summary: the Summary panel; $panel: the area menu's submenu.
 help-review-accuracy-add = To show the { $summary } panel in an area, right-click the area and choose it from the area menu's { $panel } submenu.
 # Warning: quick searches. $sweep: the Analyze Whole Game command; $key: its key.
@@ -187,10 +187,13 @@ help-review-accuracy-sweep = Until every move has been analyzed deeply, the figu
 
 # Under the board and Candidates table of one move of the sample game.
 help-review-numbers-caption = One position of the sample game as the main window shows it: the candidates on the board and the same moves in the Candidates table. Step through the game with ‹ and ›.
+# Under the figure of the mistake scale with the sample game's moves on it.
 help-review-scale-caption = Your mistake classes on one scale, the best class at the left. Each dot is a move of the sample game, placed at the points it lost. Drag the marker to see which class a loss falls in.
+# The scale's axis.
 help-review-scale-axis = Points lost
 # The dragged marker's label. $points: a loss in points; $class: the class it falls in.
 help-review-scale-marker = { $points } points lost: { $class }
+# Under the figure of the findings bar coming down the classes.
 help-review-walk-caption = The findings bar starts at the worst class and comes down one class at a time until enough moves reach it, never below the lowest class looked at.
 # One pass of the walk that the bar comes down from. $name: the class; $points: its threshold; $count: the moves that reach it; $target: the findings wanted.
 help-review-walk-lower = { $name } ({ $points } points): { $count ->
@@ -213,11 +216,17 @@ help-review-walk-kept = { $count ->
         [one] One move at the bar or above
        *[other] { $count } moves at the bar or above
     }
+# The axis of the walk's bars.
 help-review-walk-axis = Points lost by each move
+# Under the figure of a position with only one good move.
 help-review-only-caption = White to play move 22. The engine's first choice is the only good move here: its second choice already loses more than three points.
+# Under the figure of the Summary panel.
 help-review-summary-caption = The Summary panel over the sample game. Click a count to pick those moves, as you would in the main window.
+# Under the figure of the accuracy curve.
 help-review-curve-caption = Accuracy is 100 × 0.75 raised to the weighted points lost per move: no loss is 100, one point a move is 75. The sample game's two players sit on the curve.
+# The curve's horizontal axis.
 help-review-curve-axis-loss = Weighted points lost per move
+# The curve's vertical axis.
 help-review-curve-axis-accuracy = Accuracy
 # A player's dot on the curve. $player: the player's name; $accuracy: their accuracy.
 help-review-curve-mark = { $player }: { $accuracy }

@@ -22,7 +22,7 @@ help-settings-off = Off by default.
 ## Analysis settings
 
 # The lead, under the page title.
-help-settings-analysis-lead = The Analysis tab decides how moves are classed and coloured, how hard the engine searches, what the board shows, when continuous analysis stops, what counts as a finding and what a save writes.
+help-settings-analysis-lead = The Analysis tab decides how moves are classed and colored, how hard the engine searches, what the board shows, when continuous analysis stops, what counts as a finding and what a save writes.
 # Heading of the Settings window as a whole.
 help-settings-window-heading = The Settings window
 # Paragraph. $key: the key of Settings…; $tabs: the five tab names, joined.
@@ -34,13 +34,13 @@ help-settings-window-restore = { $button } at the foot of the Analysis, Theme an
 # Warning.
 help-settings-window-withheld = If the settings file could not be read when Moriv.AI started, an orange line at the top of the window says so. Your changes then last until you quit, and the file on disk is left as it was.
 # Paragraph under the mistake scale's heading.
-help-settings-scale = The mistake scale sorts moves by the points they lost. A move's class sets its colour on the board, in the tree and in the chart, and its name in the summary.
+help-settings-scale = The mistake scale sorts moves by the points they lost. A move's class sets its color on the board, in the tree and in the chart, and its name in the summary.
 # Text of the Name column.
 help-settings-scale-name-text = The class's name. A name you leave as it is follows the interface language.
 # Text of the threshold column. $min, $max: the lowest and highest threshold with their unit; $defaults: the built-in thresholds, best class first.
-help-settings-scale-threshold-text = A move goes in the mildest class whose threshold its loss in points reaches. A threshold lies between { $min } and { $max }; they start at { $defaults }.
+help-settings-scale-threshold-text = A move goes in the worst class whose threshold its loss in points reaches. A threshold lies between { $min } and { $max }; they start at { $defaults }.
 # Text of the Colour column.
-help-settings-scale-color-text = The class's colour wherever a move of that class is drawn.
+help-settings-scale-color-text = The class's color wherever a move of that class is drawn.
 # Tip under the scale.
 help-settings-scale-tip = Higher thresholds report fewer, bigger losses. Lower ones suit small boards such as 9×9, where every point counts.
 # Paragraph under the search limits' heading.
@@ -52,7 +52,7 @@ help-settings-max-visits-text = The most visits a full search of one position sp
 # Text of the longest search row.
 help-settings-max-time-text = The longest a full search of one position runs, in seconds.
 # Text of the wide root noise row.
-help-settings-wide-root-noise-text = Makes the engine look at more candidate moves at the root; 0 looks only where it thinks best.
+help-settings-wide-root-noise-text = Makes the engine look at more candidate moves at the root; 0 is the engine's ordinary search.
 # Heading of what is analyzed and shown.
 help-settings-board-heading = What is analyzed and shown
 # Text of the analyze-on-open row.
@@ -99,8 +99,8 @@ help-settings-findings-wanted-text = How many findings the review aims to point 
 help-settings-findings-floor-text = The mildest mistake class that may still be pointed out.
 # Text of the only-move margin row.
 help-settings-findings-margin-text = How far the best move must lead the second before it counts as the only move.
-# Text of the policy rank row.
-help-settings-findings-prior-text = A best move that the engine's first instinct ranked this low or lower counts as surprising.
+# Text of the policy rank row. $rank: the setting's default; $place: one more than it.
+help-settings-findings-prior-text = A best move counts as surprising when the engine's first instinct put at least this many other moves ahead of it: at { $rank }, the move was at best the instinct's choice number { $place }.
 # Text of the maps row.
 help-settings-save-maps-text = A saved game keeps the engine's territory and instinct maps, so it opens with them; the file grows.
 
@@ -168,17 +168,17 @@ help-settings-keys-shortcuts = { $window } ({ $key }) lists every command with i
 ## Theme settings
 
 # The lead, under the page title.
-help-settings-theme-lead = The Theme tab sets Moriv.AI's colours and backgrounds, the board and the stones, the lines of the move tree and the progress bar.
+help-settings-theme-lead = The Theme tab sets Moriv.AI's colors and backgrounds, the board and the stones, the lines of the move tree and the progress bar.
 # Paragraph. $tree, $bar: the two lists without a preview.
 help-settings-theme-preview = Rest the pointer on a choice of an open list to see it in the whole window at once; nothing changes until you click. { $tree } and { $bar } have no preview: the figures below show their choices.
 # Heading.
 help-settings-theme-interface-heading = Interface and backgrounds
 # Text of the Interface row.
-help-settings-theme-interface-text = The colours of the windows, panels, menus and buttons.
+help-settings-theme-interface-text = The colors of the windows, panels, menus and buttons.
 # Text of the Accent row.
-help-settings-theme-accent-text = A colour of your own for the highlights; without one, the theme's own accent is used.
+help-settings-theme-accent-text = A color of your own for the highlights; without one, the theme's own accent is used.
 # Text of the Background row.
-help-settings-theme-background-text = What shows behind the panels: the theme's shade, one of five plain shades, a colour of your own or a picture from a file, tiled if you like.
+help-settings-theme-background-text = What shows behind the panels: the theme's shade, one of five plain shades, a color of your own or a picture from a file, tiled if you like.
 # Text of the Panels row.
 help-settings-theme-panels-text = The panels' own background, with the same choices as the Background row.
 # Text of the Panel opacity row.
@@ -196,11 +196,11 @@ help-settings-theme-tree-text = How the Tree panel draws the lines between moves
 # Heading.
 help-settings-theme-progress-heading = The progress bar and its animations
 # Text of the Progress bar row.
-help-settings-theme-progress-text = The colours of the bar that shows the engine at work, and of the wash over the chart while a game is analyzed.
+help-settings-theme-progress-text = The colors of the bar that shows the engine at work, and of the wash over the chart while a game is analyzed.
 # Text of the Animations row.
 help-settings-theme-animations-text = The wash of the charts drifts while the engine works; off holds it still.
 # Text of the Result halos row.
-help-settings-theme-halos-text = A candidate the search has just spent visits on is ringed in the progress bar's colours as the result lands.
+help-settings-theme-halos-text = A candidate the search has just spent visits on is ringed in the progress bar's colors as the result lands.
 
 ## Display settings
 
@@ -214,8 +214,11 @@ help-settings-display-coordinates-text = How the board's edges and the panels na
 help-settings-display-coordinates-example = The example shows the same position in each style, with the lower left star point named.
 # Text of the Labels row.
 help-settings-display-labels-text = What the Label tool starts on; each label placed moves on to the next one.
-# Text of the Scale row. $step: the slider's step; $zoom_in: the Zoom In command's menu place; $zoom_out, $actual_size: the other two commands; $actual: the scale Actual Size puts back.
-help-settings-display-scale-text = The size of the whole interface, in steps of { $step }. { $zoom_in } and { $zoom_out } change it too, and { $actual_size } puts it back at { $actual }.
+# Text of the Scale row. $step: the slider's step; $zoom_in: the Zoom In command's menu place; $zoom_out, $actual_size: the other two commands; $actual: the scale Actual Size puts back; $has_keys: "yes" when the three commands have keys; $keys: those keys, in the same order.
+help-settings-display-scale-text = The size of the whole interface, in steps of { $step }. { $zoom_in } and { $zoom_out } change it too, and { $actual_size } puts it back at { $actual }.{ $has_keys ->
+        [yes] { " " }Their keys, in that order: { $keys }.
+       *[no] {""}
+    }
 # Text of the Shapes row. $names, $outlines: its two checkboxes.
 help-settings-display-shapes-text = { $names } gives the name of the shape a move makes beside it in the Candidates and Moves tables; { $outlines } outlines a shape's stones on the board while the pointer rests on its name.
 # Text of the Windows row. $checkbox: its checkbox.

@@ -20,10 +20,10 @@ help-start-welcome-window-heading = The window
 help-start-welcome-window = Below the menu bar the window is made of areas, each holding one panel. The layout in the picture is the { $advanced } experience, which the welcome screen picks for you and which this book calls the default layout. You can change the panel of any area, split an area, move it or give it a window of its own.
 # Term: the menu bar.
 help-start-welcome-menu-bar = Menu bar
-# Text of the Menu bar row. $mac: "yes" on macOS, "no" elsewhere.
+# Text of the Menu bar row. $mac: "yes" on macOS, "no" elsewhere; $menu: the name of the menu the status icon follows.
 help-start-welcome-menu-bar-text = { $mac ->
-    [yes] The menus are in the system's menu bar at the top of the screen. The window's own bar carries the analysis buttons in its middle and the engine's status icon at its right end.
-   *[no] The bar at the top of the window carries the menus on the left, the analysis buttons in the middle and, on the right, the game's name (followed by a dot while there are unsaved changes) and the engine's status icon.
+    [yes] The menus are in the system's menu bar at the top of the screen. The window's own bar carries the engine's status icon at its left end, the analysis buttons in its middle and, at its right end, the game's name.
+   *[no] The bar at the top of the window carries the menus on the left, the engine's status icon just after the { $menu } menu, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes).
 }
 # Term: the progress strip.
 help-start-welcome-progress = Progress strip
@@ -65,7 +65,7 @@ help-start-welcome-tip = This help is always one key away: press { $key }.
 ## Review your first game
 
 # The lead, under the page title.
-help-start-tour-lead = This page takes you through a first review in six steps: open a game, let the engine analyse it, and go through the moves that mattered.
+help-start-tour-lead = This page takes you through a first review in six steps: open a game, let the engine analyze it, and go through the moves that mattered.
 # Step: opening a game. $open: the Open command; $key: its key; $server: the Open from Server command.
 help-start-tour-step-open = Open a game in one of three ways: { $open } ({ $key }), drop an SGF file onto the window, or { $server }, which fetches one of your games from a Go server.
 # Step: what the engine does on its own.
@@ -88,7 +88,7 @@ help-start-tour-tip = Hover over any button for a moment to see its name, what i
 # The lead, under the page title.
 help-start-engine-lead = Analysis needs KataGo and a neural-network model for it. The Moriv.AI installers include both, and you can download others that suit your computer.
 # Paragraph: what KataGo is.
-help-start-engine-what = KataGo is a free Go engine, stronger than any human player, that runs on your own computer: on the graphics card when it can, on the processor otherwise. No game leaves your computer to be analysed.
+help-start-engine-what = KataGo is a free Go engine, stronger than any human player, that runs on your own computer: on the graphics card when it can, on the processor otherwise. No game leaves your computer to be analyzed.
 # Heading of the part about the first start.
 help-start-engine-first-heading = The first start
 # Step: the bundled engine.
@@ -109,8 +109,8 @@ help-start-engine-first-other = { $choose } opens the Engine & Model window, whe
 help-start-engine-licence = Some builds depend on libraries of their publisher, NVIDIA's for instance. Set Up Analysis lists them, and Download stays disabled until you accept their licence terms.
 # Heading of the part about the status icon.
 help-start-engine-status-heading = Watching the engine
-# Paragraph: the status icon.
-help-start-engine-status = The status icon at the right end of the menu bar turns orange while the engine is starting, downloading or installing (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
+# Paragraph: the status icon. $menu: the name of the menu the status icon follows.
+help-start-engine-status = The status icon just after the { $menu } menu in the menu bar turns orange while the engine is starting, downloading or installing (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
 # Heading of the part about changing the engine later.
 help-start-engine-later-heading = Setting up later, or changing it
 # Paragraph: the Engine & Model window. $window: the command that opens it.

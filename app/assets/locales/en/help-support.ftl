@@ -139,7 +139,7 @@ help-support-logs-engine = What KataGo itself prints is not in this log but on t
 # The lead, under the page title.
 help-support-access-lead = Moriv.AI can be used with a screen reader. On the Linux desktop it is read by Orca, or by any other screen reader that uses the desktop's accessibility bus: turn the screen reader on in the desktop's accessibility settings, and Moriv.AI shows itself to it.
 # $board, $comment: the names of two areas as the screen reader says them.
-help-support-access-names = Every button, box and list has a name, and each area of the window is a pane named after the panel it holds, such as { $board } or { $comment }, so that you can move through the window one area at a time.
+help-support-access-names = Every button, box and list has a name, and each area of the window is a pane named after the panel it holds, such as { $board } or { $comment }. Moriv.AI has no key of its own for going from one area to the next: the screen reader's own keys for exploring a window move through it, and the pane's name tells you which area you are in.
 help-support-access-board-heading = The board
 # $grid: the board's own name.
 help-support-access-board = The board is a table named { $grid } that states the board's size and whose turn it is. It has one row per line of the board and one cell per point, and a cell reads the point's coordinate, the stone on it and its mark, if any.
@@ -152,4 +152,4 @@ help-support-access-typing = The screen reader can also write into the text boxe
 help-support-access-tables-heading = Tables
 help-support-access-tables = The moves of the Candidates panel and the list of the Moves panel are tables: read along a row to hear each figure under its column heading.
 help-support-access-notices-heading = Warnings and errors
-help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon at the right of the menu bar carries the engine's status as its caption.
+help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon just after the { $menu } menu in the menu bar carries the engine's status as its caption.

@@ -29,7 +29,7 @@ settings-katago-search-hint = A name, key, description or value
 
 katago-numAnalysisThreads =
     .name = Positions searched at once
-    .summary = How many positions KataGo analyses side by side, each with its own search threads.
+    .summary = How many positions KataGo analyzes side by side, each with its own search threads.
 katago-numSearchThreadsPerAnalysisThread =
     .name = Search threads per position
     .summary = Threads searching one position; more is quicker for that position but a little less efficient.

@@ -1,7 +1,7 @@
 ### The engine: its state and its errors.
 
 # The engine refused to analyse the position shown; the error is the engine's own words.
-katago-query-failed = The engine could not analyse this position: { $error }
+katago-query-failed = The engine could not analyze this position: { $error }
 
 # KataGo refused queries for per-query options of the user's; the queries went again without them. $options: the options' keys, joined by commas; $count: how many.
 katago-options-refused = { $count ->

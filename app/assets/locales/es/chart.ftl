@@ -107,7 +107,7 @@ board-chart-access-measure = { $measure ->
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = Esperando el análisis…
-# @source a73a7071d595
+# @source e7a44c587c2e
 # @by machine
 board-chart-note-empty = Aún no hay análisis: analiza la partida para ver su gráfica.
 

@@ -15,7 +15,7 @@ credits-heading-engine = Motor y redes
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = Métodos que seguimos
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = El motor de Go que analiza sus partidas y sugiere jugadas.
 # @source 9f917a2d1c45

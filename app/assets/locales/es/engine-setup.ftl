@@ -79,7 +79,7 @@ wizard-refused-metered = La conexión es de uso medido y la descarga no se confi
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = La instalación necesita un motor y un modelo, y falta uno de ellos
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] El motor está instalado y analizando

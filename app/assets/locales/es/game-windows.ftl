@@ -196,9 +196,9 @@ files-reanalyze-nothing = Nada coincidió: no se puso ninguna jugada en cola
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = El nuevo análisis no empezó: { $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = Enviar informes de fallos
+welcome-crash-reports = Enviar informes de fallos y errores
     .tooltip = Cuando Moriv.AI falla, o un motor no se puede configurar, envía a los desarrolladores qué salió mal, con el sistema operativo, el procesador, las tarjetas gráficas y la compilación y el modelo de KataGo. Nunca una partida, un nombre ni una carpeta. Puedes cambiarlo más tarde en Ajustes › General.
 # @source 7c478264fc37
 # @by machine

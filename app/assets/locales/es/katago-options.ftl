@@ -37,7 +37,7 @@ settings-katago-search-hint = Un nombre, clave, descripción o valor
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = Posiciones buscadas a la vez

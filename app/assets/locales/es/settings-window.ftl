@@ -227,7 +227,7 @@ settings-analysis-column-name = Nombre
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = Puntos perdidos
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = Color
 # @source db00187fc81a
@@ -246,10 +246,10 @@ settings-budget-max-visits = Visitas de la búsqueda completa
 # @source 9faa79b79c12
 # @by machine
 settings-budget-max-time = Búsqueda más larga (s)
-# @source c565ef81ad6e
+# @source 3d40fabf116a
 # @by machine
 settings-budget-wide-root-noise = Ruido amplio en la raíz
-    .tooltip = Hace que el motor mire más jugadas candidatas en la raíz; 0 mira solo donde cree mejor
+    .tooltip = Hace que el motor mire más jugadas candidatas en la raíz; 0 es la búsqueda habitual del motor
 # @source 6fb5b01b2cc3
 # @by machine
 settings-analysis-auto-load = Analizar una partida al abrirla
@@ -336,10 +336,10 @@ settings-findings-floor = Clase más leve considerada
 # @by machine
 settings-findings-margin = Margen de jugada única
     .tooltip = Cuánto debe aventajar la mejor jugada a la segunda para contar como única
-# @source f8e52accfa6b
+# @source b4ea08548db3
 # @by machine
 settings-findings-prior-rank = Sorpresa desde el rango de política
-    .tooltip = Una mejor jugada que el primer instinto del motor clasificó así de bajo o más cuenta como sorprendente
+    .tooltip = Una mejor jugada cuenta como sorprendente cuando el primer instinto del motor puso al menos este número de otras jugadas por delante
 # @source 71dde47f9d31
 # @by machine
 settings-analysis-saving-heading = Guardado

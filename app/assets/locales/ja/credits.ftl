@@ -15,7 +15,7 @@ credits-heading-engine = エンジンとネットワーク
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = 参考にした手法
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = 対局を解析し、手を提案する囲碁エンジンです。
 # @source 9f917a2d1c45

@@ -79,7 +79,7 @@ wizard-refused-metered = 従量制の接続で、ダウンロードが確認さ�
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = インストールにはエンジンとモデルが必要ですが、どちらかがありません
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] エンジンをインストールし、解析中です

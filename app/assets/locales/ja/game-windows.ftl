@@ -188,9 +188,9 @@ files-reanalyze-nothing = 該当する手がなく、何も順番待ちに入り
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = 再解析を開始できませんでした: { $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = クラッシュレポートを送る
+welcome-crash-reports = クラッシュとエラーのレポートを送信
     .tooltip = Moriv.AI がクラッシュしたとき、またはエンジンの設定に失敗したとき、何が起きたかを OS、プロセッサ、グラフィックカード、KataGo のビルドとモデルとともに開発者へ送ります。棋譜、名前、フォルダは決して送りません。あとから 設定 › 一般 で変更できます。
 # @source 7c478264fc37
 # @by machine

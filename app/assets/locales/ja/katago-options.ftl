@@ -37,7 +37,7 @@ settings-katago-search-hint = 名前、キー、説明、または値
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = 同時に探索する局面数

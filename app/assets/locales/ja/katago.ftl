@@ -1,6 +1,6 @@
 ### The engine: its state and its errors.
 
-# @source 6a845025886f
+# @source a2799b01796b
 # @by machine
 katago-query-failed = エンジンはこの局面を解析できませんでした: { $error }
 

@@ -227,7 +227,7 @@ settings-analysis-column-name = 名前
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = 損失目数
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = 色
 # @source db00187fc81a
@@ -246,10 +246,10 @@ settings-budget-max-visits = 完全な探索の訪問数
 # @source 9faa79b79c12
 # @by machine
 settings-budget-max-time = 最長の探索 (秒)
-# @source c565ef81ad6e
+# @source 3d40fabf116a
 # @by machine
 settings-budget-wide-root-noise = ルートノイズ
-    .tooltip = ルートでより多くの候補手を調べさせます。0 では最善と思う所だけを見ます
+    .tooltip = ルートでより多くの候補手を調べさせます。0 はエンジンの通常の探索です
 # @source 6fb5b01b2cc3
 # @by machine
 settings-analysis-auto-load = 棋譜を開いたら解析する
@@ -336,10 +336,10 @@ settings-findings-floor = 対象とする最も軽いクラス
 # @by machine
 settings-findings-margin = 唯一の手の差
     .tooltip = 最善手が二番目の手をどれだけ上回れば唯一の手とみなすか
-# @source f8e52accfa6b
+# @source b4ea08548db3
 # @by machine
 settings-findings-prior-rank = 意外とするポリシー順位
-    .tooltip = エンジンの第一感がこの順位以下とした最善手を意外とみなします
+    .tooltip = エンジンの第一感が少なくともこの数の他の手を上に置いた最善手を意外とみなします
 # @source 71dde47f9d31
 # @by machine
 settings-analysis-saving-heading = 保存

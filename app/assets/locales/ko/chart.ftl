@@ -107,7 +107,7 @@ board-chart-access-measure = { $measure ->
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 분석을 기다리는 중…
-# @source a73a7071d595
+# @source e7a44c587c2e
 # @by machine
 board-chart-note-empty = 아직 분석이 없습니다. 대국을 분석하면 그래프가 나타납니다.
 

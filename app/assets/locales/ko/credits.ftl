@@ -15,7 +15,7 @@ credits-heading-engine = 엔진과 네트워크
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = 따르는 방법
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = 대국을 분석하고 수를 제안하는 바둑 엔진입니다.
 # @source 9f917a2d1c45

@@ -79,7 +79,7 @@ wizard-refused-metered = 데이터 통신 연결이며 다운로드가 확인되
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = 설치에는 엔진과 모델이 필요한데 그중 하나가 없습니다
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] 엔진이 설치되어 분석 중입니다

@@ -188,9 +188,9 @@ files-reanalyze-nothing = 해당하는 수가 없어 대기열에 넣은 수가 
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = 다시 분석을 시작하지 못했습니다: { $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = 오류 보고서 보내기
+welcome-crash-reports = 충돌 및 오류 보고서 보내기
     .tooltip = Moriv.AI가 멈추거나 엔진 설정에 실패하면, 무엇이 잘못됐는지를 운영 체제, 프로세서, 그래픽 카드, KataGo 빌드와 모델과 함께 개발자에게 보냅니다. 기보, 이름, 폴더는 절대 보내지 않습니다. 나중에 설정 › 일반에서 바꿀 수 있습니다.
 # @source 7c478264fc37
 # @by machine

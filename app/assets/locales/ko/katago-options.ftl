@@ -37,7 +37,7 @@ settings-katago-search-hint = 이름, 키, 설명 또는 값
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = 동시에 탐색하는 국면 수

@@ -227,7 +227,7 @@ settings-analysis-column-name = 이름
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = 잃은 집
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = 색
 # @source db00187fc81a
@@ -246,10 +246,10 @@ settings-budget-max-visits = 전체 탐색 방문 수
 # @source 9faa79b79c12
 # @by machine
 settings-budget-max-time = 최장 탐색 (초)
-# @source c565ef81ad6e
+# @source 3d40fabf116a
 # @by machine
 settings-budget-wide-root-noise = 루트 노이즈
-    .tooltip = 루트에서 더 많은 후보수를 살피게 합니다. 0이면 최선이라 여기는 곳만 봅니다
+    .tooltip = 루트에서 더 많은 후보수를 살피게 합니다. 0이면 엔진의 보통 탐색입니다
 # @source 6fb5b01b2cc3
 # @by machine
 settings-analysis-auto-load = 기보를 열면 분석
@@ -336,10 +336,10 @@ settings-findings-floor = 고려할 가장 가벼운 등급
 # @by machine
 settings-findings-margin = 유일한 수의 차이
     .tooltip = 최선수가 두 번째 수를 얼마나 앞서야 유일한 수로 보는지
-# @source f8e52accfa6b
+# @source b4ea08548db3
 # @by machine
 settings-findings-prior-rank = 뜻밖으로 보는 정책 순위
-    .tooltip = 엔진의 첫 직감이 이 순위 이하로 매긴 최선수를 뜻밖으로 봅니다
+    .tooltip = 엔진의 첫 직감이 적어도 이 수만큼의 다른 수를 앞에 둔 최선수를 뜻밖으로 봅니다
 # @source 71dde47f9d31
 # @by machine
 settings-analysis-saving-heading = 저장

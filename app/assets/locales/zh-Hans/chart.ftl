@@ -107,7 +107,7 @@ board-chart-access-measure = { $measure ->
 # @source 4b1652a46751
 # @by machine
 board-graph-note-waiting = 等待分析…
-# @source a73a7071d595
+# @source e7a44c587c2e
 # @by machine
 board-chart-note-empty = 还没有分析：分析对局后即可看到图表。
 

@@ -15,7 +15,7 @@ credits-heading-engine = 引擎与网络
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = 我们遵循的方法
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = 分析您的对局并推荐着法的围棋引擎。
 # @source 9f917a2d1c45

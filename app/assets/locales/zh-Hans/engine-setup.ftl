@@ -79,7 +79,7 @@ wizard-refused-metered = 此连接按流量计费，且下载未经确认
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = 安装需要引擎和模型，但缺少其中之一
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] 引擎已安装，正在分析

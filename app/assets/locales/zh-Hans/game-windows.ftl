@@ -188,9 +188,9 @@ files-reanalyze-nothing = 没有符合的着法，未排队任何着法
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = 重新分析未能开始：{ $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = 发送崩溃报告
+welcome-crash-reports = 发送崩溃和错误报告
     .tooltip = 当 Moriv.AI 崩溃或引擎设置失败时，把出错的情况连同操作系统、处理器、显卡以及 KataGo 版本和模型发送给开发者。绝不发送棋谱、姓名或文件夹。以后可以在 设置 › 通用 中更改。
 # @source 7c478264fc37
 # @by machine

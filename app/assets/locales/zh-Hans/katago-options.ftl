@@ -37,7 +37,7 @@ settings-katago-search-hint = 名称、键、说明或值
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = 同时搜索的局面数

@@ -15,7 +15,7 @@ credits-heading-engine = 引擎與網路
 # @source 180d78bd2d23
 # @by machine
 credits-heading-reference = 我們遵循的方法
-# @source c4ffec06a713
+# @source ed6bf2d2cde6
 # @by machine
 credits-katago = 分析您的對局並推薦著法的圍棋引擎。
 # @source 9f917a2d1c45

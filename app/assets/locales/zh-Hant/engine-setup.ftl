@@ -79,7 +79,7 @@ wizard-refused-metered = 此連線按流量計費，且下載未經確認
 # @source 0567d18e8243
 # @by machine
 wizard-refused-no-active-pair = 安裝需要引擎和模型，但缺少其中之一
-# @source 1c53edc3ad75
+# @source 1c0e18e152be
 # @by machine
 wizard-install-done = { $has ->
     [engine] 引擎已安裝，正在分析

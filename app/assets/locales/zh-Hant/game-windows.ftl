@@ -188,9 +188,9 @@ files-reanalyze-nothing = 沒有符合的著手，未排入任何著手
 # @source c83e5154ffcc
 # @by machine
 files-reanalyze-failed = 重新分析未能開始：{ $error }
-# @source 1c8ddb93755f
+# @source 65818338e47b
 # @by machine
-welcome-crash-reports = 傳送當機報告
+welcome-crash-reports = 發送崩潰和錯誤報告
     .tooltip = 當 Moriv.AI 當機或引擎設定失敗時，把出錯的情況連同作業系統、處理器、顯示卡以及 KataGo 版本和模型傳送給開發者。絕不傳送棋譜、姓名或資料夾。之後可以在 設定 › 一般 中變更。
 # @source 7c478264fc37
 # @by machine

@@ -37,7 +37,7 @@ settings-katago-search-hint = 名稱、鍵、說明或值
 
 ## Options: Analysis
 
-# @source aeb0a02a69ae
+# @source c70064c881b5
 # @by machine
 katago-numAnalysisThreads =
     .name = 同時搜尋的局面數

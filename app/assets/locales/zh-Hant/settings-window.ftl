@@ -227,7 +227,7 @@ settings-analysis-column-name = 名稱
 # @source 185936aa0747
 # @by machine
 settings-analysis-column-threshold = 損失目數
-# @source e3455c338148
+# @source 11002a43a90d
 # @by machine
 settings-analysis-column-color = 顏色
 # @source db00187fc81a
@@ -246,10 +246,10 @@ settings-budget-max-visits = 完整搜索的訪問數
 # @source 9faa79b79c12
 # @by machine
 settings-budget-max-time = 最長搜索 (秒)
-# @source c565ef81ad6e
+# @source 3d40fabf116a
 # @by machine
 settings-budget-wide-root-noise = 根節點噪聲
-    .tooltip = 讓引擎在根節點考察更多候選手；0 只看它認為最好的地方
+    .tooltip = 讓引擎在根節點考察更多候選手；0 是引擎的普通搜索
 # @source 6fb5b01b2cc3
 # @by machine
 settings-analysis-auto-load = 打開棋譜時分析
@@ -336,10 +336,10 @@ settings-findings-floor = 考虑的最輕等級
 # @by machine
 settings-findings-margin = 唯一一手的差距
     .tooltip = 最佳手須領先第二手多少才算唯一的一手
-# @source f8e52accfa6b
+# @source b4ea08548db3
 # @by machine
 settings-findings-prior-rank = 意外的策略排名
-    .tooltip = 引擎第一感排在此名次或更低的最佳手算作出人意料
+    .tooltip = 引擎第一感把至少這麼多其他著手排在前面的最佳手算作出人意料
 # @source 71dde47f9d31
 # @by machine
 settings-analysis-saving-heading = 保存

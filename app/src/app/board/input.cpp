@@ -92,11 +92,42 @@ bool still_shown(const App& app, game::NodeKey node, std::uint64_t document) {
     return document == app.doc.document.id && node == app.doc.current;
 }
 
+// The Move tool takes up the text drawing a drag starts on, before any stone under it; the
+// drawing then follows the pointer, as a drawing held by its middle does.
+void start_text_carry(App& app,
+                      const game::BoardGeometry& geometry,
+                      const PointerFrame& frame,
+                      const PointerInput& input) {
+    if (!frame.drag_started || !input.primary_down || !input.press)
+        return;
+    const std::vector<game::Drawing> drawings =
+        game::drawing_of(app.doc.game().entry(app.doc.current));
+    const auto hit = text_drawing_at(drawings, ImGui::GetFont(), geometry, *input.press);
+    if (!hit)
+        return;
+    board::DrawingGesture g;
+    g.kind = DrawingKind::Text;
+    g.node = app.doc.current;
+    g.document = app.doc.document.id;
+    g.held = hit->second;
+    g.index = hit->first;
+    g.grip = board::GRIP_MOVE;
+    g.colour = hit->second.color;
+    g.start = to_board(geometry, *input.press);
+    g.current = g.start;
+    g.points = {g.start};
+    app.board_input.gesture = std::move(g);
+}
+
 void start_gesture(App& app,
                    const game::BoardGeometry& geometry,
                    const PointerFrame& frame,
                    const PointerInput& input) {
     board::BoardInput& state = app.board_input;
+    if (std::holds_alternative<board::tool::Move>(state.tool)) {
+        start_text_carry(app, geometry, frame, input);
+        return;
+    }
     const auto* draw = std::get_if<board::tool::Draw>(&state.tool);
     if (draw == nullptr || draw->kind == DrawingKind::Text || !frame.drag_started ||
         !input.primary_down || !input.press)
@@ -203,6 +234,15 @@ std::optional<DrawingGrip> drawing_at(std::span<const game::Drawing> drawings,
 
 std::optional<game::Drawing> gesture_drawing(const board::DrawingGesture& g) {
     if (g.held) {
+        if (const auto* text = std::get_if<game::shape::Text>(&g.held->shape)) {
+            // A carried text goes wherever the pointer takes it; with Shift, onto a point.
+            game::shape::Text moved = *text;
+            moved.centre.x += g.current.x - g.start.x;
+            moved.centre.y += g.current.y - g.start.y;
+            if (g.snap)
+                moved.centre = {std::round(moved.centre.x), std::round(moved.centre.y)};
+            return game::Drawing{g.held->color, std::move(moved)};
+        }
         const auto box = box_of(g.held->shape);
         if (!box)
             return std::nullopt;

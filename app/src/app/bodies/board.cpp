@@ -271,6 +271,14 @@ board::BoardResponse paint_and_answer(App* app,
     return response;
 }
 
+// Whether the pointer's drawing gesture runs for the Move tool: it carries a text drawing as the
+// drawing tools hold theirs, from the drag's start (a text taken up is carried instead of the
+// stone under it) to its end.
+bool carries_text(const board::BoardInput& state, const board_input::PointerFrame& frame) {
+    return std::holds_alternative<board::tool::Move>(state.tool) &&
+           (frame.drag_started || state.gesture);
+}
+
 }  // namespace
 
 board::BoardResponse frame_step(board::ActiveBoard& active,
@@ -617,7 +625,7 @@ board::BoardResponse frame_step(App& app,
         return response;
     }
     const bool drawing = std::holds_alternative<board::tool::Draw>(state.tool);
-    if (drawing) {
+    if (drawing || carries_text(state, frame)) {
         board_input::PointerInput input;
         input.shift = io.KeyShift;
         input.primary_down = ImGui::IsMouseDown(ImGuiMouseButton_Left) || released;
@@ -637,7 +645,7 @@ board::BoardResponse frame_step(App& app,
     }
     if (std::holds_alternative<board::tool::Move>(state.tool) || state.move_drag) {
         move_tool::DragFrame drag;
-        if (frame.drag_started)
+        if (frame.drag_started && !state.gesture)
             drag.started_at = game::geometry::point_at(
                 *geometry, board::from_im(io.MouseClickedPos[ImGuiMouseButton_Left]));
         if (frame.pointer)

@@ -77,8 +77,8 @@ constexpr std::size_t BOARD_BAR = 9;
 constexpr std::size_t REGIONS_NODE = 14;
 constexpr ImU32 REGION_BLUE = IM_COL32(90, 150, 230, 255);
 constexpr ImU32 EXCLUSION_RED = IM_COL32(214, 84, 72, 255);
-// A faint red, premultiplied.
-constexpr ImU32 EXCLUSION_FILL = IM_COL32(40, 16, 14, 48);
+// A faint red, premultiplied: the toolkit's form is made of it at the draw call.
+constexpr ui::Rgba EXCLUSION_FILL{40, 16, 14, 48};
 constexpr ImU32 GUESS_VIOLET = IM_COL32(150, 96, 232, 255);
 constexpr std::size_t GUESS_NODE = 9;
 
@@ -193,7 +193,7 @@ void region_drag(ImDrawList& painter,
         if (p && q) {
             const auto [lo, hi] = region_rect(g, {p->x, p->y, q->x, q->y});
             if (exclusion)
-                painter.AddRectFilled(lo, hi, EXCLUSION_FILL);
+                painter.AddRectFilled(lo, hi, ui::to_draw(EXCLUSION_FILL));
             painter.AddRect(lo, hi, exclusion ? EXCLUSION_RED : REGION_BLUE, 0, 0, 2);
         }
     }
@@ -206,7 +206,7 @@ void overlay(ImDrawList& painter, const game::BoardGeometry& g, std::uint8_t kin
         painter.AddRect(lo, hi, REGION_BLUE, 0, 0, 2);
     } else if (kind == 2) {
         const auto [lo, hi] = region_rect(g, EXCLUSION_POINTS);
-        painter.AddRectFilled(lo, hi, EXCLUSION_FILL);
+        painter.AddRectFilled(lo, hi, ui::to_draw(EXCLUSION_FILL));
         painter.AddRect(lo, hi, EXCLUSION_RED, 0, 0, 2);
     }
 }
@@ -293,8 +293,8 @@ void indicator_figure(DemoStore& store) {
     bool repaint = false;
     for (std::size_t i = 0; i < samples.size(); ++i) {
         const float x0 = f.inner_min.x + width * static_cast<float>(i % INDICATOR_COLUMNS);
-        const float y0 =
-            f.inner_min.y + INDICATOR_ROW_HEIGHT * static_cast<float>(i / INDICATOR_COLUMNS);
+        const std::size_t row = i / INDICATOR_COLUMNS;  // whole rows
+        const float y0 = f.inner_min.y + INDICATOR_ROW_HEIGHT * static_cast<float>(row);
         const float middle = x0 + width / 2;
         ImGui::PushID(static_cast<int>(i));
         ImGui::SetCursorScreenPos({middle - es::ICON_SIZE / 2, y0 + 8});
@@ -425,12 +425,14 @@ void model_notice_figure() {
     // The notice as it comes up in the corner of the window; its buttons do nothing here.
     (void)app::panels::toasts::toast_frame(
         app::panels::toasts::Politeness::Polite,
-        app::panels::toasts::stroke_of(NoticeLevel::Warning), "model-notice", [&] {
+        app::panels::toasts::stroke_of(NoticeLevel::Warning), "model-notice",
+        [&] {
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + w - 24);
             ImGui::TextUnformatted(text.c_str());
             ImGui::PopTextWrapPos();
             windows::notice_buttons_figure();
-        });
+        },
+        w);
     kit::end_frame();
     ImGui::SetCursorScreenPos(below);
 }

@@ -185,6 +185,10 @@ void draw_pointer(ImDrawList& painter, float x, float y, bool clicking) {
         painter.AddCircle({x, y}, 9, IM_COL32(255, 255, 255, 170), 32, 2.0F);
 }
 
+float wheel_phase(WheelTurn turn, float t) {
+    return turn == WheelTurn::Towards ? t : -t;
+}
+
 std::array<float, 3> wheel_ridges(float y, float phase) {
     std::array<float, 3> out{};
     const std::array<float, 3> k{0, 4, 8};

@@ -82,6 +82,13 @@ enum class MouseKind : std::uint8_t {
 // A mouse seen from above, centred on (x, y); `kind` is a MouseKind byte (any other byte is
 // the idle mouse), `phase` moves the turning wheel's ridges (down as it grows).
 void draw_mouse(ImDrawList& painter, float x, float y, std::uint8_t kind, float phase);
+// Which way a turning wheel rolls: towards the reader (down: the next move, zoom out) or away
+// from them (up: back a move, zoom in), as the program reads the wheel.
+enum class WheelTurn : std::uint8_t { Towards, Away };
+
+// The ridges' phase at fraction t of the turn: growing towards the reader, shrinking away.
+float wheel_phase(WheelTurn turn, float t);
+
 // Where the turning wheel's three ridges lie at that phase.
 std::array<float, 3> wheel_ridges(float y, float phase);
 

@@ -101,7 +101,8 @@ void wheel_steps_figure(const FigureEnv& env, DemoStore& store) {
                         painter, glyph.x, glyph.y,
                         static_cast<std::uint8_t>(turning ? anim::MouseKind::WheelTurning
                                                           : anim::MouseKind::Idle),
-                        at.step == 0 ? t : -t);
+                        anim::wheel_phase(
+                            at.step == 0 ? anim::WheelTurn::Towards : anim::WheelTurn::Away, t));
                 } else {
                     const ImVec2 p = glide(rest, stone, t, 0.05F, 0.35F);
                     anim::draw_pointer(painter, p.x, p.y, t > 0.42F && t < 0.52F);

@@ -549,7 +549,9 @@ void count_commands(CountFigureState& state, std::span<const Action> commands) {
 // ---- the game information figure
 
 std::string info_record(std::string_view black, std::string_view white) {
-    return panels::record::game_info_text(black, white, i18n::tr("help-editing-fig-info-event"));
+    // Its own game, not the Game Info panel's: komi 6.5, played on 2026-09-12.
+    return panels::record::game_info_text(black, white, i18n::tr("help-editing-fig-info-event"),
+                                          "6.5", "2026-09-12");
 }
 
 void info_sync(GameInfoFigureState& state) {
@@ -1224,9 +1226,8 @@ void drawings_figure(const FigureEnv& env, DemoStore& store) {
 constexpr std::string_view MOVE_SGF = "(;GM[1]FF[4]SZ[9]AB[cc][dc][cd][hb]AW[gg][fg][gf][ee])";
 
 std::vector<std::string> move_captions() {
-    // The program's Move tool moves stones and regions; text drawings stay where they are, so
-    // the figure shows no text being moved.
-    return {i18n::tr("help-editing-fig-move-stone"), i18n::tr("help-editing-fig-move-region")};
+    return {i18n::tr("help-editing-fig-move-stone"), i18n::tr("help-editing-fig-move-region"),
+            i18n::tr("help-editing-fig-move-text")};
 }
 
 struct MoveState {
@@ -1247,7 +1248,9 @@ void move_figure(const FigureEnv& env, DemoStore& store) {
     const game::Region carried[] = {region};
     const game::Board b0 = *game.position(game.root());
     const game::Board b1 = moved_board(b0, first, {}, DX, DY);
+    const game::Board b2 = moved_board(b1, second, {}, DX, DY);
     const std::vector<std::string> captions = move_captions();
+    const std::string sample = i18n::tr("help-editing-fig-move-sample");
     kit::animated_figure(
         store, key_of(EditingFigure::MoveTool, "move"), MOVE_HEIGHT, captions.size(), captions,
         [&](const anim::StepAt& at, const kit::Frame& f) {
@@ -1255,16 +1258,27 @@ void move_figure(const FigureEnv& env, DemoStore& store) {
             const TreeLayoutRects r = tool_board(f);
             ImDrawList& painter = *ImGui::GetWindowDrawList();
             const bool region_step = at.step == 1;
-            const game::Board& base = region_step ? b1 : b0;
-            const std::vector<LiftedStone>& lifted = region_step ? second : first;
+            const bool text_step = at.step == 2;
+            const game::Board& base = text_step ? b2 : (region_step ? b1 : b0);
+            static const std::vector<LiftedStone> NONE;
+            const std::vector<LiftedStone>& lifted =
+                text_step ? NONE : (region_step ? second : first);
             const float e = ease(2 * (t - 0.25F));
             const bool pressed = t >= 0.2F && t < 0.8F;
+            // The text goes where the pointer takes it, not from point to point.
+            const game::DrawPoint anchor = text_step
+                                               ? game::DrawPoint{6.0F - 0.4F * e, 4.0F + 3.4F * e}
+                                               : game::DrawPoint{6.0F, 4.0F};
+            const game::Drawing text{{0xe0, 0x30, 0x30}, game::shape::Text{anchor, sample}};
             const auto whole = [](float v) {
                 return static_cast<std::int32_t>(std::round(v));
             };
             std::int32_t ox = 0;
             std::int32_t oy = 0;
-            if (pressed) {
+            if (text_step) {
+                ox = DX;
+                oy = DY;
+            } else if (pressed) {
                 ox = whole(e * DX);
                 oy = whole(e * DY);
             } else if (t >= 0.8F) {
@@ -1272,20 +1286,20 @@ void move_figure(const FigureEnv& env, DemoStore& store) {
                 oy = DY;
             }
             game::Board shown = base;
-            if (pressed) {
+            if (pressed && !text_step) {
                 for (const LiftedStone& s : lifted)
                     shown = game::board::set_point(shown, {s.x, s.y}, 0);
-            } else if (t >= 0.8F) {
+            } else if (t >= 0.8F && !text_step) {
                 shown = region_step ? moved_board(base, lifted, carried, DX, DY)
                                     : moved_board(base, lifted, {}, DX, DY);
             }
             tool_chip(painter, r.tools_min, r.tools_max, ui::Icon::MoveArrows,
                       i18n::tr("board-shelf-move"), std::nullopt);
             const auto g = board_scene(painter, r.board_min, r.board_max, game, game.root(),
-                                       {.board = &shown}, env);
+                                       {.drawings = {text}, .board = &shown}, env);
             if (!g)
                 return;
-            if (region_step) {
+            if (region_step || text_step) {
                 const game::Vec2 a =
                     game::geometry::point_center(*g, {static_cast<std::uint8_t>(region.x0 + ox),
                                                       static_cast<std::uint8_t>(region.y0 + oy)});
@@ -1304,12 +1318,16 @@ void move_figure(const FigureEnv& env, DemoStore& store) {
                         {static_cast<std::uint8_t>(s.x + ox), static_cast<std::uint8_t>(s.y + oy)},
                         s.colour == 0 ? game::Color::Black : game::Color::White, false);
             }
-            const ImVec2 press = centre(*g, region_step ? "dd" : "hb");
+            const game::Vec2 on_text = game::geometry::to_screen(*g, {anchor.x, anchor.y});
+            const ImVec2 press =
+                text_step ? ImVec2{on_text.x, on_text.y} : centre(*g, region_step ? "dd" : "hb");
             const ImVec2 p = rest(*g);
             ImVec2 at_point;
             if (t < 0.2F) {
                 const float u = ease(t / 0.18F);
                 at_point = {p.x + u * (press.x - p.x), p.y + u * (press.y - p.y)};
+            } else if (text_step) {
+                at_point = press;
             } else {
                 at_point = {press.x + e * DX * g->cell, press.y + e * DY * g->cell};
             }

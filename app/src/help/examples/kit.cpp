@@ -42,24 +42,27 @@ ImU32 figure_background() {
     return ui::to_draw(settings_sync::chrome_in_force().panel);
 }
 
-Frame begin_frame(float height) {
+Frame begin_frame(float height, Box box) {
     Frame f;
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
     f.min = at;
     f.max = {at.x + width, at.y + height};
-    f.inner_min = {f.min.x + 8, f.min.y + 8};
-    f.inner_max = {f.max.x - 8, f.max.y - 8};
+    const float inset = box == Box::Painted ? 8.0F : 0.0F;
+    f.inner_min = {f.min.x + inset, f.min.y + inset};
+    f.inner_max = {f.max.x - inset, f.max.y - inset};
     ImGui::InvisibleButton("figure", {std::max(width, 1.0F), std::max(height, 1.0F)});
     // A panel a figure runs in a child area of its own (the Tree panel's scroll area) takes the
     // pointer from the frame; the reader still rests on the figure.
     f.hovered = ImGui::IsItemHovered() || (ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows) &&
                                            ImGui::IsMouseHoveringRect(f.min, f.max));
     f.visible = ImGui::IsItemVisible();
-    ImDrawList& painter = *ImGui::GetWindowDrawList();
-    painter.AddRectFilled(f.min, f.max, figure_background(), 6);
-    painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
-                    ImGui::GetColorU32(ImGuiCol_Border), 6);
+    if (box == Box::Painted) {
+        ImDrawList& painter = *ImGui::GetWindowDrawList();
+        painter.AddRectFilled(f.min, f.max, figure_background(), 6);
+        painter.AddRect({f.min.x + 0.5F, f.min.y + 0.5F}, {f.max.x - 0.5F, f.max.y - 0.5F},
+                        ImGui::GetColorU32(ImGuiCol_Border), 6);
+    }
     // Through the toolkit, not the draw list alone: a scene that pushes and pops a clip of its
     // own would otherwise leave the window's item clip at the frame's, and the strip and the
     // page under the figure could not be pointed at for the rest of the frame.
@@ -92,9 +95,10 @@ anim::StepAt animated_figure(DemoStore& store,
                              float height,
                              std::size_t steps,
                              const std::vector<std::string>& captions,
-                             const std::function<void(const anim::StepAt&, const Frame&)>& scene) {
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene,
+                             Box box) {
     ImGui::PushID(static_cast<int>(key & 0x7fffffff));
-    const Frame frame = begin_frame(height);
+    const Frame frame = begin_frame(height, box);
     anim::AnimClock& clock = store.clock(key);
     const anim::StepAt at =
         anim::advance(clock, ImGui::GetTime(), frame.visible, frame.hovered, steps);

@@ -39,9 +39,13 @@ struct Frame {
     bool hovered = false;  // the pointer rests on it
 };
 
-// Takes the frame's place at the cursor (hover sensing only), paints its box and pushes the
-// content's clip rectangle; `end_frame` pops it.
-Frame begin_frame(float height);
+// Whether a figure's frame paints its box (its content then lies 8 points inside it), or
+// leaves its whole rectangle to the scene.
+enum class Box : std::uint8_t { Painted, None };
+
+// Takes the frame's place at the cursor (hover sensing only), paints its box unless asked not
+// to and pushes the content's clip rectangle; `end_frame` pops it.
+Frame begin_frame(float height, Box box = Box::Painted);
 void end_frame();
 
 // The content of a figure frame: a child area over its inner rectangle (less `right_margin`
@@ -67,7 +71,8 @@ anim::StepAt animated_figure(DemoStore& store,
                              float height,
                              std::size_t steps,
                              const std::vector<std::string>& captions,
-                             const std::function<void(const anim::StepAt&, const Frame&)>& scene);
+                             const std::function<void(const anim::StepAt&, const Frame&)>& scene,
+                             Box box = Box::Painted);
 
 // A text at `size` whose anchor (0 left or top, 0.5 the middle, 1 right or bottom) sits on the
 // point, in the atlas's font baked nearest that size.

@@ -217,7 +217,7 @@ void board_story_figure(const FigureEnv& env, DemoStore& store) {
                         painter, device.x, device.y,
                         static_cast<std::uint8_t>(p > 0.2F ? anim::MouseKind::WheelTurning
                                                            : anim::MouseKind::Idle),
-                        p);
+                        anim::wheel_phase(anim::WheelTurn::Away, p));
                     break;
                 case 2:
                     anim::draw_mouse(painter, device.x, device.y,
@@ -286,7 +286,7 @@ void chart_story_figure(const FigureEnv& env, DemoStore& store) {
                 anim::draw_mouse(painter, x + 30, y - 8,
                                  static_cast<std::uint8_t>(turning ? anim::MouseKind::WheelTurning
                                                                    : anim::MouseKind::Idle),
-                                 at.fraction);
+                                 anim::wheel_phase(anim::WheelTurn::Away, at.fraction));
             }
         });
 }

@@ -144,10 +144,14 @@ void properties_figure(const FigureEnv& env, DemoStore& store) {
 
 // ---- The Game Info figure.
 
-std::string game_info_text(std::string_view black, std::string_view white, std::string_view event) {
-    return "(;GM[1]FF[4]SZ[9]KM[7]RU[Japanese]PB[" + sgf::escape_value(black) + "]BR[3k]PW[" +
-           sgf::escape_value(white) + "]WR[2k]RE[B+10.5]DT[2026-09-20]EV[" +
-           sgf::escape_value(event) + "])";
+std::string game_info_text(std::string_view black,
+                           std::string_view white,
+                           std::string_view event,
+                           std::string_view komi,
+                           std::string_view date) {
+    return "(;GM[1]FF[4]SZ[9]KM[" + std::string(komi) + "]RU[Japanese]PB[" +
+           sgf::escape_value(black) + "]BR[3k]PW[" + sgf::escape_value(white) +
+           "]WR[2k]RE[B+10.5]DT[" + std::string(date) + "]EV[" + sgf::escape_value(event) + "])";
 }
 
 GameInfoRecord game_info_sample(const demo::Demo& demo) {

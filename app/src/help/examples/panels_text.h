@@ -83,10 +83,15 @@ struct GameInfoLive {
     std::optional<GameInfoRecord> record;
 };
 
-// The SGF text of the figure's record: the players, their ranks 3k and 2k, result B+10.5, the
-// date, komi 7, Japanese rules and the event. Every text is escaped as an SGF value, so no
-// name or translation can end its property early.
-std::string game_info_text(std::string_view black, std::string_view white, std::string_view event);
+// The SGF text of a figure's record: the players, their ranks 3k and 2k, result B+10.5, the
+// date, the komi, Japanese rules and the event; the Game Info panel's figure plays its game
+// at komi 7 on 2026-09-20. Every text is escaped as an SGF value, so no name or translation
+// can end its property early.
+std::string game_info_text(std::string_view black,
+                           std::string_view white,
+                           std::string_view event,
+                           std::string_view komi = "7",
+                           std::string_view date = "2026-09-20");
 
 // A fresh record in the interface language, with the sample game's players and the sample
 // event, its form loaded, its history empty and numbered on its own.

@@ -8,6 +8,7 @@
 #include "moriv/review/findings.h"
 
 #include "board/figure.h"
+#include "board_style.h"
 #include "help/examples/board_views.h"
 #include "help/examples/controls.h"
 #include "help/examples/kit.h"
@@ -227,12 +228,9 @@ void walk_figure(const FigureEnv& env, DemoStore& store) {
                 ImU32 colour = class_colour(env.board_style.class_colours,
                                             rv::classes::classify(thresholds, m.loss));
                 if (m.loss < level) {
-                    // Below the bar: the same colour at a fifth of its strength.
-                    ImU32 faded = 0;
-                    for (int shift = 0; shift < 32; shift += 8)
-                        faded |= static_cast<ImU32>(std::lround(((colour >> shift) & 0xFF) * 0.22))
-                                 << shift;
-                    colour = faded;
+                    // Below the bar: the same colour at a fifth of its strength. It is a
+                    // straight colour, so only its alpha is scaled.
+                    colour = ::moriv::app::board::colour::at_opacity(colour, 0.22F);
                 }
                 painter.AddRectFilled({cx - 0.32F * slot, std::min(y_of(m.loss), base - 1.5F)},
                                       {cx + 0.32F * slot, base}, colour, 2);

@@ -81,6 +81,7 @@ void miniature_board(ImDrawList& painter, ImVec2 min, ImVec2 max) {
 void tour_figure(const FigureEnv&, DemoStore& store) {
     const std::vector<TourItem> items = tour_items();
     std::vector<std::string> texts;
+    texts.reserve(items.size());
     for (const TourItem& item : items)
         texts.push_back(areas::name(item.editor) + " \u2014 " + item.text);
     kit::animated_figure(
@@ -113,9 +114,14 @@ void tour_figure(const FigureEnv&, DemoStore& store) {
                     painter.AddRectFilled(a0, a1, kit::figure_background(), 4);
                     painter.AddRect(a0, a1, ImGui::GetColorU32(ImGuiCol_Border), 4);
                 }
-                if (area.editor == Editor::Board)
-                    miniature_board(painter, a0, a1);
                 const std::string name = areas::name(area.editor);
+                if (area.editor == Editor::Board) {
+                    // The name's pill stands above the board, in any language: the board
+                    // (kept 10 inside what it is given) starts below the pill's tallest form,
+                    // the lit one, which ends 7 under the text's top.
+                    const float text = font->CalcTextSizeA(12.5F, FLT_MAX, 0, name.c_str()).y;
+                    miniature_board(painter, {a0.x, a0.y + text}, a1);
+                }
                 const float size = lit ? 12.5F : 11;
                 const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, name.c_str());
                 if (extent.x >= a1.x - a0.x - 4 || extent.y >= a1.y - a0.y)
@@ -134,7 +140,8 @@ void tour_figure(const FigureEnv&, DemoStore& store) {
                         name.c_str());
                 }
             }
-        });
+        },
+        kit::Box::None);
 }
 
 // ---- the first review ----
@@ -171,7 +178,8 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
         best = moriv::review::best_candidate(*a);
     kit::animated_figure(
         store, figure_key(area_id(StartFigure::FirstReview), "review"), REVIEW_HEIGHT, texts.size(),
-        texts, [&](const anim::StepAt& at, const kit::Frame& f) {
+        texts,
+        [&](const anim::StepAt& at, const kit::Frame& f) {
             const ReviewFrame r = review_frame(at.step, at.fraction, last);
             ImDrawList& painter = *ImGui::GetWindowDrawList();
             const ImVec2 b0 = f.inner_min;
@@ -245,7 +253,8 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
                 anim::draw_key_cap(painter, f.inner_max.x - 40, f.inner_min.y + 20, cap.c_str(),
                                    r.pressed);
             }
-        });
+        },
+        kit::Box::None);
 }
 
 // ---- the engine's states ----

@@ -7,6 +7,7 @@
 #include "moriv/engine/process.h"
 
 #include "help/examples/figures.h"
+#include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
@@ -16,6 +17,13 @@ namespace moriv::app::help::pages::engine {
 namespace {
 
 using input::actions::Action;
+
+// A size in whole gibibytes, as the Engine tab's memory slider counts them.
+double whole_gib(std::uint64_t bytes) {
+    constexpr std::uint64_t GIB = std::uint64_t{1} << 30;
+    const std::uint64_t whole = bytes / GIB;
+    return static_cast<double>(whole);
+}
 
 HelpFigure engine_figure(std::uint8_t index) {
     return HelpFigure{static_cast<std::uint8_t>(examples::Family::Engine), index};
@@ -41,7 +49,6 @@ HelpTerm row(const char* term_id, const char* text_id) {
 HelpDoc window(const PageContext&) {
     // The memory row's figures, as the Engine tab bounds its slider on a computer with plenty
     // of memory: the largest default and the smallest choice.
-    constexpr std::uint64_t GIB = std::uint64_t{1} << 30;
     const windows::engine_setup::MemoryBounds memory =
         windows::engine_setup::memory_bounds(std::uint64_t{1} << 40);
     // The term of a numbered part of the figure: its number, two spaces and its name.
@@ -109,9 +116,8 @@ HelpDoc window(const PageContext&) {
         plain_term(i18n::tr("wizard-own-katago"), "help-engine-window-own-text"),
         plain_term(i18n::tr("help-engine-window-wont-run"), "help-engine-window-wont-run-text"),
         HelpTerm{i18n::tr("wizard-field-cache-memory"),
-                 i18n::tr("help-engine-window-memory-text",
-                          {{"cap", static_cast<double>(memory.fallback / GIB)},
-                           {"least", static_cast<double>(memory.minimum / GIB)}}),
+                 i18n::tr("help-engine-window-memory-text", {{"cap", whole_gib(memory.fallback)},
+                                                             {"least", whole_gib(memory.minimum)}}),
                  std::nullopt, 255},
         plain_term(i18n::tr("wizard-this-computer"), "help-engine-window-computer-text"),
     }});
@@ -236,7 +242,8 @@ HelpDoc trouble(const PageContext&) {
     HelpDoc doc;
     doc.lead = i18n::tr("help-engine-trouble-lead");
     doc.blocks.reserve(8);
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-trouble-popover")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-engine-trouble-popover", {{"menu", status_icon_menu()}})});
     doc.blocks.emplace_back(block::Figure{engine_figure(5)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-trouble-heading")});
     doc.blocks.emplace_back(block::Terms{{

@@ -12,6 +12,7 @@
 #include "help/pages/pages.h"
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
+#include "layouts/experience.h"
 #include "panels/area_menu/board_controls.h"
 #include "panels/candidates/rows.h"
 #include "panels/chart/scale.h"
@@ -41,6 +42,22 @@ HelpBlock panel_figure(std::uint8_t index) {
 
 std::string whole(double value) {
     return settings::number_text(value, 0);
+}
+
+std::string yes_no(bool value) {
+    return value ? "yes" : "no";
+}
+
+// The options the Moves panel of the default layout starts with.
+areas::MovesOptions standard_moves() {
+    const moriv::docking::DockTree tree =
+        experience::standard_layout(::moriv::app::settings::Experience::Advanced).tree;
+    const moriv::docking::Area like(std::make_unique<areas::Area>(Editor::Moves));
+    if (const auto leaf = moriv::docking::tree::find_leaf_of_kind(tree, like)) {
+        if (const auto* area = tree.area(*leaf)->as<areas::Area>())
+            return area->moves;
+    }
+    return {};
 }
 
 // A count row of the map's menu: its label, the page's sentence, and the new map's value with
@@ -279,8 +296,11 @@ HelpDoc moves(const PageContext&) {
     doc.blocks.emplace_back(block::Terms{{
         message_term("board-move-details-shape-help", "help-panels-moves-menu-shape-text"),
         message_term("board-move-details-hover-moves", "help-panels-moves-menu-hover-moves-text"),
-        message_term("board-move-details-hover-position",
-                     "help-panels-moves-menu-hover-position-text"),
+        text_term(i18n::tr("board-move-details-hover-position"),
+                  "help-panels-moves-menu-hover-position-text",
+                  {{"advanced", message_label("welcome-advanced")},
+                   {"standard", yes_no(standard_moves().hover_position)},
+                   {"fresh", yes_no(areas::MovesOptions{}.hover_position)}}),
     }});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-panels-moves-guess")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});

@@ -40,9 +40,10 @@ HelpTerm number_term(const char* label_id,
                      const char* text_id,
                      double default_value,
                      std::uint8_t decimals,
-                     const NumberRow& field) {
+                     const NumberRow& field,
+                     const i18n::FluentArgs& args = {}) {
     return option_term(
-        i18n::tr(label_id), i18n::tr(text_id),
+        i18n::tr(label_id), i18n::tr(text_id, args),
         range_line(with_unit(number_text(default_value, decimals), field.unit),
                    with_unit(number_text(field.min, limit_decimals(field.min)), field.unit),
                    with_unit(number_text(field.max, limit_decimals(field.max)), field.unit)));
@@ -54,6 +55,27 @@ HelpTerm checkbox_term(const char* label_id, const char* text_id, bool on_by_def
 
 // A mistake class's name as the window shows it: the record's own name when set, else the
 // built-in one.
+// The reader's first key of each command, as a list; none when one of them has no key.
+std::optional<std::string> chord_list(const PageContext& ctx,
+                                      std::initializer_list<input::actions::Action> commands) {
+    std::vector<std::string> chords;
+    for (input::actions::Action a : commands) {
+        const std::optional<std::string> chord = first_chord(ctx, a);
+        if (!chord)
+            return std::nullopt;
+        chords.push_back(chord_span(*chord));
+    }
+    return i18n::render::list(chords);
+}
+
+// The policy rank row: the default, and the instinct's choice a surprising move is at best.
+HelpTerm prior_rank_term(std::uint64_t rank) {
+    return number_term(
+        "settings-findings-prior-rank", "help-settings-findings-prior-text",
+        static_cast<double>(rank), 0, limits::FINDINGS_PRIOR_RANK,
+        {{"rank", static_cast<double>(rank)}, {"place", static_cast<double>(rank + 1)}});
+}
+
 std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::size_t i) {
     if (i < a.class_names.size() && a.class_names[i] && !a.class_names[i]->empty())
         return *a.class_names[i];
@@ -190,8 +212,7 @@ HelpDoc analysis(const PageContext& ctx) {
                     choices_line(classes, class_name(a, floor))),
         number_term("settings-findings-margin", "help-settings-findings-margin-text",
                     a.highlight_margin, 1, limits::FINDINGS_MARGIN),
-        number_term("settings-findings-prior-rank", "help-settings-findings-prior-text",
-                    static_cast<double>(a.highlight_prior_rank), 0, limits::FINDINGS_PRIOR_RANK),
+        prior_rank_term(a.highlight_prior_rank),
     }});
 
     doc.blocks.emplace_back(block::Subheading{i18n::tr("settings-analysis-saving-heading")});
@@ -314,7 +335,9 @@ HelpDoc theme(const PageContext&) {
     return doc;
 }
 
-HelpDoc display(const PageContext&) {
+HelpDoc display(const PageContext& ctx) {
+    const std::optional<std::string> zoom_keys =
+        chord_list(ctx, {Action::ZoomIn, Action::ZoomOut, Action::ActualSize});
     namespace window = windows::settings_window;
     using i18n::coordinates::CoordinateStyle;
     using ::moriv::app::settings::LabelSequence;
@@ -362,7 +385,9 @@ HelpDoc display(const PageContext&) {
                               {"zoom_in", menu_path(Action::ZoomIn)},
                               {"zoom_out", command_label(Action::ZoomOut)},
                               {"actual_size", command_label(Action::ActualSize)},
-                              {"actual", percent_of(1.0)}}),
+                              {"actual", percent_of(1.0)},
+                              {"has_keys", std::string(zoom_keys ? "yes" : "no")},
+                              {"keys", zoom_keys.value_or("")}}),
                     range_line(percent_of(defaults.interface_scale), percent_of(window::SCALE_MIN),
                                percent_of(window::SCALE_MAX))),
         option_term(

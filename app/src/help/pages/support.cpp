@@ -15,7 +15,7 @@
 
 namespace moriv::app::help::pages {
 
-std::string menu_breadcrumb(std::string tab) {
+std::string menu_breadcrumb(const std::string& tab) {
     using input::actions::Action;
     std::string path;
     if (const std::optional<MenuPlace> place = menu_of_command(Action::ShowSettings))
@@ -157,7 +157,8 @@ HelpDoc access(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-tables-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-tables")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-notices-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-notices")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-access-notices", {{"menu", status_icon_menu()}})});
     return doc;
 }
 

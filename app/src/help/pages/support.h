@@ -15,7 +15,7 @@ namespace moriv::app::help::pages {
 // One label span naming a tab of the Settings window by its place in the menu bar: the menu
 // that holds Settings…, the command's label and the tab ("Edit › Settings… › Shortcuts"); the
 // command's label and the tab when no menu holds it.
-std::string menu_breadcrumb(std::string tab);
+std::string menu_breadcrumb(const std::string& tab);
 
 namespace support {
 

@@ -111,7 +111,8 @@ ui::Rgba stroke_of(NoticeLevel level) {
 FrameResponse toast_frame(Politeness politeness,
                           ui::Rgba stroke,
                           std::string_view name,
-                          const std::function<void()>& content) {
+                          const std::function<void()>& content,
+                          float width) {
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     // The content is drawn first, on the upper channel, so that the frame behind it can be
     // sized to it.
@@ -128,10 +129,10 @@ FrameResponse toast_frame(Politeness politeness,
     ImGui::EndGroup();
     const float bottom = ImGui::GetItemRectMax().y + MARGIN_Y;
     ImGui::SetCursorScreenPos({top.x, bottom});
-    ImGui::Dummy({COLUMN_WIDTH, 0.0F});
+    ImGui::Dummy({width, 0.0F});
     ImGui::EndGroup();
     const ImVec2 min = top;
-    const ImVec2 max{top.x + COLUMN_WIDTH, bottom};
+    const ImVec2 max{top.x + width, bottom};
     dl.ChannelsSetCurrent(0);
     const ImGuiStyle& style = ImGui::GetStyle();
     dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_WindowBg), style.WindowRounding);

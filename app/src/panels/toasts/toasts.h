@@ -52,14 +52,15 @@ struct FrameResponse {
     bool hovered = false;
 };
 
-// One toast at the cursor, COLUMN_WIDTH wide: a live-region node named `name` (with a
-// listener), the window fill and corner radius of the style, a 1.5-point stroke in `stroke`
-// inside its edge, and `content` drawn 10 points from its left and right and 8 from its top
-// and bottom, whatever the style's own window margins are.
+// One toast at the cursor, `width` wide (the column's, unless a narrower place asks for less):
+// a live-region node named `name` (with a listener), the window fill and corner radius of the
+// style, a 1.5-point stroke in `stroke` inside its edge, and `content` drawn 10 points from its
+// left and right and 8 from its top and bottom, whatever the style's own window margins are.
 FrameResponse toast_frame(Politeness politeness,
                           ui::Rgba stroke,
                           std::string_view name,
-                          const std::function<void()>& content);
+                          const std::function<void()>& content,
+                          float width = COLUMN_WIDTH);
 
 // One frame of the display at the UI clock's `now` (seconds): expiry, the column, and the
 // removal a Dismiss or an action's button asked for. "+n more" chooses show_logs.

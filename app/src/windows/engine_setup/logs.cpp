@@ -156,6 +156,23 @@ void line_row(const LogLine& line) {
     }
 }
 
+namespace {
+
+// The next item goes on the same row when `width` more still fits in the row, else on a row
+// of its own: a longer translation never runs past the window's edge.
+void next_in_row(float width) {
+    const float gap = ImGui::GetStyle().ItemSpacing.x;
+    const float right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
+    if (ImGui::GetItemRectMax().x + gap + width <= right)
+        ImGui::SameLine();
+}
+
+float button_width(const std::string& label) {
+    return ImGui::CalcTextSize(label.c_str()).x + 2 * ImGui::GetStyle().FramePadding.x;
+}
+
+}  // namespace
+
 ToolsClicked tools_row(LogFilters& filters) {
     check(i18n::tr("wizard-stream-stdout"), filters.stdout_shown);
     ImGui::SameLine();
@@ -164,12 +181,18 @@ ToolsClicked tools_row(LogFilters& filters) {
     const std::string search_label = i18n::tr("wizard-search");
     ImGui::TextUnformatted(search_label.c_str());
     ImGui::SameLine();
-    dialog_fields::text_box("##engine_log_search", filters.search, search_label, {}, 200);
+    const std::string copy = i18n::tr("wizard-copy-all");
+    const std::string folder = i18n::tr("wizard-open-log-folder");
+    // The box gives up width, down to 80, before the buttons move to a row of their own.
+    const float gap = ImGui::GetStyle().ItemSpacing.x;
+    const float after = button_width(copy) + button_width(folder) + 2 * gap;
+    const float box = std::clamp(ImGui::GetContentRegionAvail().x - after, 80.0F, 200.0F);
+    dialog_fields::text_box("##engine_log_search", filters.search, search_label, {}, box);
     ToolsClicked clicked;
-    ImGui::SameLine();
-    clicked.copy_all = button(i18n::tr("wizard-copy-all"));
-    ImGui::SameLine();
-    clicked.open_folder = button(i18n::tr("wizard-open-log-folder"));
+    next_in_row(button_width(copy));
+    clicked.copy_all = button(copy);
+    next_in_row(button_width(folder));
+    clicked.open_folder = button(folder);
     return clicked;
 }
 

@@ -322,6 +322,49 @@ TEST_F(DrawingGestures, AReshapeOfADrawingChangedMeanwhileEditsNothing) {
     EXPECT_EQ(drawings(), std::vector<Drawing>{rect({2, 2}, {8, 5})});
 }
 
+// The Move tool takes up a text drawing by wherever it was grabbed and puts it down where the
+// pointer lets go, anywhere on the board, or on the nearest point with Shift: one undo step.
+TEST_F(DrawingGestures, TheMoveToolCarriesATextDrawingAnywhere) {
+    testing::HeadlessImgui ui;
+    app_.board_input.tool = board::tool::Move{};
+    const game::NodeKey root = app_.doc.current;
+    const Drawing text{ORANGE, game::shape::Text{{6, 6}, "ko"}};
+    ASSERT_TRUE(game::history::apply(app_.doc.history, app_.doc.game(), root,
+                                     game::command::SetDrawings{root, {text}}));
+
+    struct Case {
+        const char* name;
+        bool shift;
+        DrawPoint lands;
+    };
+
+    const Case cases[] = {
+        {"freely", false, {9.2F, 3.5F}},
+        {"onto a point with Shift", true, {12, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto centre = std::get<game::shape::Text>(drawings().front().shape).centre;
+        ui.frame([&] {
+            // Grabbed a little right of its centre; the grip is kept all the way.
+            drag(at(centre.x + 0.1F, centre.y),
+                 {at(centre.x + 1, centre.y), at(centre.x + 3.3F, centre.y - 2.5F)}, c.shift);
+        });
+        const std::vector<Drawing> now = drawings();
+        ASSERT_EQ(now.size(), 1u);
+        const auto& moved = std::get<game::shape::Text>(now.front().shape);
+        EXPECT_EQ(moved.text, "ko");
+        EXPECT_NEAR(moved.centre.x, c.lands.x, 1e-3);
+        EXPECT_NEAR(moved.centre.y, c.lands.y, 1e-3);
+        EXPECT_EQ(now.front().color, ORANGE);
+        EXPECT_FALSE(app_.board_input.gesture);
+    }
+    EXPECT_EQ(app_.doc.history.undo.size(), 3u);
+    // A drag that starts on no text carries nothing here (the stones are the Move tool's own).
+    ui.frame([&] { drag(at(1, 17), {at(2, 17), at(3, 17)}); });
+    EXPECT_EQ(app_.doc.history.undo.size(), 3u);
+}
+
 TEST_F(DrawingGestures, AGestureIsDroppedWhenItsNodeOrItsRecordIsNoLongerShown) {
     // The node changes under the gesture.
     board::testing::open_record(app_, "(;SZ[19];B[aa];W[bb])");

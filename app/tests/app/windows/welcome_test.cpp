@@ -118,7 +118,7 @@ TEST_F(WelcomeFrames, GetStartedUntouchedChoosesAdvancedWithBothConsentsAndTheAr
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->toggled, std::optional<bool>(true));
     EXPECT_EQ(find(access::Role::Button, "Simple")->toggled, std::optional<bool>(false));
-    const access::Node* crash = find(access::Role::CheckBox, "Send crash reports");
+    const access::Node* crash = find(access::Role::CheckBox, "Send crash and error reports");
     ASSERT_NE(crash, nullptr);
     EXPECT_EQ(crash->toggled, std::optional<bool>(true));
 
@@ -138,14 +138,15 @@ TEST_F(WelcomeFrames, ACardAndAnUntickedBoxAreWhatGetStartedSetsWithNoUndoStep) 
     frame();
     frame();
     click(access::Role::Button, "Simple");
-    click(access::Role::CheckBox, "Send crash reports");
+    click(access::Role::CheckBox, "Send crash and error reports");
     const auto toggled = [&](access::Role role, const std::string& name) {
         const access::Node* n = find(role, name);
         return n != nullptr ? n->toggled : std::nullopt;
     };
     EXPECT_EQ(toggled(access::Role::Button, "Simple"), std::optional<bool>(true));
     EXPECT_EQ(toggled(access::Role::Button, "Advanced"), std::optional<bool>(false));
-    EXPECT_EQ(toggled(access::Role::CheckBox, "Send crash reports"), std::optional<bool>(false));
+    EXPECT_EQ(toggled(access::Role::CheckBox, "Send crash and error reports"),
+              std::optional<bool>(false));
     EXPECT_EQ(toggled(access::Role::CheckBox, "Send anonymous statistics"),
               std::optional<bool>(true));
     // Clicks change only the screen's own choice.

@@ -943,7 +943,7 @@ TEST_F(ChartPanel, AnEmptyChartSaysWhy) {
         const access::Node* text = find(access::Role::Text);
         return text == nullptr ? std::string() : text->name;
     };
-    EXPECT_EQ(note({}), "No analysis yet: analyse the game to see its chart.");
+    EXPECT_EQ(note({}), "No analysis yet: analyze the game to see its chart.");
     EXPECT_EQ(note({g.line[2]}), "Waiting for analysis…");
     // Found wherever the guess of its place points: right, wrong, past the end.
     for (const std::uint32_t guess : {0U, 1U, 3U, 99U}) {

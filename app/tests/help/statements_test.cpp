@@ -1,0 +1,176 @@
+// What the book says of the program, read against the program's own values: where the engine's
+// status icon stands, which class a loss falls in, from which policy rank a best move counts
+// as surprising, and how the default layout's Moves panel starts.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "moriv/review/classes.h"
+#include "moriv/review/findings.h"
+
+#include "areas.h"
+#include "help/book.h"
+#include "help/page_checks.h"
+#include "help/pages/text.h"
+#include "i18n/i18n.h"
+#include "i18n/units.h"
+#include "input/keymap.h"
+#include "input/menus.h"
+#include "layouts/experience.h"
+#include "notices.h"
+#include "settings/settings.h"
+
+namespace moriv::app::help::statements_test {
+namespace {
+
+namespace km = input::keymap;
+
+class Statements : public ::testing::Test {
+protected:
+    void SetUp() override { i18n::set_locales({"en"}); }
+
+    std::string text(HelpPage page) const { return page_checks::page_text(page, {&keys_, false}); }
+
+    km::Keymap keys_ = km::keymap_for(km::KeyPreset::Katrain, {});
+};
+
+// The bar draws the status icon right after its menus: every page that says where the icon is
+// names the bar's last menu.
+TEST_F(Statements, TheStatusIconIsPlacedAfterTheBarsLastMenu) {
+    const std::string last_menu =
+        pages::label_span(i18n::tr(input::menus::MENUS.back().title_message));
+    for (HelpPage page : {HelpPage::Welcome, HelpPage::EngineSetup, HelpPage::EngineStatus,
+                          HelpPage::Troubleshooting, HelpPage::ScreenReaders}) {
+        SCOPED_TRACE(page_title(page));
+        const std::string t = text(page);
+        EXPECT_NE(t.find("icon just after the " + last_menu + " menu"), std::string::npos);
+        EXPECT_EQ(t.find("right end of the menu bar"), std::string::npos);
+        EXPECT_EQ(t.find("right of the menu bar"), std::string::npos);
+    }
+}
+
+// A loss reaches every class from the mildest up to some class; it goes in the worst of them.
+TEST_F(Statements, ALossGoesInTheWorstClassItReaches) {
+    const review::MistakeClasses classes = review::classes::defaults();
+    const std::vector<double>& th = classes.thresholds;
+    for (double loss : {0.0, 0.7, 2.0, 7.0, 30.0}) {
+        SCOPED_TRACE(loss);
+        std::size_t worst_reached = th.size() - 1;
+        for (std::size_t i = th.size(); i-- > 0;) {
+            if (th[i] <= loss)
+                worst_reached = i;
+        }
+        EXPECT_EQ(review::classes::classify(th, loss), worst_reached);
+    }
+    EXPECT_NE(text(HelpPage::SettingsAnalysis).find("the worst class whose threshold"),
+              std::string::npos);
+}
+
+// With the default rank r, a best move is surprising once r moves of the policy come before it,
+// that is from the instinct's choice r + 1 on.
+TEST_F(Statements, TheSurprisingRankIsTheChoiceAfterTheDefault) {
+    const std::uint64_t r = settings::Settings{}.analysis.highlight_prior_rank;
+    const review::FindingSettings findings{.highlight_prior_rank = r};
+    const game::Move played{game::Color::Black, game::Vertex::at({0, 0})};
+    auto surprising_with_above = [&](std::uint64_t above) {
+        review::NodeAnalysis before;
+        before.root = review::RootInfo{};
+        review::Candidate top;
+        top.mv = played.vertex;
+        top.order = 0;
+        before.candidates.emplace(played.vertex, top);
+        // A 4 × 4 board and a pass: the played point's policy under `above` others.
+        std::vector<float> policy(17, 0.0F);
+        policy[0] = 0.1F;
+        for (std::uint64_t i = 0; i < above; ++i)
+            policy[1 + i] = 0.2F;
+        before.policy = policy;
+        return review::highlight_test(4, before, played, findings).highlight;
+    };
+    EXPECT_FALSE(surprising_with_above(r - 1));
+    EXPECT_TRUE(surprising_with_above(r));
+    const std::string t = text(HelpPage::SettingsAnalysis);
+    EXPECT_NE(
+        t.find("at least this many other moves ahead of it: at " + std::to_string(r) +
+               ", the move was at best the instinct's choice number " + std::to_string(r + 1)),
+        std::string::npos)
+        << t;
+    EXPECT_EQ(text(HelpPage::Findings).find("or lower"), std::string::npos);
+}
+
+// The default layout's Moves panel shows the hovered move's position; a panel chosen afresh
+// does not: the page says both.
+TEST_F(Statements, TheHoveredPositionRowSaysHowEachMovesPanelStarts) {
+    const moriv::docking::DockTree tree =
+        experience::standard_layout(settings::Experience::Advanced).tree;
+    const moriv::docking::Area like(std::make_unique<areas::Area>(areas::Editor::Moves));
+    const auto leaf = moriv::docking::tree::find_leaf_of_kind(tree, like);
+    ASSERT_TRUE(leaf);
+    const bool standard = tree.area(*leaf)->as<areas::Area>()->moves.hover_position;
+    const bool fresh = areas::MovesOptions{}.hover_position;
+    const auto on = [](bool b) {
+        return std::string(b ? "on" : "off");
+    };
+    const std::string t = text(HelpPage::PanelMoves);
+    EXPECT_NE(t.find("It starts " + on(standard) + " in the Moves panel of the " +
+                     pages::label_span(i18n::tr("welcome-advanced")) + " layout, and " + on(fresh) +
+                     " in a Moves panel you choose for an area."),
+              std::string::npos)
+        << t;
+}
+
+// A save that went well is only logged; the page tells the reader what does change.
+TEST_F(Statements, ASaveThatWentWellIsSeenInTheTitleNotInANotice) {
+    Notices notices;
+    notices.info(i18n::tr("files-saved", {{"path", std::string("g.sgf")}}));
+    EXPECT_TRUE(notices.items().empty());
+    const std::string t = text(HelpPage::Saving);
+    EXPECT_NE(t.find("A save that goes well shows no notice"), std::string::npos);
+    EXPECT_EQ(t.find("confirms each save"), std::string::npos);
+}
+
+// Sentences mended to say what the program does, each with the words it lost: what stops
+// autoplay, what of a stderr line is orange, the keys that zoom, how a screen reader moves
+// between areas, and three rows worded as their menus and settings are.
+TEST_F(Statements, MendedSentencesSayWhatTheProgramDoes) {
+    using input::actions::Action;
+    auto key = [&](Action a) {
+        return pages::chord_span(*pages::first_chord({&keys_, false}, a));
+    };
+    const std::string fast = std::to_string(settings::Settings{}.engine.fast_visits);
+
+    struct Case {
+        HelpPage page;
+        std::string says;
+        std::string not_says;
+    };
+
+    const Case cases[] = {
+        {HelpPage::Autoplay, "such as a mark or a comment, leaves it running", "or an edit."},
+        {HelpPage::EngineLogs, "The tag at the start of these lines is orange",
+         "These lines are marked in orange"},
+        {HelpPage::SettingsDisplay,
+         "Their keys, in that order: " +
+             i18n::render::list(
+                 {key(Action::ZoomIn), key(Action::ZoomOut), key(Action::ActualSize)}) +
+             ".",
+         "[help-"},
+        {HelpPage::ScreenReaders, "Moriv.AI has no key of its own for going from one area",
+         "one area at a time"},
+        {HelpPage::BoardMenu, "the board's and stones' look", "the look of the board and stones"},
+        {HelpPage::HowAnalysisWorks, "gets. " + fast + " by default.", "line gets. 25 visits"},
+        {HelpPage::PanelTree, "Delete this move and everything after it.", "Deletes this move"},
+        {HelpPage::MoveTool, "a drag that starts on a text takes the text, not the stone under it",
+         "lifts the stone under it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(page_title(c.page));
+        const std::string t = text(c.page);
+        EXPECT_NE(t.find(c.says), std::string::npos) << t;
+        EXPECT_EQ(t.find(c.not_says), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::help::statements_test
