@@ -264,6 +264,15 @@ std::optional<std::filesystem::path> request_file() {
     return file;
 }
 
+std::optional<std::filesystem::path> heard_file() {
+    const Record& r = record();
+    if (!r.dump)
+        return std::nullopt;
+    std::filesystem::path file = *r.dump;
+    file += ".heard";
+    return file;
+}
+
 std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped) {
     std::vector<Request> out;
     std::istringstream lines{std::string(text)};
@@ -313,6 +322,30 @@ std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped)
     return out;
 }
 
+namespace {
+
+// Adds each live text of `now` that `before` did not hold to the heard file.
+void hear_new_announcements(const std::vector<Node>& now, const std::vector<Node>& before) {
+    std::string lines;
+    for (const Node& n : now) {
+        if (!n.live || n.hidden.value_or(false) || n.name.empty())
+            continue;
+        const bool held = std::any_of(before.begin(), before.end(), [&](const Node& b) {
+            return b.live && !b.hidden.value_or(false) && b.name == n.name;
+        });
+        if (!held)
+            lines += n.name + "\n";
+    }
+    if (lines.empty())
+        return;
+    if (const auto file = heard_file()) {
+        std::ofstream out(*file, std::ios::app | std::ios::binary);
+        out << lines;
+    }
+}
+
+}  // namespace
+
 void end_frame() {
     Record& r = record();
     if (!r.listening)
@@ -324,7 +357,11 @@ void end_frame() {
     std::swap(r.spare, r.building);
     r.building.clear();
     r.parent = 0;
-    if (!r.dump || r.dumped_nodes == r.last)
+    if (!r.dump)
+        return;
+    // r.spare holds the frame before, until the next frame takes its nodes' storage.
+    hear_new_announcements(r.last, r.spare);
+    if (r.dumped_nodes == r.last)
         return;
     if (auto written = files::write_atomic(*r.dump, to_json(r.last)); !written) {
         if (!r.dump_failed_logged)

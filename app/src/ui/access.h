@@ -215,6 +215,10 @@ std::optional<std::filesystem::path> dump_file();
 // does not read is skipped with a warning. The writer puts the file in place whole (by a rename),
 // since the program reads and removes it at the start of the next frame.
 std::optional<std::filesystem::path> request_file();
+// The file next to the dump that every announcement (a live text) is added to as a line when
+// it appears, so that a reader of the dump, which holds it for one frame only, hears each one
+// however slowly it reads: the dump's name with ".heard" added; none without a dump file.
+std::optional<std::filesystem::path> heard_file();
 // The requests of a request file's text; the lines that do not read are counted in `skipped`.
 std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped);
 

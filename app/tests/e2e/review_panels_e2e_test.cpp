@@ -7,6 +7,7 @@
 // (its curve and its evaluation) until play ends, and the player's move is announced without the
 // engine's verdict.
 #include <regex>
+#include <sstream>
 
 #include "e2e/support.h"
 
@@ -519,20 +520,35 @@ std::string texts_in(const fs::path& dump) {
     return out;
 }
 
-// Every version the program writes of its accessibility record is looked at from the call on
-// until one holds a text that `heard` matches, which is answered (none at the limit). A step's
-// announcement stands in the record of one frame only.
-std::optional<std::string> first_heard(const fs::path& dump, const std::regex& heard) {
-    const std::regex named("\"name\":\"([^\"]*)\"");
+// The file beside the accessibility record that the program adds each announcement to, one a
+// line, as it appears (the record itself holds a step's announcement for one frame only).
+fs::path heard_file(const fs::path& dump) {
+    fs::path file = dump;
+    file += ".heard";
+    return file;
+}
+
+// How much of the heard file there is now: what `first_heard` passes over.
+std::size_t heard_so_far(const fs::path& dump) {
+    std::error_code ec;
+    const auto size = fs::file_size(heard_file(dump), ec);
+    return ec ? 0 : static_cast<std::size_t>(size);
+}
+
+// The first announcement after the first `from` bytes of the heard file that `heard` matches
+// (none at the limit).
+std::optional<std::string> first_heard(const fs::path& dump,
+                                       std::size_t from,
+                                       const std::regex& heard) {
     const auto end = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < end) {
-        const std::string text = read_text(dump);
-        for (auto it = std::sregex_iterator(text.begin(), text.end(), named);
-             it != std::sregex_iterator(); ++it) {
-            if (std::regex_match((*it)[1].str(), heard))
-                return (*it)[1].str();
+        const std::string text = read_text(heard_file(dump));
+        std::istringstream lines(text.size() > from ? text.substr(from) : std::string());
+        for (std::string line; std::getline(lines, line);) {
+            if (std::regex_match(line, heard))
+                return line;
         }
-        std::this_thread::sleep_for(2ms);
+        std::this_thread::sleep_for(20ms);
     }
     return std::nullopt;
 }
@@ -548,11 +564,7 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesTheChartAndTheVerdictOfTheMovePlaye
                          {"first", {{"editor", "board"}}},
                          {"second", {{"editor", "chart"}}}};
     write_settings(j);
-    // Each frame's record stays a while before the next frame's replaces it, so that the one of
-    // a step's frame is read.
-    setenv("MORIV_TEST_SLOW_FRAME_MS", "50", 1);
     auto prog = start();
-    unsetenv("MORIV_TEST_SLOW_FRAME_MS");
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     const auto origin = window_origin(win);
@@ -622,10 +634,10 @@ TEST_F(ReviewPanelsE2e, PlayingTheEngineHidesTheChartAndTheVerdictOfTheMovePlaye
             cell = n;
     }
     ASSERT_TRUE(cell) << texts_in(dump_);
-    std::optional<std::string> said;
-    std::thread hearing([&] { said = first_heard(dump_, std::regex("Move 1: Black at E5.*")); });
+    const std::size_t heard_before = heard_so_far(dump_);
     click_node(win, *cell);
-    hearing.join();
+    const std::optional<std::string> said =
+        first_heard(dump_, heard_before, std::regex("Move 1: Black at E5.*"));
     ASSERT_TRUE(said) << texts_in(dump_);
     EXPECT_EQ(*said, "Move 1: Black at E5.");
     drawn(win, 1s);

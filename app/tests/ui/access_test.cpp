@@ -306,6 +306,41 @@ TEST_F(AccessRecord, OnlyAFrameThatDiffersFromTheLastWrittenIsDumped) {
     fs::remove_all(dir);
 }
 
+// Each announcement is added to the heard file once, in the frame it appears: one held over
+// frames is not added again, one that comes back after a frame without it is, and a hidden one
+// never is.
+TEST_F(AccessRecord, EachAnnouncementIsHeardOnceWhenItAppears) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-access-heard-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    set_dump_file(dir / "access.json");
+    set_listening(true);
+    const auto frame = [](std::initializer_list<const char*> said, bool hidden) {
+        begin_frame();
+        add(Role::Text, "Move 3 of 9");
+        for (const char* text : said) {
+            Node* n = node(add(Role::Text, text));
+            n->live = true;
+            if (hidden)
+                n->hidden = true;
+        }
+        end_frame();
+    };
+    frame({"Move 1: Black at Q16."}, false);
+    frame({"Move 1: Black at Q16."}, false);
+    frame({}, false);
+    frame({"Move 1: Black at Q16.", "Move 2: White at D4."}, false);
+    frame({"Move 3: Black at C3."}, true);
+    std::ifstream in(*heard_file());
+    std::stringstream text;
+    text << in.rdbuf();
+    EXPECT_EQ(text.str(), "Move 1: Black at Q16.\nMove 1: Black at Q16.\nMove 2: White at D4.\n");
+    set_dump_file(std::nullopt);
+    EXPECT_FALSE(heard_file());
+    fs::remove_all(dir);
+}
+
 // The record's nodes of one toolkit frame.
 std::vector<Node> recorded(testing::HeadlessImgui& ui, const std::function<void()>& body) {
     begin_frame();
