@@ -138,9 +138,17 @@ TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyWithAKataGoProgramOrWhileIt
         }
         return false;
     };
+    // The popover is the window the record names by its words, not by its toolkit id.
+    const auto popover_shown = [] {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Window && n.name == i18n::tr("wizard-indicator-name"))
+                return true;
+        }
+        return false;
+    };
     const auto popover_open = [&] {
         frame();
-        if (shown(panels::engine_status::POPOVER_ID))
+        if (popover_shown())
             return;
         for (const access::Node& n : access::last_frame()) {
             if (n.role == access::Role::Button && n.name == "Engine status") {
@@ -154,7 +162,7 @@ TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyWithAKataGoProgramOrWhileIt
         SCOPED_TRACE(running ? "on" : "off");
         app_->shell.settings.contribute.running = running;
         popover_open();
-        ASSERT_TRUE(shown(panels::engine_status::POPOVER_ID));
+        ASSERT_TRUE(popover_shown());
         EXPECT_EQ(shown("Set up KataGo Training…"), running);
         EXPECT_EQ(shown("KataGo Training"), running);
     }
