@@ -53,6 +53,9 @@ constexpr float NAME_MIN = 120.0F;
 constexpr float SEARCH_WIDTH = 180.0F;
 // The square view, filter and settings toggles of the tool strip.
 constexpr float TOGGLE_SIDE = 22.0F;
+// The thumbnails' side in points, as the settings popup's slider lets it be set.
+constexpr float THUMB_SIZE_MIN = 64.0F;
+constexpr float THUMB_SIZE_MAX = 256.0F;
 constexpr ImU32 ERROR_COLOUR = IM_COL32(230, 90, 80, 255);
 
 struct Column {
@@ -567,8 +570,18 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
     if (ImGui::BeginPopup("file_browser_settings")) {
         if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
             action = fb::action::Relist{};
-        ui_state::senses_drags(ImGui::SliderFloat(i18n::tr("files-browser-thumbnail-size").c_str(),
-                                                  &b.prefs.thumb_size, 64, 256, "%.0f"));
+        const std::string size_label = i18n::tr("files-browser-thumbnail-size");
+        ui_state::senses_drags(ImGui::SliderFloat(size_label.c_str(), &b.prefs.thumb_size,
+                                                  THUMB_SIZE_MIN, THUMB_SIZE_MAX, "%.0f"));
+        if (access::listening()) {
+            const ImVec2 lo = ImGui::GetItemRectMin();
+            const ImVec2 hi = ImGui::GetItemRectMax();
+            const double shown = std::round(b.prefs.thumb_size);
+            access::set_range(access::add(access::Role::Slider, size_label,
+                                          std::to_string(static_cast<int>(shown)),
+                                          access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}),
+                              shown, THUMB_SIZE_MIN, THUMB_SIZE_MAX);
+        }
         ImGui::EndPopup();
     }
     return focus;
