@@ -193,5 +193,30 @@ TEST_F(ControlsRow, DraggingTheMoveBoxRequestsEachMoveAndLetsGoAtTheEnd) {
     EXPECT_EQ(find(access::Role::Slider, "Jump to this move number in the game")->value, "10");
 }
 
+// The move box answers a screen reader with its move and the range it moves in, from the
+// start to the last move of the line.
+TEST_F(ControlsRow, TheMoveBoxRecordsItsMoveAndRange) {
+    struct Case {
+        const char* name;
+        std::int32_t move;
+        std::int32_t last;
+    };
+
+    const Case cases[] = {
+        {"within the game", 10, 120}, {"at the end", 120, 120}, {"an empty game", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        state_.move_number = c.move;
+        state_.last_move_number = c.last;
+        frame();
+        const access::Node* box =
+            find(access::Role::Slider, "Jump to this move number in the game");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->number, std::optional<double>(c.move));
+        EXPECT_EQ(box->minimum, std::optional<double>(0));
+        EXPECT_EQ(box->maximum, std::optional<double>(c.last));
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::move_controls

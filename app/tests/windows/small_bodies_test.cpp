@@ -41,9 +41,10 @@ TEST_F(SmallBodies, TheCaptionTakesItsTonesColourAndStaysOnOneLine) {
 
     frame([] {});
     const Case cases[] = {
-        {es::Tone::Working, ui::to_draw(es::tone_colour(es::Tone::Working))},
+        // The tones' colours as made readable on the fills; the dark default's text is its own.
+        {es::Tone::Working, ui::to_draw(es::caption_colour(es::Tone::Working))},
         {es::Tone::Ready, ImGui::GetColorU32(ImGuiCol_Text)},
-        {es::Tone::Problem, ui::to_draw(es::tone_colour(es::Tone::Problem))},
+        {es::Tone::Problem, ui::to_draw(es::caption_colour(es::Tone::Problem))},
     };
     const std::string long_text(300, 'x');
     for (const Case& c : cases) {

@@ -6,6 +6,8 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::engine_status {
 namespace {
@@ -179,9 +181,18 @@ IconResponse show(const IndicatorText& indicator, bool& repaint) {
 }
 
 ui::Rgba caption_colour(Tone tone) {
-    if (tone == Tone::Ready)
-        return ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_Text));
-    return tone_colour(tone);
+    ui::Rgba colour = tone == Tone::Ready ? ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_Text))
+                                          : tone_colour(tone);
+    // The tones are bright for the dark themes; on a light theme's fills they fade, so the text
+    // is darkened just enough to read on the caption's window, the popover, the menu bar and the
+    // help's figures alike.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    for (const ui::Rgba fill :
+         {ui::from_style(style.Colors[ImGuiCol_WindowBg]),
+          ui::from_style(style.Colors[ImGuiCol_PopupBg]),
+          ui::from_style(style.Colors[ImGuiCol_MenuBarBg]), settings_sync::chrome_in_force().panel})
+        colour = ui::readable_on(colour, ui::rgb(fill.r, fill.g, fill.b));
+    return colour;
 }
 
 CaptionResponse caption_body(const IndicatorText& indicator) {

@@ -43,7 +43,9 @@ IconResponse show(const IndicatorText& indicator, bool& repaint);
 
 // The colour a caption's text takes for its tone: the warning colour while the engine is busy,
 // the style's text colour when it is ready, the error colour when it failed or is absent. The
-// caption under the icon and the popover's first line both use it.
+// caption under the icon and the popover's first line both use it. It is darkened or lightened
+// just enough to read at the readable contrast on the style's window, popup and menu bar fills
+// and on the panels' fill, whatever the theme.
 ui::Rgba caption_colour(Tone tone);
 
 // The caption under the icon, its right edge on the icon's and its top 2 points below the bar;

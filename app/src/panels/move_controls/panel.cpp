@@ -22,12 +22,12 @@ using input::actions::Action;
 
 constexpr float BOX_MIN_WIDTH = 46.0F;
 
-void add_access(access::Role role, const std::string& name, const std::string& value) {
+access::NodeId add_access(access::Role role, const std::string& name, const std::string& value) {
     if (!access::listening())
-        return;
+        return 0;
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 sz = ImGui::GetItemRectSize();
-    access::add(role, name, value, access::Bounds{lo.x, lo.y, sz.x, sz.y});
+    return access::add(role, name, value, access::Bounds{lo.x, lo.y, sz.x, sz.y});
 }
 
 // The hover hint of a command: its label, with its first shortcut when it has one.
@@ -114,10 +114,11 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
     if (typed && *typed != state.move_number)
         requests.go_to_move = *typed;
     // The accessible record reads the item's rectangle before the tooltip's window replaces it.
-    add_access(
-        access::Role::Slider, i18n::tr("board-controls-goto-move"),
-        std::to_string(
-            ui_state::finding_read_2(ImGui::GetCurrentContext(), key).value_or(state.move_number)));
+    const int shown =
+        ui_state::finding_read_2(ImGui::GetCurrentContext(), key).value_or(state.move_number);
+    access::set_range(add_access(access::Role::Slider, i18n::tr("board-controls-goto-move"),
+                                 std::to_string(shown)),
+                      shown, 0, last);
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", i18n::tr("board-controls-goto-move").c_str());
     ImGui::SameLine();

@@ -53,6 +53,9 @@ constexpr float NAME_MIN = 120.0F;
 constexpr float SEARCH_WIDTH = 180.0F;
 // The square view, filter and settings toggles of the tool strip.
 constexpr float TOGGLE_SIDE = 22.0F;
+// The thumbnails' side in points, as the settings popup's slider lets it be set.
+constexpr float THUMB_SIZE_MIN = 64.0F;
+constexpr float THUMB_SIZE_MAX = 256.0F;
 constexpr ImU32 ERROR_COLOUR = IM_COL32(230, 90, 80, 255);
 
 struct Column {
@@ -427,6 +430,27 @@ struct ToolbarFocus {
     bool search_had_text = false;
 };
 
+// The settings popup of the tool strip: hidden files and the thumbnails' size.
+void settings_popup(fb::FileBrowser& b, std::optional<BrowserAction>& action) {
+    if (ImGui::BeginPopup("file_browser_settings")) {
+        if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
+            action = fb::action::Relist{};
+        const std::string size_label = i18n::tr("files-browser-thumbnail-size");
+        ui_state::senses_drags(ImGui::SliderFloat(size_label.c_str(), &b.prefs.thumb_size,
+                                                  THUMB_SIZE_MIN, THUMB_SIZE_MAX, "%.0f"));
+        if (access::listening()) {
+            const ImVec2 lo = ImGui::GetItemRectMin();
+            const ImVec2 hi = ImGui::GetItemRectMax();
+            const double shown = std::round(b.prefs.thumb_size);
+            access::set_range(access::add(access::Role::Slider, size_label,
+                                          std::to_string(static_cast<int>(shown)),
+                                          access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y}),
+                              shown, THUMB_SIZE_MIN, THUMB_SIZE_MAX);
+        }
+        ImGui::EndPopup();
+    }
+}
+
 ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, bool focus_path) {
     ToolbarFocus focus;
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(1, ImGui::GetStyle().ItemSpacing.y));
@@ -564,13 +588,7 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
         ImGui::OpenPopup("file_browser_settings");
     if (ImGui::IsItemHovered())
         ImGui::SetTooltip("%s", settings_label.c_str());
-    if (ImGui::BeginPopup("file_browser_settings")) {
-        if (ImGui::Checkbox(i18n::tr("files-browser-show-hidden").c_str(), &b.prefs.show_hidden))
-            action = fb::action::Relist{};
-        ui_state::senses_drags(ImGui::SliderFloat(i18n::tr("files-browser-thumbnail-size").c_str(),
-                                                  &b.prefs.thumb_size, 64, 256, "%.0f"));
-        ImGui::EndPopup();
-    }
+    settings_popup(b, action);
     return focus;
 }
 

@@ -448,6 +448,24 @@ TEST_F(BrowserWindow, TheViewAndFilterTogglesAreSquareIconsThatShowTheirChoice) 
     EXPECT_FLOAT_EQ(forward->bounds->x, back->bounds->x + back->bounds->width + 1);
 }
 
+// The settings popup's thumbnail size answers a screen reader with its size in points and the
+// range the slider moves in.
+TEST_F(BrowserWindow, TheThumbnailSizeSliderRecordsItsSizeAndRange) {
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    app_->browser->browser.prefs.thumb_size = 100.0F;
+    frame();
+    click(*node_named(access::Role::Button, "Browser settings"), 1);
+    frame();
+    const auto slider = node_named(access::Role::Slider, "Thumbnail size");
+    ASSERT_TRUE(slider);
+    EXPECT_EQ(slider->value, "100");
+    EXPECT_EQ(slider->number, std::optional<double>(100));
+    EXPECT_EQ(slider->minimum, std::optional<double>(64));
+    EXPECT_EQ(slider->maximum, std::optional<double>(256));
+}
+
 TEST_F(BrowserWindow, PlaceRowsShowTheirKindsIcon) {
     ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
     browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
