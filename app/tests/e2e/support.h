@@ -783,11 +783,24 @@ protected:
         dir_ = fs::temp_directory_path() /
                ("moriv-e2e-" + std::to_string(getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
+        remove_tree(dir_);
         fs::create_directories(dir_ / "records");
     }
 
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { remove_tree(dir_); }
+
+    // Removes a test's folder whole. A helper of the program's (a keyring daemon, a child
+    // being ended) may still be removing its own files in it meanwhile, and a file gone between
+    // the listing and its removal fails that pass: the next pass lists again.
+    static void remove_tree(const fs::path& dir) {
+        for (int pass = 0; pass < 10; ++pass) {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+            if (!ec || !fs::exists(dir, ec))
+                return;
+        }
+        ADD_FAILURE() << "could not remove " << dir;
+    }
 
     fs::path dir_;
 };
