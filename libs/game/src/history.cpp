@@ -78,6 +78,20 @@ void empty_all(History& h, std::string_view what, const CommandError& error) {
     h.redo.clear();
 }
 
+// Joins an edit to the step before it: the step's commands run as one batch and its
+// inverses are undone last first.
+void join_into(HistoryEntry& last, Command forward, Command inverse) {
+    last.inverses.push_back(std::move(inverse));
+    if (auto* batch = last.forward.get_if<command::Batch>()) {
+        batch->commands.push_back(std::move(forward));
+        return;
+    }
+    command::Batch joined;
+    joined.commands.push_back(std::move(last.forward));
+    joined.commands.push_back(std::move(forward));
+    last.forward = std::move(joined);
+}
+
 }  // namespace
 
 History make() {
@@ -99,15 +113,7 @@ Result<NodeKey, CommandError> apply(History& h, Game& game, NodeKey cursor, Comm
         if (forward.is<command::EditComment>()) {
             // Each part edit keeps its own inverse, undone last first: the step holds what
             // was typed, never the comment.
-            last.inverses.push_back(std::move(result->inverse));
-            if (auto* batch = last.forward.get_if<command::Batch>()) {
-                batch->commands.push_back(std::move(forward));
-            } else {
-                command::Batch joined;
-                joined.commands.push_back(std::move(last.forward));
-                joined.commands.push_back(std::move(forward));
-                last.forward = std::move(joined);
-            }
+            join_into(last, std::move(forward), std::move(result->inverse));
         } else {
             // Undo must bring back the comment from before the first merged edit, so the
             // step keeps its first inverse and cursor.
@@ -144,15 +150,7 @@ Result<NodeKey, CommandError> apply_joined(History& h,
 
     h.redo.clear();
     HistoryEntry& last = h.undo.back();
-    last.inverses.push_back(std::move(result->inverse));
-    if (auto* batch = last.forward.get_if<command::Batch>()) {
-        batch->commands.push_back(std::move(forward));
-    } else {
-        command::Batch joined;
-        joined.commands.push_back(std::move(last.forward));
-        joined.commands.push_back(std::move(forward));
-        last.forward = std::move(joined);
-    }
+    join_into(last, std::move(forward), std::move(result->inverse));
     last.time = now(h);
     last.sequence = h.numbering();
     return result->select;
