@@ -51,7 +51,7 @@ namespace {
 // tree of a few hundred kilobytes.
 //
 // Faulting a fresh page in is mostly the system clearing it, which a read past the kept slabs
-// paid for every byte of its tree: a 100 MB text read 1.3 to 1.7 times as slow a byte as a
+// paid for every byte of its tree: a 100 MB text read 1.2 to 1.7 times as slow a byte as a
 // 10 MB one, whose tree fits in the kept slabs. So a scope reading a large text runs a helper
 // thread that asks the system to fault in the slab after the one being carved
 // (MADV_POPULATE_WRITE, which touches no byte), and the clearing happens on another core while
