@@ -266,8 +266,9 @@ TEST(AreaRectangles, AreasKeepTheirMinimumSizesAtEveryScale) {
             return Rect{};
         };
         EXPECT_NEAR(rect_of(col.chart).height(), c.chart_height, 1e-3f);
-        if (c.table_height >= 0)
+        if (c.table_height >= 0) {
             EXPECT_NEAR(rect_of(col.table).height(), c.table_height, 1e-3f);
+        }
         EXPECT_NEAR(rect_of(col.board).width(), c.board_width, 1e-3f);
         // The areas fill the column to its bottom, the gaps between them kept.
         EXPECT_NEAR(rect_of(col.blank).max_y, c.rect.max_y, 1e-3f);
