@@ -483,16 +483,31 @@ bool collapse_hides(const game::Game& game, game::NodeKey node, game::NodeKey ta
 }
 
 ColumnIndex index_columns(const Layout& grid) {
+    const auto count = [](auto&& key, std::size_t keys, std::span<const std::uint32_t> order,
+                          std::span<std::uint32_t> out, WrittenArray<std::uint32_t>& starts) {
+        starts.assign(keys + 1, 0);
+        for (const std::uint32_t i : order)
+            ++starts[key(i) + 1];
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (const std::uint32_t i : order)
+            out[next[key(i)]++] = i;
+    };
+    const WrittenArray<TreeCell>& cells = grid.cells;
+    std::vector<std::uint32_t> all(cells.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::uint32_t> by_row(cells.size());
+    WrittenArray<std::uint32_t> row_starts;
+    std::uint32_t rows = 0;
+    for (const TreeCell& cell : cells)
+        rows = std::max(rows, cell.row + 1);
+    count([&](std::uint32_t i) { return cells[i].row; }, rows, all, by_row, row_starts);
     ColumnIndex index;
-    index.starts.assign(static_cast<std::size_t>(grid.columns) + 1, 0);
-    for (const TreeCell& cell : grid.cells)
-        ++index.starts[cell.column + 1];
-    for (std::size_t c = 1; c < index.starts.size(); ++c)
-        index.starts[c] += index.starts[c - 1];
-    index.cells.resize(grid.cells.size());
-    std::vector<std::uint32_t> next(index.starts.begin(), index.starts.end() - 1);
-    for (std::size_t i = 0; i < grid.cells.size(); ++i)
-        index.cells[next[grid.cells[i].column]++] = static_cast<std::uint32_t>(i);
+    index.cells.resize(cells.size());
+    count([&](std::uint32_t i) { return cells[i].column; }, grid.columns, by_row, index.cells,
+          index.starts);
     return index;
 }
 
@@ -511,6 +526,17 @@ std::span<const std::uint32_t> cells_in_columns(const ColumnIndex& index,
     if (a >= b)
         return {};
     return std::span(index.cells).subspan(index.starts[a], index.starts[b] - index.starts[a]);
+}
+
+std::span<const std::uint32_t> rows_of_column(const Layout& grid,
+                                              std::span<const std::uint32_t> column,
+                                              double first,
+                                              double last) {
+    const auto lo = std::partition_point(
+        column.begin(), column.end(), [&](std::uint32_t at) { return grid.cells[at].row < first; });
+    const auto hi = std::partition_point(
+        lo, column.end(), [&](std::uint32_t at) { return grid.cells[at].row <= last; });
+    return {lo, hi};
 }
 
 }  // namespace moriv::app::panels::tree
