@@ -31,6 +31,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "moriv/game/record.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
 
@@ -337,12 +338,14 @@ void BM_QuitAfterHugeTree(benchmark::State& state, Shape shape) {
 }
 
 // The wide record against what the SGF reader holds after reading it (the parsed tree, the
-// reader's pool included): counters read_MB, open_MB (what the open program keeps of the
+// reader's pool included): counters read_MB, game_MB (the game built from that tree alone),
+// open_MB (what the open program keeps of the
 // record: the game, the review and every panel's cache, after the frames), open_vs_read (their
 // ratio; the goal is 2 at most) and peak_growth_MB (the peak resident memory through the read,
 // the open and the frames, over the resident memory before them), peak_vs_read.
 void BM_OpenWideRoot(benchmark::State& state) {
     double read = 0;
+    double game_bytes = 0;
     double kept = 0;
     double peak_growth = 0;
     for (auto _ : state) {
@@ -358,6 +361,12 @@ void BM_OpenWideRoot(benchmark::State& state) {
             auto parsed = sgf::parser::parse(text);
             read = static_cast<double>(g_heap_bytes.load() + pool_bytes() - before);
             benchmark::DoNotOptimize(parsed);
+            if (parsed && !parsed->collection.empty()) {
+                const long long unbuilt = g_heap_bytes.load() + pool_bytes();
+                auto built = game::from_sgf(parsed->collection.front(), false);
+                game_bytes = static_cast<double>(g_heap_bytes.load() + pool_bytes() - unbuilt);
+                benchmark::DoNotOptimize(built);
+            }
         }
         sgf::detail::pool_release_kept();
         const double resident = resident_bytes();
@@ -374,6 +383,7 @@ void BM_OpenWideRoot(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["read_MB"] = read / 1e6;
+    state.counters["game_MB"] = game_bytes / 1e6;
     state.counters["open_MB"] = kept / 1e6;
     state.counters["open_vs_read"] = kept / read;
     state.counters["peak_growth_MB"] = peak_growth / 1e6;

@@ -190,6 +190,9 @@ struct Pending {
     std::optional<game::NodeKey> parent;
     std::uint32_t parent_row = 0;
     std::uint32_t parent_cell = 0;
+    // Which of the parent's children `first` is: the later ones wait in this one entry, so
+    // that a node's hundred thousand variations take one place on the stack, not one each.
+    std::uint32_t child = 0;
 };
 
 std::span<const game::NodeKey> hideable(std::span<const game::NodeKey> children, bool main_line) {
@@ -284,8 +287,9 @@ std::uint32_t place_main_line(const game::Game& game,
     return static_cast<std::uint32_t>(line.size() - 1);
 }
 
-// The lines that branch from the noted forks of a line in `row`, onto the stack: the last
-// fork's last variation on top, so that it is placed first.
+// The lines that branch from the noted forks of a line in `row`, onto the stack: each fork's
+// first variation, which leads to the ones after it, the last fork's on top, so that it is
+// placed first.
 void collect_forks(const game::Game& game,
                    const WrittenArray<TreeCell>& cells,
                    std::span<const std::uint32_t> forks,
@@ -294,8 +298,8 @@ void collect_forks(const game::Game& game,
     for (const std::uint32_t cell : forks) {
         const game::NodeKey node = cells[cell].node;
         const auto children = game.entry(node).children();
-        for (std::size_t k = children.size(); k > 1; --k)
-            stack.push_back(Pending{children[k - 1], cells[cell].column + 1, node, row, cell});
+        if (children.size() > 1)
+            stack.push_back(Pending{children[1], cells[cell].column + 1, node, row, cell, 1});
     }
 }
 
@@ -328,6 +332,16 @@ void place_lines(const game::Game& game,
     while (!stack.empty()) {
         const Pending entry = stack.back();
         stack.pop_back();
+        // The next variation of the same node waits under the lines that branch from this one.
+        if (entry.parent) {
+            const auto siblings = game.entry(*entry.parent).children();
+            if (entry.child + 1 < siblings.size()) {
+                Pending next = entry;
+                ++next.child;
+                next.first = siblings[next.child];
+                stack.push_back(next);
+            }
+        }
         // Only the root's line is the main line: every other line starts at a later child.
         const bool main_line = !entry.parent.has_value();
         const auto first_cell = static_cast<std::uint32_t>(cells.size());

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
+#include "moriv/sgf/node.h"
 
 #include "board_style.h"
 #include "fonts/fonts.h"
@@ -92,6 +94,13 @@ GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool verti
 
 bool has_text(const std::optional<std::string>& s) {
     return s && !s->empty();
+}
+
+// Whether the node has a non-empty value of the property, read where it is stored: a comment
+// of many megabytes is not copied to be asked.
+bool has_text(const game::Node& node, std::string_view id) {
+    const auto value = sgf::node_first(node.properties(), id);
+    return value && !value->empty();
 }
 
 // The content's size: columns by rows of cells and the margin, turned when vertical.
@@ -270,7 +279,7 @@ TreeResponse paint(const TreeInput& in,
         else
             pen.ring(c, pt(DISC_RADIUS), ui::scaled(ui::from_straight(in.style.rim), dim),
                      pt(1.0F));
-        if (has_text(game::name_of(node)) || has_text(game::comment_of(node))) {
+        if (has_text(node, "N") || has_text(node, "C")) {
             const ImVec2 dot{c.x + pt(4.0F), c.y - pt(4.0F)};
             pen.disc(dot, pt(2.6F), ui::scaled(NOTE_FILL, dim));
             pen.ring(dot, pt(2.6F), ui::scaled(ui::from_straight(in.style.rim), dim), pt(1.0F));
