@@ -389,6 +389,30 @@ TEST(TreeCacheRefresh, TheColumnIndexFindsWhatAPassOverEveryCellFinds) {
     by_hand.grid = l.grid;
     EXPECT_EQ(cell_index(by_hand, cells[5].node), 5u);
     EXPECT_TRUE(cells_in_columns(by_hand.columns, 0, 100).empty());
+
+    // Bushy trees: every column's cells come by row, as the search for the rows in view needs.
+    std::uint32_t seed = 7;
+    const auto pick = [&](std::size_t n) {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<std::size_t>((seed >> 16) % n);
+    };
+    for (int t = 0; t < 20; ++t) {
+        game::Game bushy = empty_game();
+        std::vector<game::NodeKey> nodes{bushy.root()};
+        for (int i = 0; i < 120; ++i)
+            nodes.push_back(blank(bushy, nodes[pick(nodes.size())]));
+        TreeCache made;
+        refresh(made, bushy, {}, nodes.back(), std::nullopt);
+        const TreeLayout& b = *made.layout;
+        for (std::uint32_t c = 0; c < b.grid.columns; ++c) {
+            const auto column = cells_in_columns(b.columns, c, c);
+            EXPECT_TRUE(std::is_sorted(column.begin(), column.end(),
+                                       [&](std::uint32_t x, std::uint32_t y) {
+                                           return b.grid.cells[x].row < b.grid.cells[y].row;
+                                       }))
+                << "tree " << t << ", column " << c;
+        }
+    }
 }
 
 // A node with twenty thousand variations, some of them going on and forking: for views at the
