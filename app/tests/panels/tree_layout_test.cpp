@@ -427,6 +427,7 @@ TEST(TreeCacheRefresh, TheSegmentsInViewAreTheLinesThatCrossIt) {
     for (int i = 0; i < 40; ++i)
         main.push_back(blank(g, main.back()));
     std::vector<game::NodeKey> wide;
+    wide.reserve(20'000);
     for (int i = 0; i < 20'000; ++i)
         wide.push_back(blank(g, g.root()));
     for (const std::size_t from : {3U, 9'010U, 12'000U}) {

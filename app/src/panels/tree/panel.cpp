@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
@@ -127,6 +128,42 @@ struct Painter {
     }
 };
 
+// The edges that cross the view: the current line's after all others (segments_in_view gives
+// them last), heavier and in the accent colour.
+void paint_edges(const TreeInput& in,
+                 const GridWindow& in_view,
+                 ImVec2 origin,
+                 std::pair<ImVec2, ImVec2> clip,
+                 bool vertical,
+                 const Painter& pen) {
+    const Layout& grid = in.layout.grid;
+    std::vector<Segment> segments;
+    std::size_t line_from = 0;
+    segments_in_view(in.layout, in_view, pt(CELL), segments, line_from);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& seg = segments[i];
+        const TreeCell& to = grid.cells[seg.child_cell];
+        const GridPos from = seg.parent;
+        const GridPos at{to.column, to.row};
+        const ImVec2 a = cell_centre(origin, from.column, from.row, false);
+        const ImVec2 b = cell_centre(origin, at.column, at.row, false);
+        const ImVec2 sa = vertical ? cell_centre(origin, from.column, from.row, true) : a;
+        const ImVec2 sb = vertical ? cell_centre(origin, at.column, at.row, true) : b;
+        if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
+                   {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip.first, clip.second))
+            continue;
+        std::vector<ImVec2> pts = edge_path(a, b, in.line_style);
+        if (vertical) {
+            for (ImVec2& p : pts)
+                p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
+        }
+        if (i >= line_from)
+            pen.polyline(pts, in.accent, 2.0F);
+        else
+            pen.polyline(pts, EDGE, 1.0F);
+    }
+}
+
 TreeResponse paint(const TreeInput& in,
                    bool vertical,
                    bool recentre,
@@ -186,36 +223,8 @@ TreeResponse paint(const TreeInput& in,
         ImGui::SetTooltip("%s", tip.c_str());
     }
 
-    // Edges: the current line's after all others, heavier and in the accent colour.
-    std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
-    std::vector<Segment> segments;
-    std::size_t line_from = 0;
-    segments_in_view(in.layout, in_view, pt(CELL), segments, line_from);
-    for (std::size_t i = 0; i < segments.size(); ++i) {
-        const Segment& seg = segments[i];
-        const TreeCell& to = grid.cells[seg.child_cell];
-        const GridPos from = seg.parent;
-        const GridPos at{to.column, to.row};
-        const ImVec2 a = cell_centre(origin, from.column, from.row, false);
-        const ImVec2 b = cell_centre(origin, at.column, at.row, false);
-        const ImVec2 sa = vertical ? cell_centre(origin, from.column, from.row, true) : a;
-        const ImVec2 sb = vertical ? cell_centre(origin, at.column, at.row, true) : b;
-        if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
-                   {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip_lo, clip_hi))
-            continue;
-        std::vector<ImVec2> pts = edge_path(a, b, in.line_style);
-        if (vertical) {
-            for (ImVec2& p : pts)
-                p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
-        }
-        if (i >= line_from)
-            line_edges.push_back(std::move(pts));
-        else
-            pen.polyline(pts, EDGE, 1.0F);
-    }
-    for (const auto& pts : line_edges)
-        pen.polyline(pts, in.accent, 2.0F);
+    paint_edges(in, in_view, origin, {clip_lo, clip_hi}, vertical, pen);
 
     // Nodes, in cell order.
     const auto is_match = [&](game::NodeKey n) {
