@@ -62,6 +62,7 @@ struct CellTexts {
     std::uint8_t height = 0;
     std::vector<CellFacts> facts;
     std::vector<std::string> texts;
+    std::vector<std::uint32_t> keys;  // each cell's `cell_key`, hashed once
 };
 
 // By the key base of each board drawn; a few boards at most, so the whole store goes when it
@@ -103,8 +104,10 @@ std::string cell_text(const Record& record, game::Point point, const CellFacts& 
     return text;
 }
 
+std::uint32_t point_key(std::uint32_t base, game::Point point);
+
 // The board's cell texts, brought up to this frame's record.
-const std::vector<std::string>& current_cell_texts(const Record& record, std::uint32_t base) {
+const CellTexts& current_cell_texts(const Record& record, std::uint32_t base) {
     auto& boards = cell_texts();
     if (boards.size() > MOST_BOARDS && !boards.contains(base))
         boards.clear();
@@ -119,6 +122,12 @@ const std::vector<std::string>& current_cell_texts(const Record& record, std::ui
         cells.height = board.height();
         cells.facts.assign(count, CellFacts{});
         cells.texts.assign(count, std::string());
+        cells.keys.resize(count);
+        for (std::uint8_t y = 0; y < board.height(); ++y) {
+            for (std::uint8_t x = 0; x < board.width(); ++x)
+                cells.keys[static_cast<std::size_t>(y) * board.width() + x] =
+                    point_key(base, game::Point{x, y});
+        }
     }
     for (std::uint8_t y = 0; y < board.height(); ++y) {
         for (std::uint8_t x = 0; x < board.width(); ++x) {
@@ -131,7 +140,14 @@ const std::vector<std::string>& current_cell_texts(const Record& record, std::ui
             cells.facts[at] = std::move(f);
         }
     }
-    return cells.texts;
+    return cells;
+}
+
+std::uint32_t point_key(std::uint32_t base, game::Point point) {
+    // The toolkit's hash of the point's number under the board's id; never 0.
+    const int number = point.y * 256 + point.x;
+    const ImGuiID key = ImHashData(&number, sizeof(number), base);
+    return key != 0 ? key : 1;
 }
 
 access::Bounds square(const game::BoardGeometry& g, game::Point p) {
@@ -142,10 +158,7 @@ access::Bounds square(const game::BoardGeometry& g, game::Point p) {
 }  // namespace
 
 std::uint32_t cell_key(std::uint32_t base, game::Point point) {
-    // The toolkit's hash of the point's number under the board's id; never 0.
-    const int number = point.y * 256 + point.x;
-    const ImGuiID key = ImHashData(&number, sizeof(number), base);
-    return key != 0 ? key : 1;
+    return point_key(base, point);
 }
 
 std::string summary_text(const Record& record) {
@@ -212,7 +225,7 @@ std::optional<game::Point> add_board_node(const Record& record,
                 access::node(access::add(access::Role::Text, announcement(record), {}, bounds)))
             status->live = true;
     }
-    const std::vector<std::string>& texts = current_cell_texts(record, base);
+    const CellTexts& kept = current_cell_texts(record, base);
     for (std::uint8_t y = 0; y < board.height(); ++y) {
         const game::Vec2 a = game::geometry::point_center(geometry, {0, y});
         const game::Vec2 b = game::geometry::point_center(
@@ -226,11 +239,11 @@ std::optional<game::Point> add_board_node(const Record& record,
         const access::Scope cells(row);
         for (std::uint8_t x = 0; x < board.width(); ++x) {
             const game::Point p{x, y};
-            const access::NodeId cell = access::add(
-                access::Role::Cell, texts[static_cast<std::size_t>(y) * board.width() + x], {},
-                square(geometry, p));
+            const std::size_t at = static_cast<std::size_t>(y) * board.width() + x;
+            const access::NodeId cell =
+                access::add(access::Role::Cell, kept.texts[at], {}, square(geometry, p));
             access::set_cell(cell, y, x);
-            const std::uint32_t key = cell_key(base, p);
+            const std::uint32_t key = kept.keys[at];
             access::offer(cell, key, static_cast<std::uint8_t>(access::Action::Click));
             if (access::requested(key, access::Action::Click))
                 asked = p;

@@ -85,6 +85,10 @@ struct Entry {
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
     access::Bounds bounds;             // in window coordinates
     bool has_bounds = false;
+    std::size_t place = 0;  // its node's place in the frame that last met it
+    // Tables: a row or a cell under it changed, came or went since their cells were indexed
+    // (most frames change none of a board's 361 cells).
+    bool cells_changed = true;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -192,13 +196,14 @@ struct Bridge {
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
-    // node's id, each node's entry by its place in the frame (where the next frame looks
-    // first: most frames list the nodes of the last in the same order), the tables and the
-    // entries gone.
+    // node's id, each node's entry by its place in this frame and in the frame before (where
+    // this frame looks first: most frames list the nodes of the last in the same order, or
+    // moved by the few nodes added or gone before them), the tables and the entries gone.
     std::vector<Entry*> listed;
     std::vector<Entry*> listed_before;
     std::vector<Entry*> by_id;
     std::vector<Entry*> by_place;
+    std::vector<Entry*> by_place_before;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
 };
@@ -1215,10 +1220,21 @@ void index_cells(Entry* table) {
     }
 }
 
+// A change to a table's row or cell, or to the table, which its index of cells follows.
+void cells_changed(Entry* e) {
+    e->cells_changed = true;
+    if (e->parent != nullptr) {
+        e->parent->cells_changed = true;
+        if (e->parent->parent != nullptr)
+            e->parent->parent->cells_changed = true;
+    }
+}
+
 void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
+    cells_changed(parent);
     // Children nobody has listed come and go untold: nobody holds them.
     if (!parent->shown) {
         parent->children = next;
@@ -1459,9 +1475,14 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
+    std::swap(b.by_place, b.by_place_before);
+    const std::vector<Entry*>& by_place_before = b.by_place_before;
     std::vector<Entry*>& by_place = b.by_place;
-    by_place.resize(nodes.size(), nullptr);
+    by_place.assign(nodes.size(), nullptr);
     std::size_t place = 0;
+    // How far the nodes met last have moved since the frame before: where the next node's
+    // entry is looked for first.
+    std::ptrdiff_t moved = 0;
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
@@ -1489,13 +1510,18 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         const std::uint64_t ident = node_ident(b, n, parent, stamp);
         Entry* e = nullptr;
         bool fresh = false;
-        // (The entry of this place in the frame before, which stays till the end of this one,
+        // (The entry of that place in the frame before, which stays till the end of this one,
         // as an entry goes only when a frame has not met it.)
-        Entry*& at_place = by_place[place++];
+        const auto before = static_cast<std::ptrdiff_t>(place) + moved;
+        Entry* const at_place =
+            before >= 0 && before < static_cast<std::ptrdiff_t>(by_place_before.size())
+                ? by_place_before[static_cast<std::size_t>(before)]
+                : nullptr;
         if (at_place != nullptr && at_place->ident == ident) {
             e = at_place;
         } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
             e = it->second.get();
+            moved = static_cast<std::ptrdiff_t>(e->place) - static_cast<std::ptrdiff_t>(place);
         } else {
             e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
             e->live = n.live;
@@ -1506,7 +1532,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
                 b.live_regions.push_back(e);
             fresh = true;
         }
-        at_place = e;
+        by_place[place] = e;
+        e->place = place++;
         const bool again = meet(e);
         // Most nodes are as they were: nothing to send. A node's place in the frame's list is
         // no part of what it says (a node added before it, as a step's announcement is, moves
@@ -1520,8 +1547,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             ensure(e);
         if (has_focus(n))
             focus = e;
-        if (fresh || e->live || !(e->node == n))
+        if (fresh || e->live || !(e->node == n)) {
             update(e, n, fresh);
+            cells_changed(e);
+        }
         if (n.id >= by_id.size())
             by_id.resize(n.id + 1, nullptr);
         by_id[n.id] = e;
@@ -1558,8 +1587,11 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         for (const std::uint64_t ident : gone)
             b.entries.erase(ident);
     }
-    for (Entry* t : tables)
-        index_cells(t);
+    for (Entry* t : tables) {
+        if (t->cells_changed)
+            index_cells(t);
+        t->cells_changed = false;
+    }
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
     follow_focus();
