@@ -89,6 +89,11 @@ struct Entry {
     // Tables: a row or a cell under it changed, came or went since their cells were indexed
     // (most frames change none of a board's 361 cells).
     bool cells_changed = true;
+    // Tables: the cells of rows the frame did not draw that a client asked for, made from
+    // `unseen_for` (the node's source of those rows when they were made); kept while the source
+    // stays, so that a client's cells stay good, and gone (defunct) when it changes.
+    std::shared_ptr<const access::RowSource> unseen_for;
+    std::vector<std::unique_ptr<Entry>> unseen;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -423,14 +428,18 @@ gint table_columns(AtkTable* table) {
     return e == nullptr ? 0 : e->columns;
 }
 
+Entry* unseen_cell(Entry* table, int row, int column);
+
 AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
-    const Entry* e = entry_of(table);
+    Entry* e = entry_of(table);
     if (e == nullptr)
         return nullptr;
     if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
         return nullptr;
     Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
                            static_cast<std::size_t>(column)];
+    if (cell == nullptr)
+        cell = unseen_cell(e, row, column);
     return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
 }
 
@@ -1085,6 +1094,61 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         notify_states(e, states_before, told_states(n));
 }
 
+// Lets go of a table's cells of rows not drawn, telling their holders they are defunct.
+void drop_unseen(Entry* table) {
+    for (const std::unique_ptr<Entry>& c : table->unseen) {
+        if (c->object == nullptr)
+            continue;
+        reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
+        atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
+        g_object_unref(c->object);
+    }
+    table->unseen.clear();
+    table->unseen_for.reset();
+}
+
+// The cell at `row` and `column` of a row the table did not draw, read from the table's source
+// of such rows when first asked for (the row's every cell at once); none when it has none.
+Entry* unseen_cell(Entry* table, int row, int column) {
+    const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
+    if (!source)
+        return nullptr;
+    if (table->unseen_for != source) {
+        drop_unseen(table);
+        table->unseen_for = source;
+    }
+    const auto made = [&]() -> Entry* {
+        for (const std::unique_ptr<Entry>& c : table->unseen) {
+            if (c->row == row && c->column == column)
+                return c.get();
+        }
+        return nullptr;
+    };
+    if (Entry* c = made())
+        return c;
+    const std::optional<access::UnseenRow> read = source->row(row);
+    if (!read)
+        return nullptr;
+    for (std::size_t i = 0; i < read->cells.size(); ++i) {
+        auto owned = std::make_unique<Entry>();
+        Entry* c = owned.get();
+        c->node.role = access::Role::Cell;
+        c->node.name = read->cells[i].first;
+        c->node.value = read->cells[i].second;
+        c->node.row = row;
+        c->node.column = static_cast<std::int32_t>(i);
+        c->node.selected = read->selected;
+        c->kind = Kind::Cell;
+        c->role = atk_role(c->node, false);
+        c->parent = table;
+        c->table = table;
+        c->row = row;
+        c->column = static_cast<int>(i);
+        table->unseen.push_back(std::move(owned));
+    }
+    return made();
+}
+
 void tell_active(Entry* e, bool on) {
     if (e == nullptr || e->object == nullptr)
         return;
@@ -1115,6 +1179,7 @@ void follow_focus() {
 }
 
 void release(Entry* e) {
+    drop_unseen(e);
     if (bridge->focus == e)
         bridge->focus = nullptr;
     if (bridge->active == e) {
@@ -1591,6 +1656,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         if (t->cells_changed)
             index_cells(t);
         t->cells_changed = false;
+        if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
+            drop_unseen(t);
     }
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
@@ -1609,6 +1676,7 @@ void stop() {
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
+        drop_unseen(e.get());
         if (e->object == nullptr)
             continue;
         reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;

@@ -458,6 +458,11 @@ void set_cell(NodeId cell, std::int32_t row, std::int32_t column) {
     }
 }
 
+void set_unseen_rows(NodeId table, std::shared_ptr<const RowSource> source) {
+    if (Node* n = node(table))
+        n->unseen_rows = std::move(source);
+}
+
 Scope::Scope(NodeId parent) : previous_(record().parent), active_(parent != 0) {
     if (active_)
         record().parent = parent;
