@@ -51,21 +51,34 @@ struct MorivAccessibleClass {
 };
 
 struct Entry {
+    // What every frame reads of each entry first, together (a frame meets every entry, and most
+    // are as they were).
     std::uint64_t ident = 0;
+    // This frame's view of it: the frame that last listed it, its node's place in that frame,
+    // the children that frame lists, and those it listed before.
+    std::uint64_t stamp = 0;
+    std::size_t place = 0;
+    std::vector<Entry*> next;
+    Entry* parent = nullptr;
+    std::vector<Entry*> children;
     Kind kind = Kind::Plain;
     AtkRole role = ATK_ROLE_UNKNOWN;
+    bool live = false;  // the live region of its parent: kept while the parent is
+    // Its children were listed to a client: each has its object, and their comings and goings
+    // are told.
+    bool shown = false;
+    // Tables: a row or a cell under it changed, came or went since their cells were indexed
+    // (most frames change none of a board's 361 cells).
+    bool cells_changed = true;
     // One reference, ours; none until a client asks for the object (or it speaks of its own
     // accord: the focus, a live region). Nobody can hold an object that was never made, so
     // nothing is told of it: a frame brings the nodes nobody reads up to date at the cost of
     // the record alone, without making, renaming and dropping objects.
     AtkObject* object = nullptr;
-    // Its children were listed to a client: each has its object, and their comings and goings
-    // are told.
-    bool shown = false;
     access::Node node;
-    std::string text;  // what AtkText reads
-    Entry* parent = nullptr;
-    std::vector<Entry*> children;
+    std::string text;       // what AtkText reads
+    access::Bounds bounds;  // in window coordinates
+    bool has_bounds = false;
     // Tables: their cells by row and column (row-major, null where no cell is drawn), and
     // their size; cells: their table and place.
     std::vector<Entry*> cells;
@@ -76,19 +89,9 @@ struct Entry {
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
-    bool live = false;  // the live region of its parent: kept while the parent is
-    // This frame's view of it: the frame that last listed it, the children that frame lists
-    // and how many of each role it has met so far (their places name the unkeyed ones).
-    std::uint64_t stamp = 0;
-    std::vector<Entry*> next;
+    // How many of each role it has met so far this frame (their places name the unkeyed ones).
     std::array<std::uint32_t, 32> ordinals{};
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
-    access::Bounds bounds;             // in window coordinates
-    bool has_bounds = false;
-    std::size_t place = 0;  // its node's place in the frame that last met it
-    // Tables: a row or a cell under it changed, came or went since their cells were indexed
-    // (most frames change none of a board's 361 cells).
-    bool cells_changed = true;
     // Tables: the cells of rows the frame did not draw that a client asked for, made from
     // `unseen_for` (the node's source of those rows when they were made); kept while the source
     // stays, so that a client's cells stay good, and gone (defunct) when it changes.
@@ -1286,7 +1289,7 @@ void index_cells(Entry* table) {
 }
 
 // A change to a table's row or cell, or to the table, which its index of cells follows.
-void cells_changed(Entry* e) {
+void mark_cells_changed(Entry* e) {
     e->cells_changed = true;
     if (e->parent != nullptr) {
         e->parent->cells_changed = true;
@@ -1299,7 +1302,7 @@ void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
-    cells_changed(parent);
+    mark_cells_changed(parent);
     // Children nobody has listed come and go untold: nobody holds them.
     if (!parent->shown) {
         parent->children = next;
@@ -1531,6 +1534,52 @@ Entry* parent_of(const Bridge& b, const access::Node& n) {
     return n.role == access::Role::Menu ? b.menu_bar : b.frame;
 }
 
+// The entry of a node of this frame at `place`: the one at its place in the frame before
+// (moved by `moved`, which follows how far the nodes met have moved), else the one of its
+// identity, else a `fresh` one. (An entry of the frame before stays till the end of this one,
+// as an entry goes only when a frame has not met it.)
+Entry* entry_for(Bridge& b,
+                 const access::Node& n,
+                 Entry* parent,
+                 std::uint64_t ident,
+                 std::size_t place,
+                 std::ptrdiff_t& moved,
+                 bool& fresh) {
+    const auto before = static_cast<std::ptrdiff_t>(place) + moved;
+    Entry* const at_place =
+        before >= 0 && before < static_cast<std::ptrdiff_t>(b.by_place_before.size())
+            ? b.by_place_before[static_cast<std::size_t>(before)]
+            : nullptr;
+    if (at_place != nullptr && at_place->ident == ident)
+        return at_place;
+    if (const auto it = b.entries.find(ident); it != b.entries.end()) {
+        Entry* e = it->second.get();
+        moved = static_cast<std::ptrdiff_t>(e->place) - static_cast<std::ptrdiff_t>(place);
+        return e;
+    }
+    Entry* e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
+    e->live = n.live;
+    e->parent = parent;
+    // Named as it is from the first: an object made for it this frame is named so.
+    e->node = n;
+    if (e->live)
+        b.live_regions.push_back(e);
+    fresh = true;
+    return e;
+}
+
+// Brings the frame's tables' indexes of cells up to date, where their cells changed, and lets
+// go of the cells of rows out of view read from a source the table no longer has.
+void index_tables(const std::vector<Entry*>& tables) {
+    for (Entry* t : tables) {
+        if (t->cells_changed)
+            index_cells(t);
+        t->cells_changed = false;
+        if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
+            drop_unseen(t);
+    }
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1541,7 +1590,6 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
     std::swap(b.by_place, b.by_place_before);
-    const std::vector<Entry*>& by_place_before = b.by_place_before;
     std::vector<Entry*>& by_place = b.by_place;
     by_place.assign(nodes.size(), nullptr);
     std::size_t place = 0;
@@ -1573,30 +1621,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     for (const access::Node& n : nodes) {
         Entry* parent = parent_of(b, n);
         const std::uint64_t ident = node_ident(b, n, parent, stamp);
-        Entry* e = nullptr;
         bool fresh = false;
-        // (The entry of that place in the frame before, which stays till the end of this one,
-        // as an entry goes only when a frame has not met it.)
-        const auto before = static_cast<std::ptrdiff_t>(place) + moved;
-        Entry* const at_place =
-            before >= 0 && before < static_cast<std::ptrdiff_t>(by_place_before.size())
-                ? by_place_before[static_cast<std::size_t>(before)]
-                : nullptr;
-        if (at_place != nullptr && at_place->ident == ident) {
-            e = at_place;
-        } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
-            e = it->second.get();
-            moved = static_cast<std::ptrdiff_t>(e->place) - static_cast<std::ptrdiff_t>(place);
-        } else {
-            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
-            e->live = n.live;
-            e->parent = parent;
-            // Named as it is from the first: an object made for it this frame is named so.
-            e->node = n;
-            if (e->live)
-                b.live_regions.push_back(e);
-            fresh = true;
-        }
+        Entry* const e = entry_for(b, n, parent, ident, place, moved, fresh);
         by_place[place] = e;
         e->place = place++;
         const bool again = meet(e);
@@ -1614,7 +1640,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             focus = e;
         if (fresh || e->live || !(e->node == n)) {
             update(e, n, fresh);
-            cells_changed(e);
+            mark_cells_changed(e);
         }
         if (n.id >= by_id.size())
             by_id.resize(n.id + 1, nullptr);
@@ -1652,13 +1678,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         for (const std::uint64_t ident : gone)
             b.entries.erase(ident);
     }
-    for (Entry* t : tables) {
-        if (t->cells_changed)
-            index_cells(t);
-        t->cells_changed = false;
-        if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
-            drop_unseen(t);
-    }
+    index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
     follow_focus();
