@@ -385,12 +385,9 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     if (r.built == r.building.size()) {
         r.building.emplace_back();
     } else {
-        Node& old = r.building[r.built];
-        std::string name_room = std::move(old.name);
-        std::string value_room = std::move(old.value);
-        old = Node{};
-        old.name = std::move(name_room);
-        old.value = std::move(value_room);
+        // (A string given an empty one keeps its room.)
+        static const Node BLANK;
+        r.building[r.built] = BLANK;
     }
     Node& n = r.building[r.built++];
     n.id = id;

@@ -541,6 +541,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     const float visits_right = l.best_x - 10.0F * points;
     const float stone = 16.0F * points;
     std::vector<AccessCell> out;
+    out.reserve(6);
     const SharedCellTexts& t = shared_cell_texts();
     const std::string& number = t.number;
     const std::string& player = t.player;
