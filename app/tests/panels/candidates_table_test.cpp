@@ -12,9 +12,9 @@ namespace {
 
 using testing::half_measure;
 
-CandidateRow row_with(std::string move, std::string rest = "+1.0") {
+CandidateRow row_with(std::string move, const std::string& rest = "+1.0") {
     CandidateRow r;
-    r.cells = {move, rest, "55.0", rest, "10.0%", "1234", "12.5"};
+    r.cells = {std::move(move), rest, "55.0", rest, "10.0%", "1234", "12.5"};
     r.move = game::Vertex::at({3, 3});
     return r;
 }

@@ -33,8 +33,6 @@ std::string title_of(const char* shape) {
     return shape_help::texts(shape).title;
 }
 
-
-
 // A text without its spaces and line breaks: the read-back text tells a space only by a gap
 // wider than the panels' small fonts leave, and a name may go on in a second line.
 std::string joined(std::string text) {
@@ -83,13 +81,13 @@ protected:
 
 TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeAndTheHeadingsKeepTheirRoom) {
     std::vector<review::ClassifiedCandidate> list;
-    for (std::uint8_t i = 0; i < std::size(SHAPES); ++i) {
+    for (std::size_t i = 0; i < std::size(SHAPES); ++i) {
         review::ClassifiedCandidate c;
         c.mv = game::Vertex::at({static_cast<std::uint8_t>(15 - i), 3});
-        c.loss = 0.4 * i;
+        c.loss = 0.4 * static_cast<double>(i);
         c.winrate = 0.408;
         c.score = -2.7;
-        c.visits = 1200 / (i + 1);
+        c.visits = static_cast<std::uint32_t>(1200 / (i + 1));
         c.prior = 0.2;
         list.push_back(c);
     }
