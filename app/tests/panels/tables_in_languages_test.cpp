@@ -161,7 +161,9 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
                                     .white = {"Ito Yoji", "1p", "white"},
                                     .report = report,
                                     .classes = classes,
-                                    .class_colours = colours};
+                                    .class_colours = colours,
+                                    .engine_note = {},
+                                    .hidden = std::nullopt};
     const std::string text = drawn(ImVec2(299, 156), [&] {
         (void)summary::show(in, filter, ImVec2(283, 140), ImGui::GetID("summary"));
     });
