@@ -458,37 +458,78 @@ std::string serialize_shortcut(const KeyChord& c) {
     return out;
 }
 
+std::string shown_key_name(Key key) {
+    // Keys named by a word are named in the interface's language (the catalogue's "key-name-"
+    // messages); the punctuation keys by their character, every other key by its own name
+    // (letters, digits, F1, and the rarer keys, which keep the key set's spelling).
+    static const std::map<std::string_view, std::string_view> words = {
+        {"Left", "key-name-left"},
+        {"Right", "key-name-right"},
+        {"Up", "key-name-up"},
+        {"Down", "key-name-down"},
+        {"Escape", "key-name-escape"},
+        {"Tab", "key-name-tab"},
+        {"Backspace", "key-name-backspace"},
+        {"Enter", "key-name-enter"},
+        {"Space", "key-name-space"},
+        {"Insert", "key-name-insert"},
+        {"Delete", "key-name-delete"},
+        {"Home", "key-name-home"},
+        {"End", "key-name-end"},
+        {"PageUp", "key-name-page-up"},
+        {"PageDown", "key-name-page-down"},
+        {"Plus", "key-name-plus"}};
+    static const std::map<std::string_view, std::string_view> characters = {
+        {"Comma", ","},        {"Backslash", "\\"}, {"Slash", "/"}, {"OpenBracket", "["},
+        {"CloseBracket", "]"}, {"Backtick", "`"},   {"Minus", "-"}, {"Period", "."},
+        {"Equals", "="},       {"Semicolon", ";"},  {"Quote", "'"}};
+    const std::string_view name = key_name(key);
+    if (const auto word = words.find(name); word != words.end())
+        return i18n::tr(word->second);
+    if (const auto character = characters.find(name); character != characters.end())
+        return std::string(character->second);
+    return std::string(name);
+}
+
+std::string shown_modifier_name(Modifier modifier) {
+    switch (modifier) {
+        case Modifier::Ctrl:
+            return i18n::tr("key-name-ctrl");
+        case Modifier::Alt:
+            return i18n::tr("key-name-alt");
+        case Modifier::Shift:
+            return i18n::tr("key-name-shift");
+        case Modifier::Option:
+            return i18n::tr("key-name-option");
+        case Modifier::Cmd:
+            return i18n::tr("key-name-cmd");
+    }
+    return {};
+}
+
 std::string format_shortcut(const KeyChord& c, bool apple) {
-    std::vector<std::string> mods;
+    std::vector<Modifier> mods;
     if (!apple) {
         if (c.ctrl || c.command)
-            mods.emplace_back("Ctrl");
+            mods.push_back(Modifier::Ctrl);
         if (c.alt)
-            mods.emplace_back("Alt");
+            mods.push_back(Modifier::Alt);
         if (c.shift)
-            mods.emplace_back("Shift");
+            mods.push_back(Modifier::Shift);
     } else {
         if (c.ctrl)
-            mods.emplace_back("Ctrl");
+            mods.push_back(Modifier::Ctrl);
         if (c.shift)
-            mods.emplace_back("Shift");
+            mods.push_back(Modifier::Shift);
         if (c.alt)
-            mods.emplace_back("Option");
+            mods.push_back(Modifier::Option);
         if (c.mac_cmd || c.command)
-            mods.emplace_back("Cmd");
+            mods.push_back(Modifier::Cmd);
     }
-    static const std::map<std::string_view, std::string_view> shown = {
-        {"Escape", "Esc"},   {"PageUp", "PgUp"}, {"PageDown", "PgDn"}, {"Comma", ","},
-        {"Backslash", "\\"}, {"Slash", "/"},     {"OpenBracket", "["}, {"CloseBracket", "]"},
-        {"Backtick", "`"},   {"Minus", "-"},     {"Period", "."},      {"Equals", "="},
-        {"Semicolon", ";"},  {"Quote", "'"}};
     std::string out;
-    for (const auto& m : mods)
-        out += m + "+";
-    std::string_view name = key_name(c.key);
-    auto it = shown.find(name);
-    out += it != shown.end() ? it->second : name;
-    return out;
+    for (const Modifier m : mods)
+        out += shown_modifier_name(m) + "+";
+    return out + shown_key_name(c.key);
 }
 
 std::optional<KeyPreset> preset_from_name(std::string_view stored_id) {

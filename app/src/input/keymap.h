@@ -3,6 +3,7 @@
 // (a preset's table with the user's own bindings applied).
 //
 // Thread contract: pure functions; the preset tables are built once, safely from any thread.
+// The shown texts read the catalogue, which any thread may.
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -43,7 +44,18 @@ bool same_chord(const KeyChord& a, const KeyChord& b);
 
 std::optional<KeyChord> parse_shortcut(std::string_view text);
 std::string serialize_shortcut(const KeyChord& chord);
+// The chord as the interface shows it ("Strg+Rechts" in German): the modifiers' and the key's
+// names in the interface's language, joined by "+".
 std::string format_shortcut(const KeyChord& chord, bool apple);
+
+// The modifiers a shown chord names.
+enum class Modifier : std::uint8_t { Ctrl, Alt, Shift, Option, Cmd };
+
+// The names a shown chord gives its key and its modifiers: the catalogue's word for a key with
+// one ("Rechts", "Esc"), the character of a punctuation key (","), else the key's own name
+// ("F5", "A").
+std::string shown_key_name(Key key);
+std::string shown_modifier_name(Modifier modifier);
 
 enum class KeyPreset : std::uint8_t {
     Katrain,

@@ -135,7 +135,7 @@ TEST(InterfaceScale, TheMoveBarsButtonsStayWholeInsideTheWindowAtEveryScale) {
 
 // What the player sees of the tables and the chart strip at one scale, through the record.
 struct Seen {
-    float move_row = 0;       // the height of the Moves table's first row
+    float move_row = 0;       // the height of a row of the Moves table
     float legend_height = 0;  // the chart strip's legend
     float legend_width = 0;
     float tree_cell = 0;    // a node's cell in the Tree area
@@ -178,8 +178,9 @@ Seen seen_at(float scale) {
     const access::Node* tree = find_node(nodes, access::Role::List, i18n::tr("panels-tree-name"));
     EXPECT_NE(tree, nullptr);
     for (const access::Node& n : nodes) {
+        // The first move's row in view: the list keeps the move on the board in its middle.
         if (table != nullptr && n.role == access::Role::Row && n.parent == table->id &&
-            n.row == 1 && n.bounds)
+            n.row >= 1 && n.bounds && out.move_row == 0.0F)
             out.move_row = n.bounds->height;
         if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
             out.tree_cell = n.bounds->height;

@@ -6,6 +6,7 @@
 // engine hides its view of the game from the board, the Summary, the Moves table and the chart
 // (its curve and its evaluation) until play ends, and the player's move is announced without the
 // engine's verdict.
+#include <map>
 #include <regex>
 #include <sstream>
 
@@ -372,6 +373,184 @@ TEST_F(ReviewPanelsE2e, TheTablesLossesInGermanShowTheCataloguesMinusSign) {
             EXPECT_NE(n.value("value", "").rfind("-", 0), 0U) << n.dump();
         }
     }
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// Whether the text drawn in a rectangle of the screen ends a line with an ellipsis: in the last
+// 8 pixels of each of its lines (runs of rows with ink, the ink told from the rectangle's own
+// background, its commonest colour), all ink lies within 4 rows, as three dots do, where every
+// letter's end is taller. Answers how many lines it found, and sets `cut`.
+int text_lines(const Screen& screen, int x0, int y0, int x1, int y1, bool& cut) {
+    cut = false;
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, screen.width);
+    y1 = std::min(y1, screen.height);
+    if (x1 <= x0 || y1 <= y0)
+        return 0;
+    std::map<std::array<int, 3>, int> seen;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x)
+            ++seen[screen.at(x, y)];
+    }
+    const std::array<int, 3> ground =
+        std::max_element(seen.begin(), seen.end(), [](const auto& a, const auto& b) {
+            return a.second < b.second;
+        })->first;
+    const auto ink = [&](int x, int y) {
+        return !near(screen.at(x, y), ground, 40);
+    };
+    int lines = 0;
+    for (int y = y0; y < y1;) {
+        bool any = false;
+        for (int x = x0; x < x1 && !any; ++x)
+            any = ink(x, y);
+        if (!any) {
+            ++y;
+            continue;
+        }
+        int end = y;  // the line's rows: until a row without ink
+        for (bool more = true; end < y1 && more; ++end) {
+            more = false;
+            for (int x = x0; x < x1 && !more; ++x)
+                more = ink(x, end);
+            if (!more)
+                break;
+        }
+        int right = x0;
+        for (int yy = y; yy < end; ++yy) {
+            for (int x = x0; x < x1; ++x)
+                right = ink(x, yy) ? std::max(right, x) : right;
+        }
+        int top = end;
+        int bottom = y - 1;
+        for (int yy = y; yy < end; ++yy) {
+            for (int x = std::max(right - 7, x0); x <= right; ++x) {
+                if (ink(x, yy)) {
+                    top = std::min(top, yy);
+                    bottom = std::max(bottom, yy);
+                }
+            }
+        }
+        ++lines;
+        cut = cut || bottom - top + 1 <= 4;
+        y = end;
+    }
+    return lines;
+}
+
+// In German, at the program's own window size and layout, the tables give their texts the room
+// German needs: the Candidates' and the Moves' shape names and the Summary's players' names end
+// in their last letter, never in "…", whatever the narrow areas leave the columns after them.
+TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_,
+                  fs::copy_options::overwrite_existing);
+    nlohmann::json j;
+    j["engine"]["max_visits"] = 40;
+    j["engine"]["launch_options"] = {{"standinTimeScale", "0.05"},
+                                     {"standinVisitsPerSecond", "4000"}};
+    j["analysis"]["analyze_on_load"] = true;
+    write_settings(j);
+    auto prog = start({"--locale", "de"});
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto origin = window_origin(win);
+    // The players' names head the Summary once a move is judged; the Candidates list the
+    // engine's moves.
+    ASSERT_TRUE(wait_node_where(
+        dump_, [](const nlohmann::json& n) { return n.value("name", "") == "Ito Yoji (1p)"; },
+        120s))
+        << names_in(dump_);
+    ASSERT_TRUE(wait_node_where(
+        dump_,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "cell" && n.value("name", "") == "Zug" &&
+                   n.value("row", 0) > 0 && !n.value("value", "").empty();
+        },
+        60s))
+        << names_in(dump_);
+
+    struct Look {
+        int cells = 0;  // text cells looked at
+        int named = 0;  // of them, cells whose text runs well past their move
+        std::vector<std::string> cut;
+    };
+
+    // The cells of the tables that end in a name, on the latest picture, each inside its area.
+    const auto look = [&](const std::string& picture) {
+        Look out;
+        drawn(win, 1s);
+        screenshot(picture);
+        const Screen screen = load_screen(screenshot_path(picture));
+        const nlohmann::json nodes = dump_nodes(dump_);
+        std::map<std::int64_t, const nlohmann::json*> by_id;
+        for (const auto& n : nodes)
+            by_id[n.value("id", std::int64_t{-1})] = &n;
+        std::vector<std::pair<std::string, std::array<float, 4>>> areas;
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == "area" && n.contains("bounds")) {
+                const auto& b = n["bounds"];
+                areas.push_back(
+                    {n.value("name", ""),
+                     {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()}});
+            }
+        }
+        for (const auto& n : nodes) {
+            if (n.value("role", "") != "cell" || !n.contains("bounds") || n.value("row", 0) < 0)
+                continue;
+            const std::string name = n.value("name", "");
+            const int column = n.value("column", -1);
+            const bool summary_head = n.value("row", -1) == 0 && (column == 1 || column == 2) &&
+                                      !n.value("value", "").empty();
+            const bool move_cell = n.value("row", 0) > 0 && (name == "Zug" || name == "Bester");
+            if (!summary_head && !move_cell)
+                continue;
+            const auto& b = n["bounds"];
+            const float x = b[0].get<float>();
+            const float y = b[1].get<float>();
+            const float w = b[2].get<float>();
+            const float h = b[3].get<float>();
+            // Only a cell wholly inside its area's visible part, clear of a scroll bar.
+            bool inside = false;
+            for (const auto& [area, r] : areas) {
+                inside = inside || (area.rfind("Bereich ", 0) == 0 && x >= r[0] && y >= r[1] &&
+                                    x + w <= r[0] + r[2] && y + h <= r[1] + r[3] - 14.0F);
+            }
+            if (!inside)
+                continue;
+            // Clear of a current row's outline, which runs along the row's edges.
+            const int left = origin.first + static_cast<int>(x);
+            const int top = origin.second + static_cast<int>(y) + 3;
+            const int right = left + static_cast<int>(w) - 2;
+            const int bottom = origin.second + static_cast<int>(y + h) - 3;
+            bool cut = false;
+            if (text_lines(screen, left, top, right, bottom, cut) == 0)
+                continue;
+            ++out.cells;
+            if (cut)
+                out.cut.push_back(name + " " + n.value("value", ""));
+            // A move's text is some 20 pixels wide: ink 45 pixels in is its shape's name.
+            bool ends_cut = false;
+            if (move_cell && text_lines(screen, left + 45, top, right, bottom, ends_cut) > 0)
+                ++out.named;
+        }
+        return out;
+    };
+    Look seen;
+    for (const auto end = std::chrono::steady_clock::now() + 20s;
+         std::chrono::steady_clock::now() < end;) {
+        seen = look("review_panels_german_names");
+        if (seen.cut.empty() && seen.named >= 4)
+            break;
+        std::this_thread::sleep_for(200ms);
+    }
+    EXPECT_GE(seen.cells, 8);
+    EXPECT_GE(seen.named, 4) << "too few shape names on the screen";
+    std::string cut;
+    for (const std::string& c : seen.cut)
+        cut += c + " | ";
+    EXPECT_TRUE(seen.cut.empty()) << "cut with an ellipsis: " << cut;
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

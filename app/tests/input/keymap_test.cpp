@@ -1,9 +1,14 @@
 #include "input/keymap.h"
 
+#include <set>
+#include <string_view>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "i18n/assets.h"
+#include "i18n/ftl.h"
+#include "i18n/i18n.h"
 #include "input/preset_labels.h"
 
 namespace moriv::app::input::keymap {
@@ -60,6 +65,74 @@ TEST(KeyChords, ReadingStoredTexts) {
     EXPECT_EQ(format_shortcut(*parse_shortcut("Cmd+Shift+Z"), true), "Shift+Cmd+Z");
     EXPECT_EQ(format_shortcut(*parse_shortcut("Escape"), false), "Esc");
     EXPECT_EQ(key_count(), 145u);
+}
+
+// The words of `tag`'s own "key-name-" messages (not English's, which stands in for what a
+// language lacks), in that language.
+std::set<std::string> own_key_words(const std::string& tag) {
+    std::set<std::string> out;
+    i18n::set_locales({tag});
+    for (const auto& [file, text] : i18n::assets::locale_sources(tag)) {
+        for (const auto& [id, message] : i18n::ftl::parse(text).messages) {
+            if (id.starts_with("key-name-"))
+                out.insert(i18n::tr(id));
+        }
+    }
+    return out;
+}
+
+// Whether a part of a shown chord is a character or a numbered key ("A", ",", "F5"), which no
+// language writes another way.
+bool character_key(std::string_view part) {
+    if (part.size() == 1)
+        return true;
+    return part.size() <= 3 && part.front() == 'F' &&
+           part.find_first_not_of("0123456789", 1) == std::string_view::npos;
+}
+
+// The hints name the keys of their commands through the shown chord: each word of it, under
+// every preset on both platforms, is one of the words the language's own catalogue gives keys.
+TEST(KeyChords, ShownChordsNameTheirKeysInTheLanguagesOwnWords) {
+    for (const std::string tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        SCOPED_TRACE(tag);
+        const std::set<std::string> words = own_key_words(tag);
+        EXPECT_GE(words.size(), 15U);
+        std::set<std::string> foreign;
+        for (std::size_t p = 0; p < PRESET_COUNT; ++p) {
+            for (const KeyBinding& b : preset_table(static_cast<KeyPreset>(p))) {
+                for (const bool apple : {false, true}) {
+                    const std::string shown = format_shortcut(b.chord, apple);
+                    std::string_view rest = shown;
+                    while (!rest.empty()) {
+                        const std::size_t plus = rest.find('+', 1);
+                        const std::string_view part = rest.substr(0, plus);
+                        if (!character_key(part) && !words.contains(std::string(part)))
+                            foreign.insert(shown);
+                        rest = plus == std::string_view::npos ? std::string_view()
+                                                              : rest.substr(plus + 1);
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(foreign.empty()) << *foreign.begin() << " and " << foreign.size() - 1
+                                     << " more name keys in words the catalogue lacks";
+    }
+    i18n::set_locales({"de"});
+
+    struct Case {
+        const char* stored;
+        bool apple;
+        const char* shown;
+    };
+
+    for (const Case& c :
+         {Case{"Right", false, "Rechts"}, Case{"Ctrl+Left", false, "Strg+Links"},
+          Case{"Shift+PageDown", false, "Umschalt+Bild\u2193"}, Case{"Escape", false, "Esc"},
+          Case{"Alt+Comma", false, "Alt+,"}, Case{"Cmd+Shift+Z", true, "Umschalt+Befehl+Z"},
+          Case{"F5", false, "F5"}, Case{"Space", false, "Leertaste"}}) {
+        EXPECT_EQ(format_shortcut(*parse_shortcut(c.stored), c.apple), c.shown) << c.stored;
+    }
+    i18n::set_locales({"en"});
 }
 
 TEST(KeyPresets, KatrainTableHasItsEightySixBindings) {

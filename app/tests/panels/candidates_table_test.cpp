@@ -12,9 +12,9 @@ namespace {
 
 using testing::half_measure;
 
-CandidateRow row_with(std::string move, std::string rest = "+1.0") {
+CandidateRow row_with(std::string move, const std::string& rest = "+1.0") {
     CandidateRow r;
-    r.cells = {move, rest, "55.0", rest, "10.0%", "1234", "12.5"};
+    r.cells = {std::move(move), rest, "55.0", rest, "10.0%", "1234", "12.5"};
     r.move = game::Vertex::at({3, 3});
     return r;
 }
@@ -92,9 +92,10 @@ TEST(CandidateColumns, ShapeNamesWidenTheMoveColumnByAtMostTenFontSizes) {
         layout_table(rows, shape_names(rows, false), false, 0.0F, 100.0F, half_measure);
     const TableLayout on =
         layout_table(rows, shape_names(rows, true), false, 0.0F, 100.0F, half_measure);
-    // Too narrow a panel: the Move column keeps its least width either way.
+    // Too narrow a panel: the Move column keeps its least width without names, and the room of
+    // the name (at most 130 points) with it; the columns after it run past the panel.
     EXPECT_EQ(off.columns[0].width, off.move_min);
-    EXPECT_EQ(on.columns[0].width, on.move_min);
+    EXPECT_FLOAT_EQ(on.columns[0].width, on.name_x + 130.0F);
     // A panel exactly as wide as five columns with the name's 130 points needs no more.
     const float with_name = needed(rows, {CandidateColumn::Change, CandidateColumn::WinRate,
                                           CandidateColumn::Lead, CandidateColumn::VisitShare}) +

@@ -10,3 +10,27 @@ settings-keys-preset-q5go = q5Go's keys: Left and Right step, Up and Down switch
 settings-keys-preset-gogui = GoGui's keys: the command key with the arrows to move through the game, function keys for the engine.
 settings-keys-preset-zorv = ZORV's keys: Left and Right step, Up and Down cross the game tree, Shift and a letter for the displays. Space starts and stops the analysis.
 settings-keys-preset-ai-sensei = AI Sensei's keys: Left and Right step, Shift with an arrow to the mistakes and variations, Shift and a letter for the displays.
+
+## Key names: how shortcuts name their keys and modifiers (Ctrl+Right)
+
+key-name-left = Left
+key-name-right = Right
+key-name-up = Up
+key-name-down = Down
+key-name-escape = Esc
+key-name-tab = Tab
+key-name-backspace = Backspace
+key-name-enter = Enter
+key-name-space = Space
+key-name-insert = Insert
+key-name-delete = Delete
+key-name-home = Home
+key-name-end = End
+key-name-page-up = PgUp
+key-name-page-down = PgDn
+key-name-ctrl = Ctrl
+key-name-alt = Alt
+key-name-shift = Shift
+key-name-option = Option
+key-name-cmd = Cmd
+key-name-plus = Plus

@@ -28,6 +28,15 @@ void weak_text(const std::string& text) {
                     bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
 }
 
+// A row's rectangle as it is seen: a table wider than its area runs on past the area's edge,
+// where the area is scrolled to it, and the record places the row where it shows.
+access::Bounds seen_row(ImVec2 min, ImVec2 max) {
+    const ImDrawList& list = *ImGui::GetWindowDrawList();
+    const float left = std::max(min.x, list.GetClipRectMin().x);
+    const float right = std::max(left, std::min(max.x, list.GetClipRectMax().x));
+    return bounds_of(ImVec2(left, min.y), ImVec2(right, max.y));
+}
+
 // The horizontal span of a column's cell.
 std::pair<float, float> cell_span(const CandidateColumnSpec& c, float left) {
     if (c.align == widgets::Anchor::LeftCentre)
@@ -76,7 +85,7 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
     const ImVec2 max(min.x + width, min.y + height);
     const bool white = in.view.turn.white_to_play;
     if (access::listening()) {
-        const access::NodeId row = access::add(access::Role::Row, {}, {}, bounds_of(min, max));
+        const access::NodeId row = access::add(access::Role::Row, {}, {}, seen_row(min, max));
         access::set_cell(row, 0, -1);
         access::Scope scope(row);
         for (std::size_t i = 0; i < in.layout.columns.size(); ++i) {
@@ -143,7 +152,7 @@ CandidatesResponse rows_body(const TableInput& in,
         if (access::listening()) {
             const access::NodeId node = access::add(
                 access::Role::Row, row.cells[static_cast<std::size_t>(CandidateColumn::Move)], {},
-                bounds_of(min, max));
+                seen_row(min, max));
             access::set_cell(node, static_cast<std::int32_t>(i + 1), -1);
             if (access::Node* n = access::node(node))
                 n->selected = in.view.pinned && *in.view.pinned == row.move;

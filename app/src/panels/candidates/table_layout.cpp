@@ -154,7 +154,10 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
             break;
         taken = std::move(trial);
     }
-    taken.front().second = std::max(move_min, move + (a - needed(taken)));
+    // The Move column takes what the panel has to spare, and keeps the room of its shape
+    // names when the panel is short of it: the columns after it then run past the panel's
+    // edge, the last one first, and the area scrolls sideways to them.
+    taken.front().second = move + std::max(0.0F, a - needed(taken));
 
     float right = LEFT_ROOM + taken.front().second;
     out.move_right = right;

@@ -79,7 +79,7 @@ struct TableLayout {
     std::vector<CandidateColumnSpec> columns;  // Move first; Visits and Prior only when they fit
     float name_x = 0;       // where shape names start, after the Move column's left edge
     float move_right = 0;   // the Move column's right edge
-    float move_min = 0;     // the least the Move column is given
+    float move_min = 0;     // the Move column's width without shape names
     float table_width = 0;  // the available width, less 6
     bool operator==(const TableLayout&) const = default;
 };

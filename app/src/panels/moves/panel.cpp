@@ -264,7 +264,7 @@ void row(const RowStyle& style,
                               min.y, LINE_HEIGHT * s);
     std::optional<NameCell> best_name;
     if (names && l.best_shown && r.best && r.best_shape)
-        best_name = name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.name_width,
+        best_name = name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.best_width,
                               min.y, LINE_HEIGHT * s);
     const bool on_move_name = hovered && move_name && inside(mouse, move_name->min, move_name->max);
     const bool on_best_name = hovered && best_name && inside(mouse, best_name->min, best_name->max);
@@ -484,6 +484,31 @@ Measured& measured(const MovesView& view, const Headings& h, const widgets::Meas
     return kept;
 }
 
+// The room of the shape names the program can show, measured again only for another language
+// or font: the name columns keep it whichever shapes the rows drawn name, so the columns stand
+// still while the list scrolls.
+float shape_room(const widgets::Measure& m) {
+    static struct {
+        std::uint64_t generation = 0;
+        const ImGuiContext* context = nullptr;
+        const ImFont* font = nullptr;
+        float font_size = 0;
+        float room = -1;
+    } kept;
+
+    const std::uint64_t generation = i18n::catalogue_generation();
+    if (kept.room < 0 || kept.generation != generation ||
+        kept.context != ImGui::GetCurrentContext() || kept.font != ImGui::GetFont() ||
+        kept.font_size != ImGui::GetFontSize()) {
+        kept.generation = generation;
+        kept.context = ImGui::GetCurrentContext();
+        kept.font = ImGui::GetFont();
+        kept.font_size = ImGui::GetFontSize();
+        kept.room = shape_name_room(shape_titles(), m);
+    }
+    return kept.room;
+}
+
 const PairedLines& paired_lines(Measured& kept, const MovesView& view) {
     if (view.line_rows != nullptr)
         return view.line_rows->lines();
@@ -552,7 +577,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
         out.push_back(cell(l.change_x, change_right, h.change, {}));
         out.push_back(cell(l.visits_x, visits_right, h.visits, {}));
         if (l.best_shown)
-            out.push_back(cell(l.best_x, l.best_x + l.name_width, h.best, {}));
+            out.push_back(cell(l.best_x, l.best_x + l.best_width, h.best, {}));
         return out;
     }
     out.push_back(cell(0, l.number_right, number, r->number ? std::to_string(*r->number) : ""));
@@ -561,7 +586,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     out.push_back(cell(l.change_x, change_right, h.change, or_dash(r->change)));
     out.push_back(cell(l.visits_x, visits_right, h.visits, or_dash(r->visits)));
     if (l.best_shown)
-        out.push_back(cell(l.best_x, l.best_x + l.name_width, h.best, or_dash(r->best)));
+        out.push_back(cell(l.best_x, l.best_x + l.best_width, h.best, or_dash(r->best)));
     return out;
 }
 
@@ -576,7 +601,8 @@ MovesResponse show(const MovesView& view) {
     const Headings h = headings();
     Measured& kept = measured(view, h, measure);
 
-    const MovesWidths widths = kept.widths;
+    const MovesWidths widths =
+        view.show_shape_names ? with_shape_names(kept.widths, shape_room(measure)) : kept.widths;
     const float available = ImGui::GetContentRegionAvail().x;
     // Laid out in points, drawn in pixels.
     const float s = widgets::points();

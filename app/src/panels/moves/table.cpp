@@ -9,7 +9,10 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "moriv/game/shapes.h"
+
 #include "i18n/i18n.h"
+#include "panels/shape_help/shape_help.h"
 
 namespace moriv::app::panels::moves {
 namespace {
@@ -24,6 +27,19 @@ const widgets::Colour NEXT_MATCH = widgets::rgb(170, 90, 255);
 // The columns every layout has, beside the name columns.
 float fixed_part(const MovesWidths& w) {
     return w.number + 6.0F + 16.0F + w.change + w.visits + 40.0F;
+}
+
+// The move's column's width with its shape names whole.
+float move_need(const MovesWidths& w) {
+    return w.shape_room > 0.0F ? std::max(w.name, w.move + 6.0F + w.shape_room) : w.name;
+}
+
+// The best move's column takes what is left of `rest`, as much as the move's column at most
+// (its own names whole, when more), and never less than its move's text and heading.
+float best_width(const MovesWidths& w, float name_width, float rest) {
+    const float need =
+        w.shape_room > 0.0F ? std::max(w.name, w.best + 6.0F + w.shape_room) : w.name;
+    return std::max(w.name, std::min(rest, std::max(need, name_width)));
 }
 
 MovesLayout columns(const MovesWidths& w, float name_width, bool best_shown) {
@@ -246,33 +262,67 @@ MovesWidths measure_widths(std::span<const MoveRow> rows,
     return widths.widths();
 }
 
+std::vector<std::string> shape_titles() {
+    std::vector<std::string> out;
+    for (const game::ShapeEntry& entry : game::shapes::catalogue())
+        out.push_back(shape_help::texts(entry.name).title);
+    for (const char* name : {"Hoshi", "Tengen"})
+        out.push_back(shape_help::texts(name).title);
+    // A point is named by its distances from the two nearest edges: the nearer at most 6, the
+    // farther at most 13 on the largest board.
+    for (int near = 1; near <= 6; ++near) {
+        for (int far = near; far <= 13; ++far)
+            out.push_back(
+                shape_help::texts(std::to_string(near) + "-" + std::to_string(far) + " Point")
+                    .title);
+    }
+    return out;
+}
+
+float shape_name_room(const std::vector<std::string>& titles, const widgets::Measure& measure) {
+    float widest = 0.0F;
+    for (const std::string& title : titles)
+        widest = std::max(widest, measure(title, CELL_FONT_SIZE));
+    return std::min(widest, SHAPE_NAME_LIMIT);
+}
+
+MovesWidths with_shape_names(MovesWidths w, float room) {
+    w.shape_room = room;
+    return w;
+}
+
 bool use_paired(const MovesWidths& w, float available) {
     const float room = available * 0.5F - 12.0F - fixed_part(w);
-    return std::isfinite(room) && w.name <= room;
+    return std::isfinite(room) && move_need(w) <= room;
 }
 
 MovesLayout single_layout(const MovesWidths& w, float available) {
-    const float u = (available - 12.0F - fixed_part(w)) * 0.5F;
-    const float name_width = std::max(w.name, std::min(u, SHAPE_NAME_LIMIT));
+    const float both = available - 12.0F - fixed_part(w);  // what the two name columns share
+    const float u = both * 0.5F;
+    const float wanted = std::max(move_need(w), std::min(u, SHAPE_NAME_LIMIT));
+    const float name_width = std::max(w.name, std::min(wanted, both - w.name));
     MovesLayout l = columns(w, name_width, true);
-    l.half_width = std::max(l.best_x + name_width, available);
+    l.best_width = best_width(w, name_width, both - name_width);
+    l.half_width = std::max(l.best_x + l.best_width, available);
     return l;
 }
 
 MovesLayout paired_layout(const MovesWidths& w, float available) {
     const float h = available * 0.5F;
     const float c = h - 12.0F - fixed_part(w);
-    const bool best_shown = c * 0.5F >= w.name;
+    const bool best_shown = c - move_need(w) >= w.name;
     const float name_width =
-        std::max(w.name, std::min(best_shown ? c / 2.0F : c, SHAPE_NAME_LIMIT));
+        std::max(move_need(w), std::min(best_shown ? c / 2.0F : c, SHAPE_NAME_LIMIT));
     MovesLayout l = columns(w, name_width, best_shown);
-    l.half_width = std::max(h, best_shown ? l.best_x + name_width : l.best_x);
+    l.best_width = best_shown ? best_width(w, name_width, c - name_width) : 0.0F;
+    l.half_width = std::max(h, best_shown ? l.best_x + l.best_width : l.best_x);
     return l;
 }
 
 MovesLayout in_pixels(MovesLayout l, float points) {
-    for (float* x : {&l.number_right, &l.stone_x, &l.name_x, &l.name_width, &l.change_x,
-                     &l.visits_x, &l.best_x, &l.move_shape_x, &l.best_shape_x, &l.half_width})
+    for (float* x :
+         {&l.number_right, &l.stone_x, &l.name_x, &l.name_width, &l.best_width, &l.change_x,
+          &l.visits_x, &l.best_x, &l.move_shape_x, &l.best_shape_x, &l.half_width})
         *x *= points;
     return l;
 }

@@ -424,6 +424,7 @@ struct MovesWidths {
     float name = 0;
     float move = 0;
     float best = 0;
+    float shape_room = 0;  // after a move's text, for its shape's name; 0 without names
     bool operator==(const MovesWidths&) const = default;
 };
 
@@ -488,6 +489,7 @@ struct MovesLayout {
     float stone_x = 0;
     float name_x = 0;
     float name_width = 0;
+    float best_width = 0;  // the best-move column's: the last, which gives way first
     float change_x = 0;
     float visits_x = 0;
     float best_x = 0;
@@ -497,8 +499,21 @@ struct MovesLayout {
     bool operator==(const MovesLayout&) const = default;
 };
 
-// Paired when the name column fits half the panel beside the fixed columns; a width that is
-// not a number gives the single layout.
+// The names the program can give a move's shape, in the language in force: the shape
+// catalogue's, the star points' and the centre's, and the points' own ("4-4 Point").
+std::vector<std::string> shape_titles();
+
+// The room shape names take after a move's text in a name column: the widest of `titles`, at
+// most ten font sizes (a longer name is cut there).
+float shape_name_room(const std::vector<std::string>& titles, const widgets::Measure& measure);
+
+// The widths with `room` for a shape name after each move's and each best move's text: the
+// move's column takes it first; the best move's column, the last, gives way when the panel is
+// short of room.
+MovesWidths with_shape_names(MovesWidths widths, float room);
+
+// Paired when the move's column, its shape names' room included, fits half the panel beside
+// the fixed columns; a width that is not a number gives the single layout.
 bool use_paired(const MovesWidths& widths, float available);
 MovesLayout single_layout(const MovesWidths& widths, float available);
 MovesLayout paired_layout(const MovesWidths& widths, float available);

@@ -40,21 +40,21 @@ float label_size() {
     return ImGui::GetFontSize();
 }
 
-// The text cut to `width` with "…" (whole UTF-8 sequences only).
-std::string elided(const std::string& s, float width) {
-    if (text_size(s, label_size()).x <= width)
-        return s;
-    const std::string dots = "\xE2\x80\xA6";
-    std::size_t end = s.size();
-    while (end > 0) {
-        do {
-            --end;
-        } while (end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0U) == 0x80U);
-        const std::string cut = s.substr(0, end) + dots;
-        if (text_size(cut, label_size()).x <= width)
-            return cut;
+// The text laid out in lines of at most `width`, broken between words.
+ImVec2 wrapped_size(const std::string& s, float width) {
+    return ImGui::GetFont()->CalcTextSizeA(label_size(), 1e9F, std::max(width, 1.0F), s.c_str());
+}
+
+// The width of the text's widest word: the least a column takes for it to wrap whole.
+float widest_word(const std::string& s) {
+    float widest = 0;
+    std::size_t from = 0;
+    while (from < s.size()) {
+        const std::size_t space = std::min(s.find(' ', from), s.size());
+        widest = std::max(widest, text_size(s.substr(from, space - from), label_size()).x);
+        from = space + 1;
     }
-    return dots;
+    return widest;
 }
 
 std::string figure(const std::optional<review::PlayerSummary>& p,
@@ -76,7 +76,7 @@ ImVec2 measure(const SummaryCell& c, float width) {
         ImVec2 operator()(const cell::Text& t) const { return text_size(t.text, label_size()); }
 
         ImVec2 operator()(const cell::PlayerName& t) const {
-            return text_size(elided(t.text, width), label_size());
+            return width >= 1e9F ? text_size(t.text, label_size()) : wrapped_size(t.text, width);
         }
 
         ImVec2 operator()(const cell::ClassLabel& t) const { return swatched(t.text); }
@@ -150,8 +150,9 @@ struct Drawer {
     }
 
     void operator()(const cell::PlayerName& t) const {
-        const std::string shown = elided(t.text, column_width);
-        text(lo, shown, label_size(), style_colour(ImGuiCol_Text));
+        dl.AddText(ImGui::GetFont(), label_size(), lo,
+                   ui::to_draw(faded(style_colour(ImGuiCol_Text))), t.text.c_str(), nullptr,
+                   std::max(column_width, 1.0F));
         if (access::listening())
             add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
     }
@@ -375,7 +376,8 @@ SummaryResult show(const SummaryInputs& in,
                    ImVec2 size,
                    ImGuiID id) {
     SummaryResult result;
-    if (!ImGui::BeginChild(id, size, false, ImGuiWindowFlags_None)) {
+    // A table wider than the area (figures and words are never cut) scrolls sideways.
+    if (!ImGui::BeginChild(id, size, false, ImGuiWindowFlags_HorizontalScrollbar)) {
         ImGui::EndChild();
         return result;
     }
@@ -404,7 +406,14 @@ SummaryResult show(const SummaryInputs& in,
     const ImGuiStyle& st = ImGui::GetStyle();
     const float unlimited = 1e9F;
     float w0 = 0, m1 = 0, m2 = 0, q1 = 0, q2 = 0;
+    // The names' widest words: a name too long for its column goes on in a further line,
+    // broken between words, and never loses a word.
+    float n1 = 0, n2 = 0;
     for (const SummaryRow& r : rows) {
+        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[1]))
+            n1 = std::max(n1, widest_word(name->text));
+        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[2]))
+            n2 = std::max(n2, widest_word(name->text));
         w0 = std::max(w0, measure(r.cells[0], unlimited).x);
         const float a = measure(r.cells[1], unlimited).x;
         const float b = measure(r.cells[2], unlimited).x;
@@ -428,9 +437,10 @@ SummaryResult show(const SummaryInputs& in,
         } else {
             w1 = w2 = half;
         }
-        // Only the names give way: a figure or a count is never cut.
-        w1 = std::max(w1, q1);
-        w2 = std::max(w2, q2);
+        // Only the names give way, by taking more lines: a figure, a count or a word is never
+        // cut.
+        w1 = std::max({w1, q1, n1});
+        w2 = std::max({w2, q2, n2});
     }
     const float widths[3] = {w0, w1, w2};
     std::vector<std::array<ImVec2, 3>> sizes(rows.size());

@@ -1,0 +1,180 @@
+// The Candidates, Moves and Summary tables drawn headlessly in English, German and Japanese
+// with the program's own fonts, at the sizes of their areas in the default window: each
+// column takes the room its language's texts need, so the shape names and the players' names
+// stand whole (the names may take a second line, never an ellipsis), and the Candidates'
+// columns after the Move column still hold their headings; the last column gives way.
+#include <gtest/gtest.h>
+
+#include "moriv/review/findings.h"
+
+#include "board_style.h"
+#include "fonts/fonts.h"
+#include "i18n/scoped_languages.h"
+#include "panels/candidates/panel.h"
+#include "panels/candidates/rows.h"
+#include "panels/moves/panel.h"
+#include "panels/shape_help/shape_help.h"
+#include "panels/summary/panel.h"
+#include "panels/summary/player_text.h"
+#include "support/drawn_text.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+#include "widgets/text.h"
+
+namespace moriv::app::panels {
+namespace {
+
+const std::string ELLIPSIS = "\u2026";
+
+// Shapes the candidates and the moves are named by, with names long and short.
+const char* const SHAPES[] = {"Empty Triangle", "Nirensei Opening", "4-4 Point", "Hane"};
+
+std::string title_of(const char* shape) {
+    return shape_help::texts(shape).title;
+}
+
+// A text without its spaces and line breaks: the read-back text tells a space only by a gap
+// wider than the panels' small fonts leave, and a name may go on in a second line.
+std::string joined(std::string text) {
+    std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+    return text;
+}
+
+class TablesInLanguages : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        if (fonts::discover().find(fonts::FAMILY_SANS) == nullptr)
+            GTEST_SKIP() << "Noto Sans is not installed";
+        if (std::string(GetParam()) == "ja" && fonts::discover().find(fonts::FAMILY_CJK) == nullptr)
+            GTEST_SKIP() << "Noto Sans CJK is not installed";
+        languages_.emplace(std::vector<std::pair<std::string, std::string>>{},
+                           std::vector<std::string>{GetParam()});
+        (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                                  fonts::INTERFACE_TEXT_SIZE);
+        access::set_listening(true);
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    // Two frames of `body` in a window of `size` (the first lays out); the text the second drew.
+    template <class Body>
+    std::string drawn(ImVec2 size, Body&& body) {
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(size);
+                ImGui::Begin("area", nullptr,
+                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                body();
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        return joined(testing::drawn_text(*ImGui::GetDrawData()));
+    }
+
+    testing::HeadlessImgui ui_{ImVec2(1280, 820)};
+    std::optional<i18n::testing::ScopedLanguages> languages_;
+};
+
+TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeAndTheHeadingsKeepTheirRoom) {
+    std::vector<review::ClassifiedCandidate> list;
+    for (std::size_t i = 0; i < std::size(SHAPES); ++i) {
+        review::ClassifiedCandidate c;
+        c.mv = game::Vertex::at({static_cast<std::uint8_t>(15 - i), 3});
+        c.loss = 0.4 * static_cast<double>(i);
+        c.winrate = 0.408;
+        c.score = -2.7;
+        c.visits = static_cast<std::uint32_t>(1200 / (i + 1));
+        c.prior = 0.2;
+        list.push_back(c);
+    }
+    std::vector<move_info::CandidateRow> rows = move_info::candidate_rows(list, 0, 19, 2500);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        rows[i].shape_key = std::string(SHAPES[i]);
+    move_info::CandidatesView view;
+    view.turn.white_to_play = true;
+    const std::string text = drawn(ImVec2(300, 156), [&] { (void)move_info::show(view, rows); });
+    for (const char* shape : SHAPES)
+        EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
+            << title_of(shape) << " in " << text;
+    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+
+    // Each heading's cell is as wide as its heading's text: the numbers' columns give the shape
+    // names no room they need for their own headings.
+    const widgets::Measure measure = widgets::font_measure();
+    int headings = 0;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role != access::Role::Cell || n.row != 0 || !n.bounds)
+            continue;
+        ++headings;
+        EXPECT_GE(n.bounds->width + 0.5F, measure(n.name, move_info::HEADER_FONT_SIZE)) << n.name;
+    }
+    EXPECT_GE(headings, 5);
+}
+
+TEST_P(TablesInLanguages, TheMovesShapeNamesStandWholeInBothNameColumns) {
+    std::vector<moves::MoveRow> rows;
+    for (std::uint32_t i = 0; i < 8; ++i) {
+        moves::MoveRow r;
+        r.number = i + 1;
+        r.white = i % 2 == 1;
+        r.move = "Q" + std::to_string(i + 10);
+        r.node = game::NodeKey{i + 1, 1};
+        const char* shape = SHAPES[i % std::size(SHAPES)];
+        r.shape = moves::ShapeLabel(shape, title_of(shape));
+        r.best = std::string("D4");
+        r.best_point = game::Point{3, 15};
+        const char* best = SHAPES[(i + 1) % std::size(SHAPES)];
+        r.best_shape = moves::ShapeLabel(best, title_of(best));
+        r.change = std::string("+4,7");
+        r.visits = std::string("52,0 %");
+        r.class_index = 1;
+        rows.push_back(std::move(r));
+    }
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 3;
+    const std::string text = drawn(ImVec2(602, 189), [&] { (void)moves::show(view); });
+    for (const char* shape : SHAPES)
+        EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
+            << title_of(shape) << " in " << text;
+    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+}
+
+TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
+    review::ReviewReport report;
+    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
+        p->emplace();
+        (*p)->moves = 117;
+        (*p)->accuracy = 19.3;
+        (*p)->mean_loss = 2.3;
+    }
+    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::MistakeClasses classes = review::classes::defaults();
+    const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
+    review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    const summary::SummaryInputs in{.walk = {},
+                                    .black = {"Maruyama Toyoji", "1p", "black"},
+                                    .white = {"Ito Yoji", "1p", "white"},
+                                    .report = report,
+                                    .classes = classes,
+                                    .class_colours = colours,
+                                    .engine_note = {},
+                                    .hidden = std::nullopt};
+    const std::string text = drawn(ImVec2(299, 156), [&] {
+        (void)summary::show(in, filter, ImVec2(283, 140), ImGui::GetID("summary"));
+    });
+    for (const report::PlayerLabel& player : {in.black, in.white})
+        EXPECT_NE(text.find(joined(report::player_text(player))), std::string::npos) << text;
+    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,
+                         TablesInLanguages,
+                         ::testing::Values("en", "de", "ja"));
+
+}  // namespace
+}  // namespace moriv::app::panels
