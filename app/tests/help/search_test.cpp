@@ -177,6 +177,30 @@ TEST(HelpSearch, TheWholeBookIsIndexedWithItsTitles) {
     EXPECT_LE(hits.front().score, 90u);
 }
 
+// The index writes each page's texts straight into its entry: the same entry, character for
+// character, as the page's searchable texts make, in a language of the Latin script and in one
+// of another.
+TEST(HelpSearch, EachPagesEntryIsTheOneItsTextsMake) {
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const PageContext ctx{&km, false};
+    for (const char* language : {"de", "ja"}) {
+        i18n::set_locales({language});
+        const auto entries = build_index(all_pages(), ctx);
+        ASSERT_EQ(entries.size(), PAGE_COUNT);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const HelpPage page = all_pages()[i];
+            const HelpIndexEntry e =
+                make_entry(page, page_title(page), doc_texts(build_page(page, ctx), ctx));
+            EXPECT_EQ(entries[i].page, page);
+            EXPECT_TRUE(entries[i].title == e.title && entries[i].body == e.body &&
+                        entries[i].lowered_body == e.lowered_body)
+                << language << ": " << page_title(page);
+        }
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST(HelpSearch, AFiguresCaptionsAreSearchedWithItsPage) {
     i18n::set_locales({"en"});
     const input::keymap::Keymap km =

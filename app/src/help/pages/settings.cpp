@@ -85,7 +85,8 @@ std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::si
 }  // namespace
 
 HelpDoc analysis(const PageContext& ctx) {
-    const ::moriv::app::settings::Settings defaults{};
+    // The defaults never change; making them reads the standard layout's text.
+    static const ::moriv::app::settings::Settings defaults{};
     const auto& engine = defaults.engine;
     const auto& a = defaults.analysis;
 
