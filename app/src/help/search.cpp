@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
 #include <unicode/utf16.h>
@@ -283,7 +287,21 @@ public:
         const auto length = static_cast<std::int32_t>(text.size());
         std::int32_t i = 0;
         while (i < length) {
-            // Most of the book is ASCII: eight bytes a step while they all are.
+            // Most of the book is ASCII: sixteen or eight bytes a step while they all are.
+#if defined(__SSE2__)
+            for (; i + 16 <= length; i += 16, n_ += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                if (_mm_movemask_epi8(bytes) != 0)
+                    break;
+                // ASCII bytes are positive as signed ones: one comparison a side finds A to Z.
+                const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                                    _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+                const __m128i lower =
+                    _mm_add_epi8(bytes, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+                widen(bytes, body + n_);
+                widen(lower, lowered + n_);
+            }
+#endif
             constexpr std::int32_t WORD = sizeof(std::uint64_t);
             for (std::uint64_t w = 0; i + WORD <= length; i += WORD, n_ += WORD) {
                 std::memcpy(&w, b + i, WORD);
@@ -312,6 +330,20 @@ public:
             lowered[n_++] = lowercase_char(ch);
         }
     }
+
+#if defined(__SSE2__)
+    // Sixteen ASCII bytes as sixteen characters.
+    static void widen(__m128i bytes, char32_t* out) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        auto* to = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
 
     // Hands what was written to the entry and starts the next one.
     void finish(HelpIndexEntry& e) {
