@@ -128,7 +128,9 @@ TEST_F(SupportPages, ShortcutsFollowsARebindingAndTheMacFlag) {
     EXPECT_NE(typing(pc).find("Ctrl or Alt"), std::string::npos);
     EXPECT_NE(typing(mac).find("Cmd, Ctrl or Option"), std::string::npos);
     EXPECT_NE(menus(pc).find("F10"), std::string::npos);
-    EXPECT_NE(menus(mac).find("Ctrl+F2"), std::string::npos);
+    // A Mac's menus are in the window's bar too, without the access keys.
+    EXPECT_NE(menus(mac).find("no access letters"), std::string::npos);
+    EXPECT_EQ(menus(mac).find("F10"), std::string::npos);
     // The Esc key cap is the same on both.
     EXPECT_EQ(std::get<block::Paragraph>(pc.blocks.at(15)),
               std::get<block::Paragraph>(mac.blocks.at(15)));
