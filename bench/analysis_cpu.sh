@@ -5,12 +5,13 @@
 #   bench/analysis_cpu.sh [path/to/moriv] [seconds] [record] [visits a second] [animations]
 #
 # Starts the program with the stand-in as its engine on the record (default: a game of 284
-# moves of the test data), analysing on load at 500 visits a position and the given visits a
-# second (default 500: each position takes the engine a second, so that the game keeps it busy
-# far longer than the window), with the animations on (default) or off ("off"). Waits for
-# the engine to be ready and two seconds more, then reads from /proc over the given seconds
-# (default 10) the CPU time of the program's main thread (the UI thread), of the whole
-# program and of the stand-in, and the frames the loop started. Prints each in milliseconds
+# moves of the test data), analysing on load at 500 visits a position (the game's positions
+# as well as the current one) and the given visits a second (default 500: each position takes
+# the engine a second, so that the game keeps it busy far longer than the window), with the
+# animations on (default) or off ("off"). Waits for the engine to be ready and two seconds
+# more, then reads from /proc over the given seconds (default 10) the CPU time of the
+# program's main thread (the UI thread), of the whole program and of the stand-in, and the
+# frames the loop started. Prints each in milliseconds
 # of CPU (or frames) a second, and the UI thread's and the frames' ratios to their goals
 # (100 ms a second, 12 frames a second: at most 1 each). Fails when the stand-in used no CPU
 # in either half of the window: it had nothing to analyse, and the figures would say nothing
@@ -40,7 +41,7 @@ animate=true
 cat >"$work/data/settings.json" <<JSON
 {"ui": {"experience": "advanced"},
  "display": {"animations": $animate},
- "engine": {"executable": "$standin", "model": "$work/net.bin.gz", "max_visits": 500,
+ "engine": {"executable": "$standin", "model": "$work/net.bin.gz", "max_visits": 500, "fast_visits": 500,
             "launch_options": {"standinVisitsPerSecond": "$rate"}},
  "analysis": {"analyze_on_load": true}}
 JSON

@@ -1,6 +1,11 @@
 #include "help/search.h"
 
 #include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include <unicode/uchar.h>
 #include <unicode/ustring.h>
@@ -200,43 +205,47 @@ std::vector<std::u32string> query_terms(std::string_view query) {
     return out;
 }
 
-std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
+namespace {
+
+// Hands each searchable text of the document to `add` in reading order, with whether it is a
+// text of the book (which may carry markup) or a command's label, description or chord.
+template <class Add>
+void each_text(const HelpDoc& doc, const PageContext& ctx, Add&& add) {
     namespace actions = input::actions;
     namespace keymap = input::keymap;
-    std::vector<std::string> out;
-    out.push_back(strip_markup(doc.lead));
+    add(std::string_view(doc.lead), true);
     auto commands = [&](const std::vector<actions::Action>& list) {
         for (actions::Action a : list) {
-            auto [label, description] = actions::texts(a);
-            out.push_back(std::move(label));
-            out.push_back(std::move(description));
+            const auto [label, description] = actions::texts(a);
+            add(std::string_view(label), false);
+            add(std::string_view(description), false);
             if (ctx.keymap == nullptr)
                 continue;
             for (const keymap::KeyBinding& b : ctx.keymap->bindings) {
                 if (b.action == a)
-                    out.push_back(keymap::format_shortcut(b.chord, ctx.apple_keys));
+                    add(std::string_view(keymap::format_shortcut(b.chord, ctx.apple_keys)), false);
             }
         }
     };
     for (const HelpBlock& b : doc.blocks) {
         if (const auto* s = std::get_if<block::Subheading>(&b)) {
-            out.push_back(strip_markup(s->text));
+            add(std::string_view(s->text), true);
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
-            out.push_back(strip_markup(p->text));
+            add(std::string_view(p->text), true);
         } else if (const auto* t = std::get_if<block::Tip>(&b)) {
-            out.push_back(strip_markup(t->text));
+            add(std::string_view(t->text), true);
         } else if (const auto* w = std::get_if<block::Warning>(&b)) {
-            out.push_back(strip_markup(w->text));
+            add(std::string_view(w->text), true);
         } else if (const auto* st = std::get_if<block::Steps>(&b)) {
             for (const auto& item : st->items)
-                out.push_back(strip_markup(item));
+                add(std::string_view(item), true);
         } else if (const auto* bu = std::get_if<block::Bullets>(&b)) {
             for (const auto& item : bu->items)
-                out.push_back(strip_markup(item));
+                add(std::string_view(item), true);
         } else if (const auto* te = std::get_if<block::Terms>(&b)) {
             for (const auto& e : te->entries) {
-                out.push_back(strip_markup(e.term));
-                out.push_back(strip_markup(e.description));
+                add(std::string_view(e.term), true);
+                add(std::string_view(e.description), true);
             }
         } else if (const auto* ct = std::get_if<block::CommandTable>(&b)) {
             commands(ct->commands);
@@ -244,64 +253,156 @@ std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
             commands(cb->commands);
         } else if (const auto* f = std::get_if<block::Figure>(&b)) {
             // What the figure shows, so that a search for a word of a caption finds its page.
-            for (std::string& caption : examples::figure_captions(f->figure))
-                out.push_back(strip_markup(caption));
+            for (const std::string& caption : examples::figure_captions(f->figure))
+                add(std::string_view(caption), true);
         }
         // See also links add nothing of their own.
     }
+}
+
+char32_t ascii_lower(char32_t c) {
+    return c - U'A' < 26U ? c + (U'a' - U'A') : c;
+}
+
+bool markup_char(char32_t c) {
+    return c >= U'\uE000' && c <= U'\uE003';
+}
+
+// Writes texts into an entry's body and lowered body as they come, a line feed between
+// neighbours: each text decoded once, each character written to both in the same step, with
+// no copy of the text and no joined string in between. The characters go to scratch room that
+// serves one entry after the other (every character takes at least a byte, so a text's byte
+// count is room enough), and each entry takes an exact copy of its own.
+class BodyWriter {
+public:
+    void add(std::string_view text, bool drop_markup) {
+        make_room(text.size() + 1);
+        char32_t* body = body_.data();
+        char32_t* lowered = lowered_.data();
+        if (texts_++ > 0) {
+            body[n_] = U'\n';
+            lowered[n_++] = U'\n';
+        }
+        const auto* b = reinterpret_cast<const std::uint8_t*>(text.data());
+        const auto length = static_cast<std::int32_t>(text.size());
+        std::int32_t i = 0;
+        while (i < length) {
+            // Most of the book is ASCII: sixteen or eight bytes a step while they all are.
+#if defined(__SSE2__)
+            for (; i + 16 <= length; i += 16, n_ += 16) {
+                const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + i));
+                if (_mm_movemask_epi8(bytes) != 0)
+                    break;
+                // ASCII bytes are positive as signed ones: one comparison a side finds A to Z.
+                const __m128i upper = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8('A' - 1)),
+                                                    _mm_cmplt_epi8(bytes, _mm_set1_epi8('Z' + 1)));
+                const __m128i lower =
+                    _mm_add_epi8(bytes, _mm_and_si128(upper, _mm_set1_epi8('a' - 'A')));
+                widen(bytes, body + n_);
+                widen(lower, lowered + n_);
+            }
+#endif
+            constexpr std::int32_t WORD = sizeof(std::uint64_t);
+            for (std::uint64_t w = 0; i + WORD <= length; i += WORD, n_ += WORD) {
+                std::memcpy(&w, b + i, WORD);
+                if ((w & 0x8080808080808080ULL) != 0)
+                    break;
+                for (std::int32_t k = 0; k < WORD; ++k) {
+                    const auto c = static_cast<char32_t>((w >> (8 * k)) & 0xFFU);
+                    body[n_ + k] = c;
+                    lowered[n_ + k] = ascii_lower(c);
+                }
+            }
+            if (i == length)
+                break;
+            if (b[i] < 0x80) {
+                const char32_t c = b[i++];
+                body[n_] = c;
+                lowered[n_++] = ascii_lower(c);
+                continue;
+            }
+            UChar32 c = 0;
+            U8_NEXT(b, i, length, c);
+            const char32_t ch = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
+            if (drop_markup && markup_char(ch))
+                continue;
+            body[n_] = ch;
+            lowered[n_++] = lowercase_char(ch);
+        }
+    }
+
+#if defined(__SSE2__)
+    // Sixteen ASCII bytes as sixteen characters.
+    static void widen(__m128i bytes, char32_t* out) {
+        const __m128i zero = _mm_setzero_si128();
+        const __m128i low = _mm_unpacklo_epi8(bytes, zero);
+        const __m128i high = _mm_unpackhi_epi8(bytes, zero);
+        auto* to = reinterpret_cast<__m128i*>(out);
+        _mm_storeu_si128(to, _mm_unpacklo_epi16(low, zero));
+        _mm_storeu_si128(to + 1, _mm_unpackhi_epi16(low, zero));
+        _mm_storeu_si128(to + 2, _mm_unpacklo_epi16(high, zero));
+        _mm_storeu_si128(to + 3, _mm_unpackhi_epi16(high, zero));
+    }
+#endif
+
+    // Hands what was written to the entry and starts the next one.
+    void finish(HelpIndexEntry& e) {
+        e.body.assign(body_.data(), n_);
+        e.lowered_body.assign(lowered_.data(), n_);
+        n_ = 0;
+        texts_ = 0;
+    }
+
+private:
+    void make_room(std::size_t more) {
+        if (n_ + more <= body_.size())
+            return;
+        const std::size_t size = std::max(n_ + more, 2 * body_.size());
+        body_.resize(size);
+        lowered_.resize(size);
+    }
+
+    std::u32string body_;
+    std::u32string lowered_;
+    std::size_t n_ = 0;
+    std::size_t texts_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> doc_texts(const HelpDoc& doc, const PageContext& ctx) {
+    std::vector<std::string> out;
+    each_text(doc, ctx, [&](std::string_view text, bool book) {
+        out.push_back(book ? strip_markup(text) : std::string(text));
+    });
     return out;
 }
 
 HelpIndexEntry make_entry(HelpPage page,
                           std::string_view title,
                           const std::vector<std::string>& texts) {
-    // The texts are decoded once, each character written to the body and, lower-cased, to the
-    // lowered body in the same step, the line feeds between them included: no joined copy and
-    // no second pass. Every character takes at least a byte, so the byte count bounds both.
-    std::size_t bytes = texts.size();
-    for (const std::string& t : texts)
-        bytes += t.size();
     HelpIndexEntry e;
     e.title = lowercase_chars(title);
-    e.body.resize(bytes);
-    e.lowered_body.resize(bytes);
-    char32_t* body = e.body.data();
-    char32_t* lowered = e.lowered_body.data();
-    std::size_t n = 0;
-    for (std::size_t k = 0; k < texts.size(); ++k) {
-        if (k > 0) {
-            body[n] = U'\n';
-            lowered[n++] = U'\n';
-        }
-        const auto* b = reinterpret_cast<const std::uint8_t*>(texts[k].data());
-        const auto length = static_cast<std::int32_t>(texts[k].size());
-        std::int32_t i = 0;
-        while (i < length) {
-            if (b[i] < 0x80) {
-                const char32_t c = b[i++];
-                body[n] = c;
-                lowered[n++] = c >= U'A' && c <= U'Z' ? c + (U'a' - U'A') : c;
-                continue;
-            }
-            UChar32 c = 0;
-            U8_NEXT(b, i, length, c);
-            const char32_t ch = c < 0 ? U'\uFFFD' : static_cast<char32_t>(c);
-            body[n] = ch;
-            lowered[n++] = lowercase_char(ch);
-        }
-    }
-    e.body.resize(n);
-    e.lowered_body.resize(n);
     e.page = page;
+    BodyWriter writer;
+    for (const std::string& t : texts)
+        writer.add(t, false);
+    writer.finish(e);
     return e;
 }
 
 std::vector<HelpIndexEntry> build_index(std::span<const HelpPage> pages, const PageContext& ctx) {
+    // The same entries as make_entry of doc_texts, with the texts written straight in.
     std::vector<HelpIndexEntry> out;
     out.reserve(pages.size());
+    BodyWriter writer;
     for (HelpPage page : pages) {
         const HelpDoc doc = build_page(page, ctx);
-        out.push_back(make_entry(page, page_title(page), doc_texts(doc, ctx)));
+        HelpIndexEntry& e = out.emplace_back();
+        e.title = lowercase_chars(page_title(page));
+        e.page = page;
+        each_text(doc, ctx, [&](std::string_view text, bool book) { writer.add(text, book); });
+        writer.finish(e);
     }
     return out;
 }

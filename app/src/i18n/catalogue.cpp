@@ -51,13 +51,13 @@ std::string to_utf8(const icu::UnicodeString& s) {
     return out;
 }
 
-// Hashes an identifier held as a string or looked up as a view alike.
+// Hashes an identifier held as a string or looked up as a view alike. Not marked noexcept:
+// libstdc++ then keeps each entry's hash beside it, and a look-up compares hashes as it walks a
+// bucket instead of hashing every identifier it passes again.
 struct IdHash {
     using is_transparent = void;
 
-    std::size_t operator()(std::string_view id) const noexcept {
-        return std::hash<std::string_view>{}(id);
-    }
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
 };
 
 // One language's messages and terms, with its plural rules and number formatter.

@@ -1,13 +1,25 @@
 #include "i18n/glyph_demand.h"
 
-#include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace moriv::app::ui {
 namespace {
 
-bool all_ascii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Where the first byte beyond ASCII is at or after `at`, or the text's end: eight bytes a
+// step, as every formatted message passes through here.
+std::size_t skip_ascii(std::string_view text, std::size_t at) {
+    constexpr std::uint64_t HIGH_BITS = 0x8080808080808080ULL;
+    while (at + sizeof(std::uint64_t) <= text.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof word);
+        if ((word & HIGH_BITS) != 0)
+            break;
+        at += sizeof word;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
 }
 
 // One character of well-formed UTF-8 at `at`, or none (and how many bytes to skip).
@@ -56,10 +68,11 @@ GlyphDemand::GlyphDemand() {
 }
 
 void GlyphDemand::want(std::string_view utf8) {
-    if (all_ascii(utf8))
+    std::size_t at = skip_ascii(utf8, 0);
+    if (at == utf8.size())
         return;
     std::lock_guard lock(mutex_);
-    for (std::size_t at = 0; at < utf8.size();) {
+    while ((at = skip_ascii(utf8, at)) < utf8.size()) {
         const std::uint32_t c = next_char(utf8, at);
         if (c < 0x80 || c > 0xFFFF || known_.test(c) || extra_.size() >= MAX_EXTRA)
             continue;

@@ -177,6 +177,41 @@ TEST(HelpSearch, TheWholeBookIsIndexedWithItsTitles) {
     EXPECT_LE(hits.front().score, 90u);
 }
 
+// The index writes each page's texts straight into its entry: the same entry, character for
+// character, as the page's searchable texts make, and those joined by line feeds and decoded,
+// then lower-cased a character at a time, in a language of the Latin script and in one of
+// another.
+TEST(HelpSearch, EachPagesEntryIsTheOneItsTextsMake) {
+    const input::keymap::Keymap km =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const PageContext ctx{&km, false};
+    for (const char* language : {"de", "ja"}) {
+        i18n::set_locales({language});
+        const auto entries = build_index(all_pages(), ctx);
+        ASSERT_EQ(entries.size(), PAGE_COUNT);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const HelpPage page = all_pages()[i];
+            const std::vector<std::string> texts = doc_texts(build_page(page, ctx), ctx);
+            const HelpIndexEntry e = make_entry(page, page_title(page), texts);
+            std::string joined;
+            for (const std::string& t : texts) {
+                if (&t != &texts.front())
+                    joined += '\n';
+                joined += t;
+            }
+            std::u32string lowered = to_chars(joined);
+            lowercase_in_place(lowered);
+            EXPECT_TRUE(e.body == to_chars(joined) && e.lowered_body == lowered)
+                << language << ": " << page_title(page);
+            EXPECT_EQ(entries[i].page, page);
+            EXPECT_TRUE(entries[i].title == e.title && entries[i].body == e.body &&
+                        entries[i].lowered_body == e.lowered_body)
+                << language << ": " << page_title(page);
+        }
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST(HelpSearch, AFiguresCaptionsAreSearchedWithItsPage) {
     i18n::set_locales({"en"});
     const input::keymap::Keymap km =

@@ -48,16 +48,20 @@ std::string yes_no(bool value) {
     return value ? "yes" : "no";
 }
 
-// The options the Moves panel of the default layout starts with.
-areas::MovesOptions standard_moves() {
-    const moriv::docking::DockTree tree =
-        experience::standard_layout(::moriv::app::settings::Experience::Advanced).tree;
-    const moriv::docking::Area like(std::make_unique<areas::Area>(Editor::Moves));
-    if (const auto leaf = moriv::docking::tree::find_leaf_of_kind(tree, like)) {
-        if (const auto* area = tree.area(*leaf)->as<areas::Area>())
-            return area->moves;
-    }
-    return {};
+// The options the Moves panel of the default layout starts with. The layout is a text the
+// program carries, so it is read once: reading it is most of what building this page costs.
+const areas::MovesOptions& standard_moves() {
+    static const areas::MovesOptions options = [] {
+        const moriv::docking::DockTree tree =
+            experience::standard_layout(::moriv::app::settings::Experience::Advanced).tree;
+        const moriv::docking::Area like(std::make_unique<areas::Area>(Editor::Moves));
+        if (const auto leaf = moriv::docking::tree::find_leaf_of_kind(tree, like)) {
+            if (const auto* area = tree.area(*leaf)->as<areas::Area>())
+                return area->moves;
+        }
+        return areas::MovesOptions{};
+    }();
+    return options;
 }
 
 // A count row of the map's menu: its label, the page's sentence, and the new map's value with

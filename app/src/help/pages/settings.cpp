@@ -76,6 +76,13 @@ HelpTerm prior_rank_term(std::uint64_t rank) {
         {{"rank", static_cast<double>(rank)}, {"place", static_cast<double>(rank + 1)}});
 }
 
+// The defaults never change; making them reads the standard layout's text, most of what
+// building the page would cost.
+const ::moriv::app::settings::Settings& default_settings() {
+    static const ::moriv::app::settings::Settings defaults{};
+    return defaults;
+}
+
 std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::size_t i) {
     if (i < a.class_names.size() && a.class_names[i] && !a.class_names[i]->empty())
         return *a.class_names[i];
@@ -85,7 +92,7 @@ std::string class_name(const ::moriv::app::settings::AnalysisSection& a, std::si
 }  // namespace
 
 HelpDoc analysis(const PageContext& ctx) {
-    const ::moriv::app::settings::Settings defaults{};
+    const ::moriv::app::settings::Settings& defaults = default_settings();
     const auto& engine = defaults.engine;
     const auto& a = defaults.analysis;
 

@@ -729,6 +729,11 @@ struct GraphPaint {
     Rgba select;
 };
 
+// The toolkit's segment count for a circle of the radius drawn (its error bound, a third of a
+// pixel): a map zoomed to fit a small panel has discs a few pixels across, and a fixed count
+// made each of them as many triangles as a disc filling the panel, every frame.
+constexpr int FOR_ITS_SIZE = 0;
+
 // The board layout stands on the board's grid and its stones, dimmed.
 void draw_board_grid(const GraphPaint& p) {
     const GraphFrame& f = p.f;
@@ -746,7 +751,7 @@ void draw_board_grid(const GraphPaint& p) {
     for (const BoardStone& s : f.in.stones) {
         const Rgba c = s.colour == 0 ? ui::scaled(straight_colour(f.in.style.black_stone), 0.5F)
                                      : ui::scaled(straight_colour(f.in.style.white_stone), 0.25F);
-        p.dl.AddCircleFilled(grid(s.x, s.y), 19.8F * p.view.zoom, ui::to_draw(c), 24);
+        p.dl.AddCircleFilled(grid(s.x, s.y), 19.8F * p.view.zoom, ui::to_draw(c), FOR_ITS_SIZE);
     }
 }
 
@@ -856,13 +861,13 @@ void draw_disc(const GraphPaint& p, std::size_t i) {
     const std::uint32_t g =
         p.lit.place[i] ? static_cast<std::uint32_t>(*p.lit.place[i]) : p.level[i];
     const DiscColours c = disc_colours(p, node, g);
-    p.dl.AddCircleFilled(at, r, ui::to_draw(c.fill), 32);
-    p.dl.AddCircle(at, r, ui::to_draw(c.rim), 32, std::max(0.1F * r, 1.0F));
+    p.dl.AddCircleFilled(at, r, ui::to_draw(c.fill), FOR_ITS_SIZE);
+    p.dl.AddCircle(at, r, ui::to_draw(c.rim), FOR_ITS_SIZE, std::max(0.1F * r, 1.0F));
     std::string loss_text;
     if (node.kind == GraphNodeKind::Candidate && node.mover != NO_MOVER) {
         const Rgba stone =
             straight_colour(node.mover == 0 ? p.f.in.style.black_stone : p.f.in.style.white_stone);
-        p.dl.AddCircle(at, 0.86F * r, ui::to_draw(stone), 32, std::max(0.16F * r, 1.5F));
+        p.dl.AddCircle(at, 0.86F * r, ui::to_draw(stone), FOR_ITS_SIZE, std::max(0.16F * r, 1.5F));
         loss_text = i18n::format_signed_score(-node.loss);
         if (0.55F * r >= 6.0F)
             centred_text(p.dl, 0.55F * r, ImVec2(at.x, at.y + r + 2.0F), p.text, loss_text, false);
@@ -874,7 +879,7 @@ void draw_disc(const GraphPaint& p, std::size_t i) {
         centred_text(p.dl, ls, at, c.label, label, true);
     const bool pointed = p.hover.node && *p.hover.node == i;
     if (pointed)
-        p.dl.AddCircle(at, r + 3.0F, ui::to_draw(p.select), 32, 2.0F);
+        p.dl.AddCircle(at, r + 3.0F, ui::to_draw(p.select), FOR_ITS_SIZE, 2.0F);
     if (!access::listening())
         return;
     std::string value = label;
