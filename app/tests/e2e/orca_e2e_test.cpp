@@ -48,6 +48,30 @@ private:
     pid_t pid_ = -1;
 };
 
+// Orca started with --replace kills every other Orca of the user on the machine, and without it
+// refuses to start beside one: two of these tests at once (other worktrees' runs, a crowded
+// machine) would end each other's Orca halfway. Each holds this lock while its Orca runs, so
+// that they take turns; waiting for it waits for the other test's end.
+class OrcaTurn {
+public:
+    OrcaTurn() : fd_(::open("/tmp/moriv-orca-e2e.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0)
+            while (::lockf(fd_, F_LOCK, 0) != 0 && errno == EINTR) {
+            }
+    }
+
+    ~OrcaTurn() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    OrcaTurn(const OrcaTurn&) = delete;
+    OrcaTurn& operator=(const OrcaTurn&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // What Orca has spoken so far, one utterance a line, from the "SPEECH OUTPUT" lines of its
 // debug log.
 std::vector<std::string> spoken(const fs::path& log) {
@@ -135,6 +159,7 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
     // (to a file it would keep the last lines until its buffer fills).
     const fs::path speech = dir_ / "orca.log";
+    const OrcaTurn turn;
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
