@@ -192,6 +192,8 @@ struct Bridge {
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
+    // The announcements this frame brought, shown once everything else of the frame is told.
+    std::vector<Entry*> announced;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -1095,9 +1097,9 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         return;
     write_names(e);
     // A notification is spoken as it shows: each new announcement shows it anew, named by
-    // what it says.
+    // what it says, after the rest of the frame (`publish`).
     if (e->live && told && !n.name.empty())
-        atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+        bridge->announced.push_back(e);
     if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
@@ -1616,6 +1618,14 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         if (focus != nullptr)
             atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
     }
+    // Last: a screen reader flooded by a step's changes (the rows selected, the cells renamed)
+    // drops what it had queued, announcements among them, as the focus or a selection comes;
+    // what comes after those is kept.
+    for (Entry* e : b.announced) {
+        if (e->object != nullptr && e->stamp == stamp)
+            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+    }
+    b.announced.clear();
 }
 
 void stop() {
