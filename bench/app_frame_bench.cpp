@@ -522,6 +522,54 @@ void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
         });
 }
 
+// Frames standing on a move whose stored comment, read with the record, is 20 MB long, on the
+// analysed game of 300 moves, a key typed into the Comment box every frame: the box shows the
+// comment's start, read only. Counters vs_300_moves (its time over the 300-move frame's) and
+// comment_bytes (the stored comment's length after the keys: the whole of it).
+void BM_AdvancedFrame_Comment20MB_Stored(benchmark::State& state) {
+    const double baseline = frame_of_300_moves();
+    bench::AnalysedGame fixture(301);
+    const game::NodeKey last = fixture.line.back();
+    const std::string stored(bench::full_or_smoke<std::size_t>(20u << 20, 1u << 20), 'w');
+    {
+        sgf::PropertyList props = fixture.game.entry(last).properties();
+        props.push_back(sgf::Property{"C", sgf::ValueList{stored}});
+        fixture.game.set_properties(last, std::move(props));
+    }
+    with_advanced_app(
+        "comment-stored", std::move(fixture.game), last,
+        [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto& frame) {
+            app::access::set_listening(true);
+            frame();
+            const std::string name = app::i18n::tr("board-comment-note-name");
+            std::optional<ImVec2> at;
+            for (const app::access::Node& n : app::access::last_frame()) {
+                if (n.role == app::access::Role::TextInput && n.name == name && n.bounds)
+                    at = ImVec2(n.bounds->x + 10, n.bounds->y + 10);
+            }
+            app::access::set_listening(false);
+            if (!at) {
+                state.SkipWithError("no Comment box in the layout");
+                return;
+            }
+            toolkit.pointer(*at, true);
+            frame();
+            toolkit.pointer(*at, false);
+            frame();
+            double spent = 0;
+            for (auto _ : state) {
+                toolkit.type("x");
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(frame());
+                spent += seconds_since(start);
+            }
+            const auto comment = game::comment_of(a.doc.game().entry(a.doc.current));
+            state.counters["comment_bytes"] = static_cast<double>(comment ? comment->size() : 0);
+            state.counters["vs_300_moves"] =
+                spent / static_cast<double>(state.iterations()) / baseline;
+        });
+}
+
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {
     layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
 }
@@ -543,5 +591,6 @@ BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark
 BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedFrame_WideRoot100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Comment20MB_Typing)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Comment20MB_Stored)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SimpleFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DeveloperFrame_Analysed300_ThreeNotices)->Unit(benchmark::kMicrosecond);

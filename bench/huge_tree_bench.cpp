@@ -6,16 +6,22 @@
 // (;B[..." ), and a chain of half a million forks each with a one-move side line (a million
 // nodes as well).
 //
+// A third shape is wide rather than deep: a root with a hundred thousand variations of one
+// move each (or the node count asked for, when that is smaller), set against what the SGF
+// reader itself holds after reading the same file.
+//
 // Counters: the nodes, the heap the open game keeps per node (counted by this program's own
 // allocator: what is still allocated after the open, less what was before it, with the bytes
 // the SGF reader's pool maps for its slabs outside the heap), and the
 // process's peak resident memory (VmHWM) from the App's start through the open to the quit.
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 
@@ -25,7 +31,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "moriv/game/record.h"
 #include "moriv/sgf/node.h"
+#include "moriv/sgf/parser.h"
 
 #include "app/app.h"
 #include "app/app_table.h"
@@ -155,7 +163,7 @@ std::size_t node_target() {
 
 const std::size_t NODES = node_target();
 
-enum class Shape { Nested, Forks };
+enum class Shape { Nested, Forks, Wide };
 
 // The i-th move's point: every point of the board in turn, in an order that spreads them.
 std::string point_of(std::size_t i) {
@@ -177,6 +185,9 @@ std::string record_text(Shape shape) {
             text += move_of(i);
             ++opened;
         }
+    } else if (shape == Shape::Wide) {
+        for (std::size_t i = 0; i < std::min<std::size_t>(NODES, 100'000); ++i)
+            text += "(" + move_of(i) + ")";
     } else {
         for (std::size_t i = 0; i < NODES / 2; ++i) {
             // The side line first, closed at once; the main line goes on in the next one.
@@ -188,6 +199,17 @@ std::string record_text(Shape shape) {
     text.append(opened, ')');
     text += ")";
     return text;
+}
+
+// The resident size now, in bytes.
+double resident_bytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stod(line.substr(6)) * 1024.0;
+    }
+    return 0.0;
 }
 
 // The peak resident size since the last reset, in bytes.
@@ -315,12 +337,66 @@ void BM_QuitAfterHugeTree(benchmark::State& state, Shape shape) {
     state.counters["app_end_ms"] = end_ms;
 }
 
+// The wide record against what the SGF reader holds after reading it (the parsed tree, the
+// reader's pool included): counters read_MB, game_MB (the game built from that tree alone),
+// open_MB (what the open program keeps of the
+// record: the game, the review and every panel's cache, after the frames), open_vs_read (their
+// ratio; the goal is 2 at most) and peak_growth_MB (the peak resident memory through the read,
+// the open and the frames, over the resident memory before them), peak_vs_read.
+void BM_OpenWideRoot(benchmark::State& state) {
+    double read = 0;
+    double game_bytes = 0;
+    double kept = 0;
+    double peak_growth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Built b;
+        if (!build(state, Shape::Wide, b))
+            return;
+        {
+            std::ifstream in(b.record, std::ios::binary);
+            const std::string text((std::istreambuf_iterator<char>(in)),
+                                   std::istreambuf_iterator<char>());
+            const long long before = g_heap_bytes.load() + pool_bytes();
+            auto parsed = sgf::parser::parse(text);
+            read = static_cast<double>(g_heap_bytes.load() + pool_bytes() - before);
+            benchmark::DoNotOptimize(parsed);
+            if (parsed && !parsed->collection.empty()) {
+                const long long unbuilt = g_heap_bytes.load() + pool_bytes();
+                auto built = game::from_sgf(parsed->collection.front(), false);
+                game_bytes = static_cast<double>(g_heap_bytes.load() + pool_bytes() - unbuilt);
+                benchmark::DoNotOptimize(built);
+            }
+        }
+        sgf::detail::pool_release_kept();
+        const double resident = resident_bytes();
+        reset_peak_rss();
+        const long long heap_before = g_heap_bytes.load() + pool_bytes();
+        state.ResumeTiming();
+        open(b);
+        state.PauseTiming();
+        kept = static_cast<double>(g_heap_bytes.load() + pool_bytes() - heap_before);
+        peak_growth = peak_rss() - resident;
+        quit(b);
+        b.toolkit.reset();
+        fs::remove_all(b.dir);
+        state.ResumeTiming();
+    }
+    state.counters["read_MB"] = read / 1e6;
+    state.counters["game_MB"] = game_bytes / 1e6;
+    state.counters["open_MB"] = kept / 1e6;
+    state.counters["open_vs_read"] = kept / read;
+    state.counters["peak_growth_MB"] = peak_growth / 1e6;
+    state.counters["peak_vs_read"] = peak_growth / read;
+}
+
 BENCHMARK_CAPTURE(BM_OpenHugeTree, nested, Shape::Nested)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_OpenHugeTree, forks, Shape::Forks)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_OpenWideRoot)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(BM_QuitAfterHugeTree, nested, Shape::Nested)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);

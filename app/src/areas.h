@@ -22,6 +22,11 @@ namespace moriv::app::areas {
 // What sets an area kind apart from the others.
 struct KindOptions {
     bool shows_board = false;  // the area shows a board (the docking library asks)
+    // The least room, in points, in which the panel's content still reads: a table its heading
+    // and three rows, the chart a plot above its bar. The layout of a window grows it with the
+    // interface scale and takes it from the areas that have room to spare.
+    float min_width = 0;
+    float min_height = 0;
 };
 
 // One area kind: its editor, the id layout files store, the message of its name, its body and
@@ -60,6 +65,10 @@ public:
     bool same_kind(const moriv::docking::AreaValue& other) const override;
 
     bool shows_board() const override { return kind(editor).options.shows_board; }
+
+    moriv::docking::Vec2 minimum_size() const override {
+        return {kind(editor).options.min_width, kind(editor).options.min_height};
+    }
 
     // The layout-file form written by area_to_json, as compact JSON text.
     std::string to_json() const override;

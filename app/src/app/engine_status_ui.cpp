@@ -125,8 +125,13 @@ void engine_status_step(App& app, bool& repaint) {
         ui_state::Id key;
         const bool& open;
 
-        ~KeepOpenFlag() { ui_state::store(ctx, key, open); }
-    } keep{ctx, open_key, open};
+        bool& shown;
+
+        ~KeepOpenFlag() {
+            ui_state::store(ctx, key, open);
+            shown = open;
+        }
+    } keep{ctx, open_key, open, ui.popover_shown};
 
     if (icon.clicked) {
         if (training::indicator_opens_tab(app))
@@ -343,8 +348,14 @@ es::EmptyBoardText empty_text(const App& app, bool whole_game) {
                                 whole_game, key_text(app, whole_game));
 }
 
-void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game) {
-    const es::EmptyBoardText e = empty_text(app, whole_game);
+bool board_asks(const App& app) {
+    return !app.status_panels.engine.popover_shown && !app.shell.engine.setup.first_run_open;
+}
+
+void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game, bool asks) {
+    es::EmptyBoardText e = empty_text(app, whole_game);
+    if (!asks)
+        e.action.reset();
     if (!e.text)
         return;
     // A window of its own over the area, so that its button gets the pointer before the
@@ -369,6 +380,8 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
                     access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
         if (e.action) {
             const std::string label = es::banner_action_label(*e.action);
+            // Beside the words, so that the message stays one line at the board's foot.
+            ImGui::SameLine();
             const bool pressed = ImGui::Button(label.c_str());
             const ImVec2 b = ImGui::GetItemRectMin();
             const ImVec2 c = ImGui::GetItemRectMax();

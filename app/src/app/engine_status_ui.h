@@ -32,6 +32,8 @@ struct EngineStatusUi {
     bool sampled = false;
     // Opens (true) or closes (false) the popover in the next menu bar step.
     std::optional<bool> popover_request;
+    // The popover was up in the last menu bar step: it asks, and the board's message does not.
+    bool popover_shown = false;
 };
 
 // The status and record-detail panels' memory: the engine status icon and statistics, and the
@@ -84,10 +86,15 @@ std::optional<std::string> key_text(const App& app, bool whole_game);
 // The empty message of an area about the game or the position, from the engine's state.
 panels::engine_status::EmptyBoardText empty_text(const App& app, bool whole_game);
 
+// Whether the board's message carries the engine's button (set one up, try again): one place
+// asks at a time, and the other areas only say what the engine is doing. Not while the status
+// popover or Set Up Analysis is up, which ask themselves.
+bool board_asks(const App& app);
+
 // The empty message of a board or graph area (about the position: at the foot of the area;
-// about the game: in its middle), with its button; a click is carried out after the frame's
-// areas. Draws nothing when the engine is ready and busy.
-void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game);
+// about the game: in its middle); with `asks`, its button beside it, a click carried out
+// after the frame's areas. Draws nothing when the engine is ready and busy.
+void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole_game, bool asks);
 
 }  // namespace engine_status_ui
 }  // namespace moriv::app

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <vector>
 
 #include "fonts/fonts.h"
 #include "ui/access.h"
@@ -116,6 +117,33 @@ std::string fitting(std::string_view text, float points_size, float width) {
     if (end == 0)
         return measure(ELLIPSIS) <= width ? std::string(ELLIPSIS) : std::string();
     return std::string(text.substr(0, end)) + std::string(ELLIPSIS);
+}
+
+std::string fitting_middle(std::string_view text, float width) {
+    const auto measure = [](std::string_view t) {
+        return ImGui::CalcTextSize(t.data(), t.data() + t.size()).x;
+    };
+    if (measure(text) <= width)
+        return std::string(text);
+    constexpr std::string_view ELLIPSIS = "\u2026";
+    // Where each character begins, so that no UTF-8 sequence is cut.
+    std::vector<std::size_t> starts;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0U) != 0x80U)
+            starts.push_back(i);
+    }
+    starts.push_back(text.size());
+    const std::size_t count = starts.size() - 1;
+    for (std::size_t kept = count; kept-- > 0;) {
+        const std::size_t head = (kept + 1) / 2;
+        const std::size_t tail = kept - head;
+        std::string shown(text.substr(0, starts[head]));
+        shown += ELLIPSIS;
+        shown += text.substr(starts[count - tail]);
+        if (measure(shown) <= width)
+            return shown;
+    }
+    return {};
 }
 
 void cell_name(ImDrawList& list,

@@ -61,6 +61,11 @@ bool option_checkbox(const std::string& label, const std::string& tooltip, bool&
 // shown broken without a sign that it was cut.
 std::string fitting(std::string_view text, float size, float width);
 
+// The text in the current font as it is shown in `width` pixels: whole when it fits, else its
+// beginning and its end (a file's extension, a mark after it) with an ellipsis for the middle;
+// empty when not even the ellipsis fits. Characters are never cut.
+std::string fitting_middle(std::string_view text, float width);
+
 // A name in a table's cell from `min` to `max` at a font size in points: as much of it as fits, its
 // left edge at the cell's, vertically centred, underlined while `hovered` when it is a link.
 // A name that was cut shows whole in a tooltip while the pointer rests on it.

@@ -12,6 +12,8 @@
 #include "moriv/review/comment.h"
 #include "moriv/review/review.h"
 #include "moriv/sgf/node.h"
+#include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
 
 #include "app/app.h"
 #include "app/bodies/comment.h"
@@ -331,6 +333,62 @@ TEST_F(CommentArea, EachStepOfTypingHoldsTheKeysNotTheComment) {
     for (int i = 0; i < 4; ++i)
         ASSERT_TRUE(game::history::redo(app.doc.history, app.doc.game()));
     EXPECT_EQ(c_of(first), typed);
+}
+
+// A comment read from a record that is longer than the box holds is shown in part, read only,
+// with a line saying how much more it holds: keys, a paste and leaving the node change nothing,
+// and the record written out holds the comment byte for byte as it was read.
+TEST_F(CommentArea, AStoredCommentLongerThanTheBoxIsShownInPartAndWrittenBackAsItWas) {
+    using panels::comment::NOTE_LIMIT;
+    std::string note = "Joseki: ";
+    while (note.size() < 3 * NOTE_LIMIT)
+        note += "\xC3\xA9 [a\\b] line\n";  // é, brackets and a backslash, line ends
+    const std::string text = "(;GM[1]FF[4]SZ[19];B[pd]C[" + sgf::escape_value(note) + "];W[dp])";
+    auto parsed = sgf::parser::parse(text);
+    ASSERT_TRUE(parsed);
+    auto read = game::from_sgf(parsed->collection.front(), false);
+    ASSERT_TRUE(read);
+    app.doc.replace_review(std::make_unique<review::Review>(review::make(*read, nullptr, {})));
+    const game::NodeKey node = *app.doc.game().first_child(app.doc.game().root());
+    ASSERT_EQ(c_of(node), note);
+    const std::string written = sgf::to_text(game::to_sgf(app.doc.game()));
+    app.doc.current = node;
+    frame();
+    frame();
+    const access::Node* box = find(access::Role::TextInput, "Comment");
+    ASSERT_NE(box, nullptr);
+    EXPECT_LE(box->value.size(), NOTE_LIMIT);
+    EXPECT_GT(box->value.size(), NOTE_LIMIT - 4);
+    EXPECT_EQ(box->value, note.substr(0, box->value.size()));
+    // The characters left out, written as English groups them.
+    std::string hidden =
+        std::to_string(panels::comment::characters(note.substr(box->value.size())));
+    for (std::size_t at = hidden.size(); at > 3; at -= 3)
+        hidden.insert(at - 3, ",");
+    const std::string partial =
+        "This comment is longer than the box holds: it shows the first 65,536 bytes and cannot "
+        "change them. " +
+        hidden + " more characters stay in the record as they are.";
+    EXPECT_TRUE(find(access::Role::Text, partial)) << partial;
+
+    const std::size_t steps = app.doc.history.undo.size();
+    click("Comment");
+    type("xy");
+    press(GLFW_KEY_BACKSPACE);
+    ImGui::SetClipboardText("pasted");
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyMap[ImGuiKey_V] = GLFW_KEY_V;
+    io.KeyCtrl = true;
+    press(GLFW_KEY_V);
+    io.KeyCtrl = false;
+    app.doc.current = *app.doc.game().first_child(node);
+    frame();
+    app.doc.current = node;
+    frame();
+    EXPECT_EQ(c_of(node), note);
+    EXPECT_EQ(app.doc.history.undo.size(), steps);
+    EXPECT_FALSE(app.doc.document.unsaved_edits);
+    EXPECT_EQ(sgf::to_text(game::to_sgf(app.doc.game())), written);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "i18n/i18n.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 #include "windows/file_browser/window.h"
 #include "windows/odd_files.h"
@@ -61,13 +62,7 @@ protected:
     }
 
     bool until(const std::function<bool()>& done) {
-        for (int i = 0; i < 1000; ++i) {
-            events::drain(*app_);
-            if (done())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        return testing::poll_until(done, [&] { events::drain(*app_); });
     }
 
     browser_session::Session& session() { return *app_->browser; }

@@ -44,6 +44,23 @@ std::string names_in(const fs::path& dump) {
     return out;
 }
 
+// The rows of a table of the latest dump, by the table's name, heading row left out.
+std::vector<nlohmann::json> table_rows(const fs::path& dump, const std::string& table) {
+    std::vector<nlohmann::json> out;
+    const nlohmann::json nodes = dump_nodes(dump);
+    std::int64_t id = -1;
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "table" && n.value("name", "") == table)
+            id = n.value("id", std::int64_t{-1});
+    }
+    for (const auto& n : nodes) {
+        if (id >= 0 && n.value("role", "") == "row" && n.value("parent", std::int64_t{-2}) == id &&
+            n.value("row", 0) > 0 && n.contains("bounds"))
+            out.push_back(n);
+    }
+    return out;
+}
+
 // Where the window's top left corner is on the screen.
 std::pair<int, int> window_origin(const std::string& window) {
     std::pair<int, int> at{0, 0};
@@ -368,22 +385,8 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsSta
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    // The rows of a table of the latest dump, by the table's name.
     const auto rows_of = [&](const std::string& table) {
-        std::vector<nlohmann::json> out;
-        const nlohmann::json nodes = dump_nodes(dump_);
-        std::int64_t id = -1;
-        for (const auto& n : nodes) {
-            if (n.value("role", "") == "table" && n.value("name", "") == table)
-                id = n.value("id", std::int64_t{-1});
-        }
-        for (const auto& n : nodes) {
-            if (id >= 0 && n.value("role", "") == "row" &&
-                n.value("parent", std::int64_t{-2}) == id && n.value("row", 0) > 0 &&
-                n.contains("bounds"))
-                out.push_back(n);
-        }
-        return out;
+        return table_rows(dump_, table);
     };
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until &&
@@ -409,6 +412,81 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsSta
             EXPECT_LE(b[0].get<float>() + b[2].get<float>(), 1280.0F);
         }
     }
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// At 150 % in the default 1280×820 window of the Advanced layout, with a professional game whose
+// names are long, every panel keeps the room to be read: the chart's plot stands above its bar,
+// the Candidates table shows three whole rows, each Players strip keeps the name clear of the
+// captures, and the file's name stays whole inside the menu bar.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentEveryPanelOfTheDefaultWindowKeepsItsRoom) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["interface_scale"] = 1.5;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until &&
+           table_rows(dump_, "Candidate moves").size() < 3)
+        std::this_thread::sleep_for(100ms);
+    drawn(win, 1s);
+    screenshot("every_panel_at_150");
+    const auto bounds = [&](const std::string& role, const std::string& name) {
+        const auto n = dump_node(dump_, role, name);
+        EXPECT_TRUE(n && n->contains("bounds")) << role << " " << name << ": " << names_in(dump_);
+        return n && n->contains("bounds") ? (*n)["bounds"] : nlohmann::json::array({0, 0, 0, 0});
+    };
+    const auto bottom = [](const nlohmann::json& b) {
+        return b[1].get<float>() + b[3].get<float>();
+    };
+    const auto right = [](const nlohmann::json& b) {
+        return b[0].get<float>() + b[2].get<float>();
+    };
+
+    // The plot with its axes keeps 56 points and more (it was a strip of 20 pixels under two
+    // rows of the bar).
+    const nlohmann::json chart = bounds("chart", "Chart");
+    EXPECT_GE(chart[3].get<float>(), 56 * 1.5F) << chart.dump();
+    EXPECT_LE(bottom(chart), bottom(bounds("area", "Chart area")) + 0.5F);
+
+    // Three rows of candidates wholly inside their area, clear of a scroll bar along its
+    // bottom (14 points, and the area's padding).
+    const nlohmann::json candidates = bounds("area", "Candidates area");
+    int whole = 0;
+    for (const auto& r : table_rows(dump_, "Candidate moves")) {
+        const auto& b = r["bounds"];
+        whole += b[1].get<float>() >= candidates[1].get<float>() - 0.5F &&
+                 bottom(b) <= bottom(candidates) - (14 + 4) * 1.5F + 0.5F;
+    }
+    EXPECT_GE(whole, 3) << candidates.dump() << " " << names_in(dump_);
+
+    // Each strip: the name's text ends the strip's gap (6 points) before the captures.
+    const std::regex captures("[0-9]+ captures?");
+    for (const std::string name : {"Maruyama Toyoji (1p)", "Ito Yoji (1p)"}) {
+        SCOPED_TRACE(name);
+        const nlohmann::json n = bounds("text", name);
+        std::optional<nlohmann::json> c;
+        for (const auto& node : dump_nodes(dump_)) {
+            if (node.value("role", "") == "text" &&
+                std::regex_match(node.value("name", ""), captures) && node.contains("bounds") &&
+                std::fabs(node["bounds"][1].get<float>() - n[1].get<float>()) < 1.0F &&
+                node["bounds"][0].get<float>() > n[0].get<float>() &&
+                (!c || node["bounds"][0].get<float>() < (*c)["bounds"][0].get<float>()))
+                c = node;
+        }
+        ASSERT_TRUE(c) << names_in(dump_);
+        EXPECT_LE(right(n) + 6 * 1.5F, (*c)["bounds"][0].get<float>() + 0.5F)
+            << n.dump() << " " << c->dump();
+    }
+
+    // The file's name whole, inside the window's right edge.
+    const nlohmann::json title = bounds("text", "pro_game.sgf");
+    EXPECT_GT(title[2].get<float>(), 0.0F);
+    EXPECT_LE(right(title), 1280.0F - 4.0F) << title.dump();
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

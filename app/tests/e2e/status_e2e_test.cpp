@@ -222,4 +222,86 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     }
 }
 
+// A first launch with no engine anywhere: every analysis area says so in words, and only the
+// board's message carries the button that sets one up; the picture shows no button under the
+// other areas' words.
+TEST_F(StatusE2e, AFirstLaunchWithoutAnEngineAsksOnceOnTheBoard) {
+    setenv("MORIV_ACCESS_DUMP", dump_.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string()}, dir_ / "out.log");
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    const Widget asks = wait_steady(dump_, "button", "Set up an engine\u2026", {"", true});
+    ASSERT_TRUE(asks.found) << read_text(dump_);
+    // Every area has drawn its words by now (the board's come last).
+    later_record(dump_, dump_frames(dump_), 300ms);
+    const nlohmann::json nodes = dump_nodes(dump_);
+    const auto within = [](const nlohmann::json& n, const nlohmann::json& area) {
+        const auto& b = n["bounds"];
+        const auto& a = area["bounds"];
+        const float x = b[0].get<float>() + b[2].get<float>() / 2;
+        const float y = b[1].get<float>() + b[3].get<float>() / 2;
+        return x >= a[0].get<float>() && x < a[0].get<float>() + a[2].get<float>() &&
+               y >= a[1].get<float>() && y < a[1].get<float>() + a[3].get<float>();
+    };
+    std::map<std::string, nlohmann::json> said;  // area name → its no-engine text
+    std::vector<std::string> buttons;
+    for (const auto& area : nodes) {
+        if (area.value("role", "") != "area" || !area.contains("bounds"))
+            continue;
+        for (const auto& n : nodes) {
+            if (!n.contains("bounds") || !within(n, area))
+                continue;
+            const std::string name = n.value("name", "");
+            if (n.value("role", "") == "text" && name.starts_with("No engine"))
+                said[area.value("name", "")] = n;
+            if (n.value("role", "") == "button" && name == "Set up an engine\u2026")
+                buttons.push_back(area.value("name", ""));
+        }
+    }
+    EXPECT_EQ(buttons, std::vector<std::string>{"Board area"});
+    for (const char* area : {"Board area", "Chart area", "Summary area", "Candidates area",
+                             "Darodavuz Board area", "Darodavuz Graph area"})
+        EXPECT_TRUE(said.count(area)) << area;
+
+    screenshot("first_launch");
+    const Screen screen = load_screen(screenshot_path("first_launch"));
+    ASSERT_GT(screen.width, 0);
+    // The text as bright as a label's, in a rectangle of the picture.
+    const auto bright_in = [&](int x0, int y0, int x1, int y1) {
+        int bright = 0;
+        for (int y = std::max(0, y0); y < std::min(screen.height, y1); ++y) {
+            for (int x = std::max(0, x0); x < std::min(screen.width, x1); ++x) {
+                const auto c = screen.at(x, y);
+                bright += c[0] > 170 && c[1] > 170 && c[2] > 170 ? 1 : 0;
+            }
+        }
+        return bright;
+    };
+    // The board's button is drawn with its label.
+    EXPECT_GT(
+        bright_in(static_cast<int>(asks.x), static_cast<int>(asks.y),
+                  static_cast<int>(asks.x + asks.width), static_cast<int>(asks.y + asks.height)),
+        40)
+        << asks.x << "," << asks.y << " " << asks.width << "x" << asks.height << " "
+        << text_of(screen.at(static_cast<int>(asks.cx()), static_cast<int>(asks.cy())));
+    // Under the other areas' words, where a button would stand, no label is written: hardly a
+    // pixel there is as bright as text.
+    for (const auto& [area, n] : said) {
+        if (area == "Board area")
+            continue;
+        const auto& b = n["bounds"];
+        const int x0 = static_cast<int>(b[0].get<float>());
+        const int x1 =
+            std::min(screen.width, static_cast<int>(b[0].get<float>() + b[2].get<float>()));
+        const int y0 = static_cast<int>(b[1].get<float>() + b[3].get<float>()) + 2;
+        const int y1 = std::min(screen.height, y0 + 24);
+        const int bright = bright_in(x0, y0, x1, y1);
+        const int all = (x1 - x0) * (y1 - y0);
+        EXPECT_LT(bright * 50, all) << area << ": " << bright << " of " << all;
+    }
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 }  // namespace

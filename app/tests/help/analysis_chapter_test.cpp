@@ -522,8 +522,9 @@ TEST(AnalysisFigures, TheSearchSpreadsFromTheBoardOverTheLineAndFollowsTheMove) 
             EXPECT_FALSE(shown.losses[i]);
             EXPECT_EQ(shown.marks[i], chart::ChartMark{});
         }
-        if (shown.marks[i].player != chart::NO_PLAYER)
+        if (shown.marks[i].player != chart::NO_PLAYER) {
             EXPECT_TRUE(shown.marks[i].hollow);
+        }
     }
     EXPECT_GT(waiting, 3u);
     EXPECT_LT(waiting, 20u);

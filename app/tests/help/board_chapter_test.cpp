@@ -146,8 +146,9 @@ TEST(BoardChapterAnatomy, TheSampleGamesMoveFourteenGivesEveryPartItsOwnPoint) {
     EXPECT_NE(*p.other, *p.best);
     EXPECT_EQ(p.next, d.game.node_move(d.game.entry(node).children().front())->point());
     for (const auto& c : p.candidates)
-        if (c.mv.point() == p.low)
+        if (c.mv.point() == p.low) {
             EXPECT_LT(c.visits, 10u);
+        }
     // Without an analysis: no markers at all, but still the next move.
     d.analyses.clear();
     const board::AnatomyPoints none = board::anatomy_points(d, node, env);

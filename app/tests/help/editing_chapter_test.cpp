@@ -265,8 +265,9 @@ game::Board real_tool(game::Game game, game::Point press, std::int32_t dx, std::
     game::command::SetSetupPoints set{game.root(), {}};
     for (const board_edits::PointEdit& p : app::move_tool::shifted_points(drag->stones, ox, oy))
         set.entries.emplace_back(game::Point{p.x, p.y}, p.value);
-    if (ox != 0 || oy != 0)
+    if (ox != 0 || oy != 0) {
         EXPECT_TRUE(game::execute(game, std::move(set)));
+    }
     return *game.position(game.root());
 }
 

@@ -391,9 +391,17 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
     // The menu bar row follows the platform, and nothing else on the page does.
     const std::string mac = text_of(build_page(HelpPage::Welcome, {&preset, true}));
     const std::string other = text_of(build_page(HelpPage::Welcome, {&preset, false}));
-    EXPECT_NE(mac.find("system's menu bar"), std::string::npos);
+    // The program draws its menus in the window on every system, so the Mac reader is told
+    // that they are not in the system's menu bar, and where the status icon follows them.
+    EXPECT_NE(mac.find("not in the system's menu bar"), std::string::npos);
     EXPECT_NE(other.find("menus on the left"), std::string::npos);
-    EXPECT_EQ(mac.find("menus on the left"), std::string::npos);
+    EXPECT_EQ(other.find("system's menu bar"), std::string::npos);
+    EXPECT_NE(mac.find("status icon just after the "), std::string::npos) << mac;
+    EXPECT_NE(other.find("status icon just after the "), std::string::npos);
+    // Nor do a Mac's menus come from the keyboard as the system bar's would.
+    const std::string mac_keys = text_of(build_page(HelpPage::Shortcuts, {&preset, true}));
+    EXPECT_EQ(mac_keys.find("belongs to the system"), std::string::npos);
+    EXPECT_NE(mac_keys.find("have no access letters"), std::string::npos);
     // The engine pages and the board's own pages name no key of the reader's and are the same
     // for every reader.
     for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineStatus,

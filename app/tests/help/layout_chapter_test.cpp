@@ -276,8 +276,9 @@ TEST_F(LayoutChapter, ANarrowFigureKeepsItsMenusInsideAndOpensTheSubmenuOnTheLef
             EXPECT_GE(m.box.min.y, narrow.min.y - 0.01);
         }
         // The Panel submenu's eighteen rows are taller than the figure: it starts at the top.
-        if (figure == LayoutFigure::SplitCommand)
+        if (figure == LayoutFigure::SplitCommand) {
             EXPECT_LE(r.menus[1].box.max.y, narrow.max.y + 0.01);
+        }
         EXPECT_LT(r.menus[1].box.min.x, r.menus[0].box.min.x);
     }
 }

@@ -263,8 +263,9 @@ TEST_F(PanelsChapter, BytesOfNoFigureDrawNothingAndNoFigureSaysItComesLater) {
     EXPECT_EQ(captions_of(analysis(5)), std::vector<std::string>{areas::name(Editor::Moves)});
     EXPECT_EQ(captions_of(record(0)), std::vector<std::string>{areas::name(Editor::GraphForce)});
     for (std::uint8_t b = 0; b < panels::PLACE_BYTES; ++b)
-        if (const auto e = panels::place_editor(b))
+        if (const auto e = panels::place_editor(b)) {
             EXPECT_EQ(panels::place_byte(*e), b);
+        }
 }
 
 TEST_F(PanelsChapter, EachTreeEditOfTheCopyUndoneGivesTheCopyBackAndTheOpenRecordIsUntouched) {
@@ -850,8 +851,9 @@ TEST(PanelsFigures, TheLiveBoardsPointerShowsAStoneAnOutlineOrALineWhereTheBoard
         EXPECT_EQ(hover.stone.has_value(), c.stone);
         EXPECT_EQ(hover.candidate, c.outline);
         EXPECT_EQ(hover.line.empty(), !c.line);
-        if (c.line)
+        if (c.line) {
             EXPECT_EQ(hover.line, best->pv);
+        }
     }
 }
 

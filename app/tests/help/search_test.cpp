@@ -149,7 +149,7 @@ TEST(HelpSearch, LowerCasingAgreesWithTheFullMappingOfEveryCharacter) {
             continue;
         UChar src[2];
         std::int32_t n = 0;
-        UBool error = false;
+        [[maybe_unused]] UBool error = false;
         U16_APPEND(src, n, 2, static_cast<UChar32>(c), error);
         UChar dst[8];
         UErrorCode status = U_ZERO_ERROR;

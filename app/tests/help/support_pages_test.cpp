@@ -93,9 +93,10 @@ TEST_F(SupportPages, TheEscItemFollowsTheFirstPlainEscBinding) {
         keys.bindings = c.bindings;
         const std::vector<std::string> items = esc_items(keys);
         ASSERT_EQ(items.size(), c.command ? 6u : 5u);
-        if (c.command)
+        if (c.command) {
             EXPECT_NE(items[5].find("\uE002" + *c.command + "\uE003"), std::string::npos)
                 << items[5];
+        }
     }
 }
 
@@ -127,15 +128,18 @@ TEST_F(SupportPages, ShortcutsFollowsARebindingAndTheMacFlag) {
     EXPECT_NE(typing(pc).find("Ctrl or Alt"), std::string::npos);
     EXPECT_NE(typing(mac).find("Cmd, Ctrl or Option"), std::string::npos);
     EXPECT_NE(menus(pc).find("F10"), std::string::npos);
-    EXPECT_NE(menus(mac).find("Ctrl+F2"), std::string::npos);
+    // A Mac's menus are in the window's bar too, without the access keys.
+    EXPECT_NE(menus(mac).find("no access letters"), std::string::npos);
+    EXPECT_EQ(menus(mac).find("F10"), std::string::npos);
     // The Esc key cap is the same on both.
     EXPECT_EQ(std::get<block::Paragraph>(pc.blocks.at(15)),
               std::get<block::Paragraph>(mac.blocks.at(15)));
     for (const HelpDoc* d : {&pc, &mac}) {
         EXPECT_EQ(d->lead.find('['), std::string::npos);
         for (const HelpBlock& b : d->blocks) {
-            if (const auto* p = std::get_if<block::Paragraph>(&b))
+            if (const auto* p = std::get_if<block::Paragraph>(&b)) {
                 EXPECT_EQ(p->text.find('['), std::string::npos) << p->text;
+            }
             if (const auto* l = std::get_if<block::Bullets>(&b)) {
                 for (const std::string& item : l->items)
                     EXPECT_EQ(item.find('['), std::string::npos) << item;
@@ -211,8 +215,9 @@ TEST_F(SupportPages, FeedbackAndTranslateHaveTheirBlocksAndSayWhatAReportCarries
             EXPECT_EQ(t.find('['), std::string::npos) << t;
         }
         for (const HelpBlock& b : doc.blocks) {
-            if (const auto* k = std::get_if<block::CommandButtons>(&b))
+            if (const auto* k = std::get_if<block::CommandButtons>(&b)) {
                 EXPECT_EQ(k->commands, c.buttons);
+            }
         }
         // No key chord: another keymap on another platform builds the same page.
         const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});

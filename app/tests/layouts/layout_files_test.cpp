@@ -271,6 +271,48 @@ TEST(StandardLayouts, EachLevelHasItsAreas) {
     EXPECT_FALSE(dk::tree::layout_eq(simple.tree, advanced.tree));
 }
 
+// In the program's default window and a larger one, at 100 % and 150 %, every area of every
+// standard layout has the room its panel asks for, taken from those with room to spare (the
+// board, which scales down); at 100 % in the default window nothing moves.
+TEST(StandardLayouts, EveryAreaHasItsMinimumSizeAtTheDefaultWindowsAndScales) {
+    struct Case {
+        const char* name;
+        float width;
+        float height;
+        float points;
+        float menu_bar;  // pixels above the areas
+    };
+
+    const Case cases[] = {
+        {"1280 x 820 at 100 %", 1280, 820, 1.0F, 24},
+        {"1280 x 820 at 150 %", 1280, 820, 1.5F, 34},
+        {"1600 x 1000 at 150 %", 1600, 1000, 1.5F, 34},
+    };
+    for (const auto level : experience::LEVELS) {
+        const auto standard = experience::standard_layout(level);
+        const dk::DockTree& tree = standard.tree;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + standard.name);
+            const dk::Rect rect{0, c.menu_bar, c.width, c.height};
+            const dk::Layout laid =
+                dk::tree::layout(tree, rect, c.points, dk::tree::Minimums::Areas);
+            for (const auto& leaf : laid.leaves) {
+                const auto* area = tree.area(leaf.key)->as<areas::Area>();
+                const dk::Vec2 least = area->minimum_size();
+                SCOPED_TRACE(areas::id(area->editor));
+                EXPECT_GE(leaf.rect.width() + 1e-3F, least.x * c.points);
+                EXPECT_GE(leaf.rect.height() + 1e-3F, least.y * c.points);
+            }
+            if (c.points == 1.0F) {
+                const dk::Layout plain = dk::tree::layout(tree, rect, c.points);
+                ASSERT_EQ(plain.leaves.size(), laid.leaves.size());
+                for (std::size_t i = 0; i < plain.leaves.size(); ++i)
+                    EXPECT_EQ(laid.leaves[i].rect, plain.leaves[i].rect) << i;
+            }
+        }
+    }
+}
+
 TEST(SavedLayouts, NamesAreMadeFreeAndSavingReplacesByName) {
     settings::UiSection ui;
     const auto board = areas::single_board_layout();

@@ -177,5 +177,47 @@ TEST(ChartStripDrawing, AButtonChoosesTheMeasureAndANarrowAreaStacksTheParts) {
     EXPECT_EQ(clicked.view.measure, areas::ChartMeasure::Winrate);
 }
 
+// A legend that would take a row of its own over a plot too low to read is left out; with the
+// room, it keeps its row under the others.
+TEST(ChartStripDrawing, TheLegendGivesWayToALowPlot) {
+    struct Case {
+        const char* name;
+        float height;
+        bool legend;
+    };
+
+    const Case cases[] = {
+        {"a tall area", 300, true},
+        {"the plot's least room above two rows", PLOT_ROOM + strip_height(2), true},
+        {"less than that", PLOT_ROOM + strip_height(2) - 1, false},
+    };
+    testing::HeadlessImgui ui;
+    access::set_listening(true);
+    ChartStripInput input;
+    input.eval = std::pair<std::string, std::string>("B+12.5", "B 96.2%");
+    input.classes.thresholds = {12, 6, 3, 1.5, 0.5, 0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StripOutcome out;
+        for (int i = 0; i < 2; ++i) {
+            ui.frame([&]() {
+                access::begin_frame();
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(420, c.height));
+                ImGui::Begin("chart");
+                out = show(5, ImVec2(0, 0), ImVec2(420, c.height), input);
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        bool legend = false;
+        for (const access::Node& n : access::last_frame())
+            legend = legend || n.name == "Chart legend";
+        EXPECT_EQ(legend, c.legend);
+        EXPECT_FLOAT_EQ(c.height - out.plot_max.y, strip_height(c.legend ? 2 : 1));
+    }
+    access::set_listening(false);
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::chart_strip

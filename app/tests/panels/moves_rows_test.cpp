@@ -518,14 +518,14 @@ TEST(MovesRows, TheRowsReadFromThePassAreTheRowsWrittenAllAtOnce) {
         }
     }
 
-    struct Line {
+    struct LineCase {
         std::string name;
         const game::Game* game;
         const review::Analyses* analyses;
         game::NodeKey end;
     };
 
-    std::vector<Line> lines;
+    std::vector<LineCase> lines;
     lines.reserve(analysed.size() + records.size());
     for (const AnalysedRecord& r : analysed)
         lines.push_back({r.name, &r.game, &r.analyses, r.end});
@@ -541,7 +541,7 @@ TEST(MovesRows, TheRowsReadFromThePassAreTheRowsWrittenAllAtOnce) {
     const auto classes = review::classes::defaults();
     for (const char* language : {"en", "de"}) {
         const i18n::testing::ScopedLanguages languages({}, {language});
-        for (const Line& line : lines) {
+        for (const LineCase& line : lines) {
             SCOPED_TRACE(std::string(language) + ", " + line.name);
             const game::Game& g = *line.game;
             DescriptionCache descriptions;

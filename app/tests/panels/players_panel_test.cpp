@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/game/record.h"
 #include "moriv/sgf/parser.h"
@@ -214,18 +215,30 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
-    void draw(const PlayersInput& input) {
-        for (int i = 0; i < 2; ++i) {
+    // Answers whether a tooltip showed in the last frame.
+    bool draw(const PlayersInput& input,
+              float width = 600,
+              float height = 80,
+              float scale = 1.0F,
+              ImVec2 pointer = {-1, -1}) {
+        bool tooltip = false;
+        for (int i = 0; i < 3; ++i) {
             ui.frame([&] {
+                ImGui::GetIO().FontGlobalScale = scale;
+                ImGui::GetIO().MousePos = pointer;
                 access::begin_frame();
                 ImGui::SetNextWindowPos({0, 0});
-                ImGui::SetNextWindowSize({600, 80});
+                ImGui::SetNextWindowSize({width, height});
                 ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
-                show({0, 0}, {600, 80}, input);
+                show({0, 0}, {width, height}, input);
                 ImGui::End();
+                const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+                tooltip = tip != nullptr && tip->Active;
                 access::end_frame();
             });
         }
+        ImGui::GetIO().FontGlobalScale = 1.0F;
+        return tooltip;
     }
 
     std::vector<access::Node> under(const std::string& group) {
@@ -270,6 +283,48 @@ TEST_F(PlayersPanel, UnnamedSidesReadTheirColoursAndOnlyTheSideToPlayIsMarked) {
         if (n.role == access::Role::Group) {
             EXPECT_EQ(n.selected, n.name == "white") << n.name;
         }
+    }
+}
+
+// A name too long for its strip ends in an ellipsis before the captures, which stay whole, with
+// the strip's gap between them at every scale; the whole name shows in its tooltip and is what
+// a screen reader reads.
+TEST_F(PlayersPanel, ANameTooLongForItsStripGivesWayToTheCapturesAndShowsWholeInItsTooltip) {
+    struct Case {
+        const char* name;
+        float width;
+        float scale;
+        bool cut;
+    };
+
+    const Case cases[] = {
+        {"room for both", 600, 1.0F, false},
+        {"a narrow strip", 300, 1.0F, true},
+        {"a narrow strip at 150 %", 420, 1.5F, true},
+    };
+    PlayersInput in;
+    in.black = {std::string("Maruyama Toyoji"), std::string("1p"), "black", {}, 13};
+    in.white = {std::string("Ito Yoji"), std::string("1p"), "white", {}, 9};
+    in.to_play = game::Color::White;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // One strip beside the other, as in the bar over the board.
+        draw(in, c.width, 40 * c.scale, c.scale);
+        const std::vector<access::Node> texts = under("black");
+        ASSERT_EQ(texts.size(), 2U);
+        const access::Node& captures = texts[0];
+        const access::Node& name = texts[1];
+        EXPECT_EQ(captures.name, "13 captures");
+        EXPECT_EQ(name.name, "Maruyama Toyoji (1p)");
+        ASSERT_TRUE(name.bounds && captures.bounds);
+        const access::Bounds n = *name.bounds;
+        const access::Bounds k = *captures.bounds;
+        // The name's text ends the strip's gap of 6 points before the captures begin.
+        EXPECT_LE(n.x + n.width + 6 * c.scale, k.x + 0.01F);
+        // The captures end inside the strip.
+        EXPECT_LE(k.x + k.width, c.width / 2);
+        const ImVec2 on_name(n.x + 4, n.y + n.height / 2);
+        EXPECT_EQ(draw(in, c.width, 40 * c.scale, c.scale, on_name), c.cut);
     }
 }
 

@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -355,6 +358,19 @@ TEST(TreeCacheRefresh, TheColumnIndexFindsWhatAPassOverEveryCellFinds) {
         std::vector<std::uint32_t> got(span.begin(), span.end());
         std::sort(got.begin(), got.end());
         EXPECT_EQ(got, expected);
+        // Within a column by row, so that the rows in view are found by a search: the cells
+        // of the rows `first` to `last` of each column are those a pass finds.
+        for (std::uint32_t c = 0; c < l.grid.columns; ++c) {
+            std::vector<std::uint32_t> rows_in;
+            for (std::uint32_t i = 0; i < cells.size(); ++i)
+                if (cells[i].column == c && cells[i].row >= r.first && cells[i].row <= r.last)
+                    rows_in.push_back(i);
+            const auto found =
+                rows_of_column(l.grid, cells_in_columns(l.columns, c, c), r.first, r.last);
+            std::vector<std::uint32_t> rows_got(found.begin(), found.end());
+            std::sort(rows_got.begin(), rows_got.end());
+            EXPECT_EQ(rows_got, rows_in) << "column " << c;
+        }
 
         std::size_t segments = 0;
         for (const Segment& s : l.segments)
@@ -373,6 +389,126 @@ TEST(TreeCacheRefresh, TheColumnIndexFindsWhatAPassOverEveryCellFinds) {
     by_hand.grid = l.grid;
     EXPECT_EQ(cell_index(by_hand, cells[5].node), 5u);
     EXPECT_TRUE(cells_in_columns(by_hand.columns, 0, 100).empty());
+
+    // Bushy trees: every column's cells come by row, as the search for the rows in view needs.
+    std::uint32_t seed = 7;
+    const auto pick = [&](std::size_t n) {
+        seed = seed * 1103515245U + 12345U;
+        return static_cast<std::size_t>((seed >> 16) % n);
+    };
+    for (int t = 0; t < 20; ++t) {
+        game::Game bushy = empty_game();
+        std::vector<game::NodeKey> nodes{bushy.root()};
+        for (int i = 0; i < 120; ++i)
+            nodes.push_back(blank(bushy, nodes[pick(nodes.size())]));
+        TreeCache made;
+        refresh(made, bushy, {}, nodes.back(), std::nullopt);
+        const TreeLayout& b = *made.layout;
+        for (std::uint32_t c = 0; c < b.grid.columns; ++c) {
+            const auto column = cells_in_columns(b.columns, c, c);
+            EXPECT_TRUE(std::is_sorted(column.begin(), column.end(),
+                                       [&](std::uint32_t x, std::uint32_t y) {
+                                           return b.grid.cells[x].row < b.grid.cells[y].row;
+                                       }))
+                << "tree " << t << ", column " << c;
+        }
+    }
+}
+
+// A node with twenty thousand variations, some of them going on and forking: for views at the
+// top, the middle and the bottom of its column and off to the side, the segments a frame draws
+// are those whose lines cross the view, each once: every one with its child in view, every one
+// of the current line (last), and of a parent's lines to children below the view the first and
+// then a fan of at most a few dozen, each leaving the view half a pixel or more from the one
+// before. A layout made by hand, without the order, gives the same.
+TEST(TreeCacheRefresh, TheSegmentsInViewAreTheLinesThatCrossIt) {
+    game::Game g = empty_game();
+    std::vector<game::NodeKey> main{g.root()};
+    for (int i = 0; i < 40; ++i)
+        main.push_back(blank(g, main.back()));
+    std::vector<game::NodeKey> wide;
+    wide.reserve(20'000);
+    for (int i = 0; i < 20'000; ++i)
+        wide.push_back(blank(g, g.root()));
+    for (const std::size_t from : {3U, 9'010U, 12'000U}) {
+        game::NodeKey at = wide[from];
+        for (int i = 0; i < 5; ++i)
+            at = blank(g, at);
+        blank(g, blank(g, wide[from]));
+    }
+    TreeCache cache;
+    refresh(cache, g, {}, wide[15'000], std::nullopt);
+    const TreeLayout& l = *cache.layout;
+    const auto& cells = l.grid.cells;
+    TreeLayout by_hand = l;
+    by_hand.segment_starts.clear();
+    by_hand.segment_reach.clear();
+    constexpr double side = 24.0;
+
+    const GridWindow views[] = {{-3, 25, -3, 14},
+                                {-3, 25, 9'000, 9'020},
+                                {10, 30, -3, 14},
+                                {0, 3, 19'990, 20'050},
+                                {-3, 2, 14'995, 15'005}};
+    for (const GridWindow& v : views) {
+        SCOPED_TRACE(::testing::Message() << v.first_row << " … " << v.last_row << ", columns "
+                                          << v.first_column << " … " << v.last_column);
+        const auto row_of = [&](const Segment& s) {
+            return cells[s.child_cell].row;
+        };
+        const auto crosses = [&](const Segment& s) {
+            const std::uint32_t c = cells[s.child_cell].column;
+            return c >= v.first_column && c <= v.last_column + 1 && s.parent.row <= v.last_row &&
+                   row_of(s) >= v.first_row;
+        };
+        std::vector<Segment> got;
+        std::size_t line_from = 0;
+        segments_in_view(l, v, side, got, line_from);
+        ASSERT_LE(line_from, got.size());
+        std::set<std::uint32_t> kept;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_TRUE(crosses(got[i])) << got[i].child_cell;
+            EXPECT_TRUE(kept.insert(got[i].child_cell).second) << "twice: " << got[i].child_cell;
+            EXPECT_EQ(l.line.holds(got[i].child_cell), i >= line_from) << got[i].child_cell;
+        }
+        // Each parent's lines to children below the view, in the order of their rows.
+        std::map<std::pair<std::uint32_t, std::uint32_t>, std::vector<Segment>> far;
+        for (const Segment& s : l.segments) {
+            if (!crosses(s))
+                continue;
+            if (row_of(s) <= v.last_row || l.line.holds(s.child_cell))
+                EXPECT_TRUE(kept.contains(s.child_cell)) << "left out: " << s.child_cell;
+            if (row_of(s) > v.last_row)
+                far[{s.parent.column, s.parent.row}].push_back(s);
+        }
+        for (auto& [parent, lines] : far) {
+            std::sort(lines.begin(), lines.end(),
+                      [&](const Segment& a, const Segment& b) { return row_of(a) < row_of(b); });
+            EXPECT_TRUE(kept.contains(lines.front().child_cell));
+            const double from = parent.second;
+            const auto leaves = [&](const Segment& s) {
+                return side * (v.last_row - from) / (row_of(s) - from);
+            };
+            std::optional<double> last;
+            std::size_t shown = 0;
+            for (const Segment& s : lines) {
+                if (!kept.contains(s.child_cell) || l.line.holds(s.child_cell))
+                    continue;
+                if (last)
+                    EXPECT_GE(*last - leaves(s), 0.5 - 1e-9);
+                last = leaves(s);
+                ++shown;
+            }
+            EXPECT_LE(shown, static_cast<std::size_t>(2 * side) + 2);
+            if (lines.size() > 1'000)
+                EXPECT_GE(shown, 10U) << "a fan, not one line";
+        }
+        std::vector<Segment> plain;
+        std::size_t plain_from = 0;
+        segments_in_view(by_hand, v, side, plain, plain_from);
+        EXPECT_EQ(plain, got);
+        EXPECT_EQ(plain_from, line_from);
+    }
 }
 
 // The cache as it was made from the full layout: each node's cell by a pass over the cells,
@@ -394,15 +530,24 @@ TreeLayout cache_from_full_layout(const game::Game& g,
         const std::uint32_t c = out.cell_of_slot[e.child.index] - 1;
         out.segments.push_back(Segment{c, GridPos{cells[p].column, cells[p].row}});
     }
-    std::stable_sort(out.segments.begin(), out.segments.end(),
-                     [&](const Segment& a, const Segment& b) {
-                         return cells[a.child_cell].column < cells[b.child_cell].column;
-                     });
+    // By the child's column, then the parent's row, then the child's row.
+    std::sort(out.segments.begin(), out.segments.end(), [&](const Segment& a, const Segment& b) {
+        const auto key = [&](const Segment& s) {
+            return std::tuple(cells[s.child_cell].column, s.parent.row, cells[s.child_cell].row);
+        };
+        return key(a) < key(b);
+    });
     out.segment_starts.assign(static_cast<std::size_t>(out.grid.columns) + 1, 0);
     for (const Segment& seg : out.segments)
         ++out.segment_starts[cells[seg.child_cell].column + 1];
     for (std::size_t c = 1; c < out.segment_starts.size(); ++c)
         out.segment_starts[c] += out.segment_starts[c - 1];
+    for (std::size_t i = 0; i < out.segments.size(); ++i) {
+        const std::uint32_t row = cells[out.segments[i].child_cell].row;
+        const bool same_column = i > 0 && cells[out.segments[i - 1].child_cell].column ==
+                                              cells[out.segments[i].child_cell].column;
+        out.segment_reach.push_back(same_column ? std::max(out.segment_reach.back(), row) : row);
+    }
     out.grid.edges.clear();
     out.columns = index_columns(out.grid);
     out.current = current;
@@ -431,6 +576,7 @@ void expect_same_cache(const TreeLayout& got,
     EXPECT_EQ(got.grid, want.grid);
     EXPECT_EQ(got.segments, want.segments);
     EXPECT_EQ(got.segment_starts, want.segment_starts);
+    EXPECT_EQ(got.segment_reach, want.segment_reach);
     EXPECT_EQ(got.columns, want.columns);
     EXPECT_EQ(got.cell_of_slot, want.cell_of_slot);
     expect_line(got, line_nodes(g, want.current, anchor));

@@ -114,7 +114,7 @@ std::optional<DockTarget> drop_target(const DockTree& t,
                                       float points) {
     if (t.maximised)
         return std::nullopt;
-    Layout first_layout = tree::layout(t, d, points);
+    Layout first_layout = tree::layout(t, d, points, tree::Minimums::Areas);
     std::optional<LeafRect> target;
     for (const LeafRect& l : first_layout.leaves) {
         if (l.rect.contains(p)) {
@@ -137,7 +137,7 @@ std::optional<DockTarget> drop_target(const DockTree& t,
         }
     }
     const DockTree& used = without ? *without : t;
-    Layout l = tree::layout(used, d, points);
+    Layout l = tree::layout(used, d, points, tree::Minimums::Areas);
 
     float top = p.y - o.min_y;
     float bottom = o.max_y - p.y;

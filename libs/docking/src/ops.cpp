@@ -444,8 +444,9 @@ namespace ops {
 void store_layout(Dock& dock, Window window, Rect rect) {
     if (!ops::window_open(dock, window))
         return;
-    dock.ui.area_rects[window] =
-        AreaRects{rect, tree::layout(ops::window_tree(dock, window), rect, dock.ui.points)};
+    dock.ui.area_rects[window] = AreaRects{
+        rect,
+        tree::layout(ops::window_tree(dock, window), rect, dock.ui.points, tree::Minimums::Areas)};
 }
 
 const AreaRects* last_layout(const std::map<Window, AreaRects>& rects, Window window) {

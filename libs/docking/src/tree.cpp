@@ -474,18 +474,33 @@ void keep_area_state(DockTree& restored, const DockTree& live) {
 // ---- rectangles ----
 
 float clamp_fraction(float length, float fraction) {
-    float m = MIN_HALF_SHARE / length;
-    if (!(m < 0.5f))
-        return 0.5f;  // also a length of zero or below
-    return std::clamp(fraction, m, 1.0f - m);
+    return clamp_fraction(length, fraction, MIN_AREA, MIN_AREA);
+}
+
+float clamp_fraction(float length, float fraction, float first_min, float second_min) {
+    const float lo = (first_min + HALF_GAP) / length;
+    const float hi = 1.0f - (second_min + HALF_GAP) / length;
+    if (!(lo < hi)) {
+        // Too short for both (also a length of zero or below): each half in proportion to its
+        // need, the middle when the needs are equal.
+        return (first_min + HALF_GAP) / (first_min + second_min + 2 * HALF_GAP);
+    }
+    return std::clamp(fraction, lo, hi);
 }
 
 float fixed_fraction(float length, float size, Half half) {
-    float d = length - MIN_AREA - 2 * HALF_GAP;
-    if (!(d >= MIN_AREA))
-        return 0.5f;
-    float s = std::clamp(size, MIN_AREA, d);
-    float e = (s + HALF_GAP) / std::max(length, 1.0f);
+    return fixed_fraction(length, size, half, MIN_AREA, MIN_AREA);
+}
+
+float fixed_fraction(float length, float size, Half half, float fixed_min, float other_min) {
+    float d = length - other_min - 2 * HALF_GAP;
+    float e = 0;
+    if (!(d >= fixed_min)) {
+        e = (fixed_min + HALF_GAP) / (fixed_min + other_min + 2 * HALF_GAP);
+    } else {
+        float s = std::clamp(size, fixed_min, d);
+        e = (s + HALF_GAP) / std::max(length, 1.0f);
+    }
     return half == Half::First ? e : 1.0f - e;
 }
 
@@ -496,8 +511,62 @@ float clamp_fixed_size(float length, float requested) {
     return std::clamp(requested, MIN_AREA, c);
 }
 
-void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, float points) {
+namespace {
+
+// An area's own least extent in pixels, never below the floor every area keeps.
+Vec2 area_minimum(const Area& area, float per_point) {
+    const Vec2 m = area.minimum_size();
+    const auto one = [per_point](float v) {
+        return std::isfinite(v) ? std::max(v * per_point, MIN_AREA) : MIN_AREA;
+    };
+    return {one(m.x), one(m.y)};
+}
+
+// The least extent of every node under key, by slot index, found children first without
+// recursion.
+std::vector<Vec2> minimum_extents(const DockTree& tree, DockNodeKey key, float per_point) {
+    std::vector<Vec2> out(tree.nodes.slot_count());
+    std::vector<std::pair<DockNodeKey, bool>> stack{{key, false}};
+    while (!stack.empty()) {
+        auto [k, children_done] = stack.back();
+        stack.pop_back();
+        const DockNode* n = tree.nodes.get(k);
+        MORIV_ASSERT(n != nullptr && "a tree's keys name its nodes");
+        if (const Area* a = std::get_if<Area>(n)) {
+            out[k.index] = area_minimum(*a, per_point);
+            continue;
+        }
+        const Split& s = std::get<Split>(*n);
+        if (!children_done) {
+            stack.push_back({k, true});
+            stack.push_back({s.second, false});
+            stack.push_back({s.first, false});
+            continue;
+        }
+        const Vec2 a = out[s.first.index];
+        const Vec2 b = out[s.second.index];
+        out[k.index] = s.orientation == Orientation::Vertical
+                           ? Vec2{a.x + b.x + 2 * HALF_GAP, std::max(a.y, b.y)}
+                           : Vec2{std::max(a.x, b.x), a.y + b.y + 2 * HALF_GAP};
+    }
+    return out;
+}
+
+}  // namespace
+
+Vec2 minimum_extent(const DockTree& tree, DockNodeKey key, float points) {
+    return minimum_extents(tree, key, usable_points(points))[key.index];
+}
+
+void layout_node(const DockTree& tree,
+                 DockNodeKey key,
+                 Rect rect,
+                 Layout& out,
+                 float points,
+                 Minimums minimums) {
     const float per_point = usable_points(points);
+    const std::vector<Vec2> least =
+        minimums == Minimums::Areas ? minimum_extents(tree, key, per_point) : std::vector<Vec2>{};
     std::vector<std::pair<DockNodeKey, Rect>> stack{{key, rect}};
     while (!stack.empty()) {
         auto [k, r] = stack.back();
@@ -511,9 +580,22 @@ void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, 
         }
         bool vertical = s->orientation == Orientation::Vertical;
         float length = vertical ? r.width() : r.height();
-        float t = s->size.fixed
-                      ? fixed_fraction(length, s->size.fixed->size * per_point, s->size.fixed->half)
-                      : clamp_fraction(length, s->size.fraction);
+        const auto along = [&](DockNodeKey child) {
+            if (least.empty())
+                return MIN_AREA;
+            const Vec2 m = least[child.index];
+            return vertical ? m.x : m.y;
+        };
+        const float first_min = along(s->first);
+        const float second_min = along(s->second);
+        float t = 0;
+        if (s->size.fixed) {
+            const bool first = s->size.fixed->half == Half::First;
+            t = fixed_fraction(length, s->size.fixed->size * per_point, s->size.fixed->half,
+                               first ? first_min : second_min, first ? second_min : first_min);
+        } else {
+            t = clamp_fraction(length, s->size.fraction, first_min, second_min);
+        }
         Rect first = r;
         Rect second = r;
         Rect handle = r;
@@ -536,13 +618,13 @@ void layout_node(const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, 
     }
 }
 
-Layout layout(const DockTree& tree, Rect rect, float points) {
+Layout layout(const DockTree& tree, Rect rect, float points, Minimums minimums) {
     Layout out;
     if (tree.maximised && tree.is_leaf(*tree.maximised)) {
         out.leaves.push_back({*tree.maximised, rect});
         return out;
     }
-    layout_node(tree, tree.root, rect, out, points);
+    layout_node(tree, tree.root, rect, out, points, minimums);
     return out;
 }
 

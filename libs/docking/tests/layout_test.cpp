@@ -179,6 +179,120 @@ TEST(AreaRectangles, TinyRectanglesGoToTheMiddleAndMayInvert) {
     expect_rect(l.leaves[1].rect, {2.4f, 0, 2, 10});
 }
 
+// board | (chart / (table / blank)): the chart asks for 100 points of height, the table for
+// 200 x 120 points, the board and the blank for nothing.
+struct Column {
+    DockTree tree;
+    DockNodeKey board, chart, table, blank;
+};
+
+Column column() {
+    Column c{tree::create(testing::sized("board", {0, 0})), {}, {}, {}, {}};
+    c.board = c.tree.root;
+    c.chart = *tree::insert_beside(c.tree, c.board, testing::sized("chart", {0, 100}),
+                                   Orientation::Vertical, 0.5f, false);
+    c.table = *tree::insert_beside(c.tree, c.chart, testing::sized("table", {200, 120}),
+                                   Orientation::Horizontal, 0.15f, false);
+    c.blank =
+        *tree::insert_beside(c.tree, c.table, area("blank"), Orientation::Horizontal, 0.2f, false);
+    return c;
+}
+
+// The areas' minimum sizes grow with the points per pixel and bound the splits' lines: the
+// room goes to the areas that ask for it, from those that have it to spare, and is shared in
+// proportion to the need where the window is too small for all; the stored sizes never change.
+TEST(AreaRectangles, AreasKeepTheirMinimumSizesAtEveryScale) {
+    struct Case {
+        const char* name;
+        float points;
+        Rect rect;
+        tree::Minimums minimums;
+        float chart_height;
+        float table_height;
+        float board_width;
+    };
+
+    const float share = 300 * (150 + 1.4f) / (150 + 180 + 28 + 4 * 1.4f) - 1.4f;
+    const Case cases[] = {
+        // 0.15 of 800 less the half gap, 0.2 of the rest less the half gap: both enough.
+        {"100 %: the fractions already give enough",
+         1.0f,
+         {0, 0, 1000, 800},
+         tree::Minimums::Areas,
+         118.6f,
+         0.2f * (800 - 121.4f) - 1.4f,
+         498.6f},
+        {"150 %: the chart and the table grow, the blank gives",
+         1.5f,
+         {0, 0, 1000, 800},
+         tree::Minimums::Areas,
+         150,
+         180,
+         498.6f},
+        {"300 %: the table's width comes from the board",
+         3.0f,
+         {0, 0, 1000, 800},
+         tree::Minimums::Areas,
+         300,
+         360,
+         1000 - 600 - 2.8f},
+        {"too low for all: shares in proportion to the need",
+         1.5f,
+         {0, 0, 1000, 300},
+         tree::Minimums::Areas,
+         share,
+         -1,
+         498.6f},
+        {"a figure in miniature keeps the floor alone",
+         1.5f,
+         {0, 0, 1000, 800},
+         tree::Minimums::Floor,
+         118.6f,
+         0.2f * (800 - 121.4f) - 1.4f,
+         498.6f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Column col = column();
+        const std::string before = tree::to_json(col.tree);
+        const Layout l = tree::layout(col.tree, c.rect, c.points, c.minimums);
+        ASSERT_EQ(l.leaves.size(), 4u);
+        const auto rect_of = [&](DockNodeKey k) {
+            for (const LeafRect& leaf : l.leaves) {
+                if (leaf.key == k)
+                    return leaf.rect;
+            }
+            ADD_FAILURE() << "no leaf";
+            return Rect{};
+        };
+        EXPECT_NEAR(rect_of(col.chart).height(), c.chart_height, 1e-3f);
+        if (c.table_height >= 0) {
+            EXPECT_NEAR(rect_of(col.table).height(), c.table_height, 1e-3f);
+        }
+        EXPECT_NEAR(rect_of(col.board).width(), c.board_width, 1e-3f);
+        // The areas fill the column to its bottom, the gaps between them kept.
+        EXPECT_NEAR(rect_of(col.blank).max_y, c.rect.max_y, 1e-3f);
+        EXPECT_NEAR(rect_of(col.table).min_y - rect_of(col.chart).max_y, 2 * HALF_GAP, 1e-3f);
+        EXPECT_EQ(tree::to_json(col.tree), before);
+    }
+    // What the whole tree needs: side by side, the board's floor, the gap and the table's width;
+    // one above the other, the column's three areas and two gaps.
+    const Column col = column();
+    const Vec2 need = tree::minimum_extent(col.tree, col.tree.root, 1.5f);
+    EXPECT_FLOAT_EQ(need.x, 28 + 2.8f + 300);
+    EXPECT_FLOAT_EQ(need.y, 150 + 180 + 28 + 2 * 2.8f);
+
+    // A half fixed below its area's minimum shows the minimum; the fixed size stays.
+    DockTree t = tree::create(area("board"));
+    const DockNodeKey bar = *tree::insert_beside(t, t.root, testing::sized("bar", {0, 30}),
+                                                 Orientation::Horizontal, 0.05f, true);
+    ASSERT_TRUE(tree::set_parent_split(t, bar, 20));
+    const Layout fixed = tree::layout(t, {0, 0, 1000, 800}, 1.5f, tree::Minimums::Areas);
+    EXPECT_NEAR(fixed.leaves[0].rect.height(), 45, 1e-3f);
+    EXPECT_FLOAT_EQ(t.split(t.root)->size.fixed->size, 20);
+    EXPECT_NEAR(tree::layout(t, {0, 0, 1000, 800}, 1.5f).leaves[0].rect.height(), 30, 1e-3f);
+}
+
 TEST(AreaRectangles, EveryOperationToThePixel) {
     struct Expected {
         const char* editor;

@@ -33,6 +33,8 @@ public:
 
     bool shows_board() const override { return editor == "board"; }
 
+    Vec2 minimum_size() const override { return least; }
+
     std::string to_json() const override {
         nlohmann::json j{{"editor", editor}};
         if (option != 0)
@@ -45,10 +47,18 @@ public:
     std::string editor;
     int option = 0;
     std::string arrangement;
+    Vec2 least;  // the minimum size, points
 };
 
 inline Area area(std::string editor, int option = 0, std::string arrangement = {}) {
     return Area(std::make_unique<TestArea>(std::move(editor), option, std::move(arrangement)));
+}
+
+// An area that asks for at least `least` points.
+inline Area sized(std::string editor, Vec2 least) {
+    auto value = std::make_unique<TestArea>(std::move(editor));
+    value->least = least;
+    return Area(std::move(value));
 }
 
 inline std::string editor_of(const DockTree& t, DockNodeKey k) {

@@ -1,5 +1,8 @@
 #include "moriv/review/analysis_facts.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace moriv::review {
 
 AnalysisFact fact_of(const NodeAnalysis& analysis, game::NodeKey key) {
@@ -25,7 +28,14 @@ AnalysisFact fact_of(const NodeAnalysis& analysis, game::NodeKey key) {
 
 AnalysisFacts facts_of(const game::Game& game, const Analyses& analyses) {
     AnalysisFacts out;
-    out.by_index.resize(game.stored_count());
+    // Up to the last analysed node only: a record of many nodes and few analyses (or none, as
+    // one just read without them) holds no fact for each of its nodes.
+    std::size_t size = 0;
+    for (const auto& [key, analysis] : analyses) {
+        if (game.is_live(key))
+            size = std::max<std::size_t>(size, static_cast<std::size_t>(key.index) + 1);
+    }
+    out.by_index.resize(size);
     for (const auto& [key, analysis] : analyses) {
         if (game.is_live(key))
             out.by_index[key.index] = fact_of(analysis, key);

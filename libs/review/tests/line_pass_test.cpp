@@ -449,6 +449,20 @@ TEST(LinePassOracle, ThePassIsTheWalkOverEveryRecordAndAfterEachEdit) {
     }
 }
 
+// The facts hold a place for each node up to the last one analysed and none past it: a record
+// of a hundred thousand nodes read without analyses holds none, one analysed only at its start
+// a few.
+TEST(AnalysisFactsSize, NoPlaceIsKeptForNodesPastTheLastAnalysedOne) {
+    for (PassRecord& r : pass_records()) {
+        SCOPED_TRACE(r.name);
+        std::size_t last = 0;
+        for (const auto& [key, analysis] : r.analyses)
+            last = std::max<std::size_t>(last, key.index + 1);
+        EXPECT_LE(facts_of(r.game, r.analyses).by_index.size(), last);
+        EXPECT_TRUE(facts_of(r.game, Analyses{}).by_index.empty());
+    }
+}
+
 TEST_F(LinePassTest, TheSharedPassGivesWhatEachWalkOfTheLineGave) {
     const FindingsFilter filters[] = {
         {FindingsKind::Mistakes, 0, PLAYER_EITHER},

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <system_error>
+#include <thread>
 
 #include "moriv/sgf/node.h"
 
@@ -46,6 +49,14 @@ namespace {
 // goes back to the system on its own), and the room of a region left when the read ends goes
 // back at once. Small reads keep small pages: a huge page would hold 2 MiB resident for a
 // tree of a few hundred kilobytes.
+//
+// Faulting a fresh page in is mostly the system clearing it, which a read past the kept slabs
+// paid for every byte of its tree: a 100 MB text read 1.2 to 1.7 times as slow a byte as a
+// 10 MB one, whose tree fits in the kept slabs. So a scope reading a large text runs a helper
+// thread that asks the system to fault in the slab after the one being carved
+// (MADV_POPULATE_WRITE, which touches no byte), and the clearing happens on another core while
+// the reader fills the slab before. It stays one slab (PREFAULT_AHEAD) ahead and no more: what
+// it faulted in past the read's end is resident until the read ends, 2 MiB at most.
 //
 // A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
 // needs one of its size: a read that follows the release of a tree (the next record of a
@@ -173,6 +184,11 @@ char* map_region(std::size_t bytes) {
 }
 #endif
 
+#if !defined(MORIV_POOL_ON_HEAP) && defined(MADV_POPULATE_WRITE)
+#define MORIV_POOL_PREFAULT 1
+constexpr std::size_t PREFAULT_AHEAD = LARGEST_SLAB;
+#endif
+
 void free_slab(Slab* slab) noexcept {
     const std::size_t bytes = slab->bytes;
     slab->~Slab();
@@ -185,6 +201,40 @@ void free_slab(Slab* slab) noexcept {
 thread_local PoolScope* t_scope = nullptr;
 
 }  // namespace
+
+#if defined(MORIV_POOL_PREFAULT)
+struct Prefault {
+    std::mutex lock;
+    std::condition_variable wake;
+    char* carved = nullptr;  // guarded by lock: where the scope carves its next slab
+    char* end = nullptr;     // guarded by lock: the end of the scope's region
+    char* done = nullptr;    // guarded by lock: faulted in from carved up to here
+    bool stop = false;       // guarded by lock
+    std::thread thread;
+
+    void run() {
+        std::unique_lock guard(lock);
+        while (!stop) {
+            char* const from = std::max(done, carved);
+            if (from < end && from < carved + PREFAULT_AHEAD) {
+                done = from + LARGEST_SLAB;
+                guard.unlock();
+                // Fails where the system lacks it, or out of memory: the reader's own writes
+                // then fault the pages in, as without the helper.
+                const bool faulted = ::madvise(from, LARGEST_SLAB, MADV_POPULATE_WRITE) == 0;
+                guard.lock();
+                if (!faulted) {
+                    break;
+                }
+                continue;
+            }
+            wake.wait(guard);
+        }
+    }
+};
+#else
+struct Prefault {};
+#endif
 
 PoolScope::PoolScope() noexcept : outer_(t_scope) {
     t_scope = this;
@@ -209,7 +259,48 @@ PoolScope::~PoolScope() {
     t_scope = outer_;
 }
 
+void PoolScope::carved_to() noexcept {
+#if defined(MORIV_POOL_PREFAULT)
+    if (prefault_ == nullptr) {
+        prefault_ = new (std::nothrow) Prefault;
+        if (prefault_ == nullptr) {
+            return;
+        }
+        try {
+            prefault_->thread = std::thread([p = prefault_] { p->run(); });
+        } catch (const std::system_error&) {
+            // No thread to be had: the reader faults its pages in itself.
+            prefault_->stop = true;
+        }
+    }
+    {
+        std::lock_guard guard(prefault_->lock);
+        if (prefault_->end != region_end_) {
+            prefault_->done = region_;
+            prefault_->end = region_end_;
+        }
+        prefault_->carved = region_;
+    }
+    prefault_->wake.notify_one();
+#endif
+}
+
 void PoolScope::release_region() noexcept {
+#if defined(MORIV_POOL_PREFAULT)
+    // The helper stops before the region's rest goes back to the system.
+    if (prefault_ != nullptr) {
+        {
+            std::lock_guard guard(prefault_->lock);
+            prefault_->stop = true;
+        }
+        prefault_->wake.notify_one();
+        if (prefault_->thread.joinable()) {
+            prefault_->thread.join();
+        }
+        delete prefault_;
+        prefault_ = nullptr;
+    }
+#endif
 #if !defined(MORIV_POOL_ON_HEAP)
     if (region_ != region_end_) {
         ::munmap(region_, static_cast<std::size_t>(region_end_ - region_));
@@ -235,6 +326,7 @@ void* PoolScope::region_slab() {
     }
     void* slab = region_;
     region_ += LARGEST_SLAB;
+    carved_to();
     return slab;
 #endif
 }

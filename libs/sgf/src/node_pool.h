@@ -12,10 +12,15 @@
 // Thread contract: a scope belongs to the thread that made it and serves only that thread.
 // Releasing a pooled block is safe from any thread (the slab's count is atomic), so trees
 // built under a scope move between threads as freely as any others. The released slabs kept
-// for reuse are shared by every thread's scopes, under one lock.
+// for reuse are shared by every thread's scopes, under one lock. A scope reading a large text
+// runs a helper thread of its own while it lives, which only asks the system to fault in the
+// pages of the scope's region ahead of its carving (it reads and writes none of them); the
+// scope's end stops and joins it.
 #include <cstddef>
 
 namespace moriv::sgf::detail {
+
+struct Prefault;
 
 class PoolScope {
 public:
@@ -84,6 +89,8 @@ private:
     // nullptr when the scope reads no large text.
     void* region_slab();
     void release_region() noexcept;
+    // Lets the helper know where carving stands, starting it with the first region.
+    void carved_to() noexcept;
 
     PoolScope* outer_;
     void* slab_ = nullptr;  // the slab blocks are carved from
@@ -96,6 +103,9 @@ private:
     char* region_ = nullptr;
     char* region_end_ = nullptr;
     std::size_t next_region_bytes_ = 0;
+    // The helper faulting the region in ahead; nullptr until the first region, or where the
+    // system gives no thread.
+    Prefault* prefault_ = nullptr;
 };
 
 // A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or

@@ -13,6 +13,12 @@ board-comment-cut = { $cut ->
         [one] Ein Kommentar fasst bis zu { $limit } Byte Text: 1 Zeichen passte nicht hinein und wurde weggelassen.
        *[other] Ein Kommentar fasst bis zu { $limit } Byte Text: { $cut } Zeichen passten nicht hinein und wurden weggelassen.
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+        [one] Dieser Kommentar ist länger, als das Feld fasst: Es zeigt die ersten { $limit } Byte und kann sie nicht ändern. 1 weiteres Zeichen bleibt unverändert in der Partie.
+       *[other] Dieser Kommentar ist länger, als das Feld fasst: Es zeigt die ersten { $limit } Byte und kann sie nicht ändern. { $hidden } weitere Zeichen bleiben unverändert in der Partie.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = Kommentar

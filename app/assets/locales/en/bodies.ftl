@@ -8,6 +8,10 @@ board-comment-cut = { $cut ->
         [one] A comment holds up to { $limit } bytes of text: 1 character did not fit and was left out.
        *[other] A comment holds up to { $limit } bytes of text: { $cut } characters did not fit and were left out.
     }
+board-comment-partial = { $hidden ->
+        [one] This comment is longer than the box holds: it shows the first { $limit } bytes and cannot change them. 1 more character stays in the record as it is.
+       *[other] This comment is longer than the box holds: it shows the first { $limit } bytes and cannot change them. { $hidden } more characters stay in the record as they are.
+    }
 board-comment-note-name = Comment
 board-comment-shortcuts = { $mac ->
     [yes] Esc to leave the box — letters and arrows are the box's while it has focus; ⌘ letter shortcuts still work

@@ -308,8 +308,8 @@ help-analysis-status-trouble-text = Something is wrong: the engine failed, or th
 help-analysis-status-caption = Until the engine is ready, a caption under the icon names what it is doing, such as Loading model. Tuning GPU happens only once, on the first run of a graphics-card build, and can take a few minutes: the caption counts the time it has taken so far, and { $cancel } in the popover stops the engine.
 # Heading of the part about empty panels.
 help-analysis-status-empty-heading = When a panel has nothing to show
-# Paragraph: empty panels. $setup, $retry: the buttons the panels offer; $stop: the Stop command.
-help-analysis-status-empty = When they have nothing to show, the Candidates, Chart, Summary and Darodavuz panels say why. Without an engine they offer { $setup }; after the engine stopped, { $retry }; while it starts or installs, they show what it is doing. With a ready engine that is analyzing nothing, for instance after { $stop }, they say that analysis is stopped and, if you have a key that starts it again, name that key.
+# Paragraph: empty panels. $setup, $retry: the buttons the board offers; $stop: the Stop command.
+help-analysis-status-empty = When they have nothing to show, the Candidates, Chart, Summary and Darodavuz panels say why, in words. The board says it too, at its foot, and is the one place that asks: without an engine it offers { $setup }, after the engine stopped { $retry }; while the status popover or Set Up Analysis is open, that window asks instead. While the engine starts or installs, the panels show what it is doing. With a ready engine that is analyzing nothing, for instance after { $stop }, they say that analysis is stopped and, if you have a key that starts it again, name that key.
 # Heading of the part about the popover.
 help-analysis-status-popover-heading = The popover
 # Paragraph: the popover. $link: the link at its foot.

@@ -82,7 +82,7 @@ help-layout-split-maximized = While an area is maximized, areas cannot be split,
 
 help-layout-resize-lead = Drag the gap between two areas to share the room between them differently. An area with a fixed size keeps that size when the window changes.
 help-layout-resize-point = Point at the narrow gap between two areas, or just beside it: the pointer becomes a double arrow.
-help-layout-resize-drag = Drag. Every area in the way grows or shrinks along, down to about one row of buttons and never smaller.
+help-layout-resize-drag = Drag. Every area in the way grows or shrinks along, down to the least room its panel needs to be read: a table keeps its headings and a few rows, the chart its plot above the buttons, any other area about one row of buttons. That room grows with the interface scale, taken from areas with room to spare, such as the Board. Only a window too small for all of them makes the panels smaller still, each in proportion.
 help-layout-resize-fixed-heading = Fixed Size
 # $area: the Area submenu; $fixed: the Fixed Size command.
 help-layout-resize-fixed = Normally an area keeps its share of the window, so widening the window widens every area. With { $area } › { $fixed } switched on in an area's menu, the area keeps its size instead, and its neighbour takes every change.

@@ -22,7 +22,7 @@ help-start-welcome-window = Below the menu bar the window is made of areas, each
 help-start-welcome-menu-bar = Menu bar
 # Text of the Menu bar row. $mac: "yes" on macOS, "no" elsewhere; $menu: the name of the menu the status icon follows.
 help-start-welcome-menu-bar-text = { $mac ->
-    [yes] The menus are in the system's menu bar at the top of the screen. The window's own bar carries the engine's status icon at its left end, the analysis buttons in its middle and, at its right end, the game's name.
+    [yes] The menus are in the window's own bar, not in the system's menu bar at the top of the screen: the bar at the top of the window carries the menus on the left, the engine's status icon just after the { $menu } menu, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes).
    *[no] The bar at the top of the window carries the menus on the left, the engine's status icon just after the { $menu } menu, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes).
 }
 # Term: the progress strip.

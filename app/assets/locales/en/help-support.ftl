@@ -30,7 +30,7 @@ help-support-keys-typing-window = While a floating window such as Settings has t
 help-support-keys-menus-heading = The menus from the keyboard
 # $mac: yes on a Mac.
 help-support-keys-menus = { $mac ->
-    [yes] The menu bar at the top of the screen belongs to the system, and so do its keys: Ctrl+F2 moves to it, as in every other program.
+    [yes] The menus are in the window's own bar, and on a Mac they have no access letters: open one with the pointer. In an open menu the arrows move from row to row, Enter runs the row and Esc closes the menu. Focus Mode hides the menu bar.
    *[no] Hold Alt to underline one letter in each menu title; Alt with that letter opens the menu. Alt pressed and released alone, or F10, opens the first menu. In an open menu the arrows move from row to row, Enter runs the row and Esc closes the menu. A key held with Alt that is already bound to a command, such as Alt+G, stays that command. Focus Mode hides the menu bar, and these keys go with it.
 }
 help-support-keys-esc-heading = What Esc does

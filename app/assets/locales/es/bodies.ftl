@@ -13,6 +13,12 @@ board-comment-cut = { $cut ->
         [one] Un comentario admite hasta { $limit } bytes de texto: 1 carácter no cabía y se ha omitido.
        *[other] Un comentario admite hasta { $limit } bytes de texto: { $cut } caracteres no cabían y se han omitido.
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+        [one] Este comentario es más largo de lo que cabe en el cuadro: muestra los primeros { $limit } bytes y no puede cambiarlos. 1 carácter más se conserva tal cual en la partida.
+       *[other] Este comentario es más largo de lo que cabe en el cuadro: muestra los primeros { $limit } bytes y no puede cambiarlos. { $hidden } caracteres más se conservan tal cual en la partida.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = Comentario

@@ -12,6 +12,11 @@ board-comment-note-hint = この手へのメモ
 board-comment-cut = { $cut ->
        *[other] コメントに入るテキストは { $limit } バイトまでです。入りきらなかった { $cut } 文字は省かれました。
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+       *[other] このコメントは欄に入りきりません。最初の { $limit } バイトを表示しますが、変更はできません。残りの { $hidden } 文字は棋譜にそのまま残ります。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = コメント

@@ -12,6 +12,11 @@ board-comment-note-hint = 이 수에 대한 메모
 board-comment-cut = { $cut ->
        *[other] 주석에는 텍스트를 { $limit }바이트까지 넣을 수 있습니다. 들어가지 않은 { $cut }자는 빠졌습니다.
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+       *[other] 이 주석은 칸에 다 들어가지 않습니다. 처음 { $limit }바이트를 보여 주며 바꿀 수는 없습니다. 나머지 { $hidden }자는 기보에 그대로 남습니다.
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 해설

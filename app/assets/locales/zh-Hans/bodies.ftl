@@ -12,6 +12,11 @@ board-comment-note-hint = 你对这一手的注释
 board-comment-cut = { $cut ->
        *[other] 注释最多容纳 { $limit } 字节的文字：有 { $cut } 个字符放不下，已被略去。
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+       *[other] 这条注释超出了文本框的容量：只显示前 { $limit } 字节，且无法修改。其余 { $hidden } 个字符原样保留在棋谱中。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 评论

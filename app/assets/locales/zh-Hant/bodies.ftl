@@ -12,6 +12,11 @@ board-comment-note-hint = 你對這一手的註解
 board-comment-cut = { $cut ->
        *[other] 註解最多容納 { $limit } 位元組的文字：有 { $cut } 個字元放不下，已被略去。
     }
+# @source 7927fa3db036
+# @by machine
+board-comment-partial = { $hidden ->
+       *[other] 這條註解超出了文字框的容量：只顯示前 { $limit } 位元組，且無法修改。其餘 { $hidden } 個字元原樣保留在棋譜中。
+    }
 # @source 27776c527b03
 # @by machine
 board-comment-note-name = 評論

@@ -162,6 +162,21 @@ void start_gesture(App& app,
     state.gesture = std::move(g);
 }
 
+// With Shift a carried text lands on the point nearest where it is taken, kept on the board:
+// the pointer is moved on, as far as the gesture is concerned, to where that point lies
+// against the grip. Shift may come only with the release, so this runs on every frame.
+void keep_carried_text_on_board(const App& app, board::DrawingGesture& g) {
+    const auto* text = g.held ? std::get_if<game::shape::Text>(&g.held->shape) : nullptr;
+    if (text == nullptr || !g.snap)
+        return;
+    std::shared_ptr<const game::Board> keep;
+    const game::Board& board = shown_position(app, keep);
+    const game::DrawPoint lands = snap_to_point(
+        {text->centre.x + g.current.x - g.start.x, text->centre.y + g.current.y - g.start.y},
+        board.width(), board.height());
+    g.current = {g.start.x + lands.x - text->centre.x, g.start.y + lands.y - text->centre.y};
+}
+
 void end_gesture(App& app, board::DrawingGesture gesture) {
     const std::optional<game::Drawing> drawing = gesture_drawing(gesture);
     if (!drawing)
@@ -322,6 +337,7 @@ void board_pointer(App& app,
             (g.points.empty() || distance(g.current, g.points.back()) >= PEN_STEP))
             g.points.push_back(g.current);
     }
+    keep_carried_text_on_board(app, g);
     if (frame.drag_stopped) {
         board::DrawingGesture ended = std::move(g);
         state.gesture.reset();

@@ -753,12 +753,15 @@ void body(App& app,
     if (working != area.view)
         changes.view = working;
     // Until the position has an analysis, the board says what the engine is doing, in a
-    // line at the foot of the area that takes no pointer input, so that every point stays
-    // clickable; the engine's button is in the status popover.
+    // line at the foot of the area. It is the one place that asks for what the engine needs
+    // (its button beside the words) unless the status popover or Set Up Analysis does;
+    // otherwise the line takes no pointer input, so that every point stays clickable.
     const review::NodeAnalysis* here = review::analysis_of(rv.analyses, app.doc.current);
     if (here == nullptr || !here->root) {
         const auto empty = engine_status_ui::empty_text(app, false);
-        if (empty.text) {
+        if (empty.text && empty.action && engine_status_ui::board_asks(app)) {
+            engine_status_ui::show_empty_message(app, id, region.min, region.max, false, true);
+        } else if (empty.text) {
             const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str());
             const ImVec2 at((region.min.x + region.max.x - size.x) / 2, region.max.y - size.y - 4);
             ImDrawList& dl = *ImGui::GetWindowDrawList();

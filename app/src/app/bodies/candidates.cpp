@@ -48,21 +48,8 @@ std::optional<move_info::EngineNote> engine_note(const App& app) {
     std::string text = engine_status::caption(state);
     if (auto why = engine_status::reason(state))
         text += ": " + *why;
-    move_info::EngineNote note{std::move(text), std::nullopt, {}};
-    // The same button the empty board offers: set an engine up, or try the failed one again.
-    if (const auto action = engine_status_ui::empty_text(app, false).action) {
-        note.action = static_cast<std::uint8_t>(action->kind);
-        note.action_label = engine_status::banner_action_label(*action);
-    }
-    return note;
-}
-
-void act_on_engine_note(App& app, std::uint8_t action) {
-    using Kind = engine_status::BannerAction::Kind;
-    if (action > static_cast<std::uint8_t>(Kind::PickModel))
-        return;
-    engine_status_ui::handle_engine_action(app,
-                                           engine_status::BannerAction{static_cast<Kind>(action)});
+    // Words only: the board's message asks for what the engine needs.
+    return move_info::EngineNote{std::move(text), std::nullopt, {}};
 }
 
 move_info::CandidatesResponse body(
@@ -147,8 +134,6 @@ move_info::CandidatesResponse body(
     }
     if (const auto& clicked = response.shape_help)
         shape_help::open(clicked->name, clicked->min, clicked->max);
-    if (response.action)
-        act_on_engine_note(app, *response.action);
     if (response.double_clicked) {
         preview.hover_move.reset();
         preview.mark.reset();

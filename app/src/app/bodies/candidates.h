@@ -19,12 +19,8 @@ struct App;
 namespace moriv::app::panels::candidates {
 
 // The note the Candidates and Summary areas show while the engine cannot analyse (none while
-// it starts or works): its state in words and, with no engine or a failed one, the button that
-// sets one up or tries it again.
+// it starts or works): its state in words, with no button (the board's message asks).
 std::optional<move_info::EngineNote> engine_note(const App& app);
-
-// Carries out the note's button, given by the action byte the note answered.
-void act_on_engine_note(App& app, std::uint8_t action);
 
 move_info::CandidatesResponse body(
     App& app, ImVec2 min, ImVec2 max, const areas::CandidatesOptions& options, ImGuiID id);

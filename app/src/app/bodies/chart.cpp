@@ -97,16 +97,12 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
         rv.scheduler ? rv.scheduler->pending_keys() : std::unordered_set<game::NodeKey>{};
     const std::vector<Rgba> colours = class_colours(app.sync.board_style);
     const settings::DisplaySection& display = app.shell.settings.display;
-    // The engine state's words and button, the same as the board's empty message, when the
-    // engine is not at work.
+    // The engine state's words, the same as the board's empty message, when the engine is not
+    // at work; the board asks for what the engine needs, the chart only says it.
     const engine_status::EmptyBoardText empty = engine_status_ui::empty_text(app, true);
     std::optional<EmptyNote> idle_note;
-    if (empty.text) {
-        idle_note = EmptyNote{*empty.text,
-                              empty.action
-                                  ? std::optional(engine_status::banner_action_label(*empty.action))
-                                  : std::nullopt};
-    }
+    if (empty.text)
+        idle_note = EmptyNote{*empty.text, std::nullopt};
     const ChartInput input{series,
                            view,
                            colours,
@@ -128,8 +124,6 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
     }
     if (out.strip)
         st.strip = out.strip;
-    if (out.note_button && empty.action)
-        engine_status_ui::handle_engine_action(app, *empty.action);
     st.repaint = st.repaint || out.repaint;
     if (out.go_to && *out.go_to != app.doc.current && app.doc.game().is_attached(*out.go_to))
         navigation::go_to(app, *out.go_to);

@@ -184,7 +184,7 @@ GraphOutput body(App& app,
     const std::shared_ptr<const game::Board> position = app.doc.game().position(current);
     input.board_width = position->width();
     input.board_height = position->height();
-    // Before the engine's first answer the area says what the engine is doing, with its button.
+    // Before the engine's first answer the area says what the engine is doing; the board asks.
     const bool own_message = visibility == Visibility::Shown && tree.nodes.size() == 1 &&
                              engine_status_ui::empty_text(app, false).text.has_value();
     input.note =
@@ -203,7 +203,7 @@ GraphOutput body(App& app,
 
     GraphOutput out = show(min, max, id, input, st);
     if (own_message)
-        engine_status_ui::show_empty_message(app, id, min, max, false);
+        engine_status_ui::show_empty_message(app, id, min, max, false, false);
     areas.repaint = areas.repaint || out.repaint;
     if (pointer_over)
         areas.preview =

@@ -81,8 +81,6 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
         case WalkRequest::None:
             break;
     }
-    if (result.engine_action)
-        candidates::act_on_engine_note(app, *result.engine_action);
     filter_changed(app, before);
     return result;
 }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <imgui_internal.h>
 
@@ -1068,6 +1069,8 @@ void paint_value_axis(const ChartPass& c) {
     const float middle = measure == Measure::Points    ? 0.0F
                          : measure == Measure::Winrate ? 0.5F
                                                        : c.points / 2.0F;
+    // A label that would run into one already written is left out: a low plot keeps its ends.
+    std::vector<float> written;
     for (const auto& [value, label] : axis_labels(measure, c.scale, c.points)) {
         const float y = y_at(pf, measure, value, c.scale, c.points);
         if (c.view.y_axis) {
@@ -1079,6 +1082,10 @@ void paint_value_axis(const ChartPass& c) {
             const float ly = pf.bottom - pf.top < 2 * half
                                  ? (pf.top + pf.bottom) / 2.0F
                                  : std::clamp(y, pf.top + half, pf.bottom - half);
+            if (std::any_of(written.begin(), written.end(),
+                            [&](float other) { return std::fabs(other - ly) < 2 * half; }))
+                continue;
+            written.push_back(ly);
             c.list->PushClipRect(c.margin_min, ImVec2(std::max(c.margin_min.x, c.margin_max.x),
                                                       std::max(c.margin_min.y, c.margin_max.y)));
             c.p.text(ImVec2(pf.left - 5.0F, ly), 1.0F, 0.5F, label, c.axis_text);
@@ -1092,6 +1099,10 @@ void paint_corners(const ChartPass& c) {
     if (!c.view.y_labels)
         return;
     const PlotFrame& pf = c.pf;
+    // Both names, each on its own line inside the plot, or neither: one written over the other
+    // reads as neither.
+    if (pf.bottom - pf.top < 2 * TEXT_SIZE * widgets::points() + 8.0F)
+        return;
     const bool area_measure = c.measure == Measure::Territory;
     c.p.text(ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F, 0.0F,
              i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "fonts/fonts.h"
 #include "i18n/i18n.h"
@@ -448,7 +449,14 @@ StripOutcome show(ImGuiID id, ImVec2 min, ImVec2 max, const ChartStripInput& inp
     if (view.eval)
         parts.emplace_back(StripPart::Evaluation, eval_w);
     const float row_width = std::max(0.0F, max.x - min.x - 2 * pt(SIDE_MARGIN));
-    const StripRows rows = layout_rows(parts, row_width);
+    StripRows rows = layout_rows(parts, row_width);
+    // A legend on a row of its own would leave the plot too low to read: it goes, the plot is
+    // what the area is for.
+    if (view.legend && rows.size() > 1 &&
+        max.y - min.y - pt(strip_height(rows.size())) < pt(PLOT_ROOM)) {
+        std::erase_if(parts, [](const auto& p) { return p.first == StripPart::Legend; });
+        rows = layout_rows(parts, row_width);
+    }
     const float height = pt(strip_height(rows.size()));
     if (rows.empty()) {
         ImGui::PopID();

@@ -33,6 +33,9 @@ using StripRows = std::vector<std::vector<PlacedPart>>;
 
 inline constexpr float PART_GAP = 12.0F;
 inline constexpr float ROW_HEIGHT = 24.0F;
+// The least height, in points, that the plot keeps above the strip before the legend takes a
+// row of its own: with less, the legend is left out.
+inline constexpr float PLOT_ROOM = 56.0F;
 
 // The rows of the parts (in part order, with their widths) in a row `width` wide: all in one
 // row when they fit; else the legend alone under the others when those fit; else one row

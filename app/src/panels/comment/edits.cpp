@@ -36,6 +36,13 @@ void load_comment(CommentEditorState& state,
                   std::uint64_t revision,
                   std::uint64_t document) {
     state.note = rc::split_marker(stored_comment(game, node));
+    state.hidden = 0;
+    if (state.note.size() > NOTE_LIMIT) {
+        const std::size_t shown = fitting(state.note, NOTE_LIMIT);
+        state.hidden = characters(std::string_view(state.note).substr(shown));
+        state.note.resize(shown);
+        state.note.shrink_to_fit();
+    }
     state.title = stored_name(game, node);
     state.node = node;
     state.revision = revision;
@@ -61,7 +68,8 @@ std::vector<CommentEdit> collect_comment_edits(const CommentEditorState& state,
     const std::string c = stored_comment(game, state.node);
     // Compared as the comments they would write, so that white space the note only gains
     // around its words, or the review's pieces, make no edit.
-    if (rc::join_marker(c, state.note) != rc::join_marker(c, rc::trimmed(rc::split_marker(c))))
+    if (state.hidden == 0 &&
+        rc::join_marker(c, state.note) != rc::join_marker(c, rc::trimmed(rc::split_marker(c))))
         out.push_back(CommentEdit{CommentEdit::Kind::Note, state.note});
     if (text::trim(state.title) != stored_name(game, state.node))
         out.push_back(CommentEdit{CommentEdit::Kind::Title, state.title});

@@ -40,6 +40,7 @@ public:
 
 // The block under the note: what it holds this frame.
 struct Block {
+    std::string partial;  // a note shown in part: how much more it holds
     bool shortcuts = false;
     std::string shortcut_text;
     std::string_view words;
@@ -50,6 +51,10 @@ float block_height(const Block& b, float width) {
     const ImGuiStyle& style = ImGui::GetStyle();
     float h = 0;
     int items = 0;
+    if (!b.partial.empty()) {
+        h += ImGui::CalcTextSize(b.partial.c_str(), nullptr, false, width).y;
+        ++items;
+    }
     if (b.shortcuts) {
         const SmallFace small;
         h += ImGui::CalcTextSize(b.shortcut_text.c_str(), nullptr, false, width).y;
@@ -73,6 +78,10 @@ void wrapped(std::string_view text, float width, ImU32 colour) {
 
 void draw_block(const Block& b, float width) {
     const ImU32 faint = ImGui::GetColorU32(ImGuiCol_TextDisabled);
+    if (!b.partial.empty()) {
+        wrapped(b.partial, width, faint);
+        df::record_item(access::Role::Text, b.partial);
+    }
     if (b.shortcuts) {
         const SmallFace small;
         wrapped(b.shortcut_text, width, faint);
@@ -112,22 +121,6 @@ bool leave_on_escape(bool had_keyboard) {
     // Held rather than pressed for the rest of this frame.
     io.KeysDownDuration[escape] = std::max(io.DeltaTime, 1e-6F);
     return true;
-}
-
-// The characters (not bytes) of UTF-8 text.
-std::size_t characters(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
-// The longest start of `text` of at most `bytes` bytes that ends between two characters.
-std::size_t fitting(std::string_view text, std::size_t bytes) {
-    if (bytes >= text.size())
-        return text.size();
-    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
-        --bytes;
-    return bytes;
 }
 
 // While the note box runs, the toolkit reads the clipboard through this: a paste brings at
@@ -182,6 +175,20 @@ struct NoteRoom {
 
 }  // namespace
 
+std::size_t characters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+std::size_t fitting(std::string_view text, std::size_t bytes) {
+    if (bytes >= text.size())
+        return text.size();
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80)
+        --bytes;
+    return bytes;
+}
+
 std::optional<CommentEdit> show(
     ImVec2 min, ImVec2 max, ImGuiID id, CommentEditorState& state, const CommentView& view) {
     std::optional<CommentEdit> edit;
@@ -210,6 +217,11 @@ std::optional<CommentEdit> show(
     ImGui::Dummy(ImVec2(0, GAP - style.ItemSpacing.y));
 
     Block block;
+    if (state.hidden > 0) {
+        block.partial =
+            i18n::tr("board-comment-partial", {{"limit", static_cast<double>(NOTE_LIMIT)},
+                                               {"hidden", static_cast<double>(state.hidden)}});
+    }
     block.shortcuts = note_was_focused;
     if (block.shortcuts) {
         block.shortcut_text =
@@ -231,9 +243,13 @@ std::optional<CommentEdit> show(
     io.GetClipboardTextFn = &BoundedClipboard::read;
     io.ClipboardUserData = &clipboard;
     NoteRoom room{std::max(NOTE_LIMIT, state.note.size()), 0};
-    const bool note_changed =
-        ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height),
-                                  ImGuiInputTextFlags_CallbackEdit, &NoteRoom::edited, &room);
+    // A note shown in part is not the note: an edit of it would write the part back as the
+    // whole.
+    const ImGuiInputTextFlags flags =
+        state.hidden > 0 ? ImGuiInputTextFlags_ReadOnly : ImGuiInputTextFlags_CallbackEdit;
+    const bool note_changed = ImGui::InputTextMultiline("##box", &state.note, ImVec2(width, height),
+                                                        flags, &NoteRoom::edited, &room) &&
+                              state.hidden == 0;
     io.GetClipboardTextFn = clipboard.get;
     io.ClipboardUserData = clipboard.data;
     state.cut = clipboard.cut + room.cut;

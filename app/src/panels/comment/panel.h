@@ -22,9 +22,16 @@ namespace moriv::app::panels::comment {
 
 // The most the note box takes, in bytes: more would make every frame of the box (which lays
 // out its whole text) slow, and other programs' record readers cut comments far shorter. A
-// paste or a key that would make the note longer is cut to fit; a note already longer (read
-// from a record) is kept as it is, and only what would make it longer still is cut.
+// paste or a key that would make the note longer is cut to fit. A note already longer (read
+// from a record) is shown in part, read only: its first NOTE_LIMIT bytes, with a line saying
+// how much more the record holds, which stays in it as it is.
 inline constexpr std::size_t NOTE_LIMIT = 64 * 1024;
+
+// The characters (not bytes) of UTF-8 text.
+std::size_t characters(std::string_view text);
+
+// The longest start of `text` of at most `bytes` bytes that ends between two characters.
+std::size_t fitting(std::string_view text, std::size_t bytes);
 
 // The texts of the Comment boxes and the node they belong to. One for all Comment areas.
 struct CommentEditorState {
@@ -43,6 +50,9 @@ struct CommentEditorState {
     // The characters the note box left out this frame to keep within NOTE_LIMIT, for the
     // caller to say so; the caller clears it.
     std::size_t cut = 0;
+    // The characters of the node's note beyond the part `note` holds (0: it holds all of it).
+    // While any are, the box shows that part read only and makes no edit.
+    std::size_t hidden = 0;
     // The review's words of the node's comment, and the node and document revision they were
     // read at.
     std::string words;

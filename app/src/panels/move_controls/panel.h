@@ -43,9 +43,9 @@ struct MoveControlsState {
 };
 
 struct MoveControlsRequests {
-    std::optional<std::uint32_t> go_to_finding;  // counted from 1
-    std::optional<std::int32_t> go_to_move;
-    std::vector<input::actions::Action> commands;  // in click order
+    std::optional<std::uint32_t> go_to_finding{};  // counted from 1
+    std::optional<std::int32_t> go_to_move{};
+    std::vector<input::actions::Action> commands{};  // in click order
     // The row's width changed: the next frame centres it anew.
     bool relayout = false;
 };

@@ -11,6 +11,7 @@
 #include "i18n/units.h"
 #include "panels/summary/player_text.h"
 #include "ui/access.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::players {
 namespace {
@@ -180,21 +181,23 @@ std::string clock_text(const TimeLeft& clock) {
 }
 
 Strips strips(ImVec2 min, ImVec2 max) {
-    const ImVec2 lo(min.x + INSET, min.y + INSET);
-    const ImVec2 hi(std::max(lo.x, max.x - INSET), std::max(lo.y, max.y - INSET));
+    // The strip's measures are points: they grow with the interface scale, as its text does.
+    const float pt = widgets::points();
+    const ImVec2 lo(min.x + INSET * pt, min.y + INSET * pt);
+    const ImVec2 hi(std::max(lo.x, max.x - INSET * pt), std::max(lo.y, max.y - INSET * pt));
     Strips s;
-    s.stacked = hi.x - lo.x < STACK_BELOW_WIDTH && hi.y - lo.y >= STACK_FROM_HEIGHT;
+    s.stacked = hi.x - lo.x < STACK_BELOW_WIDTH * pt && hi.y - lo.y >= STACK_FROM_HEIGHT * pt;
     if (s.stacked) {
         const float mid = (lo.y + hi.y) * 0.5F;
         s.black_min = lo;
-        s.black_max = {hi.x, mid - HALF_GAP};
-        s.white_min = {lo.x, mid + HALF_GAP};
+        s.black_max = {hi.x, mid - HALF_GAP * pt};
+        s.white_min = {lo.x, mid + HALF_GAP * pt};
         s.white_max = hi;
     } else {
         const float mid = (lo.x + hi.x) * 0.5F;
         s.black_min = lo;
-        s.black_max = {mid - HALF_GAP, hi.y};
-        s.white_min = {mid + HALF_GAP, lo.y};
+        s.black_max = {mid - HALF_GAP * pt, hi.y};
+        s.white_min = {mid + HALF_GAP * pt, lo.y};
         s.white_max = hi;
     }
     return s;
@@ -215,12 +218,13 @@ void side(ImVec2 min,
           bool to_play,
           ui::Rgba accent) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
+    const float pt = widgets::points();
     if (to_play) {
-        draw->AddRectFilled(min, max, ui::to_draw(ui::scaled(accent, FILL_FACTOR)), ROUNDING);
+        draw->AddRectFilled(min, max, ui::to_draw(ui::scaled(accent, FILL_FACTOR)), ROUNDING * pt);
         // The outline sits inside the strip.
-        const float w = 1.5F;
+        const float w = 1.5F * pt;
         draw->AddRect(ImVec2(min.x + w / 2, min.y + w / 2), ImVec2(max.x - w / 2, max.y - w / 2),
-                      ui::to_draw(accent), ROUNDING, 0, w);
+                      ui::to_draw(accent), ROUNDING * pt, 0, w);
     }
     const access::NodeId group =
         access::add(access::Role::Group, player.colour_word, {}, bounds_of(min, max));
@@ -228,21 +232,22 @@ void side(ImVec2 min,
         n->selected = to_play;
     access::Scope in_strip(group);
 
-    const float left = min.x + SIDE_PADDING;
-    const float right = max.x - SIDE_PADDING;
+    const float left = min.x + SIDE_PADDING * pt;
+    const float right = max.x - SIDE_PADDING * pt;
+    const float gap = ITEM_GAP * pt;
     const float centre_y = (min.y + max.y) * 0.5F;
     const float line = ImGui::GetTextLineHeight();
     const float text_y = centre_y - line * 0.5F;
 
     // The stone.
     const bool black = colour == game::Color::Black;
-    const ImVec2 stone(left + STONE_W * 0.5F, centre_y);
-    draw->AddCircleFilled(stone, STONE_RADIUS,
+    const ImVec2 stone(left + STONE_W * pt * 0.5F, centre_y);
+    draw->AddCircleFilled(stone, STONE_RADIUS * pt,
                           black ? IM_COL32(18, 18, 18, 255) : IM_COL32(236, 236, 236, 255));
-    draw->AddCircle(stone, STONE_RADIUS,
-                    black ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), 0, 1.0F);
+    draw->AddCircle(stone, STONE_RADIUS * pt,
+                    black ? IM_COL32(140, 140, 140, 255) : IM_COL32(20, 20, 20, 255), 0, pt);
 
-    // From the right end: the captures, then the clock.
+    // From the right end: the captures, then the clock, each whole.
     float x = right;
     const std::string captures =
         i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
@@ -252,21 +257,29 @@ void side(ImVec2 min,
     access::add(access::Role::Text, captures, {}, bounds_of({x, text_y}, {right, text_y + line}));
     const std::string clock = clock_text(player.clock);
     if (!clock.empty()) {
-        const float end = x - ITEM_GAP;
+        const float end = x - gap;
         x = end - ImGui::CalcTextSize(clock.c_str()).x;
         row_text(draw, {x, text_y}, clock, ImGui::GetColorU32(ImGuiCol_Text),
                  "board-players-clock-tooltip", end);
         access::add(access::Role::Text, clock, {}, bounds_of({x, text_y}, {end, text_y + line}));
     }
 
-    // The name takes what is left between the stone and the clock, cut at its end.
+    // The name takes what is left between the stone and the clock: whole where it fits, else
+    // up to an ellipsis, whole in its tooltip and for a screen reader.
     const std::string name = report::player_text({player.name, player.rank, player.colour_word});
-    const float name_left = left + STONE_W + ITEM_GAP;
-    const float name_right = std::max(name_left, x - ITEM_GAP);
-    row_text(draw, {name_left, text_y}, name, ImGui::GetColorU32(ImGuiCol_Text), nullptr,
+    const float name_left = left + STONE_W * pt + gap;
+    const float name_right = std::max(name_left, x - gap);
+    const std::string shown =
+        widgets::fitting(name, ImGui::GetFontSize() / pt, name_right - name_left);
+    const float shown_right =
+        std::min(name_left + ImGui::CalcTextSize(shown.c_str()).x, name_right);
+    row_text(draw, {name_left, text_y}, shown, ImGui::GetColorU32(ImGuiCol_Text), nullptr,
              name_right);
+    if (shown != name &&
+        ImGui::IsMouseHoveringRect({name_left, text_y}, {shown_right, text_y + line}))
+        ImGui::SetTooltip("%s", name.c_str());
     access::add(access::Role::Text, name, to_play ? i18n::tr("board-players-to-play") : "",
-                bounds_of({name_left, text_y}, {name_right, text_y + line}));
+                bounds_of({name_left, text_y}, {shown_right, text_y + line}));
 }
 
 }  // namespace moriv::app::panels::players

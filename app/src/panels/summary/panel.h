@@ -43,7 +43,7 @@ struct SummaryInputs {
     // answers the code of a pressed button. Empty while the engine works.
     std::function<std::optional<std::uint8_t>()> engine_note;
     // What stands in place of the whole summary while it would give the engine's view away.
-    std::optional<std::string> hidden;
+    std::optional<std::string> hidden{};
 };
 
 struct SummaryResult {

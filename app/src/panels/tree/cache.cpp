@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <utility>
@@ -50,6 +51,155 @@ std::span<const Segment> segments_in_columns(const TreeLayout& layout, double fi
     if (a >= b)
         return {};
     return std::span(layout.segments).subspan(starts[a], starts[b] - starts[a]);
+}
+
+void order_segments(const WrittenArray<TreeCell>& cells,
+                    std::uint32_t columns,
+                    WrittenArray<Segment>& segments,
+                    WrittenArray<std::uint32_t>& starts,
+                    WrittenArray<std::uint32_t>& reach) {
+    const auto row_of = [&](const Segment& s) {
+        return cells[s.child_cell].row;
+    };
+    if (starts.size() != static_cast<std::size_t>(columns) + 1) {
+        std::stable_sort(segments.begin(), segments.end(), [&](const Segment& a, const Segment& b) {
+            return cells[a.child_cell].column < cells[b.child_cell].column;
+        });
+        starts.assign(static_cast<std::size_t>(columns) + 1, 0);
+        for (const Segment& seg : segments)
+            ++starts[std::min(cells[seg.child_cell].column, columns - 1) + 1];
+        for (std::size_t c = 1; c < starts.size(); ++c)
+            starts[c] += starts[c - 1];
+    }
+    const auto before = [&](const Segment& a, const Segment& b) {
+        return a.parent.row != b.parent.row ? a.parent.row < b.parent.row : row_of(a) < row_of(b);
+    };
+    reach.resize(segments.size());
+    for (std::uint32_t c = 0; c < columns; ++c) {
+        Segment* const first = segments.data() + starts[c];
+        Segment* const last = segments.data() + starts[c + 1];
+        if (last - first > 1 && !std::is_sorted(first, last, before))
+            std::sort(first, last, before);
+        std::uint32_t lowest = 0;
+        for (std::uint32_t i = starts[c]; i < starts[c + 1]; ++i) {
+            lowest = std::max(lowest, row_of(segments[i]));
+            reach[i] = lowest;
+        }
+    }
+}
+
+namespace {
+
+// The lines of one parent into a column (`first` to `last`, down the rows): those whose child
+// lies in the view's rows, then of those beyond its last row the ones that leave it apart.
+void one_parents_lines(const WrittenArray<TreeCell>& cells,
+                       const GridWindow& view,
+                       double side,
+                       const Segment* first,
+                       const Segment* last,
+                       const std::function<void(const Segment&)>& keep) {
+    const auto row_of = [&](const Segment& s) {
+        return static_cast<double>(cells[s.child_cell].row);
+    };
+    const Segment* at = std::partition_point(
+        first, last, [&](const Segment& s) { return row_of(s) < view.first_row; });
+    for (; at != last && row_of(*at) <= view.last_row; ++at)
+        keep(*at);
+    const auto from = static_cast<double>(first->parent.row);
+    const double reach = view.last_row - from;
+    while (at != last) {
+        keep(*at);
+        // It leaves the view `leaves` pixels off the parent's column; the next one kept is the
+        // first to leave at least half a pixel nearer.
+        const double leaves = side * reach / (row_of(*at) - from);
+        if (!(leaves > 0.5))
+            break;
+        const double next = from + side * reach / (leaves - 0.5);
+        at = std::partition_point(at + 1, last, [&](const Segment& s) { return row_of(s) < next; });
+    }
+}
+
+}  // namespace
+
+void segments_in_view(const TreeLayout& layout,
+                      const GridWindow& view,
+                      double side,
+                      std::vector<Segment>& out,
+                      std::size_t& line_from) {
+    out.clear();
+    const WrittenArray<TreeCell>& cells = layout.grid.cells;
+    const std::uint32_t columns = layout.grid.columns;
+    // A layout made by hand has its segments ordered for the frame.
+    WrittenArray<Segment> own;
+    WrittenArray<std::uint32_t> own_starts;
+    WrittenArray<std::uint32_t> own_reach;
+    const WrittenArray<Segment>* segments = &layout.segments;
+    const WrittenArray<std::uint32_t>* starts = &layout.segment_starts;
+    const WrittenArray<std::uint32_t>* reach = &layout.segment_reach;
+    if (columns > 0 && (starts->size() != static_cast<std::size_t>(columns) + 1 ||
+                        reach->size() != segments->size())) {
+        own = layout.segments;
+        if (starts->size() == static_cast<std::size_t>(columns) + 1)
+            own_starts = layout.segment_starts;
+        order_segments(cells, columns, own, own_starts, own_reach);
+        segments = &own;
+        starts = &own_starts;
+        reach = &own_reach;
+    }
+    const auto keep = [&](const Segment& s) {
+        if (!layout.line.holds(s.child_cell))
+            out.push_back(s);
+    };
+    // A segment reaches one column before its child's, and a child's column is 1 at least.
+    const double lo = std::max(view.first_column, 1.0);
+    const double hi = std::min(view.last_column + 1, static_cast<double>(columns) - 1);
+    for (double c = std::ceil(lo); columns > 0 && c <= hi; ++c) {
+        const auto column = static_cast<std::size_t>(c);
+        const Segment* const first = segments->data() + (*starts)[column];
+        const Segment* end = segments->data() + (*starts)[column + 1];
+        // Children lie in their parent's row or below it: a parent below the view has no line
+        // in it, and one above it only a line to a child in or beyond it.
+        end = std::partition_point(first, end, [&](const Segment& s) {
+            return static_cast<double>(s.parent.row) <= view.last_row;
+        });
+        while (end != first) {
+            const auto before = static_cast<std::size_t>(end - segments->data()) - 1;
+            if (static_cast<double>(end[-1].parent.row) < view.first_row &&
+                static_cast<double>((*reach)[before]) < view.first_row)
+                break;
+            const std::uint32_t parent_row = end[-1].parent.row;
+            const Segment* const group = std::partition_point(
+                first, end, [&](const Segment& s) { return s.parent.row < parent_row; });
+            one_parents_lines(cells, view, side, group, end, keep);
+            end = group;
+        }
+    }
+    // The current line: one cell a column, each run in one row of consecutive columns.
+    line_from = out.size();
+    const std::vector<PlacedLine>& lines = layout.lines;
+    for (const CellRun& run : layout.line.runs()) {
+        const TreeCell& head = cells[run.first];
+        if (static_cast<double>(head.row) < view.first_row)
+            continue;
+        const double a = std::max(lo, static_cast<double>(head.column));
+        const double b = std::min(hi, static_cast<double>(cells[run.last].column));
+        for (double c = std::ceil(a); c <= b; ++c) {
+            const auto column = static_cast<std::uint32_t>(c);
+            const std::uint32_t cell = run.first + (column - head.column);
+            GridPos parent{column - 1, head.row};
+            if (column == head.column) {
+                const auto after = std::upper_bound(
+                    lines.begin(), lines.end(), run.first,
+                    [](std::uint32_t at, const PlacedLine& l) { return at < l.first_cell; });
+                if (after == lines.begin() || (after - 1)->parent_cell == NO_CELL)
+                    continue;
+                const TreeCell& from = cells[(after - 1)->parent_cell];
+                parent = GridPos{from.column, from.row};
+            }
+            if (static_cast<double>(parent.row) <= view.last_row)
+                out.push_back(Segment{cell, parent});
+        }
+    }
 }
 
 LineCells::LineCells(std::vector<CellRun> runs) : runs_(std::move(runs)) {
@@ -183,18 +333,23 @@ struct IndexWriter {
 // The cache's indexes made from the placed lines in one sweep along the columns: the column
 // index and the segments, each written in its order (no pass to count, none to scatter), and
 // each node's cell by its slot. A line's cells lie in consecutive columns of one row, so the
-// lines that cross a column give its cells in placement order, and a cell's segment comes
-// from its line.
+// lines that cross a column, kept by row, give its cells by row, and a cell's segment comes
+// from its line; only a column where lines start from rows above has its segments sorted.
 void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) {
     const WrittenArray<TreeCell>& cells = placed.cells;
     const auto count = static_cast<std::uint32_t>(cells.size());
     const std::vector<LineSpan> spans = line_spans(placed);
-    // The lines by the column they start in, each column's in placement order.
+    // The lines by the column they start in, each column's by row.
     std::vector<std::uint32_t> by_start(spans.size());
     for (std::uint32_t l = 0; l < by_start.size(); ++l)
         by_start[l] = l;
+    const auto down = [&](std::uint32_t a, std::uint32_t b) {
+        return spans[a].row < spans[b].row;
+    };
     std::stable_sort(by_start.begin(), by_start.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return spans[a].first_column < spans[b].first_column;
+        return spans[a].first_column != spans[b].first_column
+                   ? spans[a].first_column < spans[b].first_column
+                   : down(a, b);
     });
     // Every cell has a segment but the first of a line that branches from no cell.
     std::uint32_t segment_total = count;
@@ -223,7 +378,7 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
     IndexWriter to{index.starts.data(), out.segment_starts.data(), index.cells.data(),
                    out.segments.data(), out.cell_of_slot.data(),   slots};
 
-    // The lines crossing the column, in placement order.
+    // The lines crossing the column, by row (each holds one row, none another's).
     std::vector<std::uint32_t> crossing;
     std::vector<std::uint32_t> merged;
     auto next_start = by_start.begin();
@@ -234,7 +389,7 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
                 ++next_start;
             merged.clear();
             std::merge(crossing.begin(), crossing.end(), from, next_start,
-                       std::back_inserter(merged));
+                       std::back_inserter(merged), down);
             crossing.swap(merged);
         }
         crossing.erase(
@@ -283,6 +438,7 @@ void index_lines(const PlacedLines& placed, std::size_t slots, TreeLayout& out) 
     // is ever read unwritten.
     index.cells.resize(to.cell_count);
     out.segments.resize(to.segment_count);
+    order_segments(cells, placed.columns, out.segments, out.segment_starts, out.segment_reach);
 }
 
 // The current line's cells, from its end's cell (or that of its nearest ancestor with one,

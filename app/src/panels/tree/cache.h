@@ -59,6 +59,9 @@ public:
     // The number of cells.
     std::size_t size() const;
 
+    // Each run starts at the first cell of a placed line.
+    std::span<const CellRun> runs() const { return runs_; }
+
     bool operator==(const LineCells&) const = default;
 
 private:
@@ -71,9 +74,13 @@ struct TreeLayout {
     // out.
     // Ordered by the column of the node each leads to: column c's segments are those from
     // segment_starts[c] up to segment_starts[c + 1] (columns + 1 entries, or none in a layout
-    // made by hand, whose readers then take every segment).
+    // made by hand, whose readers then take every segment). Within a column, by the parent's
+    // row and then the child's: each parent's lines in a run, down the rows.
     WrittenArray<Segment> segments;
     WrittenArray<std::uint32_t> segment_starts;
+    // For each segment, the lowest child row of its column's segments up to it: where the lines
+    // of the parents above a view stop reaching into it, a frame stops looking for them.
+    WrittenArray<std::uint32_t> segment_reach;
     // The cells by column, and each node's cell + 1 by its slot in the game (0: none), so that
     // a frame reaches the cells in view and the current node's without a pass over all of them.
     ColumnIndex columns;
@@ -111,6 +118,43 @@ std::optional<game::NodeKey> branch_neighbour(const game::Game& game,
 
 // The segments leading to the cells of columns `first` to `last` (both included).
 std::span<const Segment> segments_in_columns(const TreeLayout& layout, double first, double last);
+
+// Orders each column's segments as the layout keeps them and writes their reach; the segments
+// are sorted by column first when `starts` is empty (a layout made by hand).
+void order_segments(const WrittenArray<TreeCell>& cells,
+                    std::uint32_t columns,
+                    WrittenArray<Segment>& segments,
+                    WrittenArray<std::uint32_t>& starts,
+                    WrittenArray<std::uint32_t>& reach);
+
+// The columns and rows of the grid a view shows (both ends included; a view may start before
+// the grid).
+struct GridWindow {
+    double first_column = 0;
+    double last_column = 0;
+    double first_row = 0;
+    double last_row = 0;
+
+    bool holds(std::uint32_t column, std::uint32_t row) const {
+        return column >= first_column && column <= last_column && row >= first_row &&
+               row <= last_row;
+    }
+};
+
+// The segments whose lines can cross `view`, found without a pass over a column's segments (a
+// node's hundred thousand variations stand in one column): every line with an end in view and
+// every one of the current line, and of the lines to children beyond the view's last row only
+// those that leave the view half a pixel or more apart. Those lines cross the view beside their
+// parent's column, each farther child's nearer to it, until they run down as one: a parent's
+// line to such a child is kept only where it leaves the view half a pixel or more from the last
+// one kept of that parent (measured as a straight line would leave, the style that fans out
+// most), `side` being a cell's side in pixels; the others cover the same pixels. The current
+// line's segments come last.
+void segments_in_view(const TreeLayout& layout,
+                      const GridWindow& view,
+                      double side,
+                      std::vector<Segment>& out,
+                      std::size_t& line_from);
 
 // Brings the cache up to date; afterwards `cache.layout` always holds a layout.
 void refresh(TreeCache& cache,

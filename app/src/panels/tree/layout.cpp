@@ -190,6 +190,9 @@ struct Pending {
     std::optional<game::NodeKey> parent;
     std::uint32_t parent_row = 0;
     std::uint32_t parent_cell = 0;
+    // Which of the parent's children `first` is: the later ones wait in this one entry, so
+    // that a node's hundred thousand variations take one place on the stack, not one each.
+    std::uint32_t child = 0;
 };
 
 std::span<const game::NodeKey> hideable(std::span<const game::NodeKey> children, bool main_line) {
@@ -284,8 +287,9 @@ std::uint32_t place_main_line(const game::Game& game,
     return static_cast<std::uint32_t>(line.size() - 1);
 }
 
-// The lines that branch from the noted forks of a line in `row`, onto the stack: the last
-// fork's last variation on top, so that it is placed first.
+// The lines that branch from the noted forks of a line in `row`, onto the stack: each fork's
+// first variation, which leads to the ones after it, the last fork's on top, so that it is
+// placed first.
 void collect_forks(const game::Game& game,
                    const WrittenArray<TreeCell>& cells,
                    std::span<const std::uint32_t> forks,
@@ -294,8 +298,8 @@ void collect_forks(const game::Game& game,
     for (const std::uint32_t cell : forks) {
         const game::NodeKey node = cells[cell].node;
         const auto children = game.entry(node).children();
-        for (std::size_t k = children.size(); k > 1; --k)
-            stack.push_back(Pending{children[k - 1], cells[cell].column + 1, node, row, cell});
+        if (children.size() > 1)
+            stack.push_back(Pending{children[1], cells[cell].column + 1, node, row, cell, 1});
     }
 }
 
@@ -328,6 +332,16 @@ void place_lines(const game::Game& game,
     while (!stack.empty()) {
         const Pending entry = stack.back();
         stack.pop_back();
+        // The next variation of the same node waits under the lines that branch from this one.
+        if (entry.parent) {
+            const auto siblings = game.entry(*entry.parent).children();
+            if (entry.child + 1 < siblings.size()) {
+                Pending next = entry;
+                ++next.child;
+                next.first = siblings[next.child];
+                stack.push_back(next);
+            }
+        }
         // Only the root's line is the main line: every other line starts at a later child.
         const bool main_line = !entry.parent.has_value();
         const auto first_cell = static_cast<std::uint32_t>(cells.size());
@@ -483,16 +497,31 @@ bool collapse_hides(const game::Game& game, game::NodeKey node, game::NodeKey ta
 }
 
 ColumnIndex index_columns(const Layout& grid) {
+    const auto count = [](auto&& key, std::size_t keys, std::span<const std::uint32_t> order,
+                          std::span<std::uint32_t> out, WrittenArray<std::uint32_t>& starts) {
+        starts.assign(keys + 1, 0);
+        for (const std::uint32_t i : order)
+            ++starts[key(i) + 1];
+        for (std::size_t k = 1; k < starts.size(); ++k)
+            starts[k] += starts[k - 1];
+        std::vector<std::uint32_t> next(starts.begin(), starts.end() - 1);
+        for (const std::uint32_t i : order)
+            out[next[key(i)]++] = i;
+    };
+    const WrittenArray<TreeCell>& cells = grid.cells;
+    std::vector<std::uint32_t> all(cells.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = static_cast<std::uint32_t>(i);
+    std::vector<std::uint32_t> by_row(cells.size());
+    WrittenArray<std::uint32_t> row_starts;
+    std::uint32_t rows = 0;
+    for (const TreeCell& cell : cells)
+        rows = std::max(rows, cell.row + 1);
+    count([&](std::uint32_t i) { return cells[i].row; }, rows, all, by_row, row_starts);
     ColumnIndex index;
-    index.starts.assign(static_cast<std::size_t>(grid.columns) + 1, 0);
-    for (const TreeCell& cell : grid.cells)
-        ++index.starts[cell.column + 1];
-    for (std::size_t c = 1; c < index.starts.size(); ++c)
-        index.starts[c] += index.starts[c - 1];
-    index.cells.resize(grid.cells.size());
-    std::vector<std::uint32_t> next(index.starts.begin(), index.starts.end() - 1);
-    for (std::size_t i = 0; i < grid.cells.size(); ++i)
-        index.cells[next[grid.cells[i].column]++] = static_cast<std::uint32_t>(i);
+    index.cells.resize(cells.size());
+    count([&](std::uint32_t i) { return cells[i].column; }, grid.columns, by_row, index.cells,
+          index.starts);
     return index;
 }
 
@@ -511,6 +540,17 @@ std::span<const std::uint32_t> cells_in_columns(const ColumnIndex& index,
     if (a >= b)
         return {};
     return std::span(index.cells).subspan(index.starts[a], index.starts[b] - index.starts[a]);
+}
+
+std::span<const std::uint32_t> rows_of_column(const Layout& grid,
+                                              std::span<const std::uint32_t> column,
+                                              double first,
+                                              double last) {
+    const auto lo = std::partition_point(
+        column.begin(), column.end(), [&](std::uint32_t at) { return grid.cells[at].row < first; });
+    const auto hi = std::partition_point(
+        lo, column.end(), [&](std::uint32_t at) { return grid.cells[at].row <= last; });
+    return {lo, hi};
 }
 
 }  // namespace moriv::app::panels::tree

@@ -131,9 +131,11 @@ void place_lines(const game::Game& game,
                  std::optional<game::NodeKey> line_end = std::nullopt);
 
 // The cells of a layout by column: a frame of the panel visits the columns in view only, where
-// a line of a hundred thousand moves has a few dozen of them. 4 bytes a cell and a column.
+// a line of a hundred thousand moves has a few dozen of them, and within a column the rows in
+// view only, where a node's hundred thousand variations have a few dozen. 4 bytes a cell and a
+// column.
 struct ColumnIndex {
-    // Indices into the layout's cells, column by column; placement order within a column.
+    // Indices into the layout's cells, column by column; by row within a column.
     WrittenArray<std::uint32_t> cells;
     // Column c's cells are cells[starts[c]] up to cells[starts[c + 1]]; columns + 1 entries.
     WrittenArray<std::uint32_t> starts;
@@ -141,7 +143,8 @@ struct ColumnIndex {
     bool operator==(const ColumnIndex&) const = default;
 };
 
-// Sorted in one counting pass, so a rebuild of a large tree costs a pass more, not a sort.
+// Sorted in two counting passes (by row, then by column), so a rebuild of a large tree costs a
+// pass more, not a sort.
 ColumnIndex index_columns(const Layout& grid);
 
 // The indices of the cells from column `first` to column `last` (both included, clamped to the
@@ -149,6 +152,13 @@ ColumnIndex index_columns(const Layout& grid);
 std::span<const std::uint32_t> cells_in_columns(const ColumnIndex& index,
                                                 double first,
                                                 double last);
+
+// Those of one column's cells (as cells_in_columns gives them) that lie in rows `first` to
+// `last` (both included): a search, not a pass.
+std::span<const std::uint32_t> rows_of_column(const Layout& grid,
+                                              std::span<const std::uint32_t> column,
+                                              double first,
+                                              double last);
 
 // A set of nodes kept as a sorted list: a line of a million nodes costs 8 bytes a node, where
 // a hash set costs several times that.

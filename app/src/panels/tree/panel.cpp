@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
+#include "moriv/sgf/node.h"
 
 #include "board_style.h"
 #include "fonts/fonts.h"
@@ -80,25 +82,6 @@ bool meets(ImVec2 lo, ImVec2 hi, ImVec2 clip_lo, ImVec2 clip_hi) {
 // The columns and rows of the grid whose cells can meet the clip, with a cell of slack on
 // every side: a test in whole numbers that spares the cells far out of view the one in points
 // (a line of a hundred thousand moves has a few dozen in view).
-struct GridWindow {
-    double first_column = 0;
-    double last_column = 0;
-    double first_row = 0;
-    double last_row = 0;
-
-    bool holds(std::uint32_t column, std::uint32_t row) const {
-        return column >= first_column && column <= last_column && row >= first_row &&
-               row <= last_row;
-    }
-
-    // Whether a line between two cells can meet it: the box of their places does.
-    bool meets(GridPos a, GridPos b) const {
-        return std::max(a.column, b.column) >= first_column &&
-               std::min(a.column, b.column) <= last_column && std::max(a.row, b.row) >= first_row &&
-               std::min(a.row, b.row) <= last_row;
-    }
-};
-
 GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool vertical) {
     const float reach = CULL_MARGIN + pt(CELL);
     const double along_lo = (vertical ? clip_lo.y - origin.y : clip_lo.x - origin.x) - reach;
@@ -110,49 +93,15 @@ GridWindow grid_window(ImVec2 origin, ImVec2 clip_lo, ImVec2 clip_hi, bool verti
                       std::ceil(across_hi / pt(CELL)) + 1.0};
 }
 
-// The lines to children beyond the view's far side (a node's hundred thousand variations
-// stand in one column) cross the view beside their parent's column, each farther child's
-// nearer to it, until they run down as one. A parent's line to such a child is drawn only
-// where it leaves the view half a pixel or more from the last one drawn of that parent (as a
-// straight line would, the style that fans out most): the others cover the same pixels.
-class FarLines {
-public:
-    explicit FarLines(const GridWindow& view) : view_(view) {}
-
-    // Whether the line from `from` to `at`, that of the cell `cell`, is left out: one to a
-    // child beyond the view's last row, off the current line (`line`), is. Asked in the order
-    // the lines are drawn.
-    bool hidden(GridPos from, GridPos at, const LineCells& line, std::uint32_t cell) {
-        if (at.row <= view_.last_row)
-            return false;
-        const auto row = static_cast<double>(at.row);
-        const auto it = std::find_if(next_.begin(), next_.end(),
-                                     [&](const auto& p) { return p.first == from; });
-        if (it != next_.end() && row < it->second)
-            return !line.holds(cell);
-        // Drawn: it leaves the view `leaves` pixels off the parent's column; the next one
-        // drawn is the first to leave at least half a pixel nearer.
-        const double side = pt(CELL);
-        const double reach = view_.last_row - static_cast<double>(from.row);
-        const double leaves = side * reach / (row - static_cast<double>(from.row));
-        const double next = leaves > 0.5
-                                ? static_cast<double>(from.row) + side * reach / (leaves - 0.5)
-                                : std::numeric_limits<double>::infinity();
-        if (it == next_.end())
-            next_.emplace_back(from, next);
-        else
-            it->second = next;
-        return false;
-    }
-
-private:
-    const GridWindow& view_;
-    // For each parent met: the nearest row of a child whose line would show.
-    std::vector<std::pair<GridPos, double>> next_;
-};
-
 bool has_text(const std::optional<std::string>& s) {
     return s && !s->empty();
+}
+
+// Whether the node has a non-empty value of the property, read where it is stored: a comment
+// of many megabytes is not copied to be asked.
+bool has_text(const game::Node& node, std::string_view id) {
+    const auto value = sgf::node_first(node.properties(), id);
+    return value && !value->empty();
 }
 
 // The content's size: columns by rows of cells and the margin, turned when vertical.
@@ -178,6 +127,42 @@ struct Painter {
         dl.AddCircle(at, r, ui::to_draw(c), 0, w);
     }
 };
+
+// The edges that cross the view: the current line's after all others (segments_in_view gives
+// them last), heavier and in the accent colour.
+void paint_edges(const TreeInput& in,
+                 const GridWindow& in_view,
+                 ImVec2 origin,
+                 std::pair<ImVec2, ImVec2> clip,
+                 bool vertical,
+                 const Painter& pen) {
+    const Layout& grid = in.layout.grid;
+    std::vector<Segment> segments;
+    std::size_t line_from = 0;
+    segments_in_view(in.layout, in_view, pt(CELL), segments, line_from);
+    for (std::size_t i = 0; i < segments.size(); ++i) {
+        const Segment& seg = segments[i];
+        const TreeCell& to = grid.cells[seg.child_cell];
+        const GridPos from = seg.parent;
+        const GridPos at{to.column, to.row};
+        const ImVec2 a = cell_centre(origin, from.column, from.row, false);
+        const ImVec2 b = cell_centre(origin, at.column, at.row, false);
+        const ImVec2 sa = vertical ? cell_centre(origin, from.column, from.row, true) : a;
+        const ImVec2 sb = vertical ? cell_centre(origin, at.column, at.row, true) : b;
+        if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
+                   {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip.first, clip.second))
+            continue;
+        std::vector<ImVec2> pts = edge_path(a, b, in.line_style);
+        if (vertical) {
+            for (ImVec2& p : pts)
+                p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
+        }
+        if (i >= line_from)
+            pen.polyline(pts, in.accent, 2.0F);
+        else
+            pen.polyline(pts, EDGE, 1.0F);
+    }
+}
 
 TreeResponse paint(const TreeInput& in,
                    bool vertical,
@@ -238,36 +223,8 @@ TreeResponse paint(const TreeInput& in,
         ImGui::SetTooltip("%s", tip.c_str());
     }
 
-    // Edges: the current line's after all others, heavier and in the accent colour.
-    std::vector<std::vector<ImVec2>> line_edges;
     const GridWindow in_view = grid_window(origin, clip_lo, clip_hi, vertical);
-    // A segment reaches one column before its child's.
-    for (FarLines far(in_view); const Segment& seg : segments_in_columns(
-                                    in.layout, in_view.first_column, in_view.last_column + 1)) {
-        const TreeCell& to = grid.cells[seg.child_cell];
-        const GridPos from = seg.parent;
-        const GridPos at{to.column, to.row};
-        if (!in_view.meets(from, at) || far.hidden(from, at, in.layout.line, seg.child_cell))
-            continue;
-        const ImVec2 a = cell_centre(origin, from.column, from.row, false);
-        const ImVec2 b = cell_centre(origin, at.column, at.row, false);
-        const ImVec2 sa = vertical ? cell_centre(origin, from.column, from.row, true) : a;
-        const ImVec2 sb = vertical ? cell_centre(origin, at.column, at.row, true) : b;
-        if (!meets({std::min(sa.x, sb.x), std::min(sa.y, sb.y)},
-                   {std::max(sa.x, sb.x), std::max(sa.y, sb.y)}, clip_lo, clip_hi))
-            continue;
-        std::vector<ImVec2> pts = edge_path(a, b, in.line_style);
-        if (vertical) {
-            for (ImVec2& p : pts)
-                p = {origin.x + (p.y - origin.y), origin.y + (p.x - origin.x)};
-        }
-        if (in.layout.line.holds(seg.child_cell))
-            line_edges.push_back(std::move(pts));
-        else
-            pen.polyline(pts, EDGE, 1.0F);
-    }
-    for (const auto& pts : line_edges)
-        pen.polyline(pts, in.accent, 2.0F);
+    paint_edges(in, in_view, origin, {clip_lo, clip_hi}, vertical, pen);
 
     // Nodes, in cell order.
     const auto is_match = [&](game::NodeKey n) {
@@ -296,9 +253,11 @@ TreeResponse paint(const TreeInput& in,
     // The cells in view, in placement order (the root's line first), as a screen reader lists
     // them and as they were always drawn.
     std::vector<std::uint32_t> shown;
-    for (const std::uint32_t at :
-         cells_in_columns(by_column, in_view.first_column, in_view.last_column)) {
-        if (in_view.holds(grid.cells[at].column, grid.cells[at].row))
+    for (double c = std::ceil(std::max(in_view.first_column, 0.0));
+         c <= in_view.last_column && c < grid.columns; ++c) {
+        const auto column = cells_in_columns(by_column, c, c);
+        for (const std::uint32_t at :
+             rows_of_column(grid, column, in_view.first_row, in_view.last_row))
             shown.push_back(at);
     }
     std::sort(shown.begin(), shown.end());
@@ -329,7 +288,7 @@ TreeResponse paint(const TreeInput& in,
         else
             pen.ring(c, pt(DISC_RADIUS), ui::scaled(ui::from_straight(in.style.rim), dim),
                      pt(1.0F));
-        if (has_text(game::name_of(node)) || has_text(game::comment_of(node))) {
+        if (has_text(node, "N") || has_text(node, "C")) {
             const ImVec2 dot{c.x + pt(4.0F), c.y - pt(4.0F)};
             pen.disc(dot, pt(2.6F), ui::scaled(NOTE_FILL, dim));
             pen.ring(dot, pt(2.6F), ui::scaled(ui::from_straight(in.style.rim), dim), pt(1.0F));
@@ -428,11 +387,8 @@ const TreeCell* cell_at(
         return nullptr;
     const auto c = static_cast<std::uint32_t>(column);
     const auto r = static_cast<std::uint32_t>(row);
-    for (const std::uint32_t at : cells_in_columns(index, c, c)) {
-        if (grid.cells[at].row == r)
-            return &grid.cells[at];
-    }
-    return nullptr;
+    const auto found = rows_of_column(grid, cells_in_columns(index, c, c), r, r);
+    return found.empty() ? nullptr : &grid.cells[found.front()];
 }
 
 ImVec2 cell_centre(ImVec2 origin, std::uint32_t column, std::uint32_t row, bool vertical) {

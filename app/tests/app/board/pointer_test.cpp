@@ -335,12 +335,16 @@ TEST_F(DrawingGestures, TheMoveToolCarriesATextDrawingAnywhere) {
     struct Case {
         const char* name;
         bool shift;
+        DrawPoint by;  // how far the pointer goes from where it took hold
         DrawPoint lands;
     };
 
+    // Each case carries the text from where the one before left it.
     const Case cases[] = {
-        {"freely", false, {9.2F, 3.5F}},
-        {"onto a point with Shift", true, {12, 1}},
+        {"freely", false, {3.2F, -2.5F}, {9.2F, 3.5F}},
+        {"onto a point with Shift", true, {3.2F, -2.5F}, {12, 1}},
+        {"past the top right corner with Shift", true, {20.4F, -9.6F}, {18, 0}},
+        {"past the bottom left corner with Shift", true, {-31, 25.2F}, {0, 18}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -348,7 +352,8 @@ TEST_F(DrawingGestures, TheMoveToolCarriesATextDrawingAnywhere) {
         ui.frame([&] {
             // Grabbed a little right of its centre; the grip is kept all the way.
             drag(at(centre.x + 0.1F, centre.y),
-                 {at(centre.x + 1, centre.y), at(centre.x + 3.3F, centre.y - 2.5F)}, c.shift);
+                 {at(centre.x + 1, centre.y), at(centre.x + 0.1F + c.by.x, centre.y + c.by.y)},
+                 c.shift);
         });
         const std::vector<Drawing> now = drawings();
         ASSERT_EQ(now.size(), 1u);
@@ -359,10 +364,10 @@ TEST_F(DrawingGestures, TheMoveToolCarriesATextDrawingAnywhere) {
         EXPECT_EQ(now.front().color, ORANGE);
         EXPECT_FALSE(app_.board_input.gesture);
     }
-    EXPECT_EQ(app_.doc.history.undo.size(), 3u);
+    EXPECT_EQ(app_.doc.history.undo.size(), 5u);
     // A drag that starts on no text carries nothing here (the stones are the Move tool's own).
     ui.frame([&] { drag(at(1, 17), {at(2, 17), at(3, 17)}); });
-    EXPECT_EQ(app_.doc.history.undo.size(), 3u);
+    EXPECT_EQ(app_.doc.history.undo.size(), 5u);
 }
 
 TEST_F(DrawingGestures, AGestureIsDroppedWhenItsNodeOrItsRecordIsNoLongerShown) {

@@ -94,13 +94,7 @@ protected:
     }
 
     bool frames_until(const std::string& start) {
-        for (int i = 0; i < 400; ++i) {
-            frame();
-            if (find(start) != nullptr)
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        return testing::poll_until([&] { return find(start) != nullptr; }, [&] { frame(); });
     }
 
     void click(const std::string& name) {

@@ -379,30 +379,6 @@ TEST_F(MovesAndCandidatesBodies, GuessModeShowsItsLinesAndHidesTheCandidatesWhil
     EXPECT_TRUE(row_node(1).has_value());
 }
 
-TEST_F(MovesAndCandidatesBodies, WithNoEngineTheCandidatesOfferToSetOneUp) {
-    testing::Line line(2);
-    open(line);
-    app_.doc.current = line.nodes[2];
-    app_.shell.engine.indicator = engine::indicator::Absent{};
-    auto body = [&] {
-        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 24);
-    };
-    frame(body);
-    frame(body);
-    std::optional<access::Node> button;
-    for (const access::Node& n : nodes_of(access::Role::Button)) {
-        if (n.name == "Set up an engine\u2026")
-            button = n;
-    }
-    ASSERT_TRUE(button) << ::testing::PrintToString(texts());
-    click_at(centre_of(*button), body);
-    // The Engine & Model window opens at its Engine tab.
-    EXPECT_TRUE(app_.commands.windows.engine_setup);
-    EXPECT_EQ(app_.commands.windows.engine_setup_tab, 0);
-    for (const auto& notice : app_.shell.notices.items())
-        EXPECT_NE(notice.text, "Engine & Model\u2026 is not available yet");
-}
-
 TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     testing::Line line(2);
     const game::NodeKey node = line.nodes[2];

@@ -330,7 +330,7 @@ TEST_F(RecordBodies, TheUsersMistakeColoursReachTheSummaryAndTheTree) {
     }
 }
 
-TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyAndOffersTheEnginesButton) {
+TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyInWords) {
     app_.doc.review().analyses.clear();
     app_.doc.change_counter += 1;
     const auto body = [&] {
@@ -341,34 +341,30 @@ TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyAndOffersTheEnginesButt
         const char* name;
         engine::IndicatorState state;
         const char* text;
-        const char* button;  // none: no note, the waiting text
     };
 
+    // The board's message is the one that asks: the Summary has no button of its own.
     const Case cases[] = {
-        {"no engine", engine::indicator::Absent{"no KataGo binary found"}, nullptr,
-         "Set up an engine\u2026"},
-        {"a failed engine", engine::indicator::Failed{"it crashed"}, nullptr, "Try again"},
+        {"no engine", engine::indicator::Absent{"no KataGo binary found"},
+         "No engine: no KataGo program was found"},
+        {"a failed engine", engine::indicator::Failed{"it crashed"}, "Engine failed: "},
         {"an engine at work", engine::indicator::Ready{},
-         "Nothing of this game has been analyzed yet", nullptr},
+         "Nothing of this game has been analyzed yet"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         app_.shell.engine.indicator = c.state;
         frame(body);
         frame(body);
-        if (c.text != nullptr) {
-            EXPECT_NE(find(access::Role::Text, c.text), nullptr);
+        bool said = false;
+        for (const access::Node& n : access::last_frame()) {
+            said = said || (n.role == access::Role::Text &&
+                            (n.name.starts_with(c.text) || n.value.starts_with(c.text)));
         }
-        if (c.button != nullptr) {
-            EXPECT_NE(find(access::Role::Button, c.button), nullptr);
-        } else {
-            EXPECT_EQ(find(access::Role::Button, "Set up an engine\u2026"), nullptr);
-        }
+        EXPECT_TRUE(said);
+        EXPECT_EQ(find(access::Role::Button, "Set up an engine\u2026"), nullptr);
+        EXPECT_EQ(find(access::Role::Button, "Try again"), nullptr);
     }
-    app_.shell.engine.indicator = engine::indicator::Absent{};
-    frame(body);
-    click(body, find(access::Role::Button, "Set up an engine\u2026"));
-    EXPECT_TRUE(app_.commands.windows.engine_setup);
 }
 
 TEST_F(RecordBodies, TheTreeFollowsEditsOfTheGameAndForgetsFoldsOfAnotherGame) {

@@ -19,6 +19,7 @@
 #include "app/windows/requests.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 
 namespace moriv::app::input {
@@ -101,13 +102,7 @@ protected:
     }
 
     bool frames_until(const std::function<bool()>& done) {
-        for (int i = 0; i < 400; ++i) {
-            frame();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(5ms);
-        }
-        return false;
+        return testing::poll_until(done, [&] { frame(); });
     }
 
     // The name box of the open dialog, as the last frame drew it.

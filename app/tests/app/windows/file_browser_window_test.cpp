@@ -20,6 +20,7 @@
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/headless_viewports.h"
+#include "support/poll.h"
 #include "support/queued_input.h"
 #include "ui/access.h"
 #include "widgets/frame.h"
@@ -62,13 +63,7 @@ protected:
     }
 
     bool frames_until(const std::function<bool()>& done) {
-        for (int i = 0; i < 600; ++i) {
-            frame();
-            if (done())
-                return true;
-            std::this_thread::sleep_for(3ms);
-        }
-        return false;
+        return testing::poll_until(done, [&] { frame(); });
     }
 
     // The listed rows as the accessibility record shows them.

@@ -452,7 +452,8 @@ void show(Dock& dock, Window window) {
     // A host operation may close this window; everything below looks the tree up again.
     if (!ops::window_open(dock, window))
         return;
-    Layout l = tree::layout(ops::window_tree(dock, window), d, dock.ui.points);
+    Layout l =
+        tree::layout(ops::window_tree(dock, window), d, dock.ui.points, tree::Minimums::Areas);
 
     bool host_hovered = ImGui::IsWindowHovered(ImGuiHoveredFlags_ChildWindows |
                                                ImGuiHoveredFlags_AllowWhenBlockedByPopup |

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include <GLFW/glfw3.h>
@@ -27,6 +29,8 @@
 #include "layouts/layout_files.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "titles.h"
+#include "ui/access.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -49,15 +53,34 @@ void after_menus(App& app, FrameIo& io) {
     engine_status_ui::engine_status_step(app, io.repaint);
 }
 
-// The game's name at the right end of the bar.
+// The game's name at the right end of the bar, kept inside it: a name longer than the room
+// after the menus loses its middle, and shows whole with where it lives in its tooltip.
 void right_end(App& app) {
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
-    const float width = ImGui::CalcTextSize(title.c_str()).x;
-    ImGui::SameLine(std::max(ImGui::GetCursorPosX(), ImGui::GetWindowWidth() - width - 16));
-    ImGui::TextUnformatted(title.c_str());
-    if (ImGui::IsItemHovered()) {
-        if (const auto where = titles::source_label(app.doc.document))
-            ImGui::SetTooltip("%s", where->c_str());
+    const ImGuiStyle& style = ImGui::GetStyle();
+    ImGui::SameLine();
+    const ImVec2 at = ImGui::GetCursorScreenPos();
+    // The bar keeps as much free at its right end as before its first menu.
+    const float end = ImGui::GetWindowPos().x + ImGui::GetWindowWidth() -
+                      std::max(style.WindowPadding.x, style.ItemSpacing.x);
+    const std::string shown = widgets::fitting_middle(title, std::max(end - at.x, 0.0F));
+    const float width = ImGui::CalcTextSize(shown.c_str()).x;
+    ImGui::SetCursorScreenPos(ImVec2(std::max(at.x, end - width), at.y));
+    ImGui::TextUnformatted(shown.c_str());
+    const std::optional<std::string> where = titles::source_label(app.doc.document);
+    if (ImGui::IsItemHovered() && (where || shown != title)) {
+        ImGui::BeginTooltip();
+        if (shown != title)
+            ImGui::TextUnformatted(title.c_str());
+        if (where)
+            ImGui::TextUnformatted(where->c_str());
+        ImGui::EndTooltip();
+    }
+    if (access::listening()) {
+        const ImVec2 min = ImGui::GetItemRectMin();
+        const ImVec2 max = ImGui::GetItemRectMax();
+        access::add(access::Role::Text, title, where.value_or(""),
+                    access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
     }
 }
 

@@ -61,6 +61,11 @@ public:
     virtual bool shows_board() const = 0;
     // The area's layout-file form: one JSON object, as text.
     virtual std::string to_json() const = 0;
+
+    // The least width and height, in points, at which the area's content still reads. The
+    // layout of a live window gives the area this much wherever the window has the room; none
+    // (zero) leaves it to the floor every area has.
+    virtual Vec2 minimum_size() const { return {}; }
 };
 
 // A value-semantic handle on an AreaValue: copying an Area copies the whole record.
@@ -79,6 +84,8 @@ public:
     bool same_kind(const Area& other) const { return value().same_kind(other.value()); }
 
     bool shows_board() const { return value().shows_board(); }
+
+    Vec2 minimum_size() const { return value().minimum_size(); }
 
     std::string to_json() const { return value().to_json(); }
 
@@ -295,15 +302,42 @@ void toggle_focus(DockTree& tree, DockNodeKey leaf);
 void keep_area_state(DockTree& restored, const DockTree& live);
 
 // ---- rectangles ----
+// What bounds a split's line besides the stored sizes.
+enum class Minimums {
+    // Each half keeps MIN_AREA: a layout drawn in miniature (a figure, a preview).
+    Floor,
+    // Each half also keeps the minimum sizes of the areas in it (AreaValue::minimum_size, in
+    // points): a window the user works in, where a panel too small for its text helps nobody.
+    // The room goes to the halves that need it, from those that have it to spare; where the
+    // rectangle is too small for all, each half gets its share in proportion to its need.
+    Areas,
+};
+
 // `points` is the pixels per point of rect: a fixed half of s points takes s * points of it,
-// so that a bar fixed at a text line's height grows with the interface scale. Fractions and
-// the gaps between areas do not change with it.
-Layout layout(const DockTree& tree, Rect rect, float points = 1.0f);
+// and an area's minimum size of m points m * points, so that a bar fixed at a text line's
+// height and a panel's least room grow with the interface scale. Fractions, the gaps between
+// areas and MIN_AREA do not change with it.
+Layout layout(const DockTree& tree,
+              Rect rect,
+              float points = 1.0f,
+              Minimums minimums = Minimums::Floor);
 // Lays out the node at key into rect, appending to out (no clearing).
-void layout_node(
-    const DockTree& tree, DockNodeKey key, Rect rect, Layout& out, float points = 1.0f);
+void layout_node(const DockTree& tree,
+                 DockNodeKey key,
+                 Rect rect,
+                 Layout& out,
+                 float points = 1.0f,
+                 Minimums minimums = Minimums::Floor);
+// The least width and height, in the layout's pixels, of the node at key and everything under
+// it: each area its minimum size (at least MIN_AREA), the halves of a split side by side along
+// its axis with the gap between them.
+Vec2 minimum_extent(const DockTree& tree, DockNodeKey key, float points = 1.0f);
 float clamp_fraction(float length, float fraction);
 float fixed_fraction(float length, float size, Half half);
+// As clamp_fraction and fixed_fraction, with each half's own least extent in place of
+// MIN_AREA (MIN_AREA for both gives the same positions).
+float clamp_fraction(float length, float fraction, float first_min, float second_min);
+float fixed_fraction(float length, float size, Half half, float fixed_min, float other_min);
 float clamp_fixed_size(float length, float requested);
 // The split's new size for a border dragged to p (measured from the split's start);
 // true when the split changed (more than 1 point). A p that is not a number changes

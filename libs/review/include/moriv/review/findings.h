@@ -37,14 +37,14 @@ struct ClassifiedCandidate {
 
 // One measured move.
 struct Finding {
-    std::optional<double> margin;  // highlights that passed the margin test
+    std::optional<double> margin{};  // highlights that passed the margin test
     game::NodeKey node;
     double loss = 0.0;
     double winrate_loss = 0.0;
     std::uint64_t class_index = 0;
     std::uint32_t move_number = 0;
     std::uint32_t visits = 0;
-    game::Move mv;
+    game::Move mv{};
     bool highlight = false;
 
     bool operator==(const Finding&) const = default;
