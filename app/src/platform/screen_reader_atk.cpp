@@ -1496,6 +1496,23 @@ Entry* parent_of(const Bridge& b, const access::Node& n) {
     return n.role == access::Role::Menu ? b.menu_bar : b.frame;
 }
 
+// The top-level a question is drawn over: the window of its own it stands in, else the frame.
+Entry* over_of(const Bridge& b, const access::Node& n) {
+    Entry* const met = parent_met(b, n);
+    return met != nullptr ? met : b.frame;
+}
+
+// Last in a frame: a screen reader flooded by a step's changes (the rows selected, the cells
+// renamed) drops what it had queued, announcements among them, as the focus or a selection
+// comes; what comes after those is kept.
+void show_announcements(Bridge& b, std::uint64_t stamp) {
+    for (Entry* e : b.announced) {
+        if (e->object != nullptr && e->stamp == stamp)
+            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+    }
+    b.announced.clear();
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1553,10 +1570,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             fresh = true;
         }
         at_place = e;
-        if (parent == b.root && n.modal) {
-            Entry* const over = parent_met(b, n);
-            e->over = over != nullptr ? over : b.frame;
-        }
+        if (parent == b.root && n.modal)
+            e->over = over_of(b, n);
         const bool again = meet(e);
         // Most nodes are as they were: nothing to send. A node's place in the frame's list is
         // no part of what it says (a node added before it, as a step's announcement is, moves
@@ -1618,14 +1633,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         if (focus != nullptr)
             atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
     }
-    // Last: a screen reader flooded by a step's changes (the rows selected, the cells renamed)
-    // drops what it had queued, announcements among them, as the focus or a selection comes;
-    // what comes after those is kept.
-    for (Entry* e : b.announced) {
-        if (e->object != nullptr && e->stamp == stamp)
-            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
-    }
-    b.announced.clear();
+    show_announcements(b, stamp);
 }
 
 void stop() {

@@ -161,6 +161,7 @@ TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
         SCOPED_TRACE(c.name);
         const std::vector<support::TypingStep> steps = support::typing_steps(c.keys, c.apple);
         std::vector<std::pair<K, std::string>> got;
+        got.reserve(steps.size());
         for (const auto& s : steps)
             got.emplace_back(s.kind, s.key_text);
         EXPECT_EQ(got, c.steps);
@@ -346,7 +347,7 @@ TEST_F(SupportChapter, ThePresetsFigureComparesThePresetsOwnKeysAndBringsInAClic
     own.bindings.insert(own.bindings.begin(), bind("Ctrl+Alt+J", Action::StepForward));
     env_.keymap = &own;
     frames(presets, 1);
-    EXPECT_EQ(row_of(next).find("J"), std::string::npos) << row_of(next);
+    EXPECT_EQ(row_of(next).find('J'), std::string::npos) << row_of(next);
 
     // GoGui clicked: it takes the second column.
     click_node(presets, access::Role::ListItem, "GoGui");

@@ -341,6 +341,7 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
                 mono = ImGui::GetFont();
             for (const Action a : menus[state.menu].second) {
                 std::vector<std::string> keys;
+                keys.reserve(keymaps.size());
                 for (const km::Keymap& k : keymaps)
                     keys.push_back(command_keys_text(k, a, env.apple_keys));
                 const bool uniform = std::all_of(keys.begin(), keys.end(),

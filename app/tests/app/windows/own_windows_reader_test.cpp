@@ -47,6 +47,7 @@ bool is_active(AtkObject* object) {
 std::vector<std::string> top_levels() {
     AtkObject* root = static_cast<AtkObject*>(screen_reader::root_object());
     std::vector<std::string> out;
+    out.reserve(static_cast<std::size_t>(atk_object_get_n_accessible_children(root)));
     for (gint i = 0; i < atk_object_get_n_accessible_children(root); ++i)
         out.push_back(name_of(child(root, i)));
     return out;
