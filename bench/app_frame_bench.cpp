@@ -12,7 +12,8 @@
 // costs what its node changes; and the first frame after it arrives
 // (the tables name the shapes of the rows in view only). And the standing and stepping frames
 // with a screen reader listening: the accessibility record built and its objects brought up to
-// date for the desktop's bus (not connected here), against the same frames without one. And
+// date for the desktop's bus (not connected here), against the same frames without one, and
+// what the reader adds to a stepping frame, its frames taken by turns with frames without. And
 // the long line stepped with an engine at work: a stand-in that takes every query and answers
 // none, so that each step meets queries in flight to cancel or keep, and sends its own. And,
 // each set against the 300-move frame (counter vs_300_moves), a record of 100,000 variations
@@ -522,6 +523,64 @@ void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
         });
 }
 
+// What a screen reader adds to a stepping frame, measured against the same App's frames without
+// one, taken by turns in runs of frames (a loaded machine slows both alike): counters
+// without_us and with_us, the mean frames, reader_us their difference, publish_us what bringing
+// the objects up to date took of it, and ratio with over without. The first frame of each run
+// is left out (turning the listener on builds the record's storage anew).
+void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost(benchmark::State& state) {
+    bench::AnalysedGame fixture(301);
+    const std::vector<game::NodeKey> line = fixture.line;
+    with_advanced_app(
+        "reader-cost", std::move(fixture.game), line.back(),
+        [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto&) {
+            for (const auto& [node, analysis] : fixture.analyses)
+                review::analysis_entry(a.doc.review().analyses, node) = analysis;
+            app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr},
+                                      false);
+            app::screen_reader::set_focused(true);
+            app::FrameIo io;
+            constexpr int RUN = 32;
+            double spent[2] = {0, 0};
+            double publishing = 0;
+            std::int64_t frames[2] = {0, 0};
+            std::size_t step = line.size() - 1;
+            std::int64_t i = 0;
+            for (auto _ : state) {
+                const bool reader = (i / RUN) % 2 == 1;
+                const bool counted = i % RUN != 0;
+                if (i % RUN == 0)
+                    app::access::set_listening(reader);
+                ++i;
+                step = step == 1 ? line.size() - 1 : step - 1;
+                app::navigation::go_to(a, line[step]);
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(toolkit.frame([&]() { app::frame::update(a, io); }));
+                const auto drawn = std::chrono::steady_clock::now();
+                if (reader)
+                    app::screen_reader::publish(app::access::last_frame(), "bench");
+                const double frame = seconds_since(start);
+                if (!counted)
+                    continue;
+                spent[reader ? 1 : 0] += frame;
+                ++frames[reader ? 1 : 0];
+                if (reader)
+                    publishing += seconds_since(drawn);
+            }
+            app::screen_reader::stop();
+            app::access::set_listening(false);
+            if (frames[0] == 0 || frames[1] == 0)
+                return;
+            const double without = spent[0] / static_cast<double>(frames[0]) * 1e6;
+            const double with = spent[1] / static_cast<double>(frames[1]) * 1e6;
+            state.counters["without_us"] = without;
+            state.counters["with_us"] = with;
+            state.counters["reader_us"] = with - without;
+            state.counters["publish_us"] = publishing / static_cast<double>(frames[1]) * 1e6;
+            state.counters["ratio"] = with / without;
+        });
+}
+
 // Frames standing on a move whose stored comment, read with the record, is 20 MB long, on the
 // analysed game of 300 moves, a key typed into the Comment box every frame: the box shows the
 // comment's start, read only. Counters vs_300_moves (its time over the 300-move frame's) and
@@ -585,6 +644,7 @@ BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "board/access.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +63,12 @@ struct CellTexts {
     std::uint8_t height = 0;
     std::vector<CellFacts> facts;
     std::vector<std::string> texts;
+    std::vector<std::uint32_t> keys;  // each cell's `cell_key`, hashed once
+    // Each cell's square and each row's band on the screen, for the geometry they were
+    // measured in (the board moves and turns seldom).
+    std::optional<game::BoardGeometry> measured;
+    std::vector<access::Bounds> squares;
+    std::vector<access::Bounds> bands;
 };
 
 // By the key base of each board drawn; a few boards at most, so the whole store goes when it
@@ -103,8 +110,10 @@ std::string cell_text(const Record& record, game::Point point, const CellFacts& 
     return text;
 }
 
+std::uint32_t point_key(std::uint32_t base, game::Point point);
+
 // The board's cell texts, brought up to this frame's record.
-const std::vector<std::string>& current_cell_texts(const Record& record, std::uint32_t base) {
+CellTexts& current_cell_texts(const Record& record, std::uint32_t base) {
     auto& boards = cell_texts();
     if (boards.size() > MOST_BOARDS && !boards.contains(base))
         boards.clear();
@@ -119,6 +128,12 @@ const std::vector<std::string>& current_cell_texts(const Record& record, std::ui
         cells.height = board.height();
         cells.facts.assign(count, CellFacts{});
         cells.texts.assign(count, std::string());
+        cells.keys.resize(count);
+        for (std::uint8_t y = 0; y < board.height(); ++y) {
+            for (std::uint8_t x = 0; x < board.width(); ++x)
+                cells.keys[static_cast<std::size_t>(y) * board.width() + x] =
+                    point_key(base, game::Point{x, y});
+        }
     }
     for (std::uint8_t y = 0; y < board.height(); ++y) {
         for (std::uint8_t x = 0; x < board.width(); ++x) {
@@ -131,7 +146,14 @@ const std::vector<std::string>& current_cell_texts(const Record& record, std::ui
             cells.facts[at] = std::move(f);
         }
     }
-    return cells.texts;
+    return cells;
+}
+
+std::uint32_t point_key(std::uint32_t base, game::Point point) {
+    // The toolkit's hash of the point's number under the board's id; never 0.
+    const int number = point.y * 256 + point.x;
+    const ImGuiID key = ImHashData(&number, sizeof(number), base);
+    return key != 0 ? key : 1;
 }
 
 access::Bounds square(const game::BoardGeometry& g, game::Point p) {
@@ -139,13 +161,36 @@ access::Bounds square(const game::BoardGeometry& g, game::Point p) {
     return access::Bounds{c.x - g.cell / 2, c.y - g.cell / 2, g.cell, g.cell};
 }
 
+// The band of the board's row `y`: its first to its last cell.
+access::Bounds band(const game::BoardGeometry& geometry, std::uint8_t width, std::uint8_t y) {
+    const game::Vec2 a = game::geometry::point_center(geometry, {0, y});
+    const game::Vec2 b =
+        game::geometry::point_center(geometry, {static_cast<std::uint8_t>(width - 1), y});
+    const float half = geometry.cell / 2;
+    const float x0 = std::min(a.x, b.x) - half;
+    const float y0 = std::min(a.y, b.y) - half;
+    return access::Bounds{x0, y0, std::max(a.x, b.x) + half - x0, std::max(a.y, b.y) + half - y0};
+}
+
+// The cells' squares and the rows' bands, measured again only when the geometry changed.
+void measure(CellTexts& cells, const game::Board& board, const game::BoardGeometry& geometry) {
+    if (cells.measured == geometry && cells.squares.size() == cells.texts.size() &&
+        cells.bands.size() == board.height())
+        return;
+    cells.measured = geometry;
+    cells.squares.clear();
+    cells.bands.clear();
+    for (std::uint8_t y = 0; y < board.height(); ++y) {
+        cells.bands.push_back(band(geometry, board.width(), y));
+        for (std::uint8_t x = 0; x < board.width(); ++x)
+            cells.squares.push_back(square(geometry, game::Point{x, y}));
+    }
+}
+
 }  // namespace
 
 std::uint32_t cell_key(std::uint32_t base, game::Point point) {
-    // The toolkit's hash of the point's number under the board's id; never 0.
-    const int number = point.y * 256 + point.x;
-    const ImGuiID key = ImHashData(&number, sizeof(number), base);
-    return key != 0 ? key : 1;
+    return point_key(base, point);
 }
 
 std::string summary_text(const Record& record) {
@@ -190,6 +235,32 @@ std::string point_text(const Record& record, game::Point point) {
     return cell_text(record, point, facts_of(record, point));
 }
 
+namespace {
+
+// The summary as written last, written again only when what it says changes (it says the same
+// in nearly every frame).
+const std::string& kept_summary(const Record& record) {
+    struct Kept {
+        std::uint64_t generation = 0;
+        std::uint8_t width = 0;
+        std::uint8_t height = 0;
+        std::uint8_t to_play = 0;
+        std::string text;
+    };
+
+    static Kept kept;
+    const std::uint64_t generation = i18n::catalogue_generation();
+    const game::Board& board = *record.board;
+    if (kept.text.empty() || kept.generation != generation || kept.width != board.width() ||
+        kept.height != board.height() || kept.to_play != record.to_play) {
+        kept =
+            Kept{generation, board.width(), board.height(), record.to_play, summary_text(record)};
+    }
+    return kept.text;
+}
+
+}  // namespace
+
 std::optional<game::Point> add_board_node(const Record& record,
                                           const game::BoardGeometry& geometry,
                                           std::string_view name,
@@ -206,34 +277,26 @@ std::optional<game::Point> add_board_node(const Record& record,
     std::optional<game::Point> asked;
     const access::Scope inside(node);
     // The summary first, then the announcement of this frame's step, each a text of its own.
-    access::add(access::Role::Text, summary_text(record));
+    access::add(access::Role::Text, kept_summary(record));
     if (record.announce) {
         if (access::Node* status =
                 access::node(access::add(access::Role::Text, announcement(record), {}, bounds)))
             status->live = true;
     }
-    const std::vector<std::string>& texts = current_cell_texts(record, base);
+    CellTexts& kept = current_cell_texts(record, base);
+    measure(kept, board, geometry);
     for (std::uint8_t y = 0; y < board.height(); ++y) {
-        const game::Vec2 a = game::geometry::point_center(geometry, {0, y});
-        const game::Vec2 b = game::geometry::point_center(
-            geometry, {static_cast<std::uint8_t>(board.width() - 1), y});
-        const float half = geometry.cell / 2;
-        const float x0 = std::min(a.x, b.x) - half;
-        const float y0 = std::min(a.y, b.y) - half;
-        const access::NodeId row = access::add(
-            access::Role::Row, {}, {},
-            access::Bounds{x0, y0, std::max(a.x, b.x) + half - x0, std::max(a.y, b.y) + half - y0});
+        const access::NodeId row = access::add(access::Role::Row, {}, {}, kept.bands[y]);
         const access::Scope cells(row);
         for (std::uint8_t x = 0; x < board.width(); ++x) {
-            const game::Point p{x, y};
-            const access::NodeId cell = access::add(
-                access::Role::Cell, texts[static_cast<std::size_t>(y) * board.width() + x], {},
-                square(geometry, p));
+            const std::size_t at = static_cast<std::size_t>(y) * board.width() + x;
+            const access::NodeId cell =
+                access::add(access::Role::Cell, kept.texts[at], {}, kept.squares[at]);
             access::set_cell(cell, y, x);
-            const std::uint32_t key = cell_key(base, p);
+            const std::uint32_t key = kept.keys[at];
             access::offer(cell, key, static_cast<std::uint8_t>(access::Action::Click));
             if (access::requested(key, access::Action::Click))
-                asked = p;
+                asked = game::Point{x, y};
         }
     }
     return asked;

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <shared_mutex>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include <unicode/locid.h>
@@ -137,10 +138,7 @@ private:
             if (most <= MOST_DIGITS) {
                 UErrorCode st = U_ZERO_ERROR;
                 const icu::number::FormattedNumber written =
-                    icu::number::NumberFormatter::withLocale(locale_)
-                        .precision(icu::number::Precision::minMaxFraction(
-                            static_cast<std::int32_t>(least), static_cast<std::int32_t>(most)))
-                        .formatDouble(x, st);
+                    plural_formatter(least, most).formatDouble(x, st);
                 if (U_SUCCESS(st)) {
                     const icu::UnicodeString category = plurals_->select(written, st);
                     if (U_SUCCESS(st))
@@ -149,6 +147,26 @@ private:
             }
         }
         return to_utf8(plurals_->select(x));
+    }
+
+    // The formatter that writes a number with `least` to `most` fraction digits before its
+    // plural category is chosen. A formatter made for one number goes through the whole of
+    // ICU's set-up each time (a move's announcement, with its points lost, took tens of
+    // microseconds of every step's frame): each thread keeps those it made, by language and
+    // digits, as the number formatters are kept.
+    const icu::number::LocalizedNumberFormatter& plural_formatter(std::uint32_t least,
+                                                                  std::uint32_t most) const {
+        using Key = std::tuple<std::string, std::uint32_t, std::uint32_t>;
+        thread_local std::map<Key, icu::number::LocalizedNumberFormatter> kept;
+        Key key{tag_, least, most};
+        if (auto it = kept.find(key); it != kept.end())
+            return it->second;
+        return kept
+            .emplace(std::move(key),
+                     icu::number::NumberFormatter::withLocale(locale_).precision(
+                         icu::number::Precision::minMaxFraction(static_cast<std::int32_t>(least),
+                                                                static_cast<std::int32_t>(most))))
+            .first->second;
     }
 
     std::string value_text(const Resolved& r) const {

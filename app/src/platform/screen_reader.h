@@ -14,12 +14,15 @@
 // client's references stay good; a node that is gone sends the defunct state and its object
 // is released. A node's object is made when a client first asks for it (listing its parent's
 // children, or a table's cell): what nobody has asked about is kept up to date untold, so a
-// frame that changes the tables nobody reads costs no objects made and dropped. The focus and
+// frame that changes the tables nobody reads costs no objects made and dropped. A table's cell
+// of a row the frame did not draw is read from the table's `access::RowSource` when a client
+// asks for it, and kept while the table keeps that source. The focus and
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //
 // Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
-// that `pump` iterates, from the frame loop; no other thread touches the objects. A click a
+// that `pump` iterates, from the frame loop; no other thread touches the objects, nor asks a
+// table's source of rows out of view (it is asked inside `pump`, between frames). A click a
 // client asks for becomes the record's click request (`access::ask`) for the next frame.
 #include <cstddef>
 #include <cstdint>

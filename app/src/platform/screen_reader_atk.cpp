@@ -51,21 +51,34 @@ struct MorivAccessibleClass {
 };
 
 struct Entry {
+    // What every frame reads of each entry first, together (a frame meets every entry, and most
+    // are as they were).
     std::uint64_t ident = 0;
+    // This frame's view of it: the frame that last listed it, its node's place in that frame,
+    // the children that frame lists, and those it listed before.
+    std::uint64_t stamp = 0;
+    std::size_t place = 0;
+    std::vector<Entry*> next;
+    Entry* parent = nullptr;
+    std::vector<Entry*> children;
     Kind kind = Kind::Plain;
     AtkRole role = ATK_ROLE_UNKNOWN;
+    bool live = false;  // the live region of its parent: kept while the parent is
+    // Its children were listed to a client: each has its object, and their comings and goings
+    // are told.
+    bool shown = false;
+    // Tables: a row or a cell under it changed, came or went since their cells were indexed
+    // (most frames change none of a board's 361 cells).
+    bool cells_changed = true;
     // One reference, ours; none until a client asks for the object (or it speaks of its own
     // accord: the focus, a live region). Nobody can hold an object that was never made, so
     // nothing is told of it: a frame brings the nodes nobody reads up to date at the cost of
     // the record alone, without making, renaming and dropping objects.
     AtkObject* object = nullptr;
-    // Its children were listed to a client: each has its object, and their comings and goings
-    // are told.
-    bool shown = false;
     access::Node node;
-    std::string text;  // what AtkText reads
-    Entry* parent = nullptr;
-    std::vector<Entry*> children;
+    std::string text;       // what AtkText reads
+    access::Bounds bounds;  // in window coordinates
+    bool has_bounds = false;
     // Tables: their cells by row and column (row-major, null where no cell is drawn), and
     // their size; cells: their table and place.
     std::vector<Entry*> cells;
@@ -76,18 +89,17 @@ struct Entry {
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
-    bool live = false;  // the live region of its parent: kept while the parent is
     // A question's dialog: the top-level it is drawn over (the frame, or a window of its own),
     // whose focus it takes while it is up.
     Entry* over = nullptr;
-    // This frame's view of it: the frame that last listed it, the children that frame lists
-    // and how many of each role it has met so far (their places name the unkeyed ones).
-    std::uint64_t stamp = 0;
-    std::vector<Entry*> next;
+    // How many of each role it has met so far this frame (their places name the unkeyed ones).
     std::array<std::uint32_t, 32> ordinals{};
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
-    access::Bounds bounds;             // in window coordinates
-    bool has_bounds = false;
+    // Tables: the cells of rows the frame did not draw that a client asked for, made from
+    // `unseen_for` (the node's source of those rows when they were made); kept while the source
+    // stays, so that a client's cells stay good, and gone (defunct) when it changes.
+    std::shared_ptr<const access::RowSource> unseen_for;
+    std::vector<std::unique_ptr<Entry>> unseen;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -197,13 +209,14 @@ struct Bridge {
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
-    // node's id, each node's entry by its place in the frame (where the next frame looks
-    // first: most frames list the nodes of the last in the same order), the tables and the
-    // entries gone.
+    // node's id, each node's entry by its place in this frame and in the frame before (where
+    // this frame looks first: most frames list the nodes of the last in the same order, or
+    // moved by the few nodes added or gone before them), the tables and the entries gone.
     std::vector<Entry*> listed;
     std::vector<Entry*> listed_before;
     std::vector<Entry*> by_id;
     std::vector<Entry*> by_place;
+    std::vector<Entry*> by_place_before;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
 };
@@ -442,14 +455,18 @@ gint table_columns(AtkTable* table) {
     return e == nullptr ? 0 : e->columns;
 }
 
+Entry* unseen_cell(Entry* table, int row, int column);
+
 AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
-    const Entry* e = entry_of(table);
+    Entry* e = entry_of(table);
     if (e == nullptr)
         return nullptr;
     if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
         return nullptr;
     Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
                            static_cast<std::size_t>(column)];
+    if (cell == nullptr)
+        cell = unseen_cell(e, row, column);
     return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
 }
 
@@ -1106,6 +1123,61 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         notify_states(e, states_before, told_states(n));
 }
 
+// Lets go of a table's cells of rows not drawn, telling their holders they are defunct.
+void drop_unseen(Entry* table) {
+    for (const std::unique_ptr<Entry>& c : table->unseen) {
+        if (c->object == nullptr)
+            continue;
+        reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
+        atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
+        g_object_unref(c->object);
+    }
+    table->unseen.clear();
+    table->unseen_for.reset();
+}
+
+// The cell at `row` and `column` of a row the table did not draw, read from the table's source
+// of such rows when first asked for (the row's every cell at once); none when it has none.
+Entry* unseen_cell(Entry* table, int row, int column) {
+    const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
+    if (!source)
+        return nullptr;
+    if (table->unseen_for != source) {
+        drop_unseen(table);
+        table->unseen_for = source;
+    }
+    const auto made = [&]() -> Entry* {
+        for (const std::unique_ptr<Entry>& c : table->unseen) {
+            if (c->row == row && c->column == column)
+                return c.get();
+        }
+        return nullptr;
+    };
+    if (Entry* c = made())
+        return c;
+    const std::optional<access::UnseenRow> read = source->row(row);
+    if (!read)
+        return nullptr;
+    for (std::size_t i = 0; i < read->cells.size(); ++i) {
+        auto owned = std::make_unique<Entry>();
+        Entry* c = owned.get();
+        c->node.role = access::Role::Cell;
+        c->node.name = read->cells[i].first;
+        c->node.value = read->cells[i].second;
+        c->node.row = row;
+        c->node.column = static_cast<std::int32_t>(i);
+        c->node.selected = read->selected;
+        c->kind = Kind::Cell;
+        c->role = atk_role(c->node, false);
+        c->parent = table;
+        c->table = table;
+        c->row = row;
+        c->column = static_cast<int>(i);
+        table->unseen.push_back(std::move(owned));
+    }
+    return made();
+}
+
 void tell_active(Entry* e, bool on) {
     if (e == nullptr || e->object == nullptr)
         return;
@@ -1140,6 +1212,7 @@ void follow_focus() {
 }
 
 void release(Entry* e) {
+    drop_unseen(e);
     if (bridge->focus == e)
         bridge->focus = nullptr;
     if (bridge->active == e) {
@@ -1245,10 +1318,21 @@ void index_cells(Entry* table) {
     }
 }
 
+// A change to a table's row or cell, or to the table, which its index of cells follows.
+void mark_cells_changed(Entry* e) {
+    e->cells_changed = true;
+    if (e->parent != nullptr) {
+        e->parent->cells_changed = true;
+        if (e->parent->parent != nullptr)
+            e->parent->parent->cells_changed = true;
+    }
+}
+
 void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
         return;
+    mark_cells_changed(parent);
     // Children nobody has listed come and go untold: nobody holds them.
     if (!parent->shown) {
         parent->children = next;
@@ -1513,6 +1597,52 @@ void show_announcements(Bridge& b, std::uint64_t stamp) {
     b.announced.clear();
 }
 
+// The entry of a node of this frame at `place`: the one at its place in the frame before
+// (moved by `moved`, which follows how far the nodes met have moved), else the one of its
+// identity, else a `fresh` one. (An entry of the frame before stays till the end of this one,
+// as an entry goes only when a frame has not met it.)
+Entry* entry_for(Bridge& b,
+                 const access::Node& n,
+                 Entry* parent,
+                 std::uint64_t ident,
+                 std::size_t place,
+                 std::ptrdiff_t& moved,
+                 bool& fresh) {
+    const auto before = static_cast<std::ptrdiff_t>(place) + moved;
+    Entry* const at_place =
+        before >= 0 && before < static_cast<std::ptrdiff_t>(b.by_place_before.size())
+            ? b.by_place_before[static_cast<std::size_t>(before)]
+            : nullptr;
+    if (at_place != nullptr && at_place->ident == ident)
+        return at_place;
+    if (const auto it = b.entries.find(ident); it != b.entries.end()) {
+        Entry* e = it->second.get();
+        moved = static_cast<std::ptrdiff_t>(e->place) - static_cast<std::ptrdiff_t>(place);
+        return e;
+    }
+    Entry* e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
+    e->live = n.live;
+    e->parent = parent;
+    // Named as it is from the first: an object made for it this frame is named so.
+    e->node = n;
+    if (e->live)
+        b.live_regions.push_back(e);
+    fresh = true;
+    return e;
+}
+
+// Brings the frame's tables' indexes of cells up to date, where their cells changed, and lets
+// go of the cells of rows out of view read from a source the table no longer has.
+void index_tables(const std::vector<Entry*>& tables) {
+    for (Entry* t : tables) {
+        if (t->cells_changed)
+            index_cells(t);
+        t->cells_changed = false;
+        if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
+            drop_unseen(t);
+    }
+}
+
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -1522,9 +1652,13 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
+    std::swap(b.by_place, b.by_place_before);
     std::vector<Entry*>& by_place = b.by_place;
-    by_place.resize(nodes.size(), nullptr);
+    by_place.assign(nodes.size(), nullptr);
     std::size_t place = 0;
+    // How far the nodes met last have moved since the frame before: where the next node's
+    // entry is looked for first.
+    std::ptrdiff_t moved = 0;
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
@@ -1550,26 +1684,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     for (const access::Node& n : nodes) {
         Entry* parent = parent_of(b, n);
         const std::uint64_t ident = node_ident(b, n, parent, stamp);
-        Entry* e = nullptr;
         bool fresh = false;
-        // (The entry of this place in the frame before, which stays till the end of this one,
-        // as an entry goes only when a frame has not met it.)
-        Entry*& at_place = by_place[place++];
-        if (at_place != nullptr && at_place->ident == ident) {
-            e = at_place;
-        } else if (const auto it = b.entries.find(ident); it != b.entries.end()) {
-            e = it->second.get();
-        } else {
-            e = make_entry(ident, kind_of(n), atk_role(n, parent == b.frame || parent == b.root));
-            e->live = n.live;
-            e->parent = parent;
-            // Named as it is from the first: an object made for it this frame is named so.
-            e->node = n;
-            if (e->live)
-                b.live_regions.push_back(e);
-            fresh = true;
-        }
-        at_place = e;
+        Entry* const e = entry_for(b, n, parent, ident, place, moved, fresh);
+        by_place[place] = e;
+        e->place = place++;
         if (parent == b.root && n.modal)
             e->over = over_of(b, n);
         const bool again = meet(e);
@@ -1585,8 +1703,10 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
             ensure(e);
         if (has_focus(n))
             focus = e;
-        if (fresh || e->live || !(e->node == n))
+        if (fresh || e->live || !(e->node == n)) {
             update(e, n, fresh);
+            mark_cells_changed(e);
+        }
         if (n.id >= by_id.size())
             by_id.resize(n.id + 1, nullptr);
         by_id[n.id] = e;
@@ -1623,8 +1743,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         for (const std::uint64_t ident : gone)
             b.entries.erase(ident);
     }
-    for (Entry* t : tables)
-        index_cells(t);
+    index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
     follow_focus();
@@ -1643,6 +1762,7 @@ void stop() {
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
+        drop_unseen(e.get());
         if (e->object == nullptr)
             continue;
         reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;

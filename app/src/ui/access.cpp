@@ -35,11 +35,13 @@ struct Record {
     // full frame costs more than its drawing in a sanitized build).
     std::optional<std::vector<Node>> dumped_nodes;
     bool dump_failed_logged = false;
+    // The frame being built: its first `built` nodes; past them, until the frame ends, the
+    // nodes of the frame before the last one, each of which the node of its place takes over
+    // where it is (its texts' room too), so that a record that changes little from frame to
+    // frame allocates nothing and moves no node.
     std::vector<Node> building;
+    std::size_t built = 0;
     std::vector<Node> last;
-    // The nodes of the frame before the last one, whose texts' storage the next frame's nodes
-    // take over: a record that changes little from frame to frame allocates nothing.
-    std::vector<Node> spare;
     NodeId parent = 0;
     std::vector<EndPass> passes;
     std::vector<Request> asked;     // for the next frame
@@ -167,8 +169,8 @@ void set_listening(bool on) {
     r.listening = on;
     if (!on) {
         r.building.clear();
+        r.built = 0;
         r.last.clear();
-        r.spare.clear();
         r.parent = 0;
         r.asked.clear();
         r.requests.clear();
@@ -194,7 +196,7 @@ void set_dump_file(std::optional<std::filesystem::path> file) {
 
 void begin_frame() {
     Record& r = record();
-    r.building.clear();
+    r.built = 0;
     r.parent = 0;
     r.requests = std::move(r.asked);
     r.asked.clear();
@@ -350,17 +352,17 @@ void end_frame() {
     Record& r = record();
     if (!r.listening)
         return;
+    r.building.resize(r.built);
     for (const EndPass pass : r.passes)
         pass(r.building);
     access_typing::take(r.building, r.requests);
     std::swap(r.last, r.building);
-    std::swap(r.spare, r.building);
-    r.building.clear();
+    r.built = 0;
     r.parent = 0;
     if (!r.dump)
         return;
-    // r.spare holds the frame before, until the next frame takes its nodes' storage.
-    hear_new_announcements(r.last, r.spare);
+    // r.building holds the frame before, until the next frame takes its nodes over.
+    hear_new_announcements(r.last, r.building);
     if (r.dumped_nodes == r.last)
         return;
     if (auto written = files::write_atomic(*r.dump, to_json(r.last)); !written) {
@@ -377,15 +379,17 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     Record& r = record();
     if (!r.listening)
         return 0;
-    // Made in place, in the storage of a node of the frame before last where there is one: its
-    // texts' room is taken over, and its other fields are set as a new node's.
-    const NodeId id = static_cast<NodeId>(r.building.size() + 1);
-    Node& n = r.building.emplace_back();
-    if (!r.spare.empty()) {
-        n.name.swap(r.spare.back().name);
-        n.value.swap(r.spare.back().value);
-        r.spare.pop_back();
+    // Made in place, over the node of the frame before last at its place where there is one:
+    // its texts' room is kept, and its other fields are set as a new node's.
+    const NodeId id = static_cast<NodeId>(r.built + 1);
+    if (r.built == r.building.size()) {
+        r.building.emplace_back();
+    } else {
+        // (A string given an empty one keeps its room.)
+        static const Node BLANK;
+        r.building[r.built] = BLANK;
     }
+    Node& n = r.building[r.built++];
     n.id = id;
     n.parent = r.parent;
     n.role = role;
@@ -403,7 +407,7 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
 
 Node* node(NodeId id) {
     Record& r = record();
-    if (id == 0 || id > r.building.size())
+    if (id == 0 || id > r.built)
         return nullptr;
     return &r.building[id - 1];
 }
@@ -449,6 +453,11 @@ void set_cell(NodeId cell, std::int32_t row, std::int32_t column) {
         n->row = row;
         n->column = column;
     }
+}
+
+void set_unseen_rows(NodeId table, std::shared_ptr<const RowSource> source) {
+    if (Node* n = node(table))
+        n->unseen_rows = std::move(source);
 }
 
 Scope::Scope(NodeId parent) : previous_(record().parent), active_(parent != 0) {

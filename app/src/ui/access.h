@@ -13,10 +13,12 @@
 // Thread contract: UI thread only (the frame that draws the widgets).
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace moriv::app::access {
@@ -65,6 +67,29 @@ struct Bounds {
     float height = 0;
 
     friend bool operator==(const Bounds&, const Bounds&) = default;
+};
+
+// A row of a table that the frame did not draw (scrolled out of view), as a reader asks for it:
+// what the row would say drawn, and each cell's heading and text in column order.
+struct UnseenRow {
+    std::string name;
+    std::string value;
+    bool selected = false;
+    std::vector<std::pair<std::string, std::string>> cells;  // heading, text
+};
+
+// The rows a table does not draw, written only when a reader asks for one (a long table's every
+// row written in every frame would cost each frame as much again as the table's drawing). The
+// table keeps one source while what its rows say stays the same, so that a reader's cells stay
+// good from frame to frame; a new one says they changed.
+//
+// Thread contract: made and asked on the UI thread (the frame, and the screen reader's bridge
+// between frames); it holds what it reads, so it stays good after the frame that made it.
+class RowSource {
+public:
+    virtual ~RowSource() = default;
+    // The row numbered `row` as the table numbers its rows; none for a row the table lacks.
+    virtual std::optional<UnseenRow> row(std::int32_t row) const = 0;
 };
 
 // 0 is "no node" (also what every call answers while nobody listens).
@@ -128,6 +153,8 @@ struct Node {
     // in its own coordinates.
     std::uint32_t os_window = 0;
     bool window_focused = false;
+    // A table: the rows it does not draw, for a reader that asks (not written out).
+    std::shared_ptr<const RowSource> unseen_rows;
 
     friend bool operator==(const Node&, const Node&) = default;
 };
@@ -184,6 +211,8 @@ void set_range(NodeId slider, double number, double minimum, double maximum);
 // Table shape and cell position, shorthands for `node`.
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
 void set_cell(NodeId cell, std::int32_t row, std::int32_t column);
+// Gives a table the source of the rows it does not draw.
+void set_unseen_rows(NodeId table, std::shared_ptr<const RowSource> source);
 
 // Marks the node as a drop-down whose list is the toolkit's popup `popup`; the drop-down pass
 // at the end of the frame sets whether that list is open.

@@ -1,5 +1,8 @@
 // The Moves and Candidates tables drawn headlessly: what a click, a double-click or a resting
 // pointer reports, found through the accessibility record rather than by pixel positions.
+#include <map>
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include "moriv/review/findings.h"
@@ -190,6 +193,115 @@ TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRow
         draw(view);
     EXPECT_TRUE(records_row_node(1));
     EXPECT_FALSE(records_row_node(5000));
+}
+
+// What a screen reader reads of a row: its name and value, and each cell's heading and text.
+std::vector<std::string> read_row(const access::Node& row) {
+    std::vector<std::string> out{row.name, row.value};
+    for (const access::Node& c : cells_of(row))
+        out.push_back(std::to_string(c.column) + " " + c.name + ": " + c.value);
+    return out;
+}
+
+std::vector<std::string> read_row(const access::UnseenRow& row) {
+    std::vector<std::string> out{row.name, row.value};
+    for (std::size_t i = 0; i < row.cells.size(); ++i)
+        out.push_back(std::to_string(i) + " " + row.cells[i].first + ": " + row.cells[i].second);
+    return out;
+}
+
+// A long line read row by row, wherever the list is scrolled: a row out of view is read from
+// the table's source of such rows with the texts it has in view, the engine's columns blank
+// while the engine is hidden, and the source is the frame before's while nothing changed.
+TEST_F(MovesFrames, EveryRowOfALongLineIsReadAsInViewWhereverTheListIsScrolled) {
+    auto rows = hand_rows(236);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        rows[i].change = "-" + std::to_string(i % 7) + ".5";
+        rows[i].visits = std::to_string(i % 90) + "%";
+        if (i % 3 == 0) {
+            rows[i].best = "Q" + std::to_string(i % 19 + 1);
+            rows[i].best_point = game::Point{3, static_cast<std::uint8_t>(i % 19)};
+        }
+        rows[i].class_index = static_cast<std::uint8_t>(i % 4);
+        rows[i].in_variation = i % 11 == 0;
+    }
+    const std::set<game::NodeKey> matches{rows[5].node, rows[120].node, rows[230].node};
+
+    struct Case {
+        const char* name;
+        ImVec2 size;
+        bool engine_hidden;
+    };
+
+    const Case cases[] = {
+        {"one move a line", ImVec2(420, 300), false},
+        {"two moves a line", ImVec2(900, 300), false},
+        {"the engine hidden", ImVec2(420, 300), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        moves::MovesView view;
+        view.rows = rows;
+        view.rows_stamp = 1;
+        view.class_names = {"Best", "Good", "Mistake", "Blunder"};
+        view.matches = c.engine_hidden ? nullptr : &matches;
+        view.engine_hidden = c.engine_hidden;
+        view.id = 9;
+        std::map<std::int32_t, std::vector<std::string>> in_view;
+        std::map<std::int32_t, std::vector<std::string>> out_of_view;
+        for (std::size_t at : {std::size_t{0}, std::size_t{118}, rows.size() - 1}) {
+            view.current = at;
+            view.current_node = rows[at].node;
+            for (int i = 0; i < 3; ++i)
+                draw(view, c.size);
+            const access::Node table = nodes_of(access::Role::Table).front();
+            EXPECT_EQ(table.rows, 237);
+            ASSERT_TRUE(table.unseen_rows);
+            draw(view, c.size);
+            EXPECT_EQ(nodes_of(access::Role::Table).front().unseen_rows, table.unseen_rows)
+                << "a frame that changed nothing keeps the source";
+            std::size_t unseen = 0;
+            for (std::int32_t r = 1; r <= 236; ++r) {
+                SCOPED_TRACE(r);
+                std::vector<std::string> reading;
+                std::vector<std::string> texts;
+                if (const auto node = records_row_node(r)) {
+                    reading = read_row(*node);
+                    for (const access::Node& cell : cells_of(*node))
+                        texts.push_back(cell.value);
+                    in_view[r] = reading;
+                } else {
+                    const auto row = table.unseen_rows->row(r);
+                    ASSERT_TRUE(row);
+                    EXPECT_EQ(row->selected, static_cast<std::size_t>(r - 1) == at);
+                    reading = read_row(*row);
+                    for (const auto& [heading, text] : row->cells)
+                        texts.push_back(text);
+                    out_of_view[r] = reading;
+                    ++unseen;
+                }
+                ASSERT_GE(texts.size(), 5u);
+                EXPECT_EQ(texts[2], rows[static_cast<std::size_t>(r - 1)].move.str());
+                if (c.engine_hidden) {
+                    EXPECT_EQ(reading[1], "");
+                    for (std::size_t k = 3; k < texts.size(); ++k)
+                        EXPECT_EQ(texts[k], "—") << k;
+                }
+            }
+            EXPECT_GT(unseen, 150u);
+            EXPECT_FALSE(table.unseen_rows->row(237));
+            EXPECT_FALSE(table.unseen_rows->row(0));
+        }
+        std::size_t compared = 0;
+        for (const auto& [r, reading] : in_view) {
+            const auto other = out_of_view.find(r);
+            if (other == out_of_view.end())
+                continue;
+            EXPECT_EQ(other->second, reading) << "row " << r;
+            ++compared;
+        }
+        EXPECT_GT(compared, 20u);
+    }
 }
 
 TEST_F(MovesFrames, ARowThatScrollsUnderAStillPointerIsNotPointedAtUntilThePointerMoves) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -310,6 +311,93 @@ TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
     EXPECT_EQ(renamed, 0) << "a row that stays in view is not renamed";
     // Each step one row went out of view and one came in: the table told of two changes.
     EXPECT_EQ(rows_changed, 400);
+}
+
+// The rows a table does not draw: "Q<n>" with its number, each row counted as it is read.
+class NumberedRows final : public access::RowSource {
+public:
+    NumberedRows(std::string mark, int& read) : mark_(std::move(mark)), read_(read) {}
+
+    std::optional<access::UnseenRow> row(std::int32_t row) const override {
+        if (row < 1 || row > 300)
+            return std::nullopt;
+        ++read_;
+        const std::string move = "Q" + std::to_string(row);
+        return access::UnseenRow{
+            move, {}, false, {{"Move", mark_ + move}, {"Number", std::to_string(row)}}};
+    }
+
+private:
+    std::string mark_;
+    int& read_;
+};
+
+// A row out of view is read from its table's source only when a client asks for one of its
+// cells; the cell stays the same object while the table keeps that source, and goes defunct
+// when a new source says the rows changed.
+TEST_F(ScreenReader, ATablesRowsOutOfViewAreReadWhenAskedAndKeptWhileTheirSourceStays) {
+    int read = 0;
+    const auto publish_frame = [](int first, const std::shared_ptr<const access::RowSource>& rows) {
+        access::begin_frame();
+        const access::NodeId moves = access::add(access::Role::Table, "Moves");
+        access::set_table(moves, 301, 2);
+        access::set_unseen_rows(moves, rows);
+        const access::Scope in_table(moves);
+        for (int r = first; r < first + 12; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
+            access::set_cell(row, r, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r,
+                             0);
+            access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
+        }
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    const auto name_of = [](AtkObject* o) {
+        return std::string(atk_object_get_name(o) != nullptr ? atk_object_get_name(o) : "");
+    };
+    auto rows = std::make_shared<NumberedRows>("", read);
+    publish_frame(250, rows);
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* moves = child_named(window, "Moves");
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(read, 0) << "no row is read before a client asks";
+    AtkObject* far = atk_table_ref_at(ATK_TABLE(moves), 3, 0);
+    ASSERT_NE(far, nullptr);
+    EXPECT_EQ(name_of(far), "Q3");
+    EXPECT_STREQ(atk_object_get_description(far), "Move");
+    AtkObject* number = atk_table_ref_at(ATK_TABLE(moves), 3, 1);
+    ASSERT_NE(number, nullptr);
+    EXPECT_EQ(name_of(number), "3");
+    gint row = -1;
+    gint column = -1;
+    ASSERT_TRUE(atk_table_cell_get_position(ATK_TABLE_CELL(number), &row, &column));
+    EXPECT_EQ(row, 3);
+    EXPECT_EQ(column, 1);
+    EXPECT_EQ(read, 1) << "a row's cells are read together";
+    // A drawn row is its own; a row the table lacks is none.
+    AtkObject* drawn = atk_table_ref_at(ATK_TABLE(moves), 255, 0);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(name_of(drawn), "Q255");
+    EXPECT_EQ(atk_table_ref_at(ATK_TABLE(moves), 0, 0), nullptr);
+    EXPECT_EQ(read, 1);
+    for (int step = 1; step <= 3; ++step) {
+        publish_frame(250 - step, rows);
+        AtkObject* again = atk_table_ref_at(ATK_TABLE(moves), 3, 0);
+        EXPECT_EQ(again, far) << "step " << step;
+        g_object_unref(again);
+    }
+    EXPECT_EQ(read, 1) << "frames read no row";
+    publish_frame(247, std::make_shared<NumberedRows>("then ", read));
+    AtkStateSet* states = atk_object_ref_state_set(far);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
+    g_object_unref(states);
+    AtkObject* now = atk_table_ref_at(ATK_TABLE(moves), 3, 0);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(name_of(now), "then Q3");
+    for (AtkObject* o : {far, number, drawn, now})
+        g_object_unref(o);
 }
 
 TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {

@@ -148,6 +148,7 @@ MovesResponse body(
 
     MovesView view;
     view.line_rows = rows.get();
+    view.kept_rows = rows;
     view.rows_stamp = records.moves_rows.stamp();
     view.board_width = game.width();
     view.board_height = game.height();

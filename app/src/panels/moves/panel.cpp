@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "i18n/generation.h"
@@ -116,6 +119,107 @@ const MoveRow& shown_row(const MovesView& view, std::size_t index, std::optional
     return plain ? *plain : written;
 }
 
+// The class a row's move falls in, as the record says it.
+std::string class_text(const MoveRow& r, const std::vector<std::string>& class_names) {
+    if (r.class_index && !class_names.empty())
+        return class_names[std::min<std::size_t>(*r.class_index, class_names.size() - 1)];
+    if (r.class_index)
+        return std::to_string(*r.class_index);
+    return {};
+}
+
+// What a frame's table says of its rows, kept for the rows it does not draw.
+struct UnseenKey {
+    const LineRows* line_rows = nullptr;
+    const MoveRow* rows = nullptr;
+    std::size_t count = 0;
+    std::uint64_t rows_stamp = 0;
+    std::optional<std::size_t> current;
+    const std::set<game::NodeKey>* matches = nullptr;
+    std::optional<game::NodeKey> next_match;
+    bool engine_hidden = false;
+    std::vector<std::string> class_names;
+    bool best_shown = false;
+    Headings headings;
+    std::uint64_t texts = 0;  // the texts' generation
+
+    bool operator==(const UnseenKey&) const = default;
+};
+
+// The rows out of view, each written when a reader asks for it, as a drawn row writes itself:
+// its name and class, and its cells' texts from the same `cells`, the engine's columns blank
+// while the engine's view is hidden.
+class UnseenMoves final : public access::RowSource {
+public:
+    UnseenMoves(const MovesView& view, const UnseenKey& key, const MovesLayout& layout)
+        : key_(key), line_(view.kept_rows), layout_(layout) {
+        if (view.line_rows == nullptr)
+            rows_.assign(view.rows.begin(), view.rows.end());
+        if (view.matches != nullptr)
+            matches_ = *view.matches;
+    }
+
+    std::optional<access::UnseenRow> row(std::int32_t number) const override {
+        if (number < 1 || static_cast<std::size_t>(number) > key_.count)
+            return std::nullopt;
+        const auto index = static_cast<std::size_t>(number - 1);
+        MoveRow r = key_.line_rows != nullptr ? (*key_.line_rows)[index] : rows_[index];
+        if (key_.engine_hidden)
+            r = without_engine(r);
+        const bool current = key_.current == index;
+        const RowState state =
+            marks_of(r, current, key_.matches != nullptr ? &matches_ : nullptr, key_.next_match);
+        access::UnseenRow out;
+        out.name = state.matching ? marker_text(state) : r.move.str();
+        out.value = class_text(r, key_.class_names);
+        out.selected = current;
+        for (AccessCell& c : cells(layout_, ImVec2(0, 0), LINE_HEIGHT, &r, key_.headings))
+            out.cells.emplace_back(std::move(c.name), std::move(c.text));
+        return out;
+    }
+
+    // Whether it says what a frame of `view` would: the same rows, marked alike.
+    bool says(const MovesView& view, const UnseenKey& key) const {
+        if (!(key_ == key) || (view.line_rows == nullptr && view.rows_stamp == 0))
+            return false;
+        return view.matches == nullptr || *view.matches == matches_;
+    }
+
+private:
+    UnseenKey key_;
+    std::shared_ptr<const LineRows> line_;  // keeps `key_.line_rows`
+    std::vector<MoveRow> rows_;             // the rows given without `line_rows`
+    std::set<game::NodeKey> matches_;
+    MovesLayout layout_;
+};
+
+// The table's source of the rows it does not draw: the frame before's while what the rows say
+// is the same, so that a reader's cells of them stay good, else one made anew (never the rows'
+// texts themselves, which wait for a reader to ask).
+std::shared_ptr<const access::RowSource> unseen_rows(const MovesView& view,
+                                                     const MovesLayout& layout,
+                                                     const Headings& headings) {
+    UnseenKey key;
+    key.line_rows = view.line_rows;
+    key.rows = view.rows.data();
+    key.count = row_count(view);
+    key.rows_stamp = view.rows_stamp;
+    key.current = view.current;
+    key.matches = view.matches;
+    key.next_match = view.next_match;
+    key.engine_hidden = view.engine_hidden;
+    key.class_names = view.class_names;
+    key.best_shown = layout.best_shown;
+    key.headings = headings;
+    key.texts = i18n::catalogue_generation();
+    static std::unordered_map<ImGuiID, std::shared_ptr<const UnseenMoves>> kept;
+    std::shared_ptr<const UnseenMoves>& source = kept[view.id];
+    // (Rows given without a stamp may change under the same pointer: made anew each frame.)
+    if (!source || !source->says(view, key))
+        source = std::make_shared<const UnseenMoves>(view, key, layout);
+    return source;
+}
+
 void row(const RowStyle& style,
          std::size_t index,
          ImVec2 min,
@@ -143,16 +247,10 @@ void row(const RowStyle& style,
         return marks;
     }();
     const std::string markers = marker_text(state);
-    if (access::listening()) {
-        std::string value;
-        if (r.class_index && !style.view.class_names.empty())
-            value = style.view.class_names[std::min<std::size_t>(
-                *r.class_index, style.view.class_names.size() - 1)];
-        else if (r.class_index)
-            value = std::to_string(*r.class_index);
+    if (access::listening())
         publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move.str(),
-                    value, current, min, max, cells(l, min, style.height, &r, style.headings, s));
-    }
+                    class_text(r, style.view.class_names), current, min, max,
+                    cells(l, min, style.height, &r, style.headings, s));
     const ImVec2 mouse = ImGui::GetIO().MousePos;
     if (hovered)
         ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);
@@ -443,6 +541,7 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     const float visits_right = l.best_x - 10.0F * points;
     const float stone = 16.0F * points;
     std::vector<AccessCell> out;
+    out.reserve(6);
     const SharedCellTexts& t = shared_cell_texts();
     const std::string& number = t.number;
     const std::string& player = t.player;
@@ -495,6 +594,8 @@ MovesResponse show(const MovesView& view) {
 
     const access::NodeId table = access::add(access::Role::Table, i18n::tr("board-details-table"));
     access::set_table(table, static_cast<std::int32_t>(rows + 1), layout.best_shown ? 6 : 5);
+    if (table != 0)
+        access::set_unseen_rows(table, unseen_rows(view, layout, h));
     access::Scope scope(table);
 
     ImGui::PushID(static_cast<int>(view.id));

@@ -7,6 +7,7 @@
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -30,6 +31,9 @@ struct MovesView {
     std::span<const MoveRow> rows;
     // The rows written as they are drawn, in place of `rows` when given: the program's.
     const LineRows* line_rows = nullptr;
+    // Its owner, which the table's rows out of view hold on to for a screen reader that asks
+    // for them between frames (none: `line_rows` is not the program's to keep).
+    std::shared_ptr<const LineRows> kept_rows;
     // Names the rows (RowsCache::stamp): the columns' widths and the pairs of moves are
     // measured again only for other rows. 0: not named, measured on every frame.
     std::uint64_t rows_stamp = 0;

@@ -93,8 +93,7 @@ TEST_F(EngineMessages, OnAFirstLaunchTheAnalysisAreasSayItAndTheBoardAloneAsks) 
 
     const Case cases[] = {
         {"no engine", engine::indicator::Absent{"no KataGo program was found"},
-         "No engine is set up.", "No engine: ",
-         "Set up an engine\u2026"},
+         "No engine is set up.", "No engine: ", "Set up an engine\u2026"},
         {"a failed engine", engine::indicator::Failed{"it crashed"}, "The engine stopped.",
          "Engine failed: ", "Try again"},
     };
@@ -102,8 +101,8 @@ TEST_F(EngineMessages, OnAFirstLaunchTheAnalysisAreasSayItAndTheBoardAloneAsks) 
         SCOPED_TRACE(c.name);
         app_.shell.engine.indicator = c.state;
         frames(3);
-        for (const char* area : {"Board area", "Chart area", "Darodavuz Board area",
-                                 "Darodavuz Graph area"})
+        for (const char* area :
+             {"Board area", "Chart area", "Darodavuz Board area", "Darodavuz Graph area"})
             EXPECT_TRUE(says_in(area, c.message)) << area;
         for (const char* area : {"Summary area", "Candidates area"})
             EXPECT_TRUE(says_in(area, c.note)) << area;
