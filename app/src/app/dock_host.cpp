@@ -477,6 +477,10 @@ void show_popouts(App& app, dk::Dock& dock) {
             bool close = false;
             if (own->run(popout_viewport_id(number), description,
                          [&](const windows::frame::ViewportFrame& frame) {
+                             const windows::frame::WindowId id = popout_viewport_id(number);
+                             const access::WindowScope drawn_in(
+                                 id, description.title, own->focused(id),
+                                 windows::frame::screen_bounds(frame));
                              close = popout_viewport_body(app, dock, number, frame, own);
                          })) {
                 if (close)

@@ -35,8 +35,8 @@ constexpr std::string_view LOG_TARGET = "moriv_app::platform::screen_reader";
 
 // Which interfaces an object carries beside AtkComponent: a client reads an object's kind from
 // them, so a button is not offered as a table nor a table as a text.
-// A window (the frame, a question's dialog) also carries AtkWindow, whose signals say when the
-// desktop's focus comes to it and leaves.
+// A window (the frame, an operating-system window of its own, a question's dialog) also carries
+// AtkWindow, whose signals say when the desktop's focus comes to it and leaves.
 enum class Kind : std::uint8_t { Plain, Actionable, Table, Cell, Text, Slider, Entry, Window };
 
 struct Entry;
@@ -89,6 +89,9 @@ struct Entry {
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
+    // A question's dialog: the top-level it is drawn over (the frame, or a window of its own),
+    // whose focus it takes while it is up.
+    Entry* over = nullptr;
     // How many of each role it has met so far this frame (their places name the unkeyed ones).
     std::array<std::uint32_t, 32> ordinals{};
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
@@ -201,6 +204,8 @@ struct Bridge {
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
+    // The announcements this frame brought, shown once everything else of the frame is told.
+    std::vector<Entry*> announced;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -353,6 +358,13 @@ void object_init(GTypeInstance* instance, gpointer) {
 
 // ---- AtkComponent ---------------------------------------------------------------------------
 
+// The application's child that holds the entry (the entry itself for a top-level).
+const Entry* top_level_of(const Entry* e) {
+    while (e->parent != nullptr && e->parent->parent != nullptr)
+        e = e->parent;
+    return e;
+}
+
 void get_extents(
     AtkComponent* component, gint* x, gint* y, gint* width, gint* height, AtkCoordType coords) {
     *x = *y = *width = *height = 0;
@@ -361,8 +373,20 @@ void get_extents(
         return;
     int ox = 0;
     int oy = 0;
-    if (coords == ATK_XY_SCREEN && bridge != nullptr && bridge->hooks.origin)
+    // A window of its own lies where its node says on the screen, and what it holds in its own
+    // coordinates; the rest is the main window's.
+    const Entry* top = top_level_of(e);
+    if (top->node.os_window != 0) {
+        if (top == e && coords != ATK_XY_SCREEN) {
+            ox = -static_cast<int>(e->bounds.x);
+            oy = -static_cast<int>(e->bounds.y);
+        } else if (top != e && coords == ATK_XY_SCREEN) {
+            ox = static_cast<int>(top->bounds.x);
+            oy = static_cast<int>(top->bounds.y);
+        }
+    } else if (coords == ATK_XY_SCREEN && bridge != nullptr && bridge->hooks.origin) {
         std::tie(ox, oy) = bridge->hooks.origin();
+    }
     *x = ox + static_cast<gint>(e->bounds.x);
     *y = oy + static_cast<gint>(e->bounds.y);
     *width = static_cast<gint>(e->bounds.width);
@@ -774,6 +798,8 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
     using access::Role;
     switch (n.role) {
         case Role::Window:
+            if (n.os_window != 0)
+                return ATK_ROLE_FRAME;
             if (n.modal && top_level)
                 return ATK_ROLE_DIALOG;
             return top_level ? ATK_ROLE_WINDOW : ATK_ROLE_PANEL;
@@ -833,7 +859,7 @@ Kind kind_of(const access::Node& n) {
         case Role::Slider:
             return Kind::Slider;
         case Role::Window:
-            if (n.modal)
+            if (n.modal || n.os_window != 0)
                 return Kind::Window;
             return n.actions != 0 ? Kind::Actionable : Kind::Plain;
         default:
@@ -1088,9 +1114,9 @@ void update(Entry* e, const access::Node& n, bool fresh) {
         return;
     write_names(e);
     // A notification is spoken as it shows: each new announcement shows it anew, named by
-    // what it says.
+    // what it says, after the rest of the frame (`publish`).
     if (e->live && told && !n.name.empty())
-        atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+        bridge->announced.push_back(e);
     if (e->kind == Kind::Slider && number_changed && !fresh)
         g_object_notify(G_OBJECT(e->object), "accessible-value");
     if (!fresh)
@@ -1159,17 +1185,21 @@ void tell_active(Entry* e, bool on) {
     g_signal_emit_by_name(e->object, on ? "activate" : "deactivate");
 }
 
-// Tells which top-level has the focus now: the last question among the application's
-// children (it takes every input until answered), else the frame; none while the main window
-// does not have the desktop's focus. The one that loses it is told first.
+// Tells which top-level has the focus now: the window with the desktop's keyboard focus (the
+// frame while the main window has it, else the window of its own whose node says it has), or
+// the last question shown over that window (it takes every input until answered); none while
+// the focus is in no window of the program. The one that loses it is told first.
 void follow_focus() {
-    Entry* wanted = nullptr;
-    if (bridge->focused) {
-        wanted = bridge->frame;
-        for (Entry* c : bridge->root->children) {
-            if (c->kind == Kind::Window && c != bridge->frame && !c->node.hidden.value_or(false))
-                wanted = c;
-        }
+    Entry* focused = bridge->focused ? bridge->frame : nullptr;
+    for (Entry* c : bridge->root->children) {
+        if (focused == nullptr && c->node.os_window != 0 && c->node.window_focused)
+            focused = c;
+    }
+    Entry* wanted = focused;
+    for (Entry* c : bridge->root->children) {
+        if (focused != nullptr && c->kind == Kind::Window && c->node.modal && c->over == focused &&
+            !c->node.hidden.value_or(false))
+            wanted = c;
     }
     if (wanted == bridge->active)
         return;
@@ -1491,7 +1521,10 @@ std::uint64_t node_ident(const Bridge& b,
         // change as they load another node's text: a field is known by its place, so that
         // it keeps its object from node to node, and by whether it takes typing (a field
         // first met before its identifier was known takes an object that does, once it is).
-        if (n.role == access::Role::TextInput) {
+        if (n.os_window != 0) {
+            // A window of its own is known by its window, whatever its title says.
+            which = mix(5, n.os_window);
+        } else if (n.role == access::Role::TextInput) {
             // (A password's field has a role of its own, so an object of its own.)
             which = mix(mix(3, ordinal_among(parent, n.role, stamp)),
                         static_cast<std::uint64_t>(kind_of(n)) | (n.password ? 16U : 0U));
@@ -1521,17 +1554,47 @@ std::uint64_t node_ident(const Bridge& b,
     return ident;
 }
 
-// The entry a node of this frame goes under: its parent's (met before it), else the menu bar
-// for a menu, the application for a question, the frame for the rest.
+// The entry of the node's parent in this frame (met before it); none at the record's root.
+Entry* parent_met(const Bridge& b, const access::Node& n) {
+    return n.parent != 0 && n.parent < b.by_id.size() ? b.by_id[n.parent] : nullptr;
+}
+
+// Whether the node is a question drawn at the top of a window: a dialog of its own beside that
+// window, as a desktop's are.
+bool is_question(const Bridge& b, const access::Node& n) {
+    if (n.role != access::Role::Window || !n.modal)
+        return false;
+    const Entry* const met = parent_met(b, n);
+    return n.parent == 0 || (met != nullptr && met->node.os_window != 0);
+}
+
+// The entry a node of this frame goes under: the application for a window of its own and a
+// question, else its parent's, else the menu bar for a menu and the frame for the rest.
 Entry* parent_of(const Bridge& b, const access::Node& n) {
+    if (n.os_window != 0 || is_question(b, n))
+        return b.root;
     if (n.parent != 0) {
-        Entry* const met = n.parent < b.by_id.size() ? b.by_id[n.parent] : nullptr;
+        Entry* const met = parent_met(b, n);
         return met != nullptr ? met : b.frame;
     }
-    // A question is a dialog of its own beside the frame, as a desktop's are.
-    if (n.role == access::Role::Window && n.modal)
-        return b.root;
     return n.role == access::Role::Menu ? b.menu_bar : b.frame;
+}
+
+// The top-level a question is drawn over: the window of its own it stands in, else the frame.
+Entry* over_of(const Bridge& b, const access::Node& n) {
+    Entry* const met = parent_met(b, n);
+    return met != nullptr ? met : b.frame;
+}
+
+// Last in a frame: a screen reader flooded by a step's changes (the rows selected, the cells
+// renamed) drops what it had queued, announcements among them, as the focus or a selection
+// comes; what comes after those is kept.
+void show_announcements(Bridge& b, std::uint64_t stamp) {
+    for (Entry* e : b.announced) {
+        if (e->object != nullptr && e->stamp == stamp)
+            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+    }
+    b.announced.clear();
 }
 
 // The entry of a node of this frame at `place`: the one at its place in the frame before
@@ -1625,6 +1688,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         Entry* const e = entry_for(b, n, parent, ident, place, moved, fresh);
         by_place[place] = e;
         e->place = place++;
+        if (parent == b.root && n.modal)
+            e->over = over_of(b, n);
         const bool again = meet(e);
         // Most nodes are as they were: nothing to send. A node's place in the frame's list is
         // no part of what it says (a node added before it, as a step's announcement is, moves
@@ -1687,6 +1752,7 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         if (focus != nullptr)
             atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
     }
+    show_announcements(b, stamp);
 }
 
 void stop() {

@@ -470,6 +470,43 @@ Scope::~Scope() {
         record().parent = previous_;
 }
 
+WindowScope::WindowScope(std::uint32_t window,
+                         std::string_view title,
+                         bool focused,
+                         std::optional<Bounds> bounds)
+    : previous_(record().parent), active_(record().listening) {
+    if (!active_)
+        return;
+    Record& r = record();
+    // A window's own node, added by its caller just before it is drawn and holding nothing yet,
+    // becomes the node of the window it is drawn in; else the window has a node of its own.
+    // Either stands at the root: whatever node of the main window is open around it, the
+    // window's nodes are its own.
+    Node* own = node(r.parent);
+    NodeId id = 0;
+    if (own != nullptr && own->role == Role::Window && own->id == r.building.size() &&
+        own->os_window == 0) {
+        own->parent = 0;
+        id = own->id;
+    } else {
+        r.parent = 0;
+        id = add(Role::Window, title, {}, bounds);
+    }
+    Node& n = *node(id);
+    // The window is on the screen whatever its toolkit context's first window says.
+    n.hidden.reset();
+    n.os_window = window;
+    n.window_focused = focused;
+    if (bounds)
+        n.bounds = bounds;
+    r.parent = id;
+}
+
+WindowScope::~WindowScope() {
+    if (active_)
+        record().parent = previous_;
+}
+
 const std::vector<Node>& last_frame() {
     return record().last;
 }
@@ -619,6 +656,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("password", true);
         if (n.modal)
             j.flag("modal", true);
+        if (n.os_window != 0) {
+            j.whole("os_window", n.os_window);
+            j.flag("window_focused", n.window_focused);
+        }
         j.end();
     }
     out += "]}";

@@ -145,8 +145,14 @@ struct Node {
     // character, never the characters.
     bool password = false;
     // A window that takes every input until it is answered (a question): a screen reader meets
-    // it as a dialog of its own, over the main window.
+    // it as a dialog of its own, over the window it is drawn in.
     bool modal = false;
+    // The node of an operating-system window of its own (`WindowScope`): that window's
+    // identifier, the same from frame to frame (0: none), and whether it has the desktop's
+    // keyboard focus. Its bounds are its place on the screen; those of the nodes under it are
+    // in its own coordinates.
+    std::uint32_t os_window = 0;
+    bool window_focused = false;
     // A table: the rows it does not draw, for a reader that asks (not written out).
     std::shared_ptr<const RowSource> unseen_rows;
 
@@ -267,6 +273,28 @@ private:
     bool active_;
 };
 
+// While a window scope lives, the nodes added are drawn in an operating-system window of its own
+// (a separate window, a pop-out area) and go under that window's node at the record's root:
+// `window` is the window's identifier, `title` its title, `focused` whether it has the
+// desktop's keyboard focus and `bounds` its place on the screen. The node is the window's own
+// when the innermost open scope is of a window node that holds nothing yet (a window adds its
+// node, then draws itself), else one the scope adds. A screen reader meets it as a window of
+// its own beside the main one. Nothing while nobody listens.
+class WindowScope {
+public:
+    WindowScope(std::uint32_t window,
+                std::string_view title,
+                bool focused,
+                std::optional<Bounds> bounds = std::nullopt);
+    ~WindowScope();
+    WindowScope(const WindowScope&) = delete;
+    WindowScope& operator=(const WindowScope&) = delete;
+
+private:
+    NodeId previous_;
+    bool active_;
+};
+
 // The record of the frame that ended last (empty before the first frame, or when nobody
 // listens).
 const std::vector<Node>& last_frame();
@@ -275,7 +303,7 @@ const std::vector<Node>& last_frame();
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
 // "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite",
-// "read_only", "multi_line", "password"}, …]},
+// "read_only", "multi_line", "password", "modal", "os_window", "window_focused"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

@@ -167,6 +167,13 @@ WindowId viewport_id(const char* ui_id) {
     return ImHashStr(name.c_str());
 }
 
+std::optional<access::Bounds> screen_bounds(const ViewportFrame& frame) {
+    if (!frame.position)
+        return std::nullopt;
+    return access::Bounds{frame.position->x, frame.position->y, frame.inner_size.x * frame.scale,
+                          frame.inner_size.y * frame.scale};
+}
+
 void set_aux_windows_separate(bool on) {
     ui_state::store(current(), SEPARATE, on);
 }
@@ -268,6 +275,7 @@ bool show_window(const char* ui_id,
         const ViewportDescription description{title, own_size.value_or(ImVec2(width, height)),
                                               std::nullopt};
         if (os->run(vid, description, [&](const ViewportFrame& f) {
+                const access::WindowScope own(vid, title, os->focused(vid), screen_bounds(f));
                 viewport_body(main, vid, f, close, body);
                 ran = true;
             })) {

@@ -37,6 +37,7 @@
 
 #include "clipboard/state.h"
 #include "input/keymap.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 struct KeyPress;
@@ -85,6 +86,10 @@ struct ViewportFrame {
     std::optional<ImVec2> position;   // the content's top-left corner on the screen, pixels
     float scale = 1;                  // physical pixels per point
 };
+
+// The OS window's place and size on the screen, in pixels, as the accessibility record gives a
+// window of its own; none while the window layer does not know its place.
+std::optional<access::Bounds> screen_bounds(const ViewportFrame& frame);
 
 // What an OS window of its own is opened with.
 struct ViewportDescription {

@@ -10,12 +10,20 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "moriv/docking/tree.h"
+#include "moriv/game/game.h"
+#include "moriv/review/review.h"
+
 #include "app/app.h"
 #include "app/frame.h"
+#include "areas.h"
 #include "help/book.h"
 #include "help/window.h"
+#include "i18n/i18n.h"
 #include "layouts/experience.h"
+#include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "translate/editor.h"
 #include "ui/access.h"
 #include "windows/settings/state.h"
 
@@ -147,6 +155,59 @@ TEST_F(AccessibleNames, EveryNameInEveryWindowAndHelpPageIsAWordAndTellsItsSibli
     for (const std::string& f : found)
         all += f + "\n";
     EXPECT_TRUE(found.empty()) << all;
+}
+
+// Every box of many lines says so, whichever window or area draws it, so that a screen reader
+// tells its user that Enter starts a new line there; the one-line boxes beside them say they
+// hold one.
+TEST_F(AccessibleNames, EveryBoxOfManyLinesSaysSo) {
+    app.docking.layout = experience::standard_layout(experience::Experience::Advanced).tree;
+    ASSERT_TRUE(moriv::docking::tree::insert_beside(
+        app.docking.layout, app.docking.layout.root, areas::make_area(areas::Editor::Properties),
+        moriv::docking::Orientation::Vertical, 0.5F, true));
+    game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
+    const game::NodeKey node = g.insert_child(
+        g.root(), 0,
+        sgf::PropertyList{sgf::Property{"B", sgf::ValueList{"pd"}},
+                          sgf::Property{"C", sgf::ValueList{"A first line\nand a second"}}});
+    app.doc.replace_review(std::make_unique<review::Review>(review::make(g, nullptr, {})));
+    app.doc.current = node;
+    app.commands.windows.report_bug = true;
+    const std::filesystem::path folder = testing::test_folder("moriv-many-lines-");
+    auto editor = translate::TranslateEditor::create(folder, "9.9.9", "de");
+    ASSERT_TRUE(editor);
+    app.translation.editor.emplace(std::move(*editor));
+    app.translation.editor->select(0);
+    // A text with a line feed is edited in a box of many lines.
+    app.translation.editor->buffer.value = "Eine Zeile\nund noch eine";
+    app.translation.window.open = true;
+    frames();
+    const std::string language = translate::own_name("de");
+
+    struct Box {
+        std::string name;
+        bool many;
+    };
+
+    const Box boxes[] = {
+        {i18n::tr("board-comment-note-name"), true},
+        {i18n::tr("board-comment-title-name"), false},
+        // The SGF Properties area's field of the node's comment, named by its property.
+        {"C ", true},
+        {i18n::tr("files-feedback-bug-question"), true},
+        {language, true},
+    };
+    for (const Box& box : boxes) {
+        SCOPED_TRACE(box.name);
+        const auto& nodes = access::last_frame();
+        const auto found = std::find_if(nodes.begin(), nodes.end(), [&](const access::Node& n) {
+            return n.role == access::Role::TextInput &&
+                   (n.name == box.name || (box.name == "C " && n.name.starts_with("C ")));
+        });
+        ASSERT_NE(found, nodes.end());
+        EXPECT_EQ(found->multi_line, box.many);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -48,6 +48,30 @@ private:
     pid_t pid_ = -1;
 };
 
+// Orca started with --replace kills every other Orca of the user on the machine, and without it
+// refuses to start beside one: two of these tests at once (other worktrees' runs, a crowded
+// machine) would end each other's Orca halfway. Each holds this lock while its Orca runs, so
+// that they take turns; waiting for it waits for the other test's end.
+class OrcaTurn {
+public:
+    OrcaTurn() : fd_(::open("/tmp/moriv-orca-e2e.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+        if (fd_ >= 0)
+            while (::lockf(fd_, F_LOCK, 0) != 0 && errno == EINTR) {
+            }
+    }
+
+    ~OrcaTurn() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+
+    OrcaTurn(const OrcaTurn&) = delete;
+    OrcaTurn& operator=(const OrcaTurn&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
 // What Orca has spoken so far, one utterance a line, from the "SPEECH OUTPUT" lines of its
 // debug log.
 std::vector<std::string> spoken(const fs::path& log) {
@@ -123,6 +147,9 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
 
     const fs::path log = dir_ / "out.log";
+    // The help book opens in a window of its own.
+    fs::create_directories(dir_ / "data");
+    std::ofstream(dir_ / "data" / "settings.json") << R"({"display": {"separate_windows": true}})";
     const fs::path record = dir_ / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
@@ -135,6 +162,7 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
     // (to a file it would keep the last lines until its buffer fills).
     const fs::path speech = dir_ / "orca.log";
+    const OrcaTurn turn;
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
@@ -152,8 +180,31 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     at = speaks(speech, *at, {"File menu", "New…"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
-    keys(win, "Escape Home Right");
+    // Each step is heard before the next is taken, as a listener takes them: steps taken faster
+    // than Orca reads flood it, and it drops what it had not read yet.
+    keys(win, "Escape Home");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Right");
     at = speaks(speech, *at, {"Move 1: Black at D4."});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // F1 opens the help book in a window of its own: Orca speaks for it once it has the focus,
+    // and for the main window again when that has it back.
+    keys(win, "F1");
+    std::string help;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (help.empty() && std::chrono::steady_clock::now() < until) {
+        help = sh("xdotool search --onlyvisible --name '^Moriv.AI Help$' 2>/dev/null | head -1");
+        if (help.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_FALSE(help.empty()) << "the help book showed no window of its own";
+    sh("xdotool windowactivate --sync " + help);
+    at = speaks(speech, *at, {"Moriv.AI Help frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    sh("xdotool windowactivate --sync " + win);
+    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
     // A pass makes an edit, and quitting asks first: the question's title and text, then the

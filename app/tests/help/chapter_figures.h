@@ -151,6 +151,15 @@ protected:
     // the page.
     template <class State>
     State& figure_state(HelpFigure figure, const char* key_text) {
+        return store_.get_or_build<State>(key_of(figure, key_text)).state;
+    }
+
+    // An animated figure's clock, under the key the figure derives.
+    anim::AnimClock& figure_clock(HelpFigure figure, const char* key_text) {
+        return store_.clock(key_of(figure, key_text));
+    }
+
+    FigureKey key_of(HelpFigure figure, const char* key_text) {
         FigureKey key = 0;
         ui_.frame([&] {
             ImGui::SetNextWindowPos({0, 0});
@@ -163,7 +172,7 @@ protected:
             ImGui::PopID();
             ImGui::End();
         });
-        return store_.get_or_build<State>(key).state;
+        return key;
     }
 
     // The strip's current step (from 0), read from its dots as a screen reader would.

@@ -8,9 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include "areas.h"
 #include "help/chapter_figures.h"
+#include "help/examples/anim.h"
 #include "help/examples/support.h"
 #include "i18n/i18n.h"
+#include "input/actions.h"
 #include "translate/editor.h"
 #include "windows/logs/rows.h"
 
@@ -158,6 +161,7 @@ TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
         SCOPED_TRACE(c.name);
         const std::vector<support::TypingStep> steps = support::typing_steps(c.keys, c.apple);
         std::vector<std::pair<K, std::string>> got;
+        got.reserve(steps.size());
         for (const auto& s : steps)
             got.emplace_back(s.kind, s.key_text);
         EXPECT_EQ(got, c.steps);
@@ -200,6 +204,79 @@ TEST_F(SupportChapter, TheTypingFigureFollowsARebindingAndTheMacOsFlag) {
     frames(typing, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
     EXPECT_FALSE(repaint_);
+}
+
+// As the typing figure plays, a screen reader reads what its Comment box holds, the key whose
+// cap shows and the commands run so far, as the scene paints them.
+TEST_F(SupportChapter, TheTypingFigureReadsTheBoxTheKeyAndTheCommandsAsItPlays) {
+    const HelpFigure typing = support_figure(SupportFigure::Typing);
+    ui_.pointer(chapter_figures::AWAY, false);
+    const auto steps = support::typing_steps(*env_.keymap, false);
+    ASSERT_EQ(steps.size(), 4u);
+    const std::string sentence = i18n::tr("help-support-fig-typing-text");
+    const std::string letter = steps[0].key_text;
+    const std::string lower(1, static_cast<char>(letter[0] - 'A' + 'a'));
+    const auto command = [&](std::size_t i) {
+        return input::actions::texts(steps[i].command).first;
+    };
+
+    struct Moment {
+        const char* what;
+        std::size_t step;
+        float fraction;
+        std::string box;  // empty: nothing typed; "…": part of the sentence
+        std::vector<std::string> keys;
+        std::vector<std::string> commands;
+    };
+
+    const Moment moments[] = {
+        {"before typing", 0, 0.05F, "", {}, {}},
+        {"typing the sentence", 0, 0.35F, "…", {}, {}},
+        {"the letter typed", 0, 0.9F, sentence + lower, {letter}, {}},
+        {"the chord", 1, 0.6F, sentence + lower, {steps[1].key_text}, {command(1)}},
+        {"Esc, then the letter",
+         3,
+         0.9F,
+         sentence + lower,
+         {"Esc", letter},
+         {command(1), command(2), command(3)}},
+    };
+    for (const Moment& m : moments) {
+        SCOPED_TRACE(m.what);
+        anim::AnimClock& clock = figure_clock(typing, "typing");
+        clock.paused = true;
+        clock.elapsed = (static_cast<double>(m.step) + m.fraction) * anim::STEP_SECONDS;
+        frames(typing, 2);
+        std::optional<std::string> box;
+        std::vector<std::string> keys;
+        std::vector<std::string> commands;
+        access::NodeId list = 0;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Text && n.name == areas::name(areas::Editor::Comment))
+                box = n.value;
+            else if (n.role == access::Role::Text &&
+                     (n.name == "Esc" ||
+                      std::any_of(steps.begin(), steps.end(),
+                                  [&](const auto& s) { return s.key_text == n.name; })))
+                keys.push_back(n.name);
+            else if (n.role == access::Role::List &&
+                     n.name == i18n::tr("help-support-fig-typing-ran"))
+                list = n.id;
+            else if (list != 0 && n.parent == list)
+                commands.push_back(n.name);
+        }
+        ASSERT_TRUE(box);
+        if (m.box == "…") {
+            EXPECT_FALSE(box->empty());
+            EXPECT_LT(box->size(), sentence.size());
+            EXPECT_TRUE(sentence.starts_with(*box)) << *box;
+        } else {
+            EXPECT_EQ(*box, m.box);
+        }
+        EXPECT_EQ(keys, m.keys);
+        EXPECT_NE(list, 0u);
+        EXPECT_EQ(commands, m.commands);
+    }
 }
 
 TEST(SupportFigures, TheShownPresetsPutTheOneInUseFirstThenTheNewestBroughtIn) {
@@ -270,7 +347,7 @@ TEST_F(SupportChapter, ThePresetsFigureComparesThePresetsOwnKeysAndBringsInAClic
     own.bindings.insert(own.bindings.begin(), bind("Ctrl+Alt+J", Action::StepForward));
     env_.keymap = &own;
     frames(presets, 1);
-    EXPECT_EQ(row_of(next).find("J"), std::string::npos) << row_of(next);
+    EXPECT_EQ(row_of(next).find('J'), std::string::npos) << row_of(next);
 
     // GoGui clicked: it takes the second column.
     click_node(presets, access::Role::ListItem, "GoGui");

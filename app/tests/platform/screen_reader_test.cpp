@@ -1,5 +1,6 @@
 #include "platform/screen_reader.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -508,6 +509,47 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     publish_last();
     EXPECT_EQ(said, std::vector<std::string>({"Move 2: White at B2.", "Move 2: White at B2."}));
     EXPECT_EQ(shown, said);
+}
+
+// A screen reader flooded with a step's changes drops the news it has queued, the announcement
+// among them, when a change it puts first (a selection, the focus) comes: the announcement is
+// the last thing its frame tells, after the points renamed by the step.
+TEST_F(ScreenReader, AStepsAnnouncementIsTheLastThingItsFrameTells) {
+    frame(false, "empty");
+    publish_last();
+    // A client has read the board: its cells have objects, so their renaming is told.
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* board = child_named(child_named(window, "Board area"), "Board");
+    ASSERT_NE(board, nullptr);
+    for (gint i = 0; i < atk_object_get_n_accessible_children(board); ++i)
+        atk_object_get_n_accessible_children(child(board, i));
+    std::vector<std::string> told;
+    const auto on_state =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        static_cast<std::vector<std::string>*>(out)->push_back(
+            std::string(g_value_get_string(&values[1])) + " " +
+            atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    const auto on_property =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        static_cast<std::vector<std::string>*>(out)->push_back(
+            std::string("renamed ") +
+            atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0]))));
+        return TRUE;
+    };
+    const guint state_change = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    const guint property_change = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+    const gulong state_hook = g_signal_add_emission_hook(state_change, 0, on_state, &told, nullptr);
+    const gulong property_hook =
+        g_signal_add_emission_hook(property_change, 0, on_property, &told, nullptr);
+    frame(false, "black stone", "Move 1: Black at B2.");
+    publish_last();
+    g_signal_remove_emission_hook(state_change, state_hook);
+    g_signal_remove_emission_hook(property_change, property_hook);
+    EXPECT_NE(std::find(told.begin(), told.end(), "renamed B2, black stone"), told.end());
+    ASSERT_FALSE(told.empty());
+    EXPECT_EQ(told.back(), "showing Move 1: Black at B2.");
 }
 
 TEST_F(ScreenReader, ASliderAnswersItsRangeAndOneThatGivesNoneItsOwnNumber) {

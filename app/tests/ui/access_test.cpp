@@ -76,6 +76,56 @@ TEST_F(AccessRecord, ScopesNestTablesAndFramesReplaceEachOther) {
     ASSERT_EQ(last_frame().size(), 1u);
 }
 
+// A window of its own stands at the root whatever is open around it: the window's own node
+// when it was just added for it, else one of its own; what it draws goes under it, and what
+// comes after it goes where it would have gone.
+TEST_F(AccessRecord, AWindowOfItsOwnHoldsWhatItDrawsAtTheRoot) {
+    set_listening(true);
+    begin_frame();
+    const NodeId area = add(Role::Area, "Board area");
+    {
+        const Scope in_area(area);
+        // Drawn with the area's scope open: a pop-out, with no node of its own.
+        {
+            const WindowScope own(7, "Moriv.AI — Board", true, Bounds{100, 50, 400, 300});
+            add(Role::Button, "Pass");
+        }
+        const NodeId help = add(Role::Window, "Help");
+        const Scope in_help(help);
+        {
+            const WindowScope own(9, "Help", false);
+            add(Role::Text, "Welcome");
+        }
+        add(Role::Text, "after");
+    }
+    end_frame();
+    const auto& nodes = last_frame();
+    ASSERT_EQ(nodes.size(), 6u);
+    const auto is = [&](std::size_t i, Role role, std::string_view name, NodeId parent) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(nodes[i].role, role);
+        EXPECT_EQ(nodes[i].name, name);
+        EXPECT_EQ(nodes[i].parent, parent);
+    };
+    is(1, Role::Window, "Moriv.AI — Board", 0);
+    EXPECT_EQ(nodes[1].os_window, 7u);
+    EXPECT_TRUE(nodes[1].window_focused);
+    EXPECT_EQ(nodes[1].bounds, (Bounds{100, 50, 400, 300}));
+    is(2, Role::Button, "Pass", nodes[1].id);
+    is(3, Role::Window, "Help", 0);
+    EXPECT_EQ(nodes[3].os_window, 9u);
+    EXPECT_FALSE(nodes[3].window_focused);
+    is(4, Role::Text, "Welcome", nodes[3].id);
+    is(5, Role::Text, "after", nodes[3].id);
+    EXPECT_EQ(nodes[0].os_window, 0u);
+
+    set_listening(false);
+    begin_frame();
+    { const WindowScope own(7, "Moriv.AI — Board", true); }
+    EXPECT_EQ(add(Role::Button, "Pass"), 0u);
+    end_frame();
+}
+
 TEST_F(AccessRecord, AFramesNodesCarryNothingOfTheFramesBeforeIt) {
     set_listening(true);
     // Three frames, so that the third is built over the storage of the first.
@@ -186,6 +236,10 @@ nlohmann::json expected_json(const std::vector<Node>& nodes) {
             j["multi_line"] = true;
         if (n.password)
             j["password"] = true;
+        if (n.os_window != 0) {
+            j["os_window"] = n.os_window;
+            j["window_focused"] = n.window_focused;
+        }
         list.push_back(std::move(j));
     }
     return {{"nodes", std::move(list)}};
@@ -198,6 +252,8 @@ TEST_F(AccessRecord, TheDumpReadsBackAsEveryFieldOfEveryNode) {
     plain.id = 1;
     plain.role = Role::Window;
     plain.name = "Moriv.AI";
+    plain.os_window = 4000000000u;
+    plain.window_focused = true;
     nodes.push_back(plain);
 
     Node full;

@@ -199,23 +199,32 @@ void typing_scene(const std::vector<TypingStep>& steps,
         painter.AddLine({x, y - 16}, {x, y}, text, 1.5F);
     }
 
+    // A screen reader reads what the box holds as the scene plays, each key as its cap shows,
+    // and the commands that ran (below).
+    if (access::listening())
+        access::add(
+            access::Role::Text, areas::name(areas::Editor::Comment), typed,
+            access::Bounds{box_min.x, box_min.y, box_max.x - box_min.x, box_max.y - box_min.y});
     const float cx = (box_min.x + box_max.x) * 0.5F;
     const float cap_y = box_max.y + 36;
     const TypingStep& s = steps[step];
+    const auto cap = [&](float x, const std::string& label, bool pressed) {
+        anim::draw_key_cap(painter, x, cap_y, label.c_str(), pressed);
+        access::add(access::Role::Text, label);
+    };
     switch (s.kind) {
         case TypingStepKind::Letter:
             if (f > 0.55F)
-                anim::draw_key_cap(painter, cx, cap_y, s.key_text.c_str(), f > 0.65F && f < 0.8F);
+                cap(cx, s.key_text, f > 0.65F && f < 0.8F);
             break;
         case TypingStepKind::Chord:
         case TypingStepKind::FunctionKey:
-            anim::draw_key_cap(painter, cx, cap_y, s.key_text.c_str(), f > 0.3F && f < 0.45F);
+            cap(cx, s.key_text, f > 0.3F && f < 0.45F);
             break;
         case TypingStepKind::Esc:
-            anim::draw_key_cap(painter, cx - 40, cap_y, "Esc", f > 0.1F && f < 0.25F);
+            cap(cx - 40, "Esc", f > 0.1F && f < 0.25F);
             if (f > 0.4F)
-                anim::draw_key_cap(painter, cx + 40, cap_y, s.key_text.c_str(),
-                                   f > 0.55F && f < 0.7F);
+                cap(cx + 40, s.key_text, f > 0.55F && f < 0.7F);
             break;
     }
 
@@ -229,7 +238,10 @@ void typing_scene(const std::vector<TypingStep>& steps,
 
     const ui::Rgba ink = ui::from_straight(text);
     float row_top = top + 32;
+    const access::NodeId ran = access::listening() ? access::add(access::Role::List, heading) : 0;
+    const access::Scope in_list(ran);
     for (const ListedCommand& c : commands_run(steps, step, f)) {
+        access::add(access::Role::ListItem, support_command_name(c.command));
         const ImVec2 row_min{left + 0.56F * w, row_top};
         const ImVec2 row_max{right - 12, row_top + 26};
         painter.AddRectFilled(
@@ -329,6 +341,7 @@ void presets_figure(const FigureEnv& env, DemoStore& store) {
                 mono = ImGui::GetFont();
             for (const Action a : menus[state.menu].second) {
                 std::vector<std::string> keys;
+                keys.reserve(keymaps.size());
                 for (const km::Keymap& k : keymaps)
                     keys.push_back(command_keys_text(k, a, env.apple_keys));
                 const bool uniform = std::all_of(keys.begin(), keys.end(),
