@@ -17,6 +17,7 @@
 #include "i18n/i18n.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/poll.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
 
@@ -164,31 +165,40 @@ Seen seen_at(float scale) {
         fonts::for_size(ImGui::GetIO(), fonts::SMALL_TEXT_SIZE * ImGui::GetIO().FontGlobalScale)
             ->FontSize;
     access::set_listening(true);
-    for (int i = 0; i < 4; ++i) {
+    const auto frame = [&] {
         FrameIo io;
         ui.frame([&]() {
             app_table::table().before_frame(*app);
             app_table::table().frame(*app, io);
         });
-    }
-    const std::vector<access::Node>& nodes = access::last_frame();
-    const access::Node* table =
-        find_node(nodes, access::Role::Table, i18n::tr("board-details-table"));
-    EXPECT_NE(table, nullptr);
-    const access::Node* tree = find_node(nodes, access::Role::List, i18n::tr("panels-tree-name"));
-    EXPECT_NE(tree, nullptr);
-    for (const access::Node& n : nodes) {
-        // The first move's row in view: the list keeps the move on the board in its middle.
-        if (table != nullptr && n.role == access::Role::Row && n.parent == table->id &&
-            n.row >= 1 && n.bounds && out.move_row == 0.0F)
-            out.move_row = n.bounds->height;
-        if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id && n.bounds)
-            out.tree_cell = n.bounds->height;
-        if (n.name == "Chart legend" && n.bounds) {
-            out.legend_height = n.bounds->height;
-            out.legend_width = n.bounds->width;
+    };
+    // Reads the sizes off the last frame's record; true once all three are there (the rows
+    // come with the line's pass, which a busy machine may bring a few frames later).
+    const auto read = [&] {
+        const std::vector<access::Node>& nodes = access::last_frame();
+        const access::Node* table =
+            find_node(nodes, access::Role::Table, i18n::tr("board-details-table"));
+        const access::Node* tree =
+            find_node(nodes, access::Role::List, i18n::tr("panels-tree-name"));
+        out.move_row = 0.0F;
+        for (const access::Node& n : nodes) {
+            // The first move's row in view: the list keeps the move on the board in its middle.
+            if (table != nullptr && n.role == access::Role::Row && n.parent == table->id &&
+                n.row >= 1 && n.bounds && out.move_row == 0.0F)
+                out.move_row = n.bounds->height;
+            if (tree != nullptr && n.role == access::Role::ListItem && n.parent == tree->id &&
+                n.bounds)
+                out.tree_cell = n.bounds->height;
+            if (n.name == "Chart legend" && n.bounds) {
+                out.legend_height = n.bounds->height;
+                out.legend_width = n.bounds->width;
+            }
         }
-    }
+        return out.move_row > 0.0F && out.tree_cell > 0.0F && out.legend_height > 0.0F;
+    };
+    for (int i = 0; i < 4; ++i)
+        frame();
+    EXPECT_TRUE(testing::poll_until(read, frame));
     access::set_listening(false);
     app.reset();
     fs::remove_all(dir);
