@@ -392,12 +392,15 @@ TEST(HelpFirstPages, TheProseNamesTheReadersOwnKeysForTheirPlatform) {
     const std::string mac = text_of(build_page(HelpPage::Welcome, {&preset, true}));
     const std::string other = text_of(build_page(HelpPage::Welcome, {&preset, false}));
     // The program draws its menus in the window on every system, so the Mac reader is told
-    // that they are not in the system's menu bar, and where the status icon follows them.
+    // that they are not in the system's menu bar, and that the status icon ends the bar.
     EXPECT_NE(mac.find("not in the system's menu bar"), std::string::npos);
     EXPECT_NE(other.find("menus on the left"), std::string::npos);
     EXPECT_EQ(other.find("system's menu bar"), std::string::npos);
-    EXPECT_NE(mac.find("status icon just after the "), std::string::npos) << mac;
-    EXPECT_NE(other.find("status icon just after the "), std::string::npos);
+    EXPECT_NE(mac.find("game's name (followed by a dot while there are unsaved changes) and the "
+                       "engine's status icon"),
+              std::string::npos)
+        << mac;
+    EXPECT_NE(other.find("and the engine's status icon."), std::string::npos);
     // Nor do a Mac's menus come from the keyboard as the system bar's would.
     const std::string mac_keys = text_of(build_page(HelpPage::Shortcuts, {&preset, true}));
     EXPECT_EQ(mac_keys.find("belongs to the system"), std::string::npos);

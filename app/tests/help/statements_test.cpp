@@ -16,7 +16,6 @@
 #include "i18n/i18n.h"
 #include "i18n/units.h"
 #include "input/keymap.h"
-#include "input/menus.h"
 #include "layouts/experience.h"
 #include "notices.h"
 #include "settings/settings.h"
@@ -35,18 +34,20 @@ protected:
     km::Keymap keys_ = km::keymap_for(km::KeyPreset::Katrain, {});
 };
 
-// The bar draws the status icon right after its menus: every page that says where the icon is
-// names the bar's last menu.
-TEST_F(Statements, TheStatusIconIsPlacedAfterTheBarsLastMenu) {
-    const std::string last_menu =
-        pages::label_span(i18n::tr(input::menus::MENUS.back().title_message));
+// The bar ends with the status icon, after the game's name (MenuFrames checks the drawn bar):
+// every page that says where the icon is says so.
+TEST_F(Statements, TheStatusIconIsPlacedAtTheBarsRightEnd) {
     for (HelpPage page : {HelpPage::Welcome, HelpPage::EngineSetup, HelpPage::EngineStatus,
                           HelpPage::Troubleshooting, HelpPage::ScreenReaders}) {
         SCOPED_TRACE(page_title(page));
         const std::string t = text(page);
-        EXPECT_NE(t.find("icon just after the " + last_menu + " menu"), std::string::npos);
-        EXPECT_EQ(t.find("right end of the menu bar"), std::string::npos);
-        EXPECT_EQ(t.find("right of the menu bar"), std::string::npos);
+        const bool placed =
+            t.find("icon at the right end of the menu bar") != std::string::npos ||
+            t.find(
+                "at the right end, the game's name (followed by a dot while there are "
+                "unsaved changes) and the engine's status icon") != std::string::npos;
+        EXPECT_TRUE(placed) << t;
+        EXPECT_EQ(t.find("icon just after"), std::string::npos);
     }
 }
 

@@ -290,8 +290,8 @@ help-analysis-guess-play-end = Only you end the game, with { $back }. Choosing t
 
 ## The engine status icon
 
-# The lead, under the page title. $menu: the name of the menu the status icon follows.
-help-analysis-status-lead = The chip-shaped icon just after the { $menu } menu in the menu bar shows what the engine is doing. It is the first thing to look at when no analysis shows up.
+# The lead, under the page title.
+help-analysis-status-lead = The chip-shaped icon at the right end of the menu bar, after the game's name, shows what the engine is doing. It is the first thing to look at when no analysis shows up.
 # Term: the icon in its plain state.
 help-analysis-status-ready = Plain
 # Text of the Plain row.

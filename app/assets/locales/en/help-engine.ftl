@@ -150,8 +150,8 @@ help-engine-logs-other = This is KataGo's log only. What Moriv.AI itself has not
 
 # The lead, under the page title.
 help-engine-trouble-lead = What to do when the engine will not run, runs slowly or cannot download what it needs.
-# Introduces the figure of the failed engine's popover. $menu: the name of the menu the status icon follows.
-help-engine-trouble-popover = When the engine fails, the status icon just after the { $menu } menu in the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
+# Introduces the figure of the failed engine's popover.
+help-engine-trouble-popover = When the engine fails, the status icon at the right end of the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
 # Heading of the list of problems.
 help-engine-trouble-heading = Problems and fixes
 # $button: the popover's button that opens the setup.

@@ -20,10 +20,10 @@ help-start-welcome-window-heading = The window
 help-start-welcome-window = Below the menu bar the window is made of areas, each holding one panel. The layout in the picture is the { $advanced } experience, which the welcome screen picks for you and which this book calls the default layout. You can change the panel of any area, split an area, move it or give it a window of its own.
 # Term: the menu bar.
 help-start-welcome-menu-bar = Menu bar
-# Text of the Menu bar row. $mac: "yes" on macOS, "no" elsewhere; $menu: the name of the menu the status icon follows.
+# Text of the Menu bar row. $mac: "yes" on macOS, "no" elsewhere.
 help-start-welcome-menu-bar-text = { $mac ->
-    [yes] The menus are in the window's own bar, not in the system's menu bar at the top of the screen: the bar at the top of the window carries the menus on the left, the engine's status icon just after the { $menu } menu, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes).
-   *[no] The bar at the top of the window carries the menus on the left, the engine's status icon just after the { $menu } menu, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes).
+    [yes] The menus are in the window's own bar, not in the system's menu bar at the top of the screen: the bar at the top of the window carries the menus on the left, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes) and the engine's status icon.
+   *[no] The bar at the top of the window carries the menus on the left, the analysis buttons in the middle and, at the right end, the game's name (followed by a dot while there are unsaved changes) and the engine's status icon.
 }
 # Term: the progress strip.
 help-start-welcome-progress = Progress strip
@@ -109,8 +109,8 @@ help-start-engine-first-other = { $choose } opens the Engine & Model window, whe
 help-start-engine-licence = Some builds depend on libraries of their publisher, NVIDIA's for instance. Set Up Analysis lists them, and Download stays disabled until you accept their licence terms.
 # Heading of the part about the status icon.
 help-start-engine-status-heading = Watching the engine
-# Paragraph: the status icon. $menu: the name of the menu the status icon follows.
-help-start-engine-status = The status icon just after the { $menu } menu in the menu bar turns orange while the engine is starting, downloading or installing (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
+# Paragraph: the status icon.
+help-start-engine-status = The status icon at the right end of the menu bar turns orange while the engine is starting, downloading or installing (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
 # Heading of the part about changing the engine later.
 help-start-engine-later-heading = Setting up later, or changing it
 # Paragraph: the Engine & Model window. $window: the command that opens it.

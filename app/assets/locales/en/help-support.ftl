@@ -152,4 +152,4 @@ help-support-access-typing = The screen reader can also write into the text boxe
 help-support-access-tables-heading = Tables
 help-support-access-tables = The moves of the Candidates panel and the list of the Moves panel are tables: read along a row to hear each figure under its column heading.
 help-support-access-notices-heading = Warnings and errors
-help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon just after the { $menu } menu in the menu bar carries the engine's status as its caption.
+help-support-access-notices = A warning or an error that shows up in the window's corner can be read where it stands, and the engine status icon at the right end of the menu bar carries the engine's status as its caption.

@@ -347,7 +347,7 @@ HelpDoc status(const PageContext&) {
         return i18n::tr(id);
     };
     HelpDoc doc;
-    doc.lead = i18n::tr("help-analysis-status-lead", {{"menu", status_icon_menu()}});
+    doc.lead = i18n::tr("help-analysis-status-lead");
     doc.blocks.reserve(14);
     doc.blocks.emplace_back(block::Figure{analysis_figure(9)});
     doc.blocks.emplace_back(block::Terms{{

@@ -242,8 +242,7 @@ HelpDoc trouble(const PageContext&) {
     HelpDoc doc;
     doc.lead = i18n::tr("help-engine-trouble-lead");
     doc.blocks.reserve(8);
-    doc.blocks.emplace_back(
-        block::Paragraph{i18n::tr("help-engine-trouble-popover", {{"menu", status_icon_menu()}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-trouble-popover")});
     doc.blocks.emplace_back(block::Figure{engine_figure(5)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-trouble-heading")});
     doc.blocks.emplace_back(block::Terms{{

@@ -2,16 +2,11 @@
 
 #include "help/pages/text.h"
 #include "i18n/i18n.h"
-#include "input/menus.h"
 
 namespace moriv::app::help::pages {
 
 std::string message_label(std::string_view id) {
     return label_span(i18n::tr(id));
-}
-
-std::string status_icon_menu() {
-    return message_label(input::menus::MENUS.back().title_message);
 }
 
 HelpTerm text_term(std::string term, std::string_view text_id, const i18n::FluentArgs& args) {

@@ -18,10 +18,6 @@ namespace moriv::app::help::pages {
 // message, as a label span.
 std::string message_label(std::string_view id);
 
-// The menu the engine's status icon follows in the menu bar (the bar's last menu), as a
-// label span.
-std::string status_icon_menu();
-
 // A Terms row: the term as given, the text the message with its arguments, no swatch, no icon.
 HelpTerm text_term(std::string term, std::string_view text_id, const i18n::FluentArgs& args = {});
 

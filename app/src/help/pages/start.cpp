@@ -39,10 +39,9 @@ HelpDoc welcome(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-start-welcome-window", {{"advanced", message_label("welcome-advanced")}})});
     doc.blocks.emplace_back(block::Terms{{
-        plain_term(
-            "help-start-welcome-menu-bar",
-            {{"mac", std::string(ctx.apple_keys ? "yes" : "no")}, {"menu", status_icon_menu()}},
-            "help-start-welcome-menu-bar-text"),
+        plain_term("help-start-welcome-menu-bar",
+                   {{"mac", std::string(ctx.apple_keys ? "yes" : "no")}},
+                   "help-start-welcome-menu-bar-text"),
         plain_term("help-start-welcome-progress", {}, "help-start-welcome-progress-text"),
         plain_term("help-start-welcome-areas", {}, "help-start-welcome-areas-text"),
         plain_term("help-start-welcome-toasts", {}, "help-start-welcome-toasts-text"),
@@ -126,8 +125,7 @@ HelpDoc engine(const PageContext&) {
                                                    {"not_now", message_label("wizard-not-now")}})});
     doc.blocks.emplace_back(block::Warning{i18n::tr("help-start-engine-licence")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-status-heading")});
-    doc.blocks.emplace_back(
-        block::Paragraph{i18n::tr("help-start-engine-status", {{"menu", status_icon_menu()}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-status")});
     doc.blocks.emplace_back(block::Figure{start_figure(2)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-later-heading")});
     doc.blocks.emplace_back(block::Paragraph{

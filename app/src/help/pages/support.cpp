@@ -157,8 +157,7 @@ HelpDoc access(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-tables-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-tables")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-access-notices-heading")});
-    doc.blocks.emplace_back(
-        block::Paragraph{i18n::tr("help-support-access-notices", {{"menu", status_icon_menu()}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-access-notices")});
     return doc;
 }
 

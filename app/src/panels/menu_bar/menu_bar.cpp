@@ -264,8 +264,6 @@ BarReport show(MenuBarState& state,
         }
         pop_menu_look();
     }
-    if (in.after_menus)
-        in.after_menus();
     // The strip begins no further left than the bar's free space.
     ImGui::SameLine(0, 0);
     bar_icons(in, ImGui::GetCursorScreenPos().x + ImGui::GetStyle().ItemSpacing.x, queue);

@@ -65,9 +65,8 @@ struct MenuBarInput {
     std::vector<std::pair<input::menus::Menu, input::actions::Action>> added_rows;
     // The Alt key is held this frame (the access letters are underlined).
     bool alt_held = false;
-    // Drawn in the bar after the menus (the engine's state), and at its right end after the
-    // icon strip (the game's name).
-    std::function<void()> after_menus;
+    // Drawn at the bar's right end, after the icon strip: the game's name and the engine's
+    // state.
     std::function<void()> right_end;
 };
 

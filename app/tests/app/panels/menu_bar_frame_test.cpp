@@ -55,17 +55,12 @@ std::optional<access::Node> open_menu() {
     return std::nullopt;
 }
 
-// The buttons of the bar's icon strip, left to right: those in the bar's row right of the
-// engine's state.
+// The buttons of the bar's icon strip, left to right: the buttons in the bar's row other than
+// the engine's state at its right end.
 std::vector<access::Node> strip_buttons() {
     std::vector<access::Node> out;
-    float after = 0;
     for (const access::Node& n : access::last_frame()) {
-        if (n.role == access::Role::Button && n.name == "Engine status" && n.bounds)
-            after = n.bounds->x + n.bounds->width;
-    }
-    for (const access::Node& n : access::last_frame()) {
-        if (n.role == access::Role::Button && n.bounds && n.bounds->x >= after &&
+        if (n.role == access::Role::Button && n.name != "Engine status" && n.bounds &&
             n.bounds->y + n.bounds->height / 2 < ImGui::GetFrameHeight())
             out.push_back(n);
     }
@@ -327,6 +322,47 @@ TEST_F(MenuFrames, TheBarsStripShowsTheAnalysisIconsOrBackToAnalysis) {
     app_->commands.play.colour = game::Color::Black;
     back_ends("a game against the engine",
               [&] { return static_cast<bool>(app_->commands.play.colour); });
+}
+
+// The bar's right end holds the game's name and, last, the engine's status icon, whose
+// caption hangs below it inside the window; the name gives way to the icon, never under it.
+TEST_F(MenuFrames, TheEngineStatusIconEndsTheBarAfterTheGamesName) {
+    const float width = ImGui::GetIO().DisplaySize.x;
+    for (const float name_width : {0.0F, 4000.0F}) {
+        SCOPED_TRACE(name_width > 0 ? "a name longer than the bar" : "a short name");
+        app_->doc.document.path =
+            dir_ / (name_width > 0 ? std::string(400, 'n') + ".sgf" : std::string("g.sgf"));
+        frame();
+        frame();
+        const auto icon = find_node(access::Role::Button, "Engine status");
+        ASSERT_TRUE(icon && icon->bounds);
+        const std::vector<access::Node> strip = strip_buttons();
+        ASSERT_FALSE(strip.empty());
+        EXPECT_GT(icon->bounds->x, strip.back().bounds->x + strip.back().bounds->width);
+        const float gap = width - (icon->bounds->x + icon->bounds->width);
+        EXPECT_GE(gap, 0.0F);
+        EXPECT_LE(gap, ImGui::GetStyle().WindowPadding.x + ImGui::GetStyle().ItemSpacing.x);
+        std::optional<access::Node> name;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Text && n.bounds &&
+                n.name.find(".sgf") != std::string::npos && n.bounds->y < ImGui::GetFrameHeight())
+                name = n;
+        }
+        ASSERT_TRUE(name && name->bounds);
+        EXPECT_LT(name->bounds->x + name->bounds->width, icon->bounds->x);
+        EXPECT_GT(name->bounds->x, strip.back().bounds->x + strip.back().bounds->width);
+    }
+    // No engine: the caption says so under the icon, its right edge on the icon's.
+    std::optional<access::Node> caption;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Text && n.bounds && n.name == "Engine status" &&
+            n.bounds->y >= ImGui::GetFrameHeight())
+            caption = n;
+    }
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->value, "No engine");
+    EXPECT_LE(caption->bounds->x + caption->bounds->width, width);
+    EXPECT_GT(caption->bounds->x, width / 2);
 }
 
 // View › Panels: a panel an area shows gets the focus and leaves the layout alone; a panel no

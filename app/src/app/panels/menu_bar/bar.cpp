@@ -27,6 +27,7 @@
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
+#include "panels/engine_status/panel.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "titles.h"
 #include "ui/access.h"
@@ -36,6 +37,7 @@ namespace moriv::app::panels::menu_bar {
 namespace {
 
 namespace dk = moriv::docking;
+namespace es = moriv::app::panels::engine_status;
 
 using input::actions::Action;
 
@@ -47,15 +49,14 @@ constexpr bool MAC_STYLE = true;
 constexpr bool MAC_STYLE = false;
 #endif
 
-// The engine's state after the menus, with its reason under the pointer.
-void after_menus(App& app, FrameIo& io) {
-    ImGui::SameLine(0, 24);
-    engine_status_ui::engine_status_step(app, io.repaint);
-}
+// Between the game's name and the engine's status icon after it.
+constexpr float NAME_ICON_GAP = 10;
 
-// The game's name at the right end of the bar, kept inside it: a name longer than the room
-// after the menus loses its middle, and shows whole with where it lives in its tooltip.
-void right_end(App& app) {
+// The right end of the bar: the game's name, then the engine's state (its reason under the
+// pointer, its caption hanging below it). The name is kept inside the room the icon leaves: a
+// name longer than the room after the icon strip loses its middle, and shows whole with where
+// it lives in its tooltip.
+void right_end(App& app, FrameIo& io) {
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
     const ImGuiStyle& style = ImGui::GetStyle();
     ImGui::SameLine();
@@ -63,9 +64,11 @@ void right_end(App& app) {
     // The bar keeps as much free at its right end as before its first menu.
     const float end = ImGui::GetWindowPos().x + ImGui::GetWindowWidth() -
                       std::max(style.WindowPadding.x, style.ItemSpacing.x);
-    const std::string shown = widgets::fitting_middle(title, std::max(end - at.x, 0.0F));
+    const float icon_left = std::max(at.x, end - es::ICON_SIZE);
+    const float name_end = icon_left - NAME_ICON_GAP;
+    const std::string shown = widgets::fitting_middle(title, std::max(name_end - at.x, 0.0F));
     const float width = ImGui::CalcTextSize(shown.c_str()).x;
-    ImGui::SetCursorScreenPos(ImVec2(std::max(at.x, end - width), at.y));
+    ImGui::SetCursorScreenPos(ImVec2(std::max(at.x, name_end - width), at.y));
     ImGui::TextUnformatted(shown.c_str());
     const std::optional<std::string> where = titles::source_label(app.doc.document);
     if (ImGui::IsItemHovered() && (where || shown != title)) {
@@ -82,6 +85,8 @@ void right_end(App& app) {
         access::add(access::Role::Text, title, where.value_or(""),
                     access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
     }
+    ImGui::SetCursorScreenPos(ImVec2(icon_left, at.y));
+    engine_status_ui::engine_status_step(app, io.repaint);
 }
 
 // Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).
@@ -229,11 +234,8 @@ void show_menu_bar(App& app, FrameIo& io) {
     }
     in.mac_style = MAC_STYLE;
     in.alt_held = ImGui::GetIO().KeyAlt;
-    in.after_menus = [&app, &io]() {
-        after_menus(app, io);
-    };
-    in.right_end = [&app]() {
-        right_end(app);
+    in.right_end = [&app, &io]() {
+        right_end(app, io);
     };
 
     std::vector<Action> queue;
