@@ -267,6 +267,28 @@ TEST_F(StatusE2e, AFirstLaunchWithoutAnEngineAsksOnceOnTheBoard) {
     screenshot("first_launch");
     const Screen screen = load_screen(screenshot_path("first_launch"));
     ASSERT_GT(screen.width, 0);
+    // The status icon ends the menu bar, and its caption hangs under it at the window's right
+    // edge, clear of the Players strip's names.
+    const auto rect_of = [&](const char* role, const char* name, bool below_bar) {
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == role && n.value("name", "") == name &&
+                n.contains("bounds") && (!below_bar || n["bounds"][1].get<float>() > 20))
+                return n["bounds"];
+        }
+        return nlohmann::json();
+    };
+    const nlohmann::json icon = rect_of("button", "Engine status", false);
+    const nlohmann::json caption = rect_of("text", "Engine status", true);
+    const nlohmann::json players = rect_of("area", "Players area", false);
+    ASSERT_FALSE(icon.is_null() || caption.is_null() || players.is_null()) << read_text(dump_);
+    const auto right = [](const nlohmann::json& b) {
+        return b[0].get<float>() + b[2].get<float>();
+    };
+    EXPECT_GT(right(icon), static_cast<float>(screen.width) - 24) << icon.dump();
+    EXPECT_NEAR(right(caption), right(icon), 16) << caption.dump();
+    EXPECT_TRUE(caption[0].get<float>() >= right(players) ||
+                caption[1].get<float>() >= players[1].get<float>() + players[3].get<float>())
+        << caption.dump() << " " << players.dump();
     // The text as bright as a label's, in a rectangle of the picture.
     const auto bright_in = [&](int x0, int y0, int x1, int y1) {
         int bright = 0;
