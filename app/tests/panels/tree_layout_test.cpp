@@ -476,8 +476,9 @@ TEST(TreeCacheRefresh, TheSegmentsInViewAreTheLinesThatCrossIt) {
         for (const Segment& s : l.segments) {
             if (!crosses(s))
                 continue;
-            if (row_of(s) <= v.last_row || l.line.holds(s.child_cell))
+            if (row_of(s) <= v.last_row || l.line.holds(s.child_cell)) {
                 EXPECT_TRUE(kept.contains(s.child_cell)) << "left out: " << s.child_cell;
+            }
             if (row_of(s) > v.last_row)
                 far[{s.parent.column, s.parent.row}].push_back(s);
         }
@@ -494,14 +495,16 @@ TEST(TreeCacheRefresh, TheSegmentsInViewAreTheLinesThatCrossIt) {
             for (const Segment& s : lines) {
                 if (!kept.contains(s.child_cell) || l.line.holds(s.child_cell))
                     continue;
-                if (last)
+                if (last) {
                     EXPECT_GE(*last - leaves(s), 0.5 - 1e-9);
+                }
                 last = leaves(s);
                 ++shown;
             }
             EXPECT_LE(shown, static_cast<std::size_t>(2 * side) + 2);
-            if (lines.size() > 1'000)
+            if (lines.size() > 1'000) {
                 EXPECT_GE(shown, 10U) << "a fan, not one line";
+            }
         }
         std::vector<Segment> plain;
         std::size_t plain_from = 0;
