@@ -116,12 +116,25 @@ TEST_F(StandinTest, TheVisitsSearchedAreCountedFromTheAnswers) {
         return finals == 4;
     }));
     EXPECT_GT(partials, 0u);
+    // The stand-in writes a search's "searched" line after its final answer: read the
+    // transcript until it holds the line of each of the four searches.
     std::uint64_t own = 0;
-    std::ifstream in(transcript);
-    for (std::string line; std::getline(in, line);) {
-        if (const auto at = line.find(" searched "); at != std::string::npos)
-            own = std::stoull(line.substr(at + 10));
+    std::size_t searches = 0;
+    for (const auto deadline = std::chrono::steady_clock::now() + LONG;
+         searches < finals && std::chrono::steady_clock::now() < deadline;) {
+        own = 0;
+        searches = 0;
+        std::ifstream in(transcript);
+        for (std::string line; std::getline(in, line);) {
+            if (const auto at = line.find(" searched "); at != std::string::npos) {
+                own = std::stoull(line.substr(at + 10));
+                ++searches;
+            }
+        }
+        if (searches < finals)
+            std::this_thread::sleep_for(10ms);
     }
+    ASSERT_EQ(searches, finals);
     ASSERT_GT(own, 0u);
     const auto counted = static_cast<double>(p->stats().visits_searched);
     EXPECT_GT(counted, 0.9 * static_cast<double>(own)) << counted << " against " << own;
