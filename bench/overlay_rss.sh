@@ -23,28 +23,7 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# $1: the data folder; prints the peak resident memory in KiB.
-peak_of_run() {
-    local data=$1 peak=0 now window="" shown=0
-    SPDLOG_LEVEL=info NO_COLOR=1 ASAN_OPTIONS=detect_leaks=0 "$program" --data-dir "$data" \
-        >"$data/out.log" 2>&1 &
-    local pid=$!
-    for _ in $(seq 1 15000); do
-        kill -0 "$pid" 2>/dev/null || break
-        now=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-        [ -n "$now" ] && peak=$now
-        if [ "$shown" = 0 ]; then
-            window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
-            [ -n "$window" ] && shown=$(date +%s%N)
-        elif [ $(($(date +%s%N) - shown)) -gt 3000000000 ]; then
-            xdotool key --window "$window" ctrl+q 2>/dev/null || true
-            shown=-1
-        fi
-        sleep 0.02
-    done
-    wait "$pid" || { echo "the program ended with $?:" >&2; tail -n 20 "$data/out.log" >&2; }
-    echo "$peak"
-}
+. "$here/bench/peak_of_run.sh"
 
 for run in plain overlay; do
     mkdir -p "$work/$run/translations"
@@ -75,8 +54,8 @@ open(known_out, "w").write(str(known))
 EOF
 file_bytes=$(stat -c %s "$work/overlay/translations/de.ftl")
 known_bytes=$(cat "$work/known-bytes")
-plain=$(peak_of_run "$work/plain")
-overlay=$(peak_of_run "$work/overlay")
+plain=$(peak_of_run "$program" "$work/plain")
+overlay=$(peak_of_run "$program" "$work/overlay")
 grep -h "match none" "$work/overlay/out.log" | head -1 || true
 echo "messages: $messages, file: $((file_bytes / 1024)) KiB, of messages the program has: $((known_bytes / 1024)) KiB"
 echo "peak resident memory: $((plain / 1024)) MB without the overlay, $((overlay / 1024)) MB with it"

@@ -35,33 +35,14 @@ parts.append(")")
 open(path, "w").write("".join(parts))
 EOF
 
-# $1: the data folder, $2: the record or nothing; prints the peak resident memory in KiB.
-peak_of_run() {
-    local data=$1 peak=0 now window="" shown=0
-    mkdir -p "$data"
-    echo '{"ui": {"experience": "advanced"}}' >"$data/settings.json"
-    SPDLOG_LEVEL=info NO_COLOR=1 "$program" --data-dir "$data" ${2:+"$2"} >"$data/out.log" 2>&1 &
-    local pid=$!
-    for _ in $(seq 1 15000); do
-        kill -0 "$pid" 2>/dev/null || break
-        now=$(awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" 2>/dev/null || true)
-        [ -n "$now" ] && peak=$now
-        if [ "$shown" = 0 ]; then
-            window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1 || true)
-            [ -n "$window" ] && shown=$(date +%s%N)
-        elif [ "$shown" != -1 ] && [ $(($(date +%s%N) - shown)) -gt 3000000000 ]; then
-            [ -z "${2:-}" ] || xdotool getwindowname "$window" >"$data/title" 2>/dev/null || true
-            xdotool key --window "$window" ctrl+q 2>/dev/null || true
-            shown=-1
-        fi
-        sleep 0.02
-    done
-    wait "$pid" || { echo "the program ended with $?:" >&2; tail -n 20 "$data/out.log" >&2; }
-    echo "$peak"
-}
+. "$here/bench/peak_of_run.sh"
 
-plain=$(peak_of_run "$work/plain" "")
-wide=$(peak_of_run "$work/wide" "$work/wide.sgf")
+for run in plain wide; do
+    mkdir -p "$work/$run"
+    echo '{"ui": {"experience": "advanced"}}' >"$work/$run/settings.json"
+done
+plain=$(peak_of_run "$program" "$work/plain")
+wide=$(peak_of_run "$program" "$work/wide" "$work/wide.sgf")
 echo "window: $(cat "$work/wide/title" 2>/dev/null || echo '(no title read)')"
 echo "variations: $variations, file: $(($(stat -c %s "$work/wide.sgf") / 1024)) KiB"
 echo "peak resident memory: $((plain / 1024)) MB without a record, $((wide / 1024)) MB with it"
