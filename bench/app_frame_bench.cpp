@@ -402,6 +402,32 @@ double seconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// Finds the Comment box of the layout by its accessible name and clicks into it; fails the
+// benchmark when the layout has none.
+template <class Frame>
+bool click_into_comment_box(benchmark::State& state,
+                            app::testing::HeadlessImgui& toolkit,
+                            const Frame& frame) {
+    app::access::set_listening(true);
+    frame();
+    const std::string name = app::i18n::tr("board-comment-note-name");
+    std::optional<ImVec2> at;
+    for (const app::access::Node& n : app::access::last_frame()) {
+        if (n.role == app::access::Role::TextInput && n.name == name && n.bounds)
+            at = ImVec2(n.bounds->x + 10, n.bounds->y + 10);
+    }
+    app::access::set_listening(false);
+    if (!at) {
+        state.SkipWithError("no Comment box in the layout");
+        return false;
+    }
+    toolkit.pointer(*at, true);
+    frame();
+    toolkit.pointer(*at, false);
+    frame();
+    return true;
+}
+
 // The mean time of a frame of the Advanced layout on the analysed game of 300 moves, standing
 // on its last move: what the two benchmarks below are set against.
 double frame_of_300_moves() {
@@ -471,24 +497,8 @@ void BM_AdvancedFrame_Comment20MB_Typing(benchmark::State& state) {
     with_advanced_app(
         "comment-typing", std::move(fixture.game), last,
         [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto& frame) {
-            // The note box found by its name, and clicked into.
-            app::access::set_listening(true);
-            frame();
-            const std::string name = app::i18n::tr("board-comment-note-name");
-            std::optional<ImVec2> at;
-            for (const app::access::Node& n : app::access::last_frame()) {
-                if (n.role == app::access::Role::TextInput && n.name == name && n.bounds)
-                    at = ImVec2(n.bounds->x + 10, n.bounds->y + 10);
-            }
-            app::access::set_listening(false);
-            if (!at) {
-                state.SkipWithError("no Comment box in the layout");
+            if (!click_into_comment_box(state, toolkit, frame))
                 return;
-            }
-            toolkit.pointer(*at, true);
-            frame();
-            toolkit.pointer(*at, false);
-            frame();
             const std::string pasted(bench::full_or_smoke<std::size_t>(20u << 20, 1u << 20), 'w');
             ImGui::SetClipboardText(pasted.c_str());
             ImGuiIO& imgui = ImGui::GetIO();
@@ -595,38 +605,23 @@ void BM_AdvancedFrame_Comment20MB_Stored(benchmark::State& state) {
         props.push_back(sgf::Property{"C", sgf::ValueList{stored}});
         fixture.game.set_properties(last, std::move(props));
     }
-    with_advanced_app(
-        "comment-stored", std::move(fixture.game), last,
-        [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto& frame) {
-            app::access::set_listening(true);
-            frame();
-            const std::string name = app::i18n::tr("board-comment-note-name");
-            std::optional<ImVec2> at;
-            for (const app::access::Node& n : app::access::last_frame()) {
-                if (n.role == app::access::Role::TextInput && n.name == name && n.bounds)
-                    at = ImVec2(n.bounds->x + 10, n.bounds->y + 10);
-            }
-            app::access::set_listening(false);
-            if (!at) {
-                state.SkipWithError("no Comment box in the layout");
-                return;
-            }
-            toolkit.pointer(*at, true);
-            frame();
-            toolkit.pointer(*at, false);
-            frame();
-            double spent = 0;
-            for (auto _ : state) {
-                toolkit.type("x");
-                const auto start = std::chrono::steady_clock::now();
-                benchmark::DoNotOptimize(frame());
-                spent += seconds_since(start);
-            }
-            const auto comment = game::comment_of(a.doc.game().entry(a.doc.current));
-            state.counters["comment_bytes"] = static_cast<double>(comment ? comment->size() : 0);
-            state.counters["vs_300_moves"] =
-                spent / static_cast<double>(state.iterations()) / baseline;
-        });
+    with_advanced_app("comment-stored", std::move(fixture.game), last,
+                      [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto& frame) {
+                          if (!click_into_comment_box(state, toolkit, frame))
+                              return;
+                          double spent = 0;
+                          for (auto _ : state) {
+                              toolkit.type("x");
+                              const auto start = std::chrono::steady_clock::now();
+                              benchmark::DoNotOptimize(frame());
+                              spent += seconds_since(start);
+                          }
+                          const auto comment = game::comment_of(a.doc.game().entry(a.doc.current));
+                          state.counters["comment_bytes"] =
+                              static_cast<double>(comment ? comment->size() : 0);
+                          state.counters["vs_300_moves"] =
+                              spent / static_cast<double>(state.iterations()) / baseline;
+                      });
 }
 
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {

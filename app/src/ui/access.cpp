@@ -257,22 +257,26 @@ std::optional<std::filesystem::path> dump_file() {
     return record().dump;
 }
 
-std::optional<std::filesystem::path> request_file() {
+namespace {
+
+// A file beside the dump: its name with the ending added.
+std::optional<std::filesystem::path> beside_dump(std::string_view ending) {
     const Record& r = record();
     if (!r.dump)
         return std::nullopt;
     std::filesystem::path file = *r.dump;
-    file += ".ask";
+    file += ending;
     return file;
 }
 
+}  // namespace
+
+std::optional<std::filesystem::path> request_file() {
+    return beside_dump(".ask");
+}
+
 std::optional<std::filesystem::path> heard_file() {
-    const Record& r = record();
-    if (!r.dump)
-        return std::nullopt;
-    std::filesystem::path file = *r.dump;
-    file += ".heard";
-    return file;
+    return beside_dump(".heard");
 }
 
 std::vector<Request> parse_requests(std::string_view text, std::size_t& skipped) {
