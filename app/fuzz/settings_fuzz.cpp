@@ -1,5 +1,7 @@
-// Settings files from outside: read, write back, read again; whatever reads must write a
-// file that reads back as the same settings, and nothing may crash on the way.
+// Settings files from outside, read as the program reads them at start (field by field, keys it
+// does not know kept), written back and read again: whatever reads must write a file that reads
+// back whole as the same settings, kept keys and all, and nothing may crash on the way. The
+// strict reading refuses exactly the texts in which some field did not read.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,14 +12,22 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace moriv::app::settings;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    auto first = parse(bytes);
-    if (!first)
+    auto first = read_settings(bytes);
+    const auto strict = parse(bytes);
+    if (!first) {
+        if (strict)
+            std::abort();
         return 0;
-    const std::string text = to_file_text(*first);
-    auto second = parse(text);
-    if (!second || !settings_eq(*second, *first))
+    }
+    if (strict.has_value() != first->unread.empty())
         std::abort();
-    if (to_file_text(*second) != text)
+    if (strict && !settings_eq(*strict, first->settings))
+        std::abort();
+    const std::string text = to_file_text(first->settings);
+    auto second = read_settings(text);
+    if (!second || !second->unread.empty() || !settings_eq(second->settings, first->settings))
+        std::abort();
+    if (to_file_text(second->settings) != text)
         std::abort();
     return 0;
 }

@@ -11,6 +11,7 @@
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
+#include "settings/field_labels.h"
 #include "value_kind.h"
 
 namespace moriv::app::i18n::describe {
@@ -49,6 +50,43 @@ std::string write_error(const moriv::files::WriteError& e) {
     return io_error(io_error_from(e));
 }
 
+namespace {
+
+// The select key and the values of what became of a settings file set aside.
+struct AsideWords {
+    std::string word;
+    std::string kept;
+    std::string error;
+};
+
+AsideWords aside_words(const settings::Aside& aside) {
+    using namespace settings;
+    AsideWords out;
+    std::visit(overloaded{[&](const aside::Kept& k) {
+                              out.word = "kept";
+                              out.kept = path_text(k.path);
+                          },
+                          [&](const aside::Full&) { out.word = "full"; },
+                          [&](const aside::Failed& f) {
+                              out.word = "failed";
+                              out.error = f.error;
+                          }},
+               aside);
+    return out;
+}
+
+}  // namespace
+
+std::string settings_field_name(std::string_view key_path) {
+    const auto place = settings::field_labels::place_of(key_path);
+    if (!place)
+        return std::string(key_path);
+    const std::string tab = tr(std::string(place->tab));
+    if (place->row.empty())
+        return tab;
+    return tr("settings-field-place", {{"tab", tab}, {"row", tr(std::string(place->row))}});
+}
+
 std::string settings_error(const settings::SettingsWarning& w) {
     using namespace settings;
     return std::visit(
@@ -70,32 +108,37 @@ std::string settings_error(const settings::SettingsWarning& w) {
                                           detail = p.detail;
                                       }},
                            d.problem);
-                std::string aside_word;
-                std::string kept;
-                std::string error;
-                std::visit(overloaded{[&](const aside::Kept& k) {
-                                          aside_word = "kept";
-                                          kept = path_text(k.path);
-                                      },
-                                      [&](const aside::Full&) { aside_word = "full"; },
-                                      [&](const aside::Failed& f) {
-                                          aside_word = "failed";
-                                          error = f.error;
-                                      }},
-                           d.aside);
+                const AsideWords aside = aside_words(d.aside);
                 return tr("errors-settings-damaged", {{"path", path_text(d.path)},
                                                       {"problem", problem_word},
                                                       {"detail", detail},
-                                                      {"aside", aside_word},
-                                                      {"kept", kept},
+                                                      {"aside", aside.word},
+                                                      {"kept", aside.kept},
                                                       {"max", 1000.0},
-                                                      {"error", error}});
+                                                      {"error", aside.error}});
             },
             [](const warning::NotCleared& n) {
                 return tr("errors-settings-not-cleared",
                           {{"path", path_text(n.path)}, {"error", n.error}});
             },
             [](const warning::NoDirectory&) { return tr("errors-settings-no-directory"); },
+            [](const warning::FieldsReset& r) {
+                std::string names;
+                for (const UnreadField& field : r.fields) {
+                    if (!names.empty())
+                        names += tr("units-list-separator");
+                    names += settings_field_name(field.key_path);
+                }
+                const AsideWords aside = aside_words(r.aside);
+                return tr("errors-settings-fields-reset",
+                          {{"path", path_text(r.path)},
+                           {"count", static_cast<double>(r.fields.size())},
+                           {"fields", names},
+                           {"aside", aside.word},
+                           {"kept", aside.kept},
+                           {"max", 1000.0},
+                           {"error", aside.error}});
+            },
         },
         w);
 }

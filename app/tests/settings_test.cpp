@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <concepts>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <sstream>
 #include <type_traits>
@@ -77,6 +78,13 @@ TEST_F(SettingsFile, DamagedFilesAreSetAsideAndDefaultsUsed) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        const auto strict = parse(c.text);
+        ASSERT_FALSE(strict);
+        EXPECT_EQ(static_cast<int>(strict.error().index()), c.problem);
+        // An object whose fields do not all read is read for the rest, field by field
+        // (SettingsFile.AFieldThatDoesNotReadIsResetAloneAndTheRestKept).
+        if (c.problem == 2)
+            continue;
         fs::remove(path_);
         fs::remove(dir_ / "settings.json.bad");
         write_text(path_, c.text);
@@ -91,6 +99,153 @@ TEST_F(SettingsFile, DamagedFilesAreSetAsideAndDefaultsUsed) {
         EXPECT_FALSE(fs::exists(path_));
         EXPECT_EQ(read_text(dir_ / "settings.json.bad"), c.text);
     }
+}
+
+// A file of the user's own choices, each of which the cases below spoil one at a time.
+constexpr std::string_view CHOSEN = R"({
+  "engine": {"max_visits": 900, "backend": "cuda"},
+  "analysis": {"low_visits": 3, "thresholds": [9.0, 4.0]},
+  "display": {"board_theme": "slate", "coordinates": "gtp", "renderer": "opengl",
+              "drawing_colors": ["#101010"], "window_background": {"color": "#202020"}},
+  "ui": {"experience": "simple", "file_browser": {"sorts": {"record": {"key": "Date",
+         "ascending": false}}}},
+  "keys": {"preset": "lizzie"}
+})";
+
+TEST_F(SettingsFile, AFieldThatDoesNotReadIsResetAloneAndTheRestKept) {
+    struct Case {
+        const char* name;
+        std::string_view good;  // the text the case spoils
+        std::string_view bad;
+        const char* key_path;
+        std::function<void(Settings&)> reset;  // the one change the spoiled value makes
+    };
+
+    const Settings defaults;
+    const std::vector<Case> cases = {
+        {"bool_for_string", R"("coordinates": "gtp")", R"("coordinates": true)",
+         "display.coordinates",
+         [&](Settings& s) {
+             s.display.coordinates = "";
+         }},
+        {"string_for_number", R"("max_visits": 900)", R"("max_visits": "many")",
+         "engine.max_visits",
+         [&](Settings& s) {
+             s.engine.max_visits = defaults.engine.max_visits;
+         }},
+        {"object_for_array", R"("drawing_colors": ["#101010"])", R"("drawing_colors": {})",
+         "display.drawing_colors",
+         [&](Settings& s) {
+             s.display.drawing_colors = defaults.display.drawing_colors;
+         }},
+        {"section_not_an_object", R"("analysis": {"low_visits": 3, "thresholds": [9.0, 4.0]})",
+         R"("analysis": "strict")", "analysis",
+         [&](Settings& s) {
+             s.analysis = defaults.analysis;
+         }},
+        {"section_null", R"("keys": {"preset": "lizzie"})", R"("keys": null)", "keys",
+         [&](Settings& s) {
+             s.keys = defaults.keys;
+         }},
+        {"enum_out_of_range", R"("renderer": "opengl")", R"("renderer": "vulkan")",
+         "display.renderer",
+         [&](Settings& s) {
+             s.display.renderer = Renderer::Auto;
+         }},
+        {"enum_of_a_record_in_a_record", R"("key": "Date")", R"("key": "Colour")",
+         "ui.file_browser.sorts.record.key",
+         [&](Settings& s) {
+             s.ui.file_browser.sorts.record.key = SortKey::Name;
+         }},
+        {"record_missing_a_required_key", R"("key": "Date",)", "", "ui.file_browser.sorts.record",
+         [&](Settings& s) {
+             s.ui.file_browser.sorts.record = Sort{};
+         }},
+        {"number_for_colour_text", R"({"color": "#202020"})", R"({"color": 5})",
+         "display.window_background.color",
+         [&](Settings& s) {
+             s.display.window_background.color.reset();
+         }},
+    };
+    const Settings chosen = parse(CHOSEN).value();
+    ASSERT_NE(chosen.ui.experience, defaults.ui.experience);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(path_);
+        fs::remove(dir_ / "settings.json.bad");
+        std::string text(CHOSEN);
+        const auto at = text.find(c.good);
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, c.good.size(), c.bad);
+        write_text(path_, text);
+
+        const auto loaded = load(path_);
+        Settings expected = chosen;
+        c.reset(expected);
+        EXPECT_EQ(loaded.settings, expected);
+        EXPECT_FALSE(loaded.persist_withheld);
+        ASSERT_EQ(loaded.warnings.size(), 1u);
+        const auto* reset = std::get_if<warning::FieldsReset>(&loaded.warnings[0]);
+        ASSERT_NE(reset, nullptr);
+        EXPECT_EQ(reset->path, path_);
+        ASSERT_EQ(reset->fields.size(), 1u);
+        EXPECT_EQ(reset->fields[0].key_path, c.key_path);
+        EXPECT_FALSE(reset->fields[0].detail.empty());
+        EXPECT_EQ(reset->aside, Aside(aside::Kept{dir_ / "settings.json.bad"}));
+        // The file as it was is kept; what was read stands in its place and reads cleanly.
+        EXPECT_EQ(read_text(dir_ / "settings.json.bad"), text);
+        const auto again = read_settings(read_text(path_));
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(again->unread.empty());
+        EXPECT_EQ(again->settings, expected);
+    }
+}
+
+TEST_F(SettingsFile, FieldsResetWhereTheFileCannotBeSetAsideWithholdSaving) {
+    fs::create_directories(dir_ / "settings.json.bad");
+    for (int n = 1; n <= 999; ++n)
+        write_text(dir_ / ("settings.json.bad." + std::to_string(n)), "");
+    const std::string text = R"({"display": {"coordinates": true, "board_theme": "slate"}})";
+    write_text(path_, text);
+    const auto loaded = load(path_);
+    EXPECT_EQ(loaded.settings.display.board_theme, "slate");
+    EXPECT_TRUE(loaded.persist_withheld);
+    ASSERT_EQ(loaded.warnings.size(), 1u);
+    EXPECT_EQ(std::get<warning::FieldsReset>(loaded.warnings[0]).aside, Aside(aside::Full{}));
+    EXPECT_EQ(read_text(path_), text);
+}
+
+TEST_F(SettingsFile, KeysThisVersionDoesNotKnowSurviveALoadAndASave) {
+    const std::string text = R"({
+  "future": {"list": [1, {"deep": null}], "on": true},
+  "display": {"board_theme": "slate", "sparkle": 2.5},
+  "ui": {"file_browser": {"grid": "dense", "show_hidden": true}, "mine": "x"},
+  "zebra": "last"
+})";
+    write_text(path_, text);
+    auto loaded = load(path_);
+    EXPECT_TRUE(loaded.warnings.empty());
+    EXPECT_EQ(read_text(path_), text);  // a file that reads is not touched
+    loaded.settings.display.coordinates = "kanji";
+    ASSERT_TRUE(save(loaded.settings, path_));
+
+    const std::string saved = read_text(path_);
+    const auto back = read_settings(saved);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(back->unread.empty());
+    EXPECT_EQ(back->settings, loaded.settings);
+    EXPECT_EQ(back->settings.display.coordinates, "kanji");
+    EXPECT_TRUE(back->settings.ui.file_browser.show_hidden);
+    EXPECT_EQ(back->settings.other_keys.json,
+              R"({"display":{"sparkle":2.5},"future":{"list":[1,{"deep":null}],"on":true},)"
+              R"("ui":{"file_browser":{"grid":"dense"},"mine":"x"},"zebra":"last"})");
+    // Each kept key stands where the file had it, after the keys the settings write.
+    EXPECT_NE(saved.find("\"sparkle\": 2.5"), std::string::npos);
+    EXPECT_LT(saved.find("\"board_background\""), saved.find("\"sparkle\""));
+    EXPECT_LT(saved.find("\"sparkle\""), saved.find("\"ui\""));
+    EXPECT_NE(saved.find("\"grid\": \"dense\""), std::string::npos);
+    EXPECT_LT(saved.find("\"privacy\""), saved.find("\"future\""));
+    EXPECT_EQ(to_file_text(back->settings), saved);
 }
 
 TEST_F(SettingsFile, BackupNamesAreNumberedAndRunOut) {

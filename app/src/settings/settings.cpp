@@ -320,6 +320,124 @@ Error read_value(const json& v, R& out) {
     return std::nullopt;
 }
 
+// ---- the settings file's reader: field by field -----------------------------------------
+
+// A copy in the writer's kind of JSON.
+ordered_json ordered_copy(const json& v) {
+    return ordered_json::parse(v.dump());
+}
+
+std::string key_path(std::string_view path, std::string_view key) {
+    return path.empty() ? std::string(key) : std::string(path) + "." + std::string(key);
+}
+
+template <fields::IsRecord R>
+void read_fields(const json& v,
+                 R& out,
+                 const std::string& path,
+                 std::vector<UnreadField>& unread,
+                 ordered_json& other);
+
+// One field of a record the file gives as an object: a record is read field by field in turn,
+// any other value whole. A value that does not read leaves the field as it was and is listed.
+template <class T>
+void read_field(const json& v,
+                T& member,
+                const std::string& path,
+                std::vector<UnreadField>& unread,
+                ordered_json& other) {
+    if constexpr (fields::IsRecord<T>) {
+        read_fields(v, member, path, unread, other);
+    } else {
+        T value{};
+        if (Error e = read_value(v, value)) {
+            unread.push_back({path, std::move(*e)});
+            return;
+        }
+        member = std::move(value);
+    }
+}
+
+// A record from its object, one field at a time: keys no field has go into `other` (the object
+// of kept keys at this place in the file). Anything but an object (the array form included) is
+// read whole, as is a record that leaves out a key it requires; when it does not read, `out`
+// stays as it was and the record is listed as one value.
+template <fields::IsRecord R>
+void read_fields(const json& v,
+                 R& out,
+                 const std::string& path,
+                 std::vector<UnreadField>& unread,
+                 ordered_json& other) {
+    if (!v.is_object()) {
+        R record{};
+        if (Error e = read_value(v, record)) {
+            unread.push_back({path, std::move(*e)});
+            return;
+        }
+        out = std::move(record);
+        return;
+    }
+    std::optional<std::string> missing;
+    fields::for_each_field<R>([&](const auto& field) {
+        if (!missing && field.required() && !v.contains(std::string(field.key)))
+            missing = "missing field `" + std::string(field.key) + "`";
+    });
+    if (missing) {
+        unread.push_back({path, std::move(*missing)});
+        return;
+    }
+    R record{};
+    ordered_json kept = ordered_json::object();
+    for (const auto& [key, value] : v.items()) {
+        bool known = false;
+        fields::for_each_field<R>([&, &key = key, &value = value](const auto& field) {
+            if (known || field.key != key)
+                return;
+            known = true;
+            ordered_json inner = ordered_json::object();
+            read_field(value, record.*(field.member), key_path(path, key), unread, inner);
+            if (!inner.empty())
+                kept[key] = std::move(inner);
+        });
+        if (!known)
+            kept[key] = ordered_copy(value);
+    }
+    for (auto& [key, value] : kept.items())
+        other[key] = std::move(value);
+    out = std::move(record);
+}
+
+// Puts the kept keys back where the file had them. A key the settings write themselves wins;
+// where both hold an object, the kept keys go inside it.
+void merge_other_keys(ordered_json& out, const OtherKeys& other) {
+    ordered_json kept = ordered_json::parse(other.json, nullptr, false);
+    if (kept.is_discarded() || !kept.is_object())
+        return;
+
+    struct Item {
+        ordered_json* target;
+        ordered_json* source;
+    };
+
+    std::vector<Item> work{{&out, &kept}};
+    while (!work.empty()) {
+        const Item item = work.back();
+        work.pop_back();
+        // Every key goes in before any place inside the object is taken: adding a key may
+        // move the object's members.
+        std::vector<std::string> inside;
+        for (auto& [key, value] : item.source->items()) {
+            auto it = item.target->find(key);
+            if (it == item.target->end())
+                (*item.target)[key] = std::move(value);
+            else if (it->is_object() && value.is_object())
+                inside.push_back(key);
+        }
+        for (const std::string& key : inside)
+            work.push_back({&(*item.target)[key], &(*item.source)[key]});
+    }
+}
+
 // ---- writing -------------------------------------------------------------------------
 
 // The shortest text that reads back as the same 32-bit value, as a JSON number that keeps
@@ -818,7 +936,10 @@ std::optional<std::filesystem::path> settings_path(
     return std::nullopt;
 }
 
-Result<Settings, Problem> parse(std::string_view text) {
+namespace {
+
+// The settings text as one JSON object.
+Result<json, Problem> parse_object(std::string_view text) {
     if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
         return fail(
             Problem(problem::Parse{"expected value at line 1 column 1 (a byte-order mark)"}));
@@ -840,10 +961,37 @@ Result<Settings, Problem> parse(std::string_view text) {
     json value = std::move(*parsed);
     if (!value.is_object())
         return fail(Problem(problem::Object{}));
-    Settings s;
-    if (Error e = read_value(value, s))
-        return fail(Problem(problem::Settings{*e}));
-    return s;
+    return value;
+}
+
+ReadSettings read_object(const json& value) {
+    ReadSettings out;
+    ordered_json other = ordered_json::object();
+    read_fields(value, out.settings, "", out.unread, other);
+    out.settings.other_keys.json = other.dump();
+    return out;
+}
+
+}  // namespace
+
+Result<ReadSettings, Problem> read_settings(std::string_view text) {
+    auto value = parse_object(text);
+    if (!value)
+        return fail(value.error());
+    return read_object(*value);
+}
+
+Result<Settings, Problem> parse(std::string_view text) {
+    auto value = parse_object(text);
+    if (!value)
+        return fail(value.error());
+    ReadSettings read = read_object(*value);
+    if (read.unread.empty())
+        return std::move(read.settings);
+    // The words of the reading that stops at the first value that does not read.
+    Settings strict;
+    Error e = read_value(*value, strict);
+    return fail(Problem(problem::Settings{e.value_or(read.unread.front().detail)}));
 }
 
 std::optional<std::filesystem::path> backup_path(const std::filesystem::path& path) {
@@ -881,11 +1029,9 @@ int rename_noreplace(const std::filesystem::path& from, const std::filesystem::p
     return 0;
 }
 
-}  // namespace
-
-SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
-    // Every name is tried in turn, and a taken one is never replaced, even when looking it up
-    // first said it was free.
+// Every name is tried in turn, and a taken one is never replaced, even when looking it up
+// first said it was free.
+Aside set_aside(const std::filesystem::path& path) {
     std::filesystem::path bad = path;
     bad += ".bad";
     for (int n = 0; n <= 999; ++n) {
@@ -894,12 +1040,17 @@ SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
             target += "." + std::to_string(n);
         const int err = rename_noreplace(path, target);
         if (err == 0)
-            return warning::Damaged{path, std::move(problem), aside::Kept{target}};
+            return aside::Kept{target};
         if (err != EEXIST)
-            return warning::Damaged{path, std::move(problem),
-                                    aside::Failed{std::generic_category().message(err)}};
+            return aside::Failed{std::generic_category().message(err)};
     }
-    return warning::Damaged{path, std::move(problem), aside::Full{}};
+    return aside::Full{};
+}
+
+}  // namespace
+
+SettingsWarning move_aside(const std::filesystem::path& path, Problem problem) {
+    return warning::Damaged{path, std::move(problem), set_aside(path)};
 }
 
 LoadedSettings load(const std::filesystem::path& path) {
@@ -915,7 +1066,7 @@ LoadedSettings load(const std::filesystem::path& path) {
                                          moriv::files::reason_text(e));
         return out;
     }
-    auto parsed = parse(*bytes);
+    auto parsed = read_settings(*bytes);
     if (!parsed) {
         out.warnings.push_back(move_aside(path, parsed.error()));
         // A damaged file still in its place would be lost to the first save.
@@ -926,12 +1077,34 @@ LoadedSettings load(const std::filesystem::path& path) {
                          "the settings file " + moriv::text::path_to_utf8(path) + " is damaged");
         return out;
     }
-    out.settings = std::move(*parsed);
+    out.settings = std::move(parsed->settings);
+    if (parsed->unread.empty())
+        return out;
+    // The rest of the file is in use: the file as it was is set aside, and what was read is
+    // written in its place, so that the next start reads it without a word.
+    const std::string shown = moriv::text::path_to_utf8(path);
+    for (const UnreadField& field : parsed->unread) {
+        moriv::log::warn(LOG_TARGET, "the setting " + field.key_path + " of " + shown +
+                                         " did not read (" + field.detail +
+                                         "); it is back to its default");
+    }
+    Aside aside = set_aside(path);
+    if (std::holds_alternative<aside::Kept>(aside)) {
+        if (auto saved = save(out.settings, path); !saved) {
+            moriv::log::warn(LOG_TARGET, "could not write the settings read from " + shown + ": " +
+                                             saved.error().text);
+        }
+    } else {
+        // The user's file is still the only copy of what did not read.
+        out.persist_withheld = true;
+    }
+    out.warnings.push_back(warning::FieldsReset{path, std::move(parsed->unread), std::move(aside)});
     return out;
 }
 
 std::string to_file_text(const Settings& s) {
-    const auto value = write_value(s);
+    auto value = write_value(s);
+    merge_other_keys(value, s.other_keys);
     std::string text = value.dump(2);
     // The limit is for what the file holds, not for its indentation: settings that would
     // pass it indented (thousands of saved layouts) are written on one line.

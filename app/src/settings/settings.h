@@ -360,7 +360,16 @@ struct PrivacySection {
     bool operator==(const PrivacySection&) const = default;
 };
 
-// The whole persisted configuration, sections in file order.
+// The keys of a settings file that this version does not know (a newer version's, or the
+// user's own), kept so that a save writes them back: the compact JSON text of an object shaped
+// like the file that holds only them, each where the file had it ("{}" when there are none).
+struct OtherKeys {
+    std::string json = "{}";
+    bool operator==(const OtherKeys&) const = default;
+};
+
+// The whole persisted configuration, sections in file order, and the keys the file gave that
+// no section knows.
 struct Settings {
     EngineSection engine;
     AnalysisSection analysis;
@@ -373,6 +382,7 @@ struct Settings {
     CoachSection coach;
     ContributeSection contribute;
     PrivacySection privacy;
+    OtherKeys other_keys;
     bool operator==(const Settings&) const = default;
 };
 
@@ -423,6 +433,15 @@ struct Failed {
 
 using Aside = std::variant<aside::Kept, aside::Full, aside::Failed>;
 
+// A value of the file that did not read and was left at its default: its keys from the top of
+// the file joined by "." ("display.coordinates", "ui.file_browser.sorts"), and the reader's
+// words for what was wrong.
+struct UnreadField {
+    std::string key_path;
+    std::string detail;
+    bool operator==(const UnreadField&) const = default;
+};
+
 namespace warning {
 struct Unreadable {
     std::filesystem::path path;
@@ -446,10 +465,22 @@ struct NotCleared {
 struct NoDirectory {
     bool operator==(const NoDirectory&) const = default;
 };
+
+// The file read but for some fields, which took their defaults; the rest is in use. The file as
+// it was has been moved aside (and the settings read written in its place), or not.
+struct FieldsReset {
+    std::filesystem::path path;
+    std::vector<UnreadField> fields;
+    Aside aside;
+    bool operator==(const FieldsReset&) const = default;
+};
 }  // namespace warning
 
-using SettingsWarning =
-    std::variant<warning::Unreadable, warning::Damaged, warning::NotCleared, warning::NoDirectory>;
+using SettingsWarning = std::variant<warning::Unreadable,
+                                     warning::Damaged,
+                                     warning::NotCleared,
+                                     warning::NoDirectory,
+                                     warning::FieldsReset>;
 
 struct LoadedSettings {
     Settings settings;
@@ -467,10 +498,26 @@ std::optional<std::filesystem::path> settings_path(
 // in its place is unreadable (defaults for the session, the file left alone).
 inline constexpr std::uint64_t SETTINGS_FILE_LIMIT = 4 << 20;
 
-// Reads the file; never fails. Moves a damaged file aside.
+// Reads the file; never fails. Moves a damaged file aside. A file that reads but for some
+// fields gives the rest with those at their defaults (FieldsReset): the file is moved aside and
+// what was read is written in its place; when it could not be moved aside nothing is saved
+// over it (persist_withheld).
 LoadedSettings load(const std::filesystem::path& path);
 
-// Reads settings from JSON text, without touching any file.
+// Settings read from JSON text field by field, and the values that did not read.
+struct ReadSettings {
+    Settings settings;
+    std::vector<UnreadField> unread;  // in the order the reader met them (keys in byte order)
+};
+
+// Reads settings from JSON text, without touching any file: text that is no JSON object is a
+// Problem; within the object, a value that does not read is left at its default and listed,
+// down to the field of a record inside a section (a list, a map or a record inside a list is
+// one value). Keys no section knows are kept in `other_keys`.
+Result<ReadSettings, Problem> read_settings(std::string_view text);
+
+// Reads settings from JSON text, without touching any file; strict: the first value that does
+// not read refuses the whole text (Problem `Settings` with its words).
 Result<Settings, Problem> parse(std::string_view text);
 
 // The settings as the file holds them: two-space indentation (on one line when indented they

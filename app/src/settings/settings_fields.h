@@ -436,9 +436,11 @@ struct Record<PrivacySection> {
     };
 };
 
+// Settings also keeps the keys no section knows (`other_keys`), a member with no row.
 template <>
 struct Record<Settings> {
     static constexpr std::string_view NAME = "Settings";
+    static constexpr std::size_t MEMBERS_WITHOUT_ROW = 1;
     static constexpr std::tuple FIELDS{
         Field{"engine", &Settings::engine},   Field{"analysis", &Settings::analysis},
         Field{"display", &Settings::display}, Field{"ui", &Settings::ui},
@@ -594,8 +596,16 @@ constexpr bool keys_are_distinct() {
 }
 
 template <IsRecord R>
+constexpr std::size_t members_without_row() {
+    if constexpr (requires { Record<R>::MEMBERS_WITHOUT_ROW; })
+        return Record<R>::MEMBERS_WITHOUT_ROW;
+    else
+        return 0;
+}
+
+template <IsRecord R>
 constexpr bool well_described() {
-    return FIELD_COUNT<R> == member_count<R>() && keys_are_distinct<R>();
+    return FIELD_COUNT<R> + members_without_row<R>() == member_count<R>() && keys_are_distinct<R>();
 }
 
 template <class... R>

@@ -16,6 +16,7 @@
 #include "i18n/overlay.h"
 #include "i18n/units.h"
 #include "input/actions.h"
+#include "settings/field_labels.h"
 
 namespace moriv::app::i18n {
 namespace {
@@ -229,6 +230,33 @@ TEST(Describe, SettingsWarnings) {
         "already exist); the default settings are in use");
     EXPECT_EQ(describe::settings_error(warning::NoDirectory{}),
               "no configuration directory on this platform; settings will not be saved");
+    EXPECT_EQ(describe::settings_error(warning::FieldsReset{
+                  "/c/settings.json",
+                  {{"display.coordinates", "invalid type: boolean `true`, expected a string"}},
+                  aside::Kept{"/c/settings.json.bad"}}),
+              "a setting in /c/settings.json could not be read and is back to its default: "
+              "Display › Coordinates; your other settings are in use, and the file as it was is "
+              "kept as /c/settings.json.bad");
+    EXPECT_EQ(
+        describe::settings_error(warning::FieldsReset{"/c/s.json",
+                                                      {{"display.window_background.color", "x"},
+                                                       {"ui.window_width", "y"},
+                                                       {"keys.custom", "z"}},
+                                                      aside::Failed{"Permission denied"}}),
+        "3 settings in /c/s.json could not be read and are back to their defaults: Theme › "
+        "Background, ui.window_width, Shortcuts; your other settings are in use, but the "
+        "file could not be set aside (Permission denied), so nothing is saved over it in "
+        "this session");
+}
+
+TEST(Describe, EverySettingTheWindowShowsIsNamedByItsTabAndRow) {
+    for (const auto& place : settings::field_labels::PLACES) {
+        SCOPED_TRACE(place.key_path);
+        const std::string name = describe::settings_field_name(place.key_path);
+        EXPECT_EQ(name.find('['), std::string::npos) << name;
+        EXPECT_EQ(name.rfind(tr(place.tab), 0), 0u) << name;
+        EXPECT_NE(name, place.key_path);
+    }
 }
 
 TEST(Describe, TaskFailureTextHidesTheDetails) {

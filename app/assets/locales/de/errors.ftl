@@ -32,6 +32,16 @@ errors-settings-not-cleared = { $path } konnte nicht gelöscht werden: { $error 
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = auf diesem System gibt es keinen Konfigurationsordner; die Einstellungen werden nicht gespeichert
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $count ->
+    [one] eine Einstellung in { $path } konnte nicht gelesen werden und steht wieder auf ihrem Standardwert: { $fields }
+   *[other] { $count } Einstellungen in { $path } konnten nicht gelesen werden und stehen wieder auf ihren Standardwerten: { $fields }
+}{ $aside ->
+    [kept] ; Ihre übrigen Einstellungen gelten, und die Datei, wie sie war, wurde als { $kept } aufbewahrt
+    [full] ; Ihre übrigen Einstellungen gelten, aber die Datei konnte nicht beiseitegelegt werden (es gibt schon { $max } frühere Kopien), daher wird in dieser Sitzung nichts darüber gespeichert
+   *[failed] ; Ihre übrigen Einstellungen gelten, aber die Datei konnte nicht beiseitegelegt werden ({ $error }), daher wird in dieser Sitzung nichts darüber gespeichert
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

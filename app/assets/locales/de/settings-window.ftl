@@ -16,6 +16,9 @@ settings-tab-display = Anzeige
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = Tastenkürzel
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = Die Einstellungsdatei auf der Festplatte konnte nicht gelesen werden und bleibt unberührt. Änderungen gelten nur für diese Sitzung.

@@ -22,6 +22,17 @@ errors-settings-damaged = { $path } { $problem ->
 }
 errors-settings-not-cleared = could not delete { $path }: { $error }
 errors-settings-no-directory = no configuration directory on this platform; settings will not be saved
+# Some fields of the settings file did not read and are back to their defaults; the rest is in
+# use. $count: how many (a number); $fields: their names, as the Settings window shows them;
+# $aside: kept, full or failed, as for errors-settings-damaged.
+errors-settings-fields-reset = { $count ->
+    [one] a setting in { $path } could not be read and is back to its default: { $fields }
+   *[other] { $count } settings in { $path } could not be read and are back to their defaults: { $fields }
+}{ $aside ->
+    [kept] ; your other settings are in use, and the file as it was is kept as { $kept }
+    [full] ; your other settings are in use, but the file could not be set aside ({ $max } earlier copies already exist), so nothing is saved over it in this session
+   *[failed] ; your other settings are in use, but the file could not be set aside ({ $error }), so nothing is saved over it in this session
+}
 # $kind: no-games, unterminated (with $line) or unclosed (an unterminated value whose line is
 # not known).
 errors-sgf-error = { $kind ->

@@ -6,6 +6,8 @@ settings-tab-analysis = Analysis
 settings-tab-theme = Theme
 settings-tab-display = Display
 settings-tab-keys = Shortcuts
+# A setting named by where the window shows it: $tab the tab's name, $row the row's label.
+settings-field-place = { $tab } › { $row }
 settings-persist-withheld = The settings file on disk could not be read and is being left untouched. Changes apply for this session only.
 
 settings-keys-preset-label = Preset

@@ -32,6 +32,16 @@ errors-settings-not-cleared = no se pudo borrar { $path }: { $error }
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = esta plataforma no tiene carpeta de configuración; los ajustes no se guardarán
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $count ->
+    [one] no se pudo leer un ajuste de { $path } y ha vuelto a su valor predeterminado: { $fields }
+   *[other] no se pudieron leer { $count } ajustes de { $path } y han vuelto a sus valores predeterminados: { $fields }
+}{ $aside ->
+    [kept] ; el resto de sus ajustes sigue en uso, y el archivo tal como estaba se guarda como { $kept }
+    [full] ; el resto de sus ajustes sigue en uso, pero el archivo no se pudo apartar (ya hay { $max } copias anteriores), así que en esta sesión no se guarda nada encima
+   *[failed] ; el resto de sus ajustes sigue en uso, pero el archivo no se pudo apartar ({ $error }), así que en esta sesión no se guarda nada encima
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

@@ -16,6 +16,9 @@ settings-tab-display = Visualización
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = Atajos
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = No se pudo leer el archivo de ajustes del disco y se deja intacto. Los cambios solo se aplican en esta sesión.

@@ -32,6 +32,13 @@ errors-settings-not-cleared = { $path } を削除できませんでした: { $er
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = この環境には設定フォルダーがないため、設定は保存されません
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $path } の設定のうち { $count } 件を読めなかったため、既定値に戻しました: { $fields }{ $aside ->
+    [kept] 。ほかの設定はそのまま使われ、元のファイルは { $kept } として残してあります
+    [full] 。ほかの設定はそのまま使われますが、ファイルを退避できなかった（以前のコピーがすでに { $max } 個あります）ため、このセッションではその上に保存しません
+   *[failed] 。ほかの設定はそのまま使われますが、ファイルを退避できなかった（{ $error }）ため、このセッションではその上に保存しません
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

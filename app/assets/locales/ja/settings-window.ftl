@@ -16,6 +16,9 @@ settings-tab-display = 表示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = ショートカット
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = ディスク上の設定ファイルを読めなかったため、そのままにしてあります。変更はこのセッションの間だけ有効です。

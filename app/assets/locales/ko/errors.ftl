@@ -32,6 +32,13 @@ errors-settings-not-cleared = { $path }을(를) 지울 수 없습니다: { $erro
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = 이 플랫폼에는 설정 폴더가 없어 설정이 저장되지 않습니다
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $path }의 설정 { $count }개를 읽을 수 없어 기본값으로 되돌렸습니다: { $fields }{ $aside ->
+    [kept] ; 나머지 설정은 그대로 쓰이며, 원래 파일은 { $kept }(으)로 보관했습니다
+    [full] ; 나머지 설정은 그대로 쓰이지만 파일을 옮겨 둘 수 없어(이전 사본이 이미 { $max }개 있습니다) 이번 세션에는 그 위에 저장하지 않습니다
+   *[failed] ; 나머지 설정은 그대로 쓰이지만 파일을 옮겨 둘 수 없어({ $error }) 이번 세션에는 그 위에 저장하지 않습니다
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

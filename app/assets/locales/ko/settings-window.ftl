@@ -16,6 +16,9 @@ settings-tab-display = 화면
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = 단축키
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 디스크의 설정 파일을 읽을 수 없어 그대로 두었습니다. 변경은 이번 세션에만 적용됩니다.

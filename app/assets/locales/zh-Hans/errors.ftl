@@ -32,6 +32,13 @@ errors-settings-not-cleared = 无法删除 { $path }：{ $error }
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = 此平台没有配置文件夹；设置将不会保存
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $path } 中有 { $count } 项设置无法读取，已恢复为默认值：{ $fields }{ $aside ->
+    [kept] ；其余设置照常使用，原来的文件已保留为 { $kept }
+    [full] ；其余设置照常使用，但文件无法移到一旁（已有 { $max } 份旧副本），因此本次会话不会覆盖保存它
+   *[failed] ；其余设置照常使用，但文件无法移到一旁（{ $error }），因此本次会话不会覆盖保存它
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

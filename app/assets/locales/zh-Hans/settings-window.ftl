@@ -16,6 +16,9 @@ settings-tab-display = 显示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = 快捷键
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 无法读取磁盘上的设置文件，因此不会改动它。更改只在本次会话中有效。

@@ -32,6 +32,13 @@ errors-settings-not-cleared = 無法刪除 { $path }：{ $error }
 # @source de49e0d0ebc5
 # @by machine
 errors-settings-no-directory = 這個平台沒有設定資料夾；設定將不會儲存
+# @source 976a54c2e394
+# @by machine
+errors-settings-fields-reset = { $path } 中有 { $count } 項設定無法讀取，已恢復為預設值：{ $fields }{ $aside ->
+    [kept] ；其餘設定照常使用，原來的檔案已保留為 { $kept }
+    [full] ；其餘設定照常使用，但檔案無法移到一旁（已有 { $max } 份舊副本），因此這次工作階段不會覆寫它
+   *[failed] ；其餘設定照常使用，但檔案無法移到一旁（{ $error }），因此這次工作階段不會覆寫它
+}
 # @source 57dd38398378
 # @by machine
 errors-sgf-error = { $kind ->

@@ -16,6 +16,9 @@ settings-tab-display = 顯示
 # @source a4d1efd066fb
 # @by machine
 settings-tab-keys = 快速鍵
+# @source 66726dd736d8
+# @by machine
+settings-field-place = { $tab } › { $row }
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 無法讀取磁碟上的設定檔，因此不會更動它。變更只在這次工作階段中有效。

@@ -3,6 +3,7 @@
 // crash-report consent in force at once) with the level's areas in place and no undo step.
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -224,6 +225,37 @@ TEST_F(WelcomeFrames, AFreshDataFolderOpensItWithOnlyTheZoomKeysAndItsSavedAnswe
     frame();
     EXPECT_NE(find(access::Role::Menu, "File"), nullptr);
     EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+}
+
+// A settings file with one field of the wrong type opens with the rest of the user's settings,
+// the experience level among them, so there is no welcome; the notice names the field as the
+// Settings window does.
+TEST_F(WelcomeFrames, ASettingsFileWithOneWrongFieldKeepsTheRestAndNeedsNoWelcome) {
+    app_.reset();
+    fs::create_directories(dir_ / "data");
+    const fs::path path = dir_ / "data" / "settings.json";
+    std::ofstream(path) << R"({"ui": {"experience": "simple"},
+        "display": {"coordinates": true, "board_theme": "slate"}})";
+    settings::LoadedSettings loaded = settings::load(path);
+    startup::StartupOptions opts = options();
+    opts.settings = std::move(loaded.settings);
+    opts.notices = std::move(loaded.warnings);
+    auto built = startup::build_app(std::move(opts), []() {});
+    ASSERT_TRUE(built);
+    app_ = std::move(*built);
+    EXPECT_FALSE(app_->welcome);
+    EXPECT_EQ(app_->shell.settings.display.board_theme, "slate");
+    EXPECT_EQ(app_->shell.settings.ui.experience, std::optional<Experience>(Experience::Simple));
+    ASSERT_FALSE(app_->shell.notices.items().empty());
+    const std::string text = app_->shell.notices.items().front().text;
+    EXPECT_NE(text.find("could not be read and is back to its default: Display › Coordinates"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("invalid type"), std::string::npos) << text;
+    frame();
+    frame();
+    EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+    EXPECT_NE(find(access::Role::Menu, "File"), nullptr);
 }
 
 }  // namespace
