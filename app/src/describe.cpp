@@ -215,6 +215,13 @@ std::string load_warning(const document::LoadWarning& w) {
             },
             [](const document::load_warning::OffBoard& o) {
                 return tr("files-warning-off-board", {{"count", static_cast<double>(o.count)}});
+            },
+            [](const document::load_warning::ImpossibleSize& i) {
+                return tr("files-warning-impossible-size", {{"value", i.value}});
+            },
+            [](const document::load_warning::PointsOffBoard& o) {
+                return tr("files-warning-points-off-board",
+                          {{"count", static_cast<double>(o.count)}});
             }},
         w);
 }

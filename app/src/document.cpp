@@ -113,6 +113,42 @@ std::uint64_t moves_off_board(const game::Game& game) {
     return count;
 }
 
+std::uint64_t points_off_board(const game::Game& game) {
+    constexpr unsigned LETTERED_SIDE = 52;
+    constexpr std::string_view LISTS[] = {"AB", "AW", "AE", "CR", "SQ", "TR",
+                                          "MA", "SL", "DD", "TB", "TW"};
+    const unsigned width = game.width();
+    const unsigned height = game.height();
+    std::uint64_t count = 0;
+    for (const game::NodeKey key : game.all_nodes()) {
+        const sgf::PropertyList& props = game.entry(key).properties();
+        for (const std::string_view id : LISTS) {
+            const sgf::ValueList* values = sgf::node_values(props, id);
+            if (values == nullptr)
+                continue;
+            count += sgf::parse_points(*values, LETTERED_SIDE, LETTERED_SIDE).size() -
+                     sgf::parse_points(*values, width, height).size();
+        }
+        if (const sgf::ValueList* labels = sgf::node_values(props, "LB")) {
+            for (const std::string_view v : *labels) {
+                const auto label = sgf::parse_compose(v);
+                if (label && (label->point.x >= width || label->point.y >= height))
+                    ++count;
+            }
+        }
+    }
+    return count;
+}
+
+std::optional<std::string> repair_impossible_size(sgf::SgfNode& root) {
+    const auto sz = sgf::node_first(root, "SZ");
+    if (!sz || sgf::size_kind(*sz) != sgf::SizeKind::Impossible)
+        return std::nullopt;
+    std::string value(*sz);
+    sgf::node_set(root, "SZ", sgf::ValueList{"19"});
+    return value;
+}
+
 Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::string_view> name) {
     if (!sgf::encoding::is_text(bytes))
         return fail(fail_with(load_error::NotText{}));
@@ -167,6 +203,10 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
                                          " more record warnings");
     if (collection.empty())
         return fail(fail_with(load_error::NoGames{}));
+    // A size that names no board is read as 19×19 and said; the SZ written back says so too,
+    // so that another reader places the moves on the board they were shown on.
+    if (auto impossible = repair_impossible_size(collection.front()))
+        found.emplace_back(load_warning::ImpossibleSize{std::move(*impossible)});
     auto game = game::from_sgf_first(collection.front());
     if (!game)
         return fail(fail_with(load_error::Game{game.error()}));
@@ -174,6 +214,8 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     // A size smaller than the moves (a 19×19 game marked SZ[9]) hides them: say how many.
     if (const std::uint64_t off = moves_off_board(*game); off > 0)
         found.emplace_back(load_warning::OffBoard{off});
+    if (const std::uint64_t off = points_off_board(*game); off > 0)
+        found.emplace_back(load_warning::PointsOffBoard{off});
 
     LoadedRecord rec{std::move(*game), std::move(fields), std::nullopt, {}, 0, format, {}};
     if (format != sgf::RecordFormat::Sgf)

@@ -63,16 +63,40 @@ struct OffBoard {
     std::uint64_t count = 0;
     bool operator==(const OffBoard&) const = default;
 };
+
+// The root's SZ (its value as written) gives a side of 0, 1 or less, which no board has: the
+// record is read on 19×19, and its SZ is made 19 so that a save says what was shown.
+struct ImpossibleSize {
+    std::string value;
+    bool operator==(const ImpossibleSize&) const = default;
+};
+
+// `count` setup stones (AB, AW, AE) and marks (CR, SQ, TR, MA, SL, DD, TB, TW, LB) lie outside
+// the board: kept (and saved) but not shown.
+struct PointsOffBoard {
+    std::uint64_t count = 0;
+    bool operator==(const PointsOffBoard&) const = default;
+};
 }  // namespace load_warning
 
 // Something that loading had to repair or leave out, in the order it was met.
 using LoadWarning = std::variant<load_warning::Record,
                                  load_warning::MoreGames,
                                  load_warning::Analysis,
-                                 load_warning::OffBoard>;
+                                 load_warning::OffBoard,
+                                 load_warning::ImpossibleSize,
+                                 load_warning::PointsOffBoard>;
 
 // How many moves of `game` (every node, every branch) lie outside its board.
 std::uint64_t moves_off_board(const game::Game& game);
+
+// How many points of setup stones and marks of `game` (every node) lie outside its board, each
+// point of a rectangle (aa:cc) counted.
+std::uint64_t points_off_board(const game::Game& game);
+
+// Makes the root's SZ 19 when it names no board (a side of 0, 1 or less); the value it held,
+// or none when it named a board or was absent or no size at all.
+std::optional<std::string> repair_impossible_size(sgf::SgfNode& root);
 
 // The header fields of a record imported from GIB, NGF or UGF as the importer gave them, and
 // the fields behind each move of its main line; both empty for SGF.

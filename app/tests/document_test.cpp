@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/record.h"
+#include "moriv/sgf/writer.h"
+
 #include "describe.h"
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
@@ -47,6 +50,11 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
              Case{"not_go", "(;GM[2])",
                   "Could not load /games/x.sgf: it is a record of another game, not Go"},
              Case{"too_large", "(;SZ[30])",
+                  "Could not load /games/x.sgf: the board is larger than 25×25"},
+             // Sides past what SGF letters can name are boards too large, not a 19×19.
+             Case{"too_large_past_the_letters", "(;SZ[53];B[aa])",
+                  "Could not load /games/x.sgf: the board is larger than 25×25"},
+             Case{"too_large_ninety_nine", "(;SZ[99:19])",
                   "Could not load /games/x.sgf: the board is larger than 25×25"},
              // Bytes that are not text, whatever brackets turn up in them.
              Case{"binary", std::string("\x89PNG\r\n\x1a\n\0\0(;B[aa];W[bb])\0", 25),
@@ -176,6 +184,36 @@ TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
                   {"1 move lies outside the board the record's size gives; it is kept but not "
                    "shown"}},
              Case{"passes_and_edge_moves_are_on_the_board", "(;GM[1]SZ[9];B[ii];W[aa];B[])", 4, {}},
+             Case{"size_one",
+                  "(;GM[1]SZ[1];B[pd])",
+                  2,
+                  {"the board size SZ[1] names no board; the record is read as 19×19 and is saved "
+                   "so"}},
+             Case{"size_zero",
+                  "(;SZ[0])",
+                  1,
+                  {"the board size SZ[0] names no board; the record is read as 19×19 and is saved "
+                   "so"}},
+             Case{"size_negative",
+                  "(;SZ[-1])",
+                  1,
+                  {"the board size SZ[-1] names no board; the record is read as 19×19 and is "
+                   "saved so"}},
+             Case{"one_side_no_board_the_other_too_large",
+                  "(;SZ[1:52])",
+                  1,
+                  {"the board size SZ[1:52] names no board; the record is read as 19×19 and is "
+                   "saved so"}},
+             Case{"setup_stones_and_marks_off_the_board",
+                  "(;GM[1]SZ[9]AB[ee][jj]AW[ha:ja]CR[pd]LB[qq:A][cc:B];B[ca]TR[ia][ja])",
+                  2,
+                  {"5 setup stones or marks lie outside the board the record's size gives; they "
+                   "are kept but not shown"}},
+             Case{"one_mark_off_the_board",
+                  "(;GM[1]SZ[9];B[ee]MA[zz])",
+                  2,
+                  {"1 setup stone or mark lies outside the board the record's size gives; it is "
+                   "kept but not shown"}},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.record, "x.sgf");
@@ -186,6 +224,29 @@ TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
             texts.push_back(i18n::describe::load_warning(w));
         EXPECT_EQ(texts, c.warnings);
     }
+
+    // A size that names no board is saved as the 19×19 it was read as, moves in place.
+    auto one = load("(;GM[1]SZ[1];B[pd])", "one.sgf");
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->game.width(), 19);
+    EXPECT_EQ(sgf::to_text(game::to_sgf(one->game)).find("SZ[1]"), std::string::npos);
+    EXPECT_NE(sgf::to_text(game::to_sgf(one->game)).find("SZ[19]"), std::string::npos);
+    // An NGF record of size 1 says so the same way; one of size 99 is refused.
+    const auto ngf = [](std::string_view size) {
+        return "Rated game\n" + std::string(size) +
+               "\nAlpha 9DP\nBeta 3D\nwww.example.com\n0\n0\n6\n20170316 [09:37]\n5\n"
+               "Black wins\nPM01BDD\n";
+    };
+    auto small = load(ngf("1"), "x.ngf");
+    ASSERT_TRUE(small);
+    ASSERT_EQ(small->warnings.size(), 1u);
+    EXPECT_EQ(i18n::describe::load_warning(small->warnings[0]),
+              "the board size SZ[1] names no board; the record is read as 19×19 and is saved so");
+    EXPECT_EQ(small->game.main_line().size(), 2u);
+    auto big = load(ngf("99"), "x.ngf");
+    ASSERT_FALSE(big);
+    EXPECT_EQ(i18n::describe::load_failure(load_failure_of(big.error()), "/g/x.ngf"),
+              "Could not load /g/x.ngf: the board is larger than 25×25");
 
     // The comment keeps its text up to the end of the file.
     auto cut = load("(;GM[1]SZ[9];B[ee];W[cc]C[lost\nat the end", "cut.sgf");

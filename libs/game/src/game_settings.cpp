@@ -9,6 +9,10 @@ std::optional<GameSettings> root_settings(const sgf::PropertyList& root_properti
     sgf::BoardSize size = sgf::node_size(root_properties);
     if (size.width > 25 || size.height > 25)
         return std::nullopt;
+    // A side past what SGF letters can name is a board too large all the same, not a 19×19.
+    if (const auto sz = sgf::node_first(root_properties, "SZ");
+        sz && sgf::size_kind(*sz) == sgf::SizeKind::Large)
+        return std::nullopt;
     out.width = size.width;
     out.height = size.height;
     if (auto ru = sgf::node_first(root_properties, "RU")) {

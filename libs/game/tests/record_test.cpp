@@ -111,7 +111,9 @@ TEST(RecordReading, GameTypeAndBoardSize) {
     EXPECT_EQ(gm2.error(), GameError{game_error::UnsupportedGame{"2"}});
     EXPECT_EQ(display(gm2.error()), "unsupported game type GM[2]");
     EXPECT_EQ(kind_word(gm2.error()), "not-go");
-    for (const char* sz : {"(;SZ[26])", "(;SZ[19:26])"}) {
+    // Sides past what SGF letters can name are too large as well, not read as 19×19.
+    for (const char* sz :
+         {"(;SZ[26])", "(;SZ[19:26])", "(;SZ[53])", "(;SZ[99])", "(;SZ[19:300])"}) {
         auto big = from_sgf_first(parse_first(sz));
         ASSERT_FALSE(big);
         EXPECT_EQ(big.error(), GameError{game_error::BoardTooLarge{}});

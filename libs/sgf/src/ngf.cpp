@@ -114,7 +114,10 @@ Result<Converted, Malformed> import(std::string_view text) {
         out.header.push_back(source_field(field.name, trim_space(lines[field.line]), field.line));
     }
 
-    std::int64_t size = leading_floor(lines[1], 19);
+    // A size no board has, or one larger than a game can hold, is written as given, so that
+    // opening the record warns of it or refuses it; the moves are read on 19×19 meanwhile.
+    const std::int64_t given = leading_floor(lines[1], 19);
+    std::int64_t size = given;
     if (size < 2 || size > 25)
         size = 19;
     std::int64_t handicap = leading_floor(lines[5], 0);
@@ -124,6 +127,8 @@ Result<Converted, Malformed> import(std::string_view text) {
 
     out.root = new_root(static_cast<std::uint8_t>(size));
     SgfNode& root = out.root;
+    if (given != size)
+        node_set(root, "SZ", {std::to_string(given)});
 
     const auto white = split_at(trim_space(lines[2]), ' ');
     const auto black = split_at(trim_space(lines[3]), ' ');

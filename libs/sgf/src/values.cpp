@@ -189,6 +189,26 @@ std::optional<BoardSize> parse_size(std::string_view text) noexcept {
     return BoardSize{static_cast<std::uint8_t>(*w), static_cast<std::uint8_t>(*h)};
 }
 
+SizeKind size_kind(std::string_view text) noexcept {
+    text = trim(text);
+    std::optional<std::int64_t> w;
+    std::optional<std::int64_t> h;
+    if (const std::size_t colon = text.find(':'); colon != std::string_view::npos) {
+        w = parse_number(text.substr(0, colon));
+        h = parse_number(text.substr(colon + 1));
+    } else {
+        w = parse_number(text);
+        h = w;
+    }
+    if (!w || !h)
+        return SizeKind::NotASize;
+    if (*w < 2 || *h < 2)
+        return SizeKind::Impossible;
+    if (*w > 52 || *h > 52)
+        return SizeKind::Large;
+    return SizeKind::Board;
+}
+
 std::optional<double> parse_real(std::string_view text) noexcept {
     text = trim(text);
     if (text.empty()) {

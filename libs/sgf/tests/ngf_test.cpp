@@ -111,9 +111,12 @@ TEST(NgfImport, BoardSize) {
         bool warns;
     };
 
-    const Case cases[] = {{"19", "19", false},      {"9.7", "9", true},  {"1", "19", false},
-                          {"26", "19", false},      {"-3", "19", false}, {"abc", "19", true},
-                          {"19 lines", "19", true}, {"13", "13", false}};
+    // A size no board has (1, -3) or one too large to hold (26, 99) is written as given, for
+    // the opening of the record to warn of or refuse.
+    const Case cases[] = {{"19", "19", false},      {"9.7", "9", true},  {"1", "1", false},
+                          {"26", "26", false},      {"-3", "-3", false}, {"abc", "19", true},
+                          {"19 lines", "19", true}, {"13", "13", false}, {"99", "99", false},
+                          {"0", "0", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
         Record rec;

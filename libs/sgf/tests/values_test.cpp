@@ -115,5 +115,25 @@ TEST(ScalarValues, ColorsNumbersSizesAndKomi) {
     EXPECT_EQ(node_handicap(node), 4294967295u);
 }
 
+TEST(Values, SizeKindsTellABoardFromNoBoardAndFromOneTooLarge) {
+    struct Case {
+        const char* text;
+        SizeKind kind;
+    };
+
+    for (const Case& c :
+         {Case{"19", SizeKind::Board}, Case{" 19 : 13 ", SizeKind::Board},
+          Case{"+9", SizeKind::Board}, Case{"52", SizeKind::Board}, Case{"1", SizeKind::Impossible},
+          Case{"0", SizeKind::Impossible}, Case{"-1", SizeKind::Impossible},
+          Case{"1:52", SizeKind::Impossible}, Case{"19:0", SizeKind::Impossible},
+          Case{"53", SizeKind::Large}, Case{"99", SizeKind::Large}, Case{"19:300", SizeKind::Large},
+          Case{"abc", SizeKind::NotASize}, Case{"19x19", SizeKind::NotASize},
+          Case{"", SizeKind::NotASize}, Case{"19:", SizeKind::NotASize}}) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(size_kind(c.text), c.kind);
+        EXPECT_EQ(parse_size(c.text).has_value(), c.kind == SizeKind::Board);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::sgf

@@ -56,6 +56,15 @@ files-warning-off-board = { $count ->
     [one] { $count } Zug liegt außerhalb des Bretts, das die Größe des Datensatzes angibt; er bleibt erhalten, wird aber nicht gezeigt
    *[other] { $count } Züge liegen außerhalb des Bretts, das die Größe des Datensatzes angibt; sie bleiben erhalten, werden aber nicht gezeigt
 }
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = die Brettgröße SZ[{ $value }] ergibt kein Brett; der Datensatz wird als 19×19 gelesen und so gespeichert
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = { $count ->
+    [one] { $count } vorab gesetzter Stein oder Markierung liegt außerhalb des Bretts, das die Größe des Datensatzes angibt; er bleibt erhalten, wird aber nicht gezeigt
+   *[other] { $count } vorab gesetzte Steine oder Markierungen liegen außerhalb des Bretts, das die Größe des Datensatzes angibt; sie bleiben erhalten, werden aber nicht gezeigt
+}
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = die Datei enthält keine Partie

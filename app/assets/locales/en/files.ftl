@@ -39,6 +39,13 @@ files-warning-off-board = { $count ->
     [one] { $count } move lies outside the board the record's size gives; it is kept but not shown
    *[other] { $count } moves lie outside the board the record's size gives; they are kept but not shown
 }
+# The root's board size (SZ) names no board: a side of 0, 1 or less. $value: the value as written.
+files-warning-impossible-size = the board size SZ[{ $value }] names no board; the record is read as 19×19 and is saved so
+# Setup stones and marks outside the board. $count: how many points (a number).
+files-warning-points-off-board = { $count ->
+    [one] { $count } setup stone or mark lies outside the board the record's size gives; it is kept but not shown
+   *[other] { $count } setup stones or marks lie outside the board the record's size gives; they are kept but not shown
+}
 files-no-games = the file contains no games
 # $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines, not-text or unreadable.
 files-load-failed = { $kind ->

@@ -56,6 +56,15 @@ files-warning-off-board = { $count ->
     [one] { $count } jugada queda fuera del tablero que indica el tamaño del registro; se conserva pero no se muestra
    *[other] { $count } jugadas quedan fuera del tablero que indica el tamaño del registro; se conservan pero no se muestran
 }
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = el tamaño de tablero SZ[{ $value }] no corresponde a ningún tablero; el registro se lee como 19×19 y se guarda así
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = { $count ->
+    [one] { $count } piedra colocada o marca queda fuera del tablero que indica el tamaño del registro; se conserva pero no se muestra
+   *[other] { $count } piedras colocadas o marcas quedan fuera del tablero que indica el tamaño del registro; se conservan pero no se muestran
+}
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = el archivo no contiene ninguna partida

@@ -47,6 +47,12 @@ files-warning-analysis-many = { $count }手の解析を読めませんでした�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 記録の盤の大きさの外にある着手が { $count } 手あります。残してありますが表示されません
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = 盤の大きさ SZ[{ $value }] はどの盤にも当たりません。19×19 として読み込み、そのように保存します
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = 記録の盤の大きさの外にある配置石や印が { $count } 個あります。残してありますが表示されません
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = このファイルには棋譜がありません

@@ -47,6 +47,12 @@ files-warning-analysis-many = { $count }수의 분석을 읽을 수 없습니다
 # @source 270119597819
 # @by machine
 files-warning-off-board = 기보의 판 크기 밖에 있는 수가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = 판 크기 SZ[{ $value }]에 맞는 판이 없습니다. 19×19로 읽고 그렇게 저장합니다
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = 기보의 판 크기 밖에 있는 배치 돌이나 표시가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 파일에 기보가 없습니다

@@ -47,6 +47,12 @@ files-warning-analysis-many = 无法读取 { $count } 手的分析（第一处�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 有 { $count } 手棋落在棋谱尺寸所示的棋盘之外；已保留但不显示
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = 棋盘尺寸 SZ[{ $value }] 不是任何棋盘；棋谱按 19×19 读取，并按此保存
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = 有 { $count } 个摆放的棋子或标记落在棋谱尺寸所示的棋盘之外；已保留但不显示
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 文件中没有棋谱

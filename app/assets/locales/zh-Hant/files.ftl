@@ -47,6 +47,12 @@ files-warning-analysis-many = 無法讀取 { $count } 手的分析（第一個�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 有 { $count } 手棋落在棋譜尺寸所示的棋盤之外；已保留但不顯示
+# @source 4cd3fea27428
+# @by machine
+files-warning-impossible-size = 棋盤尺寸 SZ[{ $value }] 不是任何棋盤；棋譜按 19×19 讀取，並按此儲存
+# @source 152e6c1f0154
+# @by machine
+files-warning-points-off-board = 有 { $count } 個擺放的棋子或標記落在棋譜尺寸所示的棋盤之外；已保留但不顯示
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 檔案中沒有棋譜

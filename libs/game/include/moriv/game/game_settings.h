@@ -20,7 +20,8 @@ struct GameSettings {
 
 // Reads SZ (19 x 19 when absent or unreadable), RU (Japanese when absent), HA (0 when absent)
 // and KM from a root's properties. Without a readable KM the komi is 0 under a handicap
-// (HA[1] included) and the rules' usual komi otherwise. None when a side is over 25.
+// (HA[1] included) and the rules' usual komi otherwise. None when a side is over 25 (SZ[26], and
+// SZ[53] or SZ[99], past what SGF letters can name).
 std::optional<GameSettings> root_settings(const sgf::PropertyList& root_properties);
 
 }  // namespace moriv::game

@@ -95,6 +95,13 @@ std::optional<std::int64_t> parse_number(std::string_view text) noexcept;
 // A board size: "19" or "19:13" (width:height), each side 2..52.
 std::optional<BoardSize> parse_size(std::string_view text) noexcept;
 
+// What an SZ value says of the board, its sides read as whole numbers of any size and sign
+// (white space around each allowed, as for parse_size): a board parse_size reads (Board), one
+// with a side of 0, 1 or less, which no board has (Impossible, whatever the other side), one
+// with a side past 52 and none below 2 (Large), or no size at all (NotASize: "abc", "19x19").
+enum class SizeKind : std::uint8_t { Board, Impossible, Large, NotASize };
+SizeKind size_kind(std::string_view text) noexcept;
+
 // KM as a finite real.
 std::optional<double> node_komi(const SgfNode& node) noexcept;
 std::optional<double> node_komi(const PropertyList& props) noexcept;
