@@ -1,11 +1,13 @@
 // Translation overlay files from the translations folder: parse, write back, parse again;
 // a file that parses without errors must write a file that parses without errors to the
 // same entries (kinds, identifiers, comments and texts), written the same again, and one with
-// errors must not crash the reader or the writer.
+// errors must not crash the reader or the writer. Each message, made to start with ".", which
+// the writer puts on the key's line, must read back as itself too.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "i18n/ftl.h"
 #include "i18n/overlay.h"
@@ -30,6 +32,24 @@ bool same_entry(const overlay::Entry& a, const overlay::Entry& b) {
     return a.id == b.id && meaning(a) == meaning(b);
 }
 
+// A text the writer puts on the key's line (one that starts with ".") reads back as itself,
+// whatever its lines below hold: that first line shares no indentation with them, so a tab
+// beginning a line below is the line's own text.
+void expect_kept_on_the_key_line(const overlay::Entry& e) {
+    if (e.kind != overlay::Entry::Kind::Message || !e.message.value)
+        return;
+    overlay::Entry dotted = e;
+    auto& elements = dotted.message.value->elements;
+    if (!elements.empty() && std::holds_alternative<std::string>(elements.front()))
+        std::get<std::string>(elements.front()).insert(0, ".");
+    else
+        elements.insert(elements.begin(), std::string("."));
+    const overlay::Document back = overlay::parse(serialize_message(e.id, dotted.message));
+    if (!back.errors.empty() || back.entries.size() != 1 ||
+        meaning(back.entries.front()) != meaning(dotted))
+        std::abort();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -52,6 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Entry& e : second.entries) {
         if (e.kind == Entry::Kind::Message)
             (void)entry_from_message(e);
+        expect_kept_on_the_key_line(e);
     }
     return 0;
 }

@@ -204,6 +204,14 @@ private:
     // Whether `c` is a blank inside a line.
     static bool inline_blank(char c) { return c == ' ' || c == '\t'; }
 
+    // How many of a line's leading blanks may be indentation it shares with the other lines:
+    // all of them, but for the tabs that end them after a space ("    \tx"), which begin the
+    // line's own text whatever the lines around it hold. A tab counts as one blank elsewhere.
+    static std::size_t shareable(std::string_view blanks) {
+        const std::size_t last_space = blanks.find_last_of(' ');
+        return last_space == std::string_view::npos ? blanks.size() : last_space + 1;
+    }
+
     // Past the line end at `p` ("\n" or "\r\n").
     std::size_t past_line_end(std::size_t p) const {
         if (p < src_.size() && src_[p] == '\r')
@@ -274,7 +282,7 @@ private:
             // A pattern that starts on the line below its key: blank lines before it are not
             // part of it.
             pieces.push_back(Piece{std::string(src_.substr(c.line, c.indent)), nullptr, true});
-            common = c.indent;
+            common = shareable(src_.substr(c.line, c.indent));
             pos_ = c.line + c.indent;
         }
         while (!at_end()) {
@@ -283,7 +291,7 @@ private:
                 const Continuation next = continuation_after(pos_);
                 if (!next.continues)
                     break;
-                common = std::min(common, next.indent);
+                common = std::min(common, shareable(src_.substr(next.line, next.indent)));
                 pieces.push_back(Piece{std::string(next.line_ends, '\n') +
                                            std::string(src_.substr(next.line, next.indent)),
                                        nullptr, true});

@@ -128,7 +128,7 @@ private:
         std::vector<Task> tasks;
         tasks.emplace_back(t.new_line ? newline : std::string(" "));
         if (kept())
-            kept_elements(tasks, *t.pattern, t.indent, newline);
+            kept_elements(tasks, *t.pattern, t.indent, newline, !t.new_line);
         else
             catalogue_elements(tasks, *t.pattern, t.indent, newline);
         push_reversed(tasks);
@@ -136,21 +136,35 @@ private:
 
     // Text as it stands, each line break followed by the pattern's indentation, and each
     // carriage return in a literal: before a line feed it would end the line, and the file's
-    // reader takes any at a line's end for part of it.
+    // reader takes any at a line's end for part of it. Below a first line written on the key's
+    // line, the blanks that begin a line go into a literal too: the reader takes the blanks
+    // the lines below share for indentation, and with no first line among them to say how
+    // much that is, a line's own blanks would be taken with it.
     static void kept_elements(std::vector<Task>& tasks,
                               const Pattern& pattern,
                               std::size_t indent,
-                              const std::string& newline) {
+                              const std::string& newline,
+                              bool on_key_line) {
         for (const auto& element : pattern.elements) {
             if (const auto* text = std::get_if<std::string>(&element)) {
                 std::string written;
-                for (char c : *text) {
-                    if (c == '\n')
+                for (std::size_t i = 0; i < text->size(); ++i) {
+                    const char c = (*text)[i];
+                    if (c == '\n') {
                         written += newline;
-                    else if (c == '\r')
+                        std::size_t blanks = i + 1;
+                        while (on_key_line && blanks < text->size() &&
+                               ((*text)[blanks] == ' ' || (*text)[blanks] == '\t'))
+                            ++blanks;
+                        if (blanks > i + 1) {
+                            written += literal_placeable(text->substr(i + 1, blanks - i - 1));
+                            i = blanks - 1;
+                        }
+                    } else if (c == '\r') {
                         written += literal_placeable("\r");
-                    else
+                    } else {
                         written += c;
+                    }
                 }
                 tasks.emplace_back(std::move(written));
             } else {

@@ -138,6 +138,32 @@ TEST(SourceHash, PatternsTakeTheSerializersLayout) {
     }
 }
 
+// A text starting with "." is written on the key's line; the lines below it keep the blanks
+// they begin with (tabs, spaces, a line of blanks alone), as a literal where the reader would
+// take them for indentation.
+TEST(SourceHash, AFirstLineOnTheKeysLineKeepsTheBlanksThatBeginTheLinesBelow) {
+    for (const char* text :
+         {".a\n\tx", ".a\n   \t\t\t h\nz", ".a\n  \nb", "[a]\n b\n  c", "*a\n\n\t\tb"}) {
+        SCOPED_TRACE(text);
+        ftl::Message message;
+        message.value = ftl::Pattern{};
+        message.value->elements.emplace_back(std::string(text));
+        const std::string written = serialize_message("m", message);
+        EXPECT_EQ(written.rfind("m = ", 0), 0u) << written;
+        const Entry back = message_of(written);
+        std::string read;
+        for (const auto& element : back.message.value->elements) {
+            if (const auto* t = std::get_if<std::string>(&element))
+                read += *t;
+            else if (const auto* literal = std::get_if<ftl::StringLiteral>(
+                         &std::get<ftl::ExpressionPtr>(element)->node))
+                read += literal->value;
+        }
+        EXPECT_EQ(read, text) << written;
+        EXPECT_EQ(serialize_message(back.id, back.message), written);
+    }
+}
+
 TEST(OverlayDocument, CommentsAndOtherEntriesSurviveARewrite) {
     const std::string source =
         "### Resource comment\n"
@@ -345,8 +371,9 @@ TEST(OverlayDocument, MultiLinePatternsReadAsFluentReadsThemAndWriteBackTheSame)
 
 // Tabs, carriage returns, indentation and blank lines as a translator leaves them: the reader
 // takes the texts below, and the file the program writes back reads as the same texts and is
-// written the same again. A tab counts as one blank of indentation, and what a line has beyond
-// the blanks every line shares is its text, tabs and all; a carriage return alone is text.
+// written the same again. A tab counts as one blank of indentation, but for tabs that end the
+// blanks after a space (they begin the text), and what a line has beyond the blanks every line
+// shares is its text, tabs and all; a carriage return alone is text.
 TEST(OverlayDocument, TabsCarriageReturnsAndBlankLinesComeBackAsTheTranslatorWroteThem) {
     struct Case {
         const char* name;
@@ -364,6 +391,10 @@ TEST(OverlayDocument, TabsCarriageReturnsAndBlankLinesComeBackAsTheTranslatorWro
          "   One\n\n43\n        U", ""},
         {"tab_in_a_blank_line", "m =\n    a\n\t\n    b\n", "a\n\nb", ""},
         {"tab_in_an_attribute", "m = x\n    .title =\n        T\n        \tU\n", "x", "T\n\tU"},
+        {"tab_after_the_indentation_below_a_first_line", "m = a\n    \tx\n", "a\n\tx", ""},
+        {"tab_after_the_indentation_of_every_line", "m =\n    \ta\n    \tb\n", "\ta\n\tb", ""},
+        {"tab_after_the_indentation_below_a_first_line_of_an_attribute",
+         "m = x\n    .title = T\n        \tU\n", "x", "T\n\tU"},
         {"carriage_return_in_a_line", "m = a\rb\n", "a\rb", ""},
         {"carriage_return_before_indented_text", "m = a\r b\n", "a\r b", ""},
         {"carriage_return_ending_a_line_of_several", "m =\n    a\r\r\n    b\r\n", "a\nb", ""},
