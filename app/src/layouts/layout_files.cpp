@@ -245,12 +245,19 @@ Result<ParsedLayout, std::string> parse_layout_file(std::string_view text,
     } else {
         return fail(invalid("invalid type, expected struct LayoutFile"));
     }
+    // A member of the wrong kind is worded as a missing one is: which member, and what a layout
+    // file holds.
+    const auto wrong = [&](const char* key) {
+        const std::string file =
+            file_name.empty() ? i18n::tr("files-layouts-this-file") : std::string(file_name);
+        return invalid(i18n::tr("files-layouts-wrong-type", {{"file", file}, {"field", key}}));
+    };
     if (!version->is_number_unsigned() ||
         version->get<std::uint64_t>() > std::numeric_limits<std::uint32_t>::max()) {
-        return fail(invalid("invalid value: " + version->dump() + ", expected u32"));
+        return fail(wrong("version"));
     }
     if (!name->is_string())
-        return fail(invalid("invalid type: " + name->dump() + ", expected a string"));
+        return fail(wrong("name"));
     const std::uint64_t number = version->get<std::uint64_t>();
     if (number != 1) {
         return fail(

@@ -105,6 +105,39 @@ TEST(LayoutFiles, FilesThatAreNoLayoutFileAreRefusedWithTheirMessage) {
     }
 }
 
+// A member of the wrong kind is named as a missing one is, in words and with the file's name.
+TEST(LayoutFiles, AMemberOfTheWrongKindIsSaidAsAMissingOneIs) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+
+    const Case cases[] = {
+        {R"({"version": "1", "name": "n", "layout": {"editor": "board"}})",
+         "Invalid layout file: mine.json has a “version” that is not a version number: a layout "
+         "file holds “version”, “name” and “layout”."},
+        {R"({"version": 4294967296, "name": "n", "layout": {"editor": "board"}})",
+         "Invalid layout file: mine.json has a “version” that is not a version number: a layout "
+         "file holds “version”, “name” and “layout”."},
+        {R"({"version": 1, "name": 7, "layout": {"editor": "board"}})",
+         "Invalid layout file: mine.json has a “name” that is not a text: a layout file holds "
+         "“version”, “name” and “layout”."},
+        {R"([1, null, {"editor": "board"}])",
+         "Invalid layout file: mine.json has a “name” that is not a text: a layout file holds "
+         "“version”, “name” and “layout”."},
+        {R"({"version": 1, "layout": {"editor": "board"}})",
+         "Invalid layout file: mine.json has no “name”: a layout file holds “version”, “name” and "
+         "“layout”."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto parsed = parse_layout_file(c.text, "mine.json");
+        ASSERT_FALSE(parsed);
+        EXPECT_EQ(parsed.error(), c.message);
+        EXPECT_EQ(parsed.error().find("expected"), std::string::npos);
+    }
+}
+
 TEST(LayoutFiles, NumbersOfARefusedTreeAreWrittenInTheLanguage) {
     struct Case {
         const char* lang;

@@ -117,6 +117,12 @@ files-layouts-invalid = Ungültige Layout-Datei: { $error }
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file } enthält kein „{ $field }“: Eine Layout-Datei enthält „version“, „name“ und „layout“.
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file } hat ein „{ $field }“, das { $field ->
+    [version] keine Versionsnummer
+   *[name] kein Text
+} ist: Eine Layout-Datei enthält „version“, „name“ und „layout“.
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = Diese Datei

@@ -66,6 +66,11 @@ files-standard-layout-saved = Saved your layout as “{ $name }”
 ## Layout files and saved layouts.
 files-layouts-invalid = Invalid layout file: { $error }
 files-layouts-lacks = { $file } has no “{ $field }”: a layout file holds “version”, “name” and “layout”.
+# A member of a layout file that is not of its kind: $field is "version" or "name".
+files-layouts-wrong-type = { $file } has a “{ $field }” that is not { $field ->
+    [version] a version number
+   *[name] a text
+}: a layout file holds “version”, “name” and “layout”.
 files-layouts-this-file = This file
 files-layouts-stored-too-deep = the stored layout nests { $depth } splits, more than { $limit }; the default layout is shown in its place
 files-layouts-unsupported-version = Unsupported layout version: { $version }

@@ -117,6 +117,12 @@ files-layouts-invalid = Archivo de diseño no válido: { $error }
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file } no tiene «{ $field }»: un archivo de diseño contiene «version», «name» y «layout».
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file } tiene un «{ $field }» que no es { $field ->
+    [version] un número de versión
+   *[name] un texto
+}: un archivo de diseño contiene «version», «name» y «layout».
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = Este archivo

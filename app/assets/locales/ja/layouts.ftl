@@ -117,6 +117,12 @@ files-layouts-invalid = レイアウトファイルが正しくありません: 
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file } に「{ $field }」がありません。レイアウトファイルには「version」「name」「layout」が入っています。
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file } の「{ $field }」は{ $field ->
+    [version] バージョン番号
+   *[name] 文字列
+}ではありません。レイアウトファイルには「version」「name」「layout」が入っています。
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = このファイル

@@ -117,6 +117,12 @@ files-layouts-invalid = 잘못된 레이아웃 파일: { $error }
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file }에 “{ $field }” 항목이 없습니다. 레이아웃 파일에는 “version”, “name”, “layout”이 들어 있습니다.
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file }의 “{ $field }”은(는) { $field ->
+    [version] 버전 번호가
+   *[name] 텍스트가
+} 아닙니다. 레이아웃 파일에는 “version”, “name”, “layout”이 들어 있습니다.
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = 이 파일

@@ -117,6 +117,12 @@ files-layouts-invalid = 无效的布局文件：{ $error }
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file } 缺少“{ $field }”：布局文件包含“version”、“name”和“layout”。
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file } 中的“{ $field }”不是{ $field ->
+    [version] 版本号
+   *[name] 文本
+}：布局文件包含“version”、“name”和“layout”。
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = 此文件

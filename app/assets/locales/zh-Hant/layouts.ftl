@@ -117,6 +117,12 @@ files-layouts-invalid = 無效的版面檔案：{ $error }
 # @source 6037250fdd76
 # @by machine
 files-layouts-lacks = { $file } 缺少「{ $field }」：版面檔案包含「version」、「name」與「layout」。
+# @source c1a702f6a7cc
+# @by machine
+files-layouts-wrong-type = { $file } 中的「{ $field }」不是{ $field ->
+    [version] 版本號
+   *[name] 文字
+}：版面檔案包含「version」、「name」與「layout」。
 # @source edff3772f945
 # @by machine
 files-layouts-this-file = 此檔案
