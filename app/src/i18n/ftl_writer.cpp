@@ -145,21 +145,27 @@ private:
                               std::size_t indent,
                               const std::string& newline,
                               bool on_key_line) {
+        bool first = true;
         for (const auto& element : pattern.elements) {
             if (const auto* text = std::get_if<std::string>(&element)) {
                 std::string written;
-                for (std::size_t i = 0; i < text->size(); ++i) {
+                // The blanks from `from` on, up to the first other character, as a literal.
+                const auto leading_blanks = [&](std::size_t from) {
+                    std::size_t end = from;
+                    while (end < text->size() && ((*text)[end] == ' ' || (*text)[end] == '\t'))
+                        ++end;
+                    if (end > from)
+                        written += literal_placeable(text->substr(from, end - from));
+                    return end;
+                };
+                // The reader skips the blanks after the key's "=" too.
+                std::size_t i = on_key_line && first ? leading_blanks(0) : 0;
+                for (; i < text->size(); ++i) {
                     const char c = (*text)[i];
                     if (c == '\n') {
                         written += newline;
-                        std::size_t blanks = i + 1;
-                        while (on_key_line && blanks < text->size() &&
-                               ((*text)[blanks] == ' ' || (*text)[blanks] == '\t'))
-                            ++blanks;
-                        if (blanks > i + 1) {
-                            written += literal_placeable(text->substr(i + 1, blanks - i - 1));
-                            i = blanks - 1;
-                        }
+                        if (on_key_line)
+                            i = leading_blanks(i + 1) - 1;
                     } else if (c == '\r') {
                         written += literal_placeable("\r");
                     } else {
@@ -170,6 +176,7 @@ private:
             } else {
                 kept_placeable(tasks, std::get<ExpressionPtr>(element).get(), indent);
             }
+            first = false;
         }
     }
 

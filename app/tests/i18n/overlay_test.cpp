@@ -138,9 +138,9 @@ TEST(SourceHash, PatternsTakeTheSerializersLayout) {
     }
 }
 
-// A text starting with "." is written on the key's line; the lines below it keep the blanks
-// they begin with (tabs, spaces, a line of blanks alone), as a literal where the reader would
-// take them for indentation.
+// A text starting with "." (or a text of one line) is written on the key's line; it keeps the
+// blanks it begins with, and the lines below it the blanks they begin with (tabs, spaces, a line
+// of blanks alone), as a literal where the reader would take them for indentation.
 TEST(SourceHash, AFirstLineOnTheKeysLineKeepsTheBlanksThatBeginTheLinesBelow) {
     for (const char* text :
          {".a\n\tx", ".a\n   \t\t\t h\nz", ".a\n  \nb", "[a]\n b\n  c", "*a\n\n\t\tb"}) {
