@@ -299,6 +299,36 @@ TEST_F(WindowE2e, DamagedSettingsAreSetAsideWithAWarning) {
     EXPECT_EQ(read_text(dir_ / "data" / "settings.json.bad"), "{ not json");
 }
 
+// A settings file with one field of the wrong type opens with the user's other settings, so
+// with no welcome screen (Ctrl+Q quits at once), and says which setting is back to its default;
+// a record of size 1 beside it opens as 19×19 and says so. The file as it was is kept aside and
+// the settings read, with a key this version does not know, stand in its place.
+TEST_F(WindowE2e, ASettingsFileWithOneWrongFieldKeepsTheRestAndARecordOfSizeOneSaysSo) {
+    fs::create_directories(dir_ / "data");
+    const std::string original =
+        R"({"ui": {"experience": "simple"}, "display": {"coordinates": true,)"
+        R"( "board_theme": "slate"}, "future_key": {"kept": 1}})";
+    { std::ofstream(dir_ / "data" / "settings.json") << original; }
+    const fs::path record = dir_ / "records" / "size_one.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[1];B[pd];W[dp];B[pp])"));
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    EXPECT_TRUE(log_has(log, "could not be read and is back to its default: Display › Coordinates"))
+        << read_text(log);
+    EXPECT_TRUE(log_has(log, "the board size SZ[1] names no board")) << read_text(log);
+    next_frame(win, 500ms);
+    screenshot("settings_one_field_reset");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    EXPECT_EQ(read_text(dir_ / "data" / "settings.json.bad"), original);
+    const std::string kept = read_text(dir_ / "data" / "settings.json");
+    EXPECT_NE(kept.find("\"board_theme\": \"slate\""), std::string::npos) << kept;
+    EXPECT_NE(kept.find("\"future_key\""), std::string::npos) << kept;
+}
+
 // A settings.json that cannot be a settings file (a pipe nobody writes, a link to an endless
 // device, a hundred megabytes of brackets): the window opens as usual, on defaults (the
 // welcome screen, as no level is known), with the unreadable-settings notice, and the program
