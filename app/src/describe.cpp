@@ -226,6 +226,18 @@ std::string load_warning(const document::LoadWarning& w) {
         w);
 }
 
+std::string replaced_on_save(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) {
+        if (!names.empty())
+            names += tr("units-list-separator");
+        const std::optional<std::string> field = sgf_field_name(key);
+        names += field ? tr("files-save-field-name", {{"field", *field}, {"key", key}}) : key;
+    }
+    return tr("files-save-not-utf8",
+              {{"count", static_cast<double>(keys.size())}, {"fields", names}});
+}
+
 std::string game_error(const game::GameError& e) {
     return tr("errors-game", {{"kind", std::string(game::kind_word(e))},
                               {"max", std::to_string(game::GAME_MAX_SIDE)}});

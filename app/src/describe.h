@@ -47,6 +47,11 @@ std::string sgf_warning(const sgf::Warning& w, std::uint64_t line);
 // One clause for something loading repaired or left out.
 std::string load_warning(const document::LoadWarning& w);
 
+// The warning of a save whose root fields (SGF identifiers, as root_keys_not_utf8 gives them)
+// hold bytes that are not UTF-8: each field by its name where the catalogue has one, and what
+// the file holds in their place.
+std::string replaced_on_save(const std::vector<std::string>& keys);
+
 // "errors-game": not Go, or a board too large.
 std::string game_error(const game::GameError& e);
 

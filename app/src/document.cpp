@@ -140,6 +140,19 @@ std::uint64_t points_off_board(const game::Game& game) {
     return count;
 }
 
+std::vector<std::string> root_keys_not_utf8(const sgf::SgfNode& root) {
+    std::vector<std::string> keys;
+    for (const sgf::Property& p : root.properties) {
+        for (const std::string_view v : p.values) {
+            if (!moriv::text::is_valid_utf8(v)) {
+                keys.push_back(p.identifier.str());
+                break;
+            }
+        }
+    }
+    return keys;
+}
+
 std::optional<std::string> repair_impossible_size(sgf::SgfNode& root) {
     const auto sz = sgf::node_first(root, "SZ");
     if (!sz || sgf::size_kind(*sz) != sgf::SizeKind::Impossible)

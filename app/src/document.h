@@ -94,6 +94,11 @@ std::uint64_t moves_off_board(const game::Game& game);
 // point of a rectangle (aa:cc) counted.
 std::uint64_t points_off_board(const game::Game& game);
 
+// The identifiers of the root's properties with a value that is not valid UTF-8 (built from
+// bytes that did not come through the decoder, such as a server's), in their order: the writer
+// puts U+FFFD in place of each bad sequence, so a save changes them.
+std::vector<std::string> root_keys_not_utf8(const sgf::SgfNode& root);
+
 // Makes the root's SZ 19 when it names no board (a side of 0, 1 or less); the value it held,
 // or none when it named a board or was absent or no size at all.
 std::optional<std::string> repair_impossible_size(sgf::SgfNode& root);

@@ -81,6 +81,17 @@ void spawn_record_load(App& app, const OpenRequest& request) {
     record_loads::start(app, request);
 }
 
+namespace {
+
+// A name that holds bytes that are not UTF-8 (from a server, say) is written with U+FFFD in
+// their place: the user hears of it before the file differs from what the window shows.
+void warn_of_bytes_replaced(App& app, const sgf::SgfNode& tree) {
+    if (const auto keys = document::root_keys_not_utf8(tree); !keys.empty())
+        app.shell.notices.warn(i18n::describe::replaced_on_save(keys));
+}
+
+}  // namespace
+
 void start_save(App& app, const std::filesystem::path& path) {
     // What an editor holds but has not applied belongs in the saved record.
     windows::commit_pending_edits(app);
@@ -93,6 +104,7 @@ void start_save(App& app, const std::filesystem::path& path) {
     // The tree and the analysis are copied here; the blocking pool rebuilds and writes them.
     const review::Review& rv = doc.review();
     sgf::SgfNode tree = game::to_sgf(doc.game());
+    warn_of_bytes_replaced(app, tree);
     document::ReviewSnapshot snapshot = document::review_snapshot(
         doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
     const bool maps = app.shell.settings.save.include_maps;
@@ -123,6 +135,7 @@ void start_save(App& app, const std::filesystem::path& path) {
 void start_save_without_analysis(App& app, const std::filesystem::path& path) {
     BackgroundWork& work = *app.work;
     sgf::SgfNode tree = game::to_sgf(app.doc.game());
+    warn_of_bytes_replaced(app, tree);
     auto previous = std::move(work.pending_save);
     work.pending_save.reset();
     using Written = Result<void, moriv::files::WriteError>;

@@ -89,6 +89,33 @@ TEST_F(PendingEdits, ASaveWritesTheFieldStillBeingTyped) {
     EXPECT_EQ(app_->doc.history.undo.size(), steps);
 }
 
+// A name holding bytes that are not UTF-8 (as a server's record may) is saved with U+FFFD in
+// their place, and the save says so first, naming the field.
+TEST_F(PendingEdits, ANameWhoseBytesAreReplacedOnSaveSaysSo) {
+    app_->status_panels.props.cells.clear();
+    game::Game& g = app_->doc.game();
+    sgf::PropertyList root = g.entry(g.root()).properties();
+    sgf::node_set(root, "PW", sgf::ValueList{std::string_view("Wh\xffite")});
+    g.set_properties(g.root(), std::move(root));
+    const std::size_t notices = app_->shell.notices.items().size();
+    const fs::path out = dir_ / "saved.sgf";
+    files::start_save(*app_, out);
+    ASSERT_EQ(app_->shell.notices.items().size(), notices + 1);
+    EXPECT_EQ(app_->shell.notices.items().back().text,
+              "White player (PW) holds bytes that are not UTF-8; the saved file has \uFFFD in "
+              "their place");
+    ASSERT_TRUE(app_->work->pending_save);
+    ASSERT_TRUE(app_->work->pending_save->wait_for(10s));
+    EXPECT_NE(read_all(out).find("PW[Wh\uFFFDite]"), std::string::npos) << read_all(out);
+    // A record whose names are UTF-8 saves without a word.
+    sgf::PropertyList plain = g.entry(g.root()).properties();
+    sgf::node_set(plain, "PW", sgf::ValueList{std::string_view("White")});
+    g.set_properties(g.root(), std::move(plain));
+    files::start_save(*app_, out);
+    EXPECT_EQ(app_->shell.notices.items().size(), notices + 1);
+    ASSERT_TRUE(app_->work->pending_save->wait_for(10s));
+}
+
 // Before the mend the typing did not count: the other game replaced this one at once and the
 // typed name was lost with it.
 TEST_F(PendingEdits, AnotherGameWaitsBehindTheQuestionWhileAFieldIsBeingTyped) {

@@ -65,6 +65,15 @@ files-warning-points-off-board = { $count ->
     [one] { $count } vorab gesetzter Stein oder Markierung liegt außerhalb des Bretts, das die Größe des Datensatzes angibt; er bleibt erhalten, wird aber nicht gezeigt
    *[other] { $count } vorab gesetzte Steine oder Markierungen liegen außerhalb des Bretts, das die Größe des Datensatzes angibt; sie bleiben erhalten, werden aber nicht gezeigt
 }
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $count ->
+    [one] { $fields } enthält Bytes, die kein UTF-8 sind; die gespeicherte Datei hat an ihrer Stelle �
+   *[other] { $fields } enthalten Bytes, die kein UTF-8 sind; die gespeicherte Datei hat an ihrer Stelle �
+}
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field } ({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = die Datei enthält keine Partie

@@ -46,6 +46,14 @@ files-warning-points-off-board = { $count ->
     [one] { $count } setup stone or mark lies outside the board the record's size gives; it is kept but not shown
    *[other] { $count } setup stones or marks lie outside the board the record's size gives; they are kept but not shown
 }
+# A save whose game information holds bytes that are not UTF-8 (from a server, say). $fields:
+# the fields, each as files-save-field-name or its identifier; $count: how many (a number).
+files-save-not-utf8 = { $count ->
+    [one] { $fields } holds bytes that are not UTF-8; the saved file has � in their place
+   *[other] { $fields } hold bytes that are not UTF-8; the saved file has � in their place
+}
+# A field by its name and its SGF identifier.
+files-save-field-name = { $field } ({ $key })
 files-no-games = the file contains no games
 # $kind: no-games, unterminated, not-go, too-large, empty, too-few-lines, not-text or unreadable.
 files-load-failed = { $kind ->

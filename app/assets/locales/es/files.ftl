@@ -65,6 +65,15 @@ files-warning-points-off-board = { $count ->
     [one] { $count } piedra colocada o marca queda fuera del tablero que indica el tamaño del registro; se conserva pero no se muestra
    *[other] { $count } piedras colocadas o marcas quedan fuera del tablero que indica el tamaño del registro; se conservan pero no se muestran
 }
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $count ->
+    [one] { $fields } contiene bytes que no son UTF-8; el archivo guardado tiene � en su lugar
+   *[other] { $fields } contienen bytes que no son UTF-8; el archivo guardado tiene � en su lugar
+}
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field } ({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = el archivo no contiene ninguna partida

@@ -53,6 +53,12 @@ files-warning-impossible-size = 盤の大きさ SZ[{ $value }] はどの盤に�
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 記録の盤の大きさの外にある配置石や印が { $count } 個あります。残してありますが表示されません
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $fields } に UTF-8 でないバイトがあります（{ $count } 項目）。保存したファイルではその箇所が � になります
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = このファイルには棋譜がありません

@@ -53,6 +53,12 @@ files-warning-impossible-size = 판 크기 SZ[{ $value }]에 맞는 판이 없�
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 기보의 판 크기 밖에 있는 배치 돌이나 표시가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $fields }에 UTF-8이 아닌 바이트가 있습니다({ $count }개 항목). 저장한 파일에서는 그 자리가 �로 바뀝니다
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field }({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 파일에 기보가 없습니다

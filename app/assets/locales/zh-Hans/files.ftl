@@ -53,6 +53,12 @@ files-warning-impossible-size = 棋盘尺寸 SZ[{ $value }] 不是任何棋盘�
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 有 { $count } 个摆放的棋子或标记落在棋谱尺寸所示的棋盘之外；已保留但不显示
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $fields } 含有不是 UTF-8 的字节（{ $count } 项）；保存的文件中这些位置为 �
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 文件中没有棋谱

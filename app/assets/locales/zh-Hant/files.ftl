@@ -53,6 +53,12 @@ files-warning-impossible-size = 棋盤尺寸 SZ[{ $value }] 不是任何棋盤�
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 有 { $count } 個擺放的棋子或標記落在棋譜尺寸所示的棋盤之外；已保留但不顯示
+# @source e333d56ff400
+# @by machine
+files-save-not-utf8 = { $fields } 含有不是 UTF-8 的位元組（{ $count } 項）；儲存的檔案中這些位置為 �
+# @source 0645c0d739f9
+# @by machine
+files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 檔案中沒有棋譜
