@@ -119,8 +119,8 @@ BarIconRow bar_icon_row(const Availability& availability) {
     return row;
 }
 
-float strip_side(float bar_height) {
-    return std::min(STRIP_SIDE * widgets::points(), bar_height);
+float strip_side() {
+    return STRIP_SIDE * widgets::points();
 }
 
 void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& queue) {
@@ -133,7 +133,7 @@ void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& que
     const auto count = static_cast<float>(row.commands.size());
     const ImVec2 bar_min = ImGui::GetWindowPos();
     const ImVec2 bar_size = ImGui::GetWindowSize();
-    const float side = strip_side(bar_size.y);
+    const float side = strip_side();
     const float strip_gap = STRIP_GAP * widgets::points();
     const float width = row.back_to_analysis
                             ? ImGui::CalcTextSize(back.c_str()).x + 2 * style.FramePadding.x

@@ -64,11 +64,10 @@ void right_end(App& app, FrameIo& io) {
     const ImVec2 bar_min = ImGui::GetWindowPos();
     const float bar_height = ImGui::GetWindowHeight();
     // The name stands on the menus' line, centred in the bar as their titles are, whatever line
-    // the icon strip before it left the cursor on; the icon is centred likewise, and as tall as
-    // the strip's squares.
+    // the icon strip before it left the cursor on; the icon is centred likewise.
     const ImVec2 at(ImGui::GetCursorScreenPos().x,
                     bar_min.y + std::floor((bar_height - ImGui::GetTextLineHeight()) / 2));
-    const float side = std::min(es::icon_side(), bar_height);
+    const float side = es::icon_side();
     // The bar keeps as much free at its right end as before its first menu.
     const float end =
         bar_min.x + ImGui::GetWindowWidth() - std::max(style.WindowPadding.x, style.ItemSpacing.x);
