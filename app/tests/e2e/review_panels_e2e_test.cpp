@@ -733,7 +733,7 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
     };
 
     for (const Icon icon : {Icon{"Analyze Deeper", 22}, Icon{"Find Alternatives", 22},
-                            Icon{"Stop", 22}, Icon{"Engine status", 22}, Icon{"Candidates", 22},
+                            Icon{"Equalize Visits", 22}, Icon{"Engine status", 22}, Icon{"Candidates", 22},
                             Icon{"Ownership", 22}, Icon{"Play", 30}, Icon{"Move", 30}}) {
         SCOPED_TRACE(icon.name);
         const nlohmann::json b = bounds("button", icon.name);
