@@ -732,9 +732,10 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
         float side;  // points at 100 %
     };
 
-    for (const Icon icon : {Icon{"Analyze Deeper", 22}, Icon{"Find Alternatives", 22},
-                            Icon{"Equalize Visits", 22}, Icon{"Engine status", 22}, Icon{"Candidates", 22},
-                            Icon{"Ownership", 22}, Icon{"Play", 30}, Icon{"Move", 30}}) {
+    for (const Icon icon :
+         {Icon{"Analyze Deeper", 22}, Icon{"Find Alternatives", 22}, Icon{"Equalize Visits", 22},
+          Icon{"Engine status", 22}, Icon{"Candidates", 22}, Icon{"Ownership", 22},
+          Icon{"Play", 30}, Icon{"Move", 30}}) {
         SCOPED_TRACE(icon.name);
         const nlohmann::json b = bounds("button", icon.name);
         EXPECT_NEAR(b[2].get<float>(), icon.side * 2, 0.5F) << b.dump();
@@ -760,7 +761,8 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
 }
 
 // In Japanese at 150 %, the Moves table's shape names stand on their rows' line: the ink of a
-// row's name and of its move's point share their middle on the screen.
+// row's name and of its move's point share their middle on the screen, rows other than the
+// current one compared.
 TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTheirRows) {
     record_ = dir_ / "records" / "pro_game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
@@ -783,6 +785,9 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
     const auto origin = window_origin(win);
     int compared = 0;
     for (const auto& row : table_rows(dump_, moves)) {
+        // The current row's outline and fill would read as ink.
+        if (row.value("selected", false))
+            continue;
         const std::int64_t id = row.value("id", std::int64_t{-1});
         for (const auto& n : dump_nodes(dump_)) {
             if (n.value("role", "") != "cell" || n.value("parent", std::int64_t{-2}) != id ||
@@ -802,7 +807,9 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
                 continue;
             ++compared;
             SCOPED_TRACE(n.value("value", "") + " " + b.dump());
-            EXPECT_NEAR(s[2], p[2], 2.0F);
+            // Drawn from one font at one size: the two middles meet within a pixel (the name
+            // stood two pixels and more above the point).
+            EXPECT_NEAR(s[2], p[2], 1.0F);
             // Whole: neither is cut at the row's top.
             EXPECT_GT(s[2] - s[1] / 2,
                       static_cast<float>(origin.second) + row["bounds"][1].get<float>());

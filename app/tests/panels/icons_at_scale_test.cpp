@@ -98,9 +98,9 @@ TEST_P(IconsAtScale, TheBoardsLayerButtonsGrowAndStayInsideTheirCornerPanel) {
         EXPECT_FLOAT_EQ(panel.max.y, strip.max_y);
         EXPECT_NEAR(std::max(strip.max_x - strip.min_x, strip.max_y - strip.min_y), 123 * s, 0.01F);
         int seen = 0;
-        for (const Action a : {Action::ToggleCandidates, Action::ToggleOwnership,
-                               Action::TogglePolicy, Action::ToggleEvalDots,
-                               Action::ToggleDeathMarks}) {
+        for (const Action a :
+             {Action::ToggleCandidates, Action::ToggleOwnership, Action::TogglePolicy,
+              Action::ToggleEvalDots, Action::ToggleDeathMarks}) {
             const auto b = button(input::actions::texts(a).first);
             ASSERT_TRUE(b) << input::actions::texts(a).first;
             ++seen;
