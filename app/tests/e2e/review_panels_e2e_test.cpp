@@ -762,7 +762,7 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
 
 // In Japanese at 150 %, the Moves table's shape names stand on their rows' line: the ink of a
 // row's name and of its move's point share their middle on the screen, rows other than the
-// current one compared.
+// current one compared; and the Comment area holds both its fields whole.
 TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTheirRows) {
     record_ = dir_ / "records" / "pro_game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
@@ -816,6 +816,26 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
         }
     }
     EXPECT_GE(compared, 1) << names_in(dump_);
+
+    // The Comment area holds both its fields whole, the move's note under the heading.
+    const auto comment = dump_node(dump_, "area", "コメントエリア");
+    ASSERT_TRUE(comment && comment->contains("bounds")) << names_in(dump_);
+    const auto& c = (*comment)["bounds"];
+    int fields = 0;
+    for (const auto& n : dump_nodes(dump_)) {
+        if (n.value("role", "") != "text_input" || !n.contains("bounds"))
+            continue;
+        const auto& b = n["bounds"];
+        if (b[0].get<float>() < c[0].get<float>() ||
+            b[0].get<float>() >= c[0].get<float>() + c[2].get<float>() ||
+            b[1].get<float>() < c[1].get<float>() ||
+            b[1].get<float>() >= c[1].get<float>() + c[3].get<float>())
+            continue;
+        ++fields;
+        EXPECT_LE(b[1].get<float>() + b[3].get<float>(), c[1].get<float>() + c[3].get<float>())
+            << n.value("name", "") << " " << b.dump() << " in " << c.dump();
+    }
+    EXPECT_EQ(fields, 2) << names_in(dump_);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
