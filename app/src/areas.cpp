@@ -19,7 +19,7 @@ constexpr AreaKind AREA_KINDS[] = {
      {.shows_board = true, .min_width = 120, .min_height = 120}},
     {Editor::Moves, "moves", "areas-moves", {.min_width = 200, .min_height = 90}},
     {Editor::Candidates, "candidates", "areas-candidates", {.min_width = 160, .min_height = 136}},
-    {Editor::Comment, "comment", "areas-comment", {.min_width = 120, .min_height = 48}},
+    {Editor::Comment, "comment", "areas-comment", {.min_width = 120, .min_height = 62}},
     {Editor::Tree, "tree", "areas-tree", {.min_width = 120, .min_height = 48}},
     // The plot's least room above a bar of two rows, the legend in the second.
     {Editor::Chart, "chart", "areas-chart", {.min_width = 160, .min_height = 120}},

@@ -104,12 +104,12 @@ void show_engine_summary(App& app) {
 
 }  // namespace
 
-void engine_status_step(App& app, bool& repaint) {
+void engine_status_step(App& app, bool& repaint, float side) {
     EngineStatusUi& ui = app.status_panels.engine;
     engine::tick_tuning(app);
     const engine::IndicatorState& state = app.shell.engine.indicator;
     const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup.phase);
-    const es::IconResponse icon = es::show(indicator, repaint);
+    const es::IconResponse icon = es::show(indicator, repaint, side);
     const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
     const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
     // The popover is a window of its own, not a modal popup: other windows keep their

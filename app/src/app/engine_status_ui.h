@@ -45,10 +45,11 @@ struct StatusPanels {
 
 namespace engine_status_ui {
 
-// Draws the icon at the cursor of the menu bar, opens the popover by itself when the engine
-// became absent, restarting or failed, draws the caption while the popover is closed and the
-// popover while it is open. The chosen button waits in `app.status_panels.engine.chosen`.
-void engine_status_step(App& app, bool& repaint);
+// Draws the icon (`side` pixels wide, 0: its own size) at the cursor of the menu bar, opens the
+// popover by itself when the engine became absent, restarting or failed, draws the caption while
+// the popover is closed and the popover while it is open. The chosen button waits in
+// `app.status_panels.engine.chosen`.
+void engine_status_step(App& app, bool& repaint, float side = 0);
 
 // Carries out the button chosen in the menu bar's step or an area's message, if any.
 void after_menu_bar(App& app);

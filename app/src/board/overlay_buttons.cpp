@@ -7,10 +7,12 @@
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
 #include "widgets/hints.h"
+#include "widgets/text.h"
 
 namespace moriv::app::board {
 namespace {
 
+// Points; drawn at the interface scale in force.
 constexpr float BUTTON = 22.0F;
 
 struct Toggle {
@@ -47,24 +49,26 @@ bool overlay_buttons(const CornerPanel& inner,
     bool changed = false;
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     const ImVec2 saved = ImGui::GetCursorScreenPos();
+    const float k = panels::widgets::points();
+    const float side = BUTTON * k;
     ImGui::PushID("board_overlay_buttons");
     for (std::size_t i = 0; i < std::size(TOGGLES); ++i) {
         const Toggle& t = TOGGLES[i];
-        const float step = static_cast<float>(i) * (BUTTON + 1.0F);
+        const float step = static_cast<float>(i) * (BUTTON + 1.0F) * k;
         const ImVec2 lo = inner.vertical ? ImVec2(inner.min.x, inner.min.y + step)
                                          : ImVec2(inner.min.x + step, inner.min.y);
-        const ImVec2 hi(lo.x + BUTTON, lo.y + BUTTON);
+        const ImVec2 hi(lo.x + side, lo.y + side);
         ImGui::SetCursorScreenPos(lo);
         ImGui::PushID(static_cast<int>(i));
-        const bool clicked = ImGui::InvisibleButton("toggle", ImVec2(BUTTON, BUTTON));
+        const bool clicked = ImGui::InvisibleButton("toggle", ImVec2(side, side));
         ImGui::PopID();
         const bool on = view.*t.flag;
         if (on || ImGui::IsItemHovered()) {
             const ImGuiCol col = on ? ImGuiCol_ButtonActive : ImGuiCol_ButtonHovered;
-            dl.AddRectFilled(lo, hi, ui::to_draw(style_colour(col, inner.opacity)), 3.0F);
+            dl.AddRectFilled(lo, hi, ui::to_draw(style_colour(col, inner.opacity)), 3.0F * k);
         }
-        ui::paint(dl, ImVec2(lo.x + 3, lo.y + 3), ImVec2(hi.x - 3, hi.y - 3), t.icon,
-                  style_colour(ImGuiCol_Text, inner.opacity));
+        ui::paint(dl, ImVec2(lo.x + 3 * k, lo.y + 3 * k), ImVec2(hi.x - 3 * k, hi.y - 3 * k),
+                  t.icon, style_colour(ImGuiCol_Text, inner.opacity));
         panels::widgets::shortcut_hint(bindings, t.action);
         if (clicked) {
             view.*t.flag = !on;
@@ -73,7 +77,7 @@ bool overlay_buttons(const CornerPanel& inner,
         if (access::listening()) {
             const access::NodeId n =
                 access::add(access::Role::Button, input::actions::texts(t.action).first, {},
-                            access::Bounds{lo.x, lo.y, BUTTON, BUTTON});
+                            access::Bounds{lo.x, lo.y, side, side});
             if (access::Node* node = access::node(n))
                 node->toggled = view.*t.flag;
         }

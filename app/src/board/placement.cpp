@@ -4,24 +4,26 @@
 #include <cmath>
 
 #include "board_style.h"
+#include "widgets/text.h"
 
 namespace moriv::app::board {
 
-game::Rect corner_strip(game::Rect area) {
+game::Rect corner_strip(game::Rect area, float points) {
     const float w = area.max_x - area.min_x;
     const float h = area.max_y - area.min_y;
     const bool wide = w > h;
-    const float strip_w = wide ? 30.0F : 123.0F;
-    const float strip_h = wide ? 123.0F : 30.0F;
-    const float right = area.max_x - 6.0F;
-    const float top = area.min_y + 6.0F;
+    const float strip_w = (wide ? 30.0F : 123.0F) * points;
+    const float strip_h = (wide ? 123.0F : 30.0F) * points;
+    const float right = area.max_x - 6.0F * points;
+    const float top = area.min_y + 6.0F * points;
     return game::Rect{right - strip_w, top, right, top + strip_h};
 }
 
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,
-                      std::uint8_t rows) {
+                      std::uint8_t rows,
+                      float points) {
     const float m = static_cast<float>(std::min<std::uint8_t>(view.margin, 25)) / 100.0F;
     const float w = area.max_x - area.min_x;
     const float h = area.max_y - area.min_y;
@@ -43,14 +45,14 @@ game::Rect board_rect(game::Rect area,
     const float bh = r * cell + 2 * k;
     const float left = out.min_x + (iw - bw) / 2;
     const float top = out.min_y + (ih - bh) / 2;
-    const game::Rect strip = corner_strip(area);
+    const game::Rect strip = corner_strip(area, points);
     const bool overlaps = top + bh >= strip.min_y && left <= strip.max_x &&
                           left + bw >= strip.min_x && top <= strip.max_y;
     if (overlaps) {
         if (w > h)
-            out.max_x = std::min(out.max_x, strip.min_x - 6.0F);
+            out.max_x = std::min(out.max_x, strip.min_x - 6.0F * points);
         else
-            out.min_y = std::max(out.min_y, strip.max_y + 6.0F);
+            out.min_y = std::max(out.min_y, strip.max_y + 6.0F * points);
     }
     return out;
 }
@@ -60,7 +62,8 @@ CornerPanel corner_panel(ImDrawList& dl,
                          ImVec2 pointer,
                          std::optional<ImU32> theme_panel,
                          const std::function<void(const CornerPanel& inner)>& content) {
-    const game::Rect strip = corner_strip(area);
+    const float points = panels::widgets::points();
+    const game::Rect strip = corner_strip(area, points);
     CornerPanel panel;
     panel.min = ImVec2(strip.min_x, strip.min_y);
     panel.max = ImVec2(strip.max_x, strip.max_y);
@@ -76,11 +79,12 @@ CornerPanel corner_panel(ImDrawList& dl,
         fill = IM_COL32(ch(IM_COL32_R_SHIFT), ch(IM_COL32_G_SHIFT), ch(IM_COL32_B_SHIFT),
                         ch(IM_COL32_A_SHIFT));
     }
-    dl.AddRectFilled(panel.min, panel.max, colour::at_opacity(fill, panel.opacity), 4.0F);
+    dl.AddRectFilled(panel.min, panel.max, colour::at_opacity(fill, panel.opacity), 4.0F * points);
     if (content) {
         CornerPanel inner = panel;
-        inner.min = ImVec2(panel.min.x + 4, panel.min.y + 4);
-        inner.max = ImVec2(panel.max.x - 4, panel.max.y - 4);
+        const float inset = 4.0F * points;
+        inner.min = ImVec2(panel.min.x + inset, panel.min.y + inset);
+        inner.max = ImVec2(panel.max.x - inset, panel.max.y - inset);
         content(inner);
     }
     return panel;

@@ -20,15 +20,17 @@ namespace moriv::app::board {
 
 // The rectangle a board of columns × rows is fitted into inside the area: the margin
 // (percent, at most 25) taken off each side, and, with the buttons shown, shrunk so that the
-// board does not run under the corner strip.
+// board does not run under the corner strip (at `points` pixels a point).
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,
-                      std::uint8_t rows);
+                      std::uint8_t rows,
+                      float points = 1.0F);
 
-// The corner strip of an area: 30 × 123 in an area wider than tall, else 123 × 30, 6 inside
-// its top-right corner.
-game::Rect corner_strip(game::Rect area);
+// The corner strip of an area: 30 × 123 points in an area wider than tall, else 123 × 30, 6
+// inside its top-right corner, at `points` pixels a point (the interface scale: the buttons in
+// it grow with the text).
+game::Rect corner_strip(game::Rect area, float points = 1.0F);
 
 // What lies in the corner panel: its rectangle, whether it runs top to bottom, and the
 // opacity its content fades with.
@@ -40,8 +42,8 @@ struct CornerPanel {
 };
 
 // Draws the panel (opaque while the pointer is over it, else half faded) in the theme's panel
-// colour at 80 %, or dark grey, and calls `content` with the inner rectangle (4 in from the
-// panel's edges). Returns the panel.
+// colour at 80 %, or dark grey, and calls `content` with the inner rectangle (4 points in from
+// the panel's edges). The strip is the one of the interface scale in force. Returns the panel.
 CornerPanel corner_panel(ImDrawList& painter,
                          game::Rect area,
                          ImVec2 pointer,

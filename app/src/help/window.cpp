@@ -282,8 +282,10 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     std::optional<HelpPage> slot;
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float height = std::max(avail.y, 1.0F);
+    // The contents' width is kept in points, so that its titles keep their room at any scale.
+    const float zoom = std::max(ImGui::GetIO().FontGlobalScale, 0.01F);
     w.contents_width = std::max(w.contents_width, CONTENTS_MIN);
-    if (ImGui::BeginChild("help_contents", {w.contents_width, height}, false)) {
+    if (ImGui::BeginChild("help_contents", {w.contents_width * zoom, height}, false)) {
         if (w.cached_search)
             hit_rows(w);
         else
@@ -292,9 +294,10 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::EndChild();
     ImGui::SameLine(0, 0);
     // The splitter between the contents and the page: drag to resize, at least 180 wide.
-    ImGui::InvisibleButton("help_splitter", {SPLITTER, height});
+    ImGui::InvisibleButton("help_splitter", {SPLITTER * zoom, height});
     if (ImGui::IsItemActive())
-        w.contents_width = std::max(w.contents_width + ImGui::GetIO().MouseDelta.x, CONTENTS_MIN);
+        w.contents_width =
+            std::max(w.contents_width + ImGui::GetIO().MouseDelta.x / zoom, CONTENTS_MIN);
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
         ImGui::SetMouseCursor(ImGuiMouseCursor_ResizeEW);
     ImGui::SameLine(0, 0);

@@ -39,7 +39,7 @@ struct HelpWindow {
     bool scroll_to_top = false;
     bool focus_search = false;
     bool search_had_focus = false;
-    float contents_width = 250;  // the side panel's width; the splitter changes it
+    float contents_width = 250;  // the side panel's width in points; the splitter changes it
     // The figures' memory and the sample game: kept across pages, closing and languages.
     std::shared_ptr<examples::DemoStore> store = examples::new_store();
 };

@@ -61,7 +61,7 @@ void month_header(CivilDate& shown) {
     char title[16];
     std::snprintf(title, sizeof title, "%04d-%02d", shown.year, shown.month);
     const float box_w =
-        GRID_WIDTH - 2 * (2 * style.FramePadding.x + ICON_SLOT + style.ItemSpacing.x);
+        GRID_WIDTH - 2 * (2 * style.FramePadding.x + icon_slot() + style.ItemSpacing.x);
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::Dummy(ImVec2(box_w, CELL));
     const ImVec2 text = ImGui::CalcTextSize(title);

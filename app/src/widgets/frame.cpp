@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cmath>
 #include <string>
 #include <utility>
 
@@ -249,6 +250,15 @@ std::optional<WindowId> window_under_pointer() {
     return std::nullopt;
 }
 
+ImVec2 default_window_size(ImVec2 size, float points, ImVec2 room) {
+    const auto side = [&](float v, float limit) {
+        if (!std::isfinite(points) || points <= 1.0F || !std::isfinite(limit))
+            return v;
+        return std::max(v, std::min(v * points, limit));
+    };
+    return ImVec2(side(size.x, room.x), side(size.y, room.y));
+}
+
 bool show_window(const char* ui_id,
                  const std::string& title,
                  bool& open,
@@ -262,6 +272,20 @@ bool show_window(const char* ui_id,
     if (!open)
         return false;
     close_popup_on_escape();
+    {
+        // Text and spacing grow with the scale, so does the room they come up in, up to the
+        // main window's size less the margin a centred window keeps.
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const ImVec2 screen = ImGui::GetMainViewport()->Size;
+        const ImVec2 room(screen.x - 2 * style.DisplayWindowPadding.x,
+                          screen.y - 2 * style.DisplayWindowPadding.y);
+        const ImVec2 size =
+            default_window_size(ImVec2(width, height), ImGui::GetIO().FontGlobalScale, room);
+        width = size.x;
+        height = size.y;
+        if (own_size)
+            own_size = default_window_size(*own_size, ImGui::GetIO().FontGlobalScale, room);
+    }
     ImGuiContext* main = current();
     Viewports* os = viewports_of(main);
     if (os != nullptr && aux_windows_separate()) {

@@ -151,12 +151,17 @@ std::optional<WindowId> window_under_pointer();
 // its own context's and never tracked here. Answers whether another frame is needed.
 bool track_keyboard();
 
+// The size a window first comes up at: `size` (points) grown with the interface scale
+// (`points` pixels a point) as far as `room` allows on each side, never below `size` itself.
+ImVec2 default_window_size(ImVec2 size, float points, ImVec2 room);
+
 // Draws the window while `open` is set; `body` runs inside its scroll area. Answers whether
 // the body ran. `open` is cleared when the window closes (title-bar button, Escape, a close
 // request), never set. `claim_keyboard`: the window takes the keyboard record when it comes
 // up (every window but the Count window). `own_size`: the size it comes up at in an OS window
 // of its own, where that differs from the embedded one (the Settings window's). `pinned`: an
-// embedded window is held at this rectangle (x, y, width, height) in this frame.
+// embedded window is held at this rectangle (x, y, width, height) in this frame. `width` and
+// `height` are points: the window comes up at `default_window_size` within the main window.
 bool show_window(const char* ui_id,
                  const std::string& title,
                  bool& open,

@@ -6,6 +6,7 @@
 
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::widgets {
 namespace {
@@ -88,6 +89,10 @@ void swatch(ImDrawList& dl, ImVec2 lo, ImVec2 hi, ChipSide side) {
 
 }  // namespace
 
+float icon_slot() {
+    return ICON_SLOT * points();
+}
+
 ImDrawFlags segment_corners(SegmentPosition position) {
     switch (position) {
         case SegmentPosition::Alone:
@@ -112,7 +117,8 @@ SegmentPosition position_in(std::size_t i, std::size_t n) {
 
 bool icon_button(ui::Icon icon, const std::string& label) {
     const ImVec2 pad = ImGui::GetStyle().FramePadding;
-    const ImVec2 size(ICON_SLOT + 2 * pad.x, ICON_SLOT + 2 * pad.y);
+    const float slot_side = icon_slot();
+    const ImVec2 size(slot_side + 2 * pad.x, slot_side + 2 * pad.y);
     ImGui::PushID(label.c_str());
     const bool clicked = ImGui::InvisibleButton("icon_button", size);
     ImGui::PopID();
@@ -129,7 +135,7 @@ bool icon_button(ui::Icon icon, const std::string& label) {
             ImGui::GetStyle().FrameRounding);
     }
     const ImVec2 slot(lo.x + pad.x, lo.y + pad.y);
-    ui::paint(dl, slot, ImVec2(slot.x + ICON_SLOT, slot.y + ICON_SLOT), icon,
+    ui::paint(dl, slot, ImVec2(slot.x + slot_side, slot.y + slot_side), icon,
               style_colour(disabled ? ImGuiCol_TextDisabled : ImGuiCol_Text));
     hover_text(label);
     const access::NodeId node = access::add(access::Role::Button, label, {}, item_bounds());
@@ -179,10 +185,11 @@ bool segment(const char* id,
              const std::string& text,
              const std::string& name) {
     const ImGuiStyle& st = ImGui::GetStyle();
-    const float h = std::max(ImGui::GetFrameHeight(), ICON_SLOT + 2 * st.FramePadding.y);
+    const float slot_side = icon_slot();
+    const float h = std::max(ImGui::GetFrameHeight(), slot_side + 2 * st.FramePadding.y);
     const ImVec2 ts = text.empty() ? ImVec2(0, 0) : ImGui::CalcTextSize(text.c_str());
     const float gap = icon && !text.empty() ? st.ItemInnerSpacing.x : 0.0F;
-    const ImVec2 size((icon ? ICON_SLOT : 0.0F) + gap + ts.x + 2 * st.FramePadding.x, h);
+    const ImVec2 size((icon ? slot_side : 0.0F) + gap + ts.x + 2 * st.FramePadding.x, h);
     const bool clicked = ImGui::InvisibleButton(id, size);
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
@@ -192,10 +199,10 @@ bool segment(const char* id,
         segment_frame(dl, lo, hi, position, selected);
         float x = lo.x + st.FramePadding.x;
         if (icon) {
-            const ImVec2 slot(x, lo.y + (h - ICON_SLOT) / 2);
-            ui::paint(dl, slot, ImVec2(slot.x + ICON_SLOT, slot.y + ICON_SLOT), *icon,
+            const ImVec2 slot(x, lo.y + (h - slot_side) / 2);
+            ui::paint(dl, slot, ImVec2(slot.x + slot_side, slot.y + slot_side), *icon,
                       foreground());
-            x += ICON_SLOT + gap;
+            x += slot_side + gap;
         }
         if (!text.empty())
             dl.AddText(ImVec2(x, lo.y + (h - ts.y) / 2), ui::to_draw(foreground()), text.c_str());
@@ -228,10 +235,11 @@ bool filter_chip(const char* id,
                  const std::string& text,
                  const std::string& name) {
     const ImGuiStyle& st = ImGui::GetStyle();
-    const float h = std::max(ImGui::GetFrameHeight(), ICON_SLOT + 2 * st.FramePadding.y);
+    const float slot_side = icon_slot();
+    const float h = std::max(ImGui::GetFrameHeight(), slot_side + 2 * st.FramePadding.y);
     const ImVec2 ts = ImGui::CalcTextSize(text.c_str());
     const float inner = st.ItemInnerSpacing.x;
-    const ImVec2 size(2 * st.FramePadding.x + 2 * ICON_SLOT + 2 * inner + ts.x, h);
+    const ImVec2 size(2 * st.FramePadding.x + 2 * slot_side + 2 * inner + ts.x, h);
     const bool clicked = ImGui::InvisibleButton(id, size);
     const ImVec2 lo = ImGui::GetItemRectMin();
     const ImVec2 hi = ImGui::GetItemRectMax();
@@ -239,13 +247,13 @@ bool filter_chip(const char* id,
     if (ImGui::IsRectVisible(lo, hi)) {
         ImDrawList& dl = *ImGui::GetWindowDrawList();
         segment_frame(dl, lo, hi, position, false);
-        const float top = lo.y + (h - ICON_SLOT) / 2;
+        const float top = lo.y + (h - slot_side) / 2;
         const ImVec2 sw(lo.x + st.FramePadding.x, top);
-        swatch(dl, sw, ImVec2(sw.x + ICON_SLOT, sw.y + ICON_SLOT), side);
-        const float tx = sw.x + ICON_SLOT + inner;
+        swatch(dl, sw, ImVec2(sw.x + slot_side, sw.y + slot_side), side);
+        const float tx = sw.x + slot_side + inner;
         dl.AddText(ImVec2(tx, lo.y + (h - ts.y) / 2), ui::to_draw(foreground()), text.c_str());
         const ImVec2 ch(tx + ts.x + inner, top);
-        ui::paint(dl, ch, ImVec2(ch.x + ICON_SLOT, ch.y + ICON_SLOT), ui::Icon::DropDown,
+        ui::paint(dl, ch, ImVec2(ch.x + slot_side, ch.y + slot_side), ui::Icon::DropDown,
                   foreground());
     }
     mark(access::add(access::Role::Button, name, text, item_bounds()), disabled, std::nullopt);

@@ -19,6 +19,9 @@ namespace moriv::app::panels::widgets {
 
 // The side of an icon button's icon, points.
 inline constexpr float ICON_SLOT = 12.0F;
+
+// ICON_SLOT in pixels at the interface scale in force: icons grow with the text.
+float icon_slot();
 // The square toggle's icon, as a share of its side, and the rounding of its background.
 inline constexpr float TOGGLE_ICON_SHARE = 0.6F;
 inline constexpr float TOGGLE_ROUNDING = 4.0F;
@@ -47,7 +50,7 @@ inline constexpr ImU32 SWATCH_OUTLINE = IM_COL32(150, 150, 150, 255);
 // pushed its own.
 bool icon_button(ui::Icon icon, const std::string& label);
 
-// A square toggle `side` points wide: its background is lit while selected or hovered, and
+// A square toggle `side` pixels wide: its background is lit while selected or hovered, and
 // its icon takes 0.6 of the side. Answers whether it was clicked.
 bool icon_toggle(ui::Icon icon, const std::string& label, bool selected, float side);
 

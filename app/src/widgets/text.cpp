@@ -7,6 +7,7 @@
 
 #include "fonts/fonts.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
 
 namespace moriv::app::panels::widgets {
 
@@ -55,6 +56,19 @@ TableColours table_colours() {
                         from_style(style.Colors[ImGuiCol_Text]),
                         from_style(style.Colors[ImGuiCol_TextDisabled]),
                         from_style(style.Colors[ImGuiCol_TableRowBgAlt])};
+}
+
+Colour pointed_row_fill() {
+    const Colour grey = rgb(68, 68, 68);
+    if (ImGui::GetCurrentContext() == nullptr)
+        return grey;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const Colour text = from_style(style.Colors[ImGuiCol_Text]);
+    const Colour window =
+        ui::over_background(from_style(style.Colors[ImGuiCol_WindowBg]), rgb(0, 0, 0));
+    if (ui::contrast_ratio(ui::over_background(text, grey), grey) >= ui::READABLE_CONTRAST)
+        return grey;
+    return ui::over_background(from_style(style.Colors[ImGuiCol_HeaderHovered]), window);
 }
 
 void item_tooltip(std::string_view text) {

@@ -49,6 +49,11 @@ struct TableColours {
 
 TableColours table_colours();
 
+// The fill of the table row under the pointer (or pinned by it): a dark grey, unless the
+// theme's text would not read on it (a light theme), then the theme's hovered-header colour
+// over its window.
+Colour pointed_row_fill();
+
 // The tooltip of the last item, from the catalogue's text (drawn as given, never formatted).
 void item_tooltip(std::string_view text);
 

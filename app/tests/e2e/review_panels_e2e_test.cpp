@@ -670,6 +670,176 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentEveryPanelOfTheDefaultWindowK
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// The extent, in screen pixels, of what is drawn in a rectangle of the window (at `origin`)
+// in colours other than the one at its top left corner: {width, height, middle row}; zeros when
+// nothing is.
+std::array<float, 3> drawn_extent(const Screen& screen,
+                                  std::pair<int, int> origin,
+                                  const nlohmann::json& bounds) {
+    const int x0 = origin.first + static_cast<int>(bounds[0].get<float>());
+    const int y0 = origin.second + static_cast<int>(bounds[1].get<float>());
+    const int x1 = x0 + static_cast<int>(bounds[2].get<float>());
+    const int y1 = y0 + static_cast<int>(bounds[3].get<float>());
+    if (x0 < 0 || y0 < 0 || x1 > screen.width || y1 > screen.height || x1 <= x0 || y1 <= y0)
+        return {0, 0, 0};
+    const std::array<int, 3> ground = screen.at(x0, y0);
+    int left = x1;
+    int right = x0 - 1;
+    int top = y1;
+    int bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (near(screen.at(x, y), ground, 40))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left)
+        return {0, 0, 0};
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1),
+            (static_cast<float>(top) + static_cast<float>(bottom)) / 2};
+}
+
+// At 200 % the icons grow with the text: the menu bar's analysis icons, the engine's icon,
+// the board's layer buttons and the tool shelf's buttons are twice their 100 % size, their
+// pictograms painted across their buttons on the screen; the game's name stands inside the
+// menu bar.
+TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFitsTheBar) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["interface_scale"] = 2.0;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(dump_node(dump_, "button", "Engine status", 60s)) << names_in(dump_);
+    drawn(win, 1s);
+    screenshot("icons_at_200");
+    const Screen screen = load_screen(screenshot_path("icons_at_200"));
+    const auto origin = window_origin(win);
+    const auto bounds = [&](const std::string& role, const std::string& name) {
+        const auto n = dump_node(dump_, role, name);
+        EXPECT_TRUE(n && n->contains("bounds")) << role << " " << name << ": " << names_in(dump_);
+        return n && n->contains("bounds") ? (*n)["bounds"] : nlohmann::json::array({0, 0, 0, 0});
+    };
+
+    struct Icon {
+        const char* name;
+        float side;  // points at 100 %
+    };
+
+    for (const Icon icon :
+         {Icon{"Analyze Deeper", 22}, Icon{"Find Alternatives", 22}, Icon{"Equalize Visits", 22},
+          Icon{"Engine status", 22}, Icon{"Candidates", 22}, Icon{"Ownership", 22},
+          Icon{"Play", 30}, Icon{"Move", 30}}) {
+        SCOPED_TRACE(icon.name);
+        const nlohmann::json b = bounds("button", icon.name);
+        EXPECT_NEAR(b[2].get<float>(), icon.side * 2, 0.5F) << b.dump();
+        EXPECT_NEAR(b[3].get<float>(), icon.side * 2, 0.5F) << b.dump();
+        // The pictogram fills about half its button or more (at 100 %'s size it filled a
+        // quarter of the doubled button).
+        const std::array<float, 3> e = drawn_extent(screen, origin, b);
+        EXPECT_GE(std::max(e[0], e[1]), icon.side * 2 * 0.45F) << b.dump();
+    }
+    // The name inside the bar, on the line of the menus' titles.
+    const nlohmann::json file = bounds("menu", "File");
+    const nlohmann::json name = bounds("text", "pro_game.sgf");
+    EXPECT_GE(name[1].get<float>(), file[1].get<float>() - 0.5F) << name.dump();
+    EXPECT_LE(name[1].get<float>() + name[3].get<float>(),
+              file[1].get<float>() + file[3].get<float>() + 0.5F)
+        << name.dump() << " " << file.dump();
+    const std::array<float, 3> title_ink = drawn_extent(screen, origin, file);
+    const std::array<float, 3> name_ink = drawn_extent(screen, origin, name);
+    EXPECT_GT(name_ink[1], 0.0F);
+    EXPECT_NEAR(name_ink[2], title_ink[2], 3.0F);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// In Japanese at 150 %, the Moves table's shape names stand on their rows' line: the ink of a
+// row's name and of its move's point share their middle on the screen, rows other than the
+// current one compared; and the Comment area holds both its fields whole.
+TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTheirRows) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["language"] = "ja";
+    j["display"]["interface_scale"] = 1.5;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    const std::string moves = "着手";
+    const auto until = std::chrono::steady_clock::now() + 60s;
+    while (std::chrono::steady_clock::now() < until && table_rows(dump_, moves).size() < 2)
+        std::this_thread::sleep_for(100ms);
+    // Away from the table: no row is lit by the pointer.
+    move_pointer(win, 5, 400);
+    drawn(win, 1s);
+    screenshot("moves_in_japanese_at_150");
+    const Screen screen = load_screen(screenshot_path("moves_in_japanese_at_150"));
+    const auto origin = window_origin(win);
+    int compared = 0;
+    for (const auto& row : table_rows(dump_, moves)) {
+        // The current row's outline and fill would read as ink.
+        if (row.value("selected", false))
+            continue;
+        const std::int64_t id = row.value("id", std::int64_t{-1});
+        for (const auto& n : dump_nodes(dump_)) {
+            if (n.value("role", "") != "cell" || n.value("parent", std::int64_t{-2}) != id ||
+                n.value("column", -1) != 2 || !n.contains("bounds"))
+                continue;
+            const auto& b = n["bounds"];
+            // The point's name at the cell's left, the shape's name in its right part.
+            const float w = b[2].get<float>();
+            nlohmann::json point = b;
+            point[2] = w * 0.25F;
+            nlohmann::json name = b;
+            name[0] = b[0].get<float>() + w * 0.45F;
+            name[2] = w * 0.55F;
+            const std::array<float, 3> p = drawn_extent(screen, origin, point);
+            const std::array<float, 3> s = drawn_extent(screen, origin, name);
+            if (p[1] == 0 || s[1] == 0)
+                continue;
+            ++compared;
+            SCOPED_TRACE(n.value("value", "") + " " + b.dump());
+            // Drawn from one font at one size: the two middles meet within a pixel (the name
+            // stood two pixels and more above the point).
+            EXPECT_NEAR(s[2], p[2], 1.0F);
+            // Whole: neither is cut at the row's top.
+            EXPECT_GT(s[2] - s[1] / 2,
+                      static_cast<float>(origin.second) + row["bounds"][1].get<float>());
+        }
+    }
+    EXPECT_GE(compared, 1) << names_in(dump_);
+
+    // The Comment area holds both its fields whole, the move's note under the heading.
+    const auto comment = dump_node(dump_, "area", "コメントエリア");
+    ASSERT_TRUE(comment && comment->contains("bounds")) << names_in(dump_);
+    const auto& c = (*comment)["bounds"];
+    int fields = 0;
+    for (const auto& n : dump_nodes(dump_)) {
+        if (n.value("role", "") != "text_input" || !n.contains("bounds"))
+            continue;
+        const auto& b = n["bounds"];
+        if (b[0].get<float>() < c[0].get<float>() ||
+            b[0].get<float>() >= c[0].get<float>() + c[2].get<float>() ||
+            b[1].get<float>() < c[1].get<float>() ||
+            b[1].get<float>() >= c[1].get<float>() + c[3].get<float>())
+            continue;
+        ++fields;
+        EXPECT_LE(b[1].get<float>() + b[3].get<float>(), c[1].get<float>() + c[3].get<float>())
+            << n.value("name", "") << " " << b.dump() << " in " << c.dump();
+    }
+    EXPECT_EQ(fields, 2) << names_in(dump_);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 // Playing the engine (Play as Black from the start of an analysed game): the board shows no
 // candidate disc, the Summary says it is hidden and the Moves table's change column holds only
 // dashes; when play ends, all of it comes back.

@@ -201,6 +201,41 @@ TEST_F(SettingsE2e, TheLanguageListNamesEachLanguageInItsOwnScript) {
     }
 }
 
+// In German the Display tab's check box for the shapes' outlines, whose text is longer than the
+// Settings window is wide, wraps its text inside the window: the box's row ends inside the
+// window, and its second line is drawn on the screen.
+TEST_F(SettingsE2e, InGermanALongCheckBoxTextOnTheDisplayTabWrapsInsideTheWindow) {
+    auto prog = start_in("de", "Datei");
+    ASSERT_FALSE(HasFailure());
+    keys(win_, "ctrl+comma");
+    auto display = dump_steady(dump_, "list_item", "Anzeige");
+    ASSERT_TRUE(display) << read_text(dump_);
+    click_node(win_, *display);
+    const std::string label = "Eine Form umranden, solange der Zeiger auf ihrem Namen ruht";
+    auto box = dump_steady(dump_, "check_box", label);
+    ASSERT_TRUE(box && box->contains("bounds")) << read_text(dump_);
+    auto window = dump_steady(dump_, "window", "Einstellungen");
+    ASSERT_TRUE(window && window->contains("bounds")) << read_text(dump_);
+    drawn(win_, 500ms);
+    screenshot("settings_display_de");
+    const Screen screen = load_screen(screenshot_path("settings_display_de"));
+    const Skipped b = bounds_of(*box);
+    const Skipped w = bounds_of(*window);
+    EXPECT_LE(b[0] + b[2], w[0] + w[2]) << box->dump() << " " << window->dump();
+    // Two lines of text: the lower half of the row holds ink of its own.
+    const int line = b[3] / 2;
+    ASSERT_GE(b[3], 2 * 12) << box->dump();
+    const Colour ground = screen.at(b[0] + b[2] - 1, b[1] + b[3] - 1);
+    int ink = 0;
+    for (int y = b[1] + line + 2; y < b[1] + b[3] && y < screen.height; ++y) {
+        for (int x = b[0] + b[3] / 2 + 4; x < b[0] + b[2] && x < screen.width; ++x)
+            ink += near(screen.at(x, y), ground, 60) ? 0 : 1;
+    }
+    EXPECT_GT(ink, 40);
+    keys(win_, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
+}
+
 // Waits until the screen's pixels of the colour pass the test.
 template <typename Test>
 bool colour_becomes(const std::string& name,

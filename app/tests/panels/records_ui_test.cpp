@@ -17,6 +17,8 @@
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels {
 namespace {
@@ -612,6 +614,31 @@ TEST_F(CandidatesFrames, AClickPinsADoubleClickPlaysAndThePointerIsReported) {
     button(false);
     r = draw(view, rows);
     EXPECT_EQ(r.clicked, rows[2].move);  // the second press's click
+}
+
+// In every interface theme the row the pointer rests on (or pins) is lit in a colour its text
+// reads on: the dark grey of the dark themes would leave a light theme's dark text unread.
+TEST_F(CandidatesFrames, ThePointedRowsFillLetsItsTextReadInEveryTheme) {
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    view.pinned = rows[2].move;
+    for (std::size_t theme = 0; theme < settings_sync::THEME_COUNT; ++theme) {
+        SCOPED_TRACE(theme);
+        (void)settings_sync::set_visuals(theme, std::nullopt, 1.0F);
+        draw(view, rows);
+        draw(view, rows);
+        const auto n = records_row_node(3);
+        ASSERT_TRUE(n && n->bounds);
+        const ui::Rgba text = ui::from_style(ImGui::GetStyleColorVec4(ImGuiCol_Text));
+        const std::vector<ImU32> under = moriv::app::testing::colours_at(
+            *ImGui::GetDrawData(),
+            ImVec2(n->bounds->x + n->bounds->width - 3.0F, n->bounds->y + 3.0F));
+        ASSERT_FALSE(under.empty());
+        const ui::Rgba fill = ui::from_straight(under.back());
+        EXPECT_EQ(fill.a, 255);
+        EXPECT_GE(ui::contrast_ratio(text, fill), ui::READABLE_CONTRAST)
+            << int{fill.r} << "," << int{fill.g} << "," << int{fill.b};
+    }
 }
 
 TEST_F(CandidatesFrames, TheMovePointedAtOnTheBoardLightsItsRowWithoutBeingReported) {

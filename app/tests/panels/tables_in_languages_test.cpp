@@ -19,6 +19,7 @@
 #include "support/drawn_text.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 #include "widgets/text.h"
 
 namespace moriv::app::panels {
@@ -142,6 +143,56 @@ TEST_P(TablesInLanguages, TheMovesShapeNamesStandWholeInBothNameColumns) {
         EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
             << title_of(shape) << " in " << text;
     EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+}
+
+// At 150 % a Moves row's shape name stands on the row's line, centred as the row's other texts
+// are (it stood on the top of the row, the row's spacing all below it), and a click on it
+// opens the shape's help with the name's place.
+TEST_P(TablesInLanguages, AtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTheRowsLine) {
+    std::vector<moves::MoveRow> rows;
+    for (std::uint32_t i = 0; i < 4; ++i) {
+        moves::MoveRow r;
+        r.number = i + 1;
+        r.white = i % 2 == 1;
+        r.move = "Q" + std::to_string(i + 10);
+        r.node = game::NodeKey{i + 1, 1};
+        r.shape = moves::ShapeLabel(SHAPES[3], title_of(SHAPES[3]));
+        rows.push_back(std::move(r));
+    }
+    moves::MovesView view;
+    view.rows = rows;
+    view.id = 3;
+    view.options.shape_help = true;
+    std::optional<shape_help::ClickedName> clicked;
+    const auto frame = [&] {
+        (void)settings_sync::set_visuals(0, std::nullopt, 1.5F);
+        (void)drawn(ImVec2(602 * 1.5F, 189 * 1.5F), [&] {
+            const moves::MovesResponse response = moves::show(view);
+            if (response.shape_help)
+                clicked = response.shape_help;
+        });
+    };
+    frame();
+    std::optional<access::Node> row;
+    std::optional<access::Node> move_cell;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Row && n.row == 2 && n.bounds)
+            row = n;
+        if (n.role == access::Role::Cell && n.row == 2 && n.column == 2 && n.bounds)
+            move_cell = n;
+    }
+    ASSERT_TRUE(row && move_cell);
+    const float middle = row->bounds->y + row->bounds->height / 2;
+    const ImVec2 on_name(move_cell->bounds->x + move_cell->bounds->width - 4, middle);
+    ui_.pointer(on_name, true);
+    frame();
+    ui_.pointer(on_name, false);
+    frame();
+    ASSERT_TRUE(clicked);
+    EXPECT_EQ(clicked->name, SHAPES[3]);
+    EXPECT_NEAR((clicked->min.y + clicked->max.y) / 2, middle, 0.5F);
+    EXPECT_GE(clicked->min.y, row->bounds->y - 0.5F);
+    EXPECT_LE(clicked->max.y, row->bounds->y + row->bounds->height + 0.5F);
 }
 
 TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {

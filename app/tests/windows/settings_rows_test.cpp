@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <imgui.h>
 
+#include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "notices.h"
 #include "support/headless_imgui.h"
@@ -836,6 +837,46 @@ TEST(BoardThemeSwatches, EachThemeGetsItsWoodAndNameAndOnlyTheCurrentOneWithoutA
     }
     EXPECT_EQ(theme_preview::board_theme_from_name("Walnut"), std::nullopt) << "case counts";
     EXPECT_EQ(theme_preview::board_theme_from_name("paper"), 4);
+}
+
+// A check box whose text is longer than its row (German, in a narrow window) wraps its text
+// beside the box within the window, and a click on the text's last line flips it; a short
+// one stays on its line.
+TEST_F(SettingsRows, ACheckBoxTextLongerThanTheRowWrapsInsideTheWindowAndItsTextFlipsIt) {
+    i18n::testing::ScopedLanguages language({}, {"de"});
+    bool outlines = false;
+    bool changed = false;
+    constexpr float WIDTH = 260;
+    const auto body = [&] {
+        ui_.frame([&] {
+            access::begin_frame();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(WIDTH, 300));
+            ImGui::Begin("narrow", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            changed |= check_box("settings-display-shape-outlines", outlines);
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    body();
+    body();
+    const std::string label = i18n::tr("settings-display-shape-outlines");
+    const access::Node* box = find(access::Role::CheckBox, label);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->bounds);
+    const float line = ImGui::GetTextLineHeight();
+    EXPECT_LE(box->bounds->x + box->bounds->width, WIDTH - ImGui::GetStyle().WindowPadding.x + 0.5F)
+        << box->bounds->width;
+    EXPECT_GE(box->bounds->height, 2 * line);
+
+    const ImVec2 last_line(box->bounds->x + box->bounds->width / 2,
+                           box->bounds->y + box->bounds->height - line / 2);
+    ui_.pointer(last_line, true);
+    body();
+    ui_.pointer(last_line, false);
+    body();
+    EXPECT_TRUE(outlines);
+    EXPECT_TRUE(changed);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@
 #include "ui/area_draw.h"
 #include "ui/ui_state.h"
 #include "widgets/spinner.h"
+#include "widgets/text.h"
 
 namespace moriv::app::board_area {
 
@@ -64,8 +65,8 @@ std::optional<board::BoardPaint> build_paint(const board::BoardView& view,
                                              const board::BoardStyle& style) {
     const game::Board& position = *view.position;
     const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
-    const game::Rect fit_into =
-        board::board_rect(area, view.options, position.width(), position.height());
+    const game::Rect fit_into = board::board_rect(area, view.options, position.width(),
+                                                  position.height(), panels::widgets::points());
     auto geometry = board::fit_board(ImVec2(fit_into.min_x, fit_into.min_y),
                                      ImVec2(fit_into.max_x, fit_into.max_y), position.width(),
                                      position.height(), view.options);
@@ -549,7 +550,7 @@ board::BoardResponse frame_step(App& app,
     bool over_panel = false;
     if (view.options.buttons) {
         const game::Rect whole{region.min.x, region.min.y, region.max.x, region.max.y};
-        const game::Rect strip = board::corner_strip(whole);
+        const game::Rect strip = board::corner_strip(whole, panels::widgets::points());
         const ImVec2 at = ImGui::GetIO().MousePos;
         over_panel =
             at.x >= strip.min_x && at.x < strip.max_x && at.y >= strip.min_y && at.y < strip.max_y;

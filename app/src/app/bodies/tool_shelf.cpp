@@ -5,6 +5,7 @@
 #include "app/clipboard/region_commands.h"
 #include "board/edits.h"
 #include "board/transforms.h"
+#include "widgets/text.h"
 
 namespace moriv::app::tool_shelf {
 
@@ -56,7 +57,9 @@ void tools_body(App& app,
     ImGui::PushID(static_cast<int>(id));
     ImGui::SetCursorScreenPos(region.min);
     ImGui::BeginGroup();
-    const ShelfResult result = shelf_frame(app, columns_for_width(region.max.x - region.min.x));
+    // The buttons grow with the interface scale: the columns are counted in points.
+    const ShelfResult result = shelf_frame(
+        app, columns_for_width((region.max.x - region.min.x) / panels::widgets::points()));
     ImGui::EndGroup();
     ImGui::PopID();
     if (result.command)

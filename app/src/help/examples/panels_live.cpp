@@ -32,6 +32,7 @@
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
+#include "widgets/text.h"
 
 namespace moriv::app::help::examples::panels {
 namespace {
@@ -302,12 +303,13 @@ void board_figure(const FigureEnv& env, DemoStore& store) {
         const ImVec2 pointer = ImGui::GetIO().MousePos;
 
         const game::Rect area{f.inner_min.x, f.inner_min.y, f.inner_max.x, f.inner_max.y};
-        const game::Rect rect = paint::board_rect(area, view, game.width(), game.height());
+        const game::Rect rect = paint::board_rect(area, view, game.width(), game.height(),
+                                                  app::panels::widgets::points());
         app::board::ViewOptions fit;
         fit.coordinates = view.coordinates;
         const auto geometry = paint::fit_board({rect.min_x, rect.min_y}, {rect.max_x, rect.max_y},
                                                game.width(), game.height(), fit);
-        const game::Rect strip = paint::corner_strip(area);
+        const game::Rect strip = paint::corner_strip(area, app::panels::widgets::points());
         const bool over_buttons = view.buttons && pointer.x >= strip.min_x &&
                                   pointer.x < strip.max_x && pointer.y >= strip.min_y &&
                                   pointer.y < strip.max_y;

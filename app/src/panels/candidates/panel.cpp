@@ -249,7 +249,7 @@ widgets::Colour row_fill(bool pointed,
                          std::optional<widgets::Colour> accent,
                          widgets::Colour stripe) {
     if (pointed)
-        return widgets::rgb(68, 68, 68);
+        return widgets::pointed_row_fill();
     if (best)
         return accent ? widgets::scaled(*accent, 0.28F) : widgets::rgba(20, 32, 50, 71);
     if (index % 2 == 1)

@@ -8,6 +8,7 @@
 #include "ui/access.h"
 #include "ui/contrast.h"
 #include "ui/interface_style.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::engine_status {
 namespace {
@@ -48,9 +49,9 @@ void paint_engine(ImDrawList& dl, ImVec2 centre, float side, ImU32 colour) {
     }
 }
 
-void stroke(ImDrawList& dl, const std::vector<ImVec2>& points, ImU32 colour) {
+void stroke(ImDrawList& dl, const std::vector<ImVec2>& points, ImU32 colour, float width) {
     if (points.size() >= 2)
-        dl.AddPolyline(points.data(), static_cast<int>(points.size()), colour, 0, 2.0F);
+        dl.AddPolyline(points.data(), static_cast<int>(points.size()), colour, 0, width);
 }
 
 }  // namespace
@@ -129,13 +130,21 @@ std::vector<ImVec2> outline_stretch(const std::vector<ImVec2>& points, float sta
     return out;
 }
 
-IconResponse show(const IndicatorText& indicator, bool& repaint) {
+float icon_side() {
+    return ICON_SIZE * widgets::points();
+}
+
+IconResponse show(const IndicatorText& indicator, bool& repaint, float side) {
     const std::string name = i18n::tr("wizard-indicator-name");
     ImGui::PushID("engine_status_icon");
     const ImVec2 min = ImGui::GetCursorScreenPos();
-    const ImVec2 max(min.x + ICON_SIZE, min.y + ICON_SIZE);
+    if (side <= 0)
+        side = icon_side();
+    // The drawing's own sizes follow the side.
+    const float k = side / ICON_SIZE;
+    const ImVec2 max(min.x + side, min.y + side);
     IconResponse r;
-    r.clicked = ImGui::InvisibleButton("##icon", ImVec2(ICON_SIZE, ICON_SIZE));
+    r.clicked = ImGui::InvisibleButton("##icon", ImVec2(side, side));
     r.min = min;
     r.max = max;
     const bool hovered = ImGui::IsItemHovered();
@@ -145,25 +154,26 @@ IconResponse show(const IndicatorText& indicator, bool& repaint) {
         ImDrawList& dl = *ImGui::GetWindowDrawList();
         const ui::Rgba colour = tone_colour(indicator.tone);
         if (hovered)
-            dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), 4.0F);
-        paint_engine(dl, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), 13.2F,
+            dl.AddRectFilled(min, max, ImGui::GetColorU32(ImGuiCol_ButtonHovered), 4.0F * k);
+        paint_engine(dl, ImVec2((min.x + max.x) / 2, (min.y + max.y) / 2), 13.2F * k,
                      ui::to_draw(colour));
         const std::vector<ImVec2> ring =
-            ring_path(ImVec2(min.x + 1, min.y + 1), ImVec2(max.x - 1, max.y - 1), 4.0F);
+            ring_path(ImVec2(min.x + k, min.y + k), ImVec2(max.x - k, max.y - k), 4.0F * k);
         const ImU32 track = ui::to_draw(ui::scaled(colour, 0.25F));
         switch (indicator.progress) {
             case Progress::None:
                 break;
             case Progress::Fraction:
-                stroke(dl, ring, track);
+                stroke(dl, ring, track, 2.0F * k);
                 stroke(dl, outline_stretch(ring, 0, std::clamp(indicator.fraction, 0.0F, 1.0F)),
-                       ui::to_draw(colour));
+                       ui::to_draw(colour), 2.0F * k);
                 break;
             case Progress::Spinner: {
-                stroke(dl, ring, track);
+                stroke(dl, ring, track, 2.0F * k);
                 const double turn = ImGui::GetTime() / 1.5;
                 const float start = static_cast<float>(turn - std::floor(turn));
-                stroke(dl, outline_stretch(ring, start, start + 0.25F), ui::to_draw(colour));
+                stroke(dl, outline_stretch(ring, start, start + 0.25F), ui::to_draw(colour),
+                       2.0F * k);
                 repaint = true;
                 break;
             }

@@ -19,6 +19,9 @@ inline constexpr const char* POPOVER_ID = "engine_status_popover";
 inline constexpr float ICON_SIZE = 22.0F;
 inline constexpr float POPOVER_WIDTH = 320.0F;
 
+// The icon's side in pixels: ICON_SIZE points at the interface scale in force.
+float icon_side();
+
 // The colour of a tone from the interface style.
 ui::Rgba tone_colour(Tone tone);
 
@@ -37,9 +40,9 @@ struct IconResponse {
     ImVec2 max;
 };
 
-// Draws the 22-point icon at the cursor with its activity ring and hover hint. Asks for
-// another frame while the ring spins.
-IconResponse show(const IndicatorText& indicator, bool& repaint);
+// Draws the icon at the cursor, `side` pixels wide (0: icon_side()), with its activity ring and
+// hover hint. Asks for another frame while the ring spins.
+IconResponse show(const IndicatorText& indicator, bool& repaint, float side = 0);
 
 // The colour a caption's text takes for its tone: the warning colour while the engine is busy,
 // the style's text colour when it is ready, the error colour when it failed or is absent. The

@@ -1,5 +1,7 @@
 #include "panels/menu_bar/menu_bar.h"
 
+#include <algorithm>
+
 #include <imgui_internal.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -13,6 +15,7 @@
 #include "ui/interface_style.h"
 #include "widgets/hints.h"
 #include "widgets/icon_widgets.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -116,6 +119,10 @@ BarIconRow bar_icon_row(const Availability& availability) {
     return row;
 }
 
+float strip_side() {
+    return STRIP_SIDE * widgets::points();
+}
+
 void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& queue) {
     static const std::vector<input::keymap::KeyBinding> NO_BINDINGS;
     const std::vector<input::keymap::KeyBinding>& bindings =
@@ -124,18 +131,20 @@ void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& que
     const std::string back = i18n::tr("menu-bar-back-to-analysis");
     const ImGuiStyle& style = ImGui::GetStyle();
     const auto count = static_cast<float>(row.commands.size());
-    const float width = row.back_to_analysis
-                            ? ImGui::CalcTextSize(back.c_str()).x + 2 * style.FramePadding.x
-                            : count * STRIP_SIDE + std::max(count - 1, 0.0F) * STRIP_GAP;
     const ImVec2 bar_min = ImGui::GetWindowPos();
     const ImVec2 bar_size = ImGui::GetWindowSize();
+    const float side = strip_side();
+    const float strip_gap = STRIP_GAP * widgets::points();
+    const float width = row.back_to_analysis
+                            ? ImGui::CalcTextSize(back.c_str()).x + 2 * style.FramePadding.x
+                            : count * side + std::max(count - 1, 0.0F) * strip_gap;
     const float left = std::max(bar_min.x + bar_size.x / 2 - width / 2, free_from);
-    const float top = bar_min.y + std::floor((bar_size.y - STRIP_SIDE) / 2);
+    const float top = bar_min.y + std::floor((bar_size.y - side) / 2);
     ImGui::SetCursorScreenPos(ImVec2(left, top));
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(STRIP_GAP, style.ItemSpacing.y));
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(strip_gap, style.ItemSpacing.y));
     if (row.back_to_analysis) {
         const bool clicked =
-            ImGui::Button((back + "###back_to_analysis").c_str(), ImVec2(width, STRIP_SIDE));
+            ImGui::Button((back + "###back_to_analysis").c_str(), ImVec2(width, side));
         const ImVec2 lo = ImGui::GetItemRectMin();
         const ImVec2 hi = ImGui::GetItemRectMax();
         widgets::shortcut_hint(bindings, Action::ModeAnalysis);
@@ -150,13 +159,13 @@ void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& que
         // Each of the five has an icon in the catalogue.
         MORIV_ASSERT(code != 255);
         if (i > 0)
-            ImGui::SameLine(0, STRIP_GAP);
+            ImGui::SameLine(0, strip_gap);
         const bool enabled = !in.availability.enabled || in.availability.enabled(a);
         const bool lit =
             a != Action::StopAll && in.availability.checked && in.availability.checked(a) == 1;
         ImGui::BeginDisabled(!enabled);
         const bool clicked = widgets::icon_toggle(static_cast<ui::Icon>(code),
-                                                  input::actions::texts(a).first, lit, STRIP_SIDE);
+                                                  input::actions::texts(a).first, lit, side);
         ImGui::EndDisabled();
         widgets::shortcut_hint(bindings, a);
         if (clicked && enabled)

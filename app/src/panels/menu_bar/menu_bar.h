@@ -70,9 +70,12 @@ struct MenuBarInput {
     std::function<void()> right_end;
 };
 
-// The icon strip in the middle of the bar: its squares' side and the gap between items.
+// The icon strip in the middle of the bar: its squares' side and the gap between items, points.
 inline constexpr float STRIP_SIDE = 22;
 inline constexpr float STRIP_GAP = 2;
+
+// The side of the strip's squares in pixels: STRIP_SIDE at the interface scale in force.
+float strip_side();
 
 // What the strip holds: while guess mode or a game against the engine hides the analysis
 // (the Analysis mode is off), only "Back to analysis", which runs that mode; otherwise the five

@@ -16,6 +16,7 @@
 #include "ui/icons.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::menu_bar {
 namespace {
@@ -58,12 +59,13 @@ struct RowDrawn {
 // edge. The caller paints the slot.
 RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabled) {
     const ImGuiStyle& style = ImGui::GetStyle();
+    const float slot = slot_size();
     const std::string label_text(label);
     const std::string shortcut_text(shortcut);
     const float label_w = ImGui::CalcTextSize(label_text.c_str()).x;
     const float shortcut_w = shortcut.empty() ? 0 : ImGui::CalcTextSize(shortcut_text.c_str()).x;
     const float gap = shortcut.empty() ? 0 : style.ItemSpacing.x * 4;
-    const float width = SLOT_SIZE + style.ItemSpacing.x + label_w + gap + shortcut_w;
+    const float width = slot + style.ItemSpacing.x + label_w + gap + shortcut_w;
     ImGuiSelectableFlags flags = ImGuiSelectableFlags_SpanAvailWidth;
     if (!enabled)
         flags |= ImGuiSelectableFlags_Disabled;
@@ -102,11 +104,11 @@ RowDrawn row_frame(std::string_view label, std::string_view shortcut, bool enabl
                : out.hovered ? IM_COL32_WHITE
                              : ImGui::GetColorU32(ImGuiCol_Text);
     const float height = out.max.y - out.min.y;
-    out.slot_min = ImVec2(out.min.x, out.min.y + std::floor((height - SLOT_SIZE) / 2));
-    out.slot_max = ImVec2(out.slot_min.x + SLOT_SIZE, out.slot_min.y + SLOT_SIZE);
+    out.slot_min = ImVec2(out.min.x, out.min.y + std::floor((height - slot) / 2));
+    out.slot_max = ImVec2(out.slot_min.x + slot, out.slot_min.y + slot);
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     const float text_y = out.min.y + (height - ImGui::GetTextLineHeight()) / 2;
-    dl.AddText(ImVec2(out.min.x + SLOT_SIZE + style.ItemSpacing.x, text_y), out.text,
+    dl.AddText(ImVec2(out.min.x + slot + style.ItemSpacing.x, text_y), out.text,
                label_text.c_str());
     if (!shortcut.empty()) {
         dl.AddText(ImVec2(out.max.x - shortcut_w, text_y), out.text, shortcut_text.c_str());
@@ -139,9 +141,13 @@ void add_row_node(std::string_view label,
 
 }  // namespace
 
+float slot_size() {
+    return SLOT_SIZE * widgets::points();
+}
+
 Submenu begin_submenu(const std::string& label, std::string_view name, bool enabled) {
     // The toolkit draws a submenu's label half an item spacing in from its row.
-    const float indent = SLOT_SIZE + ImGui::GetStyle().ItemSpacing.x / 2;
+    const float indent = slot_size() + ImGui::GetStyle().ItemSpacing.x / 2;
     const ImVec2 at = ImGui::GetCursorScreenPos();
     const float width = ImGui::GetContentRegionAvail().x;
     // Only this row moves right: the next row starts at the menu's margin again. (Indent and

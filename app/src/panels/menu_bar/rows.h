@@ -19,7 +19,11 @@ namespace moriv::app::panels::menu_bar {
 
 inline constexpr float TOP_MENU_MIN_WIDTH = 230;
 inline constexpr float SPECIAL_MENU_MIN_WIDTH = 170;
+// The icon slot at a menu row's left, points.
 inline constexpr float SLOT_SIZE = 14;
+
+// SLOT_SIZE in pixels at the interface scale in force.
+float slot_size();
 
 // Sets the menu look for the menus drawn until the matching `pop_menu_look`.
 void push_menu_look(ImU32 accent);

@@ -65,7 +65,8 @@ struct NameCell {
     ImVec2 max;
 };
 
-// A shape name in its cell of a line `height` tall; none when the cell has no width.
+// A shape name in its cell, the whole row `height` tall (so that it is centred on the row's
+// other texts, with the room a tall script needs); none when the cell has no width.
 std::optional<NameCell> name_cell(float left, float right, float top, float height) {
     if (right <= left)
         return std::nullopt;
@@ -261,11 +262,11 @@ void row(const RowStyle& style,
     std::optional<NameCell> move_name;
     if (names && r.shape)
         move_name = name_cell(min.x + l.name_x + l.move_shape_x, min.x + l.name_x + l.name_width,
-                              min.y, LINE_HEIGHT * s);
+                              min.y, style.height);
     std::optional<NameCell> best_name;
     if (names && l.best_shown && r.best && r.best_shape)
         best_name = name_cell(min.x + l.best_x + l.best_shape_x, min.x + l.best_x + l.best_width,
-                              min.y, LINE_HEIGHT * s);
+                              min.y, style.height);
     const bool on_move_name = hovered && move_name && inside(mouse, move_name->min, move_name->max);
     const bool on_best_name = hovered && best_name && inside(mouse, best_name->min, best_name->max);
 

@@ -424,7 +424,7 @@ RowTint row_tint(const RowState& s, widgets::Colour accent, widgets::Colour stri
     else if (s.next_match)
         t.fill = widgets::scaled(NEXT_MATCH, 0.60F);
     else if (s.hovered)
-        t.fill = widgets::rgb(68, 68, 68);
+        t.fill = widgets::pointed_row_fill();
     else if (s.matching)
         t.fill = widgets::scaled(MATCH, s.striped ? 0.24F : 0.17F);
     else if (s.in_variation)

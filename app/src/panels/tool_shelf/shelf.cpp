@@ -14,6 +14,7 @@
 #include "panels/tool_shelf/swatches.h"
 #include "ui/access.h"
 #include "widgets/hints.h"
+#include "widgets/text.h"
 
 namespace moriv::app::tool_shelf {
 namespace {
@@ -21,8 +22,13 @@ namespace {
 using board::DrawingKind;
 using input::actions::Action;
 
+// Points; drawn at the interface scale in force.
 constexpr float BUTTON = 30.0F;
 constexpr float SPACING = 2.0F;
+
+float px(float points) {
+    return points * panels::widgets::points();
+}
 
 ui::Icon drawing_icon(DrawingKind kind) {
     switch (kind) {
@@ -91,8 +97,9 @@ bool icon_button(const char* id,
                  ImVec2* lo_out = nullptr,
                  ImVec2* hi_out = nullptr) {
     const ImVec2 lo = ImGui::GetCursorScreenPos();
-    const bool clicked = ImGui::InvisibleButton(id, {BUTTON, BUTTON});
-    const ImVec2 hi{lo.x + BUTTON, lo.y + BUTTON};
+    const float side = px(BUTTON);
+    const bool clicked = ImGui::InvisibleButton(id, {side, side});
+    const ImVec2 hi{lo.x + side, lo.y + side};
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
@@ -100,10 +107,10 @@ bool icon_button(const char* id,
         const ImGuiCol col = held       ? ImGuiCol_ButtonActive
                              : selected ? ImGuiCol_ButtonActive
                                         : ImGuiCol_ButtonHovered;
-        dl.AddRectFilled(lo, hi, ui::to_draw(theme(col)), 3.0F);
+        dl.AddRectFilled(lo, hi, ui::to_draw(theme(col)), px(3.0F));
     }
-    constexpr float INSET = 6.0F;
-    ui::paint(dl, {lo.x + INSET, lo.y + INSET}, {hi.x - INSET, hi.y - INSET}, icon,
+    const float inset = px(6.0F);
+    ui::paint(dl, {lo.x + inset, lo.y + inset}, {hi.x - inset, hi.y - inset}, icon,
               theme(ImGuiCol_Text));
     add_access(access::Role::Button, name, lo, hi, selected);
     if (lo_out != nullptr)
@@ -115,9 +122,9 @@ bool icon_button(const char* id,
 
 void separator() {
     const ImVec2 lo = ImGui::GetCursorScreenPos();
-    ImGui::Dummy({30.0F, 9.0F});
-    const float y = lo.y + 4.5F;
-    ImGui::GetWindowDrawList()->AddLine({lo.x + 6.0F, y}, {lo.x + 24.0F, y},
+    ImGui::Dummy({px(30.0F), px(9.0F)});
+    const float y = lo.y + px(4.5F);
+    ImGui::GetWindowDrawList()->AddLine({lo.x + px(6.0F), y}, {lo.x + px(24.0F), y},
                                         ui::to_draw(ui::rgb(70, 70, 70)), 1.0F);
 }
 
@@ -203,7 +210,7 @@ void button_rows(Frame& f,
 }
 
 void label_box(Frame& f, int columns) {
-    ImGui::SetNextItemWidth(static_cast<float>(columns) * 32.0F - 14.0F);
+    ImGui::SetNextItemWidth(px(static_cast<float>(columns) * 32.0F - 14.0F));
     const std::string hint(sequence_glyph(f.context.label_sequence));
     ImGui::InputTextWithHint("##label-text", hint.c_str(), &f.context.label_text);
     if (f.context.text_menu)
@@ -394,8 +401,8 @@ ShelfResult show(ShelfContext& context, int columns) {
     std::vector<ShelfItem> drawings = drawing_tools(DRAWINGS);
     drawings.emplace_back(item::CommandButton{Action::ClearDrawings, ui::Icon::ClearDrawings});
 
-    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {SPACING, SPACING});
-    ImGui::Dummy({0.0F, 4.0F - SPACING});
+    ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {px(SPACING), px(SPACING)});
+    ImGui::Dummy({0.0F, px(4.0F - SPACING)});
     button_rows(f, "hand",
                 {tool_button("board-shelf-play", board::tool::Play{}, ui::Icon::Stones),
                  tool_button("board-shelf-move", board::tool::Move{}, ui::Icon::MoveArrows)},

@@ -13,6 +13,7 @@
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
+#include "widgets/text.h"
 
 namespace moriv::app::tool_shelf {
 namespace {
@@ -349,9 +350,11 @@ bool swatch_rows(SwatchFrame& frame, std::string_view salt, int columns) {
         const game::Rgb rgb = opaque(entry.colour);
         const std::string hex = colour_text(rgb);
         const ImVec2 lo = ImGui::GetCursorScreenPos();
-        const bool clicked = ImGui::InvisibleButton("swatch", {30.0F, 18.0F});
+        const float k = panels::widgets::points();
+        const bool clicked = ImGui::InvisibleButton("swatch", {30.0F * k, 18.0F * k});
         const bool selected = frame.drawing_at_start && frame.colour == rgb;
-        paint_swatch(lo, {30.0F, 18.0F}, premul(entry.colour), selected, ImGui::IsItemHovered());
+        paint_swatch(lo, {30.0F * k, 18.0F * k}, premul(entry.colour), selected,
+                     ImGui::IsItemHovered());
         add_access(access::Role::Button, i18n::tr("board-shelf-swatch", {{"hex", hex}}), selected);
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
@@ -384,12 +387,13 @@ bool swatch_rows(SwatchFrame& frame, std::string_view salt, int columns) {
 
 bool pick_color_button(game::Rgb& colour, bool& reset_asked) {
     const ImVec2 lo = ImGui::GetCursorScreenPos();
-    const bool clicked = ImGui::InvisibleButton("pick-color", {62.0F, 18.0F});
+    const float k = panels::widgets::points();
+    const bool clicked = ImGui::InvisibleButton("pick-color", {62.0F * k, 18.0F * k});
     const bool hovered = ImGui::IsItemHovered();
-    paint_swatch(lo, {30.0F, 18.0F}, ui::rgb(colour.r, colour.g, colour.b), false, hovered);
-    const ImVec2 icon_c{lo.x + 32.0F + 15.0F, lo.y + 9.0F};
-    ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8, icon_c.y - 8},
-              {icon_c.x + 8, icon_c.y + 8}, ui::Icon::Palette, style_colour(ImGuiCol_Text));
+    paint_swatch(lo, {30.0F * k, 18.0F * k}, ui::rgb(colour.r, colour.g, colour.b), false, hovered);
+    const ImVec2 icon_c{lo.x + (32.0F + 15.0F) * k, lo.y + 9.0F * k};
+    ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8 * k, icon_c.y - 8 * k},
+              {icon_c.x + 8 * k, icon_c.y + 8 * k}, ui::Icon::Palette, style_colour(ImGuiCol_Text));
     add_access(access::Role::Button, i18n::tr("board-shelf-pick-color"), std::nullopt,
                colour_text(colour));
     if (hovered)

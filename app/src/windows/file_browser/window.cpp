@@ -479,7 +479,7 @@ ToolbarFocus toolbar(fb::FileBrowser& b, std::optional<BrowserAction>& action, b
     const float view_width = b.kind() == fb::BrowserKind::Record ? s + 2 * TOGGLE_SIDE + 1 : 0;
     const float filter_width = b.kind() == fb::BrowserKind::Executable ? s + ImGui::GetFrameHeight()
                                : b.kind() == fb::BrowserKind::Record
-                                   ? s + TOGGLE_SIDE + 1 + panels::widgets::ICON_SLOT +
+                                   ? s + TOGGLE_SIDE + 1 + panels::widgets::icon_slot() +
                                          2 * ImGui::GetStyle().FramePadding.x
                                    : 0;
     const float path_width =

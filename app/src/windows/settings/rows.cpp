@@ -244,7 +244,27 @@ std::optional<std::size_t> choice_field(const char* id,
 
 bool check_box(const char* message_id, bool& value, const char* tooltip_id, std::string_view row) {
     const std::string label = i18n::tr(message_id);
-    const bool changed = ImGui::Checkbox(label.c_str(), &value);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float room =
+        ImGui::GetContentRegionAvail().x - ImGui::GetFrameHeight() - style.ItemInnerSpacing.x;
+    bool changed = false;
+    if (ImGui::CalcTextSize(label.c_str()).x <= room) {
+        changed = ImGui::Checkbox(label.c_str(), &value);
+    } else {
+        // A label longer than the row goes on in further lines beside the box, as one item
+        // that a click on the box or the text flips.
+        ImGui::BeginGroup();
+        changed = ImGui::Checkbox((std::string("##") + message_id).c_str(), &value);
+        ImGui::SameLine(0, style.ItemInnerSpacing.x);
+        ImGui::PushTextWrapPos(0.0F);
+        ImGui::TextUnformatted(label.c_str());
+        ImGui::PopTextWrapPos();
+        if (ImGui::IsItemClicked()) {
+            value = !value;
+            changed = true;
+        }
+        ImGui::EndGroup();
+    }
     tooltip_on_item(tooltip_id);
     if (auto* n = access::node(record(access::Role::CheckBox, label, row)))
         n->toggled = value;

@@ -95,8 +95,9 @@ std::optional<std::size_t> choice_field(const char* id,
 // ---- check boxes ----
 
 // A check box with the message's text inside it and its tooltip message on hover; true when
-// the user changed it in this frame. `row`: the row's name, which a screen reader says after
-// the box's own where several rows have a box of one name.
+// the user changed it in this frame. A text longer than the row's room wraps beside the box. `row`:
+// the row's name, which a screen reader says after the box's own where several rows have a box of
+// one name.
 bool check_box(const char* message_id,
                bool& value,
                const char* tooltip_id = nullptr,

@@ -365,6 +365,43 @@ TEST_F(MenuFrames, TheEngineStatusIconEndsTheBarAfterTheGamesName) {
     EXPECT_GT(caption->bounds->x, width / 2);
 }
 
+// At each interface scale the strip's icons and the engine's icon grow with the text, and the
+// game's name stands centred in the bar, wholly inside it, on the line of the menus' titles.
+TEST_F(MenuFrames, AtEachScaleTheBarsIconsGrowAndTheGamesNameStandsInsideTheBar) {
+    app_->doc.document.path = dir_ / "g.sgf";
+    for (const float scale : {1.0F, 1.5F, 2.0F}) {
+        SCOPED_TRACE(scale);
+        app_->shell.settings.display.interface_scale = scale;
+        frame();
+        frame();
+        frame();
+        ASSERT_FLOAT_EQ(ImGui::GetIO().FontGlobalScale, scale);
+        const std::vector<access::Node> icons = strip_buttons();
+        ASSERT_EQ(icons.size(), 5u);
+        for (const access::Node& n : icons) {
+            EXPECT_NEAR(n.bounds->width, 22 * scale, 0.01F) << n.name;
+            EXPECT_NEAR(n.bounds->height, 22 * scale, 0.01F) << n.name;
+        }
+        const auto engine = find_node(access::Role::Button, "Engine status");
+        ASSERT_TRUE(engine && engine->bounds);
+        EXPECT_NEAR(engine->bounds->width, 22 * scale, 0.01F);
+        const auto file = find_node(access::Role::Menu, "File");
+        ASSERT_TRUE(file && file->bounds);
+        const float bar_bottom = file->bounds->y + file->bounds->height;
+        std::optional<access::Node> name;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Text && n.bounds &&
+                n.name.find("g.sgf") != std::string::npos && n.bounds->y < bar_bottom)
+                name = n;
+        }
+        ASSERT_TRUE(name && name->bounds);
+        EXPECT_GE(name->bounds->y, file->bounds->y - 0.5F);
+        EXPECT_LE(name->bounds->y + name->bounds->height, bar_bottom + 0.5F);
+        EXPECT_NEAR(name->bounds->y + name->bounds->height / 2,
+                    file->bounds->y + file->bounds->height / 2, 1.0F);
+    }
+}
+
 // View › Panels: a panel an area shows gets the focus and leaves the layout alone; a panel no
 // area shows gets a new area along the right edge as one layout step, which Undo takes back;
 // an area filling the window gives way to the area of the panel chosen.

@@ -77,6 +77,38 @@ TEST_F(AuxFrame, AWindowComesUpCentredAtItsSizeAndKeepsWhereItWasLeft) {
     EXPECT_EQ(w->Pos.y, 30);
 }
 
+// With the interface scaled, a window comes up larger by the scale as far as the main window
+// has room (less the margin a window keeps from its edges), and never smaller than its size.
+TEST_F(AuxFrame, AtAScaleAWindowComesUpGrownByItAsFarAsTheMainWindowHasRoom) {
+    struct Case {
+        const char* name;
+        float scale;
+        ImVec2 size;
+    };
+
+    const ImVec2 margin = ImGui::GetStyle().DisplayWindowPadding;
+    for (const Case c :
+         {Case{"100 %", 1.0F, {300, 200}}, Case{"150 %", 1.5F, {450, 300}},
+          Case{"200 %", 2.0F, {600, 400}}, Case{"300 %, wider than the room", 3.0F, {900, 600}}}) {
+        SCOPED_TRACE(c.name);
+        // A window of its own for each case: a window's first size is given once.
+        const std::string id = c.name;
+        ImGui::GetIO().FontGlobalScale = c.scale;
+        open_[id] = true;
+        frame({id});
+        frame({id});
+        ImGuiWindow* w = ImGui::FindWindowByID(window_id(id.c_str()));
+        ASSERT_NE(w, nullptr);
+        EXPECT_FLOAT_EQ(w->Size.x, std::min(c.size.x, 1000 - 2 * margin.x));
+        EXPECT_FLOAT_EQ(w->Size.y, std::min(c.size.y, 800 - 2 * margin.y));
+    }
+    // The pure rule: grown by the scale up to the room, never below the size itself.
+    EXPECT_EQ(default_window_size({980, 680}, 2, {1800, 1000}).x, 1800);
+    EXPECT_EQ(default_window_size({980, 680}, 2, {1800, 1000}).y, 1000);
+    EXPECT_EQ(default_window_size({980, 680}, 2, {500, 500}).x, 980);
+    EXPECT_EQ(default_window_size({980, 680}, 0.5F, {1800, 1000}).x, 980);
+}
+
 // The scroll area takes the window's inner area, below the title bar and inside the margins,
 // so nothing at the bottom or the right of a body is cut off.
 TEST_F(AuxFrame, TheContentTakesTheWindowsInnerAreaAndNoMore) {

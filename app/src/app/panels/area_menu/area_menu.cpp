@@ -221,7 +221,7 @@ void theme_menu_width(std::span<const std::string> labels) {
         widest = std::max(widest, ImGui::CalcTextSize(label.c_str()).x);
     const float row = ImGui::GetFrameHeight();
     const float spacing = ImGui::GetStyle().ItemSpacing.x;
-    mb::min_width(std::max(THEME_MIN_WIDTH, mb::SLOT_SIZE + spacing * 4 + widest +
+    mb::min_width(std::max(THEME_MIN_WIDTH, mb::slot_size() + spacing * 4 + widest +
                                                 row * PICTURE_ASPECT +
                                                 ImGui::GetStyle().WindowPadding.x * 2));
 }

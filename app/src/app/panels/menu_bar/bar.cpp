@@ -1,6 +1,7 @@
 #include "app/panels/menu_bar/bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,16 +61,26 @@ void right_end(App& app, FrameIo& io) {
     const std::string title = titles::bar_title(app.doc.document, app.doc.document.unsaved_edits);
     const ImGuiStyle& style = ImGui::GetStyle();
     ImGui::SameLine();
-    const ImVec2 at = ImGui::GetCursorScreenPos();
+    const ImVec2 bar_min = ImGui::GetWindowPos();
+    const float bar_height = ImGui::GetWindowHeight();
+    // The name stands on the menus' line, centred in the bar as their titles are, whatever line
+    // the icon strip before it left the cursor on; the icon is centred likewise.
+    const ImVec2 at(ImGui::GetCursorScreenPos().x,
+                    bar_min.y + std::floor((bar_height - ImGui::GetTextLineHeight()) / 2));
+    const float side = es::icon_side();
     // The bar keeps as much free at its right end as before its first menu.
-    const float end = ImGui::GetWindowPos().x + ImGui::GetWindowWidth() -
-                      std::max(style.WindowPadding.x, style.ItemSpacing.x);
-    const float icon_left = std::max(at.x, end - es::ICON_SIZE);
-    const float name_end = icon_left - NAME_ICON_GAP;
+    const float end =
+        bar_min.x + ImGui::GetWindowWidth() - std::max(style.WindowPadding.x, style.ItemSpacing.x);
+    const float icon_left = std::max(at.x, end - side);
+    const float name_end = icon_left - NAME_ICON_GAP * widgets::points();
     const std::string shown = widgets::fitting_middle(title, std::max(name_end - at.x, 0.0F));
     const float width = ImGui::CalcTextSize(shown.c_str()).x;
-    ImGui::SetCursorScreenPos(ImVec2(std::max(at.x, name_end - width), at.y));
-    ImGui::TextUnformatted(shown.c_str());
+    // Painted over an item of its size: a text item of the bar's line would drop by the line's
+    // text offset, which the strip's squares before it set.
+    const ImVec2 name_at(std::max(at.x, name_end - width), at.y);
+    ImGui::SetCursorScreenPos(name_at);
+    ImGui::Dummy(ImVec2(width, ImGui::GetTextLineHeight()));
+    ImGui::GetWindowDrawList()->AddText(name_at, ImGui::GetColorU32(ImGuiCol_Text), shown.c_str());
     const std::optional<std::string> where = titles::source_label(app.doc.document);
     if (ImGui::IsItemHovered() && (where || shown != title)) {
         ImGui::BeginTooltip();
@@ -85,8 +96,8 @@ void right_end(App& app, FrameIo& io) {
         access::add(access::Role::Text, title, where.value_or(""),
                     access::Bounds{min.x, min.y, max.x - min.x, max.y - min.y});
     }
-    ImGui::SetCursorScreenPos(ImVec2(icon_left, at.y));
-    engine_status_ui::engine_status_step(app, io.repaint);
+    ImGui::SetCursorScreenPos(ImVec2(icon_left, bar_min.y + std::floor((bar_height - side) / 2)));
+    engine_status_ui::engine_status_step(app, io.repaint, side);
 }
 
 // Whether a popup that is not one of the bar's menus is open (a question holds the keyboard).
