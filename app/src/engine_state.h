@@ -83,6 +83,10 @@ inline bool stopped_unanswered(const IndicatorState& state) {
     return f != nullptr && f->unanswered_seconds.has_value();
 }
 
+// How long a start of the engine may give no sign of life before it is stopped; its tuning is a
+// sign of life.
+inline constexpr std::chrono::seconds ANSWER_LIMIT{120};
+
 // How many of the engine's recent output lines are kept for the status popover.
 inline constexpr std::size_t RECENT_LINES = 20;
 

@@ -23,6 +23,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/app.h"
+#include "engine_state.h"
 #include "runtime.h"
 #include "settings/settings.h"
 
@@ -52,7 +53,7 @@ struct EnginePaths {
 // clock), and the process's restart delay and clock.
 struct EngineKnobs {
     std::chrono::steady_clock::duration boot_timeout = std::chrono::seconds(120);
-    std::chrono::steady_clock::duration answer_limit = std::chrono::seconds(120);
+    std::chrono::steady_clock::duration answer_limit = engine::ANSWER_LIMIT;
     std::function<std::chrono::steady_clock::time_point()> start_clock;
     moriv::engine::process::Options process;
     // The cores a CPU build's threads are fitted to; none: those this process may run on.
