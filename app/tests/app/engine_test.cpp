@@ -529,7 +529,8 @@ TEST_F(EngineRoad, AnEngineThatNeverAnswersIsStoppedAtTheLimitAndSaysSo) {
 // engine is neither stopped nor said to be silent.
 TEST_F(EngineRoad, AnEngineTuningPastTheLimitIsNotStopped) {
     settings_.engine.launch_options["standinTuning"] = "1";
-    settings_.engine.launch_options["standinTuningSeconds"] = "150";
+    // Far longer than the test: the tuning is still under way whenever a frame looks.
+    settings_.engine.launch_options["standinTuningSeconds"] = "100000";
     const HandClock hand;
     knobs_.start_clock = hand.clock();
     auto app = make_app(std::nullopt);

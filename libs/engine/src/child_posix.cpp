@@ -299,10 +299,16 @@ Child::~Child() {
     // Its watch ends the group, whatever is left of it, as the lifeline closes.
     reap_watch();
     if (watched && !reaped_ && pid_ > 0) {
-        // The child went with its group: collect it.
+        // The child goes with its group: collect it if it is gone already. It is never waited
+        // for here, since a process stuck in the system (a driver's call) may take its time to
+        // die, and the program's exit must not wait on it.
         ::kill(pid_, SIGKILL);
         int status = 0;
-        while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+        for (int i = 0; i < 100; ++i) {
+            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+            if (r == pid_ || (r < 0 && errno != EINTR))
+                break;
+            ::usleep(1000);
         }
     }
 }
