@@ -156,7 +156,11 @@ std::string resolve_program(const std::string& program) {
         ::_exit(0);
     // Our copies of other children's pipes would keep their input open, and of our own
     // standard streams a reader waiting for their end.
-    ::close_range(KEPT + 1, ~0U, 0);
+    if (::close_range(KEPT + 1, ~0U, 0) != 0) {
+        // A kernel without close_range: the usual range, one by one.
+        for (int fd = KEPT + 1; fd < 65536; ++fd)
+            ::close(fd);
+    }
     const int null = ::open("/dev/null", O_RDWR);
     if (null >= 0) {
         for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
