@@ -48,7 +48,15 @@ struct Restarting {
 
 // The restart budget is spent, or the engine never started.
 struct Failed {
+    Failed() = default;
+
+    Failed(std::string m, std::optional<std::uint32_t> unanswered = std::nullopt)
+        : message(std::move(m)), unanswered_seconds(unanswered) {}
+
     std::string message;
+    // Set when the engine gave no answer within this many seconds of its start and was
+    // stopped; its words then say so.
+    std::optional<std::uint32_t> unanswered_seconds;
     bool operator==(const Failed&) const = default;
 };
 }  // namespace indicator
@@ -68,6 +76,17 @@ inline bool tuning_cancelled(const IndicatorState& state) {
     return f != nullptr && f->message == TUNING_CANCELLED;
 }
 
+// The engine gave no answer in time and was stopped: nothing it said before it went changes
+// that.
+inline bool stopped_unanswered(const IndicatorState& state) {
+    const auto* f = std::get_if<indicator::Failed>(&state);
+    return f != nullptr && f->unanswered_seconds.has_value();
+}
+
+// How long a start of the engine may give no sign of life before it is stopped; its tuning is a
+// sign of life.
+inline constexpr std::chrono::seconds ANSWER_LIMIT{120};
+
 // How many of the engine's recent output lines are kept for the status popover.
 inline constexpr std::size_t RECENT_LINES = 20;
 
@@ -84,6 +103,9 @@ struct EngineView {
     // When the engine's start-up lines first said it is tuning, on the engine's clock; none
     // while it is not tuning.
     std::optional<std::chrono::steady_clock::time_point> tuning_since;
+    // When the engine's current start began (a launch, or a restart), on the start clock;
+    // none once it answered, tuned or failed: the time it is given to answer runs from here.
+    std::optional<std::chrono::steady_clock::time_point> starting_since;
     // Raised for the rest of the run when findings are verified at a higher visit limit.
     std::uint32_t visit_factor = 1;
     // The model the running engine thinks with.

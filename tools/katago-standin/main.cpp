@@ -1622,6 +1622,11 @@ int run_version() {
     read_environment();
     std::string backend = g_settings.str("standinBackend", "Eigen (CPU)");
     std::erase(backend, ' ');
+    // Noted before the answer: an asker may end the program as soon as the answer is whole.
+    if (g_settings.has("standinTranscript")) {
+        g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
+        transcript("version asked");
+    }
     std::cout << "KataGo v1.17.2\nGit revision: <omitted>\nCompile Time: Dec 30 2026 22:42:02\n";
     if (!g_settings.flag("standinVersionQuiet")) {
         std::cout << "Using " << backend << " backend\n";
@@ -1629,10 +1634,6 @@ int run_version() {
             std::cout << "Compiled with AVX2 and FMA instructions\n";
     }
     std::cout.flush();
-    if (g_settings.has("standinTranscript")) {
-        g_transcript.open(g_settings.str("standinTranscript"), std::ios::app);
-        transcript("version asked");
-    }
     return 0;
 }
 

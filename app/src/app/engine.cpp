@@ -247,6 +247,9 @@ bool start_engine(App& app) {
         view.indicator = indicator::Starting{};
     }
     view.tuning_since.reset();
+    view.starting_since.reset();
+    if (work.engine)
+        view.starting_since = start_clock(app);
     // The replaced engine is stopped now rather than left to its own tasks.
     if (previous) {
         for (const auto& task : previous->reporters)
@@ -320,6 +323,77 @@ void cancel_tuning(App& app) {
     app.shell.engine.tuning_since.reset();
     app.shell.engine.indicator = indicator::Failed{std::string(TUNING_CANCELLED)};
     moriv::log::info(LOG_TARGET, "the engine's tuning was cancelled");
+}
+
+std::chrono::steady_clock::time_point start_clock(const App& app) {
+    if (app.work && app.work->knobs.start_clock)
+        return app.work->knobs.start_clock();
+    return std::chrono::steady_clock::now();
+}
+
+void stop_unanswered(App& app, std::string message) {
+    EngineView& view = app.shell.engine;
+    if (stopped_unanswered(view.indicator) || !app.work || still_tuning(app))
+        return;
+    const auto limit = std::chrono::ceil<std::chrono::seconds>(app.work->knobs.answer_limit);
+    const auto seconds = static_cast<std::uint32_t>(std::max<std::int64_t>(0, limit.count()));
+    // With no process to stop, the report is a failure as any other.
+    if (!app.work->engine || !app.work->engine->engine) {
+        app.shell.notices.info(i18n::tr("files-engine-failed",
+                                        {{"message", i18n::describe::engine_failure(message)}}));
+        view.indicator = indicator::Failed{std::move(message)};
+        return;
+    }
+    // The readiness watch may have told the user of the late start already.
+    const auto* failed = std::get_if<indicator::Failed>(&view.indicator);
+    const bool told =
+        failed != nullptr && failed->message.starts_with("engine did not become ready in time (");
+    // Its reporters go first, so that the shut-down's own report does not replace the reason.
+    for (const auto& task : app.work->engine->reporters)
+        task.abort();
+    app.work->engine->engine->shutdown();
+    view.tuning_since.reset();
+    view.starting_since.reset();
+    moriv::log::warn(LOG_TARGET, "the engine has not answered in " + std::to_string(seconds) +
+                                     " s; it was stopped (" + message + ")");
+    if (!told)
+        app.shell.notices.info(i18n::tr("files-engine-failed",
+                                        {{"message", i18n::describe::engine_failure(message)}}));
+    view.indicator = indicator::Failed{std::move(message), seconds};
+}
+
+std::optional<std::chrono::steady_clock::duration> tick_start_limit(App& app) {
+    EngineView& view = app.shell.engine;
+    if (!view.starting_since || !app.work || !app.work->engine)
+        return std::nullopt;
+    const auto* starting = std::get_if<indicator::Starting>(&view.indicator);
+    const bool restarting = std::holds_alternative<indicator::Restarting>(view.indicator);
+    // The readiness watch's report of a start past its time marks it failed but leaves it
+    // running: it is still waited for, and stopped at the limit.
+    const auto* failed = std::get_if<indicator::Failed>(&view.indicator);
+    const bool reported_late = failed != nullptr && !failed->unanswered_seconds &&
+                               failed->message.starts_with("engine did not become ready in time (");
+    if (starting == nullptr && !restarting && !reported_late) {
+        view.starting_since.reset();  // it answered, or failed on its own
+        return std::nullopt;
+    }
+    // A first start on a graphics card tunes KataGo for it, which can take many minutes: the
+    // tuning is its sign of life.
+    if ((starting != nullptr && starting->phase == eng::status::Phase::Tuning) ||
+        still_tuning(app)) {
+        view.starting_since.reset();
+        return std::nullopt;
+    }
+    const auto limit = app.work->knobs.answer_limit;
+    const auto so_far = start_clock(app) - *view.starting_since;
+    if (so_far < limit)
+        return limit - so_far;
+    const eng::EngineStatus now = app.work->engine->engine
+                                      ? app.work->engine->engine->status()
+                                      : eng::EngineStatus(eng::status::Starting{});
+    const std::string form = engine_boot::written_form(now);
+    stop_unanswered(app, "engine did not become ready in time (" + form + ")");
+    return std::nullopt;
 }
 
 bool tick_tuning(App& app) {
@@ -484,9 +558,11 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
         moriv::log::debug(LOG_TARGET, "analysis query failed: " + text);
         // The engine refusing the shown position (a komi or size it does not take) would
         // otherwise leave an empty board under "Engine ready" with no word why.
-        // Nor does a query the player's own Cancel of the tuning ended: that is no failure.
+        // Nor does a query the player's own Cancel of the tuning ended, or the stop of an
+        // engine that never answered (its own words say that): neither is news of the position.
         if (node == app.doc.current && app.shell.engine.shown_query_failure != text &&
-            !tuning_cancelled(app.shell.engine.indicator)) {
+            !tuning_cancelled(app.shell.engine.indicator) &&
+            !stopped_unanswered(app.shell.engine.indicator)) {
             app.shell.engine.shown_query_failure = text;
             app.shell.notices.warn(i18n::tr("katago-query-failed",
                                             {{"error", i18n::describe::engine_query_error(text)}}));

@@ -59,6 +59,19 @@ void cancel_tuning(App& app);
 // does, so that the frame wakes to show the next second.
 bool tick_tuning(App& app);
 
+// The clock the time an engine is given to answer runs on (the start-clock knob of tests, else
+// the steady clock).
+std::chrono::steady_clock::time_point start_clock(const App& app);
+
+// An engine that has not answered within the answer limit (its tuning counted as progress):
+// the engine is stopped and stays Failed with `message` and the limit's seconds, whose words
+// offer Choose… and Try again. Once per start; nothing while it tunes.
+void stop_unanswered(App& app, std::string message);
+
+// Watches the time a starting or restarting engine has been given: stops it at the limit.
+// Returns how long is left while the time runs, so that the frame wakes for it.
+std::optional<std::chrono::steady_clock::duration> tick_start_limit(App& app);
+
 // Makes the node the current one and moves the review's focus there. Autoplay and a pending
 // step after a guess stop unless the node is the one they are stepping to themselves
 // (`CommandState::autoplay_last_step`, set just before the call).

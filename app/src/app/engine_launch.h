@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,6 +23,7 @@
 #include "moriv/engine/scheduler.h"
 
 #include "app/app.h"
+#include "engine_state.h"
 #include "runtime.h"
 #include "settings/settings.h"
 
@@ -46,10 +48,13 @@ struct EnginePaths {
     std::optional<std::filesystem::path> model;
 };
 
-// Knobs for tests: how long an engine may take to become ready, and the process's restart
-// delay and clock.
+// Knobs for tests: how long an engine may take to become ready before it is reported, how long
+// it may stay silent before it is stopped and the clock that time runs on (none: the steady
+// clock), and the process's restart delay and clock.
 struct EngineKnobs {
     std::chrono::steady_clock::duration boot_timeout = std::chrono::seconds(120);
+    std::chrono::steady_clock::duration answer_limit = engine::ANSWER_LIMIT;
+    std::function<std::chrono::steady_clock::time_point()> start_clock;
     moriv::engine::process::Options process;
     // The cores a CPU build's threads are fitted to; none: those this process may run on.
     std::optional<std::uint32_t> cores;

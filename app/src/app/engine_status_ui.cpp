@@ -220,6 +220,13 @@ void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& w
         const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         wake_at = wake_at ? std::min(*wake_at, next) : next;
     }
+    // The time a starting engine is given runs out without any frame to see it otherwise.
+    if (const auto left = engine::tick_start_limit(app)) {
+        const auto next =
+            std::chrono::steady_clock::now() +
+            std::max<std::chrono::steady_clock::duration>(*left, std::chrono::milliseconds(10));
+        wake_at = wake_at ? std::min(*wake_at, next) : next;
+    }
     if (ui.sampled && ui.stats.next_due)
         wake_at = wake_at ? std::min(*wake_at, *ui.stats.next_due) : *ui.stats.next_due;
     ui.sampled = false;
@@ -252,6 +259,7 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
             return;
         case Kind::Configure:
         case Kind::OpenSetup:
+        case Kind::ChooseEngine:
             open_engine_window(app, EngineTab::Engine);
             return;
         case Kind::TrainingSetUp:

@@ -50,8 +50,9 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
-    // The user ended the engine while it tuned: what it says as it goes changes nothing.
-    if (engine::tuning_cancelled(state))
+    // The user ended the engine while it tuned, or it was stopped for not answering: what it
+    // says as it goes changes nothing.
+    if (engine::tuning_cancelled(state) || engine::stopped_unanswered(state))
         return;
     const bool was_ready = std::holds_alternative<ind::Ready>(state);
     if (!std::holds_alternative<moriv::engine::status::Starting>(status))
@@ -96,8 +97,10 @@ void on_engine_restarted(App& app) {
         return;
     namespace ind = engine::indicator;
     engine::IndicatorState& state = app.shell.engine.indicator;
-    if (engine::tuning_cancelled(state))
+    if (engine::tuning_cancelled(state) || engine::stopped_unanswered(state))
         return;
+    // A restart is a start of its own: its time to answer runs afresh.
+    app.shell.engine.starting_since = engine::start_clock(app);
     if (const auto* f = std::get_if<ind::Failed>(&state)) {
         state = ind::Restarting{f->message};
     } else if (!std::holds_alternative<ind::Restarting>(state)) {
@@ -146,6 +149,12 @@ void on_boot_report(App& app, event::BootReport ev) {
     }
     if (timed_out(ev.message) && engine::still_tuning(app)) {
         moriv::log::info(LOG_TARGET, "the engine is tuning past the start-up limit: " + ev.message);
+        return;
+    }
+    // The report of an engine stopped for not answering (its shut-down, say) changes nothing.
+    if (engine::stopped_unanswered(app.shell.engine.indicator)) {
+        moriv::log::debug(LOG_TARGET,
+                          "boot report after the stop of a silent engine ignored: " + ev.message);
         return;
     }
     app.shell.notices.info(

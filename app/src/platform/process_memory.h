@@ -13,7 +13,8 @@ namespace moriv::app::platform {
 std::optional<std::uint64_t> process_memory(std::uint32_t pid);
 
 // The resident memory of every process in the group `leader` leads (a launcher script and the
-// KataGo it started, say), summed; none when the leader is not in the table.
+// KataGo it started, say), summed, leaving out any copy of this program in the group (the
+// watch that ends the group with the program); none when the leader is not in the table.
 std::optional<std::uint64_t> process_group_memory(std::uint32_t leader);
 
 // Hands the heap's free pages back to the system (the allocator keeps them otherwise, and a

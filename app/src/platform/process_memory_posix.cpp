@@ -57,12 +57,19 @@ std::optional<std::uint64_t> process_group_memory(std::uint32_t leader) {
     if (ec)
         return total;
     const std::string own = std::to_string(leader);
+    // The watch that ends the group with this program is a copy of this program kept in the
+    // group: its pages are this program's, not the engine's.
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
     for (const auto& entry : it) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name == own ||
             name.find_first_not_of("0123456789") != std::string::npos)
             continue;
         if (group_of(name) != std::optional<long>(static_cast<long>(leader)))
+            continue;
+        std::error_code exe_ec;
+        if (!self.empty() && std::filesystem::read_symlink(entry.path() / "exe", exe_ec) == self &&
+            !exe_ec)
             continue;
         // A member that ended meanwhile adds nothing.
         if (auto member = process_memory(static_cast<std::uint32_t>(std::stoul(name))))

@@ -32,8 +32,13 @@ std::optional<std::filesystem::path> first(std::filesystem::directory_iterator l
 
 std::optional<std::filesystem::path> find_program_folder(
     std::filesystem::directory_iterator listing) {
-    return first(std::move(listing),
-                 [](const std::filesystem::path& entry) { return is_file(entry / PROGRAM); });
+    return first(std::move(listing), [](const std::filesystem::path& entry) {
+        // A link is never the program folder: it could name the unpacking folder itself, which
+        // the swap would then turn into a link with no program behind it.
+        std::error_code ec;
+        return std::filesystem::is_directory(std::filesystem::symlink_status(entry, ec)) &&
+               is_file(entry / PROGRAM);
+    });
 }
 
 std::optional<std::filesystem::path> find_app_bundle(std::filesystem::directory_iterator listing) {

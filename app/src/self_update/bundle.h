@@ -9,8 +9,9 @@
 
 namespace moriv::app::self_update {
 
-// The first entry E of the listing, in the order the system gives, for which E/moriv is an
-// existing regular file; none when none qualifies. Entries that cannot be read are skipped.
+// The first entry E of the listing, in the order the system gives, that is a real folder (not
+// a link) in which E/moriv is an existing regular file; none when none qualifies. Entries
+// that cannot be read are skipped.
 std::optional<std::filesystem::path> find_program_folder(
     std::filesystem::directory_iterator listing);
 

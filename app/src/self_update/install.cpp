@@ -7,11 +7,16 @@
 
 #include <unistd.h>
 
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
+
 namespace moriv::app::self_update {
 namespace {
 
 namespace fs = std::filesystem;
 using updates::TargetKind;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::self_update::install";
 
 std::optional<std::string> env_text(const char* name) {
     const char* v = std::getenv(name);
@@ -162,6 +167,43 @@ bool can_replace(const Target& target) {
     return false;
 }
 
+Result<void, std::error_code> write_update_stamp(const fs::path& folder) {
+    std::ofstream out(folder / fs::path(UPDATE_STAMP), std::ios::binary | std::ios::trunc);
+    out << "Made by Moriv.AI's update; the folder holding this file is removed at a later "
+           "start.\n";
+    out.close();
+    if (!out)
+        return fail(std::make_error_code(std::errc::io_error));
+    return {};
+}
+
+bool has_update_stamp(const fs::path& folder) {
+    std::error_code ec;
+    // A link named like the folder is never followed: what it points to is not ours.
+    if (!fs::is_directory(fs::symlink_status(folder, ec)))
+        return false;
+    return fs::is_regular_file(fs::symlink_status(folder / fs::path(UPDATE_STAMP), ec));
+}
+
+Leftover remove_own_folder(const fs::path& folder) {
+    if (!present(folder))
+        return Leftover::Absent;
+    if (!has_update_stamp(folder))
+        return Leftover::Foreign;
+    remove_quietly(folder);
+    return Leftover::Removed;
+}
+
+namespace {
+
+void remove_leftover_folder(const fs::path& folder) {
+    if (remove_own_folder(folder) == Leftover::Foreign)
+        moriv::log::info(LOG_TARGET, "left " + moriv::text::path_to_utf8(folder) +
+                                         ": no update of this program made it");
+}
+
+}  // namespace
+
 void remove_stale_staging(const Target& target) {
     switch (target.kind) {
         case TargetKind::AppImage:
@@ -170,14 +212,14 @@ void remove_stale_staging(const Target& target) {
             return;
         case TargetKind::DesktopFile:
             if (const auto folder = install_folder(target.path)) {
-                remove_quietly(with_suffix(*folder, ".old"));
-                remove_quietly(with_suffix(*folder, ".update"));
+                remove_leftover_folder(with_suffix(*folder, ".old"));
+                remove_leftover_folder(with_suffix(*folder, ".update"));
             }
             return;
         case TargetKind::MacBundle:
-            remove_quietly(with_suffix(target.path, ".old"));
+            remove_leftover_folder(with_suffix(target.path, ".old"));
             if (target.path.has_parent_path())
-                remove_quietly(target.path.parent_path() / ".moriv-update");
+                remove_leftover_folder(target.path.parent_path() / ".moriv-update");
             return;
         case TargetKind::WindowsUser:
         case TargetKind::WindowsMachine:

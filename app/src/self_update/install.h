@@ -8,13 +8,17 @@
 // "/opt/moriv.old" at exit.
 //
 // Thread contract: pure functions over their arguments, except install_environment (reads the
-// process's environment and executable path), can_replace and remove_stale_staging (file
-// system); any thread.
+// process's environment and executable path), can_replace, the stamp functions,
+// remove_own_folder and remove_stale_staging (file system); any thread.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+#include "moriv/base/result.h"
 
 #include "events/update_state.h"
 
@@ -66,9 +70,32 @@ std::optional<std::filesystem::path> staging(const Target& target,
 // installer does it), else when a file can be made in the folder the swap renames within.
 bool can_replace(const Target& target);
 
+// The file an update writes into every folder it makes or sets aside beside the installation
+// (the staging folder, the old copy), so that only those are ever removed: a folder of the
+// same name without it is the user's own.
+inline constexpr std::string_view UPDATE_STAMP = ".moriv-update-stamp";
+
+// Writes the stamp into `folder`, which must exist.
+Result<void, std::error_code> write_update_stamp(const std::filesystem::path& folder);
+
+// Whether `folder` is a real folder (not a link) holding the stamp.
+bool has_update_stamp(const std::filesystem::path& folder);
+
+// What became of a folder an earlier update may have left.
+enum class Leftover : std::uint8_t {
+    Absent,   // nothing of that name
+    Removed,  // the update's own folder, removed (as far as it could be)
+    Foreign   // something else of that name, left alone
+};
+
+// Removes `folder` when it is an update's own (see UPDATE_STAMP), ignoring failures; anything
+// else of that name stays.
+Leftover remove_own_folder(const std::filesystem::path& folder);
+
 // Removes, ignoring every failure, what an earlier update left beside `target`: the ".old" and
-// ".update" copies (folders for a tarball, files for an AppImage, the ".old" bundle and
-// ".moriv-update" for macOS); nothing for the Windows kinds.
+// ".update" folders of a tarball and the ".old" bundle and ".moriv-update" of macOS when they
+// carry the update's stamp, the ".old" and ".update" files of an AppImage; nothing for the
+// Windows kinds. A folder of such a name without the stamp is left, and the log says so.
 void remove_stale_staging(const Target& target);
 
 }  // namespace moriv::app::self_update

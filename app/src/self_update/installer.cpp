@@ -18,19 +18,38 @@ std::string failure(const fs::path& p, const std::error_code& ec) {
 }
 
 // `current` becomes its ".old" name and `staged` takes its place; the old copy comes back
-// when the second rename fails.
-Result<void, std::string> swap(const fs::path& current, const fs::path& staged) {
+// when the second rename fails. A folder is stamped as the update's own as it is set aside,
+// and a ".old" folder the update did not make is never replaced: the swap stops before it.
+Result<void, std::string> swap(const fs::path& current, const fs::path& staged, bool folder) {
     const fs::path old = with_suffix(current, ".old");
     std::error_code ec;
-    fs::remove_all(old, ec);
-    ec.clear();
+    if (folder) {
+        if (remove_own_folder(old) == Leftover::Foreign)
+            return fail(moriv::text::path_to_utf8(old) +
+                        ": is there already and no update of this program made it; it is left "
+                        "as it is");
+        if (auto stamped = write_update_stamp(current); !stamped)
+            return fail(failure(current, stamped.error()));
+    } else {
+        fs::remove_all(old, ec);
+        ec.clear();
+    }
+    const auto unstamp = [&](const fs::path& at) {
+        if (folder) {
+            std::error_code ignored;
+            fs::remove(at / fs::path(UPDATE_STAMP), ignored);
+        }
+    };
     fs::rename(current, old, ec);
-    if (ec)
+    if (ec) {
+        unstamp(current);
         return fail(failure(current, ec));
+    }
     fs::rename(staged, current, ec);
     if (ec) {
         std::error_code back;
         fs::rename(old, current, back);
+        unstamp(back ? old : current);
         return fail(failure(current, ec));
     }
     return {};
@@ -67,19 +86,19 @@ Result<void, std::string> launch_installer(const StagedUpdate& update,
                                            const std::vector<std::string>& args) {
     switch (update.kind) {
         case TargetKind::AppImage:
-            if (auto swapped = swap(update.target, update.staged); !swapped)
+            if (auto swapped = swap(update.target, update.staged, false); !swapped)
                 return swapped;
             return relaunch(relaunch_after, args, update.target);
         case TargetKind::DesktopFile: {
             const auto folder = install_folder(update.target);
             if (!folder)
                 return fail(moriv::text::path_to_utf8(update.target) + ": not in a directory");
-            if (auto swapped = swap(*folder, update.staged); !swapped)
+            if (auto swapped = swap(*folder, update.staged, true); !swapped)
                 return swapped;
             return relaunch(relaunch_after, args, update.target);
         }
         case TargetKind::MacBundle: {
-            if (auto swapped = swap(update.target, update.staged); !swapped)
+            if (auto swapped = swap(update.target, update.staged, true); !swapped)
                 return swapped;
             if (!relaunch_after)
                 return {};

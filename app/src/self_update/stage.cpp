@@ -51,15 +51,27 @@ Result<fs::path, std::string> inside_name(std::string_view name) {
     return p;
 }
 
-// Whether a link at `link` (relative to the folder) pointing to `to` stays inside the folder.
+// Whether a link at `link` (relative to the folder) pointing to `to` stays inside the folder
+// and below itself: a link to the folder itself or to a folder holding the link makes a loop
+// (a top folder "moriv-0.7.0 -> ." would be the staging folder under another name).
 bool link_stays_inside(const fs::path& link, const fs::path& to) {
     if (to.empty() || to.has_root_path())
         return false;
     const fs::path resolved = (link.parent_path() / to).lexically_normal();
-    if (resolved.empty())
+    if (resolved.empty() || resolved == ".")
         return false;
-    const auto first = *resolved.begin();
-    return first != "..";
+    if (*resolved.begin() == "..")
+        return false;
+    // `resolved` names a folder holding the link when its parts begin the link's own.
+    auto part = link.begin();
+    for (const auto& step : resolved) {
+        if (step.empty())
+            continue;  // a trailing separator
+        if (part == link.end() || *part != step)
+            return true;
+        ++part;
+    }
+    return false;
 }
 
 Result<void, StageError> unpacking(std::string detail) {
@@ -77,13 +89,19 @@ Result<void, StageError> make_runnable(const fs::path& program) {
     return {};
 }
 
+// An earlier attempt's folder is cleared first; a folder of that name the update did not make
+// is the user's and stops the staging untouched.
 Result<void, StageError> fresh_folder(const fs::path& folder) {
+    if (remove_own_folder(folder) == Leftover::Foreign)
+        return fail(stage_error(StageStep::StagingFolder,
+                                moriv::text::path_to_utf8(folder) +
+                                    " is there already and no update of this program made it"));
     std::error_code ec;
-    fs::remove_all(folder, ec);
-    ec.clear();
     fs::create_directories(folder, ec);
     if (ec)
         return fail(stage_error(StageStep::StagingFolder, ec));
+    if (auto stamped = write_update_stamp(folder); !stamped)
+        return fail(stage_error(StageStep::StagingFolder, stamped.error()));
     return {};
 }
 

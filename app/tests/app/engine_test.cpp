@@ -435,6 +435,122 @@ TEST_F(EngineRoad, AnEngineThatIsNeverReadyGivesOneBootReport) {
               1u);
 }
 
+// A clock the test moves by hand: the time a start is given passes only when the test says.
+struct HandClock {
+    std::shared_ptr<std::atomic<std::int64_t>> ms = std::make_shared<std::atomic<std::int64_t>>(0);
+    std::chrono::steady_clock::time_point origin = std::chrono::steady_clock::now();
+
+    std::function<std::chrono::steady_clock::time_point()> clock() const {
+        return [ms = ms, origin = origin] {
+            return origin + std::chrono::milliseconds(ms->load());
+        };
+    }
+
+    void set(std::chrono::milliseconds at) const { ms->store(at.count()); }
+};
+
+// An engine that never answers at its start is given the limit (120 s, on a clock the test
+// moves) and no more: then it is stopped, and its words say it has not answered, with Choose…
+// (the Engine tab) and Try again; what the stopped engine said before it went changes
+// nothing, and Try again starts it afresh with a new limit.
+TEST_F(EngineRoad, AnEngineThatNeverAnswersIsStoppedAtTheLimitAndSaysSo) {
+    namespace es = panels::engine_status;
+    settings_.engine.launch_options["standinHangBeforeReady"] = "1";
+    const HandClock hand;
+    knobs_.start_clock = hand.clock();
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(frames_until(*app, [&] {
+        return std::holds_alternative<engine::indicator::Starting>(app->shell.engine.indicator) &&
+               app->work->engine && app->work->engine->engine->process_id();
+    }));
+    const auto pid = *app->work->engine->engine->process_id();
+    hand.set(119s);
+    for (int i = 0; i < 5; ++i)
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+            // The frame wakes by the time the limit comes.
+            ASSERT_TRUE(io.wake_at);
+            EXPECT_LE(*io.wake_at, std::chrono::steady_clock::now() + 1100ms);
+        });
+    EXPECT_FALSE(engine::stopped_unanswered(app->shell.engine.indicator));
+    EXPECT_EQ(caption(*app).rfind("Starting engine", 0) == 0 ||
+                  caption(*app).rfind("Loading model", 0) == 0,
+              true)
+        << caption(*app);
+    // The readiness watch's own report of the late start (on the real clock) marks it failed
+    // and leaves it running; the limit still stops it, and the user is told once.
+    events::handle(*app, event::BootReport{"engine did not become ready in time (Starting { "
+                                           "phase: Launching })",
+                                           app->shell.engine.generation});
+    EXPECT_EQ(caption(*app), "Engine failed");
+    EXPECT_FALSE(engine::stopped_unanswered(app->shell.engine.indicator));
+
+    hand.set(120s);
+    ASSERT_TRUE(frames_until(
+        *app, [&] { return engine::stopped_unanswered(app->shell.engine.indicator); }));
+    const auto& failed = std::get<engine::indicator::Failed>(app->shell.engine.indicator);
+    EXPECT_EQ(failed.unanswered_seconds, 120u);
+    EXPECT_EQ(failed.message.rfind("engine did not become ready in time (Starting { phase: ", 0),
+              0u)
+        << failed.message;
+    EXPECT_EQ(caption(*app), "Engine failed");
+    EXPECT_TRUE(logs_.count("the engine has not answered in 120 s; it was stopped"));
+    const auto banner = es::banners(app->shell.engine.indicator, {}, false, false);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->text, "The engine has not answered in 120 s, so it was stopped.");
+    ASSERT_EQ(banner->actions,
+              (std::vector<es::BannerAction>{{es::BannerAction::Kind::ChooseEngine},
+                                             {es::BannerAction::Kind::Retry}}));
+    EXPECT_EQ(es::banner_action_label(banner->actions[0]), "Choose…");
+    EXPECT_EQ(es::banner_action_label(banner->actions[1]), "Try again");
+    // The process is stopped, and stays so: no restart, no later status undoes the words.
+    EXPECT_EQ(app->work->engine->engine->status(),
+              moriv::engine::EngineStatus(moriv::engine::status::Failed{"shut down"}));
+    EXPECT_TRUE(frames_until(*app, [&] { return ::kill(static_cast<pid_t>(pid), 0) != 0; }));
+    events::handle(*app, event::EngineStatus{moriv::engine::status::Starting{}});
+    events::handle(*app, event::EngineRestarted{});
+    events::handle(*app, event::BootReport{"engine did not become ready in time (Starting { "
+                                           "phase: Launching })",
+                                           app->shell.engine.generation});
+    EXPECT_TRUE(engine::stopped_unanswered(app->shell.engine.indicator));
+    EXPECT_EQ(logs_.count("The engine failed to start: the engine did not become ready in time ("),
+              1u)
+        << logs_.messages_of("moriv_app::notices");
+
+    // Try again starts it afresh, with its own limit from now.
+    engine_status_ui::handle_engine_action(*app, {es::BannerAction::Kind::Retry});
+    EXPECT_EQ(app->shell.engine.generation, 2u);
+    EXPECT_TRUE(std::holds_alternative<engine::indicator::Starting>(app->shell.engine.indicator));
+    EXPECT_EQ(app->shell.engine.starting_since, hand.clock()());
+}
+
+// A start that tunes is alive: however long the tuning takes on the clock of the limit, the
+// engine is neither stopped nor said to be silent.
+TEST_F(EngineRoad, AnEngineTuningPastTheLimitIsNotStopped) {
+    settings_.engine.launch_options["standinTuning"] = "1";
+    // Far longer than the test: the tuning is still under way whenever a frame looks.
+    settings_.engine.launch_options["standinTuningSeconds"] = "100000";
+    const HandClock hand;
+    knobs_.start_clock = hand.clock();
+    auto app = make_app(std::nullopt);
+    const auto tuning = [&] {
+        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+    };
+    ASSERT_TRUE(frames_until(*app, tuning));
+    const auto pid = app->work->engine->engine->process_id();
+    hand.set(std::chrono::minutes(30));
+    for (int i = 0; i < 5; ++i)
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+    EXPECT_TRUE(tuning());
+    EXPECT_FALSE(engine::stopped_unanswered(app->shell.engine.indicator));
+    EXPECT_EQ(app->work->engine->engine->process_id(), pid);
+}
+
 // The stand-in's clock at the tests' time scale (0.05): 20 of its seconds for each real one.
 std::function<std::chrono::steady_clock::time_point()> standin_clock() {
     const auto t0 = std::chrono::steady_clock::now();

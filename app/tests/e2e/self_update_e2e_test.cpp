@@ -184,6 +184,31 @@ TEST_F(WindowE2e, ATarballInstallIsReplacedAtExitKeepsTheUsersFileAndStartsTheNe
     EXPECT_EQ(next.wait(30s), 0) << read_text(log);
 }
 
+TEST_F(WindowE2e, AFolderBesideTheInstallThatNoUpdateMadeSurvivesAStartAndTheLogSaysSo) {
+    const fs::path install = dir_ / "Moriv.AI";
+    fs::create_directories(install);
+    copy_program(install / "moriv");
+    std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+    const fs::path mine = dir_ / "Moriv.AI.old" / "my-games" / "mine.sgf";
+    fs::create_directories(mine.parent_path());
+    std::ofstream(mine) << "(;GM[1])";
+    // The update's own staging folder, as a run cut off after staging leaves it.
+    fs::create_directories(dir_ / "Moriv.AI.update" / "moriv-0.7.0");
+    std::ofstream(dir_ / "Moriv.AI.update" / ".moriv-update-stamp") << "";
+
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
+                 (install / "moriv").string());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    EXPECT_EQ(read_text(mine), "(;GM[1])");
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
+    EXPECT_TRUE(log_has(
+        log, "left " + (dir_ / "Moriv.AI.old").string() + ": no update of this program made it"))
+        << read_text(log);
+    kill(prog.pid(), SIGTERM);
+    EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+}
+
 TEST_F(WindowE2e, AnAppImageIsReplacedAtExitAndTheNewOneStarted) {
     const fs::path image = dir_ / "Moriv.AI.AppImage";
     std::ofstream(image) << "the old image";
@@ -271,6 +296,14 @@ TEST_F(WindowE2e, ARefusedReleaseLeavesTheInstallAsItWasAndLogsSayWhy) {
          tarball_of(dir_, {tar_file("moriv-0.7.0/moriv", program, 0755),
                            tar_link("moriv-0.7.0/out", "../../..")}),
          true, "update failed: the update could not be unpacked"},
+        {"a_top_folder_linked_to_the_archive_root",
+         ReleaseServer::release_of(
+             "tarball", address,
+             ReleaseServer::sha256_of(tarball_of(
+                 dir_, {tar_link("moriv-0.7.0", "."), tar_file("moriv", program, 0755)}))),
+         std::nullopt,
+         tarball_of(dir_, {tar_link("moriv-0.7.0", "."), tar_file("moriv", program, 0755)}), true,
+         "update failed: the update could not be unpacked"},
         {"an_archive_without_the_program",
          ReleaseServer::release_of(
              "tarball", address,

@@ -77,6 +77,58 @@ TEST_F(WindowE2e, AProgramKilledWhileItsEngineStartsLeavesNoEngineRunning) {
     EXPECT_TRUE(state.empty() || state[0] == 'Z') << "engine " << engine << ": " << state;
 }
 
+// A launcher script that starts a helper in the background and then runs KataGo: the helper
+// ends with the program whether the program quits (a stop signal, as Quit) or is killed in a
+// way it cannot see.
+TEST_F(WindowE2e, WhatAnEnginesLauncherStartedEndsWithTheProgramHoweverItEnds) {
+    for (const int sig : {SIGTERM, SIGKILL, SIGABRT}) {
+        SCOPED_TRACE(sigabbrev_np(sig));
+        const fs::path dir = dir_ / sigabbrev_np(sig);
+        fs::create_directories(dir / "data");
+        { std::ofstream(dir / "net.bin.gz") << "not a real model"; }
+        const fs::path helper = dir / "helper.pid";
+        const fs::path launcher = dir / "katago-launcher.sh";
+        {
+            std::ofstream(launcher)
+                << "#!/bin/sh\nsleep 300 &\necho $! > \"" << helper.string() << ".tmp\"\nmv \""
+                << helper.string() << ".tmp\" \"" << helper.string() << "\"\nexec \""
+                << MORIV_STANDIN_PATH << "\" \"$@\"\n";
+        }
+        fs::permissions(launcher, fs::perms::owner_all);
+        {
+            std::ofstream(dir / "data" / "settings.json")
+                << "{\"engine\": {\"executable\": \"" << launcher.string() << "\", \"model\": \""
+                << (dir / "net.bin.gz").string() << "\", \"launch_options\": "
+                << "{\"standinTimeScale\": \"0.05\"}}}\n";
+        }
+        const fs::path log = dir / "out.log";
+        Program prog({"--data-dir", (dir / "data").string()}, log);
+        ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+        const auto started = std::chrono::steady_clock::now() + 30s;
+        while (!fs::exists(helper) && std::chrono::steady_clock::now() < started)
+            std::this_thread::sleep_for(50ms);
+        ASSERT_TRUE(fs::exists(helper)) << read_text(log);
+        std::string pid = read_text(helper);
+        while (!pid.empty() && (pid.back() == '\n' || pid.back() == ' '))
+            pid.pop_back();
+        ASSERT_FALSE(pid.empty());
+        ::kill(prog.pid(), sig);
+        const int code = prog.wait(30s);
+        if (sig == SIGTERM)
+            EXPECT_EQ(code, 0) << read_text(log);
+        const auto end = std::chrono::steady_clock::now() + 20s;
+        std::string state = "running";
+        while (std::chrono::steady_clock::now() < end) {
+            state = sh("ps -o stat= -p " + pid);
+            if (state.empty() || state[0] == 'Z')
+                break;
+            std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(state.empty() || state[0] == 'Z') << "helper " << pid << ": " << state;
+        ::kill(std::stoi(pid), SIGKILL);
+    }
+}
+
 TEST_F(WindowE2e, TheConfiguredEngineAnalysesEachStepAndEndsWithTheWindow) {
     const fs::path record = dir_ / "records" / "branches.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);

@@ -82,7 +82,7 @@ TEST_F(EnginePages, EachPageHasItsBlocksInOrderAndEveryTextIsInTheCatalogue) {
          {HelpPage::Troubleshooting, HelpPage::Logs, HelpPage::Feedback}},
         {HelpPage::Troubleshooting,
          "PFSTSNKA",
-         {12, 2, 2},
+         {13, 2, 2},
          {HelpPage::EngineStatus, HelpPage::EngineWindow, HelpPage::EngineLogs,
           HelpPage::EngineSetup}},
         {HelpPage::Updates,
@@ -157,7 +157,15 @@ TEST_F(EnginePages, TroubleshootingNamesTheWindowsOwnControlsAndASampleVersion) 
     EXPECT_NE(problems.at(0).description.find("\uE002Set up an engine…\uE003"), std::string::npos);
     EXPECT_NE(problems.at(1).description.find("\uE002Use the CPU backend\uE003"),
               std::string::npos);
-    EXPECT_EQ(problems.at(8).term, "Needs KataGo 1.18.2 or later");
+    // A start that stays silent is stopped at the limit the program keeps, with the popover's
+    // own buttons.
+    EXPECT_EQ(problems.at(3).term, "The engine does not answer");
+    EXPECT_NE(problems.at(3).description.find("for 120 seconds after it starts"), std::string::npos)
+        << problems.at(3).description;
+    EXPECT_NE(problems.at(3).description.find("\uE002Choose…\uE003 opens the Engine tab"),
+              std::string::npos);
+    EXPECT_NE(problems.at(3).description.find("\uE002Try again\uE003"), std::string::npos);
+    EXPECT_EQ(problems.at(9).term, "Needs KataGo 1.18.2 or later");
     EXPECT_EQ(nth<block::CommandButtons>(doc, 6).commands,
               (std::vector<Action>{Action::ShowEngineSetup, Action::ReportBug}));
     // The page has no key chords: another keymap builds the same page.

@@ -41,11 +41,33 @@ TEST(ProcessMemory, AGroupCountsEveryMember) {
             ::usleep(5000);
     }
     const auto own = process_memory(static_cast<std::uint32_t>(shell));
+    int status_of_copy = 0;
+    // A copy of this program in the group (the watch that ends the group with the program) is
+    // this program's memory, not the group's.
+    int joined[2];
+    ASSERT_EQ(::pipe(joined), 0);
+    const pid_t copy = ::fork();
+    ASSERT_GE(copy, 0);
+    if (copy == 0) {
+        ::setpgid(0, shell);
+        ::close(joined[1]);
+        char byte = 0;
+        (void)!::read(joined[0], &byte, 1);
+        ::_exit(0);
+    }
+    ::close(joined[0]);
+    for (int i = 0; i < 2000 && ::getpgid(copy) != shell; ++i)
+        ::usleep(1000);
+    const auto with_copy = process_group_memory(static_cast<std::uint32_t>(shell));
+    ::close(joined[1]);
+    ::waitpid(copy, &status_of_copy, 0);
     ::kill(-shell, SIGKILL);
     ::close(ready[0]);
     int status = 0;
     ::waitpid(shell, &status, 0);
+    ASSERT_TRUE(with_copy);
     ASSERT_TRUE(group);
+    EXPECT_LT(*with_copy, *group + 32 * MIB);
     ASSERT_TRUE(own);
     EXPECT_GE(*group, 64 * MIB);
     EXPECT_LT(*own, 32 * MIB);

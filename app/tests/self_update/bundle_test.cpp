@@ -35,6 +35,14 @@ TEST(UpdateBundleLookup, FindsTheBundleOrFolderThatHoldsTheProgram) {
     EXPECT_EQ(self_update::find_program_folder(fs::directory_iterator(dir / "empty")),
               std::nullopt);
 
+    // A link is never the program folder, even to a folder that holds the program (the
+    // unpacking folder itself, say).
+    fs::create_directories(dir / "linked");
+    touch(dir / "linked" / "moriv");
+    fs::create_symlink(".", dir / "linked" / "moriv-0.7.0");
+    EXPECT_EQ(self_update::find_program_folder(fs::directory_iterator(dir / "linked")),
+              std::nullopt);
+
     fs::remove_all(dir / "unpacked" / "moriv.app");
     EXPECT_EQ(self_update::find_app_bundle(fs::directory_iterator(dir / "unpacked")), std::nullopt);
     fs::remove_all(dir);

@@ -104,7 +104,9 @@ TEST_F(InstallKinds, StagingPlacesAndLeftoversSitBesideTheCopy) {
     // Leftovers of an earlier update go; the copy itself and its neighbours stay.
     touch(dir_ / "moriv" / "moriv");
     touch(dir_ / "moriv.old" / "moriv");
+    touch(dir_ / "moriv.old" / std::string(UPDATE_STAMP));
     touch(dir_ / "moriv.update" / "x" / "moriv");
+    touch(dir_ / "moriv.update" / std::string(UPDATE_STAMP));
     touch(dir_ / "other.old" / "keep");
     touch(dir_ / "Moriv.AppImage");
     touch(dir_ / "Moriv.AppImage.old");
@@ -120,10 +122,61 @@ TEST_F(InstallKinds, StagingPlacesAndLeftoversSitBesideTheCopy) {
     EXPECT_FALSE(fs::exists(dir_ / "Moriv.AppImage.update"));
 
     touch(dir_ / "Moriv.app.old" / "Contents" / "x");
+    touch(dir_ / "Moriv.app.old" / std::string(UPDATE_STAMP));
     touch(dir_ / ".moriv-update" / "x");
+    touch(dir_ / ".moriv-update" / std::string(UPDATE_STAMP));
     remove_stale_staging({TargetKind::MacBundle, dir_ / "Moriv.app"});
     EXPECT_FALSE(fs::exists(dir_ / "Moriv.app.old"));
     EXPECT_FALSE(fs::exists(dir_ / ".moriv-update"));
+}
+
+TEST_F(InstallKinds, AFolderOfALeftoverNameThatNoUpdateMadeIsLeftWithEverythingInIt) {
+    struct Case {
+        const char* what;
+        Target target;
+        fs::path folder;
+        bool stamp_elsewhere;  // the stamp only inside a sub-folder, not the folder itself
+    };
+
+    const Case cases[] = {
+        {"a tarball's .old",
+         {TargetKind::DesktopFile, dir_ / "Moriv.AI" / "moriv"},
+         dir_ / "Moriv.AI.old",
+         false},
+        {"a tarball's .update",
+         {TargetKind::DesktopFile, dir_ / "Moriv.AI" / "moriv"},
+         dir_ / "Moriv.AI.update",
+         true},
+        {"a bundle's .old",
+         {TargetKind::MacBundle, dir_ / "Moriv.app"},
+         dir_ / "Moriv.app.old",
+         false},
+        {"the bundle's staging",
+         {TargetKind::MacBundle, dir_ / "Moriv.app"},
+         dir_ / ".moriv-update",
+         true},
+    };
+    for (const auto& c : cases) {
+        touch(c.folder / "my-games" / "mine.sgf");
+        if (c.stamp_elsewhere)
+            touch(c.folder / "my-games" / std::string(UPDATE_STAMP));
+        remove_stale_staging(c.target);
+        EXPECT_TRUE(fs::exists(c.folder / "my-games" / "mine.sgf")) << c.what;
+        EXPECT_EQ(remove_own_folder(c.folder), Leftover::Foreign) << c.what;
+    }
+
+    // A link of that name is left, and so is what it points to, stamp or not.
+    touch(dir_ / "elsewhere" / std::string(UPDATE_STAMP));
+    touch(dir_ / "elsewhere" / "mine.sgf");
+    fs::create_symlink(dir_ / "elsewhere", dir_ / "linked.old");
+    EXPECT_EQ(remove_own_folder(dir_ / "linked.old"), Leftover::Foreign);
+    EXPECT_TRUE(fs::exists(dir_ / "elsewhere" / "mine.sgf"));
+    EXPECT_EQ(remove_own_folder(dir_ / "nothing.old"), Leftover::Absent);
+
+    // Stamped, the same folder is the update's own and goes.
+    ASSERT_TRUE(write_update_stamp(dir_ / "Moriv.AI.old"));
+    EXPECT_EQ(remove_own_folder(dir_ / "Moriv.AI.old"), Leftover::Removed);
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.old"));
 }
 
 TEST_F(InstallKinds, OnlyAFolderThatTakesAFileCanBeReplaced) {

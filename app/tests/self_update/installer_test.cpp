@@ -54,6 +54,7 @@ TEST_F(Installing, ATarballFolderIsSwappedAndTheNewCopyStartsWithTheArguments) {
     const fs::path record = root_ / "argv.txt";
     put(install / "moriv", "old");
     put(root_ / "moriv.old" / "left-over", "from an earlier run");
+    put(root_ / "moriv.old" / std::string(UPDATE_STAMP), "");
     const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
     recording_program(staged / "moriv", record);
 
@@ -62,9 +63,29 @@ TEST_F(Installing, ATarballFolderIsSwappedAndTheNewCopyStartsWithTheArguments) {
     ASSERT_TRUE(done) << done.error();
     EXPECT_FALSE(fs::exists(root_ / "moriv.old" / "left-over"));
     EXPECT_EQ(contents_of(root_ / "moriv.old" / "moriv"), "old");
+    // The copy set aside is marked as the update's own, for the next start to remove.
+    EXPECT_TRUE(has_update_stamp(root_ / "moriv.old"));
+    EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
     EXPECT_FALSE(fs::exists(staged));
     ASSERT_TRUE(testing::poll_until([&] { return fs::exists(record); }));
     EXPECT_EQ(contents_of(record), "--new-instance\nmy game.sgf\n");
+}
+
+TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
+    const fs::path install = root_ / "moriv";
+    put(install / "moriv", "old");
+    put(root_ / "moriv.old" / "my-games" / "mine.sgf", "(;)");
+    const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
+    put(staged / "moriv", "new");
+
+    const auto done =
+        launch_installer({TargetKind::DesktopFile, install / "moriv", staged}, false, {});
+    ASSERT_FALSE(done);
+    EXPECT_TRUE(done.error().starts_with((root_ / "moriv.old").string() + ": ")) << done.error();
+    EXPECT_EQ(contents_of(root_ / "moriv.old" / "my-games" / "mine.sgf"), "(;)");
+    EXPECT_EQ(contents_of(install / "moriv"), "old");
+    EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
+    EXPECT_EQ(contents_of(staged / "moriv"), "new");
 }
 
 TEST_F(Installing, AnAppImageIsSwappedAndNothingStartsWithoutARelaunch) {

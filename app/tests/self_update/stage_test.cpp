@@ -78,6 +78,7 @@ TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
                  tar_file("moriv-0.7.0/lib/libnew.so.1", "new lib")});
     // A leftover of a failed attempt is cleared first.
     write(root_ / "opt" / "moriv.update" / "stale" / "moriv", "stale");
+    write(root_ / "opt" / "moriv.update" / std::string(UPDATE_STAMP), "");
 
     const auto staged = stage(tarball_target(), archive, downloads_);
     ASSERT_TRUE(staged) << display(staged.error());
@@ -97,6 +98,9 @@ TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
     EXPECT_TRUE(fs::is_directory(top / "empty-folder-of-mine"));
     EXPECT_EQ(fs::read_symlink(top / "latest.sgf"), fs::path("games/mine.sgf"));
     EXPECT_EQ(fs::read_symlink(top / "outside-link"), fs::path("/etc/hostname"));
+    // The staging folder carries the stamp a later start looks for; the new copy does not.
+    EXPECT_TRUE(has_update_stamp(root_ / "opt" / "moriv.update"));
+    EXPECT_FALSE(fs::exists(top / std::string(UPDATE_STAMP)));
     // The update's own file wins; the old program's own files stay behind.
     EXPECT_EQ(read(top / "README"), "new readme");
     EXPECT_FALSE(fs::exists(top / "lib" / "libold.so"));
@@ -104,6 +108,15 @@ TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
     EXPECT_FALSE(fs::exists(top / "moriv.desktop"));
     // The running copy is untouched.
     EXPECT_EQ(read(install_ / "moriv"), "old program");
+}
+
+TEST_F(Staging, AFolderOfTheStagingNameThatNoUpdateMadeStopsTheStagingUntouched) {
+    write(root_ / "opt" / "moriv.update" / "my-games" / "mine.sgf", "(;)");
+    const auto staged = stage(tarball_target(), tarball({tar_file("a/moriv", "x")}), downloads_);
+    ASSERT_FALSE(staged);
+    EXPECT_EQ(std::get<stage_failure::Io>(staged.error()).step, StageStep::StagingFolder);
+    EXPECT_EQ(read(root_ / "opt" / "moriv.update" / "my-games" / "mine.sgf"), "(;)");
+    EXPECT_FALSE(fs::exists(root_ / "opt" / "moriv.update" / "a"));
 }
 
 TEST_F(Staging, WithoutAManifestEveryFileTheNewCopyLacksIsKept) {
@@ -152,6 +165,18 @@ TEST_F(Staging, AHostileOrUnfitArchiveIsRefusedAndNothingLeavesTheFolder) {
          {tar_hard_link("a/h", "../../x")},
          unpacking("the entry ../../x leaves the folder")},
         {"no program", {tar_file("a/notes", "x")}, StageError{stage_failure::NoBinary{}}},
+        {"a top folder that is a link to the archive's root",
+         {tar_link("moriv-0.7.0", "."), tar_file("moriv", "x")},
+         unpacking("the link moriv-0.7.0 points outside the folder")},
+        {"the same written with a trailing separator",
+         {tar_link("moriv-0.7.0", "./"), tar_file("moriv", "x")},
+         unpacking("the link moriv-0.7.0 points outside the folder")},
+        {"a link to a folder holding it",
+         {tar_file("a/moriv", "x"), tar_link("a/b/up", "..")},
+         unpacking("the link a/b/up points outside the folder")},
+        {"a link to itself",
+         {tar_file("a/moriv", "x"), tar_link("a/self", "../a/self")},
+         unpacking("the link a/self points outside the folder")},
     };
     for (const auto& c : cases) {
         const auto staged = stage(tarball_target(), tarball(c.entries), downloads_);

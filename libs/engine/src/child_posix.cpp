@@ -3,11 +3,14 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -137,6 +140,74 @@ std::string resolve_program(const std::string& program) {
     ::_exit(127);
 }
 
+// The watch that ends the engine's group when this program ends, however it ends: a kill the
+// program cannot see (SIGKILL, a crash) would otherwise end only the group's leader (its death
+// signal) and leave what a launcher started running. It runs in a forked copy of this process,
+// so only async-signal-safe calls: it joins the group (which keeps the group's id taken while it
+// lives, so the kill below can reach no other group), keeps only the read end of `lifeline`,
+// whose write end this program alone holds, and waits for that end to close. The close comes
+// when the program dies or drops the child; then the whole group, the watch itself included,
+// is killed. The program reaps it when it reaps the child.
+[[noreturn]] void watch_group(pid_t group, int lifeline) {
+    if (::setpgid(0, group) != 0)
+        ::_exit(0);  // the group is gone already: nothing to watch
+    constexpr int KEPT = 3;
+    if (lifeline != KEPT && ::dup2(lifeline, KEPT) < 0)
+        ::_exit(0);
+    // Our copies of other children's pipes would keep their input open, and of our own
+    // standard streams a reader waiting for their end.
+    if (::close_range(KEPT + 1, ~0U, 0) != 0) {
+        // A kernel without close_range: the usual range, one by one.
+        for (int fd = KEPT + 1; fd < 65536; ++fd)
+            ::close(fd);
+    }
+    const int null = ::open("/dev/null", O_RDWR);
+    if (null >= 0) {
+        for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO})
+            ::dup2(null, fd);
+        if (null > STDERR_FILENO && null != KEPT)
+            ::close(null);
+    }
+
+    // None of the program's handlers runs here, and no signal waits masked.
+    struct sigaction dfl {};
+
+    dfl.sa_handler = SIG_DFL;
+    ::sigemptyset(&dfl.sa_mask);
+    for (int sig = 1; sig < NSIG; ++sig) {
+        if (sig != SIGKILL && sig != SIGSTOP)
+            ::sigaction(sig, &dfl, nullptr);
+    }
+    sigset_t empty;
+    ::sigemptyset(&empty);
+    ::sigprocmask(SIG_SETMASK, &empty, nullptr);
+    char byte = 0;
+    for (;;) {
+        const ssize_t got = ::read(KEPT, &byte, 1);
+        if (got == 0 || (got < 0 && errno != EINTR))
+            break;
+    }
+    ::kill(-group, SIGKILL);
+    ::_exit(0);
+}
+
+// Starts the watch of `group` as a child of ours; its id and the write end of its lifeline, or
+// none when it could not start (the engine then runs without it, as before).
+std::optional<std::pair<pid_t, int>> start_watch(pid_t group) {
+    int line[2];
+    if (::pipe2(line, O_CLOEXEC) != 0)
+        return std::nullopt;
+    const pid_t watch = ::fork();
+    if (watch == 0)
+        watch_group(group, line[0]);
+    ::close(line[0]);
+    if (watch < 0) {
+        ::close(line[1]);
+        return std::nullopt;
+    }
+    return std::pair{watch, line[1]};
+}
+
 }  // namespace
 
 std::string display(const ExitStatus& s) {
@@ -204,6 +275,11 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
 
     std::unique_ptr<Child> child(new Child());
     child->pid_ = pid;
+    child->exit_fd_ = static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+    if (const auto watch = start_watch(pid)) {
+        child->watch_ = watch->first;
+        child->lifeline_ = watch->second;
+    }
     child->stdin_ = std::exchange(in.write, -1);
     child->stdout_ = std::exchange(out.read, -1);
     child->stderr_ = std::exchange(err.read, -1);
@@ -211,17 +287,46 @@ Result<std::unique_ptr<Child>, std::string> Child::spawn(const LaunchSpec& spec)
 }
 
 Child::~Child() {
-    for (int fd : {stdin_, stdout_, stderr_}) {
+    for (int fd : {stdin_, stdout_, stderr_, exit_fd_}) {
         if (fd >= 0)
             ::close(fd);
     }
     // A child that was never waited for is reaped by whoever waits next; a killed or exited
     // child left unreaped would stay a zombie, so collect it if it has already ended.
+    const bool watched = watch_ > 0;
     if (!reaped_ && pid_ > 0 && exited_unreaped()) {
         end_group();
         int status = 0;
-        ::waitpid(pid_, &status, WNOHANG);
+        if (::waitpid(pid_, &status, WNOHANG) == pid_)
+            reaped_ = true;
     }
+    // Its watch ends the group, whatever is left of it, as the lifeline closes.
+    reap_watch();
+    if (watched && !reaped_ && pid_ > 0) {
+        // The child goes with its group: collect it if it is gone already. It is never waited
+        // for here, since a process stuck in the system (a driver's call) may take its time to
+        // die, and the program's exit must not wait on it.
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        for (int i = 0; i < 100; ++i) {
+            const pid_t r = ::waitpid(pid_, &status, WNOHANG);
+            if (r == pid_ || (r < 0 && errno != EINTR))
+                break;
+            ::usleep(1000);
+        }
+    }
+}
+
+void Child::reap_watch() {
+    if (lifeline_ >= 0)
+        ::close(std::exchange(lifeline_, -1));
+    if (watch_ <= 0)
+        return;
+    // Killed with the group, or ending the group as its lifeline closed: it ends at once.
+    int status = 0;
+    while (::waitpid(watch_, &status, 0) < 0 && errno == EINTR) {
+    }
+    watch_ = -1;
 }
 
 void Child::end_group() const {
@@ -240,6 +345,15 @@ int Child::take_stdout() {
 
 int Child::take_stderr() {
     return std::exchange(stderr_, -1);
+}
+
+int Child::take_exit_fd() {
+    return std::exchange(exit_fd_, -1);
+}
+
+void Child::end_leftovers() {
+    if (!reaped_ && pid_ > 0 && exited_unreaped())
+        end_group();
 }
 
 namespace {
@@ -267,6 +381,7 @@ void Child::kill() {
             reaped_ = true;
             if (r == pid_)
                 killed_status_ = decode(status);  // what a later `wait` reports
+            reap_watch();
             return;
         }
         ::usleep(1000);
@@ -304,6 +419,7 @@ Result<ExitStatus, std::string> Child::wait() {
         return fail(errno_text(errno));
     }
     reaped_ = true;
+    reap_watch();
     return decode(status);
 }
 
@@ -338,6 +454,7 @@ std::optional<ExitStatus> Child::try_wait() {
     if (r != pid_)
         return std::nullopt;
     reaped_ = true;
+    reap_watch();
     return decode(status);
 }
 

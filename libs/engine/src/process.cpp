@@ -196,6 +196,21 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
         p->on_child_exit(exit_text);
 }
 
+// The child itself is watched, not only the end of its output: a launcher's helper that holds
+// the output open would hide the engine's death for good. When the child ends, what it left in
+// its group goes, the output ends, and its reader reports the exit as always.
+asio::awaitable<void> exit_watch_task(int exit_fd, std::shared_ptr<KataGoProcess::ChildSlot> slot) {
+    asio::posix::stream_descriptor ended(co_await asio::this_coro::executor, exit_fd);
+    std::error_code ec;
+    co_await ended.async_wait(asio::posix::stream_descriptor::wait_read,
+                              asio::redirect_error(asio::use_awaitable, ec));
+    if (ec)
+        co_return;
+    std::lock_guard lock(slot->mutex);
+    if (slot->child)
+        slot->child->end_leftovers();
+}
+
 asio::awaitable<void> input_closed_task(std::chrono::nanoseconds grace,
                                         Weak weak,
                                         std::shared_ptr<KataGoProcess::ChildSlot> slot) {
@@ -289,6 +304,7 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
     int in = child->take_stdin();
     int out = child->take_stdout();
     int err = child->take_stderr();
+    const int exit_fd = child->take_exit_fd();
     auto slot = std::make_shared<ChildSlot>();
     slot->child = std::move(child);
     auto [tx, rx] = runtime::unbounded<std::string>();
@@ -303,6 +319,8 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
     running.tasks[2] = runtime::spawn(
         rt_, "katago stdout",
         stdout_task(rt_, out, weak, options_.max_line_bytes, slot, running.tasks[1]));
+    if (exit_fd >= 0)
+        running.tasks[3] = runtime::spawn(rt_, "katago exit", exit_watch_task(exit_fd, slot));
     running.commands = tx;
     running.child = slot;
     running.queued_bytes = queued;

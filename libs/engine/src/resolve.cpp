@@ -477,34 +477,52 @@ std::optional<bool> ask_backend(const fs::path& program, std::chrono::millisecon
     if (!child)
         return std::nullopt;
     const int out = (*child)->take_stdout();
+    int exit_fd = (*child)->take_exit_fd();
     const auto deadline = std::chrono::steady_clock::now() + limit;
     std::string text;
+    std::optional<bool> answer;
     bool ended = false;
-    while (!ended && text.size() < 64 * 1024) {
+    while (!ended && !answer && text.size() < 64 * 1024) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
-        pollfd p{out, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        pollfd p[2] = {{out, POLLIN, 0}, {exit_fd, POLLIN, 0}};
+        const int ready = ::poll(p, exit_fd >= 0 ? 2 : 1, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0)
             break;
+        if (exit_fd >= 0 && (p[1].revents & POLLIN) != 0) {
+            // The program has ended: what a launcher left holding the output open goes, so the
+            // output's end comes now instead of at the limit.
+            (*child)->end_leftovers();
+            ::close(std::exchange(exit_fd, -1));
+        }
+        if ((p[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0)
+            continue;
         char buf[4096];
         const ssize_t n = ::read(out, buf, sizeof buf);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
+        if (n <= 0) {
             ended = true;
-        else
+        } else {
             text.append(buf, static_cast<std::size_t>(n));
+            // The answer is taken once its backend line is whole: the rest of the output (or
+            // its end, which a launcher's helper may hold back) is not waited for.
+            const std::size_t whole = text.rfind('\n');
+            if (whole != std::string::npos)
+                answer = config::version_names_cpu_backend(std::string_view(text).substr(0, whole));
+        }
     }
     ::close(out);
+    if (exit_fd >= 0)
+        ::close(exit_fd);
     if (!ended)
         (*child)->kill();
     (void)(*child)->wait();
-    return config::version_names_cpu_backend(text);
+    return answer ? answer : config::version_names_cpu_backend(text);
 }
 
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <future>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -450,6 +451,106 @@ TEST(ChildLifetime, WhatALauncherLeftRunningEndsWhenTheLauncherIsReaped) {
             return state == '?' || state == 'Z';
         })) << process_state(helper);
         ::kill(helper, SIGKILL);
+    }
+}
+
+// Whether any process of the group `group` still runs (a zombie runs no more), from /proc.
+bool group_alive(pid_t group) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream in(entry.path() / "stat");
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto close = text.rfind(')');
+        if (close == std::string::npos || close + 2 >= text.size())
+            continue;
+        std::istringstream rest(text.substr(close + 2));
+        char state = 0;
+        pid_t parent = 0;
+        pid_t pgrp = 0;
+        rest >> state >> parent >> pgrp;
+        if (pgrp == group && state != 'Z' && state != 'X')
+            return true;
+    }
+    return false;
+}
+
+// The program is killed in a way it cannot see (a forked copy of the test that started a
+// launcher whose helper runs in the background, then ends by the signal): the launcher, its
+// helper and everything else of the group end with it.
+TEST(ChildLifetime, WhatALauncherStartedEndsWithTheProgramHoweverItDies) {
+    for (const int sig : {SIGKILL, SIGSEGV, SIGABRT}) {
+        SCOPED_TRACE(sigabbrev_np(sig));
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t program = ::fork();
+        ASSERT_GE(program, 0);
+        if (program == 0) {
+            ::close(fds[0]);
+            auto child = Child::spawn(
+                LaunchSpec{"sh",
+                           {"-c", "sleep 300 </dev/null >/dev/null 2>&1 & echo $!; exec sleep 300"},
+                           {}});
+            pid_t pids[2] = {-1, -1};
+            if (child) {
+                pids[0] = static_cast<pid_t>((*child)->id());
+                const int out = (*child)->take_stdout();
+                char buf[32] = {};
+                const ssize_t n = ::read(out, buf, sizeof buf - 1);
+                pids[1] = n > 0 ? static_cast<pid_t>(std::atol(buf)) : -1;
+            }
+            (void)!::write(fds[1], pids, sizeof pids);
+            for (;;)
+                ::pause();
+        }
+        ::close(fds[1]);
+        pid_t pids[2] = {-1, -1};
+        ASSERT_EQ(::read(fds[0], pids, sizeof pids), static_cast<ssize_t>(sizeof pids));
+        ::close(fds[0]);
+        const pid_t launcher = pids[0];
+        const pid_t helper = pids[1];
+        ASSERT_GT(launcher, 0);
+        ASSERT_GT(helper, 0);
+        EXPECT_TRUE(group_alive(launcher));
+        ::kill(program, sig);
+        int status = 0;
+        ASSERT_EQ(::waitpid(program, &status, 0), program);
+        EXPECT_TRUE(eventually([&] { return !group_alive(launcher); }))
+            << "helper " << process_state(static_cast<std::uint32_t>(helper));
+        ::kill(helper, SIGKILL);
+        ::kill(launcher, SIGKILL);
+    }
+}
+
+// A stop the program makes, a kill or the reaping of a child that ended, leaves nothing of the
+// group running: not the launcher's helper, nor the watch that would have ended it.
+TEST(ChildLifetime, AStoppedOrReapedChildLeavesNoProcessOfItsGroup) {
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed" : "ended and reaped");
+        auto child = Child::spawn(
+            LaunchSpec{"sh",
+                       {"-c", std::string("sleep 300 </dev/null >/dev/null 2>&1 & echo $!; ") +
+                                  (killed ? "exec sleep 300" : "read x; exit 4")},
+                       {}});
+        ASSERT_TRUE(child);
+        const pid_t group = static_cast<pid_t>((*child)->id());
+        const int out = (*child)->take_stdout();
+        char buf[32] = {};
+        ASSERT_GT(::read(out, buf, sizeof buf - 1), 0);
+        ::close(out);
+        EXPECT_TRUE(group_alive(group));
+        if (killed) {
+            (*child)->kill();
+        } else {
+            ::close((*child)->take_stdin());  // the launcher's `read` ends, and so does it
+            auto waited = (*child)->wait();
+            ASSERT_TRUE(waited);
+            EXPECT_EQ(waited->code, 4);
+        }
+        EXPECT_TRUE(eventually([&] { return !group_alive(group); }));
+        errno = 0;
+        EXPECT_TRUE(eventually([&] { return ::kill(-group, 0) != 0 && errno == ESRCH; }));
     }
 }
 

@@ -91,6 +91,119 @@ TEST_F(StandinTest, EndingTheEngineEndsWhatItsLauncherStarted) {
     EXPECT_TRUE(process_gone(engines[0]));  // the group ended with its leader
 }
 
+// The process group's id and whether any of it still runs (a zombie runs no more), from /proc.
+bool group_still_runs(pid_t group) {
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
+            continue;
+        std::ifstream stat(entry.path() / "stat");
+        std::string line;
+        std::getline(stat, line);
+        const auto close = line.rfind(')');
+        if (close == std::string::npos || close + 2 >= line.size())
+            continue;
+        std::istringstream rest(line.substr(close + 2));
+        char state = 0;
+        pid_t ppid = 0;
+        pid_t pgrp = 0;
+        rest >> state >> ppid >> pgrp;
+        if (pgrp == group && state != 'Z' && state != 'X')
+            return true;
+    }
+    return false;
+}
+
+template <typename F>
+bool within_long(F done) {
+    const auto deadline = std::chrono::steady_clock::now() + LONG;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline)
+            return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+// A launcher script that starts a helper in the background (holding the engine's output open,
+// as a helper started plainly with `&` does) and writes the helper's id into `helper_file`.
+std::filesystem::path helper_launcher(const std::filesystem::path& dir,
+                                      const std::filesystem::path& helper_file,
+                                      bool exec) {
+    const auto script = dir / (exec ? "exec-launcher.sh" : "plain-launcher.sh");
+    std::ofstream(script) << "#!/bin/sh\nsleep 300 &\necho $! > \"" << helper_file.string()
+                          << ".tmp\"\nmv \"" << helper_file.string() << ".tmp\" \""
+                          << helper_file.string() << "\"\n"
+                          << (exec ? "exec " : "") << "\"" << MORIV_STANDIN_PATH << "\" \"$@\"\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+pid_t read_pid(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    long pid = 0;
+    in >> pid;
+    return static_cast<pid_t>(pid);
+}
+
+// A stop ends the whole group whatever the launcher did: nothing of it runs afterwards, the
+// helper it left in the background included.
+TEST_F(StandinTest, AStopLeavesNoProcessOfTheEnginesGroup) {
+    for (const bool exec : {true, false}) {
+        SCOPED_TRACE(exec ? "a launcher that execs" : "a launcher that waits");
+        const auto helper_file = dir_ / (exec ? "helper-exec" : "helper-plain");
+        LaunchSpec s = spec();
+        s.program = helper_launcher(dir_, helper_file, exec).string();
+        auto started = process::start(rt_->handle(), s);
+        ASSERT_TRUE(started) << display(started.error());
+        auto p = *started;
+        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        const auto group = static_cast<pid_t>(p->process_id().value_or(0));
+        ASSERT_GT(group, 0);
+        ASSERT_TRUE(within_long([&] { return std::filesystem::exists(helper_file); }));
+        const pid_t helper = read_pid(helper_file);
+        ASSERT_GT(helper, 0);
+        EXPECT_EQ(::getpgid(helper), group);
+
+        p->shutdown();
+        EXPECT_TRUE(within_long([&] { return !group_still_runs(group); }));
+        EXPECT_TRUE(process_gone(helper));
+        ::kill(helper, SIGKILL);
+    }
+}
+
+// KataGo dies behind a launcher whose helper holds its output open: the death is seen all the
+// same (the child itself is watched, not only its output), reported and followed by a restart,
+// and the dead one's helper is ended.
+TEST_F(StandinTest, AnEngineDyingBehindAHelperThatHoldsItsOutputIsRestarted) {
+    const auto helper_file = dir_ / "helper";
+    LaunchSpec s = spec({{"standinCrashAfter", "1"}, {"standinCrashCode", "3"}});
+    s.program = helper_launcher(dir_, helper_file, true).string();
+    process::Options options;
+    options.restart_delay = 20ms;
+    auto started = process::start(rt_->handle(), s, options);
+    ASSERT_TRUE(started) << display(started.error());
+    auto p = *started;
+    auto rx = p->subscribe();
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    ASSERT_TRUE(within_long([&] { return std::filesystem::exists(helper_file); }));
+    const pid_t first_helper = read_pid(helper_file);
+    std::filesystem::remove(helper_file);
+    ASSERT_TRUE(p->query(small_query("a")));
+    auto died = wait_for_output(rx, is_death);
+    ASSERT_TRUE(died);
+    EXPECT_EQ(std::get<output::Status>(*died).status,
+              EngineStatus(status::Failed{"engine died (exit code: 3)"}));
+    EXPECT_TRUE(
+        wait_for_output(rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+    EXPECT_EQ(p->generation(), 1u);
+    EXPECT_TRUE(within_long([&] { return process_gone(first_helper); }));
+    p->shutdown();
+    ::kill(first_helper, SIGKILL);
+    if (std::filesystem::exists(helper_file))
+        ::kill(read_pid(helper_file), SIGKILL);
+}
+
 // The visits the engine searched are counted from its answers, partial ones and final ones
 // alike, each adding what it searched since the last answer of its query and turn: the
 // stand-in's own count of the visits it searched agrees (within a tenth), and two turns of one

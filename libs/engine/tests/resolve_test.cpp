@@ -6,8 +6,11 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <thread>
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "moriv/engine/install_record.h"
@@ -550,6 +553,57 @@ TEST_F(ResolveTest, AnOwnProgramIsAskedItsBackendOnceBeforeItsFirstStart) {
     std::ofstream(silent) << "#!/bin/sh\nexec sleep 60\n";
     fs::permissions(silent, fs::perms::owner_all);
     EXPECT_EQ(resolve::ask_backend(silent, std::chrono::milliseconds(50)), std::nullopt);
+}
+
+// Asked through a launcher whose helper holds the output open, the answer is taken as soon as
+// its backend line is whole, and an answer that names none as soon as the program ends: the
+// limit (far beyond the wait here) is not waited for.
+TEST_F(ResolveTest, TheBackendAnswerIsTakenWithoutWaitingForAHelperHeldOutput) {
+    struct Case {
+        const char* name;
+        const char* env;
+        std::optional<bool> want;
+    };
+
+    const Case cases[] = {
+        {"a CPU build", "", true},
+        {"a graphics card's", "standinBackend=CUDA ", false},
+        {"no backend named", "standinVersionQuiet=1 ", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path launcher = dir_ / "launcher.sh";
+        const fs::path helper = dir_ / "helper";
+        fs::remove(helper);
+        std::ofstream(launcher) << "#!/bin/sh\nsleep 300 &\necho $! > \"" << helper.string()
+                                << "\"\nexec env " << c.env << "\"" << MORIV_STANDIN_PATH
+                                << "\" \"$@\"\n";
+        fs::permissions(launcher, fs::perms::owner_all);
+        auto asked = std::async(std::launch::async, [&] {
+            return resolve::ask_backend(launcher, std::chrono::hours(1));
+        });
+        const bool prompt = asked.wait_for(30s) == std::future_status::ready;
+        std::ifstream in(helper);
+        long pid = 0;
+        in >> pid;
+        if (!prompt && pid > 0)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);  // the output ends, and so does the wait
+        EXPECT_TRUE(prompt);
+        EXPECT_EQ(asked.get(), c.want);
+        // The helper went with the launcher's group.
+        ASSERT_GT(pid, 0);
+        const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+        std::string line;
+        for (int i = 0; i < 3000; ++i) {
+            std::ifstream st(stat);
+            line.clear();
+            if (!std::getline(st, line) || line.find(") Z") != std::string::npos)
+                break;
+            std::this_thread::sleep_for(10ms);
+        }
+        EXPECT_TRUE(line.empty() || line.find(") Z") != std::string::npos) << line;
+        ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
 }
 
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {

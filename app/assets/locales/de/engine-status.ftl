@@ -13,6 +13,9 @@ wizard-banner-detail = Ausgabe der Engine
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = Erneut versuchen
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = Die Engine hat in { $seconds } s nicht geantwortet und wurde beendet.
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = Abstimmen abgebrochen. Neu starten startet die Engine, die sich von vorn abstimmt; die Analyse beginnt, wenn sie fertig ist.

@@ -5,6 +5,8 @@ wizard-banner-restarting = The engine stopped ({ $reason }) and is being restart
 wizard-banner-failed = The engine failed: { $message }
 wizard-banner-detail = Engine output
 wizard-banner-retry = Try again
+# $seconds: the time the engine was given to answer at its start.
+wizard-banner-not-answered = The engine has not answered in { $seconds } s, so it was stopped.
 wizard-banner-tuning-cancelled = Tuning cancelled. Start again starts the engine, which tunes itself from the beginning; analysis begins when it is done.
 wizard-banner-start-again = Start again
 wizard-banner-choose-a-model = Choose a model…

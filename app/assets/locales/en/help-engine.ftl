@@ -162,6 +162,10 @@ help-engine-trouble-failed-text = KataGo stopped while starting. A build this co
 help-engine-trouble-restarting = The engine keeps restarting
 # $count: the most restarts; $minutes: within how many minutes.
 help-engine-trouble-restarting-text = When KataGo stops, Moriv.AI starts it again, up to { $count } times in { $minutes } minutes, and then reports it as failed. The Logs tab shows why it stopped.
+# Term: an engine that gives no sign of life at its start.
+help-engine-trouble-silent = The engine does not answer
+# $seconds: how long a start may stay silent; $choose, $retry: the popover's buttons.
+help-engine-trouble-silent-text = A KataGo that says nothing for { $seconds } seconds after it starts (a launcher script waiting for something, say) is stopped, and the popover says that it has not answered. { $choose } opens the Engine tab to pick another program; { $retry } starts it again. A first start that tunes itself for the graphics card is not silent, however long the tuning takes.
 help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics card the first time it meets that card, which can take several minutes; the caption counts the time so far. Let it finish: the result is kept, and later starts are quick. { $retry } is not offered meanwhile, since it would tune again from the beginning; { $cancel } in the popover stops the engine.
 # Term.
 help-engine-trouble-slow = Analysis is slow

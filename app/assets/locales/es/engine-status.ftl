@@ -13,6 +13,9 @@ wizard-banner-detail = Salida del motor
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = Reintentar
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = El motor no ha respondido en { $seconds } s y se ha detenido.
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = Ajuste cancelado. Empezar de nuevo inicia el motor, que vuelve a ajustarse desde el principio; el análisis comienza cuando termina.

@@ -13,6 +13,9 @@ wizard-banner-detail = エンジンの出力
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = もう一度試す
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = エンジンが { $seconds } 秒以内に応答しなかったため、停止しました。
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 調整を取り消しました。「最初から開始」でエンジンを起動すると、最初から調整し直します。調整が終わると解析が始まります。

@@ -13,6 +13,9 @@ wizard-banner-detail = 엔진 출력
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 다시 시도
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = 엔진이 { $seconds }초 안에 응답하지 않아 중지했습니다.
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 조정이 취소되었습니다. 다시 시작을 누르면 엔진이 시작되어 처음부터 다시 조정합니다. 조정이 끝나면 분석이 시작됩니다.

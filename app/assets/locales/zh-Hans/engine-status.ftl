@@ -13,6 +13,9 @@ wizard-banner-detail = 引擎输出
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 重试
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = 引擎在 { $seconds } 秒内没有响应，已停止。
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 调校已取消。“重新开始”会启动引擎，引擎将从头调校；调校完成后开始分析。

@@ -13,6 +13,9 @@ wizard-banner-detail = 引擎輸出
 # @source 5ce93081f6a3
 # @by machine
 wizard-banner-retry = 再試一次
+# @source ae33c5cff5b6
+# @by machine
+wizard-banner-not-answered = 引擎在 { $seconds } 秒內沒有回應，已停止。
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 調校已取消。「重新開始」會啟動引擎，引擎將從頭調校；調校完成後開始分析。

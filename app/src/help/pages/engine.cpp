@@ -6,6 +6,7 @@
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/process.h"
 
+#include "engine_state.h"
 #include "help/examples/figures.h"
 #include "help/pages/page_parts.h"
 #include "help/pages/pages.h"
@@ -260,6 +261,12 @@ HelpDoc trouble(const PageContext&) {
                  i18n::tr("help-engine-trouble-restarting-text",
                           {{"count", static_cast<double>(::moriv::engine::RESTART_BUDGET)},
                            {"minutes", restart_minutes}}),
+                 std::nullopt, 255},
+        HelpTerm{i18n::tr("help-engine-trouble-silent"),
+                 i18n::tr("help-engine-trouble-silent-text",
+                          {{"seconds", static_cast<double>(app::engine::ANSWER_LIMIT.count())},
+                           {"choose", label_of("wizard-choose")},
+                           {"retry", label_of("wizard-banner-retry")}}),
                  std::nullopt, 255},
         HelpTerm{i18n::tr("wizard-indicator-tuning"),
                  i18n::tr("help-engine-trouble-tuning-text",

@@ -187,6 +187,12 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
                 return Banner{i18n::tr("wizard-banner-tuning-cancelled"),
                               {},
                               {BannerAction{Kind::StartAgain}}};
+            // Stopped for giving no answer: another program may be the cure, or another start.
+            if (f.unanswered_seconds)
+                return Banner{i18n::tr("wizard-banner-not-answered",
+                                       {{"seconds", static_cast<double>(*f.unanswered_seconds)}}),
+                              recent_lines(lines),
+                              {BannerAction{Kind::ChooseEngine}, BannerAction{Kind::Retry}}};
             Banner out{i18n::tr("wizard-banner-failed",
                                 {{"message", i18n::describe::engine_failure(f.message)}}),
                        recent_lines(lines),
@@ -282,6 +288,8 @@ std::string banner_action_label(const BannerAction& action) {
             return i18n::tr("wizard-banner-start-again");
         case BannerAction::Kind::PickModel:
             return i18n::tr("wizard-banner-choose-a-model");
+        case BannerAction::Kind::ChooseEngine:
+            return i18n::tr("wizard-choose");
     }
     return {};
 }

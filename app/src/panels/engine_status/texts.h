@@ -42,6 +42,8 @@ struct BannerAction {
         StartAgain,
         // ChooseModel under the words for a network file that is missing.
         PickModel,
+        // Opens the Engine tab, under "Choose…", for an engine that did not answer.
+        ChooseEngine,
     };
     Kind kind = Kind::Retry;
     bool on = false;  // TrainingToggle: start (true) or stop a contribution run

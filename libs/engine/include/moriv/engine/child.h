@@ -2,7 +2,10 @@
 // Child processes with piped standard streams (fork and exec on POSIX): start, kill, wait,
 // pause and resume. SIGPIPE is ignored process-wide once a child has been started, so a
 // write to a dead child's pipe fails with EPIPE instead of ending the program. A child never
-// outlives the program: it gets SIGKILL when its parent dies, however that happens.
+// outlives the program, nor does anything it started: the child leads a process group of its
+// own, gets SIGKILL when its parent dies, and a small watch process in its group (a forked copy
+// of this program that holds nothing else) kills the whole group when the program ends however
+// it ends (a kill, a crash) or drops the Child. Dropping a Child ends its group.
 //
 // Thread contract: the kill at the parent's death comes when the thread that called `spawn`
 // ends (the system ties it to that thread), so spawn from a thread that lives as long as the
@@ -49,6 +52,14 @@ public:
     int take_stdin();
     int take_stdout();
     int take_stderr();
+    // A descriptor that turns readable when the child ends (a pidfd), taken once; -1 when the
+    // system has none. The taker closes it.
+    int take_exit_fd();
+
+    // When the child has ended but is not yet reaped, ends what it left in its group (a
+    // launcher's helper holding the output open), so that the output's end follows the
+    // child's own. Nothing while the child runs or once it is reaped.
+    void end_leftovers();
 
     // Forced termination (SIGKILL) of the child's process group: the child and what it started
     // (a launcher script's KataGo). Killing a child that already exited is not an error. The
@@ -73,12 +84,18 @@ private:
     Child() = default;
     // SIGKILL to the child's process group; only while the child is not reaped.
     void end_group() const;
+    // Closes the lifeline and reaps the watch (which the group's end ended, or which ends the
+    // group now).
+    void reap_watch();
     // Exited and left as a zombie for its reaping.
     bool exited_unreaped() const;
     pid_t pid_ = -1;
     int stdin_ = -1;
     int stdout_ = -1;
     int stderr_ = -1;
+    int exit_fd_ = -1;
+    pid_t watch_ = -1;   // the watch process of the group
+    int lifeline_ = -1;  // its close makes the watch end the group
     bool reaped_ = false;
     std::optional<ExitStatus> killed_status_;
 };

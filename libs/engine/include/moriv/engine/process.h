@@ -99,7 +99,8 @@ public:
     };
 
     struct RunningChild {
-        std::array<runtime::TaskHandle, 3> tasks;  // input writer, stderr reader, stdout reader
+        // input writer, stderr reader, stdout reader, exit watch
+        std::array<runtime::TaskHandle, 4> tasks;
         runtime::Sender<std::string> commands;
         std::shared_ptr<ChildSlot> child;
         // Bytes sent to `commands` and not yet taken by the writer.
