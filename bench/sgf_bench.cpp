@@ -705,10 +705,11 @@ Resident resident_bytes() {
 int peak_rss_read(const char* path) {
     // A read first brings the reader's code and tables in, so that the baseline holds them
     // and the figure counts data only: a game long enough to take several slabs of the pool,
-    // with a comment and variations, so that the ways the big read takes are all met.
+    // with a comment and variations, so that the ways the big read takes are all met, and
+    // large enough (4.2 MB) that its read maps its room in regions as the big read does.
     {
         std::string game = "(;GM[1]FF[4]CA[UTF-8]SZ[19]C[warm up]";
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 600000; ++i) {
             game += i % 2 == 0 ? ";B[aa]\n" : ";W[bb]\n";
         }
         game += "(;B[cc])(;B[dd]))";
@@ -734,7 +735,9 @@ int peak_rss_read(const char* path) {
         return 1;
     }
     const Resident baseline = resident_bytes();
+    const Clock::time_point start = Clock::now();
     auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    const double read_ms = ms_since(start);
     if (!parsed) {
         std::fprintf(stderr, "%s did not parse\n", path);
         return 1;
@@ -750,10 +753,10 @@ int peak_rss_read(const char* path) {
     std::printf(
         "%s: %zu bytes, %.0f nodes, %zu warnings; resident with the file loaded %.1f MB, peak "
         "%.1f MB; peak over that: %.2f bytes per node (resident after the read: %.2f, of it "
-        "data: %.2f)\n",
+        "data: %.2f); the read took %.1f ms\n",
         path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline.all) / 1e6,
         peak / 1e6, (peak - static_cast<double>(baseline.all)) / nodes,
-        over(after.all, baseline.all), over(after.data, baseline.data));
+        over(after.all, baseline.all), over(after.data, baseline.data), read_ms);
     return 0;
 }
 
