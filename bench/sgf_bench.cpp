@@ -608,13 +608,10 @@ void BM_WriteCollectionOverMemchr(benchmark::State& state) {
     state.counters["write_over_memchr"] = median_of(write) / median_of(scan);
 }
 
-// Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first
-// read of a file is (cold) and again (warm), with a memchr pass over each. Judged by
-// per_byte_100mb_over_10mb (the 100 MB read's time a byte over the 10 MB read's, warm: at
-// most about 1) and the reads' ratios to their memchr passes.
-void BM_Read100MBOver10MB(benchmark::State& state) {
-    const std::string& small = collection_text();
-    static const std::string LARGE = [&] {
+// Ten copies of the collection in one text of 100 MB (one in the smoke run).
+const std::string& large_text() {
+    static const std::string TEXT = [] {
+        const std::string& small = collection_text();
         std::string t;
         const int copies = moriv::bench::full_or_smoke(10, 1);
         t.reserve(small.size() * static_cast<std::size_t>(copies));
@@ -623,6 +620,40 @@ void BM_Read100MBOver10MB(benchmark::State& state) {
         }
         return t;
     }();
+    return TEXT;
+}
+
+// The ten collections of the 100 MB text, read once, written against a memchr pass over that
+// text in alternate rounds. Judged by write_100mb_over_memchr (at most 2.5): a text this large
+// is past what the heap keeps for reuse, so each write takes fresh pages from the system.
+void BM_Write100MBOverMemchr(benchmark::State& state) {
+    const std::string& large = large_text();
+    auto parsed = moriv::sgf::parser::parse_bytes(large);
+    if (!parsed) {
+        state.SkipWithError("generated text did not parse");
+        return;
+    }
+    std::vector<double> scan;
+    std::vector<double> write;
+    for (auto _ : state) {
+        scan.push_back(memchr_round(large));
+        const Clock::time_point start = Clock::now();
+        std::string text = moriv::sgf::collection_to_text(parsed->collection);
+        benchmark::DoNotOptimize(text);
+        write.push_back(ms_since(start));
+    }
+    report_round(state, "memchr", scan);
+    report_round(state, "write", write);
+    state.counters["write_100mb_over_memchr"] = median_of(write) / median_of(scan);
+}
+
+// Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first
+// read of a file is (cold) and again (warm), with a memchr pass over each. Judged by
+// per_byte_100mb_over_10mb (the 100 MB read's time a byte over the 10 MB read's, warm: at
+// most about 1) and the reads' ratios to their memchr passes.
+void BM_Read100MBOver10MB(benchmark::State& state) {
+    const std::string& small = collection_text();
+    const std::string& large = large_text();
     std::vector<double> scan_small;
     std::vector<double> scan_large;
     std::vector<double> small_cold;
@@ -633,11 +664,11 @@ void BM_Read100MBOver10MB(benchmark::State& state) {
         scan_small.push_back(memchr_round(small));
         small_cold.push_back(read_round(small, true));
         small_warm.push_back(read_round(small, false));
-        scan_large.push_back(memchr_round(LARGE));
-        large_cold.push_back(read_round(LARGE, true));
-        large_warm.push_back(read_round(LARGE, false));
+        scan_large.push_back(memchr_round(large));
+        large_cold.push_back(read_round(large, true));
+        large_warm.push_back(read_round(large, false));
     }
-    const double per = static_cast<double>(small.size()) / static_cast<double>(LARGE.size());
+    const double per = static_cast<double>(small.size()) / static_cast<double>(large.size());
     report_round(state, "read_10mb_warm", small_warm);
     report_round(state, "read_100mb_warm", large_warm);
     report_round(state, "read_100mb_cold", large_cold);
@@ -671,6 +702,9 @@ BENCHMARK(BM_ReadCollectionColdOverWarm)
 BENCHMARK(BM_WriteCollectionOverMemchr)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(moriv::bench::full_or_smoke(30, 1));
+BENCHMARK(BM_Write100MBOverMemchr)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(10, 1));
 BENCHMARK(BM_Read100MBOver10MB)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(moriv::bench::full_or_smoke(5, 1));
