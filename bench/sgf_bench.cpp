@@ -24,6 +24,9 @@
 //   --write-generated-plain=PATH write the plain collection's SGF text to PATH
 //   --write-generated-shallow=PATH     write the 100,000-node tree within the limit
 //   --write-generated-plain1m=PATH     write the 1,000,000-move game
+//   --first-read=PATH            read the SGF file at PATH as a fresh program's first read
+//                                does (the file dropped from the page cache first), then
+//                                again, and print both times and their ratio (first_read)
 //   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
 //                                memory the read added to the loaded file, per node (see
 //                                peak_rss_read)
@@ -40,8 +43,10 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/node.h"
@@ -794,6 +799,61 @@ int peak_rss_read(const char* path) {
     return 0;
 }
 
+// The file at `path` read into a string and parsed, in ms; false when it cannot be read or
+// does not parse. `drop` first asks the system to forget the file's pages, so that it comes
+// from the disk as a file not opened since the machine started does.
+bool timed_file_read(const char* path, bool drop, double& ms, double& file_ms) {
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0) {
+        return false;
+    }
+    if (drop) {
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    }
+    const Clock::time_point start = Clock::now();
+    std::string bytes;
+    const off_t size = ::lseek(fd, 0, SEEK_END);
+    bool ok = size >= 0 && ::lseek(fd, 0, SEEK_SET) == 0;
+    if (ok) {
+        bytes.resize(static_cast<std::size_t>(size));
+        std::size_t got = 0;
+        while (ok && got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            ok = n > 0;
+            got += ok ? static_cast<std::size_t>(n) : 0;
+        }
+    }
+    ::close(fd);
+    if (!ok) {
+        return false;
+    }
+    file_ms = ms_since(start);
+    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    ms = ms_since(start);
+    return parsed.has_value();
+}
+
+// A fresh process's first read of the file at `path`, dropped from the page cache first,
+// against the read of it that follows (the file in the cache, the heap grown and the pool's
+// slabs kept): prints both, in ms, with the part of each that read the file, and
+// first_over_warm. Run it in a process of its own.
+int first_read(const char* path) {
+    double first = 0;
+    double warm = 0;
+    double first_file = 0;
+    double warm_file = 0;
+    if (!timed_file_read(path, true, first, first_file) ||
+        !timed_file_read(path, false, warm, warm_file)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::printf(
+        "%s: first read %.2f ms (%.2f of them the file's), warm read %.2f ms (%.2f), "
+        "first_over_warm %.3f\n",
+        path, first, first_file, warm, warm_file, first / warm);
+    return 0;
+}
+
 bool write_file(const char* path, const std::string& text) {
     std::FILE* f = std::fopen(path, "wb");
     if (f == nullptr) {
@@ -827,6 +887,9 @@ int main(int argc, char** argv) {
             take("--write-generated-shallow=", shallow100k_text) ||
             take("--write-generated-plain1m=", plain1m_text)) {
             continue;
+        }
+        if (arg.starts_with("--first-read=")) {
+            return first_read(argv[i] + std::string_view("--first-read=").size());
         }
         if (arg.starts_with("--peak-rss=")) {
             return peak_rss_read(argv[i] + std::string_view("--peak-rss=").size());
