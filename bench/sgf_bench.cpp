@@ -48,6 +48,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
@@ -799,36 +800,26 @@ int peak_rss_read(const char* path) {
     return 0;
 }
 
-// The file at `path` read into a string and parsed, in ms; false when it cannot be read or
-// does not parse. `drop` first asks the system to forget the file's pages, so that it comes
-// from the disk as a file not opened since the machine started does.
+// The file at `path` read as the program reads a record (files::read_file) and parsed, in
+// ms, the part that read the file in `file_ms`; false when it cannot be read or does not
+// parse. `drop` first asks the system to forget the file's pages, so that it comes from the
+// disk as a file not opened since the machine started does.
 bool timed_file_read(const char* path, bool drop, double& ms, double& file_ms) {
-    const int fd = ::open(path, O_RDONLY);
-    if (fd < 0) {
-        return false;
-    }
     if (drop) {
+        const int fd = ::open(path, O_RDONLY);
+        if (fd < 0) {
+            return false;
+        }
         (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
     }
     const Clock::time_point start = Clock::now();
-    std::string bytes;
-    const off_t size = ::lseek(fd, 0, SEEK_END);
-    bool ok = size >= 0 && ::lseek(fd, 0, SEEK_SET) == 0;
-    if (ok) {
-        bytes.resize(static_cast<std::size_t>(size));
-        std::size_t got = 0;
-        while (ok && got < bytes.size()) {
-            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-            ok = n > 0;
-            got += ok ? static_cast<std::size_t>(n) : 0;
-        }
-    }
-    ::close(fd);
-    if (!ok) {
+    auto bytes = moriv::files::read_file(path);
+    if (!bytes) {
         return false;
     }
     file_ms = ms_since(start);
-    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    auto parsed = moriv::sgf::parser::parse_bytes(*bytes);
     ms = ms_since(start);
     return parsed.has_value();
 }
