@@ -22,12 +22,13 @@ namespace moriv::sgf {
 
 namespace {
 
-// A large text is past what the heap keeps for reuse: its block comes from the system as
-// fresh pages, and a fault for every 4 KiB of them cost a 100 MB write three times its own
-// work. So the large blocks the text is written into and copied to are asked to be backed by
-// huge pages (one fault for 2 MiB), where the system offers them; smaller ones are left as the
-// heap gives them.
-constexpr std::size_t HUGE_TEXT = std::size_t{8} << 20;
+// A large text is past what the heap keeps for reuse (the C library maps every block of
+// over 32 MiB from the system on its own, and gives it back when it is freed): its block comes
+// as fresh pages, and a fault for every 4 KiB of them cost a 100 MB write more than its own
+// work. So the blocks of that size the text is written into and copied to are asked to be
+// backed by huge pages (one fault for 2 MiB), where the system offers them; smaller ones are
+// left as the heap gives them, often pages it had already.
+constexpr std::size_t HUGE_TEXT = std::size_t{32} << 20;
 constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
 // Asks that the whole huge pages within the `bytes` at `block` be huge pages. Only a wish.
