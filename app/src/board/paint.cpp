@@ -318,6 +318,22 @@ StoneCounts stone_counts(const game::Board& b, const std::array<ImTextureID, 2>&
     return counts;
 }
 
+// The textures of the lit stones of each side, none where the stones are flat.
+std::array<ImTextureID, 2> lit_textures(app::stones::StoneTextures* textures,
+                                        const BoardStyle& style,
+                                        bool drop_shadows) {
+    if (textures == nullptr || !drop_shadows || style.stone_look == StoneLook::Flat)
+        return {nullptr, nullptr};
+    return {textures->texture(style.stone_look, false, style.black_stone),
+            textures->texture(style.stone_look, true, style.white_stone)};
+}
+
+// The picture over the square of half side `half` about `at`, in the tint.
+void picture_at(ImDrawList& dl, ImTextureID id, ImVec2 at, float half, ImU32 tint) {
+    dl.AddImage(id, ImVec2(at.x - half, at.y - half), ImVec2(at.x + half, at.y + half),
+                ImVec2(0, 0), ImVec2(1, 1), tint);
+}
+
 // The window's picture of the shape between the radii, or none.
 ImTextureID shape_picture(app::stones::StoneTextures* textures,
                           app::stones::ShapeKind kind,
@@ -361,11 +377,7 @@ void stones(ImDrawList& dl,
     // Shaded stones for the worn and glossy looks on a board with shadows; flat discs for the
     // flat look, on small boards, and wherever the window has no texture for the stone.
     app::stones::StoneTextures* textures = app::stones::current_textures();
-    std::array<ImTextureID, 2> lit{nullptr, nullptr};
-    if (textures != nullptr && drop_shadows && style.stone_look != StoneLook::Flat) {
-        lit[0] = textures->texture(style.stone_look, false, style.black_stone);
-        lit[1] = textures->texture(style.stone_look, true, style.white_stone);
-    }
+    const std::array<ImTextureID, 2> lit = lit_textures(textures, style, drop_shadows);
     const auto [taken, lit_stones, flat_stones] = stone_counts(b, lit);
     const std::size_t all_lit = lit_stones[0] + lit_stones[1];
     const std::size_t all_flat = flat_stones[0] + flat_stones[1];
@@ -443,18 +455,15 @@ void stones(ImDrawList& dl,
                 put(*dark, at);
                 return;
             }
-            dl.AddImage(shadow_picture, ImVec2(at.x - shadow_side, at.y - shadow_side),
-                        ImVec2(at.x + shadow_side, at.y + shadow_side), ImVec2(0, 0), ImVec2(1, 1),
-                        IM_COL32(0, 0, 0, 255));
+            picture_at(dl, shadow_picture, at, shadow_side, IM_COL32(0, 0, 0, 255));
         });
     }
     // Stones never overlap, so their order changes no pixel: the images of one texture go one
     // after another (one draw command for each run), then the rims and any flat stones.
     for (const game::Color side : {game::Color::Black, game::Color::White}) {
         if (ImTextureID id = lit[side == game::Color::White ? 1 : 0]; id != nullptr) {
-            each_stone(g, b, game::stone_value(side), [&](ImVec2 at, std::uint8_t) {
-                dl.AddImage(id, ImVec2(at.x - r, at.y - r), ImVec2(at.x + r, at.y + r));
-            });
+            each_stone(g, b, game::stone_value(side),
+                       [&](ImVec2 at, std::uint8_t) { picture_at(dl, id, at, r, IM_COL32_WHITE); });
         }
     }
     // The lit stones' rim, the flat stones' discs and their rim.
@@ -464,9 +473,7 @@ void stones(ImDrawList& dl,
             put(*discs[side], at);
             put(*flat_ring, at);
         } else if (rim_picture != nullptr) {
-            dl.AddImage(rim_picture, ImVec2(at.x - rim_side, at.y - rim_side),
-                        ImVec2(at.x + rim_side, at.y + rim_side), ImVec2(0, 0), ImVec2(1, 1),
-                        lit_rim);
+            picture_at(dl, rim_picture, at, rim_side, lit_rim);
         } else {
             put(*lit_ring, at);
         }
