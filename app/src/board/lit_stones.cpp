@@ -280,7 +280,7 @@ bool lit_stone_texture(ImDrawList& painter,
     StoneTextures* textures = current_textures();
     if (textures == nullptr)
         return false;
-    const ImTextureID id = textures->texture(look, white, colour);
+    ImTextureID id = textures->texture(look, white, colour);
     if (id == nullptr)
         return false;
     painter.AddImage(id, ImVec2(centre.x - radius, centre.y - radius),

@@ -411,10 +411,10 @@ void stones(ImDrawList& dl,
     // line; the pictures' edges lie where its would.
     const float shadow_side = halo - 0.5F;
     const float rim_side = r - 0.5F;
-    const ImTextureID shadow_picture =
+    ImTextureID shadow_picture =
         shadows ? shape_picture(textures, app::stones::ShapeKind::Shadow, r - 0.5F, shadow_side)
                 : nullptr;
-    const ImTextureID rim_picture =
+    ImTextureID rim_picture =
         all_lit > 0 ? shape_picture(textures, app::stones::ShapeKind::Rim, rim_side - rim, rim_side)
                     : nullptr;
     // Each lit stone's image a quad, and each picture of a shadow or rim.

@@ -465,9 +465,8 @@ TEST_F(LitStones, AWindowThatMakesShapesDrawsEachShadowAndRimAsOnePicture) {
     const float rim_side = r - 0.5F;
     const float shadow_inner = (r - 0.5F) / shadow_side;
     const float rim_inner = (rim_side - rim) / rim_side;
-    const ImTextureID shadow_id =
-        textures.shape_texture(app::stones::ShapeKind::Shadow, shadow_inner);
-    const ImTextureID rim_id = textures.shape_texture(app::stones::ShapeKind::Rim, rim_inner);
+    ImTextureID shadow_id = textures.shape_texture(app::stones::ShapeKind::Shadow, shadow_inner);
+    ImTextureID rim_id = textures.shape_texture(app::stones::ShapeKind::Rim, rim_inner);
     ASSERT_NE(shadow_id, nullptr);
     ASSERT_NE(rim_id, nullptr);
     ASSERT_NE(shadow_id, rim_id);
