@@ -3,19 +3,22 @@
 # nothing is touched, on a virtual display.
 #
 #   bench/analysis_cpu.sh [path/to/moriv] [seconds] [record] [visits a second] [animations]
+#                         [visits a position] [goal]
 #
 # Starts the program with the stand-in as its engine on the record (default: a game of 284
-# moves of the test data), analysing on load at 500 visits a position (the game's positions
-# as well as the current one) and the given visits a second (default 500: each position takes
-# the engine a second, so that the game keeps it busy far longer than the window), with the
-# animations on (default) or off ("off"). Waits for the engine to be ready and two seconds
-# more, then reads from /proc over the given seconds (default 10) the CPU time of the
+# moves of the test data), analysing on load at the given visits a position (default 500; the
+# game's positions as well as the current one) and the given visits a second (default 500:
+# each position takes the engine a second, so that the game keeps it busy far longer than the
+# window), with the animations on (default) or off ("off"). The busy engine is
+# `bench/analysis_cpu.sh "" 6 "" 20000 on 2000 60`: ten positions a second and more, each
+# reporting during its search, against a goal of 60 ms (the game lasts the stand-in about ten
+# seconds at that rate, so the window is shorter). Waits for the engine to be ready and two
+# seconds more, then reads from /proc over the given seconds (default 10) the CPU time of the
 # program's main thread (the UI thread), of the whole program and of the stand-in, and the
-# frames the loop started. Prints each in milliseconds
-# of CPU (or frames) a second, and the UI thread's and the frames' ratios to their goals
-# (100 ms a second, 12 frames a second: at most 1 each). Fails when the stand-in used no CPU
-# in either half of the window: it had nothing to analyse, and the figures would say nothing
-# of a program at work.
+# frames the loop started. Prints each in milliseconds of CPU (or frames) a second, and the UI
+# thread's and the frames' ratios to their goals (the goal given, default 100 ms a second; 12
+# frames a second: at most 1 each). Fails when the stand-in used no CPU in either half of the
+# window: it had nothing to analyse, and the figures would say nothing of a program at work.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 program=${1:-$here/build/release/app/moriv}
@@ -23,13 +26,15 @@ seconds=${2:-10}
 record=${3:-$here/app/tests/data/complex.sgf}
 rate=${4:-500}
 animations=${5:-on}
+per_position=${6:-500}
+goal=${7:-100}
 standin=${MORIV_STANDIN:-$(dirname "$program")/../tools/katago-standin/katago-standin}
 [ -x "$program" ] || { echo "no program at $program (build it first)"; exit 1; }
 [ -x "$standin" ] || { echo "no stand-in at $standin (build the target katago-standin)"; exit 1; }
 
 if [ -z "${DISPLAY:-}" ] || [ "${MORIV_BENCH_INSIDE:-}" != 1 ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24" env MORIV_BENCH_INSIDE=1 \
-        "$0" "$program" "$seconds" "$record" "$rate" "$animations"
+        "$0" "$program" "$seconds" "$record" "$rate" "$animations" "$per_position" "$goal"
 fi
 
 work=$(mktemp -d)
@@ -41,7 +46,7 @@ animate=true
 cat >"$work/data/settings.json" <<JSON
 {"ui": {"experience": "advanced"},
  "display": {"animations": $animate},
- "engine": {"executable": "$standin", "model": "$work/net.bin.gz", "max_visits": 500, "fast_visits": 500,
+ "engine": {"executable": "$standin", "model": "$work/net.bin.gz", "max_visits": $per_position, "fast_visits": $per_position,
             "launch_options": {"standinVisitsPerSecond": "$rate"}},
  "analysis": {"analyze_on_load": true}}
 JSON
@@ -83,8 +88,8 @@ elapsed_ms=$(((t1 - t0) / 1000000))
 per_s() { echo $(($1 * 1000 / hz * 1000 / elapsed_ms)); }
 ui=$(per_s $((ui1 - ui0)))
 frames_per_s=$(awk -v f=$((f1 - f0)) -v ms=$elapsed_ms 'BEGIN {printf "%.1f", f * 1000 / ms}')
-echo "animations: $animations; the stand-in at $rate visits a second"
-echo "UI thread: $ui ms of CPU a second (over the goal of 100: $(awk -v u="$ui" 'BEGIN {printf "%.2f", u / 100}'))"
+echo "animations: $animations; the stand-in at $rate visits a second, $per_position a position"
+echo "UI thread: $ui ms of CPU a second (over the goal of $goal: $(awk -v u="$ui" -v g="$goal" 'BEGIN {printf "%.2f", u / g}'))"
 echo "program:   $(per_s $((all1 - all0))) ms of CPU a second"
 echo "stand-in:  $(per_s $((e1 - e0))) ms of CPU a second ($((e_half - e0)) and $((e1 - e_half)) ticks in the two halves)"
 echo "frames:    $frames_per_s a second (over the goal of 12: $(awk -v f="$frames_per_s" 'BEGIN {printf "%.2f", f / 12}'))"

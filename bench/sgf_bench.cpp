@@ -24,6 +24,9 @@
 //   --write-generated-plain=PATH write the plain collection's SGF text to PATH
 //   --write-generated-shallow=PATH     write the 100,000-node tree within the limit
 //   --write-generated-plain1m=PATH     write the 1,000,000-move game
+//   --first-read=PATH            read the SGF file at PATH as a fresh program's first read
+//                                does (the file dropped from the page cache first), then
+//                                again, and print both times and their ratio (first_read)
 //   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
 //                                memory the read added to the loaded file, per node (see
 //                                peak_rss_read)
@@ -40,9 +43,12 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
@@ -608,13 +614,10 @@ void BM_WriteCollectionOverMemchr(benchmark::State& state) {
     state.counters["write_over_memchr"] = median_of(write) / median_of(scan);
 }
 
-// Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first
-// read of a file is (cold) and again (warm), with a memchr pass over each. Judged by
-// per_byte_100mb_over_10mb (the 100 MB read's time a byte over the 10 MB read's, warm: at
-// most about 1) and the reads' ratios to their memchr passes.
-void BM_Read100MBOver10MB(benchmark::State& state) {
-    const std::string& small = collection_text();
-    static const std::string LARGE = [&] {
+// Ten copies of the collection in one text of 100 MB (one in the smoke run).
+const std::string& large_text() {
+    static const std::string TEXT = [] {
+        const std::string& small = collection_text();
         std::string t;
         const int copies = moriv::bench::full_or_smoke(10, 1);
         t.reserve(small.size() * static_cast<std::size_t>(copies));
@@ -623,6 +626,40 @@ void BM_Read100MBOver10MB(benchmark::State& state) {
         }
         return t;
     }();
+    return TEXT;
+}
+
+// The ten collections of the 100 MB text, read once, written against a memchr pass over that
+// text in alternate rounds. Judged by write_100mb_over_memchr (at most 2.5): a text this large
+// is past what the heap keeps for reuse, so each write takes fresh pages from the system.
+void BM_Write100MBOverMemchr(benchmark::State& state) {
+    const std::string& large = large_text();
+    auto parsed = moriv::sgf::parser::parse_bytes(large);
+    if (!parsed) {
+        state.SkipWithError("generated text did not parse");
+        return;
+    }
+    std::vector<double> scan;
+    std::vector<double> write;
+    for (auto _ : state) {
+        scan.push_back(memchr_round(large));
+        const Clock::time_point start = Clock::now();
+        std::string text = moriv::sgf::collection_to_text(parsed->collection);
+        benchmark::DoNotOptimize(text);
+        write.push_back(ms_since(start));
+    }
+    report_round(state, "memchr", scan);
+    report_round(state, "write", write);
+    state.counters["write_100mb_over_memchr"] = median_of(write) / median_of(scan);
+}
+
+// Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first
+// read of a file is (cold) and again (warm), with a memchr pass over each. Judged by
+// per_byte_100mb_over_10mb (the 100 MB read's time a byte over the 10 MB read's, warm: at
+// most about 1) and the reads' ratios to their memchr passes.
+void BM_Read100MBOver10MB(benchmark::State& state) {
+    const std::string& small = collection_text();
+    const std::string& large = large_text();
     std::vector<double> scan_small;
     std::vector<double> scan_large;
     std::vector<double> small_cold;
@@ -633,11 +670,11 @@ void BM_Read100MBOver10MB(benchmark::State& state) {
         scan_small.push_back(memchr_round(small));
         small_cold.push_back(read_round(small, true));
         small_warm.push_back(read_round(small, false));
-        scan_large.push_back(memchr_round(LARGE));
-        large_cold.push_back(read_round(LARGE, true));
-        large_warm.push_back(read_round(LARGE, false));
+        scan_large.push_back(memchr_round(large));
+        large_cold.push_back(read_round(large, true));
+        large_warm.push_back(read_round(large, false));
     }
-    const double per = static_cast<double>(small.size()) / static_cast<double>(LARGE.size());
+    const double per = static_cast<double>(small.size()) / static_cast<double>(large.size());
     report_round(state, "read_10mb_warm", small_warm);
     report_round(state, "read_100mb_warm", large_warm);
     report_round(state, "read_100mb_cold", large_cold);
@@ -671,6 +708,9 @@ BENCHMARK(BM_ReadCollectionColdOverWarm)
 BENCHMARK(BM_WriteCollectionOverMemchr)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(moriv::bench::full_or_smoke(30, 1));
+BENCHMARK(BM_Write100MBOverMemchr)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(moriv::bench::full_or_smoke(10, 1));
 BENCHMARK(BM_Read100MBOver10MB)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(moriv::bench::full_or_smoke(5, 1));
@@ -705,10 +745,11 @@ Resident resident_bytes() {
 int peak_rss_read(const char* path) {
     // A read first brings the reader's code and tables in, so that the baseline holds them
     // and the figure counts data only: a game long enough to take several slabs of the pool,
-    // with a comment and variations, so that the ways the big read takes are all met.
+    // with a comment and variations, so that the ways the big read takes are all met, and
+    // large enough (4.2 MB) that its read maps its room in regions as the big read does.
     {
         std::string game = "(;GM[1]FF[4]CA[UTF-8]SZ[19]C[warm up]";
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 600000; ++i) {
             game += i % 2 == 0 ? ";B[aa]\n" : ";W[bb]\n";
         }
         game += "(;B[cc])(;B[dd]))";
@@ -734,7 +775,9 @@ int peak_rss_read(const char* path) {
         return 1;
     }
     const Resident baseline = resident_bytes();
+    const Clock::time_point start = Clock::now();
     auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+    const double read_ms = ms_since(start);
     if (!parsed) {
         std::fprintf(stderr, "%s did not parse\n", path);
         return 1;
@@ -750,10 +793,55 @@ int peak_rss_read(const char* path) {
     std::printf(
         "%s: %zu bytes, %.0f nodes, %zu warnings; resident with the file loaded %.1f MB, peak "
         "%.1f MB; peak over that: %.2f bytes per node (resident after the read: %.2f, of it "
-        "data: %.2f)\n",
+        "data: %.2f); the read took %.1f ms\n",
         path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline.all) / 1e6,
         peak / 1e6, (peak - static_cast<double>(baseline.all)) / nodes,
-        over(after.all, baseline.all), over(after.data, baseline.data));
+        over(after.all, baseline.all), over(after.data, baseline.data), read_ms);
+    return 0;
+}
+
+// The file at `path` read as the program reads a record (files::read_file) and parsed, in
+// ms, the part that read the file in `file_ms`; false when it cannot be read or does not
+// parse. `drop` first asks the system to forget the file's pages, so that it comes from the
+// disk as a file not opened since the machine started does.
+bool timed_file_read(const char* path, bool drop, double& ms, double& file_ms) {
+    if (drop) {
+        const int fd = ::open(path, O_RDONLY);
+        if (fd < 0) {
+            return false;
+        }
+        (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+    const Clock::time_point start = Clock::now();
+    auto bytes = moriv::files::read_file(path);
+    if (!bytes) {
+        return false;
+    }
+    file_ms = ms_since(start);
+    auto parsed = moriv::sgf::parser::parse_bytes(*bytes);
+    ms = ms_since(start);
+    return parsed.has_value();
+}
+
+// A fresh process's first read of the file at `path`, dropped from the page cache first,
+// against the read of it that follows (the file in the cache, the heap grown and the pool's
+// slabs kept): prints both, in ms, with the part of each that read the file, and
+// first_over_warm. Run it in a process of its own.
+int first_read(const char* path) {
+    double first = 0;
+    double warm = 0;
+    double first_file = 0;
+    double warm_file = 0;
+    if (!timed_file_read(path, true, first, first_file) ||
+        !timed_file_read(path, false, warm, warm_file)) {
+        std::fprintf(stderr, "cannot read %s\n", path);
+        return 1;
+    }
+    std::printf(
+        "%s: first read %.2f ms (%.2f of them the file's), warm read %.2f ms (%.2f), "
+        "first_over_warm %.3f\n",
+        path, first, first_file, warm, warm_file, first / warm);
     return 0;
 }
 
@@ -790,6 +878,9 @@ int main(int argc, char** argv) {
             take("--write-generated-shallow=", shallow100k_text) ||
             take("--write-generated-plain1m=", plain1m_text)) {
             continue;
+        }
+        if (arg.starts_with("--first-read=")) {
+            return first_read(argv[i] + std::string_view("--first-read=").size());
         }
         if (arg.starts_with("--peak-rss=")) {
             return peak_rss_read(argv[i] + std::string_view("--peak-rss=").size());

@@ -140,6 +140,42 @@ StonePicture lit_stone_picture(board::StoneLook look, bool white, ImU32 colour) 
     return out;
 }
 
+StonePicture shape_picture(ShapeKind kind, int inner_steps) {
+    constexpr int SIDE = PICTURE_SIDE;
+    const double inner = std::clamp(inner_steps, 0, SHAPE_STEPS) / double{SHAPE_STEPS};
+    // How much of a sample at `rho` (in outer radii) a disc of radius `radius` covers: a ramp a
+    // sample wide across its edge, as the stones' own pictures have.
+    const auto covered = [](double radius, double rho) {
+        return clamp01((radius - rho) * SIDE + 0.5);
+    };
+    StonePicture out;
+    out.fine = kind == ShapeKind::Rim;
+    // White throughout, so that filtering towards a clear texel never darkens the tint.
+    out.rgba.assign(static_cast<std::size_t>(SIDE) * SIDE * 4, 255);
+    for (int i = 0; i < SIDE; ++i) {
+        for (int j = 0; j < SIDE; ++j) {
+            double alpha = 0.0;
+            for (int b = 0; b < 2; ++b) {
+                for (int a = 0; a < 2; ++a) {
+                    const double x = ((2 * j + a) + 0.5) / SIDE - 1.0;
+                    const double y = ((2 * i + b) + 0.5) / SIDE - 1.0;
+                    const double rho = std::sqrt(x * x + y * y);
+                    const double outer_part = covered(1.0, rho);
+                    const double inner_part = covered(inner, rho);
+                    if (kind == ShapeKind::Shadow)
+                        alpha += 1.0 - (1.0 - outer_part * 20.0 / 255.0) *
+                                           (1.0 - inner_part * 60.0 / 255.0);
+                    else
+                        alpha += std::max(0.0, outer_part - inner_part);
+                }
+            }
+            out.rgba[(static_cast<std::size_t>(i) * SIDE + j) * 4 + 3] =
+                byte_of(alpha / 4.0 * 255.0);
+        }
+    }
+    return out;
+}
+
 namespace {
 
 // The pictures made last, newest first, shared by the textures of every context: a window
@@ -185,6 +221,10 @@ StoneTextures::~StoneTextures() {
         if (id != nullptr && source_.release)
             source_.release(id);
     }
+    for (const auto& [key, id] : shapes_made_) {
+        if (id != nullptr && source_.release)
+            source_.release(id);
+    }
     if (context_ == nullptr)
         return;
     ImGuiContext* previous = ImGui::GetCurrentContext();
@@ -210,6 +250,19 @@ ImTextureID StoneTextures::texture(board::StoneLook look, bool white, ImU32 colo
     return id;
 }
 
+ImTextureID StoneTextures::shape_texture(ShapeKind kind, float inner) {
+    if (!source_.shapes || !source_.upload || !std::isfinite(inner))
+        return nullptr;
+    const int steps = static_cast<int>(
+        std::clamp(std::lround(static_cast<double>(inner) * SHAPE_STEPS), 0L, long{SHAPE_STEPS}));
+    const std::pair<ShapeKind, int> key{kind, steps};
+    if (const auto it = shapes_made_.find(key); it != shapes_made_.end())
+        return it->second;
+    ImTextureID id = source_.upload(shape_picture(kind, steps));
+    shapes_made_.emplace(key, id);
+    return id;
+}
+
 StoneTextures* current_textures() {
     if (ImGui::GetCurrentContext() == nullptr)
         return nullptr;
@@ -227,7 +280,7 @@ bool lit_stone_texture(ImDrawList& painter,
     StoneTextures* textures = current_textures();
     if (textures == nullptr)
         return false;
-    const ImTextureID id = textures->texture(look, white, colour);
+    ImTextureID id = textures->texture(look, white, colour);
     if (id == nullptr)
         return false;
     painter.AddImage(id, ImVec2(centre.x - radius, centre.y - radius),

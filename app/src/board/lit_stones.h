@@ -16,6 +16,7 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -31,6 +32,9 @@ inline constexpr int PICTURE_SIDE = 256;
 // premultiplied) alpha, row by row from the top.
 struct StonePicture {
     std::vector<std::uint8_t> rgba;
+    // A thin shape (a rim): sampled from a level finer than its size on screen asks, so that
+    // the mean of the coarser levels does not spread it into a fainter, wider ring.
+    bool fine = false;
 };
 
 // The picture of a stone of the look (Worn or Glossy; Flat has none and gives the worn one)
@@ -38,11 +42,26 @@ struct StonePicture {
 StonePicture lit_stone_picture(board::StoneLook look, bool white, ImU32 colour);
 
 // What the textures are made with: `upload` turns a picture into a texture (0 when it cannot),
-// `release` frees one it made.
+// `release` frees one it made. With `shapes`, the source is asked for the shadows' and rims'
+// pictures too (the window's is); without, those are drawn as shapes.
 struct TextureSource {
     std::function<ImTextureID(const StonePicture&)> upload;
     std::function<void(ImTextureID)> release;
+    bool shapes = false;
 };
+
+// The steps of a shape picture's inner radius: a 128th of its outer one (a tenth of a pixel
+// on a stone of 13 pixels' radius).
+inline constexpr int SHAPE_STEPS = 128;
+
+// What a shape picture shows, in white with straight alpha, the picture's half side its outer
+// radius: a stone's shadow (a faint disc of alpha 20 out to the edge under a darker one of
+// alpha 60 out to the inner radius, as the one composed over the other blends), or a stone's
+// rim (a ring between the inner radius and the edge). Drawn tinted: black, the rim's colour.
+enum class ShapeKind : std::uint8_t { Shadow, Rim };
+
+// The picture of the shape with an inner radius of `inner_steps` / SHAPE_STEPS of the outer.
+StonePicture shape_picture(ShapeKind kind, int inner_steps);
 
 // The lit-stone textures of one toolkit context, each made the first time it is asked for.
 // While it lives it is attached to the context that was current when it was made; it frees
@@ -59,8 +78,17 @@ public:
     // once: the stone is then drawn flat).
     ImTextureID texture(board::StoneLook look, bool white, ImU32 colour);
 
-    // How many textures the source was asked to make.
+    // The texture of the shape whose inner radius is the fraction `inner` of its outer one,
+    // rounded to a step; 0 when the source makes no shapes or could not make this one. A board's
+    // stones have a few such fractions (under thirty over every size of the board), each made
+    // once and kept.
+    ImTextureID shape_texture(ShapeKind kind, float inner);
+
+    // How many stone textures the source was asked to make.
     std::size_t uploads() const { return uploads_; }
+
+    // How many shape textures the source was asked to make.
+    std::size_t shape_uploads() const { return shapes_made_.size(); }
 
 private:
     using Key = std::tuple<board::StoneLook, bool, ImU32>;
@@ -68,6 +96,7 @@ private:
     TextureSource source_;
     ImGuiContext* context_ = nullptr;
     std::map<Key, ImTextureID> made_;
+    std::map<std::pair<ShapeKind, int>, ImTextureID> shapes_made_;
     std::size_t uploads_ = 0;
 };
 

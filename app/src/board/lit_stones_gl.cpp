@@ -72,10 +72,13 @@ TextureSource gl_texture_source() {
             ++n;
         }
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, n);
+        if (picture.fine)
+            glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_LOD_BIAS, -1.0F);
         glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previous));
         drawn_frame::textures_changed();
         return reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(id));
     };
+    source.shapes = true;
     source.release = [](ImTextureID texture) {
         const auto id = static_cast<GLuint>(reinterpret_cast<std::uintptr_t>(texture));
         glDeleteTextures(1, &id);

@@ -318,6 +318,45 @@ StoneCounts stone_counts(const game::Board& b, const std::array<ImTextureID, 2>&
     return counts;
 }
 
+// The textures of the lit stones of each side, none where the stones are flat.
+std::array<ImTextureID, 2> lit_textures(app::stones::StoneTextures* textures,
+                                        const BoardStyle& style,
+                                        bool drop_shadows) {
+    if (textures == nullptr || !drop_shadows || style.stone_look == StoneLook::Flat)
+        return {nullptr, nullptr};
+    return {textures->texture(style.stone_look, false, style.black_stone),
+            textures->texture(style.stone_look, true, style.white_stone)};
+}
+
+// The picture over the square of half side `half` about `at`, in the tint.
+void picture_at(ImDrawList& dl, ImTextureID id, ImVec2 at, float half, ImU32 tint) {
+    dl.AddImage(id, ImVec2(at.x - half, at.y - half), ImVec2(at.x + half, at.y + half),
+                ImVec2(0, 0), ImVec2(1, 1), tint);
+}
+
+// The window's picture of the shape between the radii, or none.
+ImTextureID shape_picture(app::stones::StoneTextures* textures,
+                          app::stones::ShapeKind kind,
+                          float inner,
+                          float outer) {
+    if (textures == nullptr || !(outer > 0.0F))
+        return nullptr;
+    return textures->shape_texture(kind, inner / outer);
+}
+
+// Calls `f` with the centre and value of every stone of the value, or of every stone for 0,
+// row by row.
+template <class F>
+void each_stone(const game::BoardGeometry& g, const game::Board& b, std::uint8_t value, F&& f) {
+    for (std::uint8_t y = 0; y < g.rows; ++y) {
+        for (std::uint8_t x = 0; x < g.columns; ++x) {
+            const std::uint8_t v = b.at({x, y});
+            if (v != 0 && (value == 0 || v == value))
+                f(point_center(g, {x, y}), v);
+        }
+    }
+}
+
 }  // namespace
 
 void stones(ImDrawList& dl,
@@ -337,12 +376,8 @@ void stones(ImDrawList& dl,
     };
     // Shaded stones for the worn and glossy looks on a board with shadows; flat discs for the
     // flat look, on small boards, and wherever the window has no texture for the stone.
-    std::array<ImTextureID, 2> lit{nullptr, nullptr};
-    if (app::stones::StoneTextures* textures = app::stones::current_textures();
-        textures != nullptr && drop_shadows && style.stone_look != StoneLook::Flat) {
-        lit[0] = textures->texture(style.stone_look, false, style.black_stone);
-        lit[1] = textures->texture(style.stone_look, true, style.white_stone);
-    }
+    app::stones::StoneTextures* textures = app::stones::current_textures();
+    const std::array<ImTextureID, 2> lit = lit_textures(textures, style, drop_shadows);
     const auto [taken, lit_stones, flat_stones] = stone_counts(b, lit);
     const std::size_t all_lit = lit_stones[0] + lit_stones[1];
     const std::size_t all_flat = flat_stones[0] + flat_stones[1];
@@ -355,16 +390,37 @@ void stones(ImDrawList& dl,
     std::optional<ui::KeptShapes::Shape> lit_ring;
     std::array<std::optional<ui::KeptShapes::Shape>, 2> discs;
     std::optional<ui::KeptShapes::Shape> flat_ring;
-    std::size_t vertices = 4 * all_lit;  // each lit stone's image a quad
-    std::size_t indices = 6 * all_lit;
+    std::size_t vertices = 0;
+    std::size_t indices = 0;
     const auto copies = [&](const ui::KeptShapes::Shape& s, std::size_t count) {
         vertices += count * s.vertices.size();
         indices += count * s.indices.size();
     };
+    const auto quads = [&](std::size_t count) {
+        vertices += 4 * count;
+        indices += 6 * count;
+    };
     const game::StoneShadow shadow = drop_shadows ? geometry::stone_shadow(g) : game::StoneShadow{};
     // The toolkit has no blur: a fainter, wider disc stands in for the shadow's soft edge.
     const float halo = r + std::min(0.08F * r, shadow.blur);
-    if (drop_shadows && taken > 0) {
+    // Where the window makes them, the shadow's two discs and the lit stones' rim are pictures
+    // of their own, each a quad as the stones are, for the hundreds of triangles each disc or
+    // ring is otherwise (its edge smoothed by a fringe of its own).
+    const bool shadows = drop_shadows && taken > 0;
+    // The toolkit draws a circle half a pixel inside its radius, its edge smoothed across that
+    // line; the pictures' edges lie where its would.
+    const float shadow_side = halo - 0.5F;
+    const float rim_side = r - 0.5F;
+    ImTextureID shadow_picture =
+        shadows ? shape_picture(textures, app::stones::ShapeKind::Shadow, r - 0.5F, shadow_side)
+                : nullptr;
+    ImTextureID rim_picture =
+        all_lit > 0 ? shape_picture(textures, app::stones::ShapeKind::Rim, rim_side - rim, rim_side)
+                    : nullptr;
+    // Each lit stone's image a quad, and each picture of a shadow or rim.
+    quads(all_lit + (shadow_picture != nullptr ? taken : 0) +
+          (rim_picture != nullptr ? all_lit : 0));
+    if (shadows && shadow_picture == nullptr) {
         faint = shape(
             [&](ImDrawList& l) { l.AddCircleFilled(ImVec2(0, 0), halo, IM_COL32(0, 0, 0, 20)); });
         dark = shape(
@@ -372,7 +428,7 @@ void stones(ImDrawList& dl,
         copies(*faint, taken);
         copies(*dark, taken);
     }
-    if (all_lit > 0) {
+    if (all_lit > 0 && rim_picture == nullptr) {
         lit_ring = shape(
             [&](ImDrawList& l) { l.AddCircle(ImVec2(0, 0), r - rim / 2.0F, lit_rim, 0, rim); });
         copies(*lit_ring, all_lit);
@@ -390,50 +446,38 @@ void stones(ImDrawList& dl,
         copies(*flat_ring, all_flat);
     }
     ui::KeptShapes::make_room(dl, vertices, indices);
-    if (faint) {
-        const float d = shadow.offset;
+    if (shadows) {
         // All shadows lie under all stones.
-        for (std::uint8_t y = 0; y < g.rows; ++y) {
-            for (std::uint8_t x = 0; x < g.columns; ++x) {
-                if (b.at({x, y}) == 0)
-                    continue;
-                const ImVec2 c = point_center(g, {x, y});
-                put(*faint, ImVec2(c.x + d, c.y + d));
-                put(*dark, ImVec2(c.x + d, c.y + d));
+        each_stone(g, b, 0, [&](ImVec2 c, std::uint8_t) {
+            const ImVec2 at(c.x + shadow.offset, c.y + shadow.offset);
+            if (shadow_picture == nullptr) {
+                put(*faint, at);
+                put(*dark, at);
+                return;
             }
-        }
+            picture_at(dl, shadow_picture, at, shadow_side, IM_COL32(0, 0, 0, 255));
+        });
     }
     // Stones never overlap, so their order changes no pixel: the images of one texture go one
     // after another (one draw command for each run), then the rims and any flat stones.
     for (const game::Color side : {game::Color::Black, game::Color::White}) {
-        ImTextureID id = lit[side == game::Color::White ? 1 : 0];
-        if (id == nullptr)
-            continue;
-        for (std::uint8_t y = 0; y < g.rows; ++y) {
-            for (std::uint8_t x = 0; x < g.columns; ++x) {
-                if (b.at({x, y}) != game::stone_value(side))
-                    continue;
-                const ImVec2 at = point_center(g, {x, y});
-                dl.AddImage(id, ImVec2(at.x - r, at.y - r), ImVec2(at.x + r, at.y + r));
-            }
+        if (ImTextureID id = lit[side == game::Color::White ? 1 : 0]; id != nullptr) {
+            each_stone(g, b, game::stone_value(side),
+                       [&](ImVec2 at, std::uint8_t) { picture_at(dl, id, at, r, IM_COL32_WHITE); });
         }
     }
     // The lit stones' rim, the flat stones' discs and their rim.
-    for (std::uint8_t y = 0; y < g.rows; ++y) {
-        for (std::uint8_t x = 0; x < g.columns; ++x) {
-            const auto c = game::color_of_stone(b.at({x, y}));
-            if (!c)
-                continue;
-            const ImVec2 at = point_center(g, {x, y});
-            const std::size_t side = *c == game::Color::White ? 1 : 0;
-            if (lit[side] != nullptr) {
-                put(*lit_ring, at);
-                continue;
-            }
+    each_stone(g, b, 0, [&](ImVec2 at, std::uint8_t v) {
+        const std::size_t side = v == game::stone_value(game::Color::White) ? 1 : 0;
+        if (lit[side] == nullptr) {
             put(*discs[side], at);
             put(*flat_ring, at);
+        } else if (rim_picture != nullptr) {
+            picture_at(dl, rim_picture, at, rim_side, lit_rim);
+        } else {
+            put(*lit_ring, at);
         }
-    }
+    });
 }
 
 void numbered_stone(ImDrawList& dl,

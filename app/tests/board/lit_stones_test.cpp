@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -396,6 +397,128 @@ TEST_F(LitStones, CopiedStoneShapesStandWhereStonesTessellatedInPlaceStand) {
             EXPECT_EQ(app::testing::triangles_differ(*got, *want, 1e-3F), std::nullopt);
         });
     }
+}
+
+TEST(ShapePicture, TheShadowsTwoDiscsComposedAndTheRimsRingInWhite) {
+    struct Case {
+        const char* name;
+        app::stones::ShapeKind kind;
+        int inner_steps;
+        int centre_alpha;  // inside the inner radius
+        int band_alpha;    // between the inner radius and the edge
+    };
+
+    // The shadow's middle: 20 and then 60 of 255 composed, 255 * (1 - (235 / 255) * (195 / 255)).
+    const Case cases[] = {
+        {"shadow", app::stones::ShapeKind::Shadow, 112, 75, 20},
+        {"rim", app::stones::ShapeKind::Rim, 112, 0, 255},
+        {"thin rim", app::stones::ShapeKind::Rim, 124, 0, 255},
+    };
+    constexpr int MID = app::stones::PICTURE_SIDE / 2;
+    constexpr int LAST = app::stones::PICTURE_SIDE - 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const app::stones::StonePicture p = app::stones::shape_picture(c.kind, c.inner_steps);
+        ASSERT_EQ(p.rgba.size(), static_cast<std::size_t>(app::stones::PICTURE_SIDE) *
+                                     app::stones::PICTURE_SIDE * 4);
+        // Along the middle row from the centre outwards: the centre's alpha up to the inner
+        // radius, the band's from there to the edge, a texel or two of soft edge between.
+        const int inner = MID * c.inner_steps / app::stones::SHAPE_STEPS;
+        EXPECT_NEAR(texel(p, MID, MID)[3], c.centre_alpha, 1);
+        EXPECT_NEAR(texel(p, MID, MID + inner - 2)[3], c.centre_alpha, 1);
+        EXPECT_NEAR(texel(p, MID, MID + inner + 1)[3], c.band_alpha, 1);
+        EXPECT_NEAR(texel(p, MID, LAST - 1)[3], c.band_alpha, 1);
+        EXPECT_EQ(texel(p, 0, 0)[3], 0);
+        EXPECT_EQ(texel(p, LAST, LAST)[3], 0);
+        // White everywhere: the tint gives the colour, and filtering never darkens it.
+        for (int i = 0; i < app::stones::PICTURE_SIDE; i += 37) {
+            for (int j = 0; j < app::stones::PICTURE_SIDE; j += 41) {
+                const auto t = texel(p, i, j);
+                EXPECT_EQ((std::array<int, 3>{t[0], t[1], t[2]}),
+                          (std::array<int, 3>{255, 255, 255}));
+            }
+        }
+    }
+}
+
+TEST_F(LitStones, AWindowThatMakesShapesDrawsEachShadowAndRimAsOnePicture) {
+    // A source that makes shapes: each stone is three quads (its shadow, its image, its rim),
+    // the shadow at the stone's shadow offset over the halo's square in black, the rim over the
+    // stone's square in the rim's colour, each half a pixel inside, where the toolkit's circles
+    // have their edge; the two shape textures are made once across frames
+    // and sizes that round to the same steps; flat stones keep their drawn discs.
+    CountingSource shapes_source;
+    app::stones::TextureSource source = shapes_source.source();
+    source.shapes = true;
+    app::stones::StoneTextures textures(source);
+    BoardStyle style;
+    const game::BoardGeometry g = paint(style);
+    ASSERT_EQ(textures.uploads(), 2u);
+    ASSERT_EQ(textures.shape_uploads(), 2u);
+    ASSERT_EQ(shapes_source.pictures.size(), 4u);
+
+    const float r = 0.5F * g.cell;
+    const float rim = std::max(0.03F * g.cell, 0.75F);
+    const game::StoneShadow shadow = game::geometry::stone_shadow(g);
+    const float halo = r + std::min(0.08F * r, shadow.blur);
+    const float shadow_side = halo - 0.5F;
+    const float rim_side = r - 0.5F;
+    const float shadow_inner = (r - 0.5F) / shadow_side;
+    const float rim_inner = (rim_side - rim) / rim_side;
+    ImTextureID shadow_id = textures.shape_texture(app::stones::ShapeKind::Shadow, shadow_inner);
+    ImTextureID rim_id = textures.shape_texture(app::stones::ShapeKind::Rim, rim_inner);
+    ASSERT_NE(shadow_id, nullptr);
+    ASSERT_NE(rim_id, nullptr);
+    ASSERT_NE(shadow_id, rim_id);
+    EXPECT_EQ(textures.shape_uploads(), 2u);
+    // The pictures uploaded are the shapes' own at the rounded steps.
+    const auto steps = [](float f) {
+        return static_cast<int>(std::lround(f * app::stones::SHAPE_STEPS));
+    };
+    const auto number = [](ImTextureID id) {
+        return reinterpret_cast<std::uintptr_t>(id);
+    };
+    EXPECT_EQ(shapes_source.pictures[number(shadow_id) - 1].rgba,
+              app::stones::shape_picture(app::stones::ShapeKind::Shadow, steps(shadow_inner)).rgba);
+    EXPECT_EQ(shapes_source.pictures[number(rim_id) - 1].rgba,
+              app::stones::shape_picture(app::stones::ShapeKind::Rim, steps(rim_inner)).rgba);
+
+    const auto shadows = images_of(drawn(), shadow_id);
+    const auto rims = images_of(drawn(), rim_id);
+    const std::vector<game::Point> points{{2, 2}, {2, 6}, {6, 6}};  // row by row
+    ASSERT_EQ(shadows.size(), points.size());
+    ASSERT_EQ(rims.size(), points.size());
+    const ImU32 rim_colour = colour::at_opacity(style.rim, 0.4F);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const ImVec2 c = point_center(g, points[i]);
+        EXPECT_NEAR(shadows[i].centre.x, c.x + shadow.offset, 0.01F);
+        EXPECT_NEAR(shadows[i].centre.y, c.y + shadow.offset, 0.01F);
+        EXPECT_NEAR(shadows[i].side, 2 * shadow_side, 0.01F);
+        EXPECT_NEAR(rims[i].centre.x, c.x, 0.01F);
+        EXPECT_NEAR(rims[i].centre.y, c.y, 0.01F);
+        EXPECT_NEAR(rims[i].side, 2 * rim_side, 0.01F);
+    }
+    // The tints: black for the shadows, the rim's colour at 0.4 for the rims.
+    for (int l = 0; l < drawn().CmdListsCount; ++l) {
+        const ImDrawList& list = *drawn().CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.TextureId != shadow_id && cmd.TextureId != rim_id)
+                continue;
+            for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+                const ImDrawVert& v = list.VtxBuffer[static_cast<int>(
+                    cmd.VtxOffset + list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])];
+                EXPECT_EQ(v.col, cmd.TextureId == shadow_id ? IM_COL32(0, 0, 0, 255) : rim_colour);
+            }
+        }
+    }
+    // A slightly larger board rounds to the same steps: nothing new is made.
+    paint(style, 604.0F);
+    EXPECT_EQ(textures.shape_uploads(), 2u);
+    // Flat stones: their discs and rims drawn as before, under a shadow picture still.
+    style.stone_look = StoneLook::Flat;
+    const game::BoardGeometry flat = paint(style);
+    EXPECT_TRUE(drawn_at(drawn(), point_center(flat, {6, 6}), style.black_stone));
+    EXPECT_EQ(images_of(drawn(), rim_id).size(), 0u);
 }
 
 // The toolkit's allocations while `draw` runs, passed on to its own allocator.

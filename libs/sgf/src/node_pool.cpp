@@ -48,15 +48,23 @@ namespace {
 // and a huge page is one fault for 2 MiB. A region's slabs are slabs like any other (each one
 // goes back to the system on its own), and the room of a region left when the read ends goes
 // back at once. Small reads keep small pages: a huge page would hold 2 MiB resident for a
-// tree of a few hundred kilobytes.
+// tree of a few hundred kilobytes. The first region, the text's estimate, is all in huge
+// pages. A tree that outgrows it has its end in sight: the tree's last slab would hold a whole
+// huge page resident however little of it the tree uses (a 1,000,000-move game took 42 bytes
+// a node where its nodes take 40). So a region mapped later takes huge pages only for what the
+// tree's rest needs surely, reckoned from the part of the text read so far (the reader tells
+// the scope where it stands, `follow`) and the slabs taken for it, less an eighth, in whole
+// slabs; its room past that keeps small pages, which the reader faults in as it carves them,
+// so that no page past the tree's end is resident.
 //
 // Faulting a fresh page in is mostly the system clearing it, which a read past the kept slabs
 // paid for every byte of its tree: a 100 MB text read 1.2 to 1.7 times as slow a byte as a
 // 10 MB one, whose tree fits in the kept slabs. So a scope reading a large text runs a helper
 // thread that asks the system to fault in the slab after the one being carved
 // (MADV_POPULATE_WRITE, which touches no byte), and the clearing happens on another core while
-// the reader fills the slab before. It stays one slab (PREFAULT_AHEAD) ahead and no more: what
-// it faulted in past the read's end is resident until the read ends, 2 MiB at most.
+// the reader fills the slab before. It stays one slab (PREFAULT_AHEAD) ahead and no more, and
+// only in a region's huge pages, which the tree fills: what it faulted in past the read's end
+// would be resident until the read ends.
 //
 // A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
 // needs one of its size: a read that follows the release of a tree (the next record of a
@@ -172,13 +180,17 @@ constexpr std::size_t SLAB_BYTES_PER_TEXT_BYTE = 4;
 constexpr std::size_t SMALLEST_REGION = 8 * LARGEST_SLAB;
 constexpr std::size_t LARGEST_REGION = 256 * LARGEST_SLAB;
 
-// A region of `bytes` (a multiple of LARGEST_SLAB) on a multiple of LARGEST_SLAB, asked to be
-// backed by huge pages.
-char* map_region(std::size_t bytes) {
+// A region of `bytes` (a multiple of LARGEST_SLAB) on a multiple of LARGEST_SLAB, its first
+// `huge` bytes (a multiple of LARGEST_SLAB too) asked to be backed by huge pages.
+char* map_region(std::size_t bytes, std::size_t huge) {
     char* region = static_cast<char*>(map_slab(bytes));
 #if defined(MADV_HUGEPAGE)
     // Only a wish: where the system has no huge pages to give, small ones serve.
-    (void)::madvise(region, bytes, MADV_HUGEPAGE);
+    if (huge > 0) {
+        (void)::madvise(region, huge, MADV_HUGEPAGE);
+    }
+#else
+    (void)huge;
 #endif
     return region;
 }
@@ -207,7 +219,7 @@ struct Prefault {
     std::mutex lock;
     std::condition_variable wake;
     char* carved = nullptr;  // guarded by lock: where the scope carves its next slab
-    char* end = nullptr;     // guarded by lock: the end of the scope's region
+    char* end = nullptr;     // guarded by lock: the end of the huge pages of the scope's region
     char* done = nullptr;    // guarded by lock: faulted in from carved up to here
     bool stop = false;       // guarded by lock
     std::thread thread;
@@ -275,9 +287,9 @@ void PoolScope::carved_to() noexcept {
     }
     {
         std::lock_guard guard(prefault_->lock);
-        if (prefault_->end != region_end_) {
+        if (prefault_->end != huge_end_) {
             prefault_->done = region_;
-            prefault_->end = region_end_;
+            prefault_->end = huge_end_;
         }
         prefault_->carved = region_;
     }
@@ -320,14 +332,46 @@ void* PoolScope::region_slab() {
     if (region_ == region_end_) {
         // The first region is the text's estimate; when it runs out, each next one is twice
         // the one before.
-        region_ = map_region(next_region_bytes_);
-        region_end_ = region_ + next_region_bytes_;
+        const std::size_t bytes = next_region_bytes_;
+        const std::size_t huge = past_estimate_ ? std::min(bytes, surely_needed()) : bytes;
+        past_estimate_ = true;
+        region_ = map_region(bytes, huge);
+        region_end_ = region_ + bytes;
+        huge_end_ = region_ + huge;
         next_region_bytes_ = std::min(LARGEST_REGION, 2 * next_region_bytes_);
     }
     void* slab = region_;
     region_ += LARGEST_SLAB;
-    carved_to();
+    if (region_ <= huge_end_) {
+        carved_to();
+    }
     return slab;
+#endif
+}
+
+void PoolScope::follow(const std::size_t* read, std::size_t text_bytes) noexcept {
+    read_ = read;
+    text_bytes_ = text_bytes;
+}
+
+std::size_t PoolScope::surely_needed() const noexcept {
+#if defined(MORIV_POOL_ON_HEAP)
+    return 0;
+#else
+    if (read_ == nullptr || *read_ == 0 || *read_ >= text_bytes_) {
+        return 0;
+    }
+    const double read = static_cast<double>(*read_);
+    const double rest =
+        static_cast<double>(taken_bytes_) * (static_cast<double>(text_bytes_) - read) / read;
+    const double sure = rest - rest / 8;
+    if (!(sure >= static_cast<double>(LARGEST_SLAB))) {
+        return 0;
+    }
+    if (sure >= static_cast<double>(LARGEST_REGION)) {
+        return LARGEST_REGION;
+    }
+    return static_cast<std::size_t>(sure) & ~(LARGEST_SLAB - 1);
 #endif
 }
 
@@ -358,6 +402,7 @@ void PoolScope::next_slab() {
         taken = map_slab(bytes);
     }
     g_held.fetch_add(bytes, std::memory_order_relaxed);
+    taken_bytes_ += bytes;
     char* start = static_cast<char*>(taken);
     next_slab_bytes_ = std::min(LARGEST_SLAB, 2 * next_slab_bytes_);
     slab_ = new (start) Slab{{HELD}, bytes};

@@ -27,7 +27,8 @@ public:
     PoolScope() noexcept;
     // A scope for reading a text of `text_bytes` bytes: a read of a large text takes its
     // slabs at the largest size from the start, mapped in large regions sized from the text
-    // (what a tree of that text needs, about), in huge pages where the system offers them.
+    // (what a tree of that text needs, about), the first of them in huge pages where the
+    // system offers them.
     explicit PoolScope(std::size_t text_bytes) noexcept;
     ~PoolScope();
     PoolScope(const PoolScope&) = delete;
@@ -73,6 +74,11 @@ public:
         return block;
     }
 
+    // The reader of a text of `text_bytes` bytes says where it stands in it: `*read` bytes
+    // read, kept up to date at least whenever a slab runs out. A large read sizes the huge
+    // pages of its later regions from it.
+    void follow(const std::size_t* read, std::size_t text_bytes) noexcept;
+
     // The largest block a scope hands out.
     static constexpr std::size_t LARGEST_POOLED = std::size_t{1} << 10;
     // The size of a scope's first slab; each further one is twice the one before, up to 2 MiB.
@@ -91,6 +97,9 @@ private:
     void release_region() noexcept;
     // Lets the helper know where carving stands, starting it with the first region.
     void carved_to() noexcept;
+    // What the rest of the tree needs surely, in whole slabs, reckoned from the part of the
+    // text read so far; 0 when the reader does not say where it stands.
+    std::size_t surely_needed() const noexcept;
 
     PoolScope* outer_;
     void* slab_ = nullptr;  // the slab blocks are carved from
@@ -103,6 +112,13 @@ private:
     char* region_ = nullptr;
     char* region_end_ = nullptr;
     std::size_t next_region_bytes_ = 0;
+    // Where the huge pages of the region end, and whether the first region was mapped.
+    char* huge_end_ = nullptr;
+    bool past_estimate_ = false;
+    // The bytes of every slab taken so far, and where the reader stands in its text (follow).
+    std::size_t taken_bytes_ = 0;
+    const std::size_t* read_ = nullptr;
+    std::size_t text_bytes_ = 0;
     // The helper faulting the region in ahead; nullptr until the first region, or where the
     // system gives no thread.
     Prefault* prefault_ = nullptr;

@@ -178,7 +178,9 @@ public:
           check_utf8_(check_utf8),
           shortcuts_(shortcuts),
           pool_(pool),
-          checked_(check_utf8 ? 0 : SIZE_MAX) {}
+          checked_(check_utf8 ? 0 : SIZE_MAX) {
+        pool_.follow(&tokens_.position(), length_);
+    }
 
     // Whether the text turned out not to be UTF-8 (when it was to be checked); the result
     // of run() is then of no use.
@@ -469,6 +471,10 @@ private:
                 pos = tokens_.position();
                 run = pool_.begin_run();
                 continue;
+            }
+            // The pool reckons the tree's rest from where the read stands when a slab runs out.
+            if (static_cast<std::size_t>(run.end - run.cursor) < sizeof(SgfNode)) [[unlikely]] {
+                tokens_.position() = pos;
             }
             SgfNode& node = sgf::detail::ChildAppend::append_lone_in(last->children, pool_, run);
             sgf::detail::NodeFill::put_move(node.properties, b[pos + 1], point_of(b, pos));

@@ -14,9 +14,40 @@
 
 #include "bytes.h"
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace moriv::sgf {
 
 namespace {
+
+// A large text is past what the heap keeps for reuse (the C library maps every block of
+// over 32 MiB from the system on its own, and gives it back when it is freed): its block comes
+// as fresh pages, and a fault for every 4 KiB of them cost a 100 MB write more than its own
+// work. So the blocks of that size the text is written into and copied to are asked to be
+// backed by huge pages (one fault for 2 MiB), where the system offers them; smaller ones are
+// left as the heap gives them, often pages it had already.
+constexpr std::size_t HUGE_TEXT = std::size_t{32} << 20;
+constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+
+// Asks that the whole huge pages within the `bytes` at `block` be huge pages. Only a wish.
+void advise_huge(char* block, std::size_t bytes) noexcept {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    if (bytes < HUGE_TEXT) {
+        return;
+    }
+    const auto start = reinterpret_cast<std::uintptr_t>(block);
+    const std::uintptr_t first = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
+    const std::uintptr_t end = (start + bytes) & ~(HUGE_PAGE - 1);
+    if (end > first) {
+        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
+    }
+#else
+    (void)block;
+    (void)bytes;
+#endif
+}
 
 // The output text, written through a pointer into a buffer of the writer's own: bytes are
 // stored without a capacity check each, and the buffer grows by realloc, which moves a
@@ -35,6 +66,11 @@ public:
     // Appends what was written to the caller's string.
     void finish() {
         if (used_ > 0) {
+            const std::size_t size = out_.size();
+            if (used_ >= HUGE_TEXT && out_.capacity() - size < used_) {
+                out_.reserve(size + used_);
+                advise_huge(out_.data() + size, used_);
+            }
             out_.append(buffer_, used_);
         }
         used_ = 0;
@@ -107,6 +143,7 @@ private:
         }
         buffer_ = static_cast<char*>(grown);
         capacity_ = capacity;
+        advise_huge(buffer_ + used_, capacity - used_);
     }
 
     static constexpr std::size_t CHECK_PART = std::size_t{64} << 10;
