@@ -343,7 +343,8 @@ TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyInWords) {
         const char* text;
     };
 
-    // The board's message is the one that asks: the Summary has no button of its own.
+    // Beside a reason in words the board's message is the one that asks: the Summary has no
+    // button of its own.
     const Case cases[] = {
         {"no engine", engine::indicator::Absent{"no KataGo binary found"},
          "No engine: no KataGo program was found"},
