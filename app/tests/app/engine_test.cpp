@@ -650,7 +650,19 @@ TEST_F(EngineRoad, TheBoardsMissingModelButtonStandsWholeInItsMessage) {
         });
     };
     frame_once();
-    // The popover that opened by itself is closed: the board's message asks then.
+    frame_once();
+    // While the popover that opened by itself is up, the board's line says the same words,
+    // wrapped inside the board rather than one line cut at both its sides.
+    const std::string words =
+        "The network file " + settings_.engine.model->string() + " is missing.";
+    std::optional<access::Bounds> line;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Text && n.name == words && n.bounds)
+            line = n.bounds;
+    ASSERT_TRUE(line);
+    EXPECT_GE(line->height, 1.5F * ImGui::GetTextLineHeight())
+        << "one line, cut at the board's sides";
+    // The popover is closed: the board's message asks then.
     app->status_panels.engine.popover_request = false;
     for (int i = 0; i < 4; ++i)
         frame_once();
