@@ -170,7 +170,8 @@ void after_analysis_update(App& app,
         const AnalysisMode running = m.mode;
         review::stop_all(app.doc.review());
         reset_mode_state(app);
-        app.shell.notices.warn(
+        // The mode's own end, its work done: news, not a warning.
+        app.shell.notices.note(
             i18n::tr("files-mode-settled",
                      {{"mode", running == AnalysisMode::Equalize ? "equalize" : "deeper"},
                       {"why", outcome == review::SettleOutcome::Settled ? "settled" : "limit"}}));
@@ -182,9 +183,14 @@ void report_mode_end(App& app, ModeStopReason reason) {
     const AnalysisMode running = app.commands.mode.mode;
     if (running == AnalysisMode::None)
         return;
-    app.shell.notices.warn(i18n::tr(
+    std::string text = i18n::tr(
         "files-mode-stopped",
-        {{"mode", std::string(mode_name(running))}, {"reason", std::string(reason_name(reason))}}));
+        {{"mode", std::string(mode_name(running))}, {"reason", std::string(reason_name(reason))}});
+    // Nothing left to look for is the mode's own end; the engine's refusal or silence is not.
+    if (reason == ModeStopReason::Done)
+        app.shell.notices.note(std::move(text));
+    else
+        app.shell.notices.warn(std::move(text));
     reset_mode_state(app);
 }
 

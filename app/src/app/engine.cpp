@@ -17,6 +17,7 @@
 
 #include "app/background.h"
 #include "app/engine_launch.h"
+#include "app/windows/game_windows.h"
 #include "coach/state.h"
 #include "describe.h"
 #include "engine_boot.h"
@@ -513,6 +514,8 @@ void replace_game(App& app,
     std::set<game::NodeKey> unreadable = std::move(stored.unreadable);
     restore_stored_analysis(*next, std::move(stored));
     app.doc.replace_review(std::move(next));
+    // The Game Info form was of the old game: it goes with it, whichever road replaced it.
+    windows::game_windows::forget_game_info(app);
     app.doc.unreadable_analysis = std::move(unreadable);
     // The offer to recompute belonged to the record that was open.
     app.shell.notices.drop_command(input::actions::Action::RecomputeAnalysis);

@@ -379,7 +379,16 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
                                    ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
     if (ImGui::Begin(name.c_str(), nullptr, flags)) {
-        ImGui::PushTextWrapPos(std::max(80.0F, max.x - min.x - 40));
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const float wrap = std::max(80.0F, max.x - min.x - 40);
+        const std::string label = e.action ? es::banner_action_label(*e.action) : std::string();
+        const float button = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x;
+        // Beside the words where both fit, so that the message stays one line at the board's
+        // foot; else the words wrap and the button goes under them, whole.
+        const bool beside =
+            e.action && ImGui::CalcTextSize(e.text->c_str()).x + style.ItemSpacing.x + button <=
+                            wrap - style.WindowPadding.x;
+        ImGui::PushTextWrapPos(wrap);
         ImGui::TextUnformatted(e.text->c_str());
         ImGui::PopTextWrapPos();
         const ImVec2 at = ImGui::GetItemRectMin();
@@ -387,9 +396,8 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
         access::add(access::Role::Text, *e.text, {},
                     access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
         if (e.action) {
-            const std::string label = es::banner_action_label(*e.action);
-            // Beside the words, so that the message stays one line at the board's foot.
-            ImGui::SameLine();
+            if (beside)
+                ImGui::SameLine();
             const bool pressed = ImGui::Button(label.c_str());
             const ImVec2 b = ImGui::GetItemRectMin();
             const ImVec2 c = ImGui::GetItemRectMax();

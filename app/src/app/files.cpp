@@ -190,7 +190,6 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
     // would cost the frame milliseconds on a long analysed game.
     engine::replace_game(app, std::move(record.game), std::move(record.stored), std::move(opened),
                          target);
-    windows::game_windows::forget_game_info(app);
     // File › Open Recent offers it from now on; Open starts in its folder, no longer in the
     // one the program was started in.
     settings::push_recent_file(app.shell.settings.ui, path);

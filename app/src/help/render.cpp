@@ -512,10 +512,15 @@ std::vector<Stretch> mark_terms(std::string_view text, const std::vector<std::st
     std::vector<bool> marked(chars.size(), false);
     for (const std::string& t : terms) {
         const std::u32string term = search::lowercase_chars(t);
+        const bool anywhere = search::unspaced(term);
         for (std::size_t p : search::find_all(term, lowered)) {
             // A single letter inside a longer word ("a" in "Reporting") is not what was
-            // looked for: it is marked only where it stands alone.
+            // looked for: it is marked only where it stands alone. A longer term is marked
+            // where a word begins with it, as the search ranks it: "the" lights the start of
+            // "there", never the middle of "others".
             if (term.size() == 1 && !search::whole_word(lowered, p, 1))
+                continue;
+            if (!anywhere && !search::starts_word(lowered, p))
                 continue;
             for (std::size_t i = p; i < p + term.size(); ++i)
                 marked[i] = true;

@@ -169,6 +169,14 @@ bool whole_word(std::u32string_view text, std::size_t pos, std::size_t count) {
            (pos + count >= text.size() || !alphanumeric(text[pos + count]));
 }
 
+bool unspaced(std::u32string_view term) {
+    if (term.empty())
+        return false;
+    const auto lb = u_getIntPropertyValue(static_cast<UChar32>(term.front()), UCHAR_LINE_BREAK);
+    return lb == U_LB_IDEOGRAPHIC || lb == U_LB_COMPLEX_CONTEXT ||
+           lb == U_LB_CONDITIONAL_JAPANESE_STARTER;
+}
+
 std::vector<std::size_t> find_all(std::u32string_view term, std::u32string_view text) {
     std::vector<std::size_t> out;
     if (term.empty() || term.size() > text.size())

@@ -45,6 +45,9 @@ struct HelpIndex {
     std::vector<input::keymap::KeyBinding> bindings;
     i18n::coordinates::CoordinateStyle coordinates = i18n::coordinates::CoordinateStyle::Gtp;
     std::vector<HelpIndexEntry> entries;
+    // The catalogues' generation it was built at (i18n::catalogue_generation): a translation
+    // saved or taken back changes the words of the pages without changing the language.
+    std::uint64_t texts = 0;
 };
 
 // One entry per page, in the given order, each page built with the context.
@@ -85,6 +88,10 @@ bool starts_word(std::u32string_view text, std::size_t pos);
 // Whether the `count` characters from `pos` are a word of their own: they start a word and the
 // character after them, if any, is neither alphabetic nor numeric.
 bool whole_word(std::u32string_view text, std::size_t pos, std::size_t count);
+
+// Whether the term is of a script written without spaces between its words (Chinese,
+// Japanese, Thai…): there a term stands anywhere, not only where a word begins.
+bool unspaced(std::u32string_view term);
 
 // Whether two binding lists of equal length hold the same bindings in the same order.
 bool same_bindings(const std::vector<input::keymap::KeyBinding>& a,

@@ -10,6 +10,7 @@
 
 #include "help/render.h"
 #include "i18n/coordinates.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -56,7 +57,8 @@ bool nav_button(const char* id, ImGuiDir dir, bool enabled, const std::string& n
     return clicked && enabled;
 }
 
-void top_bar(HelpWindow& w) {
+// Answers whether Enter was pressed in the search field.
+bool top_bar(HelpWindow& w) {
     if (nav_button("back", ImGuiDir_Left, !w.back.empty(), i18n::tr("help-back"))) {
         w.forward.push_back(w.page);
         w.page = w.back.back();
@@ -92,14 +94,20 @@ void top_bar(HelpWindow& w) {
     access::add(access::Role::TextInput, hint, w.query,
                 access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
     const bool focused = ImGui::IsItemActive();
-    if (w.search_had_focus && ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+    const int escape = ImGui::GetKeyIndex(ImGuiKey_Escape);
+    const bool after_open = w.escape_clears && !w.query.empty();
+    if ((w.search_had_focus || after_open) && ImGui::IsKeyPressed(escape, false)) {
         // The search is over: its words no longer mark the page either.
         w.query.clear();
         w.highlights.clear();
+        w.escape_clears = false;
+        // With the keyboard elsewhere the press is taken here, so that the window stays open
+        // until the next one.
+        if (!w.search_had_focus)
+            ImGui::GetIO().KeysDownDuration[escape] = FLT_MIN;
     }
     w.search_had_focus = focused;
-    if (enter && w.cached_search && !w.cached_search->second.empty())
-        open_page(w, w.cached_search->second.front().page);
+    return enter;
 }
 
 void run_search(HelpWindow& w, const input::keymap::Keymap& keymap, bool apple_keys) {
@@ -110,15 +118,20 @@ void run_search(HelpWindow& w, const input::keymap::Keymap& keymap, bool apple_k
     }
     const std::string language = i18n::current_langid();
     const i18n::coordinates::CoordinateStyle coordinates = i18n::coordinates::style();
+    const std::uint64_t texts = i18n::catalogue_generation();
     const bool stale = !w.index || w.index->language != language ||
                        w.index->preset != keymap.preset ||
                        !search::same_bindings(w.index->bindings, keymap.bindings) ||
-                       w.index->coordinates != coordinates;
+                       w.index->coordinates != coordinates || w.index->texts != texts;
     if (stale) {
         w.cached_search.reset();
         const PageContext ctx{&keymap, apple_keys};
-        w.index = search::HelpIndex{language, keymap.preset, keymap.bindings, coordinates,
-                                    search::build_index(all_pages(), ctx)};
+        w.index = search::HelpIndex{language,
+                                    keymap.preset,
+                                    keymap.bindings,
+                                    coordinates,
+                                    search::build_index(all_pages(), ctx),
+                                    texts};
     }
     if (!w.cached_search || w.cached_search->first != trimmed) {
         w.cached_search.emplace(trimmed, search::search(w.index->entries, trimmed));
@@ -243,6 +256,7 @@ void chapter_tree(HelpWindow& w, std::optional<HelpPage>& slot) {
 void toggle(HelpWindow& w, bool& open) {
     open = !open;
     w.search_had_focus = false;
+    w.escape_clears = false;
     if (open) {
         w.focus_search = true;
         w.cached_search.reset();
@@ -255,6 +269,7 @@ void open_at(HelpWindow& w, bool& open, HelpPage page) {
     open = true;
     show_page(w, page);
     w.highlights.clear();
+    w.escape_clears = false;
     w.scroll_to_top = true;
 }
 
@@ -262,6 +277,7 @@ void open_page(HelpWindow& w, HelpPage page) {
     show_page(w, page);
     w.scroll_to_top = true;
     w.highlights = words_of(w.query);
+    w.escape_clears = true;
 }
 
 void navigate(HelpWindow& w, HelpPage page) {
@@ -275,9 +291,13 @@ std::vector<input::actions::Action> show(HelpWindow& w,
                                          bool apple_keys,
                                          const examples::FigureEnv* figures) {
     const PageContext ctx{&keymap, apple_keys};
-    top_bar(w);
+    const bool enter = top_bar(w);
     ImGui::Dummy({0, 2});
+    // Enter opens the first hit of the text the field holds now: characters typed in the same
+    // frame as Enter are searched first, not the hits of the text before them.
     run_search(w, keymap, apple_keys);
+    if (enter && w.cached_search && !w.cached_search->second.empty())
+        open_page(w, w.cached_search->second.front().page);
 
     std::optional<HelpPage> slot;
     const ImVec2 avail = ImGui::GetContentRegionAvail();

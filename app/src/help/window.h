@@ -39,6 +39,9 @@ struct HelpWindow {
     bool scroll_to_top = false;
     bool focus_search = false;
     bool search_had_focus = false;
+    // A page was opened from the search (Enter, a hit): the keyboard has left the field, and
+    // the next Escape empties it rather than closing the window.
+    bool escape_clears = false;
     float contents_width = 250;  // the side panel's width in points; the splitter changes it
     // The figures' memory and the sample game: kept across pages, closing and languages.
     std::shared_ptr<examples::DemoStore> store = examples::new_store();
@@ -46,8 +49,8 @@ struct HelpWindow {
 
 // The help command: flips `open`; a window just opened puts the keyboard in the search field
 // and drops the cached search, so the next search runs again. The index stays while the
-// language, the key bindings and the coordinate style it was built with stand (the search
-// builds it again when one of them changed).
+// language, the key bindings, the coordinate style and the catalogues' texts it was built
+// with stand (the search builds it again when one of them changed).
 void toggle(HelpWindow& w, bool& open);
 
 // Opens the window at a page (Help on This Panel, the screenshot scene): the page shown goes
@@ -55,7 +58,8 @@ void toggle(HelpWindow& w, bool& open);
 // to the top. The search field does not take the keyboard.
 void open_at(HelpWindow& w, bool& open, HelpPage page);
 
-// A page chosen from the search: as a navigation, and the query's words become the highlights.
+// A page chosen from the search: as a navigation, and the query's words become the highlights;
+// the next Escape empties the search field first.
 void open_page(HelpWindow& w, HelpPage page);
 
 // One navigation (contents, links, previous and next): Back gets the page shown when it

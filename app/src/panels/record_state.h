@@ -51,8 +51,11 @@ struct RecordPanelsState {
     // Where the tree drew its grid last, and which way.
     ImVec2 tree_origin{0, 0};
     bool tree_vertical = false;
-    // Where the board stood when the filter began to narrow: clearing it goes back there.
+    // Where the board stood when the filter began to narrow, and where the filter's last
+    // change took it: clearing the filter goes back to the first while the board still stands
+    // on the second (a board walked elsewhere since stays where the user took it).
     std::optional<game::NodeKey> before_filter;
+    std::optional<game::NodeKey> filter_jumped_to;
     // Not saved: every start shows all findings of both players.
     review::FindingsFilter findings_filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
     // The review report the Summary shows and the rows of the line being viewed, with what

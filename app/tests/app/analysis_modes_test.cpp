@@ -224,6 +224,36 @@ TEST_F(ModesWithEngine, AnalyzeDeeperEndsByItselfAtItsLimit) {
     EXPECT_EQ(app->doc.review().config.focus_mode, review::FocusMode::Off);
 }
 
+// A mode that ends by itself, its work done, tells it as news: a notice of the information
+// level, logged as such, never a warning.
+TEST_F(ModesWithEngine, AModeThatEndsByItselfSaysSoAtTheInformationLevel) {
+    struct Case {
+        Action action;
+        AnalysisMode mode;
+        const char* starts;
+    };
+
+    const Case cases[] = {
+        {Action::Equalize, AnalysisMode::Equalize, "Visit equalizing stopped: "},
+        {Action::Deeper, AnalysisMode::Deeper, "Deeper analysis stopped: "},
+        {Action::Sweep, AnalysisMode::Sweep, "Whole-game analysis stopped: "},
+    };
+    settings_.analysis.settle_max_visits = 200;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.starts);
+        auto app = make_app();
+        ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+        input::run(*app, c.action);
+        ASSERT_EQ(app->commands.mode.mode, c.mode);
+        ASSERT_TRUE(
+            frames_until(*app, [&] { return app->commands.mode.mode == AnalysisMode::None; }));
+        ASSERT_FALSE(app->shell.notices.items().empty());
+        const Notice& last = app->shell.notices.items().back();
+        EXPECT_EQ(last.text.rfind(c.starts, 0), 0u) << last.text;
+        EXPECT_EQ(last.level, NoticeLevel::Info);
+    }
+}
+
 TEST_F(ModesWithEngine, VerifyFindingsRaisesTheLimitOnceWhenEveryFindingIsAtFullVisits) {
     auto app = make_app();
     ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));

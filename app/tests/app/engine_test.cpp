@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 #include <signal.h>
 #include <unistd.h>
@@ -23,6 +24,7 @@
 #include "moriv/review/review.h"
 
 #include "app/background.h"
+#include "app/bodies/candidates.h"
 #include "app/engine_launch.h"
 #include "app/engine_status_ui.h"
 #include "app/events.h"
@@ -669,6 +671,12 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     EXPECT_EQ(banner->text.rfind("Tuning cancelled. Start again", 0), 0u) << banner->text;
     ASSERT_EQ(banner->actions.size(), 1u);
     EXPECT_EQ(banner->actions.front().kind, panels::engine_status::BannerAction::Kind::StartAgain);
+    // The Candidates and Summary areas say it once, in one sentence (the popover is open, and
+    // its button is the one that asks).
+    const auto note = panels::candidates::engine_note(*app);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "Tuning cancelled.");
+    EXPECT_FALSE(note->action);
     for (const Notice& n : app->shell.notices.items())
         EXPECT_EQ(n.text.find("could not analyse"), std::string::npos) << n.text;
     // Failed for another reason, the player's own KataGo is offered no CPU backend.
@@ -730,6 +738,65 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
         EXPECT_EQ(panel.action->kind, Kind::PickModel);
         EXPECT_EQ(panels::engine_status::banner_action_label(*panel.action), "Choose a model…");
     }
+    // So do the Candidates and Summary areas' note, with the button, rather than the reason
+    // after "No engine".
+    const auto note = panels::candidates::engine_note(*missing);
+    ASSERT_TRUE(note);
+    EXPECT_EQ(note->text, "The network file " + (dir_ / "gone.bin.gz").string() + " is missing.");
+    EXPECT_EQ(note->action_label, "Choose a model…");
+    ASSERT_TRUE(note->action);
+    panels::candidates::take_engine_note_action(*missing, note->action);
+    ASSERT_TRUE(missing->status_panels.engine.chosen);
+    EXPECT_EQ(missing->status_panels.engine.chosen->kind, Kind::PickModel);
+}
+
+// With a long path to the missing network file the board's message wraps its words and puts
+// "Choose a model…" under them, whole inside the message, at the main window's default width:
+// before, the button stood beside the wrapped words and was cut at the message's edge.
+TEST_F(EngineRoad, TheBoardsMissingModelButtonStandsWholeInItsMessage) {
+    settings_.engine.model = dir_ / "a-folder-of-networks-for-the-engine" / "more-of-them" /
+                             "kata1-b28c512nbt-s7000000000-d4000000000.bin.gz";
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(std::holds_alternative<engine::indicator::Absent>(app->shell.engine.indicator));
+    access::set_listening(true);
+    const auto frame_once = [&] {
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+        });
+    };
+    frame_once();
+    frame_once();
+    // While the popover that opened by itself is up, the board's line says the same words,
+    // wrapped inside the board rather than one line cut at both its sides.
+    const std::string words =
+        "The network file " + settings_.engine.model->string() + " is missing.";
+    std::optional<access::Bounds> line;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Text && n.name == words && n.bounds)
+            line = n.bounds;
+    ASSERT_TRUE(line);
+    EXPECT_GE(line->height, 1.5F * ImGui::GetTextLineHeight())
+        << "one line, cut at the board's sides";
+    // The popover is closed: the board's message asks then.
+    app->status_panels.engine.popover_request = false;
+    for (int i = 0; i < 4; ++i)
+        frame_once();
+    std::optional<access::Bounds> button;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Button && n.name == "Choose a model…")
+            button = n.bounds;
+    access::set_listening(false);
+    ASSERT_TRUE(button);
+    const ImGuiWindow* message = nullptr;
+    for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+        if (w->Active && std::string_view(w->Name).starts_with("##empty_message"))
+            message = w;
+    ASSERT_NE(message, nullptr);
+    const ImRect inside = message->Rect();
+    EXPECT_GE(button->x, inside.Min.x);
+    EXPECT_LE(button->x + button->width, inside.Max.x - ImGui::GetStyle().WindowPadding.x / 2)
+        << "the button is cut at the message's edge";
 }
 
 // Under Japanese the user reads why there is no engine, and why it stopped, in Japanese:

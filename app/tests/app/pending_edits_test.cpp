@@ -153,9 +153,9 @@ TEST_F(PendingEdits, AQuitAsksOverAnEditStillBeingTypedAndSaveAndQuitWritesIt) {
         App& app = *app_;
         switch (c.editor) {
             case EditorKind::GameInfo: {
-                auto& form = app.game_windows.game_info.form;
-                form.load(game::game_info(app.doc.game()));
-                form.event = "Meijin";
+                // Loaded as the window loads it: for the open game.
+                windows::game_windows::sync_game_info(app);
+                app.game_windows.game_info.form.event = "Meijin";
                 break;
             }
             case EditorKind::CommentTitle: {
@@ -213,9 +213,8 @@ TEST_F(PendingEdits, UndoAfterAnotherRecordOpensTakesItsEditBackBeforeAnOlderLay
     auto loaded = document::load("(;GM[1]FF[4]SZ[19];B[pd])", std::nullopt);
     ASSERT_TRUE(loaded);
     files::open_loaded(*app_, std::move(*loaded), dir_ / "other.sgf");
-    auto& form = app_->game_windows.game_info.form;
-    form.load(game::game_info(app_->doc.game()));
-    form.event = "Meijin";
+    windows::game_windows::sync_game_info(*app_);
+    app_->game_windows.game_info.form.event = "Meijin";
     windows::commit_pending_edits(*app_);
     ASSERT_EQ(game::game_info(app_->doc.game()).event, std::optional<std::string>("Meijin"));
     input::run(*app_, input::actions::Action::Undo);

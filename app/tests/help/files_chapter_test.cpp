@@ -35,7 +35,8 @@ const Case CASES[] = {
     {files_figure(FilesFigure::Opening), files::OPENING_HEIGHT, 6},
     {files_figure(FilesFigure::Browser), files::BROWSER_HEIGHT},
     {files_figure(FilesFigure::Servers), files::SERVERS_HEIGHT, 6},
-    {files_figure(FilesFigure::Clipboard), files::CLIPBOARD_HEIGHT},
+    // The page gives the clipboard figure 200 points, and the figure keeps to them.
+    {files_figure(FilesFigure::Clipboard), 200},
     {files_figure(FilesFigure::Formats), files::FORMATS_HEIGHT},
 };
 

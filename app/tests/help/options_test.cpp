@@ -111,7 +111,7 @@ TEST(HelpSettingsOptions, EveryNumberAPageStatesIsTheProgramsOwn) {
         {"Opacity of unvisited candidates", "Default 30%; from 0% to 100%."},
         {"Territory shown from", "Default 0.12; from 0 to 1."},
         {"Territory strength", "Default 130; from 0 to 255."},
-        {"Update interval", "Default 0.2 s; from 0.05 s to 5 s."},
+        {"Report interval", "Default 0.2 s; from 0.05 s to 5 s."},
         {"Autoplay pause", "Default 1,000 ms; from 200 ms to 5,000 ms."},
         {"Stop analyzing when the result is stable", "On by default."},
         {"Win rate moves less than", "Default 0.1%; from 0% to 100%."},

@@ -66,6 +66,9 @@ TEST_F(Statements, ALossGoesInTheWorstClassItReaches) {
     }
     EXPECT_NE(text(HelpPage::SettingsAnalysis).find("the worst class whose threshold"),
               std::string::npos);
+    // The Settings window says the same above the scale it edits.
+    EXPECT_NE(i18n::tr("settings-analysis-description").find("the worst class whose threshold"),
+              std::string::npos);
 }
 
 // With the default rank r, a best move is surprising once r moves of the policy come before it,
@@ -164,6 +167,9 @@ TEST_F(Statements, MendedSentencesSayWhatTheProgramDoes) {
         {HelpPage::PanelTree, "Delete this move and everything after it.", "Deletes this move"},
         {HelpPage::MoveTool, "a drag that starts on a text takes the text, not the stone under it",
          "lifts the stone under it"},
+        {HelpPage::PanelEngineStats, "Questions sent to the engine and not yet answered.",
+         "not answered yet"},
+        {HelpPage::PanelEngineStats, "Report interval", "Update interval"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(page_title(c.page));

@@ -7,6 +7,7 @@
 
 #include "i18n/coordinates.h"
 #include "i18n/i18n.h"
+#include "input/actions.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -269,6 +270,72 @@ TEST_F(HelpWindowTest, EscapeEmptiesTheFieldOnlyWhenItHadTheKeyboardAndBlankShow
     frame();
     EXPECT_EQ(w_.query, "");
     EXPECT_TRUE(w_.highlights.empty());
+}
+
+// Enter searches what the field holds in its own frame: characters typed in the frame of the
+// Enter are searched before the first hit opens. Before, Enter opened the first hit of the
+// text before them ("The engine": Setting up the engine) when "The engine log" was meant.
+TEST_F(HelpWindowTest, EnterOpensTheFirstHitOfTheWholeTextTypedWithIt) {
+    toggle(w_, open_);
+    frame();
+    frame();
+    ui_.type("The engine");
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    ASSERT_NE(w_.cached_search->second.front().page, HelpPage::EngineLogs);
+    ui_.type(" log");
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    EXPECT_EQ(w_.page, HelpPage::EngineLogs);
+}
+
+// After Enter opened a page the keyboard has left the field: Escape still empties the field
+// first, and only the next one closes the window.
+TEST_F(HelpWindowTest, EscapeAfterEnterEmptiesTheSearchBeforeClosingTheWindow) {
+    const auto window_frame = [&] {
+        ui_.frame([&] {
+            access::begin_frame();
+            window(w_, open_, keys_, false);
+            access::end_frame();
+        });
+    };
+    toggle(w_, open_);
+    window_frame();
+    window_frame();
+    ui_.type("dead");
+    window_frame();
+    ui_.press(GLFW_KEY_ENTER);
+    window_frame();
+    window_frame();
+    ASSERT_EQ(w_.page, HelpPage::Ownership);
+    ASSERT_FALSE(w_.search_had_focus);
+    ui_.press(GLFW_KEY_ESCAPE);
+    window_frame();
+    window_frame();
+    EXPECT_TRUE(open_) << "the first Escape closed the help";
+    EXPECT_EQ(w_.query, "");
+    EXPECT_TRUE(w_.highlights.empty());
+    ui_.press(GLFW_KEY_ESCAPE);
+    window_frame();
+    window_frame();
+    EXPECT_FALSE(open_);
+}
+
+// A translation saved (the translator's overlay) changes the words of the pages in the same
+// language: the index is built again and finds the new words.
+TEST_F(HelpWindowTest, ASavedTranslationRebuildsTheIndex) {
+    w_.query = "zorblax";
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    EXPECT_TRUE(w_.cached_search->second.empty());
+    i18n::set_overlays(
+        {{"en", input::actions::label_id(input::actions::Action::Undo) + " = Zorblax\n"}});
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    EXPECT_FALSE(w_.cached_search->second.empty()) << "the old words were searched";
+    i18n::set_overlays({});
+    frame();
+    EXPECT_TRUE(w_.cached_search->second.empty());
 }
 
 // Closing and opening again, by the help command or at a panel's page, keeps the index while

@@ -1,3 +1,4 @@
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "panels/move_controls/panel.h"
@@ -191,6 +192,38 @@ TEST_F(ControlsRow, DraggingTheMoveBoxRequestsEachMoveAndLetsGoAtTheEnd) {
     frame();
     frame();
     EXPECT_EQ(find(access::Role::Slider, "Jump to this move number in the game")->value, "10");
+}
+
+// A single click on the move box (no double-click, no drag) makes it a text box: the number
+// typed there is asked for as it is typed, and Enter leaves the box as it shows the board.
+TEST_F(ControlsRow, AClickOnTheMoveBoxTakesATypedNumber) {
+    frame();
+    frame();
+    const ImVec2 at = centre(find(access::Role::Slider, "Jump to this move number in the game"));
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = at;
+    frame();
+    io.MouseDown[0] = true;
+    frame();
+    io.MouseDown[0] = false;
+    // The text box takes the keyboard a few frames later, as focus asked in code does.
+    for (int i = 0; i < 5; ++i)
+        frame();
+    ASSERT_TRUE(io.WantTextInput) << "the click left no text box";
+    std::vector<std::int32_t> asked;
+    io.AddInputCharactersUTF8("25");
+    frame();
+    if (requests_.go_to_move)
+        asked.push_back(*requests_.go_to_move);
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    if (requests_.go_to_move)
+        asked.push_back(*requests_.go_to_move);
+    frame();
+    frame();
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), 25);
+    EXPECT_FALSE(io.WantTextInput) << "leaving the text box asked for another";
 }
 
 // The move box answers a screen reader with its move and the range it moves in, from the

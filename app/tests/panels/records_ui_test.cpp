@@ -707,6 +707,33 @@ TEST_F(CandidatesFrames, TheEngineNotesButtonAnswersItsAction) {
     EXPECT_EQ(draw(view, none).action, std::uint8_t{3});
 }
 
+// A note longer than the panel is wide wraps inside it, and its button stands whole under it:
+// before, the words ran past the panel's edge and were cut there.
+TEST_F(CandidatesFrames, ALongEngineNoteWrapsInsideThePanelWithItsButton) {
+    move_info::CandidatesView view;
+    view.engine_note = move_info::EngineNote{
+        "The network file /home/someone/.local/share/moriv/models/kata1-b18c384nbt.bin.gz is "
+        "missing.",
+        std::uint8_t{9}, "Choose a model\u2026"};
+    const std::vector<move_info::CandidateRow> none;
+    draw(view, none);
+    draw(view, none);
+    const float right = 420 - ImGui::GetStyle().WindowPadding.x + 1;
+    bool seen = false;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role != access::Role::Text || n.name != view.engine_note->text)
+            continue;
+        seen = true;
+        ASSERT_TRUE(n.bounds);
+        EXPECT_LE(n.bounds->x + n.bounds->width, right) << "the note runs past the panel";
+    }
+    EXPECT_TRUE(seen);
+    const auto buttons = nodes_of(access::Role::Button);
+    ASSERT_EQ(buttons.size(), 1u);
+    ASSERT_TRUE(buttons[0].bounds);
+    EXPECT_LE(buttons[0].bounds->x + buttons[0].bounds->width, right);
+}
+
 TEST_F(CandidatesFrames, TheHandicapLineReplacesTheTurnLine) {
     move_info::CandidatesView view;
     view.turn.handicap = 4;

@@ -318,7 +318,17 @@ TEST(EngineTab, ACatalogueStillComingOrFailedSaysSoAndAnEmptyChannelIsNamed) {
         "(github.com/lightvector/KataGo/releases) and a network from katagotraining.org/networks, "
         "then in Engine & Model choose the program with My own KataGo \u203a Browse\u2026 and the "
         "network with Model \u203a Add\u2026"));
+    // Nor does it show what could never act: no releases to follow, no updates to check.
+    settings::UpdateSection update;
+    t.view.update = &update;
+    t.draw();
+    EXPECT_FALSE(t.shows("Channel"));
+    EXPECT_FALSE(t.shows("Check for updates automatically"));
     t.setup.no_download_server = false;
+    t.draw();
+    EXPECT_TRUE(t.shows("Channel"));
+    EXPECT_TRUE(t.shows("Check for updates automatically"));
+    t.view.update = nullptr;
 
     t.setup.engine_catalog.status = es::CatalogStatus::Loaded;
     t.setup.engine_catalog.list = {build("rocm", BuildBackend::Rocm, {GFX1100})};

@@ -204,5 +204,31 @@ TEST(KataGoOptions, OtherKeysAreListedAddedAndRemoved) {
     EXPECT_EQ(d.engine.launch_options.at("openclDeviceToUseThread0"), "2");
 }
 
+// A human-imitation key written under Other keys › Read at launch is never passed on (the
+// program loads no human model): it is marked so there, and the Human imitation section shows
+// the profile written, marked the same, rather than its default.
+TEST(KataGoOptions, AHumanModelKeyUnderOtherKeysIsMarkedAndItsSectionShowsIt) {
+    const std::string mark =
+        "needs a human-imitation model, which Moriv.AI does not load, so this key is not passed "
+        "on";
+    OptionsEditorDriver d;
+    d.engine.launch_options = {{"humanSLProfile", "rank_5k"}};
+    d.draw();
+    EXPECT_FALSE(d.shows(mark));
+    d.click("Other keys");
+    EXPECT_TRUE(d.shows("humanSLProfile"));
+    EXPECT_TRUE(d.shows(mark));
+    d.click("Human imitation");
+    const access::Node* profile = d.control("Human profile");
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->value, "rank_5k");
+    std::size_t marks = 0;
+    for (const access::Node& n : access::last_frame())
+        marks += n.name == mark ? 1 : 0;
+    EXPECT_EQ(marks, 2u) << "the section's row and the Other keys row";
+    EXPECT_EQ(d.engine.launch_options.at("humanSLProfile"), "rank_5k");
+    EXPECT_FALSE(d.engine.query_options.contains("humanSLProfile"));
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::engine_setup::katago

@@ -254,8 +254,9 @@ TEST(ModelTable, DownloadStartsAtOnceOrAfterTheMeteredConfirmationAndAPickIsPutI
     fs::remove_all(dir);
 }
 
-// A build that names no download server fetches no catalogue: the table says how to go on by
-// hand and offers Add…, with no retry that could never succeed.
+// A build that names no download server fetches no catalogue: the table says where networks
+// are and offers Add…, with no retry that could never succeed, and leaves the whole way by
+// hand to the Engine tab, which says it once.
 TEST(ModelTable, ABuildWithoutADownloadServerOffersAddAndNoRetry) {
     ModelTabDriver t;
     t.setup.no_download_server = true;
@@ -266,7 +267,10 @@ TEST(ModelTable, ABuildWithoutADownloadServerOffersAddAndNoRetry) {
     t.draw();
     t.draw();
     EXPECT_EQ(t.node("Try again"), nullptr);
-    const std::string how = i18n::tr("wizard-no-server-how");
+    EXPECT_EQ(t.node(i18n::tr("wizard-no-server-how")), nullptr);
+    const std::string how =
+        "Networks for KataGo are at katagotraining.org/networks; add one you "
+        "downloaded with Add\u2026";
     const auto& nodes = access::last_frame();
     const auto text = std::find_if(nodes.begin(), nodes.end(),
                                    [&](const access::Node& n) { return n.name == how; });

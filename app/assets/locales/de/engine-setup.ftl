@@ -186,6 +186,9 @@ wizard-choose = Auswählen …
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = Diese Version lädt keine Engine herunter. Hole KataGo aus seinen eigenen Veröffentlichungen (github.com/lightvector/KataGo/releases) und ein Netz von katagotraining.org/networks; wähle dann in Engine & Modell das Programm mit Mein eigenes KataGo › Durchsuchen … und das Netz mit Modell › Hinzufügen …
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = Netze für KataGo gibt es auf katagotraining.org/networks; füge ein heruntergeladenes mit Hinzufügen … hinzu.
 # @source 4223c2072412
 # @by machine
 wizard-not-now = Nicht jetzt

@@ -437,6 +437,9 @@ settings-katago-not-passed = kein Schlüssel, den Moriv.AI auf diesem Weg weiter
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGos Befehlszeile kann kein Komma, kein Gleichheitszeichen und keinen Zeilenumbruch aufnehmen, daher wird dieser Wert nicht weitergegeben
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = braucht ein Modell zur Nachahmung von Menschen, das Moriv.AI nicht lädt, daher wird dieser Schlüssel nicht weitergegeben
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = wird vom verwendeten KataGo nicht genutzt

@@ -221,9 +221,9 @@ settings-display-renderer-notice = Der Renderer gilt ab dem nächsten Start von 
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = Fehlerskala
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = Jeder Zug kommt in die mildeste Klasse, deren Schwelle sein Verlust in Punkten erreicht. Unveränderte Namen folgen der Sprache der Oberfläche.
+settings-analysis-description = Jeder Zug kommt in die schwerste Klasse, deren Schwelle sein Verlust in Punkten erreicht. Unveränderte Namen folgen der Sprache der Oberfläche.
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = Name
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = Gebiet gezeigt ab
 # @by machine
 settings-analysis-territory-strength = Stärke des Gebiets
     .tooltip = Wie dunkel ein sicher besessener Punkt erscheint
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = Aktualisierungsabstand
+settings-analysis-report-interval = Berichtsintervall
     .tooltip = Wie oft eine laufende Suche ihre neuesten Ergebnisse zeigt
 # @source df33b4eebbaa
 # @by machine

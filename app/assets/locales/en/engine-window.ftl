@@ -176,6 +176,7 @@ settings-katago-when-query = with the next query
 settings-katago-when-launch = at the next start
 settings-katago-not-passed = not a key Moriv.AI passes on this way
 settings-katago-not-in-command-line = KataGo's command line cannot carry a comma, an equals sign or a line break, so this value is not passed on
+settings-katago-needs-human-model = needs a human-imitation model, which Moriv.AI does not load, so this key is not passed on
 # What the KataGo in use said of an option: it does not use it, or it refused queries for it.
 settings-katago-not-used = not used by the KataGo in use
 settings-katago-refused = refused by the KataGo in use, so queries go without it

@@ -101,7 +101,7 @@ settings-display-renderer-notice = The renderer takes effect the next time Moriv
 ## Analysis
 
 settings-analysis-heading = Mistake scale
-settings-analysis-description = Each move is put in the mildest class whose threshold its loss in points reaches. Names left as they are follow the interface language.
+settings-analysis-description = Each move is put in the worst class whose threshold its loss in points reaches. Names left as they are follow the interface language.
 settings-analysis-column-name = Name
 settings-analysis-column-threshold = Points lost
 settings-analysis-column-color = Color
@@ -129,7 +129,7 @@ settings-analysis-territory-shown = Territory shown from
     .tooltip = How sure the engine must be that a point is owned before it is shaded
 settings-analysis-territory-strength = Territory strength
     .tooltip = How dark a point shows that is owned for certain
-settings-analysis-report-interval = Update interval
+settings-analysis-report-interval = Report interval
     .tooltip = How often a running search shows its latest results
 settings-analysis-autoplay-interval = Autoplay pause
     .tooltip = How long autoplay stays on each move

@@ -186,6 +186,9 @@ wizard-choose = Elegir…
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = Esta versión no descarga ningún motor. Consigue KataGo en sus propias publicaciones (github.com/lightvector/KataGo/releases) y una red en katagotraining.org/networks; después, en Motor y modelo, elige el programa con Mi propio KataGo › Examinar… y la red con Modelo › Añadir…
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = Las redes para KataGo están en katagotraining.org/networks; añade una que hayas descargado con Añadir…
 # @source 4223c2072412
 # @by machine
 wizard-not-now = Ahora no

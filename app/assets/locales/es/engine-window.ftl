@@ -437,6 +437,9 @@ settings-katago-not-passed = no es una clave que Moriv.AI transmita de esta form
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = La línea de órdenes de KataGo no admite comas, signos de igual ni saltos de línea, así que este valor no se transmite
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = necesita un modelo de imitación humana, que Moriv.AI no carga, así que esta clave no se transmite
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = el KataGo en uso no la utiliza

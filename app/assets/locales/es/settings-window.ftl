@@ -221,9 +221,9 @@ settings-display-renderer-notice = El renderizador se aplica la próxima vez que
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = Escala de errores
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = Cada jugada va a la clase más leve cuyo umbral alcanza su pérdida en puntos. Los nombres sin cambiar siguen el idioma de la interfaz.
+settings-analysis-description = Cada jugada va a la clase más grave cuyo umbral alcanza su pérdida en puntos. Los nombres sin cambiar siguen el idioma de la interfaz.
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = Nombre
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = Territorio mostrado desde
 # @by machine
 settings-analysis-territory-strength = Intensidad del territorio
     .tooltip = Qué tan oscuro se muestra un punto que tiene dueño con certeza
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = Intervalo de actualización
+settings-analysis-report-interval = Intervalo de informe
     .tooltip = Con qué frecuencia una búsqueda en curso muestra sus últimos resultados
 # @source df33b4eebbaa
 # @by machine

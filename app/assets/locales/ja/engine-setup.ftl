@@ -186,6 +186,9 @@ wizard-choose = 選ぶ…
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = このビルドはエンジンをダウンロードしません。KataGo は公式のリリース (github.com/lightvector/KataGo/releases) から、ネットワークは katagotraining.org/networks から入手し、エンジンとモデルで 自分の KataGo › 参照… からプログラムを、モデル › 追加… からネットワークを選んでください。
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = KataGo のネットワークは katagotraining.org/networks にあります。ダウンロードしたものを 追加… で加えてください。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 後で

@@ -429,6 +429,9 @@ settings-katago-not-passed = Moriv.AI がこの方法では渡さないキーで
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo のコマンドラインにはカンマ、等号、改行を含められないため、この値は渡されません
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = 人間を模倣するモデルが必要ですが、Moriv.AI は読み込まないため、このキーは渡されません
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = 使用中の KataGo では使われません

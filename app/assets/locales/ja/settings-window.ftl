@@ -221,9 +221,9 @@ settings-display-renderer-notice = レンダラーは次に Moriv.AI を起動�
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = 悪手の尺度
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = 各手は、失った目数がしきい値に達する最も軽いクラスに入ります。変更していない名前はインターフェースの言語に従います。
+settings-analysis-description = 各手は、失った目数がしきい値に達する最も重いクラスに入ります。変更していない名前はインターフェースの言語に従います。
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = 名前
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = 地を表示する確信度
 # @by machine
 settings-analysis-territory-strength = 地の濃さ
     .tooltip = 確実に持ち主のいる点の暗さ
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = 更新間隔
+settings-analysis-report-interval = 報告間隔
     .tooltip = 実行中の探索が最新の結果を示す頻度
 # @source df33b4eebbaa
 # @by machine

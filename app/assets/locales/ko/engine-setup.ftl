@@ -186,6 +186,9 @@ wizard-choose = 선택…
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = 이 빌드는 엔진을 내려받지 않습니다. KataGo는 공식 릴리스(github.com/lightvector/KataGo/releases)에서, 네트워크는 katagotraining.org/networks에서 받은 뒤, 엔진 및 모델에서 내 KataGo › 찾아보기…로 프로그램을, 모델 › 추가…로 네트워크를 고르세요.
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = KataGo용 네트워크는 katagotraining.org/networks에 있습니다. 내려받은 네트워크를 추가…로 더하세요.
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 나중에

@@ -429,6 +429,9 @@ settings-katago-not-passed = Moriv.AI가 이 방법으로 전달하지 않는 �
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo의 명령줄에는 쉼표, 등호, 줄바꿈을 넣을 수 없으므로 이 값은 전달되지 않습니다
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = 사람을 모방하는 모델이 필요하지만 Moriv.AI는 불러오지 않으므로 이 키는 전달되지 않습니다
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = 사용 중인 KataGo는 이 옵션을 쓰지 않습니다

@@ -221,9 +221,9 @@ settings-display-renderer-notice = 렌더러는 다음에 Moriv.AI를 시작할 
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = 실수 척도
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = 각 수는 잃은 집 수가 문턱값에 이르는 가장 가벼운 등급에 들어갑니다. 바꾸지 않은 이름은 인터페이스 언어를 따릅니다.
+settings-analysis-description = 각 수는 잃은 집 수가 문턱값에 이르는 가장 무거운 등급에 들어갑니다. 바꾸지 않은 이름은 인터페이스 언어를 따릅니다.
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = 이름
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = 집 표시 기준
 # @by machine
 settings-analysis-territory-strength = 집 진하기
     .tooltip = 확실히 주인이 있는 점의 어두운 정도
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = 갱신 간격
+settings-analysis-report-interval = 보고 간격
     .tooltip = 진행 중인 탐색이 최신 결과를 보여 주는 빈도
 # @source df33b4eebbaa
 # @by machine

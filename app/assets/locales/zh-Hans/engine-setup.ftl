@@ -186,6 +186,9 @@ wizard-choose = 选择…
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = 此版本不下载引擎。请从 KataGo 自己的发布页 (github.com/lightvector/KataGo/releases) 获取 KataGo，从 katagotraining.org/networks 获取网络，然后在“引擎与模型”中用 我自己的 KataGo › 浏览… 选择程序，用 模型 › 添加… 选择网络。
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = KataGo 的网络可在 katagotraining.org/networks 获取；用 添加… 加入你下载的网络。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以后再说

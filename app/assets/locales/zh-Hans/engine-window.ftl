@@ -429,6 +429,9 @@ settings-katago-not-passed = Moriv.AI 不会以这种方式传递此键
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo 的命令行不能包含逗号、等号或换行，因此不会传递此值
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = 需要模仿人类的模型，Moriv.AI 不加载此类模型，因此不会传递此键
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = 当前使用的 KataGo 不使用此选项

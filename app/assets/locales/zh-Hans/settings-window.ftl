@@ -221,9 +221,9 @@ settings-display-renderer-notice = 渲染器在下次启动 Moriv.AI 时生效�
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = 失误等级
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = 每手棋归入其损失目数达到门槛的最轻等级。未修改的名称跟随界面语言。
+settings-analysis-description = 每手棋归入其损失目数达到门槛的最重等级。未修改的名称跟随界面语言。
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = 名称
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = 显示地盘的把握度
 # @by machine
 settings-analysis-territory-strength = 地盘深浅
     .tooltip = 确定有归属的点显示得多暗
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = 更新间隔
+settings-analysis-report-interval = 报告间隔
     .tooltip = 进行中的搜索多久显示一次最新结果
 # @source df33b4eebbaa
 # @by machine

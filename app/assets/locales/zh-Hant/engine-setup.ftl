@@ -186,6 +186,9 @@ wizard-choose = 選擇…
 # @source 84287036f058
 # @by machine
 wizard-no-server-how = 此版本不下載引擎。請從 KataGo 自己的發布頁 (github.com/lightvector/KataGo/releases) 取得 KataGo，從 katagotraining.org/networks 取得網路，然後在「引擎與模型」中用 我自己的 KataGo › 瀏覽… 選擇程式，用 模型 › 新增… 選擇網路。
+# @source 10c246ce46b8
+# @by machine
+wizard-no-server-model = KataGo 的網路可在 katagotraining.org/networks 取得；用 新增… 加入你下載的網路。
 # @source 4223c2072412
 # @by machine
 wizard-not-now = 以後再說

@@ -429,6 +429,9 @@ settings-katago-not-passed = Moriv.AI 不會以這種方式傳遞此鍵
 # @source d58fd1f46f06
 # @by machine
 settings-katago-not-in-command-line = KataGo 的命令列不能包含逗號、等號或換行，因此不會傳遞此值
+# @source 0895ff8b6db2
+# @by machine
+settings-katago-needs-human-model = 需要模仿人類的模型，Moriv.AI 不載入此類模型，因此不會傳遞此鍵
 # @source 91b71c08b14f
 # @by machine
 settings-katago-not-used = 目前使用的 KataGo 不使用此選項

@@ -221,9 +221,9 @@ settings-display-renderer-notice = 渲染器在下次啟動 Moriv.AI 時生效�
 # @source 2228babba377
 # @by machine
 settings-analysis-heading = 失誤等級
-# @source 4eddd5ebddd7
+# @source bc0432014e2c
 # @by machine
-settings-analysis-description = 每手棋歸入其損失目數達到門檻的最輕等級。未修改的名稱跟隨介面語言。
+settings-analysis-description = 每手棋歸入其損失目數達到門檻的最重等級。未修改的名稱跟隨介面語言。
 # @source d11313432dd5
 # @by machine
 settings-analysis-column-name = 名稱
@@ -285,9 +285,9 @@ settings-analysis-territory-shown = 顯示地盤的把握度
 # @by machine
 settings-analysis-territory-strength = 地盤深淺
     .tooltip = 確定有歸屬的點顯示得多暗
-# @source 1f4b7dc3bc2d
+# @source b9455669b13b
 # @by machine
-settings-analysis-report-interval = 更新間隔
+settings-analysis-report-interval = 報告間隔
     .tooltip = 進行中的搜索多久顯示一次最新結果
 # @source df33b4eebbaa
 # @by machine

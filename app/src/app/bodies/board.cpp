@@ -763,13 +763,16 @@ void body(App& app,
         if (empty.text && empty.action && engine_status_ui::board_asks(app)) {
             engine_status_ui::show_empty_message(app, id, region.min, region.max, false, true);
         } else if (empty.text) {
-            const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str());
+            // Wrapped inside the area: a missing network file's path is wider than most boards.
+            const float wrap = std::max(80.0F, region.max.x - region.min.x - 24);
+            const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str(), nullptr, false, wrap);
             const ImVec2 at((region.min.x + region.max.x - size.x) / 2, region.max.y - size.y - 4);
             ImDrawList& dl = *ImGui::GetWindowDrawList();
             dl.AddRectFilled(ImVec2(at.x - 6, at.y - 2),
                              ImVec2(at.x + size.x + 6, at.y + size.y + 2),
                              IM_COL32(20, 20, 24, 200), 4);
-            dl.AddText(at, IM_COL32(235, 235, 235, 255), empty.text->c_str());
+            dl.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(235, 235, 235, 255),
+                       empty.text->c_str(), nullptr, wrap);
             access::add(access::Role::Text, *empty.text, {},
                         access::Bounds{at.x, at.y, size.x, size.y});
         }

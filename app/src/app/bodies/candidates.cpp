@@ -45,11 +45,34 @@ std::optional<move_info::EngineNote> engine_note(const App& app) {
     if (std::holds_alternative<engine::indicator::Ready>(state) ||
         std::holds_alternative<engine::indicator::Starting>(state))
         return std::nullopt;
-    std::string text = engine_status::caption(state);
-    if (auto why = engine_status::reason(state))
-        text += ": " + *why;
-    // Words only: the board's message asks for what the engine needs.
-    return move_info::EngineNote{std::move(text), std::nullopt, {}};
+    const engine_status::EmptyBoardText board = engine_status_ui::empty_text(app, false);
+    const auto* absent = std::get_if<engine::indicator::Absent>(&state);
+    const bool board_sentence =
+        board.text && (engine::tuning_cancelled(state) ||
+                       (absent != nullptr && engine_status::missing_model(absent->reason)));
+    std::string text;
+    if (board_sentence) {
+        text = *board.text;
+    } else {
+        text = engine_status::caption(state);
+        if (auto why = engine_status::reason(state))
+            text += ": " + *why;
+    }
+    move_info::EngineNote note{std::move(text), std::nullopt, {}};
+    // The sentence is the board's call to act, and its button goes with it; a reason in words
+    // leaves the asking to the board's message.
+    if (board_sentence && board.action && engine_status_ui::board_asks(app)) {
+        note.action = static_cast<std::uint8_t>(board.action->kind);
+        note.action_label = engine_status::banner_action_label(*board.action);
+    }
+    return note;
+}
+
+void take_engine_note_action(App& app, std::optional<std::uint8_t> action) {
+    if (!action)
+        return;
+    using Kind = engine_status::BannerAction::Kind;
+    app.status_panels.engine.chosen = engine_status::BannerAction{static_cast<Kind>(*action)};
 }
 
 move_info::CandidatesResponse body(
@@ -113,6 +136,7 @@ move_info::CandidatesResponse body(
     move_info::CandidatesResponse response = move_info::show(view, rows);
     ImGui::EndChild();
     ImGui::PopID();
+    take_engine_note_action(app, response.action);
 
     if (pointer_over) {
         preview.mark = response.hovered;

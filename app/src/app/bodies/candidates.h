@@ -19,8 +19,13 @@ struct App;
 namespace moriv::app::panels::candidates {
 
 // The note the Candidates and Summary areas show while the engine cannot analyse (none while
-// it starts or works): its state in words, with no button (the board's message asks).
+// it starts or works). Where the board's message is a sentence of its own (a tuning the player
+// cancelled, a network file that is missing) the note says that sentence, with the message's
+// button while the board would show it; otherwise the state and its reason, in words only.
 std::optional<move_info::EngineNote> engine_note(const App& app);
+
+// Carries out a button pressed in the engine note (its code, as engine_note gave it).
+void take_engine_note_action(App& app, std::optional<std::uint8_t> action);
 
 move_info::CandidatesResponse body(
     App& app, ImVec2 min, ImVec2 max, const areas::CandidatesOptions& options, ImGuiID id);

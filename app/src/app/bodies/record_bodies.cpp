@@ -18,9 +18,9 @@ void game_info(App& app,
                ImGuiID id,
                const areas::Area&,
                area_bodies::AreaChanges&) {
+    windows::game_windows::sync_game_info(app);
     windows::game_info::GameInfoForm& form = app.game_windows.game_info.form;
     const game::GameInfo info = game::game_info(app.doc.game());
-    form.sync(info);
     const auto applied = windows::game_info::area_form(form, info, region.min, region.max, id);
     if (applied)
         windows::game_windows::apply_game_info(app, *applied);

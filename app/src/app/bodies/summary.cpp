@@ -72,6 +72,7 @@ SummaryResult body(App& app, ImVec2 min, ImVec2 max, ImGuiID id) {
     const ImVec2 size{std::max(1.0F, max.x - min.x - 2 * INNER_MARGIN),
                       std::max(1.0F, max.y - min.y - 2 * INNER_MARGIN)};
     const SummaryResult result = show(inputs, state.findings_filter, size, id);
+    candidates::take_engine_note_action(app, result.engine_action);
     switch (result.walk) {
         case WalkRequest::Previous:
         case WalkRequest::Next:

@@ -54,10 +54,24 @@ bool apply_game_info(App& app, const game_info::GameInfoChanges& changes) {
 
 void flush_game_info(App& app) {
     game_info::GameInfoForm& form = app.game_windows.game_info.form;
-    if (!form.snapshot)
+    if (!form.has_edits())
         return;
+    if (form.game != app.doc.review_generation) {
+        moriv::log::warn(LOG_TARGET,
+                         "Game Info edits made for another game were not written into this one");
+        forget_game_info(app);
+        return;
+    }
     if (auto changes = form.changes(game::game_info(app.doc.game())))
         apply_game_info(app, *changes);
+}
+
+void sync_game_info(App& app) {
+    game_info::GameInfoForm& form = app.game_windows.game_info.form;
+    if (form.snapshot && form.game != app.doc.review_generation)
+        forget_game_info(app);
+    form.sync(game::game_info(app.doc.game()));
+    form.game = app.doc.review_generation;
 }
 
 void forget_game_info(App& app) {
@@ -106,15 +120,14 @@ void open_new_game_record(App& app, game::Game game) {
                                       engine::replace_game(a, std::move(*held),
                                                            review::sgf::LoadedAnalyses{},
                                                            document::new_document());
-                                      forget_game_info(a);
                                   }});
 }
 
 void show(App& app) {
     GameWindows& w = app.game_windows;
     if (w.game_info.open) {
+        sync_game_info(app);
         const game::GameInfo info = game::game_info(app.doc.game());
-        w.game_info.form.sync(info);
         if (auto changes = game_info::window(w.game_info, info))
             apply_game_info(app, *changes);
     }

@@ -39,11 +39,18 @@ void show(App& app);
 bool apply_game_info(App& app, const game_info::GameInfoChanges& changes);
 
 // Writes edits the Game Info form still holds into the record (before a save, and before the
-// open record is replaced), the same way as Apply.
+// open record is replaced), the same way as Apply. Only into the game the form was loaded
+// for: a form of another game is refused (and logged), and a form without edits writes
+// nothing, so a step undone since is not done again.
 void flush_game_info(App& app);
 
-// After another record was installed: the Game Info form starts again from the new record, so
-// that nothing typed for the old one is offered for the new one.
+// Before the form is drawn (the window or an area's editor): a form of another game is
+// dropped, and the form loads from the open record (GameInfoForm::sync) as its own.
+void sync_game_info(App& app);
+
+// Whenever another game takes the open one's place (every road goes through
+// engine::replace_game, which calls this): the Game Info form starts again from the new
+// record, so that nothing typed for the old one is offered for, or written into, the new one.
 void forget_game_info(App& app);
 
 // Queues the matching moves of the open game for analysis again and says how many.

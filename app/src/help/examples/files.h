@@ -45,7 +45,7 @@ inline constexpr float OPENING_HEIGHT = 250;
 inline constexpr float BROWSER_HEIGHT = 330;
 inline constexpr float SERVERS_HEIGHT = 224;
 inline constexpr float FORMATS_HEIGHT = 128;
-inline constexpr float CLIPBOARD_HEIGHT = 230;
+inline constexpr float CLIPBOARD_HEIGHT = 200;
 // The saved text's frame: its legend row and insets, the text's own height coming on top.
 inline constexpr float SAVING_EXTRA_HEIGHT = 42;
 

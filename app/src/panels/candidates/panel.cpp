@@ -225,7 +225,12 @@ CandidatesResponse table(const TableInput& in) {
 }  // namespace
 
 std::optional<std::uint8_t> engine_note(const EngineNote& note) {
+    // Wrapped at the area's edge: a reason with a file's path is longer than a narrow panel,
+    // and cut it would leave out what to do. The button goes under the words.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() +
+                           std::max(ImGui::GetContentRegionAvail().x, 40.0F));
     weak_text(note.text);
+    ImGui::PopTextWrapPos();
     if (!note.action)
         return std::nullopt;
     const std::string label = note.action_label + "###engine-note-action";

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <utility>
 
+#include <imgui_internal.h>
+
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/icons.h"
@@ -74,8 +76,9 @@ void step_group(const MoveControlsState& state,
 }
 
 // A number box showing either the board's value or, while the user drags or types, the
-// user's: the latter lives under `key` until the edit ends. Answers the new value when it
-// changed this frame.
+// user's: the latter lives under `key` until the edit ends. A click without a drag turns it
+// into a text box for a typed number, as the program's other number boxes do. Answers the new
+// value when it changed this frame.
 std::optional<int> number_box(const char* label,
                               ImGuiID key,
                               int board_value,
@@ -83,8 +86,15 @@ std::optional<int> number_box(const char* label,
                               const std::string& format,
                               float width) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ImGuiID text_asked = ui_state::child(key, "text_asked");
+    const ImGuiID was_typing = ui_state::child(key, "typing");
     int v = ui_state::read<std::int32_t>(ctx, key).value_or(board_value);
     ImGui::SetNextItemWidth(width);
+    // Focus asked for the box makes the toolkit's drag box a text box.
+    if (ui_state::read<std::int32_t>(ctx, text_asked).value_or(0) != 0) {
+        ui_state::clear<std::int32_t>(ctx, text_asked);
+        ImGui::SetKeyboardFocusHere();
+    }
     const bool changed = ui_state::senses_drags(
         ImGui::DragInt(label, &v, 1.0F, 0, max, format.c_str(), ImGuiSliderFlags_AlwaysClamp));
     std::optional<int> out;
@@ -92,8 +102,21 @@ std::optional<int> number_box(const char* label,
         ui_state::store<std::int32_t>(ctx, key, v);
         out = v;
     }
-    if (ImGui::IsItemDeactivated())
+    const bool typing = ImGui::TempInputIsActive(ImGui::GetItemID());
+    if (ImGui::IsItemDeactivated()) {
         ui_state::clear<std::int32_t>(ctx, key);
+        // A press let go where it was taken (no drag moved the number) asks for the text box;
+        // a text box left, or Escape, does not ask again.
+        const bool typed_before = ui_state::read<std::int32_t>(ctx, was_typing).value_or(0) != 0;
+        if (!typed_before && !ImGui::IsItemDeactivatedAfterEdit() &&
+            ImGui::IsMouseReleased(ImGuiMouseButton_Left) &&
+            !ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape)))
+            ui_state::store<std::int32_t>(ctx, text_asked, 1);
+    }
+    if (typing)
+        ui_state::store<std::int32_t>(ctx, was_typing, 1);
+    else
+        ui_state::clear<std::int32_t>(ctx, was_typing);
     return out;
 }
 

@@ -123,7 +123,9 @@ void heading_row(const SetupWindowView& view, std::optional<SetupRequest>& out) 
     const std::string heading = i18n::tr("wizard-heading-which-engine");
     ImGui::TextUnformatted(heading.c_str());
     dialog_fields::record_item(access::Role::Text, heading);
-    if (view.engine == nullptr)
+    // A build without a download server has no releases to follow and no updates to check:
+    // neither control could act.
+    if (view.engine == nullptr || (view.setup != nullptr && view.setup->no_download_server))
         return;
     const settings::Channel current = view.engine->channel;
     const auto channel_name = [](settings::Channel c) {

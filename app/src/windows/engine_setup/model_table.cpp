@@ -89,7 +89,8 @@ void catalogue_state(const es::SetupState& s,
                      std::optional<SetupRequest>& out) {
     if (s.no_download_server) {
         // Nothing can be fetched, so no retry: the network comes from a file the player has.
-        text_line(i18n::tr("wizard-no-server-how"));
+        // The Engine tab says how to go on without a server; this tab says only its own part.
+        text_line(i18n::tr("wizard-no-server-model"));
         ImGui::PushID("model_no_server");
         if (cell_button(i18n::tr("wizard-add-model"), {}, true))
             raise(out, request::ChooseFile{FileKind::Model});

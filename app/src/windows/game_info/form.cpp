@@ -83,9 +83,11 @@ GameInfoForm GameInfoForm::from_info(const game::GameInfo& info) {
 
 void GameInfoForm::load(const game::GameInfo& info) {
     const std::uint32_t kept = widgets;
+    const std::uint64_t of = game;
     *this = from_info(info);
     snapshot = info;
     widgets = kept;
+    game = of;
 }
 
 bool GameInfoForm::has_edits() const {

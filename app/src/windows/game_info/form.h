@@ -76,6 +76,10 @@ struct GameInfoForm {
     // writes it back every frame, so a form started again for another record takes new
     // identifiers, which ends any typing left from the old one.
     std::uint32_t widgets = 0;
+    // Which game the form was loaded for (the open document's review generation): node keys
+    // and information of one game say nothing of the next, so a form is never written into
+    // a game it was not made for.
+    std::uint64_t game = 0;
 
     // The form's fields for the information (no snapshot).
     static GameInfoForm from_info(const game::GameInfo& info);

@@ -103,6 +103,23 @@ TEST_F(RecordBodies, ACountTakesTheBoardToThePositionBeforeTheFindingAndBack) {
     EXPECT_EQ(app_.doc.current, line_.back());
 }
 
+// Clearing the filter goes back to where the board stood only while the board is still where
+// the filter took it: a board walked elsewhere since stays where the user took it.
+TEST_F(RecordBodies, ClearingTheFilterAfterAWalkElsewhereLeavesTheBoardThere) {
+    const auto summary = [&] {
+        summary::body(app_, {0, 0}, {800, 400}, ImGui::GetID("summary"));
+    };
+    frame(summary);
+    frame(summary);
+    click(summary, find(access::Role::Button, "White: Inaccuracy moves, 1"));
+    ASSERT_EQ(app_.doc.current, line_[1]);
+    navigation::go_to(app_, line_[3]);
+    frame(summary);
+    click(summary, find(access::Role::Button, "White: Inaccuracy moves, 1"));
+    ASSERT_EQ(app_.record_panels.findings_filter.kind, review::FindingsKind::All);
+    EXPECT_EQ(app_.doc.current, line_[3]) << "the board went back past the user's own walk";
+}
+
 TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
     const auto controls = [&] {
         move_controls::body(app_, {0, 0}, {800, 40}, ImGui::GetID("controls"));
@@ -343,7 +360,8 @@ TEST_F(RecordBodies, WithNothingAnalysedTheSummarySaysWhyInWords) {
         const char* text;
     };
 
-    // The board's message is the one that asks: the Summary has no button of its own.
+    // Beside a reason in words the board's message is the one that asks: the Summary has no
+    // button of its own.
     const Case cases[] = {
         {"no engine", engine::indicator::Absent{"no KataGo binary found"},
          "No engine: no KataGo program was found"},

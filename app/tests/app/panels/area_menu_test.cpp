@@ -197,6 +197,20 @@ TEST_F(AreaMenu, TheAreaSubmenuGreysWhatCannotActNeverHidesItAndRunsItsCommandsO
     EXPECT_TRUE(find(access::Role::MenuItem, "Focus Mode"));
 }
 
+TEST_F(AreaMenu, ProbeAreaPlacement) {
+    beside_board(Editor::Blank);
+    for (float x : {200.0F, 600.0F, 900.0F, 1100.0F}) {
+        click({x, 400}, 1);
+        open_submenu("Area");
+        for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows)
+            if (w->Active && (w->Flags & ImGuiWindowFlags_Popup))
+                std::printf("x=%g %s pos %g,%g size %g,%g\n", x, w->Name, w->Pos.x, w->Pos.y,
+                            w->Size.x, w->Size.y);
+        ImGui::GetIO().MousePos = {5, 5};
+        click({5, 790});
+    }
+}
+
 TEST_F(AreaMenu, ABoardsMenuStartsWithItsLayersAndEndsWithTheAreasRows) {
     beside_board(Editor::Blank);
     const dk::DockNodeKey board = app.docking.layout.root;

@@ -19,9 +19,16 @@
 #include "moriv/game/node_properties.h"
 
 #include "app/background.h"
+#include "app/clipboard/paste.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/outside_events.h"
+#include "app/recovery.h"
+#include "app/requests.h"
 #include "app/startup.h"
+#include "app/windows/pending_edits.h"
+#include "app/windows/requests.h"
+#include "events/app_event.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -370,6 +377,125 @@ TEST_F(GameWindowsApp, EditsHeldForOneRecordAreNotOfferedForTheNextOne) {
     EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "White")->value, "Lee");
     EXPECT_NE(find(GAME_INFO, access::Role::Text, "No changes."), nullptr);
     EXPECT_EQ(game::game_info(app->doc.game()).white_player, "Lee");
+}
+
+// A record with every field the Game Info form shows, and the 9×9 game that replaces it.
+constexpr const char* PRO_GAME =
+    "(;GM[1]FF[4]SZ[19]KM[5.5]PB[Cho Chikun]BR[9p]PW[Kobayashi Koichi]WR[9p]RE[W+R]"
+    "DT[1990-01-01]EV[Meijin]PC[Tokyo];B[pd];W[dp];B[pp])";
+constexpr const char* NINE = "(;GM[1]FF[4]SZ[9]KM[7];B[ee];W[cc])";
+
+// The sequence as a user meets it: Game Info opened on a record and closed unchanged,
+// a 9×9 record pasted, New Game › Create. The pasted game keeps its own information, is not
+// marked changed, and the new game takes its place without a question.
+TEST_F(GameWindowsApp, APastedGameKeepsItsOwnInformationThroughNewGame) {
+    const fs::path record = dir_ / "pro.sgf";
+    std::ofstream(record) << PRO_GAME;
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    EXPECT_EQ(find(GAME_INFO, access::Role::TextInput, "Black")->value, "Cho Chikun");
+    app->game_windows.game_info.open = false;
+    frames(*app);
+
+    ImGui::SetClipboardText(NINE);
+    requests::paste_sgf(*app);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.game().width() == 9; }));
+    const game::GameInfo pasted = game::game_info(app->doc.game());
+    EXPECT_EQ(pasted.black_player, std::nullopt);
+    EXPECT_EQ(pasted.komi, 7);
+
+    windows::game_windows::open_new_game(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(click(*app, NEW_GAME, access::Role::Button, "Create"));
+    EXPECT_FALSE(app->window_requests.replacement) << "the pasted game was marked changed";
+    EXPECT_EQ(app->doc.game().width(), 19) << "New Game's own board";
+    EXPECT_EQ(game::game_info(app->doc.game()).black_player, std::nullopt);
+}
+
+// Every road that puts another game in the open one's place drops the form of the old game:
+// a form kept from the record before writes nothing into the new game, whatever comes next
+// (a save, another record, a quit).
+TEST_F(GameWindowsApp, EveryRoadToAnotherGameDropsTheOldGamesForm) {
+    using Road = std::function<void(App&, document::LoadedRecord, const fs::path&)>;
+    const std::vector<std::pair<std::string, Road>> roads = {
+        {"paste",
+         [](App& a, document::LoadedRecord r, const fs::path&) {
+             clipboard::offer_pasted(a, std::move(r));
+         }},
+        {"open or hand-over",
+         [](App& a, document::LoadedRecord r, const fs::path& p) {
+             windows::offer_record(a, std::move(r), p);
+         }},
+        {"new game",
+         [](App& a, document::LoadedRecord r, const fs::path&) {
+             windows::game_windows::open_new_game_record(a, std::move(r.game));
+         }},
+        {"restore",
+         [](App& a, document::LoadedRecord r, const fs::path&) {
+             recovery::on_loaded(a, event::RecoveryLoaded{recovery::RecoveryEntry{}, std::move(r)});
+         }},
+        {"server game",
+         [](App& a, document::LoadedRecord r, const fs::path&) {
+             events::offer_server_game(a, std::move(r), event::ServerLocator{"OGS", "1", "", ""});
+         }},
+    };
+    const fs::path record = dir_ / "pro.sgf";
+    std::ofstream(record) << PRO_GAME;
+    const fs::path nine = dir_ / "nine.sgf";
+    std::ofstream(nine) << NINE;
+    for (const auto& [name, road] : roads) {
+        SCOPED_TRACE(name);
+        auto app = make_app(record);
+        ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+        windows::game_windows::open_game_info(*app);
+        frames(*app, 3);
+        app->game_windows.game_info.open = false;
+        frames(*app);
+
+        auto loaded = files::load_job(nine);
+        ASSERT_TRUE(std::holds_alternative<document::LoadedRecord>(loaded));
+        road(*app, std::move(std::get<document::LoadedRecord>(loaded)), nine);
+        ASSERT_EQ(app->doc.game().width(), 9u);
+        EXPECT_FALSE(app->game_windows.game_info.form.snapshot);
+        // A restored game is unsaved from the start; what matters is that nothing changes it.
+        const bool unsaved = app->doc.document.unsaved_edits;
+        windows::commit_pending_edits(*app);
+        const game::GameInfo info = game::game_info(app->doc.game());
+        EXPECT_EQ(info.black_player, std::nullopt);
+        EXPECT_EQ(info.event, std::nullopt);
+        EXPECT_EQ(info.komi, 7);
+        EXPECT_TRUE(app->doc.history.undo.empty());
+        EXPECT_EQ(app->doc.document.unsaved_edits, unsaved);
+    }
+}
+
+// A form holds edits for the game it was loaded for, and for no other: edits of a form
+// made for another game are refused, and a form without edits writes nothing even where the
+// record changed under it (a step undone is not done again).
+TEST_F(GameWindowsApp, AFlushWritesOnlyEditsOfTheFormsOwnGame) {
+    auto app = make_app();
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "Black", "Ann"));
+    ASSERT_TRUE(click(*app, GAME_INFO, access::Role::Button, "Apply"));
+    ASSERT_EQ(game::game_info(app->doc.game()).black_player, "Ann");
+    app->game_windows.game_info.open = false;
+    ASSERT_TRUE(game::history::undo(app->doc.history, app->doc.game()));
+    windows::commit_pending_edits(*app);
+    EXPECT_EQ(game::game_info(app->doc.game()).black_player, std::nullopt)
+        << "the undone step came back";
+
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "White", "Bob"));
+    app->game_windows.game_info.open = false;
+    // The same form, taken as the form of the game before this one.
+    app->game_windows.game_info.form.game = app->doc.review_generation + 1;
+    windows::commit_pending_edits(*app);
+    EXPECT_EQ(game::game_info(app->doc.game()).white_player, std::nullopt);
+    EXPECT_FALSE(app->game_windows.game_info.form.has_edits());
 }
 
 // ---- Re-analyze with the stand-in engine ----

@@ -15,9 +15,11 @@ void filter_changed(App& app, const review::FindingsFilter& before) {
     if (now == before)
         return;
     if (!review::filter_narrows(now)) {
-        if (state.before_filter && app.doc.game().is_attached(*state.before_filter))
+        const bool still_there = state.filter_jumped_to == app.doc.current;
+        if (still_there && state.before_filter && app.doc.game().is_attached(*state.before_filter))
             navigation::go_to(app, *state.before_filter);
         state.before_filter.reset();
+        state.filter_jumped_to.reset();
         return;
     }
     if (!review::filter_narrows(before) || !state.before_filter)
@@ -25,6 +27,7 @@ void filter_changed(App& app, const review::FindingsFilter& before) {
     const FindingsWalk walk = findings_walk(app.doc.review(), now, app.doc.current);
     if (const auto first = walk_to(walk, 1))
         navigation::go_to(app, *first);
+    state.filter_jumped_to = app.doc.current;
 }
 
 }  // namespace moriv::app::panels::summary

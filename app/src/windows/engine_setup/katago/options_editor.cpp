@@ -164,7 +164,8 @@ void reset_tooltip(const opt::KataOption& o, const i18n::render::KataGoOptionTex
 void option_row(const opt::KataOption& o,
                 std::map<std::string, std::string>& table,
                 bool applies,
-                const moriv::engine::OptionNotes& notes) {
+                const moriv::engine::OptionNotes& notes,
+                const std::map<std::string, std::string>* elsewhere) {
     const std::string key(o.key);
     const i18n::render::KataGoOptionText& texts = texts_of(o).texts;
     const std::string& name = texts.name;
@@ -188,6 +189,14 @@ void option_row(const opt::KataOption& o,
     ImGui::TableNextColumn();
     const auto it = table.find(key);
     const bool set = it != table.end();
+    // A key that needs a human model, written under Other keys for the other route: the row
+    // shows that value rather than the default, and says it goes nowhere.
+    const bool human = opt::needs_human_model(key);
+    std::optional<std::string> written_elsewhere;
+    if (human && !set && elsewhere != nullptr) {
+        if (const auto there = elsewhere->find(key); there != elsewhere->end())
+            written_elsewhere = there->second;
+    }
     if (opt::is_managed_key(key)) {
         text_line(default_shown(o, texts), true);
         if (set)
@@ -210,7 +219,10 @@ void option_row(const opt::KataOption& o,
             ImGuiContext* ctx = ImGui::GetCurrentContext();
             const ui_state::Id held_id = ui_state::id("katago_held_edit:" + key);
             const auto held = ui_state::temp_string(ctx, held_id);
-            std::string value = held ? *held : set ? it->second : starting_value(o);
+            std::string value = held                ? *held
+                                : set               ? it->second
+                                : written_elsewhere ? *written_elsewhere
+                                                    : starting_value(o);
             const bool changed = value_editor(o, name, default_shown(o, texts), value) && applies;
             const bool holding = !o.per_query && ImGui::IsItemActive();
             if (holding && (changed || held)) {
@@ -232,6 +244,8 @@ void option_row(const opt::KataOption& o,
             else if (!o.per_query && !opt::override_entry(key, stored->second))
                 refused_line(i18n::tr("settings-katago-not-in-command-line"));
         }
+        if (human && (set || written_elsewhere))
+            refused_line(i18n::tr("settings-katago-needs-human-model"));
         engine_says(key, notes);
     }
 
@@ -416,7 +430,9 @@ void other_keys(bool per_query,
         ImGui::SameLine();
         if (editor_button(i18n::tr("settings-katago-remove-key"), key))
             removed = key;
-        if (!opt::is_overridable(per_query, key))
+        if (opt::needs_human_model(key))
+            refused_line(i18n::tr("settings-katago-needs-human-model"));
+        else if (!opt::is_overridable(per_query, key))
             refused_line(i18n::tr("settings-katago-not-passed"));
         else if (!per_query && !opt::override_entry(key, table[key]))
             refused_line(i18n::tr("settings-katago-not-in-command-line"));
@@ -508,7 +524,8 @@ void show(settings::EngineSection& engine, const moriv::engine::OptionNotes& not
                 ImGui::TableSetupColumn("reset", ImGuiTableColumnFlags_WidthFixed, 80);
                 for (const opt::KataOption* o : shown)
                     option_row(*o, o->per_query ? engine.query_options : engine.launch_options,
-                               reason.empty(), notes);
+                               reason.empty(), notes,
+                               o->per_query ? &engine.launch_options : &engine.query_options);
                 ImGui::EndTable();
             }
         }

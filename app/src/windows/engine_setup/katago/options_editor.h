@@ -48,13 +48,18 @@ bool value_editor(const moriv::engine::options::KataOption& option,
 // One option as a row of the caller's three-column grid: its name and when it takes effect, its
 // key and what it does; its editor on `table` and the refusal of a stored value; Reset while it
 // is set. `applies`: the option can be set for the engine in use (else the editor is disabled).
+// `elsewhere`: the table of the other route (launch or query), where a user may have written
+// the key under Other keys; a key that needs a human model shows the value written there, and
+// is marked as not passed on wherever it is set.
 void option_row(const moriv::engine::options::KataOption& option,
                 std::map<std::string, std::string>& table,
                 bool applies,
-                const moriv::engine::OptionNotes& notes = {});
+                const moriv::engine::OptionNotes& notes = {},
+                const std::map<std::string, std::string>* elsewhere = nullptr);
 
 // The keys of `table` that are no catalogue option of this route, each with its value and
-// Remove, and a row to add one; a key the engine in use does not use or refused says so.
+// Remove, and a row to add one; a key the engine in use does not use or refused says so, and
+// so does one that needs a human model, which is never passed on.
 void other_keys(bool per_query,
                 std::map<std::string, std::string>& table,
                 const moriv::engine::OptionNotes& notes = {});
