@@ -70,6 +70,26 @@ void publish(std::span<const access::Node> nodes, std::string_view title);
 // Releases every object and leaves the bus.
 void stop();
 
+// A key pressed or let go in one of the program's windows, as the window system names it: the
+// key's symbol (an X keysym) and symbolic name ("Right", "KP_Enter", "a"), the key's code on
+// the keyboard, and the modifiers held as it came.
+struct KeyEvent {
+    bool press = true;  // a press or a repeat; false: let go
+    std::uint32_t keysym = 0;
+    std::string name;
+    std::uint16_t keycode = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool super = false;
+};
+
+// Hands the key to the screen reader's key listeners (those the bridge to the bus installs, by
+// which a screen reader hears every key and runs its own commands) before the program sees it.
+// True when a listener consumed it: the key is the screen reader's, and the program ignores it
+// (and the character it would type). False while the bridge is off or nobody listens.
+bool key_event(const KeyEvent& key);
+
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.
 std::size_t object_count();

@@ -792,6 +792,64 @@ const gchar* util_toolkit_version() {
     return "1";
 }
 
+// The key listeners the bridge to the bus installs (once as it starts, gone as it stops): the
+// screen reader hears every key through them. Kept apart from the bridge's objects, as the
+// bridge adds its listener while `start` is still building them.
+struct KeyListener {
+    guint id = 0;
+    AtkKeySnoopFunc listener = nullptr;
+    gpointer data = nullptr;
+};
+
+std::vector<KeyListener>& key_listeners() {
+    static std::vector<KeyListener> listeners;
+    return listeners;
+}
+
+guint util_add_key_listener(AtkKeySnoopFunc listener, gpointer data) {
+    static guint last = 0;
+    if (listener == nullptr)
+        return 0;
+    key_listeners().push_back(KeyListener{++last, listener, data});
+    return last;
+}
+
+void util_remove_key_listener(guint id) {
+    auto& listeners = key_listeners();
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                   [&](const KeyListener& l) { return l.id == id; }),
+                    listeners.end());
+}
+
+// The character a key's symbol types, where the symbol is one (Latin-1's printable symbols
+// are their own code points, and a symbol of 0x01000000 + a code point is that character).
+gunichar character_of(std::uint32_t keysym) {
+    if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
+        return keysym;
+    if ((keysym & 0xff000000U) == 0x01000000U)
+        return keysym & 0x00ffffffU;
+    return 0;
+}
+
+// What a key event's text holds, as GTK's toolkit fills it: the character a key types when
+// it is a visible one, else the key's symbolic name ("space", "Return", "KP_Enter"). A screen
+// reader echoes it, and knows its own modifier key by that name.
+std::string key_string(const KeyEvent& key) {
+    const gunichar c = character_of(key.keysym);
+    if (c != 0 && g_unichar_isgraph(c) == TRUE) {
+        std::array<gchar, 8> utf8{};
+        g_unichar_to_utf8(c, utf8.data());
+        return utf8.data();
+    }
+    return key.name;
+}
+
+// The modifiers as the X server's state bits (Shift, Control, Mod1 for Alt, Mod4 for Super).
+guint key_state(const KeyEvent& key) {
+    return (key.shift ? 1U : 0U) | (key.ctrl ? 4U : 0U) | (key.alt ? 8U : 0U) |
+           (key.super ? 64U : 0U);
+}
+
 // ---- From the record to the objects ---------------------------------------------------------
 
 AtkRole atk_role(const access::Node& n, bool top_level) {
@@ -1423,11 +1481,13 @@ bool start(Hooks hooks, bool connect) {
     bridge->frame = synthetic(FRAME_IDENT, Kind::Window, ATK_ROLE_FRAME, bridge->root);
     set_name(bridge->frame, bridge->hooks.application_name);
     bridge->menu_bar = synthetic(MENU_BAR_IDENT, Kind::Plain, ATK_ROLE_MENU_BAR, bridge->frame);
+    auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
+    util->get_root = util_root;
+    util->get_toolkit_name = util_toolkit_name;
+    util->get_toolkit_version = util_toolkit_version;
+    util->add_key_event_listener = util_add_key_listener;
+    util->remove_key_event_listener = util_remove_key_listener;
     if (connect) {
-        auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
-        util->get_root = util_root;
-        util->get_toolkit_name = util_toolkit_name;
-        util->get_toolkit_version = util_toolkit_version;
         g_set_application_name(bridge->hooks.application_name.c_str());
         if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
             moriv::log::warn(LOG_TARGET,
@@ -1770,6 +1830,29 @@ void stop() {
     }
     delete bridge;
     bridge = nullptr;
+}
+
+bool key_event(const KeyEvent& key) {
+    if (bridge == nullptr || key_listeners().empty())
+        return false;
+    std::string text = key_string(key);
+    AtkKeyEventStruct event{};
+    event.type = key.press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+    event.state = key_state(key);
+    event.keyval = key.keysym;
+    event.string = text.data();
+    event.length = static_cast<gint>(text.size());
+    event.keycode = key.keycode;
+    event.timestamp = static_cast<guint32>(g_get_monotonic_time() / 1000);
+    // A listener waits on the screen reader's answer, answering its questions meanwhile: one
+    // may come and go as it does, so the listeners are called from a copy.
+    const std::vector<KeyListener> listeners = key_listeners();
+    bool consumed = false;
+    for (const KeyListener& l : listeners) {
+        if (l.listener(&event, l.data) != FALSE)
+            consumed = true;
+    }
+    return consumed;
 }
 
 std::size_t object_count() {

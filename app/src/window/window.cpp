@@ -38,6 +38,7 @@
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "platform/clipboard_x11.h"
+#include "platform/keysyms_x11.h"
 #include "platform/screen_reader.h"
 #include "platform/stop_signals.h"
 #include "ui/access.h"
@@ -420,10 +421,25 @@ void NativeWindow::arrive(GLFWwindow* w, const RawEvent& event) {
 }
 
 void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+    // The screen reader hears every key first, and keeps those of its own commands.
+    if (screen_reader::active()) {
+        const bool shift = (mods & GLFW_MOD_SHIFT) != 0;
+        platform::keysyms_x11::Keysym sym = platform::keysyms_x11::keysym_of(scancode, shift);
+        const bool consumed = screen_reader::key_event(screen_reader::KeyEvent{
+            action != GLFW_RELEASE, sym.keysym, std::move(sym.name),
+            static_cast<std::uint16_t>(scancode), shift, (mods & GLFW_MOD_CONTROL) != 0,
+            (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SUPER) != 0});
+        if (NativeWindow* self = owner(w); self != nullptr && action != GLFW_RELEASE)
+            self->key_consumed_ = consumed;
+        if (consumed)
+            return;
+    }
     arrive(w, RawKey{key, scancode, action, mods});
 }
 
 void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
+    if (NativeWindow* self = owner(w); self != nullptr && self->key_consumed_)
+        return;
     arrive(w, RawChar{c});
 }
 

@@ -713,3 +713,75 @@ TEST_F(ScreenReader, ATablesColumnsAreNamedByTheHeadingsItsCellsCarry) {
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// What a key listener was told: the event's kind, state, symbol, text and code.
+struct HeardKey {
+    gint type = 0;
+    guint state = 0;
+    guint keyval = 0;
+    std::string text;
+    guint16 keycode = 0;
+
+    friend bool operator==(const HeardKey&, const HeardKey&) = default;
+};
+
+TEST_F(ScreenReader, EveryKeyReachesTheKeyListenersAndOneThatConsumesItKeepsIt) {
+    struct Listening {
+        std::vector<HeardKey> heard;
+        bool consume = false;
+    } listening;
+
+    const auto listener = +[](AtkKeyEventStruct* e, gpointer data) -> gint {
+        auto* l = static_cast<Listening*>(data);
+        l->heard.push_back(HeardKey{e->type, e->state, e->keyval,
+                                    std::string(e->string, static_cast<std::size_t>(e->length)),
+                                    e->keycode});
+        return l->consume ? TRUE : FALSE;
+    };
+    EXPECT_FALSE(key_event(KeyEvent{true, 'a', "a", 38})) << "nobody listens yet";
+    const guint id = atk_add_key_event_listener(listener, &listening);
+    ASSERT_NE(id, 0U);
+
+    // A key's text is the character it types, else its name (a space is named, as it shows
+    // nothing); the modifiers are the X server's state bits.
+    struct Case {
+        KeyEvent key;
+        HeardKey heard;
+    };
+
+    const Case cases[] = {
+        {KeyEvent{true, 'a', "a", 38}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 'a', "a", 38}},
+        {KeyEvent{false, 'A', "A", 38, true}, HeardKey{ATK_KEY_EVENT_RELEASE, 1, 'A', "A", 38}},
+        {KeyEvent{true, 0xe9, "eacute", 26}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 0xe9, "é", 26}},
+        {KeyEvent{true, 0x20, "space", 65}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 0x20, "space", 65}},
+        {KeyEvent{true, 0xff53, "Right", 114, false, true},
+         HeardKey{ATK_KEY_EVENT_PRESS, 4, 0xff53, "Right", 114}},
+        {KeyEvent{true, 0xff8d, "KP_Enter", 104, true, true, true, true},
+         HeardKey{ATK_KEY_EVENT_PRESS, 1 | 4 | 8 | 64, 0xff8d, "KP_Enter", 104}},
+        {KeyEvent{true, 0xff63, "Insert", 118},
+         HeardKey{ATK_KEY_EVENT_PRESS, 0, 0xff63, "Insert", 118}},
+        {KeyEvent{true, 0x1000439, "Cyrillic_shorti", 24},
+         HeardKey{ATK_KEY_EVENT_PRESS, 0, 0x1000439, "й", 24}},
+    };
+    for (const Case& c : cases) {
+        listening.heard.clear();
+        EXPECT_FALSE(key_event(c.key)) << c.key.name << ": the program keeps what is not consumed";
+        EXPECT_EQ(listening.heard, std::vector<HeardKey>({c.heard})) << c.key.name;
+    }
+
+    // The screen reader's own command key is consumed: the program is told to leave it.
+    listening.consume = true;
+    EXPECT_TRUE(key_event(KeyEvent{true, 0xff8d, "KP_Enter", 104}));
+    EXPECT_TRUE(key_event(KeyEvent{false, 0xff8d, "KP_Enter", 104}));
+
+    atk_remove_key_event_listener(id);
+    listening.heard.clear();
+    EXPECT_FALSE(key_event(KeyEvent{true, 0xff8d, "KP_Enter", 104}));
+    EXPECT_TRUE(listening.heard.empty()) << "a listener removed hears nothing more";
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
