@@ -90,6 +90,12 @@ struct KeyEvent {
 // (and the character it would type). False while the bridge is off or nobody listens.
 bool key_event(const KeyEvent& key);
 
+// For tests and benchmarks: how many signals the objects have sent since the bridge started
+// (what a client that reads everything hears), and such a client's reading of the whole tree:
+// every object's children listed, so that from then on every change of theirs is told.
+std::uint64_t events_sent();
+void read_everything();
+
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.
 std::size_t object_count();

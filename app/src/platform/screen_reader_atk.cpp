@@ -100,6 +100,19 @@ struct Entry {
     // stays, so that a client's cells stay good, and gone (defunct) when it changes.
     std::shared_ptr<const access::RowSource> unseen_for;
     std::vector<std::unique_ptr<Entry>> unseen;
+    // A list or a table (a box) whose content is told as one change when many of its items (its
+    // rows, or a list's items) change in one frame (the map of the engine's lines, the candidates
+    // as a search goes): the frame that counted the items changed, how many, whether that frame
+    // reloads it, and whether the last reload came of more than one item changed (then the next
+    // change reloads it at once: a box that changed wholesale tends to go on so). An item: the
+    // frame that last counted it.
+    std::uint64_t told_stamp = 0;
+    std::uint32_t told = 0;
+    bool reloading = false;
+    bool reloads = false;
+    std::uint64_t counted_stamp = 0;
+    // A box's signals of this frame, held until the frame's end says whether it is reloaded.
+    std::vector<std::function<void()>> held;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -200,6 +213,9 @@ struct Bridge {
     // the question on top while there is one, else the frame; none while the focus is away.
     bool focused = false;
     Entry* active = nullptr;
+    // The signals the objects sent (counted by emission hooks, as a client hears them).
+    std::uint64_t events = 0;
+    std::vector<std::pair<guint, gulong>> event_hooks;
     // The node last told as taking the focus.
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
@@ -219,6 +235,9 @@ struct Bridge {
     std::vector<Entry*> by_place_before;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
+    // The boxes this frame reloads, and those that hold signals.
+    std::vector<Entry*> reloaded;
+    std::vector<Entry*> holding;
 };
 
 Bridge* bridge = nullptr;
@@ -233,6 +252,8 @@ gpointer object_parent_class = nullptr;
 
 void show_children(Entry* parent);
 AtkObject* ensure(Entry* e);
+template <typename Send>
+void tell(Entry* e, std::initializer_list<gpointer> objects, Send send);
 
 gint get_n_children(AtkObject* object) {
     Entry* e = entry_of(object);
@@ -991,12 +1012,15 @@ void set_string(Entry* e,
     now = g_strdup(to.c_str());
     if (!had)
         return;
-    AtkPropertyValues values{};
-    values.property_name = changed.name;
-    g_value_init(&values.new_value, G_TYPE_STRING);
-    g_value_set_static_string(&values.new_value, now);
-    g_signal_emit(e->object, PROPERTY_CHANGE, changed.detail, &values);
-    g_value_unset(&values.new_value);
+    AtkObject* object = e->object;
+    tell(e, {object}, [object, changed, to]() {
+        AtkPropertyValues values{};
+        values.property_name = changed.name;
+        g_value_init(&values.new_value, G_TYPE_STRING);
+        g_value_set_static_string(&values.new_value, to.c_str());
+        g_signal_emit(object, PROPERTY_CHANGE, changed.detail, &values);
+        g_value_unset(&values.new_value);
+    });
 }
 
 void set_name(Entry* e, const std::string& name) {
@@ -1047,16 +1071,22 @@ bool set_text(Entry* e, std::string text, bool again = false) {
     e->text = std::move(text);
     if (e->object == nullptr)
         return false;
-    if (!before.empty()) {
-        const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
-        g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
-                      before.c_str());
-    }
-    if (!e->text.empty()) {
-        const Signal& inserted = signal_sent(Sent::TextInserted, e->object);
-        g_signal_emit(e->object, inserted.id, inserted.detail, 0, text_length(e->text),
-                      e->text.c_str());
-    }
+    // A label is read by its name, whose change is told: its text is not told again.
+    if (e->node.role == access::Role::Text && !e->live)
+        return true;
+    AtkObject* object = e->object;
+    tell(e, {object}, [object, before, after = e->text]() {
+        if (!before.empty()) {
+            const Signal& removed = signal_sent(Sent::TextRemoved, object);
+            g_signal_emit(object, removed.id, removed.detail, 0, text_length(before),
+                          before.c_str());
+        }
+        if (!after.empty()) {
+            const Signal& inserted = signal_sent(Sent::TextInserted, object);
+            g_signal_emit(object, inserted.id, inserted.detail, 0, text_length(after),
+                          after.c_str());
+        }
+    });
     return true;
 }
 
@@ -1087,8 +1117,13 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
         // button is read after the question.
         if (TOLD_STATES[i] == ATK_STATE_FOCUSED && is)
             continue;
-        if (was != is)
-            atk_object_notify_state_change(e->object, TOLD_STATES[i], is ? TRUE : FALSE);
+        if (was == is)
+            continue;
+        AtkObject* object = e->object;
+        const AtkStateType state = TOLD_STATES[i];
+        tell(e, {object}, [object, state, is]() {
+            atk_object_notify_state_change(object, state, is ? TRUE : FALSE);
+        });
     }
 }
 
@@ -1175,19 +1210,27 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     // what it says, after the rest of the frame (`publish`).
     if (e->live && told && !n.name.empty())
         bridge->announced.push_back(e);
-    if (e->kind == Kind::Slider && number_changed && !fresh)
-        g_object_notify(G_OBJECT(e->object), "accessible-value");
+    if (e->kind == Kind::Slider && number_changed && !fresh) {
+        AtkObject* object = e->object;
+        tell(e, {object}, [object]() {
+            g_object_notify(G_OBJECT(object), "accessible-value");
+            if (bridge != nullptr)
+                ++bridge->events;
+        });
+    }
     if (!fresh)
         notify_states(e, states_before, told_states(n));
 }
 
-// Lets go of a table's cells of rows not drawn, telling their holders they are defunct.
+// Lets go of a table's cells of rows not drawn, telling their holders they are defunct (unless
+// the table is reloaded, which tells it all at once).
 void drop_unseen(Entry* table) {
     for (const std::unique_ptr<Entry>& c : table->unseen) {
         if (c->object == nullptr)
             continue;
         reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
-        atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
+        if (!table->reloading)
+            atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
         g_object_unref(c->object);
     }
     table->unseen.clear();
@@ -1281,7 +1324,9 @@ void release(Entry* e) {
     if (e->object == nullptr)
         return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
-    atk_object_notify_state_change(e->object, ATK_STATE_DEFUNCT, TRUE);
+    AtkObject* object = e->object;
+    tell(e, {object},
+         [object]() { atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE); });
     g_object_unref(e->object);
 }
 
@@ -1386,6 +1431,113 @@ void mark_cells_changed(Entry* e) {
     }
 }
 
+// How many items of a box one frame tells the changes of one by one; past that the box is
+// reloaded: its objects below are let go of untold, and the box itself is told as replaced by a
+// new object, so that a client reads it afresh (three signals in place of hundreds, which flood
+// a screen reader until it drops what it had to say).
+constexpr std::uint32_t RELOAD_AFTER = 4;
+
+bool is_box(const Entry* e) {
+    return e->object != nullptr && e->parent != nullptr && e->parent->object != nullptr &&
+           (e->node.role == access::Role::List || e->node.role == access::Role::Table);
+}
+
+// The box whose content the entry is (a list's item, a table's row or a row's cell), and the
+// item of the box it is or lies in; none for a live region, which always speaks for itself.
+std::pair<Entry*, Entry*> box_of(Entry* e) {
+    Entry* p = e->parent;
+    if (e->live || p == nullptr)
+        return {};
+    if (is_box(p))
+        return {p, e};
+    if (p->parent != nullptr && p->parent->node.role == access::Role::Table && is_box(p->parent))
+        return {p->parent, p};
+    return {};
+}
+
+bool holds_focus(const Entry* box) {
+    for (const Entry* f = bridge->focus; f != nullptr; f = f->parent) {
+        if (f == box)
+            return true;
+    }
+    return false;
+}
+
+// Sends a signal of the entry's: at once, or, for an entry of a box, at the frame's end, when
+// the box is not reloaded (its reload tells it all). A box met this frame (not one that is
+// gone) that holds the focus is never reloaded, so that the focus stays where the client has it.
+// `objects`: those the signal names, held until it is sent.
+template <typename Send>
+void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
+    const auto [box, item] = bridge != nullptr ? box_of(e) : std::pair<Entry*, Entry*>{};
+    if (box == nullptr || box->stamp != bridge->stamp) {
+        send();
+        return;
+    }
+    if (box->told_stamp != bridge->stamp) {
+        box->told_stamp = bridge->stamp;
+        box->told = 0;
+        box->reloading = false;
+    }
+    if (item->counted_stamp != bridge->stamp) {
+        item->counted_stamp = bridge->stamp;
+        ++box->told;
+    }
+    if (box->reloading)
+        return;
+    if ((box->reloads || box->told > RELOAD_AFTER) && !holds_focus(box)) {
+        box->reloading = true;
+        box->held.clear();
+        bridge->reloaded.push_back(box);
+        return;
+    }
+    if (box->held.empty())
+        bridge->holding.push_back(box);
+    std::vector<std::shared_ptr<void>> kept;
+    for (const gpointer o : objects)
+        kept.emplace_back(g_object_ref(o), g_object_unref);
+    box->held.emplace_back([kept = std::move(kept), send = std::move(send)]() { send(); });
+}
+
+// Lets go of an entry's object untold (its holders find it defunct).
+void forget_object(Entry* e) {
+    e->shown = false;
+    if (e->object == nullptr)
+        return;
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
+    g_object_unref(e->object);
+    e->object = nullptr;
+}
+
+// Replaces a box's object, and those below it, by new ones, telling its parent once.
+void reload(Entry* box) {
+    box->reloads = box->told > 1;
+    std::vector<Entry*> below(box->children.begin(), box->children.end());
+    while (!below.empty()) {
+        Entry* d = below.back();
+        below.pop_back();
+        below.insert(below.end(), d->children.begin(), d->children.end());
+        forget_object(d);
+    }
+    drop_unseen(box);
+    box->shown = false;
+    AtkObject* old = box->object;
+    reinterpret_cast<MorivAccessible*>(old)->entry = nullptr;
+    box->object = nullptr;
+    make_object(box);
+    Entry* parent = box->parent;
+    const auto at = std::find(parent->children.begin(), parent->children.end(), box);
+    const auto index = static_cast<guint>(at - parent->children.begin());
+    if (parent->shown && at != parent->children.end()) {
+        g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
+                      signal_sent(Sent::ChildRemoved, parent->object).detail, index, old);
+        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                      signal_sent(Sent::ChildAdded, parent->object).detail, index, box->object);
+    }
+    atk_object_notify_state_change(old, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(old);
+}
+
 void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
@@ -1399,10 +1551,14 @@ void change_children(Entry* parent) {
     // Removals first, from the end, so the indices sent are those the client holds.
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
-        if (c->object != nullptr && std::find(next.begin(), next.end(), c) == next.end())
-            g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
-                          signal_sent(Sent::ChildRemoved, parent->object).detail,
-                          static_cast<guint>(i), c->object);
+        if (c->object == nullptr || std::find(next.begin(), next.end(), c) != next.end())
+            continue;
+        AtkObject* holder = parent->object;
+        AtkObject* object = c->object;
+        tell(c, {holder, object}, [holder, object, i]() {
+            const Signal& removed = signal_sent(Sent::ChildRemoved, holder);
+            g_signal_emit(holder, removed.id, removed.detail, static_cast<guint>(i), object);
+        });
     }
     std::vector<Entry*> before = std::move(parent->children);
     parent->children = next;
@@ -1412,9 +1568,12 @@ void change_children(Entry* parent) {
             continue;
         if (c->object == nullptr)
             make_object(c);
-        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
-                      signal_sent(Sent::ChildAdded, parent->object).detail, static_cast<guint>(i),
-                      c->object);
+        AtkObject* holder = parent->object;
+        AtkObject* object = c->object;
+        tell(c, {holder, object}, [holder, object, i]() {
+            const Signal& added = signal_sent(Sent::ChildAdded, holder);
+            g_signal_emit(holder, added.id, added.detail, static_cast<guint>(i), object);
+        });
     }
 }
 
@@ -1422,6 +1581,30 @@ constexpr std::uint64_t ROOT_IDENT = 1;
 constexpr std::uint64_t FRAME_IDENT = 2;
 constexpr std::uint64_t MENU_BAR_IDENT = 3;
 constexpr std::uint64_t LIVE_TAG = 0x6c697665;
+
+// Hooks that count every signal the objects send (the interfaces' signals exist once a type
+// that carries them is made: the frame's object carries AtkWindow, a text's AtkText). GObject's
+// notification of a slider's value takes no hooks: `update` counts it.
+void count_events(Bridge& b) {
+    const auto count = +[](GSignalInvocationHint*, guint, const GValue*, gpointer) -> gboolean {
+        if (bridge != nullptr)
+            ++bridge->events;
+        return TRUE;
+    };
+    g_type_class_unref(g_type_class_ref(type_of(Kind::Text)));
+    const std::pair<const char*, GType> signals[] = {
+        {"state-change", ATK_TYPE_OBJECT},     {"property-change", ATK_TYPE_OBJECT},
+        {"children-changed", ATK_TYPE_OBJECT}, {"visible-data-changed", ATK_TYPE_OBJECT},
+        {"text-insert", ATK_TYPE_TEXT},        {"text-remove", ATK_TYPE_TEXT},
+        {"activate", ATK_TYPE_WINDOW},         {"deactivate", ATK_TYPE_WINDOW},
+    };
+    for (const auto& [name, type] : signals) {
+        const guint id = g_signal_lookup(name, type);
+        if (id != 0)
+            b.event_hooks.emplace_back(id,
+                                       g_signal_add_emission_hook(id, 0, count, nullptr, nullptr));
+    }
+}
 
 bool env_says(const char* name, bool& on) {
     const char* v = std::getenv(name);
@@ -1501,6 +1684,7 @@ bool start(Hooks hooks, bool connect) {
             bridge->watcher = std::make_unique<Watcher>(bridge->hooks.wake);
         moriv::log::info(LOG_TARGET, "the window is published on the accessibility bus");
     }
+    count_events(*bridge);
     access::set_listening(true);
     return true;
 }
@@ -1709,6 +1893,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
+    b.reloaded.clear();
+    b.holding.clear();
     std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
@@ -1803,6 +1989,17 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         for (const std::uint64_t ident : gone)
             b.entries.erase(ident);
     }
+    // The boxes' signals, sent as they came, or dropped for a reload.
+    for (Entry* box : b.holding) {
+        std::vector<std::function<void()>> held = std::move(box->held);
+        box->held.clear();
+        if (!box->reloading) {
+            for (const std::function<void()>& send : held)
+                send();
+        }
+    }
+    for (Entry* box : b.reloaded)
+        reload(box);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
@@ -1819,6 +2016,8 @@ void stop() {
     if (bridge == nullptr)
         return;
     bridge->watcher.reset();
+    for (const auto& [id, hook] : bridge->event_hooks)
+        g_signal_remove_emission_hook(id, hook);
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
@@ -1853,6 +2052,23 @@ bool key_event(const KeyEvent& key) {
             consumed = true;
     }
     return consumed;
+}
+
+std::uint64_t events_sent() {
+    return bridge == nullptr ? 0 : bridge->events;
+}
+
+void read_everything() {
+    if (bridge == nullptr)
+        return;
+    std::vector<Entry*> work{bridge->root};
+    while (!work.empty()) {
+        Entry* e = work.back();
+        work.pop_back();
+        ensure(e);
+        show_children(e);
+        work.insert(work.end(), e->children.begin(), e->children.end());
+    }
 }
 
 std::size_t object_count() {

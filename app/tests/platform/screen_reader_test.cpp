@@ -785,3 +785,85 @@ TEST_F(ScreenReader, EveryKeyReachesTheKeyListenersAndOneThatConsumesItKeepsIt) 
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// A map's list of 30 items, each named by its move counted from `first`; the item at `focused`
+// has the focus.
+void map_frame(int first, std::optional<int> focused = std::nullopt) {
+    access::begin_frame();
+    const access::NodeId area = access::add(access::Role::Area, "Map area");
+    const access::Scope in_area(area);
+    const access::NodeId list = access::add(access::Role::List, "Map of the engine's lines");
+    const access::Scope items(list);
+    for (int i = 0; i < 30; ++i) {
+        const access::NodeId item =
+            access::add(access::Role::ListItem, "Q" + std::to_string(first + i));
+        if (focused && *focused == i) {
+            access::offer(item, 500, static_cast<std::uint8_t>(access::Action::Click));
+            access::node(item)->focused = true;
+        }
+    }
+    access::end_frame();
+}
+
+TEST_F(ScreenReader, AListThatChangesWholesaleIsToldAsOneChangeAndAFewChangesOneByOne) {
+    const auto list_now = []() {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Map area"), "Map of the engine's lines");
+    };
+    // The events a frame sends to a client that has read everything.
+    const auto told = [](int first, std::optional<int> focused = std::nullopt) {
+        map_frame(first, focused);
+        const std::uint64_t before = events_sent();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        const std::uint64_t sent = events_sent() - before;
+        read_everything();
+        return sent;
+    };
+    told(1);
+    AtkObject* list = list_now();
+    ASSERT_NE(list, nullptr);
+    g_object_ref(list);
+    EXPECT_EQ(told(1), 0U) << "nothing changed";
+
+    // Every item renamed: the list is told as replaced, once, and read afresh.
+    EXPECT_EQ(told(100), 3U) << "the list's removal, its new object's coming, the old one defunct";
+    AtkObject* fresh = list_now();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, list);
+    AtkStateSet* states = atk_object_ref_state_set(list);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
+    g_object_unref(states);
+    g_object_unref(list);
+    ASSERT_EQ(atk_object_get_n_accessible_children(fresh), 30);
+    EXPECT_STREQ(atk_object_get_name(child(fresh, 0)), "Q100");
+    EXPECT_STREQ(atk_object_get_name(child(fresh, 29)), "Q129");
+
+    // A list that changed wholesale is reloaded at its next change too; then, changed by one
+    // item, it is told item by item again.
+    const auto one_renamed = [&](int first) {
+        map_frame(first);
+        std::vector<access::Node> nodes = access::last_frame();
+        nodes.back().name = "Pass";
+        const std::uint64_t before = events_sent();
+        publish(nodes, "game.sgf — Moriv.AI");
+        const std::uint64_t sent = events_sent() - before;
+        read_everything();
+        return sent;
+    };
+    EXPECT_EQ(one_renamed(100), 3U);
+    EXPECT_EQ(told(100), 1U) << "one item's name told back";
+    EXPECT_EQ(list_now(), list_now());
+
+    // A list that holds the focus keeps its objects, whatever changes: the focus stays put.
+    told(100, 3);
+    AtkObject* holding = list_now();
+    EXPECT_GT(told(200, 3), 3U);
+    EXPECT_EQ(list_now(), holding);
+    EXPECT_STREQ(atk_object_get_name(child(holding, 29)), "Q229");
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
