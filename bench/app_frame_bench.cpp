@@ -215,7 +215,8 @@ void layout_frame(benchmark::State& state,
     }
     const bool reader = extra == Extra::ScreenReader;
     if (reader) {
-        app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false);
+        app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr},
+                                  false);
         // The window has the desktop's focus, as it has while a player steps with a screen
         // reader: the frame is active and each step's notification shows.
         app::screen_reader::set_focused(true);
@@ -546,8 +547,8 @@ void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost(benchmark::State& st
         [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto&) {
             for (const auto& [node, analysis] : fixture.analyses)
                 review::analysis_entry(a.doc.review().analyses, node) = analysis;
-            app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr},
-                                      false);
+            app::screen_reader::start(
+                app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false);
             app::screen_reader::set_focused(true);
             app::FrameIo io;
             constexpr int RUN = 32;
@@ -607,8 +608,8 @@ void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderEvents(benchmark::State& 
         [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto&) {
             for (const auto& [node, analysis] : fixture.analyses)
                 review::analysis_entry(a.doc.review().analyses, node) = analysis;
-            app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr},
-                                      false);
+            app::screen_reader::start(
+                app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false);
             app::screen_reader::set_focused(true);
             app::FrameIo io;
             std::uint32_t reports = 0;

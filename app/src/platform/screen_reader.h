@@ -42,7 +42,14 @@ struct Hooks {
     std::function<void()> wake;
     // The top-left corner of the window's content on the screen, for screen coordinates.
     std::function<std::pair<int, int>()> origin;
+    // The time in microseconds, by which the announcements of a burst of steps (a key held) are
+    // held back until the steps stop, when the last one alone is shown; none: every
+    // announcement shows as it comes.
+    std::function<std::int64_t()> clock;
 };
+
+// How long after an announcement the next one is taken as of the same burst.
+inline constexpr std::int64_t BURST_MICROSECONDS = 250000;
 
 // Whether the desktop wants the record: MORIV_A11Y, else the accessibility bus's
 // org.a11y.Status IsEnabled or ScreenReaderEnabled.
@@ -57,7 +64,8 @@ bool active();
 // changes). The frame, or the question over it, is told active while it has: a screen reader
 // speaks only for the active window.
 void set_focused(bool focused);
-// Dispatches what the bus has asked since the last call; true when something was dispatched.
+// Dispatches what the bus has asked since the last call, and shows the last announcement of a
+// burst of steps once the burst is over; true when something was dispatched or shown.
 // Between two calls a watcher thread polls the bus's sockets and wakes the frame loop (through
 // `Hooks::wake`) when a question arrives, so an idle window answers at once.
 bool pump();

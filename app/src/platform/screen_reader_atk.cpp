@@ -204,6 +204,13 @@ private:
 struct Bridge {
     Hooks hooks;
     bool connected = false;
+    // A connection of our own to the accessibility bus, that hears a screen reader ask for the
+    // window's events (at its start, or ours), and the timer that then tells again which window
+    // is active and what has the focus.
+    GDBusConnection* bus = nullptr;
+    guint listening_watch = 0;
+    guint embedded_watch = 0;
+    guint retell = 0;
     std::unique_ptr<Watcher> watcher;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     Entry* root = nullptr;
@@ -220,8 +227,11 @@ struct Bridge {
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
-    // The announcements this frame brought, shown once everything else of the frame is told.
+    // The announcements this frame brought, shown once everything else of the frame is told;
+    // when the last came, and the one held back till its burst of steps is over (its identity).
     std::vector<Entry*> announced;
+    std::int64_t last_announced = 0;
+    std::uint64_t held_announcement = 0;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -1606,6 +1616,113 @@ void count_events(Bridge& b) {
     }
 }
 
+// Tells again which window is active and what has the focus, for a screen reader that has just
+// asked for such events: what was told before it asked reached nobody (the bridge sends an event
+// only to those that asked for it, and learns who asked from the bus a little after it starts).
+gboolean retell(gpointer) {
+    if (bridge == nullptr)
+        return G_SOURCE_REMOVE;
+    bridge->retell = 0;
+    moriv::log::debug(LOG_TARGET, bridge->active != nullptr
+                                      ? "a screen reader listens: the active window is told again"
+                                      : "a screen reader listens; no window of ours is active");
+    if (bridge->active != nullptr)
+        tell_active(bridge->active, true);
+    if (bridge->focus != nullptr && bridge->focus->object != nullptr)
+        atk_object_notify_state_change(bridge->focus->object, ATK_STATE_FOCUSED, TRUE);
+    return G_SOURCE_REMOVE;
+}
+
+// How long after a screen reader asks for events they are told again: the bridge to the bus
+// hears the same request on its own connection, and must have taken it first.
+constexpr guint RETELL_MS = 300;
+
+void retell_soon() {
+    if (bridge != nullptr && bridge->retell == 0)
+        bridge->retell = g_timeout_add(RETELL_MS, retell, nullptr);
+}
+
+// The accessibility bus's address: the environment's, else the session bus's launcher's.
+std::string accessibility_bus_address() {
+    if (const char* set = std::getenv("AT_SPI_BUS_ADDRESS"); set != nullptr && *set != '\0')
+        return set;
+    GError* error = nullptr;
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (session == nullptr) {
+        g_clear_error(&error);
+        return {};
+    }
+    GVariant* reply = g_dbus_connection_call_sync(
+        session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
+        G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, &error);
+    g_object_unref(session);
+    if (reply == nullptr) {
+        g_clear_error(&error);
+        return {};
+    }
+    const gchar* address = nullptr;
+    g_variant_get(reply, "(&s)", &address);
+    std::string out = address != nullptr ? address : "";
+    g_variant_unref(reply);
+    return out;
+}
+
+// Hears, on a connection of its own, each screen reader that asks the bus for the window's
+// events, and the bus adding the application to its desktop; either tells the focus again soon
+// after.
+void hear_listeners(Bridge& b) {
+    const std::string address = accessibility_bus_address();
+    if (address.empty())
+        return;
+    GError* error = nullptr;
+    b.bus = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (b.bus == nullptr) {
+        moriv::log::debug(LOG_TARGET,
+                          std::string("the accessibility bus's listeners will not be heard: ") +
+                              (error != nullptr ? error->message : "no connection"));
+        g_clear_error(&error);
+        return;
+    }
+    const auto registered = +[](GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                                const gchar*, GVariant* parameters, gpointer) {
+        const gchar* event = nullptr;
+        if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssas)")))
+            g_variant_get(parameters, "(&s&s@as)", nullptr, &event, nullptr);
+        else if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ss)")))
+            g_variant_get(parameters, "(&s&s)", nullptr, &event);
+        const std::string_view e = event != nullptr ? event : "";
+        if (e.empty() || e.starts_with("window") || e.starts_with("focus") ||
+            e.starts_with("object:state-changed") || e == "object:" || e == "object")
+            retell_soon();
+    };
+    b.listening_watch = g_dbus_connection_signal_subscribe(
+        b.bus, nullptr, "org.a11y.atspi.Registry", "EventListenerRegistered",
+        "/org/a11y/atspi/registry", nullptr, G_DBUS_SIGNAL_FLAGS_NONE, registered, nullptr,
+        nullptr);
+    // A screen reader that listened before we started knows of our window only once the bus
+    // has added the application to its desktop (the first application added after we start is
+    // ours): what the window told before that reached nobody.
+    const auto added = +[](GDBusConnection* connection, const gchar*, const gchar*, const gchar*,
+                           const gchar*, GVariant* parameters, gpointer) {
+        const gchar* detail = nullptr;
+        if (g_variant_n_children(parameters) > 0)
+            g_variant_get_child(parameters, 0, "&s", &detail);
+        if (bridge == nullptr || detail == nullptr || std::string_view(detail) != "add")
+            return;
+        g_dbus_connection_signal_unsubscribe(connection, bridge->embedded_watch);
+        bridge->embedded_watch = 0;
+        retell_soon();
+    };
+    b.embedded_watch = g_dbus_connection_signal_subscribe(
+        b.bus, "org.a11y.atspi.Registry", "org.a11y.atspi.Event.Object", "ChildrenChanged",
+        "/org/a11y/atspi/accessible/root", nullptr, G_DBUS_SIGNAL_FLAGS_NONE, added, nullptr,
+        nullptr);
+}
+
 bool env_says(const char* name, bool& on) {
     const char* v = std::getenv(name);
     if (v == nullptr || *v == '\0')
@@ -1672,6 +1789,8 @@ bool start(Hooks hooks, bool connect) {
     util->remove_key_event_listener = util_remove_key_listener;
     if (connect) {
         g_set_application_name(bridge->hooks.application_name.c_str());
+        // (Before the bridge starts, so that the bus's adding the application is heard.)
+        hear_listeners(*bridge);
         if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
             moriv::log::warn(LOG_TARGET,
                              "the accessibility bus could not be reached; screen readers will "
@@ -1731,10 +1850,14 @@ std::vector<pollfd> context_descriptors() {
 
 }  // namespace
 
+bool show_held_announcement(Bridge& b);
+
 bool pump() {
-    if (bridge == nullptr || !bridge->connected)
+    if (bridge == nullptr)
         return false;
-    bool any = false;
+    bool any = show_held_announcement(*bridge);
+    if (!bridge->connected)
+        return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
         any = true;
     if (bridge->watcher)
@@ -1832,13 +1955,39 @@ Entry* over_of(const Bridge& b, const access::Node& n) {
 
 // Last in a frame: a screen reader flooded by a step's changes (the rows selected, the cells
 // renamed) drops what it had queued, announcements among them, as the focus or a selection
-// comes; what comes after those is kept.
+// comes; what comes after those is kept. An announcement that comes within a burst of steps (a
+// key held) is held back until the burst is over, when the last one alone is shown: a screen
+// reader would read each in turn, long after the keys stopped.
 void show_announcements(Bridge& b, std::uint64_t stamp) {
     for (Entry* e : b.announced) {
-        if (e->object != nullptr && e->stamp == stamp)
+        if (e->object == nullptr || e->stamp != stamp)
+            continue;
+        if (!b.hooks.clock) {
+            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
+            continue;
+        }
+        const std::int64_t now = b.hooks.clock();
+        const bool burst = b.last_announced != 0 && now - b.last_announced < BURST_MICROSECONDS;
+        b.last_announced = now;
+        if (burst || b.held_announcement != 0)
+            b.held_announcement = e->ident;
+        else
             atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
     }
     b.announced.clear();
+}
+
+// Shows the announcement held back once its burst is over; answers whether it did.
+bool show_held_announcement(Bridge& b) {
+    if (b.held_announcement == 0 || !b.hooks.clock ||
+        b.hooks.clock() - b.last_announced < BURST_MICROSECONDS)
+        return false;
+    const auto it = b.entries.find(b.held_announcement);
+    b.held_announcement = 0;
+    if (it == b.entries.end() || it->second->object == nullptr)
+        return false;
+    atk_object_notify_state_change(it->second->object, ATK_STATE_SHOWING, TRUE);
+    return true;
 }
 
 // The entry of a node of this frame at `place`: the one at its place in the frame before
@@ -2018,6 +2167,15 @@ void stop() {
     bridge->watcher.reset();
     for (const auto& [id, hook] : bridge->event_hooks)
         g_signal_remove_emission_hook(id, hook);
+    if (bridge->retell != 0)
+        g_source_remove(bridge->retell);
+    if (bridge->bus != nullptr) {
+        if (bridge->listening_watch != 0)
+            g_dbus_connection_signal_unsubscribe(bridge->bus, bridge->listening_watch);
+        if (bridge->embedded_watch != 0)
+            g_dbus_connection_signal_unsubscribe(bridge->bus, bridge->embedded_watch);
+        g_object_unref(bridge->bus);
+    }
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {

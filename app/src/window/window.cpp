@@ -657,14 +657,20 @@ void connect_to_desktop(App& app, GLFWwindow* window, const std::string& name) {
     // Screen readers get the record on the desktop's accessibility bus when the desktop asks
     // for it; otherwise nothing of the bridge is built.
     if (screen_reader::wanted()) {
-        screen_reader::start(screen_reader::Hooks{name, []() { glfwPostEmptyEvent(); },
-                                                  [window]() {
-                                                      int x = 0;
-                                                      int y = 0;
-                                                      glfwGetWindowPos(window, &x, &y);
-                                                      return std::pair<int, int>(x, y);
-                                                  }},
-                             true);
+        screen_reader::start(
+            screen_reader::Hooks{name, []() { glfwPostEmptyEvent(); },
+                                 [window]() {
+                                     int x = 0;
+                                     int y = 0;
+                                     glfwGetWindowPos(window, &x, &y);
+                                     return std::pair<int, int>(x, y);
+                                 },
+                                 []() {
+                                     return std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now().time_since_epoch())
+                                         .count();
+                                 }},
+            true);
         if (screen_reader::active()) {
             reader_window = window;
             screen_reader::set_focused(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);

@@ -84,11 +84,8 @@ AtkObject* child_named(AtkObject* parent, const std::string& name) {
 class ScreenReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr,
-                                []() {
-                                    return std::pair(100, 50);
-                                }},
-                          false));
+        ASSERT_TRUE(
+            start(Hooks{"Moriv.AI", nullptr, []() { return std::pair(100, 50); }, nullptr}, false));
     }
 
     void TearDown() override {
@@ -863,6 +860,60 @@ TEST_F(ScreenReader, AListThatChangesWholesaleIsToldAsOneChangeAndAFewChangesOne
     EXPECT_GT(told(200, 3), 3U);
     EXPECT_EQ(list_now(), holding);
     EXPECT_STREQ(atk_object_get_name(child(holding, 29)), "Q229");
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr,
+                            [&now]() {
+                                return now;
+                            }},
+                      false));
+    set_focused(true);
+    frame(false, "empty");
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    frame(false, "black stone", "Move 1: Black at B2.");
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    AtkObject* live = atk_tree::find_object(
+        static_cast<AtkObject*>(root_object()),
+        [](AtkObject* o) { return atk_object_get_role(o) == ATK_ROLE_NOTIFICATION; });
+    ASSERT_NE(live, nullptr);
+    std::vector<std::string> shown;
+    const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
+        if (std::string(state) == "showing" && on == TRUE)
+            static_cast<std::vector<std::string>*>(out)->emplace_back(atk_object_get_name(object));
+    };
+    g_signal_connect(live, "state-change", G_CALLBACK(on_state), &shown);
+    const auto step = [&](std::int64_t after_us, const std::string& said) {
+        now += after_us;
+        frame(false, "white stone", said);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    // A step on its own is shown as it comes.
+    step(1'000'000, "Move 2: White at C2.");
+    EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2."}));
+    // A key held: a step every 40 ms. Nothing more is shown while the steps go on, nor just after.
+    for (int move = 3; move <= 12; ++move)
+        step(40'000, "Move " + std::to_string(move) + ": Black at D4.");
+    now += BURST_MICROSECONDS / 2;
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(shown.size(), 1U);
+    // Once the burst is over, the place the steps stopped at is shown, once.
+    now += BURST_MICROSECONDS;
+    EXPECT_TRUE(pump());
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2.", "Move 12: Black at D4."}));
+    // And the next step on its own is shown at once again.
+    step(1'000'000, "Move 13: White at E5.");
+    EXPECT_EQ(shown.back(), "Move 13: White at E5.");
+    stop();
+    access::set_listening(false);
 }
 
 }  // namespace
