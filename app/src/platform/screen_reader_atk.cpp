@@ -227,11 +227,17 @@ struct Bridge {
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
-    // The announcements this frame brought, shown once everything else of the frame is told;
-    // when the last came, and the one held back till its burst of steps is over (its identity).
+    // The announcements this frame brought, shown once everything else of the frame is told.
     std::vector<Entry*> announced;
-    std::int64_t last_announced = 0;
-    std::uint64_t held_announcement = 0;
+    // A burst of steps (a key held) is told once it is over, as one step: when its last step
+    // came, and the frames held back meanwhile (the last one, and the last that announced a
+    // step, with their titles).
+    std::int64_t last_step = 0;
+    bool holding_frames = false;
+    std::vector<access::Node> held_frame;
+    std::string held_title;
+    std::vector<access::Node> held_step;
+    std::string held_step_title;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -1850,12 +1856,12 @@ std::vector<pollfd> context_descriptors() {
 
 }  // namespace
 
-bool show_held_announcement(Bridge& b);
+bool tell_held_frames(Bridge& b, bool over);
 
 bool pump() {
     if (bridge == nullptr)
         return false;
-    bool any = show_held_announcement(*bridge);
+    bool any = tell_held_frames(*bridge, false);
     if (!bridge->connected)
         return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
@@ -1955,39 +1961,13 @@ Entry* over_of(const Bridge& b, const access::Node& n) {
 
 // Last in a frame: a screen reader flooded by a step's changes (the rows selected, the cells
 // renamed) drops what it had queued, announcements among them, as the focus or a selection
-// comes; what comes after those is kept. An announcement that comes within a burst of steps (a
-// key held) is held back until the burst is over, when the last one alone is shown: a screen
-// reader would read each in turn, long after the keys stopped.
+// comes; what comes after those is kept.
 void show_announcements(Bridge& b, std::uint64_t stamp) {
     for (Entry* e : b.announced) {
-        if (e->object == nullptr || e->stamp != stamp)
-            continue;
-        if (!b.hooks.clock) {
-            atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
-            continue;
-        }
-        const std::int64_t now = b.hooks.clock();
-        const bool burst = b.last_announced != 0 && now - b.last_announced < BURST_MICROSECONDS;
-        b.last_announced = now;
-        if (burst || b.held_announcement != 0)
-            b.held_announcement = e->ident;
-        else
+        if (e->object != nullptr && e->stamp == stamp)
             atk_object_notify_state_change(e->object, ATK_STATE_SHOWING, TRUE);
     }
     b.announced.clear();
-}
-
-// Shows the announcement held back once its burst is over; answers whether it did.
-bool show_held_announcement(Bridge& b) {
-    if (b.held_announcement == 0 || !b.hooks.clock ||
-        b.hooks.clock() - b.last_announced < BURST_MICROSECONDS)
-        return false;
-    const auto it = b.entries.find(b.held_announcement);
-    b.held_announcement = 0;
-    if (it == b.entries.end() || it->second->object == nullptr)
-        return false;
-    atk_object_notify_state_change(it->second->object, ATK_STATE_SHOWING, TRUE);
-    return true;
 }
 
 // The entry of a node of this frame at `place`: the one at its place in the frame before
@@ -2036,9 +2016,70 @@ void index_tables(const std::vector<Entry*>& tables) {
     }
 }
 
+namespace {
+
+void publish_now(std::span<const access::Node> nodes, std::string_view title);
+
+}  // namespace
+
+// Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
+// clock says): the last step's, whose announcement shows then, and the last frame after it.
+// Answers whether it told any.
+bool tell_held_frames(Bridge& b, bool over) {
+    if (!b.holding_frames || (!over && b.hooks.clock() - b.last_step < BURST_MICROSECONDS))
+        return false;
+    b.holding_frames = false;
+    const std::vector<access::Node> step = std::move(b.held_step);
+    const std::vector<access::Node> last = std::move(b.held_frame);
+    b.held_step.clear();
+    b.held_frame.clear();
+    if (!step.empty())
+        publish_now(step, b.held_step_title);
+    if (!last.empty())
+        publish_now(last, b.held_title);
+    return true;
+}
+
+// A screen reader reads every step's news, each in turn, and a burst of steps floods it with
+// their changes (it then drops what it had to say, the last step's news among them). The frames
+// of a burst are held back: the first step of a burst is told as it comes, and once the steps
+// stop, the last one is told as a single step from where the first left the window, its news
+// alone said.
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
+    Bridge& b = *bridge;
+    if (!b.hooks.clock) {
+        publish_now(nodes, title);
+        return;
+    }
+    // A step's frame is the one that brings its news (the board's live text).
+    const bool step = std::any_of(nodes.begin(), nodes.end(),
+                                  [](const access::Node& n) { return n.live && !n.name.empty(); });
+    const std::int64_t now = b.hooks.clock();
+    const bool burst = step && b.last_step != 0 && now - b.last_step < BURST_MICROSECONDS;
+    if (step)
+        b.last_step = now;
+    if (burst || (b.holding_frames && now - b.last_step < BURST_MICROSECONDS)) {
+        b.holding_frames = true;
+        if (step) {
+            b.held_step.assign(nodes.begin(), nodes.end());
+            b.held_step_title = title;
+            b.held_frame.clear();
+        } else {
+            b.held_frame.assign(nodes.begin(), nodes.end());
+            b.held_title = title;
+        }
+        return;
+    }
+    // A frame after the burst: what it held back is told first, its last news with it.
+    tell_held_frames(b, true);
+    publish_now(nodes, title);
+}
+
+namespace {
+
+void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
@@ -2160,6 +2201,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     }
     show_announcements(b, stamp);
 }
+
+}  // namespace
 
 void stop() {
     if (bridge == nullptr)
