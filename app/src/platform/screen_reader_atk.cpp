@@ -84,8 +84,13 @@ struct Entry {
     std::vector<Entry*> cells;
     int rows = 0;
     int columns = 0;
-    // Tables: each column's heading, as its cells carry it (empty where none does).
+    // Tables: each column's heading, as its heading row or its cells carry it (empty where none
+    // does), the cells of that row (the columns' headers; null where none), and the record's
+    // number of the first row of data (the one after the heading row): AtkTable counts the rows
+    // of data from 0.
     std::vector<std::string> column_names;
+    std::vector<Entry*> headers;
+    int first_row = 0;
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
@@ -376,6 +381,8 @@ AtkAttributeSet* get_attributes(AtkObject* object) {
     }
     if (e->node.monospace)
         set = add_attribute(set, "font-family", "monospace");
+    if (e->node.heading_level != 0)
+        set = add_attribute(set, "level", std::to_string(e->node.heading_level).c_str());
     return set;
 }
 
@@ -530,6 +537,15 @@ const gchar* table_column_description(AtkTable* table, gint column) {
     return name.empty() ? nullptr : name.c_str();
 }
 
+AtkObject* table_column_header(AtkTable* table, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr || column < 0 || column >= static_cast<gint>(e->headers.size()))
+        return nullptr;
+    Entry* header = e->headers[static_cast<std::size_t>(column)];
+    // (The table keeps the object: a client is not given a reference.)
+    return header == nullptr ? nullptr : ensure(header);
+}
+
 void table_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkTableIface*>(iface);
     t->get_n_rows = table_rows;
@@ -539,6 +555,7 @@ void table_init(gpointer iface, gpointer) {
     t->get_row_at_index = table_row_at_index;
     t->get_column_at_index = table_column_at_index;
     t->get_column_description = table_column_description;
+    t->get_column_header = table_column_header;
 }
 
 gboolean cell_position(AtkTableCell* cell, gint* row, gint* column) {
@@ -912,7 +929,9 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Text:
             // What a step announces is a notification: a screen reader speaks one as it shows,
             // wherever its focus is.
-            return n.live ? ATK_ROLE_NOTIFICATION : ATK_ROLE_LABEL;
+            if (n.live)
+                return ATK_ROLE_NOTIFICATION;
+            return n.heading_level != 0 ? ATK_ROLE_HEADING : ATK_ROLE_LABEL;
         case Role::TextInput:
             return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
@@ -921,7 +940,7 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Row:
             return ATK_ROLE_TABLE_ROW;
         case Role::Cell:
-            return ATK_ROLE_TABLE_CELL;
+            return n.heading ? ATK_ROLE_COLUMN_HEADER : ATK_ROLE_TABLE_CELL;
         case Role::List:
             return ATK_ROLE_LIST;
         case Role::ListItem:
@@ -1272,7 +1291,7 @@ Entry* unseen_cell(Entry* table, int row, int column) {
     };
     if (Entry* c = made())
         return c;
-    const std::optional<access::UnseenRow> read = source->row(row);
+    const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
     if (!read)
         return nullptr;
     for (std::size_t i = 0; i < read->cells.size(); ++i) {
@@ -1281,7 +1300,7 @@ Entry* unseen_cell(Entry* table, int row, int column) {
         c->node.role = access::Role::Cell;
         c->node.name = read->cells[i].first;
         c->node.value = read->cells[i].second;
-        c->node.row = row;
+        c->node.row = row + table->first_row;
         c->node.column = static_cast<std::int32_t>(i);
         c->node.selected = read->selected;
         c->kind = Kind::Cell;
@@ -1380,21 +1399,44 @@ void bound_by_children(Entry* e) {
 }
 
 // The tables' cells by place: a cell's own row and column when the record gives them, else its
-// place among its row's cells and that row's place among the table's rows.
+// place among its row's cells and that row's place among the table's rows; the rows of data
+// counted from the one after the heading row, whose cells are the columns' headers.
 void index_cells(Entry* table) {
+    const Entry* heading = nullptr;
+    for (const Entry* c : table->children) {
+        if (c->node.role == access::Role::Row && c->node.heading) {
+            heading = c;
+            break;
+        }
+    }
+    const int first = heading == nullptr ? 0 : std::max(heading->node.row, 0) + 1;
+    table->first_row = first;
     int row_index = 0;
     int widest = 0;
     int loose = 0;
     const auto place = [&](Entry* cell, int row, int column) {
         cell->table = table;
-        cell->row = cell->node.row >= 0 ? cell->node.row : row;
+        cell->row = cell->node.row >= 0 ? cell->node.row - first : row;
         cell->column = cell->node.column >= 0 ? cell->node.column : column;
         widest = std::max(widest, cell->column + 1);
         row_index = std::max(row_index, cell->row);
     };
+    std::vector<Entry*> headers;
     int rows_seen = 0;
     for (Entry* c : table->children) {
-        if (c->node.role == access::Role::Row) {
+        if (c == heading) {
+            int column = 0;
+            for (Entry* cell : c->children) {
+                if (cell->node.role != access::Role::Cell)
+                    continue;
+                cell->table = table;
+                cell->row = -1;
+                cell->column = cell->node.column >= 0 ? cell->node.column : column;
+                ++column;
+                widest = std::max(widest, cell->column + 1);
+                headers.push_back(cell);
+            }
+        } else if (c->node.role == access::Role::Row) {
             int column = 0;
             for (Entry* cell : c->children) {
                 if (cell->node.role == access::Role::Cell)
@@ -1405,29 +1447,38 @@ void index_cells(Entry* table) {
             place(c, 0, loose++);
         }
     }
-    table->rows = table->node.rows >= 0 ? table->node.rows : std::max(rows_seen, row_index + 1);
+    table->rows = table->node.rows >= 0 ? std::max(table->node.rows - first, 0)
+                                        : std::max(rows_seen, row_index + 1);
     table->columns = table->node.columns >= 0 ? table->node.columns : widest;
-    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) *
-                            static_cast<std::size_t>(std::max(table->columns, 0)),
-                        nullptr);
+    const auto columns = static_cast<std::size_t>(std::max(table->columns, 0));
+    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) * columns, nullptr);
     const auto store = [&](Entry* cell) {
         if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
             cell->row >= table->rows || cell->column >= table->columns)
             return;
-        table
-            ->cells[static_cast<std::size_t>(cell->row) * static_cast<std::size_t>(table->columns) +
-                    static_cast<std::size_t>(cell->column)] = cell;
+        table->cells[static_cast<std::size_t>(cell->row) * columns +
+                     static_cast<std::size_t>(cell->column)] = cell;
     };
     for (Entry* c : table->children) {
+        if (c == heading)
+            continue;
         store(c);
         if (c->node.role == access::Role::Row) {
             for (Entry* cell : c->children)
                 store(cell);
         }
     }
-    // A cell that holds a value carries its column's heading as its name (the Moves and
-    // Candidates tables): the first such cell names the column.
-    table->column_names.assign(static_cast<std::size_t>(std::max(table->columns, 0)), {});
+    // The columns' headings: the heading row's, else the first cell that holds a value and
+    // carries its column's heading as its name (the Moves and Candidates tables).
+    table->headers.assign(columns, nullptr);
+    table->column_names.assign(columns, {});
+    for (Entry* h : headers) {
+        if (h->column < 0 || static_cast<std::size_t>(h->column) >= columns)
+            continue;
+        table->headers[static_cast<std::size_t>(h->column)] = h;
+        table->column_names[static_cast<std::size_t>(h->column)] =
+            h->node.value.empty() ? h->node.name : h->node.value;
+    }
     for (const Entry* cell : table->cells) {
         if (cell == nullptr || cell->node.value.empty() || cell->node.name.empty())
             continue;

@@ -459,6 +459,18 @@ void set_cell(NodeId cell, std::int32_t row, std::int32_t column) {
     }
 }
 
+void mark_heading_row(NodeId row) {
+    Node* n = node(row);
+    if (n == nullptr)
+        return;
+    n->heading = true;
+    Record& r = record();
+    for (std::size_t i = row; i < r.built; ++i) {
+        if (r.building[i].parent == row)
+            r.building[i].heading = true;
+    }
+}
+
 void set_unseen_rows(NodeId table, std::shared_ptr<const RowSource> source) {
     if (Node* n = node(table))
         n->unseen_rows = std::move(source);
@@ -656,6 +668,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("read_only", *n.read_only);
         if (n.multi_line)
             j.flag("multi_line", true);
+        if (n.heading)
+            j.flag("heading", true);
+        if (n.heading_level != 0)
+            j.whole("heading_level", n.heading_level);
         if (n.password)
             j.flag("password", true);
         if (n.modal)

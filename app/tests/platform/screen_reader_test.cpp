@@ -918,3 +918,93 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, ATablesHeadingRowGivesItsColumnHeadersAndItsDataRowsCountFromZero) {
+    // The Candidates table as it draws itself: its heading row first, numbered 0 as the record
+    // numbers its rows, then a row of data a candidate; and a help page's heading above it.
+    access::begin_frame();
+    if (access::Node* h = access::node(access::add(access::Role::Text, "Reviewing a game")))
+        h->heading_level = 2;
+    const access::NodeId table = access::add(access::Role::Table, "Candidate moves");
+    access::set_table(table, 3, 2);
+    {
+        const access::Scope rows(table);
+        const access::NodeId heading = access::add(access::Role::Row, {});
+        access::set_cell(heading, 0, -1);
+        {
+            const access::Scope cells(heading);
+            access::set_cell(access::add(access::Role::Cell, "Move"), 0, 0);
+            access::set_cell(access::add(access::Role::Cell, "B win%"), 0, 1);
+        }
+        access::mark_heading_row(heading);
+        const char* moves[] = {"Q16", "D4"};
+        const char* winrates[] = {"54.2", "51.0"};
+        for (int r = 0; r < 2; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, moves[r]);
+            access::set_cell(row, r + 1, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", moves[r]), r + 1, 0);
+            access::set_cell(access::add(access::Role::Cell, "B win%", winrates[r]), r + 1, 1);
+        }
+    }
+    access::end_frame();
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* title = child_named(window, "Reviewing a game");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(atk_object_get_role(title), ATK_ROLE_HEADING);
+    AtkAttributeSet* attributes = atk_object_get_attributes(title);
+    std::string level;
+    for (GSList* a = attributes; a != nullptr; a = a->next) {
+        const auto* attribute = static_cast<AtkAttribute*>(a->data);
+        if (std::string(attribute->name) == "level")
+            level = attribute->value;
+    }
+    atk_attribute_set_free(attributes);
+    EXPECT_EQ(level, "2");
+
+    AtkObject* candidates = child_named(window, "Candidate moves");
+    ASSERT_NE(candidates, nullptr);
+    AtkTable* t = ATK_TABLE(candidates);
+    EXPECT_EQ(atk_table_get_n_rows(t), 2) << "the heading row is no row of data";
+    EXPECT_EQ(atk_table_get_n_columns(t), 2);
+
+    struct Header {
+        gint column;
+        const char* name;
+    };
+
+    for (const Header& h : {Header{0, "Move"}, Header{1, "B win%"}}) {
+        AtkObject* header = atk_table_get_column_header(t, h.column);
+        ASSERT_NE(header, nullptr) << h.column;
+        EXPECT_EQ(atk_object_get_role(header), ATK_ROLE_COLUMN_HEADER);
+        EXPECT_STREQ(atk_object_get_name(header), h.name);
+        EXPECT_STREQ(atk_table_get_column_description(t, h.column), h.name);
+    }
+    EXPECT_EQ(atk_table_get_column_header(t, 2), nullptr);
+
+    struct Cell {
+        gint row;
+        gint column;
+        const char* text;
+    };
+
+    for (const Cell& c :
+         {Cell{0, 0, "Q16"}, Cell{0, 1, "54.2"}, Cell{1, 0, "D4"}, Cell{1, 1, "51.0"}}) {
+        AtkObject* cell = atk_table_ref_at(t, c.row, c.column);
+        ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+        EXPECT_STREQ(atk_object_get_name(cell), c.text);
+        gint row = -1;
+        gint column = -1;
+        ASSERT_TRUE(atk_table_cell_get_position(ATK_TABLE_CELL(cell), &row, &column));
+        EXPECT_EQ(std::pair(row, column), std::pair(c.row, c.column));
+        g_object_unref(cell);
+    }
+    EXPECT_EQ(atk_table_ref_at(t, 2, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
