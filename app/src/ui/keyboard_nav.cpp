@@ -11,7 +11,7 @@ namespace {
 
 // The keys the toolkit's navigation needs mapped (it stops the program when Space is not).
 constexpr std::array<ImGuiKey, 7> NAVIGATION_KEYS = {
-    ImGuiKey_Space,     ImGuiKey_Enter,      ImGuiKey_Escape,    ImGuiKey_UpArrow,
+    ImGuiKey_Space,     ImGuiKey_Enter,     ImGuiKey_Escape,     ImGuiKey_UpArrow,
     ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow,
 };
 
@@ -28,6 +28,36 @@ struct FrameStart {
     bool hidden = false;
     std::array<int, MOVING_KEYS.size()> moving_codes{};
 };
+
+// A Tab on its way: the toolkit gives its answer a frame or two later.
+struct TabUnderWay {
+    int frames_left = 0;
+    bool forward = true;
+};
+
+ui_state::Id tab_id() {
+    return ui_state::id("keyboard navigation tab under way");
+}
+
+// Whether the focus is on a button of the title bar of the window that has the keyboard (its
+// close button): no Tab stop in a desktop dialog.
+bool on_title_bar(const ImGuiContext& g) {
+    if (g.NavWindow == nullptr || g.NavId == 0)
+        return false;
+    const ImGuiWindow* root = g.NavWindow->RootWindow;
+    return g.NavId == ImHashStr("#CLOSE", 0, root->ID) ||
+           g.NavId == ImHashStr("#COLLAPSE", 0, root->ID);
+}
+
+// The same Tab once more, from where the last one landed.
+void tab_on(ImGuiContext& g, bool forward) {
+    g.NavTabbingDir = forward ? 1 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
+}
 
 ui_state::Id start_id() {
     return ui_state::id("keyboard navigation frame start");
@@ -91,7 +121,18 @@ void after_new_frame(ImGuiContext& ctx) {
     if (!ctx.ItemFlagsStack.empty())
         ctx.ItemFlagsStack[0] |= ImGuiItemFlags_Inputable;
     ctx.CurrentItemFlags |= ImGuiItemFlags_Inputable;
+    if (std::optional<TabUnderWay> under_way = ui_state::read<TabUnderWay>(&ctx, tab_id());
+        under_way && under_way->frames_left > 0) {
+        // A Tab that landed on the title bar goes on to the next control.
+        if (on_title_bar(ctx) && !tab_pressed(ctx)) {
+            tab_on(ctx, under_way->forward);
+        } else {
+            --under_way->frames_left;
+        }
+        ui_state::store(&ctx, tab_id(), *under_way);
+    }
     if (tab_pressed(ctx) && (ctx.NavMoveFlags & ImGuiNavMoveFlags_Tabbing) != 0) {
+        ui_state::store(&ctx, tab_id(), TabUnderWay{3, !io.KeyShift});
         if (ctx.NavDisableHighlight) {
             // Nothing shows the focus mark: Tab goes to the window's first control and
             // Shift+Tab to its last, wherever the pointer or the window's coming up left the
@@ -134,6 +175,23 @@ bool last_item_focused() {
     const ImGuiID id = ImGui::GetItemID();
     return id != 0 && g.NavId == id && g.NavWindow != nullptr &&
            g.NavWindow->RootWindow == ImGui::GetCurrentWindow()->RootWindow;
+}
+
+void tab_into(ImGuiWindow* surface, bool forward) {
+    if (surface == nullptr)
+        return;
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGui::NavMoveRequestCancel();
+    ImGui::FocusWindow(surface);
+    g.NavId = 0;
+    g.NavTabbingDir = forward ? 0 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
+    g.NavDisableHighlight = false;
+    g.NavDisableMouseHover = true;
 }
 
 void focus_last_item() {

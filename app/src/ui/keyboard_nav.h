@@ -10,6 +10,8 @@
 // Thread contract: UI thread only, with the context the call names current.
 #include <imgui.h>
 
+struct ImGuiWindow;
+
 namespace moriv::app::keyboard_nav {
 
 // Right before NewFrame: switches the toolkit's keyboard navigation on (when the context maps
@@ -36,6 +38,11 @@ bool control_activated(const ImGuiContext& ctx);
 // pointer moved it there) within the window that has the keyboard: a screen reader reads it
 // as the focus.
 bool last_item_focused();
+
+// Takes this frame's Tab into `surface`, from outside it: the focus goes to its first control
+// (`forward`) or its last, with the focus mark, in place of wherever the toolkit meant to send
+// it. Call before the surface is drawn in the frame.
+void tab_into(ImGuiWindow* surface, bool forward);
 
 // Gives the focus mark to the item drawn last (in the current window), as Tab would: a
 // question's default button takes the focus when the question comes up.

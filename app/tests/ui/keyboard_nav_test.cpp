@@ -98,9 +98,10 @@ TEST_F(KeyboardNav, SpaceAndEnterPressTheFocusedControl) {
         int key;
         const char* pressed;
     };
-    for (const Case& c : {Case{"Space on B", 2, GLFW_KEY_SPACE, "B"},
-                          Case{"Enter on C", 3, GLFW_KEY_ENTER, "C"},
-                          Case{"Enter on the box", 4, GLFW_KEY_ENTER, "Box"}}) {
+
+    for (const Case& c :
+         {Case{"Space on B", 2, GLFW_KEY_SPACE, "B"}, Case{"Enter on C", 3, GLFW_KEY_ENTER, "C"},
+          Case{"Enter on the box", 4, GLFW_KEY_ENTER, "Box"}}) {
         SCOPED_TRACE(c.name);
         pressed_.clear();
         ImGui::GetCurrentContext()->NavId = 0;
