@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/base/text.h"
@@ -283,7 +284,9 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const float height = std::max(avail.y, 1.0F);
     w.contents_width = std::max(w.contents_width, CONTENTS_MIN);
-    if (ImGui::BeginChild("help_contents", {w.contents_width, height}, false)) {
+    // The contents and the page share the window's one Tab order, after the search field.
+    if (ImGui::BeginChild("help_contents", {w.contents_width, height}, false,
+                          ImGuiWindowFlags_NavFlattened)) {
         if (w.cached_search)
             hit_rows(w);
         else
@@ -292,7 +295,9 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::EndChild();
     ImGui::SameLine(0, 0);
     // The splitter between the contents and the page: drag to resize, at least 180 wide.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("help_splitter", {SPLITTER, height});
+    ImGui::PopItemFlag();
     if (ImGui::IsItemActive())
         w.contents_width = std::max(w.contents_width + ImGui::GetIO().MouseDelta.x, CONTENTS_MIN);
     if (ImGui::IsItemHovered() || ImGui::IsItemActive())
@@ -305,7 +310,7 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     // Each page keeps its own scroll offset: the area's identity holds the page.
     ImGui::PushID("help_page");
     ImGui::PushID(static_cast<int>(w.page));
-    if (ImGui::BeginChild("page", {0, height}, false)) {
+    if (ImGui::BeginChild("page", {0, height}, false, ImGuiWindowFlags_NavFlattened)) {
         if (w.scroll_to_top)
             ImGui::SetScrollY(0);
         render::page_column(w.page, doc, rctx, out);

@@ -379,6 +379,27 @@ void end_frame() {
     r.dumped_nodes = r.last;
 }
 
+namespace {
+
+// Whether a node at `bounds` describes the item drawn last, and that item has the keyboard
+// with the focus mark (Tab took the keyboard to it): a screen reader then reads it as the
+// focus, whatever kind of control it is.
+bool describes_focused_item(const Bounds& bounds) {
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    if (g == nullptr || g->CurrentWindow == nullptr || g->NavId == 0 || g->NavDisableHighlight ||
+        g->LastItemData.ID != g->NavId || g->NavWindow == nullptr ||
+        g->NavWindow->RootWindow != g->CurrentWindow->RootWindow)
+        return false;
+    const ImRect& r = g->LastItemData.Rect;
+    const auto near = [](float a, float b) {
+        return std::fabs(a - b) <= 1.0F;
+    };
+    return near(r.Min.x, bounds.x) && near(r.Min.y, bounds.y) && near(r.GetWidth(), bounds.width) &&
+           near(r.GetHeight(), bounds.height);
+}
+
+}  // namespace
+
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {
     Record& r = record();
     if (!r.listening)
@@ -406,6 +427,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.modal = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
+    if (bounds && describes_focused_item(*bounds))
+        n.focused = true;
     return id;
 }
 

@@ -44,6 +44,7 @@
 #include "ui/access.h"
 #include "ui/access_plugins.h"
 #include "ui/frame_stats.h"
+#include "ui/keyboard_nav.h"
 #include "window/viewports.h"
 #include "window_choice.h"
 #include "window_icon.h"
@@ -401,7 +402,9 @@ std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
 void NativeWindow::new_frame() {
     ImGui_ImplGlfw_NewFrame();
     key_order_.show_pointer(ImGui::GetIO());
+    keyboard_nav::before_new_frame(*ImGui::GetCurrentContext());
     ImGui::NewFrame();
+    keyboard_nav::after_new_frame(*ImGui::GetCurrentContext());
     key_order_.frame_started();
 }
 

@@ -209,7 +209,8 @@ TabOutcome tab_bar(SettingsTab& tab,
     }
     ImGui::Separator();
     TabOutcome out;
-    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false))
+    // Its controls are in the window's one Tab order, after the tabs.
+    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened))
         out = tab_body(tab, settings, keys, presses);
     ImGui::EndChild();
     return out;
