@@ -1162,21 +1162,34 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
     }
 }
 
+// Whether a text says anything read aloud: a letter or a digit of any script. Only dashes or
+// dots ("— —", the figures of a position not analysed yet) say nothing, and are not read.
+bool says_something(const std::string& text) {
+    for (const gchar* p = text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) {
+        if (g_unichar_isalnum(g_utf8_get_char(p)) == TRUE)
+            return true;
+    }
+    return false;
+}
+
 // The object's name and description as its node says.
 void write_names(Entry* e) {
     const access::Node& n = e->node;
-    if (e->kind == Kind::Cell && !n.value.empty()) {
-        // A table's cell is read by what it holds; its column's heading is the description.
-        set_name(e, n.value);
-        set_description(e, n.name);
-    } else if (n.role == access::Role::Text && !e->live && !n.value.empty()) {
+    const std::string value = says_something(n.value) ? n.value : std::string();
+    const std::string name = says_something(n.name) ? n.name : std::string();
+    if ((e->kind == Kind::Cell || n.role == access::Role::ListItem) && !value.empty()) {
+        // A table's cell, or a list's item (a disc of the map), is read by what it holds or
+        // shows; what it is (its column's heading) is the description.
+        set_name(e, value);
+        set_description(e, name == value ? std::string() : name);
+    } else if (n.role == access::Role::Text && !e->live && !value.empty()) {
         // A label is read by what it says; what it is comes after, as its description.
-        set_name(e, n.value);
-        set_description(e, n.name == n.value ? std::string() : n.name);
+        set_name(e, value);
+        set_description(e, name == value ? std::string() : name);
     } else {
-        set_name(e, n.name);
+        set_name(e, name);
         if (e->kind != Kind::Text && e->kind != Kind::Entry)
-            set_description(e, n.value);
+            set_description(e, value);
     }
 }
 

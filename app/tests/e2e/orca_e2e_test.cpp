@@ -316,15 +316,21 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     at = speaks(speech, *at, {"Move 0, no stone played."});
     ASSERT_TRUE(at) << all_spoken(speech);
 
-    // Orca hears the keys pressed in the program: its where-am-I key (Enter of the keypad, in
-    // its desktop layout) is answered there with where the focus is, the window itself.
-    const std::vector<std::string> heard = keys_heard(speech);
-    EXPECT_NE(std::ranges::find(heard, "Home"), heard.end()) << read_text(speech).substr(0, 4000);
-    keys(win, "KP_Enter");
-    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
+    // A pass makes an edit, and quitting asks first: Tab goes round the question's three
+    // buttons, each read as it is reached, and Escape answers as its Cancel.
+    keys(win, "p ctrl+q");
+    at = speaks(speech, *at, {"Unsaved changes", "Save and quit push button"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    const std::vector<std::string> then = keys_heard(speech);
-    EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
+    for (const char* button :
+         {"Discard and quit push button", "Cancel push button", "Save and quit push button"}) {
+        keys(win, "Tab");
+        at = speaks(speech, *at, {button});
+        ASSERT_TRUE(at) << button << "\n" << all_spoken(speech);
+    }
+    // (The pass undone, the record's own line follows the start again.)
+    keys(win, "Escape ctrl+z Home");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
+    ASSERT_TRUE(at) << all_spoken(speech);
 
     // With the engine at work, each step is heard, one a second.
     ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
@@ -344,6 +350,25 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     }());
     at = speaks(speech, *at, {"Move 23:"});
     ASSERT_TRUE(at) << all_spoken(speech);
+
+    // Settings, inside the main window, read by Tab: its first tab, then its controls.
+    keys(win, "ctrl+comma");
+    at = speaks(speech, *at, {"Settings"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab Tab Tab Tab");
+    std::this_thread::sleep_for(3s);
+    ADD_FAILURE() << all_spoken(speech);
+    keys(win, "Escape");
+
+    // Orca hears the keys pressed in the program: its where-am-I key (Enter of the keypad, in
+    // its desktop layout) is answered there with where the focus is, the window itself.
+    const std::vector<std::string> heard = keys_heard(speech);
+    EXPECT_NE(std::ranges::find(heard, "Home"), heard.end()) << read_text(speech).substr(0, 4000);
+    keys(win, "KP_Enter");
+    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::vector<std::string> then = keys_heard(speech);
+    EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
 }  // namespace

@@ -1008,3 +1008,51 @@ TEST_F(ScreenReader, ATablesHeadingRowGivesItsColumnHeadersAndItsDataRowsCountFr
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, ANameSaysWhatTheNodeShowsAndDashesAloneAreNotRead) {
+    struct Case {
+        access::Role role;
+        const char* name;
+        const char* value;
+        const char* read;         // the object's name
+        const char* description;  // and its description
+    };
+
+    const Case cases[] = {
+        // A disc of the map is read by what it shows, what it is after.
+        {access::Role::ListItem, "Map move",
+         "Q16 \xe2\x88\x92"
+         "1.2 45%",
+         "Q16 \xe2\x88\x92"
+         "1.2 45%",
+         "Map move"},
+        // The figures of a position not analysed yet are dashes: the label is read by its name.
+        {access::Role::Text, "Evaluation", "\xe2\x80\x94 \xe2\x80\x94", "Evaluation", ""},
+        {access::Role::Button, "\xe2\x80\x93", "", "", ""},
+        {access::Role::Slider, "Finding", "\xe2\x80\x93/4", "Finding", "\xe2\x80\x93/4"},
+    };
+    access::begin_frame();
+    for (const Case& c : cases) {
+        const access::NodeId area = access::add(access::Role::Area, std::string("Area ") + c.read);
+        const access::Scope inside(area);
+        access::add(c.role, c.name, c.value);
+    }
+    access::end_frame();
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    for (const Case& c : cases) {
+        AtkObject* area = child_named(window, std::string("Area ") + c.read);
+        ASSERT_NE(area, nullptr) << c.read;
+        AtkObject* o = child(area, 0);
+        ASSERT_NE(o, nullptr) << c.read;
+        EXPECT_STREQ(atk_object_get_name(o), c.read) << c.name;
+        const gchar* description = atk_object_get_description(o);
+        EXPECT_STREQ(description != nullptr ? description : "", c.description) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
