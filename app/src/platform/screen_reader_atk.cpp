@@ -910,7 +910,7 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
     using access::Role;
     switch (n.role) {
         case Role::Window:
-            if (n.os_window != 0)
+            if (n.os_window != 0 || (n.own_window && top_level))
                 return ATK_ROLE_FRAME;
             if (n.modal && top_level)
                 return ATK_ROLE_DIALOG;
@@ -973,7 +973,7 @@ Kind kind_of(const access::Node& n) {
         case Role::Slider:
             return Kind::Slider;
         case Role::Window:
-            if (n.modal || n.os_window != 0)
+            if (n.modal || n.os_window != 0 || n.own_window)
                 return Kind::Window;
             return n.actions != 0 ? Kind::Actionable : Kind::Plain;
         default:
@@ -1344,7 +1344,14 @@ void follow_focus() {
         if (focused == nullptr && c->node.os_window != 0 && c->node.window_focused)
             focused = c;
     }
-    Entry* wanted = focused;
+    // A window of its own inside the main window takes the focus while it has the keyboard.
+    Entry* window = focused;
+    for (Entry* c : bridge->root->children) {
+        if (focused == bridge->frame && c->node.own_window && c->node.window_focused &&
+            !c->node.hidden.value_or(false))
+            window = c;
+    }
+    Entry* wanted = window;
     for (Entry* c : bridge->root->children) {
         if (focused != nullptr && c->kind == Kind::Window && c->node.modal && c->over == focused &&
             !c->node.hidden.value_or(false))
@@ -2008,7 +2015,7 @@ bool is_question(const Bridge& b, const access::Node& n) {
 // The entry a node of this frame goes under: the application for a window of its own and a
 // question, else its parent's, else the menu bar for a menu and the frame for the rest.
 Entry* parent_of(const Bridge& b, const access::Node& n) {
-    if (n.os_window != 0 || is_question(b, n))
+    if (n.os_window != 0 || is_question(b, n) || (n.own_window && n.parent == 0))
         return b.root;
     if (n.parent != 0) {
         Entry* const met = parent_met(b, n);

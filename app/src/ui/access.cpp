@@ -482,6 +482,16 @@ void set_cell(NodeId cell, std::int32_t row, std::int32_t column) {
     }
 }
 
+void mark_own_window(NodeId window) {
+    Node* n = node(window);
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    if (n == nullptr || g == nullptr || g->CurrentWindow == nullptr)
+        return;
+    n->own_window = true;
+    n->window_focused =
+        g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+}
+
 void mark_heading_row(NodeId row) {
     Node* n = node(row);
     if (n == nullptr)
@@ -701,6 +711,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("modal", true);
         if (n.os_window != 0) {
             j.whole("os_window", n.os_window);
+            j.flag("window_focused", n.window_focused);
+        }
+        if (n.own_window) {
+            j.flag("own_window", true);
             j.flag("window_focused", n.window_focused);
         }
         j.end();

@@ -353,7 +353,7 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
 
     // Settings, inside the main window, read by Tab: its first tab, then its controls.
     keys(win, "ctrl+comma");
-    at = speaks(speech, *at, {"Settings"});
+    at = speaks(speech, *at, {"Settings frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Tab Tab Tab Tab");
     std::this_thread::sleep_for(3s);

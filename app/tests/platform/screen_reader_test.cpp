@@ -1056,3 +1056,78 @@ TEST_F(ScreenReader, ANameSaysWhatTheNodeShowsAndDashesAloneAreNotRead) {
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, AWindowOfItsOwnInsideTheMainOneIsATopLevelActiveWhileItHasTheKeyboard) {
+    // Settings drawn inside the main window, with the keyboard or without, its first tab
+    // focused.
+    const auto settings_frame = [](bool keyboard) {
+        access::begin_frame();
+        access::add(access::Role::Menu, "File");
+        const access::NodeId w = access::add(access::Role::Window, "Settings");
+        if (access::Node* n = access::node(w)) {
+            n->own_window = true;
+            n->window_focused = keyboard;
+        }
+        const access::Scope inside(w);
+        const access::NodeId tab = access::add(access::Role::Button, "General");
+        access::offer(tab, 7, static_cast<std::uint8_t>(access::Action::Click));
+        access::node(tab)->focused = keyboard;
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    set_focused(true);
+    settings_frame(false);
+    AtkObject* root = static_cast<AtkObject*>(root_object());
+    AtkObject* main = child(root, 0);
+    AtkObject* settings = child_named(root, "Settings");
+    ASSERT_NE(settings, nullptr) << "a top-level of its own, beside the main window";
+    EXPECT_EQ(atk_object_get_role(settings), ATK_ROLE_FRAME);
+    EXPECT_EQ(child_named(main, "Settings"), nullptr);
+    const auto active = [](AtkObject* o) {
+        AtkStateSet* set = atk_object_ref_state_set(o);
+        const bool on = atk_state_set_contains_state(set, ATK_STATE_ACTIVE) == TRUE;
+        g_object_unref(set);
+        return on;
+    };
+    EXPECT_TRUE(active(main));
+    EXPECT_FALSE(active(settings));
+
+    // It takes the keyboard: it is told active (the main window not), then its focused tab.
+    std::vector<std::string> heard;
+    const auto on_signal =
+        +[](GSignalInvocationHint* hint, guint, const GValue* params, gpointer out) -> gboolean {
+        AtkObject* o = ATK_OBJECT(g_value_get_object(params));
+        std::string said = g_signal_name(hint->signal_id);
+        if (said == "state-change") {
+            const gchar* state = g_value_get_string(params + 1);
+            if (std::string(state) != "active" && std::string(state) != "focused")
+                return TRUE;
+            said = std::string(state) + (g_value_get_boolean(params + 2) ? "" : " not");
+        }
+        static_cast<std::vector<std::string>*>(out)->push_back(said + " " + atk_object_get_name(o));
+        return TRUE;
+    };
+    std::vector<std::pair<guint, gulong>> hooks;
+    for (const auto& [name, type] :
+         {std::pair{"activate", ATK_TYPE_WINDOW}, std::pair{"state-change", ATK_TYPE_OBJECT}}) {
+        const guint id = g_signal_lookup(name, type);
+        hooks.emplace_back(id, g_signal_add_emission_hook(id, 0, on_signal, &heard, nullptr));
+    }
+    settings_frame(true);
+    for (const auto& [id, hook] : hooks)
+        g_signal_remove_emission_hook(id, hook);
+    EXPECT_TRUE(active(settings));
+    EXPECT_FALSE(active(main));
+    EXPECT_EQ(heard, std::vector<std::string>({"active not game.sgf — Moriv.AI", "active Settings",
+                                               "activate Settings", "focused General"}));
+    // Given back, the main window is active again.
+    settings_frame(false);
+    EXPECT_TRUE(active(main));
+    EXPECT_FALSE(active(settings));
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
