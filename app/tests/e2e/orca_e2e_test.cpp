@@ -114,6 +114,23 @@ std::optional<std::size_t> speaks(const fs::path& log,
     return std::nullopt;
 }
 
+// Waits until Orca has said something after the `from`th utterance other than the name of a
+// key pressed (its key echo, "tab "); answers how many utterances there are then, or none.
+std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
+                                                  std::size_t from,
+                                                  std::chrono::seconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        const std::vector<std::string> said = spoken(log);
+        for (std::size_t i = from; i < said.size(); ++i) {
+            if (!said[i].empty() && !said[i].starts_with("tab "))
+                return i + 1;
+        }
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
 std::string all_spoken(const fs::path& log) {
     std::string out = "Orca said:\n";
     for (const std::string& s : spoken(log))
@@ -264,17 +281,6 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
     const fs::path speech = dir_ / "orca.log";
 
-    struct DebugKeep {
-        fs::path p;
-
-        ~DebugKeep() {
-            std::error_code ec;
-            fs::copy_file(p, "/tmp/orcabridge_orca.log", fs::copy_options::overwrite_existing, ec);
-            fs::copy_file(p.parent_path() / "out.log", "/tmp/orcabridge_out.log",
-                          fs::copy_options::overwrite_existing, ec);
-        }
-    } keep{speech};
-
     const OrcaTurn turn;
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
@@ -299,8 +305,8 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
-                 "info,moriv_app::app::engine=debug,moriv_app::platform::screen_reader=debug",
-                 Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
+                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
     ASSERT_TRUE(log_has(log, "the window is published on the accessibility bus")) << read_text(log);
     const std::string win = window_of(prog.pid());
     ASSERT_FALSE(win.empty());
@@ -352,12 +358,21 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     ASSERT_TRUE(at) << all_spoken(speech);
 
     // Settings, inside the main window, read by Tab: its first tab, then its controls.
+    // (Orca says the window's title as it comes, unless it has found the window active by
+    // then: it says nothing of a window it already takes as the active one.)
     keys(win, "ctrl+comma");
-    at = speaks(speech, *at, {"Settings frame"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Tab Tab Tab Tab");
-    std::this_thread::sleep_for(3s);
-    ADD_FAILURE() << all_spoken(speech);
+    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]")) << all_spoken(speech);
+    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Keys"}) {
+        keys(win, "Tab");
+        at = speaks(speech, *at, {tab});
+        ASSERT_TRUE(at) << tab << "\n" << all_spoken(speech);
+    }
+    // Past the tabs, the first tab's controls: each one Tab reaches is read.
+    for (int control = 0; control < 3; ++control) {
+        keys(win, "Tab");
+        at = speaks_other_than_keys(speech, *at);
+        ASSERT_TRUE(at) << "control " << control << "\n" << all_spoken(speech);
+    }
     keys(win, "Escape");
 
     // Orca hears the keys pressed in the program: its where-am-I key (Enter of the keypad, in
