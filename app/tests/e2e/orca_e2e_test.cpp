@@ -362,7 +362,7 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     // then: it says nothing of a window it already takes as the active one.)
     keys(win, "ctrl+comma");
     ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]")) << all_spoken(speech);
-    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Keys"}) {
+    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Shortcuts"}) {
         keys(win, "Tab");
         at = speaks(speech, *at, {tab});
         ASSERT_TRUE(at) << tab << "\n" << all_spoken(speech);
