@@ -1522,7 +1522,7 @@ void mark_cells_changed(Entry* e) {
 // reloaded: its objects below are let go of untold, and the box itself is told as replaced by a
 // new object, so that a client reads it afresh (three signals in place of hundreds, which flood
 // a screen reader until it drops what it had to say).
-constexpr std::uint32_t RELOAD_AFTER = 4;
+constexpr std::uint32_t RELOAD_AFTER = 8;
 
 bool is_box(const Entry* e) {
     return e->object != nullptr && e->parent != nullptr && e->parent->object != nullptr &&

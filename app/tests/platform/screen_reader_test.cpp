@@ -292,6 +292,10 @@ TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
             g_signal_connect(staying, "property-change", G_CALLBACK(on_property), &renamed);
         const int candidates = step % 2 == 0 ? 4 : 9;
         publish_frame(first, candidates);
+        // (The candidates' rows all change each step: the table is told as replaced, so the
+        // client finds it again.)
+        ranked = child_named(window, "Candidate moves");
+        ASSERT_NE(ranked, nullptr) << "step " << step;
         read_all(ranked);
         ASSERT_EQ(object_count(), moves_part + static_cast<std::size_t>(candidates) * 3)
             << "step " << step;
