@@ -215,7 +215,8 @@ void layout_frame(benchmark::State& state,
     }
     const bool reader = extra == Extra::ScreenReader;
     if (reader) {
-        app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false);
+        app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr},
+                                  false);
         // The window has the desktop's focus, as it has while a player steps with a screen
         // reader: the frame is active and each step's notification shows.
         app::screen_reader::set_focused(true);
@@ -546,8 +547,8 @@ void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost(benchmark::State& st
         [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto&) {
             for (const auto& [node, analysis] : fixture.analyses)
                 review::analysis_entry(a.doc.review().analyses, node) = analysis;
-            app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr},
-                                      false);
+            app::screen_reader::start(
+                app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false);
             app::screen_reader::set_focused(true);
             app::FrameIo io;
             constexpr int RUN = 32;
@@ -588,6 +589,75 @@ void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost(benchmark::State& st
             state.counters["reader_us"] = with - without;
             state.counters["publish_us"] = publishing / static_cast<double>(frames[1]) * 1e6;
             state.counters["ratio"] = with / without;
+        });
+}
+
+// What a step tells a screen reader that reads the whole window (every object's children listed
+// after each frame, so that every change is told), stepping back along the analysed game of 300
+// moves: counter events_per_step, the signals the step's frame sent. With the argument 1 the
+// engine is at work as the steps go: each step's frame brings a report of the new position's
+// search (its visits grown, its candidates reordered), and REPORTS more reports follow before
+// the next step, as while a listener hears the step at the engine's full speed: counter
+// events_per_report, the signals one such report's frame sent.
+void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderEvents(benchmark::State& state) {
+    const bool engine_at_work = state.range(0) != 0;
+    bench::AnalysedGame fixture(301);
+    const std::vector<game::NodeKey> line = fixture.line;
+    with_advanced_app(
+        "reader-events", std::move(fixture.game), line.back(),
+        [&](app::App& a, app::testing::HeadlessImgui& toolkit, const auto&) {
+            for (const auto& [node, analysis] : fixture.analyses)
+                review::analysis_entry(a.doc.review().analyses, node) = analysis;
+            app::screen_reader::start(
+                app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false);
+            app::screen_reader::set_focused(true);
+            app::FrameIo io;
+            std::uint32_t reports = 0;
+            // A report of the search of the position shown: more visits, the candidates'
+            // order turned by one.
+            const auto report = [&]() {
+                review::NodeAnalysis& now =
+                    review::analysis_entry(a.doc.review().analyses, a.doc.current);
+                now = bench::analysis_of(static_cast<std::uint32_t>(line.size()) + ++reports);
+                if (now.root)
+                    now.root->visits += reports * 50;
+            };
+            const auto frame = [&]() {
+                toolkit.frame([&]() { app::frame::update(a, io); });
+                const std::uint64_t before = app::screen_reader::events_sent();
+                app::screen_reader::publish(app::access::last_frame(), "bench");
+                const std::uint64_t told = app::screen_reader::events_sent() - before;
+                app::screen_reader::read_everything();
+                return told;
+            };
+            for (int i = 0; i < 4; ++i)
+                frame();
+            constexpr int REPORTS = 3;
+            std::size_t step = line.size() - 1;
+            std::uint64_t step_events = 0;
+            std::uint64_t report_events = 0;
+            std::int64_t steps = 0;
+            for (auto _ : state) {
+                step = step == 1 ? line.size() - 1 : step - 1;
+                app::navigation::go_to(a, line[step]);
+                if (engine_at_work)
+                    report();
+                step_events += frame();
+                ++steps;
+                for (int r = 0; engine_at_work && r < REPORTS; ++r) {
+                    report();
+                    report_events += frame();
+                }
+            }
+            app::screen_reader::stop();
+            app::access::set_listening(false);
+            if (steps == 0)
+                return;
+            state.counters["events_per_step"] =
+                static_cast<double>(step_events) / static_cast<double>(steps);
+            if (engine_at_work)
+                state.counters["events_per_report"] =
+                    static_cast<double>(report_events) / static_cast<double>(steps * REPORTS);
         });
 }
 
@@ -640,6 +710,10 @@ BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderEvents)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark::kMicrosecond);

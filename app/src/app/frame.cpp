@@ -5,8 +5,10 @@
 #include <utility>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "moriv/base/log.h"
+#include "moriv/docking/draw.h"
 #include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
@@ -45,6 +47,7 @@
 #include "ui/access.h"
 #include "ui/access_typing.h"
 #include "ui/frame_stats.h"
+#include "ui/keyboard_nav.h"
 #include "ui/pointer_surfaces.h"
 #include "ui/ui_state.h"
 #include "widgets/frame.h"
@@ -95,6 +98,42 @@ void welcome_frame(App& app, FrameIo& io) {
     note_first_frame(app);
     access::end_frame();
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());
+}
+
+// Tab while the main window has the keyboard and no control of its areas has the focus: the
+// focus goes to the current area's first control (Shift+Tab: its last), and from there Tab
+// goes round that area's controls. Answers whether it moved the focus.
+bool tab_into_current_area(const App& app) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (!g.OpenPopupStack.empty() || windows::frame::keyboard_window_drawn() ||
+        windows::frame::window_under_pointer())
+        return false;
+    const std::optional<int> tab = ui_state::tab_pressed(&g);
+    if (!tab)
+        return false;
+    ImGuiWindow* main = ImGui::FindWindowByName("##main");
+    if (main == nullptr || !main->WasActive)
+        return false;
+    if (g.NavWindow != nullptr && g.NavWindow->RootWindow == main && g.NavWindow != main)
+        return false;
+    const std::optional<moriv::docking::AreaRef>& current = app.docking.ui.current_area;
+    ImGuiWindow* first = nullptr;
+    ImGuiWindow* target = nullptr;
+    for (ImGuiWindow* w : g.Windows) {
+        if (w->RootWindow != main || w == main || w->ParentWindow != main || !w->WasActive)
+            continue;
+        if (first == nullptr)
+            first = w;
+        if (current && !current->window &&
+            w->ChildId == moriv::docking::draw::area_id(std::nullopt, current->key))
+            target = w;
+    }
+    if (target == nullptr)
+        target = first;
+    if (target == nullptr)
+        return false;
+    keyboard_nav::tab_into(target, *tab == 1);
+    return true;
 }
 
 }  // namespace
@@ -174,8 +213,9 @@ void update(App& app, FrameIo& io) {
     drops::step(app, io.dropped_files);
     prefill_address_from_paste(app.open_from_url, ImGui::GetTime());
 
-    // Which window the keyboard belongs to, and Tab kept within it.
-    if (windows::frame::track_keyboard())
+    // Which window the keyboard belongs to, and Tab kept within it; on the main window, Tab
+    // goes into the current area.
+    if (windows::frame::track_keyboard() || tab_into_current_area(app))
         io.repaint = true;
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);

@@ -34,6 +34,8 @@
 #include "i18n/units.h"
 #include "titles.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/question.h"
 
 namespace moriv::app::recovery {
@@ -664,10 +666,13 @@ access::Bounds item_bounds() {
     return access::Bounds{a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
-// A button that also lands in the accessibility record.
+// A button that also lands in the accessibility record, read as the focus while it has the
+// keyboard.
 bool button(const std::string& label) {
     const bool pressed = ImGui::Button(label.c_str());
-    access::add(access::Role::Button, label, {}, item_bounds());
+    const access::NodeId id = access::add(access::Role::Button, label, {}, item_bounds());
+    if (access::Node* n = access::node(id); n != nullptr && keyboard_nav::last_item_focused())
+        n->focused = true;
     return pressed;
 }
 
@@ -691,21 +696,31 @@ void show_question(App& app) {
         const std::string prompt = i18n::tr(
             "files-recovery-prompt", {{"name", name}, {"ago", age_text(entry.meta.written)}});
         ImGui::TextUnformatted(prompt.c_str());
-        access::add(access::Role::Text, prompt);
+        if (r.spoken_for != entry.id) {
+            r.spoken_for = entry.id;
+            r.spoken_prompt = prompt;
+        }
+        access::add(access::Role::Text, r.spoken_prompt);
         ImGui::PopTextWrapPos();
         ImGui::Dummy(ImVec2(0, 6));
         if (button(i18n::tr("files-recovery-restore")))
             chosen = Answer::Restore;
+        // Restore loses nothing (over unsaved edits it asks before it replaces them): the
+        // keyboard is on it when the question comes up.
+        widgets::dialog_buttons::take_default_focus();
         ImGui::SameLine();
         if (button(i18n::tr("files-recovery-discard")) && !chosen)
             chosen = Answer::Discard;
-        // Enter and Escape do not answer: neither choice is safe to take by reflex. R and D
-        // do, as the buttons' first letters.
+        // Enter presses the button with the keyboard. R and D answer too, as the buttons'
+        // first letters; Escape puts the question off to the next start, as neither choice is
+        // safe to take by reflex.
         if (!chosen && answers_keys()) {
             if (letter_typed('r')) {
                 chosen = Answer::Restore;
             } else if (letter_typed('d')) {
                 chosen = Answer::Discard;
+            } else if (ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape), false)) {
+                chosen = Answer::Later;
             }
         }
         if (chosen)
@@ -754,6 +769,10 @@ void answer(App& app, Answer a) {
         case Answer::Discard:
             moriv::log::info(LOG_TARGET, "discarding the recovery copy " + entry.id);
             start_remove_entry(app, entry.id);
+            return;
+        case Answer::Later:
+            moriv::log::info(LOG_TARGET,
+                             "keeping the recovery copy " + entry.id + " for the next start");
             return;
     }
 }

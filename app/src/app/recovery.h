@@ -136,14 +136,17 @@ std::optional<std::chrono::steady_clock::time_point> tick(
 // Answers a flag that the task sets when the copy was written.
 std::shared_ptr<std::atomic<bool>> spawn_record_snapshot(App& app);
 
-enum class Answer : std::uint8_t { Restore, Discard };
+// Later: the question is put away for this run and the copy stays, offered again at the next
+// start (Escape's answer: neither of the others is safe to take by reflex).
+enum class Answer : std::uint8_t { Restore, Discard, Later };
 
 // The question "Restore unsaved game?" for the first pending copy, while any is pending; a
-// button (or R, D) answers it.
+// button (or R, D) answers it, Tab moves between the buttons (Restore has the keyboard when
+// it comes up), Enter or Space presses the one with the keyboard, Escape answers Later.
 void show_question(App& app);
 
 // Carries out an answer for the first pending copy: Restore reads it in the background,
-// Discard deletes its files (behind every earlier write).
+// Discard deletes its files (behind every earlier write), Later only takes it off the list.
 void answer(App& app, Answer a);
 
 // The read copy arrives: a failure becomes a notice (the files stay for the next start); a

@@ -89,6 +89,11 @@ struct RecoveryState {
     std::optional<std::chrono::steady_clock::time_point> due;
     // The copies to offer, newest first; the restore question takes them off the front.
     std::vector<RecoveryEntry> pending;
+    // The question's text as a screen reader has it, with the copy's age of the moment the
+    // question came up for the entry `spoken_for` (the shown text counts up; a spoken name
+    // that changed every second would be read again and again).
+    std::string spoken_for;
+    std::string spoken_prompt;
     // The open document's id and its change counter when it was first seen: analysis that
     // arrives after that is what a never-saved document lacks.
     std::optional<std::pair<std::uint64_t, std::uint64_t>> opened;

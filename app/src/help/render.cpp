@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 
 #include "moriv/base/text.h"
@@ -190,8 +191,10 @@ void space(float h) {
     ImGui::Dummy({0, h});
 }
 
-// Text in one font and colour, wrapped at the available width (titles and headings).
-void plain_wrapped(const std::string& text, ImFont* font, float size, ImU32 colour) {
+// Text in one font and colour, wrapped at the available width: a page's title (a screen reader's
+// heading of `level` 1) or a heading within the page (level 2).
+void plain_wrapped(
+    const std::string& text, ImFont* font, float size, ImU32 colour, std::uint8_t level) {
     Piece p;
     p.text = text;
     p.font = font;
@@ -201,7 +204,9 @@ void plain_wrapped(const std::string& text, ImFont* font, float size, ImU32 colo
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float h = lay_out({p}, origin, wrap, size * 1.3F, ImGui::GetWindowDrawList());
     ImGui::Dummy({wrap, h});
-    access::add(access::Role::Text, text, {}, access::Bounds{origin.x, origin.y, wrap, h});
+    if (access::Node* n = access::node(
+            access::add(access::Role::Text, text, {}, access::Bounds{origin.x, origin.y, wrap, h})))
+        n->heading_level = level;
 }
 
 void paragraph(const std::string& text, const RenderContext& ctx) {
@@ -558,7 +563,7 @@ void page_header(HelpPage page, const HelpDoc& doc, const RenderContext& ctx) {
     ImGui::PopStyleColor();
     access::add(access::Role::Text, chapter_line);
     space(2);
-    plain_wrapped(page_title(page), bold_or_body(), at_scale(TITLE_SIZE), strong_colour());
+    plain_wrapped(page_title(page), bold_or_body(), at_scale(TITLE_SIZE), strong_colour(), 1);
     space(4);
     rich_text(doc.lead, ImGui::GetFontSize() + 3, style_colour(ImGuiCol_Text), ctx.highlight,
               ImGui::GetContentRegionAvail().x);
@@ -571,7 +576,7 @@ void blocks(const HelpDoc& doc, const RenderContext& ctx, PageOutput& out) {
         const HelpBlock& b = doc.blocks[i];
         if (const auto* s = std::get_if<block::Subheading>(&b)) {
             space(10);
-            plain_wrapped(s->text, bold_or_body(), at_scale(SUBHEADING_SIZE), strong_colour());
+            plain_wrapped(s->text, bold_or_body(), at_scale(SUBHEADING_SIZE), strong_colour(), 2);
             space(4);
         } else if (const auto* p = std::get_if<block::Paragraph>(&b)) {
             paragraph(p->text, ctx);

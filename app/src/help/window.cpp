@@ -4,6 +4,7 @@
 #include <cfloat>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/base/text.h"
@@ -305,7 +306,9 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     // The contents' width is kept in points, so that its titles keep their room at any scale.
     const float zoom = std::max(ImGui::GetIO().FontGlobalScale, 0.01F);
     w.contents_width = std::max(w.contents_width, CONTENTS_MIN);
-    if (ImGui::BeginChild("help_contents", {w.contents_width * zoom, height}, false)) {
+    // The contents and the page share the window's one Tab order, after the search field.
+    if (ImGui::BeginChild("help_contents", {w.contents_width * zoom, height}, false,
+                          ImGuiWindowFlags_NavFlattened)) {
         if (w.cached_search)
             hit_rows(w);
         else
@@ -314,7 +317,9 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::EndChild();
     ImGui::SameLine(0, 0);
     // The splitter between the contents and the page: drag to resize, at least 180 wide.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("help_splitter", {SPLITTER * zoom, height});
+    ImGui::PopItemFlag();
     if (ImGui::IsItemActive())
         w.contents_width =
             std::max(w.contents_width + ImGui::GetIO().MouseDelta.x / zoom, CONTENTS_MIN);
@@ -328,7 +333,7 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     // Each page keeps its own scroll offset: the area's identity holds the page.
     ImGui::PushID("help_page");
     ImGui::PushID(static_cast<int>(w.page));
-    if (ImGui::BeginChild("page", {0, height}, false)) {
+    if (ImGui::BeginChild("page", {0, height}, false, ImGuiWindowFlags_NavFlattened)) {
         if (w.scroll_to_top)
             ImGui::SetScrollY(0);
         render::page_column(w.page, doc, rctx, out);

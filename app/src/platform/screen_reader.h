@@ -20,6 +20,14 @@
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //
+// A screen reader reads what it is told in turn, and drops its queue when flooded: a frame tells
+// only what changed, a label by its name alone; a list or a table whose items change many at
+// once (the map of the engine's lines, the candidates as a search goes) is told as replaced,
+// once, and read afresh; a burst of steps (a key held) is told once it is over, as one step. The
+// window active and the focus are told again when a screen reader starts listening (before or
+// after the program), as what was told before reached nobody. Every key the windows get is
+// handed to the screen reader first (`key_event`), which keeps the keys of its own commands.
+//
 // Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
 // that `pump` iterates, from the frame loop; no other thread touches the objects, nor asks a
 // table's source of rows out of view (it is asked inside `pump`, between frames). A click a
@@ -42,7 +50,14 @@ struct Hooks {
     std::function<void()> wake;
     // The top-left corner of the window's content on the screen, for screen coordinates.
     std::function<std::pair<int, int>()> origin;
+    // The time in microseconds, by which the announcements of a burst of steps (a key held) are
+    // held back until the steps stop, when the last one alone is shown; none: every
+    // announcement shows as it comes.
+    std::function<std::int64_t()> clock;
 };
+
+// How long after an announcement the next one is taken as of the same burst.
+inline constexpr std::int64_t BURST_MICROSECONDS = 250000;
 
 // Whether the desktop wants the record: MORIV_A11Y, else the accessibility bus's
 // org.a11y.Status IsEnabled or ScreenReaderEnabled.
@@ -57,7 +72,8 @@ bool active();
 // changes). The frame, or the question over it, is told active while it has: a screen reader
 // speaks only for the active window.
 void set_focused(bool focused);
-// Dispatches what the bus has asked since the last call; true when something was dispatched.
+// Dispatches what the bus has asked since the last call, and shows the last announcement of a
+// burst of steps once the burst is over; true when something was dispatched or shown.
 // Between two calls a watcher thread polls the bus's sockets and wakes the frame loop (through
 // `Hooks::wake`) when a question arrives, so an idle window answers at once.
 bool pump();
@@ -69,6 +85,32 @@ inline constexpr double PUMP_INTERVAL_SECONDS = 0.25;
 void publish(std::span<const access::Node> nodes, std::string_view title);
 // Releases every object and leaves the bus.
 void stop();
+
+// A key pressed or let go in one of the program's windows, as the window system names it: the
+// key's symbol (an X keysym) and symbolic name ("Right", "KP_Enter", "a"), the key's code on
+// the keyboard, and the modifiers held as it came.
+struct KeyEvent {
+    bool press = true;  // a press or a repeat; false: let go
+    std::uint32_t keysym = 0;
+    std::string name;
+    std::uint16_t keycode = 0;
+    bool shift = false;
+    bool ctrl = false;
+    bool alt = false;
+    bool super = false;
+};
+
+// Hands the key to the screen reader's key listeners (those the bridge to the bus installs, by
+// which a screen reader hears every key and runs its own commands) before the program sees it.
+// True when a listener consumed it: the key is the screen reader's, and the program ignores it
+// (and the character it would type). False while the bridge is off or nobody listens.
+bool key_event(const KeyEvent& key);
+
+// For tests and benchmarks: how many signals the objects have sent since the bridge started
+// (what a client that reads everything hears), and such a client's reading of the whole tree:
+// every object's children listed, so that from then on every change of theirs is told.
+std::uint64_t events_sent();
+void read_everything();
 
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.

@@ -84,8 +84,13 @@ struct Entry {
     std::vector<Entry*> cells;
     int rows = 0;
     int columns = 0;
-    // Tables: each column's heading, as its cells carry it (empty where none does).
+    // Tables: each column's heading, as its heading row or its cells carry it (empty where none
+    // does), the cells of that row (the columns' headers; null where none), and the record's
+    // number of the first row of data (the one after the heading row): AtkTable counts the rows
+    // of data from 0.
     std::vector<std::string> column_names;
+    std::vector<Entry*> headers;
+    int first_row = 0;
     Entry* table = nullptr;
     int row = -1;
     int column = -1;
@@ -100,6 +105,19 @@ struct Entry {
     // stays, so that a client's cells stay good, and gone (defunct) when it changes.
     std::shared_ptr<const access::RowSource> unseen_for;
     std::vector<std::unique_ptr<Entry>> unseen;
+    // A list or a table (a box) whose content is told as one change when many of its items (its
+    // rows, or a list's items) change in one frame (the map of the engine's lines, the candidates
+    // as a search goes): the frame that counted the items changed, how many, whether that frame
+    // reloads it, and whether the last reload came of more than one item changed (then the next
+    // change reloads it at once: a box that changed wholesale tends to go on so). An item: the
+    // frame that last counted it.
+    std::uint64_t told_stamp = 0;
+    std::uint32_t told = 0;
+    bool reloading = false;
+    bool reloads = false;
+    std::uint64_t counted_stamp = 0;
+    // A box's signals of this frame, held until the frame's end says whether it is reloaded.
+    std::vector<std::function<void()>> held;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -191,6 +209,13 @@ private:
 struct Bridge {
     Hooks hooks;
     bool connected = false;
+    // A connection of our own to the accessibility bus, that hears a screen reader ask for the
+    // window's events (at its start, or ours), and the timer that then tells again which window
+    // is active and what has the focus.
+    GDBusConnection* bus = nullptr;
+    guint listening_watch = 0;
+    guint embedded_watch = 0;
+    guint retell = 0;
     std::unique_ptr<Watcher> watcher;
     std::unordered_map<std::uint64_t, std::unique_ptr<Entry>> entries;
     Entry* root = nullptr;
@@ -200,12 +225,24 @@ struct Bridge {
     // the question on top while there is one, else the frame; none while the focus is away.
     bool focused = false;
     Entry* active = nullptr;
+    // The signals the objects sent (counted by emission hooks, as a client hears them).
+    std::uint64_t events = 0;
+    std::vector<std::pair<guint, gulong>> event_hooks;
     // The node last told as taking the focus.
     Entry* focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
     // The announcements this frame brought, shown once everything else of the frame is told.
     std::vector<Entry*> announced;
+    // A burst of steps (a key held) is told once it is over, as one step: when its last step
+    // came, and the frames held back meanwhile (the last one, and the last that announced a
+    // step, with their titles).
+    std::int64_t last_step = 0;
+    bool holding_frames = false;
+    std::vector<access::Node> held_frame;
+    std::string held_title;
+    std::vector<access::Node> held_step;
+    std::string held_step_title;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -219,6 +256,9 @@ struct Bridge {
     std::vector<Entry*> by_place_before;
     std::vector<Entry*> tables;
     std::vector<std::uint64_t> gone;
+    // The boxes this frame reloads, and those that hold signals.
+    std::vector<Entry*> reloaded;
+    std::vector<Entry*> holding;
 };
 
 Bridge* bridge = nullptr;
@@ -233,6 +273,8 @@ gpointer object_parent_class = nullptr;
 
 void show_children(Entry* parent);
 AtkObject* ensure(Entry* e);
+template <typename Send>
+void tell(Entry* e, std::initializer_list<gpointer> objects, Send send);
 
 gint get_n_children(AtkObject* object) {
     Entry* e = entry_of(object);
@@ -339,6 +381,8 @@ AtkAttributeSet* get_attributes(AtkObject* object) {
     }
     if (e->node.monospace)
         set = add_attribute(set, "font-family", "monospace");
+    if (e->node.heading_level != 0)
+        set = add_attribute(set, "level", std::to_string(e->node.heading_level).c_str());
     return set;
 }
 
@@ -493,6 +537,15 @@ const gchar* table_column_description(AtkTable* table, gint column) {
     return name.empty() ? nullptr : name.c_str();
 }
 
+AtkObject* table_column_header(AtkTable* table, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr || column < 0 || column >= static_cast<gint>(e->headers.size()))
+        return nullptr;
+    Entry* header = e->headers[static_cast<std::size_t>(column)];
+    // (The table keeps the object: a client is not given a reference.)
+    return header == nullptr ? nullptr : ensure(header);
+}
+
 void table_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkTableIface*>(iface);
     t->get_n_rows = table_rows;
@@ -502,6 +555,7 @@ void table_init(gpointer iface, gpointer) {
     t->get_row_at_index = table_row_at_index;
     t->get_column_at_index = table_column_at_index;
     t->get_column_description = table_column_description;
+    t->get_column_header = table_column_header;
 }
 
 gboolean cell_position(AtkTableCell* cell, gint* row, gint* column) {
@@ -792,13 +846,71 @@ const gchar* util_toolkit_version() {
     return "1";
 }
 
+// The key listeners the bridge to the bus installs (once as it starts, gone as it stops): the
+// screen reader hears every key through them. Kept apart from the bridge's objects, as the
+// bridge adds its listener while `start` is still building them.
+struct KeyListener {
+    guint id = 0;
+    AtkKeySnoopFunc listener = nullptr;
+    gpointer data = nullptr;
+};
+
+std::vector<KeyListener>& key_listeners() {
+    static std::vector<KeyListener> listeners;
+    return listeners;
+}
+
+guint util_add_key_listener(AtkKeySnoopFunc listener, gpointer data) {
+    static guint last = 0;
+    if (listener == nullptr)
+        return 0;
+    key_listeners().push_back(KeyListener{++last, listener, data});
+    return last;
+}
+
+void util_remove_key_listener(guint id) {
+    auto& listeners = key_listeners();
+    listeners.erase(std::remove_if(listeners.begin(), listeners.end(),
+                                   [&](const KeyListener& l) { return l.id == id; }),
+                    listeners.end());
+}
+
+// The character a key's symbol types, where the symbol is one (Latin-1's printable symbols
+// are their own code points, and a symbol of 0x01000000 + a code point is that character).
+gunichar character_of(std::uint32_t keysym) {
+    if ((keysym >= 0x20 && keysym <= 0x7e) || (keysym >= 0xa0 && keysym <= 0xff))
+        return keysym;
+    if ((keysym & 0xff000000U) == 0x01000000U)
+        return keysym & 0x00ffffffU;
+    return 0;
+}
+
+// What a key event's text holds, as GTK's toolkit fills it: the character a key types when
+// it is a visible one, else the key's symbolic name ("space", "Return", "KP_Enter"). A screen
+// reader echoes it, and knows its own modifier key by that name.
+std::string key_string(const KeyEvent& key) {
+    const gunichar c = character_of(key.keysym);
+    if (c != 0 && g_unichar_isgraph(c) == TRUE) {
+        std::array<gchar, 8> utf8{};
+        g_unichar_to_utf8(c, utf8.data());
+        return utf8.data();
+    }
+    return key.name;
+}
+
+// The modifiers as the X server's state bits (Shift, Control, Mod1 for Alt, Mod4 for Super).
+guint key_state(const KeyEvent& key) {
+    return (key.shift ? 1U : 0U) | (key.ctrl ? 4U : 0U) | (key.alt ? 8U : 0U) |
+           (key.super ? 64U : 0U);
+}
+
 // ---- From the record to the objects ---------------------------------------------------------
 
 AtkRole atk_role(const access::Node& n, bool top_level) {
     using access::Role;
     switch (n.role) {
         case Role::Window:
-            if (n.os_window != 0)
+            if (n.os_window != 0 || (n.own_window && top_level))
                 return ATK_ROLE_FRAME;
             if (n.modal && top_level)
                 return ATK_ROLE_DIALOG;
@@ -817,7 +929,9 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Text:
             // What a step announces is a notification: a screen reader speaks one as it shows,
             // wherever its focus is.
-            return n.live ? ATK_ROLE_NOTIFICATION : ATK_ROLE_LABEL;
+            if (n.live)
+                return ATK_ROLE_NOTIFICATION;
+            return n.heading_level != 0 ? ATK_ROLE_HEADING : ATK_ROLE_LABEL;
         case Role::TextInput:
             return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
@@ -826,7 +940,7 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
         case Role::Row:
             return ATK_ROLE_TABLE_ROW;
         case Role::Cell:
-            return ATK_ROLE_TABLE_CELL;
+            return n.heading ? ATK_ROLE_COLUMN_HEADER : ATK_ROLE_TABLE_CELL;
         case Role::List:
             return ATK_ROLE_LIST;
         case Role::ListItem:
@@ -859,7 +973,7 @@ Kind kind_of(const access::Node& n) {
         case Role::Slider:
             return Kind::Slider;
         case Role::Window:
-            if (n.modal || n.os_window != 0)
+            if (n.modal || n.os_window != 0 || n.own_window)
                 return Kind::Window;
             return n.actions != 0 ? Kind::Actionable : Kind::Plain;
         default:
@@ -933,12 +1047,15 @@ void set_string(Entry* e,
     now = g_strdup(to.c_str());
     if (!had)
         return;
-    AtkPropertyValues values{};
-    values.property_name = changed.name;
-    g_value_init(&values.new_value, G_TYPE_STRING);
-    g_value_set_static_string(&values.new_value, now);
-    g_signal_emit(e->object, PROPERTY_CHANGE, changed.detail, &values);
-    g_value_unset(&values.new_value);
+    AtkObject* object = e->object;
+    tell(e, {object}, [object, changed, to]() {
+        AtkPropertyValues values{};
+        values.property_name = changed.name;
+        g_value_init(&values.new_value, G_TYPE_STRING);
+        g_value_set_static_string(&values.new_value, to.c_str());
+        g_signal_emit(object, PROPERTY_CHANGE, changed.detail, &values);
+        g_value_unset(&values.new_value);
+    });
 }
 
 void set_name(Entry* e, const std::string& name) {
@@ -989,16 +1106,22 @@ bool set_text(Entry* e, std::string text, bool again = false) {
     e->text = std::move(text);
     if (e->object == nullptr)
         return false;
-    if (!before.empty()) {
-        const Signal& removed = signal_sent(Sent::TextRemoved, e->object);
-        g_signal_emit(e->object, removed.id, removed.detail, 0, text_length(before),
-                      before.c_str());
-    }
-    if (!e->text.empty()) {
-        const Signal& inserted = signal_sent(Sent::TextInserted, e->object);
-        g_signal_emit(e->object, inserted.id, inserted.detail, 0, text_length(e->text),
-                      e->text.c_str());
-    }
+    // A label is read by its name, whose change is told: its text is not told again.
+    if (e->node.role == access::Role::Text && !e->live)
+        return true;
+    AtkObject* object = e->object;
+    tell(e, {object}, [object, before, after = e->text]() {
+        if (!before.empty()) {
+            const Signal& removed = signal_sent(Sent::TextRemoved, object);
+            g_signal_emit(object, removed.id, removed.detail, 0, text_length(before),
+                          before.c_str());
+        }
+        if (!after.empty()) {
+            const Signal& inserted = signal_sent(Sent::TextInserted, object);
+            g_signal_emit(object, inserted.id, inserted.detail, 0, text_length(after),
+                          after.c_str());
+        }
+    });
     return true;
 }
 
@@ -1029,26 +1152,44 @@ void notify_states(Entry* e, std::uint8_t before, std::uint8_t after) {
         // button is read after the question.
         if (TOLD_STATES[i] == ATK_STATE_FOCUSED && is)
             continue;
-        if (was != is)
-            atk_object_notify_state_change(e->object, TOLD_STATES[i], is ? TRUE : FALSE);
+        if (was == is)
+            continue;
+        AtkObject* object = e->object;
+        const AtkStateType state = TOLD_STATES[i];
+        tell(e, {object}, [object, state, is]() {
+            atk_object_notify_state_change(object, state, is ? TRUE : FALSE);
+        });
     }
+}
+
+// Whether a text says anything read aloud: a letter or a digit of any script. Only dashes or
+// dots ("— —", the figures of a position not analysed yet) say nothing, and are not read.
+bool says_something(const std::string& text) {
+    for (const gchar* p = text.c_str(); *p != '\0'; p = g_utf8_next_char(p)) {
+        if (g_unichar_isalnum(g_utf8_get_char(p)) == TRUE)
+            return true;
+    }
+    return false;
 }
 
 // The object's name and description as its node says.
 void write_names(Entry* e) {
     const access::Node& n = e->node;
-    if (e->kind == Kind::Cell && !n.value.empty()) {
-        // A table's cell is read by what it holds; its column's heading is the description.
-        set_name(e, n.value);
-        set_description(e, n.name);
-    } else if (n.role == access::Role::Text && !e->live && !n.value.empty()) {
+    const std::string value = says_something(n.value) ? n.value : std::string();
+    const std::string name = says_something(n.name) ? n.name : std::string();
+    if ((e->kind == Kind::Cell || n.role == access::Role::ListItem) && !value.empty()) {
+        // A table's cell, or a list's item (a disc of the map), is read by what it holds or
+        // shows; what it is (its column's heading) is the description.
+        set_name(e, value);
+        set_description(e, name == value ? std::string() : name);
+    } else if (n.role == access::Role::Text && !e->live && !value.empty()) {
         // A label is read by what it says; what it is comes after, as its description.
-        set_name(e, n.value);
-        set_description(e, n.name == n.value ? std::string() : n.name);
+        set_name(e, value);
+        set_description(e, name == value ? std::string() : name);
     } else {
-        set_name(e, n.name);
+        set_name(e, name);
         if (e->kind != Kind::Text && e->kind != Kind::Entry)
-            set_description(e, n.value);
+            set_description(e, value);
     }
 }
 
@@ -1117,19 +1258,27 @@ void update(Entry* e, const access::Node& n, bool fresh) {
     // what it says, after the rest of the frame (`publish`).
     if (e->live && told && !n.name.empty())
         bridge->announced.push_back(e);
-    if (e->kind == Kind::Slider && number_changed && !fresh)
-        g_object_notify(G_OBJECT(e->object), "accessible-value");
+    if (e->kind == Kind::Slider && number_changed && !fresh) {
+        AtkObject* object = e->object;
+        tell(e, {object}, [object]() {
+            g_object_notify(G_OBJECT(object), "accessible-value");
+            if (bridge != nullptr)
+                ++bridge->events;
+        });
+    }
     if (!fresh)
         notify_states(e, states_before, told_states(n));
 }
 
-// Lets go of a table's cells of rows not drawn, telling their holders they are defunct.
+// Lets go of a table's cells of rows not drawn, telling their holders they are defunct (unless
+// the table is reloaded, which tells it all at once).
 void drop_unseen(Entry* table) {
     for (const std::unique_ptr<Entry>& c : table->unseen) {
         if (c->object == nullptr)
             continue;
         reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
-        atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
+        if (!table->reloading)
+            atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
         g_object_unref(c->object);
     }
     table->unseen.clear();
@@ -1155,7 +1304,7 @@ Entry* unseen_cell(Entry* table, int row, int column) {
     };
     if (Entry* c = made())
         return c;
-    const std::optional<access::UnseenRow> read = source->row(row);
+    const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
     if (!read)
         return nullptr;
     for (std::size_t i = 0; i < read->cells.size(); ++i) {
@@ -1164,7 +1313,7 @@ Entry* unseen_cell(Entry* table, int row, int column) {
         c->node.role = access::Role::Cell;
         c->node.name = read->cells[i].first;
         c->node.value = read->cells[i].second;
-        c->node.row = row;
+        c->node.row = row + table->first_row;
         c->node.column = static_cast<std::int32_t>(i);
         c->node.selected = read->selected;
         c->kind = Kind::Cell;
@@ -1195,7 +1344,14 @@ void follow_focus() {
         if (focused == nullptr && c->node.os_window != 0 && c->node.window_focused)
             focused = c;
     }
-    Entry* wanted = focused;
+    // A window of its own inside the main window takes the focus while it has the keyboard.
+    Entry* window = focused;
+    for (Entry* c : bridge->root->children) {
+        if (focused == bridge->frame && c->node.own_window && c->node.window_focused &&
+            !c->node.hidden.value_or(false))
+            window = c;
+    }
+    Entry* wanted = window;
     for (Entry* c : bridge->root->children) {
         if (focused != nullptr && c->kind == Kind::Window && c->node.modal && c->over == focused &&
             !c->node.hidden.value_or(false))
@@ -1223,7 +1379,9 @@ void release(Entry* e) {
     if (e->object == nullptr)
         return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
-    atk_object_notify_state_change(e->object, ATK_STATE_DEFUNCT, TRUE);
+    AtkObject* object = e->object;
+    tell(e, {object},
+         [object]() { atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE); });
     g_object_unref(e->object);
 }
 
@@ -1261,21 +1419,44 @@ void bound_by_children(Entry* e) {
 }
 
 // The tables' cells by place: a cell's own row and column when the record gives them, else its
-// place among its row's cells and that row's place among the table's rows.
+// place among its row's cells and that row's place among the table's rows; the rows of data
+// counted from the one after the heading row, whose cells are the columns' headers.
 void index_cells(Entry* table) {
+    const Entry* heading = nullptr;
+    for (const Entry* c : table->children) {
+        if (c->node.role == access::Role::Row && c->node.heading) {
+            heading = c;
+            break;
+        }
+    }
+    const int first = heading == nullptr ? 0 : std::max(heading->node.row, 0) + 1;
+    table->first_row = first;
     int row_index = 0;
     int widest = 0;
     int loose = 0;
     const auto place = [&](Entry* cell, int row, int column) {
         cell->table = table;
-        cell->row = cell->node.row >= 0 ? cell->node.row : row;
+        cell->row = cell->node.row >= 0 ? cell->node.row - first : row;
         cell->column = cell->node.column >= 0 ? cell->node.column : column;
         widest = std::max(widest, cell->column + 1);
         row_index = std::max(row_index, cell->row);
     };
+    std::vector<Entry*> headers;
     int rows_seen = 0;
     for (Entry* c : table->children) {
-        if (c->node.role == access::Role::Row) {
+        if (c == heading) {
+            int column = 0;
+            for (Entry* cell : c->children) {
+                if (cell->node.role != access::Role::Cell)
+                    continue;
+                cell->table = table;
+                cell->row = -1;
+                cell->column = cell->node.column >= 0 ? cell->node.column : column;
+                ++column;
+                widest = std::max(widest, cell->column + 1);
+                headers.push_back(cell);
+            }
+        } else if (c->node.role == access::Role::Row) {
             int column = 0;
             for (Entry* cell : c->children) {
                 if (cell->node.role == access::Role::Cell)
@@ -1286,29 +1467,38 @@ void index_cells(Entry* table) {
             place(c, 0, loose++);
         }
     }
-    table->rows = table->node.rows >= 0 ? table->node.rows : std::max(rows_seen, row_index + 1);
+    table->rows = table->node.rows >= 0 ? std::max(table->node.rows - first, 0)
+                                        : std::max(rows_seen, row_index + 1);
     table->columns = table->node.columns >= 0 ? table->node.columns : widest;
-    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) *
-                            static_cast<std::size_t>(std::max(table->columns, 0)),
-                        nullptr);
+    const auto columns = static_cast<std::size_t>(std::max(table->columns, 0));
+    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) * columns, nullptr);
     const auto store = [&](Entry* cell) {
         if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
             cell->row >= table->rows || cell->column >= table->columns)
             return;
-        table
-            ->cells[static_cast<std::size_t>(cell->row) * static_cast<std::size_t>(table->columns) +
-                    static_cast<std::size_t>(cell->column)] = cell;
+        table->cells[static_cast<std::size_t>(cell->row) * columns +
+                     static_cast<std::size_t>(cell->column)] = cell;
     };
     for (Entry* c : table->children) {
+        if (c == heading)
+            continue;
         store(c);
         if (c->node.role == access::Role::Row) {
             for (Entry* cell : c->children)
                 store(cell);
         }
     }
-    // A cell that holds a value carries its column's heading as its name (the Moves and
-    // Candidates tables): the first such cell names the column.
-    table->column_names.assign(static_cast<std::size_t>(std::max(table->columns, 0)), {});
+    // The columns' headings: the heading row's, else the first cell that holds a value and
+    // carries its column's heading as its name (the Moves and Candidates tables).
+    table->headers.assign(columns, nullptr);
+    table->column_names.assign(columns, {});
+    for (Entry* h : headers) {
+        if (h->column < 0 || static_cast<std::size_t>(h->column) >= columns)
+            continue;
+        table->headers[static_cast<std::size_t>(h->column)] = h;
+        table->column_names[static_cast<std::size_t>(h->column)] =
+            h->node.value.empty() ? h->node.name : h->node.value;
+    }
     for (const Entry* cell : table->cells) {
         if (cell == nullptr || cell->node.value.empty() || cell->node.name.empty())
             continue;
@@ -1328,6 +1518,113 @@ void mark_cells_changed(Entry* e) {
     }
 }
 
+// How many items of a box one frame tells the changes of one by one; past that the box is
+// reloaded: its objects below are let go of untold, and the box itself is told as replaced by a
+// new object, so that a client reads it afresh (three signals in place of hundreds, which flood
+// a screen reader until it drops what it had to say).
+constexpr std::uint32_t RELOAD_AFTER = 8;
+
+bool is_box(const Entry* e) {
+    return e->object != nullptr && e->parent != nullptr && e->parent->object != nullptr &&
+           (e->node.role == access::Role::List || e->node.role == access::Role::Table);
+}
+
+// The box whose content the entry is (a list's item, a table's row or a row's cell), and the
+// item of the box it is or lies in; none for a live region, which always speaks for itself.
+std::pair<Entry*, Entry*> box_of(Entry* e) {
+    Entry* p = e->parent;
+    if (e->live || p == nullptr)
+        return {};
+    if (is_box(p))
+        return {p, e};
+    if (p->parent != nullptr && p->parent->node.role == access::Role::Table && is_box(p->parent))
+        return {p->parent, p};
+    return {};
+}
+
+bool holds_focus(const Entry* box) {
+    for (const Entry* f = bridge->focus; f != nullptr; f = f->parent) {
+        if (f == box)
+            return true;
+    }
+    return false;
+}
+
+// Sends a signal of the entry's: at once, or, for an entry of a box, at the frame's end, when
+// the box is not reloaded (its reload tells it all). A box met this frame (not one that is
+// gone) that holds the focus is never reloaded, so that the focus stays where the client has it.
+// `objects`: those the signal names, held until it is sent.
+template <typename Send>
+void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
+    const auto [box, item] = bridge != nullptr ? box_of(e) : std::pair<Entry*, Entry*>{};
+    if (box == nullptr || box->stamp != bridge->stamp) {
+        send();
+        return;
+    }
+    if (box->told_stamp != bridge->stamp) {
+        box->told_stamp = bridge->stamp;
+        box->told = 0;
+        box->reloading = false;
+    }
+    if (item->counted_stamp != bridge->stamp) {
+        item->counted_stamp = bridge->stamp;
+        ++box->told;
+    }
+    if (box->reloading)
+        return;
+    if ((box->reloads || box->told > RELOAD_AFTER) && !holds_focus(box)) {
+        box->reloading = true;
+        box->held.clear();
+        bridge->reloaded.push_back(box);
+        return;
+    }
+    if (box->held.empty())
+        bridge->holding.push_back(box);
+    std::vector<std::shared_ptr<void>> kept;
+    for (const gpointer o : objects)
+        kept.emplace_back(g_object_ref(o), g_object_unref);
+    box->held.emplace_back([kept = std::move(kept), send = std::move(send)]() { send(); });
+}
+
+// Lets go of an entry's object untold (its holders find it defunct).
+void forget_object(Entry* e) {
+    e->shown = false;
+    if (e->object == nullptr)
+        return;
+    reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
+    g_object_unref(e->object);
+    e->object = nullptr;
+}
+
+// Replaces a box's object, and those below it, by new ones, telling its parent once.
+void reload(Entry* box) {
+    box->reloads = box->told > 1;
+    std::vector<Entry*> below(box->children.begin(), box->children.end());
+    while (!below.empty()) {
+        Entry* d = below.back();
+        below.pop_back();
+        below.insert(below.end(), d->children.begin(), d->children.end());
+        forget_object(d);
+    }
+    drop_unseen(box);
+    box->shown = false;
+    AtkObject* old = box->object;
+    reinterpret_cast<MorivAccessible*>(old)->entry = nullptr;
+    box->object = nullptr;
+    make_object(box);
+    Entry* parent = box->parent;
+    const auto at = std::find(parent->children.begin(), parent->children.end(), box);
+    const auto index = static_cast<guint>(at - parent->children.begin());
+    if (parent->shown && at != parent->children.end()) {
+        g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
+                      signal_sent(Sent::ChildRemoved, parent->object).detail, index, old);
+        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
+                      signal_sent(Sent::ChildAdded, parent->object).detail, index, box->object);
+    }
+    atk_object_notify_state_change(old, ATK_STATE_DEFUNCT, TRUE);
+    g_object_unref(old);
+}
+
 void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
@@ -1341,10 +1638,14 @@ void change_children(Entry* parent) {
     // Removals first, from the end, so the indices sent are those the client holds.
     for (std::size_t i = parent->children.size(); i-- > 0;) {
         Entry* c = parent->children[i];
-        if (c->object != nullptr && std::find(next.begin(), next.end(), c) == next.end())
-            g_signal_emit(parent->object, signal_sent(Sent::ChildRemoved, parent->object).id,
-                          signal_sent(Sent::ChildRemoved, parent->object).detail,
-                          static_cast<guint>(i), c->object);
+        if (c->object == nullptr || std::find(next.begin(), next.end(), c) != next.end())
+            continue;
+        AtkObject* holder = parent->object;
+        AtkObject* object = c->object;
+        tell(c, {holder, object}, [holder, object, i]() {
+            const Signal& removed = signal_sent(Sent::ChildRemoved, holder);
+            g_signal_emit(holder, removed.id, removed.detail, static_cast<guint>(i), object);
+        });
     }
     std::vector<Entry*> before = std::move(parent->children);
     parent->children = next;
@@ -1354,9 +1655,12 @@ void change_children(Entry* parent) {
             continue;
         if (c->object == nullptr)
             make_object(c);
-        g_signal_emit(parent->object, signal_sent(Sent::ChildAdded, parent->object).id,
-                      signal_sent(Sent::ChildAdded, parent->object).detail, static_cast<guint>(i),
-                      c->object);
+        AtkObject* holder = parent->object;
+        AtkObject* object = c->object;
+        tell(c, {holder, object}, [holder, object, i]() {
+            const Signal& added = signal_sent(Sent::ChildAdded, holder);
+            g_signal_emit(holder, added.id, added.detail, static_cast<guint>(i), object);
+        });
     }
 }
 
@@ -1364,6 +1668,137 @@ constexpr std::uint64_t ROOT_IDENT = 1;
 constexpr std::uint64_t FRAME_IDENT = 2;
 constexpr std::uint64_t MENU_BAR_IDENT = 3;
 constexpr std::uint64_t LIVE_TAG = 0x6c697665;
+
+// Hooks that count every signal the objects send (the interfaces' signals exist once a type
+// that carries them is made: the frame's object carries AtkWindow, a text's AtkText). GObject's
+// notification of a slider's value takes no hooks: `update` counts it.
+void count_events(Bridge& b) {
+    const auto count = +[](GSignalInvocationHint*, guint, const GValue*, gpointer) -> gboolean {
+        if (bridge != nullptr)
+            ++bridge->events;
+        return TRUE;
+    };
+    g_type_class_unref(g_type_class_ref(type_of(Kind::Text)));
+    const std::pair<const char*, GType> signals[] = {
+        {"state-change", ATK_TYPE_OBJECT},     {"property-change", ATK_TYPE_OBJECT},
+        {"children-changed", ATK_TYPE_OBJECT}, {"visible-data-changed", ATK_TYPE_OBJECT},
+        {"text-insert", ATK_TYPE_TEXT},        {"text-remove", ATK_TYPE_TEXT},
+        {"activate", ATK_TYPE_WINDOW},         {"deactivate", ATK_TYPE_WINDOW},
+    };
+    for (const auto& [name, type] : signals) {
+        const guint id = g_signal_lookup(name, type);
+        if (id != 0)
+            b.event_hooks.emplace_back(id,
+                                       g_signal_add_emission_hook(id, 0, count, nullptr, nullptr));
+    }
+}
+
+// Tells again which window is active and what has the focus, for a screen reader that has just
+// asked for such events: what was told before it asked reached nobody (the bridge sends an event
+// only to those that asked for it, and learns who asked from the bus a little after it starts).
+gboolean retell(gpointer) {
+    if (bridge == nullptr)
+        return G_SOURCE_REMOVE;
+    bridge->retell = 0;
+    moriv::log::debug(LOG_TARGET, bridge->active != nullptr
+                                      ? "a screen reader listens: the active window is told again"
+                                      : "a screen reader listens; no window of ours is active");
+    if (bridge->active != nullptr)
+        tell_active(bridge->active, true);
+    if (bridge->focus != nullptr && bridge->focus->object != nullptr)
+        atk_object_notify_state_change(bridge->focus->object, ATK_STATE_FOCUSED, TRUE);
+    return G_SOURCE_REMOVE;
+}
+
+// How long after a screen reader asks for events they are told again: the bridge to the bus
+// hears the same request on its own connection, and must have taken it first.
+constexpr guint RETELL_MS = 300;
+
+void retell_soon() {
+    if (bridge != nullptr && bridge->retell == 0)
+        bridge->retell = g_timeout_add(RETELL_MS, retell, nullptr);
+}
+
+// The accessibility bus's address: the environment's, else the session bus's launcher's.
+std::string accessibility_bus_address() {
+    if (const char* set = std::getenv("AT_SPI_BUS_ADDRESS"); set != nullptr && *set != '\0')
+        return set;
+    GError* error = nullptr;
+    GDBusConnection* session = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    if (session == nullptr) {
+        g_clear_error(&error);
+        return {};
+    }
+    GVariant* reply = g_dbus_connection_call_sync(
+        session, "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", nullptr,
+        G_VARIANT_TYPE("(s)"), G_DBUS_CALL_FLAGS_NONE, 500, nullptr, &error);
+    g_object_unref(session);
+    if (reply == nullptr) {
+        g_clear_error(&error);
+        return {};
+    }
+    const gchar* address = nullptr;
+    g_variant_get(reply, "(&s)", &address);
+    std::string out = address != nullptr ? address : "";
+    g_variant_unref(reply);
+    return out;
+}
+
+// Hears, on a connection of its own, each screen reader that asks the bus for the window's
+// events, and the bus adding the application to its desktop; either tells the focus again soon
+// after.
+void hear_listeners(Bridge& b) {
+    const std::string address = accessibility_bus_address();
+    if (address.empty())
+        return;
+    GError* error = nullptr;
+    b.bus = g_dbus_connection_new_for_address_sync(
+        address.c_str(),
+        static_cast<GDBusConnectionFlags>(G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT |
+                                          G_DBUS_CONNECTION_FLAGS_MESSAGE_BUS_CONNECTION),
+        nullptr, nullptr, &error);
+    if (b.bus == nullptr) {
+        moriv::log::debug(LOG_TARGET,
+                          std::string("the accessibility bus's listeners will not be heard: ") +
+                              (error != nullptr ? error->message : "no connection"));
+        g_clear_error(&error);
+        return;
+    }
+    const auto registered = +[](GDBusConnection*, const gchar*, const gchar*, const gchar*,
+                                const gchar*, GVariant* parameters, gpointer) {
+        const gchar* event = nullptr;
+        if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ssas)")))
+            g_variant_get(parameters, "(&s&s@as)", nullptr, &event, nullptr);
+        else if (g_variant_is_of_type(parameters, G_VARIANT_TYPE("(ss)")))
+            g_variant_get(parameters, "(&s&s)", nullptr, &event);
+        const std::string_view e = event != nullptr ? event : "";
+        if (e.empty() || e.starts_with("window") || e.starts_with("focus") ||
+            e.starts_with("object:state-changed") || e == "object:" || e == "object")
+            retell_soon();
+    };
+    b.listening_watch = g_dbus_connection_signal_subscribe(
+        b.bus, nullptr, "org.a11y.atspi.Registry", "EventListenerRegistered",
+        "/org/a11y/atspi/registry", nullptr, G_DBUS_SIGNAL_FLAGS_NONE, registered, nullptr,
+        nullptr);
+    // A screen reader that listened before we started knows of our window only once the bus
+    // has added the application to its desktop (the first application added after we start is
+    // ours): what the window told before that reached nobody.
+    const auto added = +[](GDBusConnection* connection, const gchar*, const gchar*, const gchar*,
+                           const gchar*, GVariant* parameters, gpointer) {
+        const gchar* detail = nullptr;
+        if (g_variant_n_children(parameters) > 0)
+            g_variant_get_child(parameters, 0, "&s", &detail);
+        if (bridge == nullptr || detail == nullptr || std::string_view(detail) != "add")
+            return;
+        g_dbus_connection_signal_unsubscribe(connection, bridge->embedded_watch);
+        bridge->embedded_watch = 0;
+        retell_soon();
+    };
+    b.embedded_watch = g_dbus_connection_signal_subscribe(
+        b.bus, "org.a11y.atspi.Registry", "org.a11y.atspi.Event.Object", "ChildrenChanged",
+        "/org/a11y/atspi/accessible/root", nullptr, G_DBUS_SIGNAL_FLAGS_NONE, added, nullptr,
+        nullptr);
+}
 
 bool env_says(const char* name, bool& on) {
     const char* v = std::getenv(name);
@@ -1423,12 +1858,16 @@ bool start(Hooks hooks, bool connect) {
     bridge->frame = synthetic(FRAME_IDENT, Kind::Window, ATK_ROLE_FRAME, bridge->root);
     set_name(bridge->frame, bridge->hooks.application_name);
     bridge->menu_bar = synthetic(MENU_BAR_IDENT, Kind::Plain, ATK_ROLE_MENU_BAR, bridge->frame);
+    auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
+    util->get_root = util_root;
+    util->get_toolkit_name = util_toolkit_name;
+    util->get_toolkit_version = util_toolkit_version;
+    util->add_key_event_listener = util_add_key_listener;
+    util->remove_key_event_listener = util_remove_key_listener;
     if (connect) {
-        auto* util = static_cast<AtkUtilClass*>(g_type_class_ref(ATK_TYPE_UTIL));
-        util->get_root = util_root;
-        util->get_toolkit_name = util_toolkit_name;
-        util->get_toolkit_version = util_toolkit_version;
         g_set_application_name(bridge->hooks.application_name.c_str());
+        // (Before the bridge starts, so that the bus's adding the application is heard.)
+        hear_listeners(*bridge);
         if (atk_bridge_adaptor_init(nullptr, nullptr) != 0) {
             moriv::log::warn(LOG_TARGET,
                              "the accessibility bus could not be reached; screen readers will "
@@ -1441,6 +1880,7 @@ bool start(Hooks hooks, bool connect) {
             bridge->watcher = std::make_unique<Watcher>(bridge->hooks.wake);
         moriv::log::info(LOG_TARGET, "the window is published on the accessibility bus");
     }
+    count_events(*bridge);
     access::set_listening(true);
     return true;
 }
@@ -1487,10 +1927,14 @@ std::vector<pollfd> context_descriptors() {
 
 }  // namespace
 
+bool tell_held_frames(Bridge& b, bool over);
+
 bool pump() {
-    if (bridge == nullptr || !bridge->connected)
+    if (bridge == nullptr)
         return false;
-    bool any = false;
+    bool any = tell_held_frames(*bridge, false);
+    if (!bridge->connected)
+        return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
         any = true;
     if (bridge->watcher)
@@ -1571,7 +2015,7 @@ bool is_question(const Bridge& b, const access::Node& n) {
 // The entry a node of this frame goes under: the application for a window of its own and a
 // question, else its parent's, else the menu bar for a menu and the frame for the rest.
 Entry* parent_of(const Bridge& b, const access::Node& n) {
-    if (n.os_window != 0 || is_question(b, n))
+    if (n.os_window != 0 || is_question(b, n) || (n.own_window && n.parent == 0))
         return b.root;
     if (n.parent != 0) {
         Entry* const met = parent_met(b, n);
@@ -1643,12 +2087,75 @@ void index_tables(const std::vector<Entry*>& tables) {
     }
 }
 
+namespace {
+
+void publish_now(std::span<const access::Node> nodes, std::string_view title);
+
+}  // namespace
+
+// Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
+// clock says): the last step's, whose announcement shows then, and the last frame after it.
+// Answers whether it told any.
+bool tell_held_frames(Bridge& b, bool over) {
+    if (!b.holding_frames || (!over && b.hooks.clock() - b.last_step < BURST_MICROSECONDS))
+        return false;
+    b.holding_frames = false;
+    const std::vector<access::Node> step = std::move(b.held_step);
+    const std::vector<access::Node> last = std::move(b.held_frame);
+    b.held_step.clear();
+    b.held_frame.clear();
+    if (!step.empty())
+        publish_now(step, b.held_step_title);
+    if (!last.empty())
+        publish_now(last, b.held_title);
+    return true;
+}
+
+// A screen reader reads every step's news, each in turn, and a burst of steps floods it with
+// their changes (it then drops what it had to say, the last step's news among them). The frames
+// of a burst are held back: the first step of a burst is told as it comes, and once the steps
+// stop, the last one is told as a single step from where the first left the window, its news
+// alone said.
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
     Bridge& b = *bridge;
+    if (!b.hooks.clock) {
+        publish_now(nodes, title);
+        return;
+    }
+    // A step's frame is the one that brings its news (the board's live text).
+    const bool step = std::any_of(nodes.begin(), nodes.end(),
+                                  [](const access::Node& n) { return n.live && !n.name.empty(); });
+    const std::int64_t now = b.hooks.clock();
+    const bool burst = step && b.last_step != 0 && now - b.last_step < BURST_MICROSECONDS;
+    if (step)
+        b.last_step = now;
+    if (burst || (b.holding_frames && now - b.last_step < BURST_MICROSECONDS)) {
+        b.holding_frames = true;
+        if (step) {
+            b.held_step.assign(nodes.begin(), nodes.end());
+            b.held_step_title = title;
+            b.held_frame.clear();
+        } else {
+            b.held_frame.assign(nodes.begin(), nodes.end());
+            b.held_title = title;
+        }
+        return;
+    }
+    // A frame after the burst: what it held back is told first, its last news with it.
+    tell_held_frames(b, true);
+    publish_now(nodes, title);
+}
+
+namespace {
+
+void publish_now(std::span<const access::Node> nodes, std::string_view title) {
+    Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
     const std::uint64_t stamp = ++b.stamp;
+    b.reloaded.clear();
+    b.holding.clear();
     std::swap(b.listed, b.listed_before);
     std::vector<Entry*>& listed = b.listed;
     listed.clear();
@@ -1743,6 +2250,17 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
         for (const std::uint64_t ident : gone)
             b.entries.erase(ident);
     }
+    // The boxes' signals, sent as they came, or dropped for a reload.
+    for (Entry* box : b.holding) {
+        std::vector<std::function<void()>> held = std::move(box->held);
+        box->held.clear();
+        if (!box->reloading) {
+            for (const std::function<void()>& send : held)
+                send();
+        }
+    }
+    for (Entry* box : b.reloaded)
+        reload(box);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
@@ -1755,10 +2273,23 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     show_announcements(b, stamp);
 }
 
+}  // namespace
+
 void stop() {
     if (bridge == nullptr)
         return;
     bridge->watcher.reset();
+    for (const auto& [id, hook] : bridge->event_hooks)
+        g_signal_remove_emission_hook(id, hook);
+    if (bridge->retell != 0)
+        g_source_remove(bridge->retell);
+    if (bridge->bus != nullptr) {
+        if (bridge->listening_watch != 0)
+            g_dbus_connection_signal_unsubscribe(bridge->bus, bridge->listening_watch);
+        if (bridge->embedded_watch != 0)
+            g_dbus_connection_signal_unsubscribe(bridge->bus, bridge->embedded_watch);
+        g_object_unref(bridge->bus);
+    }
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
     for (auto& [ident, e] : bridge->entries) {
@@ -1770,6 +2301,46 @@ void stop() {
     }
     delete bridge;
     bridge = nullptr;
+}
+
+bool key_event(const KeyEvent& key) {
+    if (bridge == nullptr || key_listeners().empty())
+        return false;
+    std::string text = key_string(key);
+    AtkKeyEventStruct event{};
+    event.type = key.press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+    event.state = key_state(key);
+    event.keyval = key.keysym;
+    event.string = text.data();
+    event.length = static_cast<gint>(text.size());
+    event.keycode = key.keycode;
+    event.timestamp = static_cast<guint32>(g_get_monotonic_time() / 1000);
+    // A listener waits on the screen reader's answer, answering its questions meanwhile: one
+    // may come and go as it does, so the listeners are called from a copy.
+    const std::vector<KeyListener> listeners = key_listeners();
+    bool consumed = false;
+    for (const KeyListener& l : listeners) {
+        if (l.listener(&event, l.data) != FALSE)
+            consumed = true;
+    }
+    return consumed;
+}
+
+std::uint64_t events_sent() {
+    return bridge == nullptr ? 0 : bridge->events;
+}
+
+void read_everything() {
+    if (bridge == nullptr)
+        return;
+    std::vector<Entry*> work{bridge->root};
+    while (!work.empty()) {
+        Entry* e = work.back();
+        work.pop_back();
+        ensure(e);
+        show_children(e);
+        work.insert(work.end(), e->children.begin(), e->children.end());
+    }
 }
 
 std::size_t object_count() {

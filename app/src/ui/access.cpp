@@ -379,6 +379,27 @@ void end_frame() {
     r.dumped_nodes = r.last;
 }
 
+namespace {
+
+// Whether a node at `bounds` describes the item drawn last, and that item has the keyboard
+// with the focus mark (Tab took the keyboard to it): a screen reader then reads it as the
+// focus, whatever kind of control it is.
+bool describes_focused_item(const Bounds& bounds) {
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    if (g == nullptr || g->CurrentWindow == nullptr || g->NavId == 0 || g->NavDisableHighlight ||
+        g->LastItemData.ID != g->NavId || g->NavWindow == nullptr ||
+        g->NavWindow->RootWindow != g->CurrentWindow->RootWindow)
+        return false;
+    const ImRect& r = g->LastItemData.Rect;
+    const auto near = [](float a, float b) {
+        return std::fabs(a - b) <= 1.0F;
+    };
+    return near(r.Min.x, bounds.x) && near(r.Min.y, bounds.y) && near(r.GetWidth(), bounds.width) &&
+           near(r.GetHeight(), bounds.height);
+}
+
+}  // namespace
+
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {
     Record& r = record();
     if (!r.listening)
@@ -406,6 +427,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.modal = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
+    if (bounds && describes_focused_item(*bounds))
+        n.focused = true;
     return id;
 }
 
@@ -456,6 +479,28 @@ void set_cell(NodeId cell, std::int32_t row, std::int32_t column) {
     if (Node* n = node(cell)) {
         n->row = row;
         n->column = column;
+    }
+}
+
+void mark_own_window(NodeId window) {
+    Node* n = node(window);
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    if (n == nullptr || g == nullptr || g->CurrentWindow == nullptr)
+        return;
+    n->own_window = true;
+    n->window_focused =
+        g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+}
+
+void mark_heading_row(NodeId row) {
+    Node* n = node(row);
+    if (n == nullptr)
+        return;
+    n->heading = true;
+    Record& r = record();
+    for (std::size_t i = row; i < r.built; ++i) {
+        if (r.building[i].parent == row)
+            r.building[i].heading = true;
     }
 }
 
@@ -656,12 +701,20 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("read_only", *n.read_only);
         if (n.multi_line)
             j.flag("multi_line", true);
+        if (n.heading)
+            j.flag("heading", true);
+        if (n.heading_level != 0)
+            j.whole("heading_level", n.heading_level);
         if (n.password)
             j.flag("password", true);
         if (n.modal)
             j.flag("modal", true);
         if (n.os_window != 0) {
             j.whole("os_window", n.os_window);
+            j.flag("window_focused", n.window_focused);
+        }
+        if (n.own_window) {
+            j.flag("own_window", true);
             j.flag("window_focused", n.window_focused);
         }
         j.end();

@@ -141,6 +141,12 @@ struct Node {
     std::optional<bool> read_only;
     // A text field of many lines (a comment box), where Enter starts a new line.
     bool multi_line = false;
+    // A table's row of column headings, and each of its cells: a screen reader reads them as
+    // the columns' headers, apart from the rows of data.
+    bool heading = false;
+    // A text that heads a part of a page (the help book's headings): its level, 1 for a page's
+    // title, 2 and more below it; 0: none.
+    std::uint8_t heading_level = 0;
     // A text field that hides what is typed (a password): its value holds one bullet a
     // character, never the characters.
     bool password = false;
@@ -153,6 +159,10 @@ struct Node {
     // in its own coordinates.
     std::uint32_t os_window = 0;
     bool window_focused = false;
+    // A window drawn inside the main window (Settings) that a screen reader meets as a window of
+    // its own beside the main one, as it would a separate one: `window_focused` then says
+    // whether it has the keyboard.
+    bool own_window = false;
     // A table: the rows it does not draw, for a reader that asks (not written out).
     std::shared_ptr<const RowSource> unseen_rows;
 
@@ -211,6 +221,11 @@ void set_range(NodeId slider, double number, double minimum, double maximum);
 // Table shape and cell position, shorthands for `node`.
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
 void set_cell(NodeId cell, std::int32_t row, std::int32_t column);
+// Marks a window node, added inside the toolkit's window it stands for, as a window of its own
+// for a screen reader, with whether that window has the keyboard now.
+void mark_own_window(NodeId window);
+// Marks a table's row as its row of column headings, with the cells recorded under it so far.
+void mark_heading_row(NodeId row);
 // Gives a table the source of the rows it does not draw.
 void set_unseen_rows(NodeId table, std::shared_ptr<const RowSource> source);
 
@@ -303,7 +318,8 @@ const std::vector<Node>& last_frame();
 // w, h], "rows", "columns", "row", "column", "toggled", "selected", "disabled", "busy",
 // "expanded", "has_popup": "list_box", "focused", "hidden", "key", "actions": ["click", …],
 // "number", "min", "max", "step", "labelled_by", "font": "monospace", "live": "polite",
-// "read_only", "multi_line", "password", "modal", "os_window", "window_focused"}, …]},
+// "read_only", "multi_line", "heading", "heading_level", "password", "modal", "os_window",
+// "window_focused", "own_window"}, …]},
 // the optional members written only when set.
 std::string to_json(const std::vector<Node>& nodes);
 

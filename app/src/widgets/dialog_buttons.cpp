@@ -9,6 +9,7 @@
 #include "ui/access.h"
 #include "ui/contrast.h"
 #include "ui/interface_style.h"
+#include "ui/keyboard_nav.h"
 
 namespace moriv::app::panels::widgets::dialog_buttons {
 namespace {
@@ -39,6 +40,8 @@ bool draw_button(const DialogButton& b, bool accented) {
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0F);
     }
     const bool pressed = ImGui::Button(b.text.c_str(), ImVec2(button_width(b.text), 0));
+    if (accented)
+        take_default_focus();
     if (accented) {
         ImGui::PopStyleVar();
         ImGui::PopStyleColor(4);
@@ -52,12 +55,8 @@ bool draw_button(const DialogButton& b, bool accented) {
         if (access::Node* n = access::node(id)) {
             if (!b.enabled)
                 n->disabled = true;
-            // In a question the accented button is the one Enter chooses: a screen reader
-            // reads it as the focus, as it reads a desktop dialog's default button, unless a
-            // field of the question takes the typing.
-            if (accented &&
-                ImGui::GetTopMostPopupModal() == ImGui::GetCurrentWindow()->RootWindow &&
-                !ImGui::GetIO().WantTextInput)
+            // The button with the keyboard is read as the focus, as a desktop dialog's are.
+            if (keyboard_nav::last_item_focused() && !ImGui::GetIO().WantTextInput)
                 n->focused = true;
         }
     }
@@ -65,6 +64,17 @@ bool draw_button(const DialogButton& b, bool accented) {
 }
 
 }  // namespace
+
+void take_default_focus() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* dialog = ImGui::GetCurrentWindow()->RootWindow;
+    if (ImGui::GetTopMostPopupModal() != dialog || g.ActiveId != 0 || ImGui::GetIO().WantTextInput)
+        return;
+    const bool focus_elsewhere =
+        g.NavWindow == nullptr || g.NavWindow->RootWindow != dialog || g.NavId == 0;
+    if (focus_elsewhere)
+        keyboard_nav::focus_last_item();
+}
 
 Platform current_platform() {
 #if defined(_WIN32)

@@ -49,7 +49,15 @@ struct DialogRowResponse {
 inline constexpr float MIN_BUTTON_WIDTH = 80;
 inline constexpr float GAP_WIDTH = 24;
 
-// One horizontal strip of buttons; each button also enters the accessibility record.
+// Called right after a question's default button: gives it the keyboard (the focus mark, what
+// Enter and Space press) while nothing of the question has the keyboard and no field takes
+// the typing, so a question comes up with its default button focused as a desktop dialog
+// does. Outside the topmost question it does nothing.
+void take_default_focus();
+
+// One horizontal strip of buttons; each button also enters the accessibility record, the one
+// with the keyboard read as the focus. The default button takes the keyboard as the question
+// comes up (`take_default_focus`).
 DialogRowResponse row(const DialogButton& primary,
                       const std::vector<DialogButton>& others,
                       const DialogButton& cancel);

@@ -377,7 +377,9 @@ void end_filling_window() {
 }
 
 void scrolled_content(const std::function<void()>& content) {
-    ImGui::BeginChild("##content", ImVec2(0, 0), false, ImGuiWindowFlags_HorizontalScrollbar);
+    // Flattened: the surfaces inside that say so share the window's one Tab order.
+    ImGui::BeginChild("##content", ImVec2(0, 0), false,
+                      ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened);
     content();
     ImGui::EndChild();
 }

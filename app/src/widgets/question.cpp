@@ -5,6 +5,8 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
+#include "ui/keyboard_nav.h"
+
 namespace moriv::app::panels::widgets {
 namespace {
 
@@ -91,6 +93,9 @@ KeyAnswer question_key_answer(const ModalResponse& r) {
         return KeyAnswer::None;
     if (take_key(ImGuiKey_Escape))
         return KeyAnswer::Escape;
+    // Enter on a focused button of the question presses that button instead.
+    if (keyboard_nav::control_activated(*ImGui::GetCurrentContext()))
+        return KeyAnswer::None;
     if (take_key(ImGuiKey_Enter) || take_key(ImGuiKey_KeyPadEnter))
         return KeyAnswer::Enter;
     return KeyAnswer::None;

@@ -38,11 +38,13 @@
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
 #include "platform/clipboard_x11.h"
+#include "platform/keysyms_x11.h"
 #include "platform/screen_reader.h"
 #include "platform/stop_signals.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
 #include "ui/frame_stats.h"
+#include "ui/keyboard_nav.h"
 #include "window/viewports.h"
 #include "window_choice.h"
 #include "window_icon.h"
@@ -400,7 +402,9 @@ std::vector<std::filesystem::path> NativeWindow::take_dropped_files() {
 void NativeWindow::new_frame() {
     ImGui_ImplGlfw_NewFrame();
     key_order_.show_pointer(ImGui::GetIO());
+    keyboard_nav::before_new_frame(*ImGui::GetCurrentContext());
     ImGui::NewFrame();
+    keyboard_nav::after_new_frame(*ImGui::GetCurrentContext());
     key_order_.frame_started();
 }
 
@@ -420,10 +424,25 @@ void NativeWindow::arrive(GLFWwindow* w, const RawEvent& event) {
 }
 
 void NativeWindow::on_key(GLFWwindow* w, int key, int scancode, int action, int mods) {
+    // The screen reader hears every key first, and keeps those of its own commands.
+    if (screen_reader::active()) {
+        const bool shift = (mods & GLFW_MOD_SHIFT) != 0;
+        platform::keysyms_x11::Keysym sym = platform::keysyms_x11::keysym_of(scancode, shift);
+        const bool consumed = screen_reader::key_event(screen_reader::KeyEvent{
+            action != GLFW_RELEASE, sym.keysym, std::move(sym.name),
+            static_cast<std::uint16_t>(scancode), shift, (mods & GLFW_MOD_CONTROL) != 0,
+            (mods & GLFW_MOD_ALT) != 0, (mods & GLFW_MOD_SUPER) != 0});
+        if (NativeWindow* self = owner(w); self != nullptr && action != GLFW_RELEASE)
+            self->key_consumed_ = consumed;
+        if (consumed)
+            return;
+    }
     arrive(w, RawKey{key, scancode, action, mods});
 }
 
 void NativeWindow::on_char(GLFWwindow* w, unsigned int c) {
+    if (NativeWindow* self = owner(w); self != nullptr && self->key_consumed_)
+        return;
     arrive(w, RawChar{c});
 }
 
@@ -641,14 +660,20 @@ void connect_to_desktop(App& app, GLFWwindow* window, const std::string& name) {
     // Screen readers get the record on the desktop's accessibility bus when the desktop asks
     // for it; otherwise nothing of the bridge is built.
     if (screen_reader::wanted()) {
-        screen_reader::start(screen_reader::Hooks{name, []() { glfwPostEmptyEvent(); },
-                                                  [window]() {
-                                                      int x = 0;
-                                                      int y = 0;
-                                                      glfwGetWindowPos(window, &x, &y);
-                                                      return std::pair<int, int>(x, y);
-                                                  }},
-                             true);
+        screen_reader::start(
+            screen_reader::Hooks{name, []() { glfwPostEmptyEvent(); },
+                                 [window]() {
+                                     int x = 0;
+                                     int y = 0;
+                                     glfwGetWindowPos(window, &x, &y);
+                                     return std::pair<int, int>(x, y);
+                                 },
+                                 []() {
+                                     return std::chrono::duration_cast<std::chrono::microseconds>(
+                                                std::chrono::steady_clock::now().time_since_epoch())
+                                         .count();
+                                 }},
+            true);
         if (screen_reader::active()) {
             reader_window = window;
             screen_reader::set_focused(glfwGetWindowAttrib(window, GLFW_FOCUSED) == GLFW_TRUE);

@@ -115,6 +115,8 @@ private:
     std::vector<clipboard::ClipboardEvent> clipboard_events_;
     std::vector<std::filesystem::path> dropped_;
     std::uint64_t inputs_ = 0;
+    // The screen reader consumed the last key pressed: the character it would type is dropped.
+    bool key_consumed_ = false;
 
     // Passes an event of the window's to its KeyOrder, and delivers it when it may pass now.
     static void arrive(GLFWwindow* w, const RawEvent& event);

@@ -1,9 +1,14 @@
 #include "app/quit_guard.h"
 
+#include <string>
+#include <vector>
+
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "app/app.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app::quit_guard {
 namespace {
@@ -93,6 +98,104 @@ TEST_F(QuitGuard, ResetPendingNeverAsks) {
     FrameIo io = run_frame(true);
     EXPECT_FALSE(io.cancel_close);
     EXPECT_EQ(app_.quit.state, QuitState::Idle);
+}
+
+// The question by keys alone, as a screen reader user meets it: the button with the keyboard
+// is the one the accessibility record reads as the focus.
+class QuitQuestionKeys : public QuitGuard {
+protected:
+    void SetUp() override {
+        ui_.keyboard_navigation();
+        access::set_listening(true);
+    }
+
+    void TearDown() override { access::set_listening(false); }
+
+    FrameIo frame() {
+        FrameIo io;
+        ui_.frame([&]() {
+            access::begin_frame();
+            handle_close_request(app_, io);
+            access::end_frame();
+        });
+        return io;
+    }
+
+    static std::string focused_button() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Button && n.focused == true)
+                return n.name;
+        }
+        return "";
+    }
+
+    // The key pressed in one frame, and the frame after it that shows where it led.
+    FrameIo key(int glfw_key, bool shift = false) {
+        if (shift) {
+            ui_.press_shifted(glfw_key);
+        } else {
+            ui_.press(glfw_key);
+        }
+        FrameIo io = frame();
+        const FrameIo after = frame();
+        io.close_window = io.close_window || after.close_window;
+        return io;
+    }
+
+    void ask() {
+        app_.doc.document.unsaved_edits = true;
+        app_.quit.requested = true;
+        for (int i = 0; i < 3; ++i)
+            frame();
+        ASSERT_EQ(app_.quit.state, QuitState::Asking);
+    }
+};
+
+TEST_F(QuitQuestionKeys, TabReachesEachButtonAndWrapsRound) {
+    ask();
+    // It comes up with the keyboard on its default button, Save and quit (the last of the
+    // row here), and Tab goes round the row from there, Shift+Tab back.
+    EXPECT_EQ(focused_button(), "Save and quit");
+    std::vector<std::string> seen;
+    for (int i = 0; i < 3; ++i) {
+        key(GLFW_KEY_TAB);
+        seen.push_back(focused_button());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Discard and quit", "Cancel", "Save and quit"}));
+    key(GLFW_KEY_TAB, true);
+    EXPECT_EQ(focused_button(), "Cancel");
+    key(GLFW_KEY_TAB, true);
+    EXPECT_EQ(focused_button(), "Discard and quit");
+    // Only the presses answered: the question still stands.
+    EXPECT_EQ(app_.quit.state, QuitState::Asking);
+}
+
+TEST_F(QuitQuestionKeys, EnterAndSpacePressTheButtonWithTheKeyboardAndEscapeCancels) {
+    struct Case {
+        const char* what;
+        int tabs;
+        int key;
+        QuitState after;
+        bool closes;
+    };
+
+    for (const Case& c : {
+             Case{"Enter on Cancel", 2, GLFW_KEY_ENTER, QuitState::Idle, false},
+             Case{"Space on Cancel", 2, GLFW_KEY_SPACE, QuitState::Idle, false},
+             Case{"Escape on Discard and quit", 1, GLFW_KEY_ESCAPE, QuitState::Idle, false},
+             Case{"Enter on Discard and quit", 1, GLFW_KEY_ENTER, QuitState::Closed, true},
+         }) {
+        SCOPED_TRACE(c.what);
+        app_.quit = {};
+        ask();
+        for (int i = 0; i < c.tabs; ++i)
+            key(GLFW_KEY_TAB);
+        const FrameIo io = key(c.key);
+        EXPECT_EQ(app_.quit.state, c.after);
+        EXPECT_EQ(io.close_window, c.closes);
+        // A question answered takes nothing of its keys along to the next one.
+        frame();
+    }
 }
 
 TEST(QuitQuestion, SaysWhenEverythingIsSaved) {

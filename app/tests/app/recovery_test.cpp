@@ -556,6 +556,69 @@ TEST_F(Recovery, TheQuestionNamesTheGameAndALetterAnswersIt) {
     testing::exit_app(*app);
 }
 
+// By keys alone: the question comes up with the keyboard on Restore, Tab goes between its two
+// buttons, Escape puts it off to the next start (the copy stays), and the spoken text keeps the
+// age the copy had when the question came up while the shown one counts on.
+TEST_F(Recovery, TheQuestionByKeysAloneAndItsSpokenTextHoldsStill) {
+    fs::create_directories(folder());
+    write_text(folder() / "41-1.sgf", read_recovery_text(game_));
+    write_text(folder() / "41-1.json",
+               R"({"source": {"kind": "file", "path": "/g/old.sgf"}, "written": )" +
+                   std::to_string(recovery::now_seconds() - 70) + "}");
+    auto app = make_app(std::nullopt);
+    ASSERT_TRUE(app);
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    ui.keyboard_navigation();
+    auto frame = [&]() {
+        FrameIo io;
+        ui.frame([&]() { frame::update(*app, io); });
+    };
+    auto focused = [&]() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Button && n.focused == true)
+                return n.name;
+        }
+        return std::string();
+    };
+    auto prompt = [&]() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Text && n.name.starts_with("Moriv.AI closed without"))
+                return n.name;
+        }
+        return std::string();
+    };
+    auto key = [&](int glfw_key) {
+        ui.press(glfw_key);
+        frame();
+        frame();
+    };
+    frame();
+    frame();
+    EXPECT_EQ(focused(), "Restore");
+    const std::string spoken = prompt();
+    EXPECT_NE(spoken.find("1m 1"), std::string::npos) << spoken;
+    // Ten seconds on: the shown age counts up, the spoken text does not.
+    app->recovery.pending.front().meta.written -= 10;
+    frame();
+    EXPECT_EQ(prompt(), spoken);
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "Discard");
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "Restore");
+    ASSERT_EQ(app->recovery.pending.size(), 1u);
+    key(GLFW_KEY_ESCAPE);
+    EXPECT_TRUE(app->recovery.pending.empty());
+    EXPECT_EQ(focused(), "");
+    // Nothing was deleted or read: the copy waits for the next start.
+    ASSERT_TRUE(wait_writes(*app));
+    EXPECT_EQ(names_in(folder()).size(), 2u);
+    EXPECT_FALSE(app->loads.pending);
+    access::set_listening(false);
+    testing::exit_app(*app);
+}
+
 // A process writing copies of a large record over and over is killed at random moments: after
 // each kill the scan offers one copy, and its record and note read back whole (the last
 // complete copy or the one being written, never a torn one).

@@ -114,6 +114,23 @@ std::optional<std::size_t> speaks(const fs::path& log,
     return std::nullopt;
 }
 
+// Waits until Orca has said something after the `from`th utterance other than the name of a
+// key pressed (its key echo, "tab "); answers how many utterances there are then, or none.
+std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
+                                                  std::size_t from,
+                                                  std::chrono::seconds limit = 30s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    do {
+        const std::vector<std::string> said = spoken(log);
+        for (std::size_t i = from; i < said.size(); ++i) {
+            if (!said[i].empty() && !said[i].starts_with("tab "))
+                return i + 1;
+        }
+        std::this_thread::sleep_for(100ms);
+    } while (std::chrono::steady_clock::now() < end);
+    return std::nullopt;
+}
+
 std::string all_spoken(const fs::path& log) {
     std::string out = "Orca said:\n";
     for (const std::string& s : spoken(log))
@@ -214,6 +231,159 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
                 {"Unsaved changes dialog This game has changes that are not saved.",
                  "Save and quit push button"});
     ASSERT_TRUE(at) << all_spoken(speech);
+}
+
+// The key events Orca was given, one a line, from the "KEYBOARD_EVENT" blocks of its debug
+// log: each block names its key on an "event_string" line.
+std::vector<std::string> keys_heard(const fs::path& log) {
+    std::vector<std::string> out;
+    std::istringstream lines(read_text(log));
+    bool in_event = false;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("KEYBOARD_EVENT") != std::string::npos)
+            in_event = true;
+        const std::size_t at = line.find("event_string=(");
+        if (in_event && at != std::string::npos) {
+            const std::size_t from = at + std::string("event_string=(").size();
+            const std::size_t to = line.find(')', from);
+            out.push_back(
+                line.substr(from, to == std::string::npos ? std::string::npos : to - from));
+            in_event = false;
+        }
+    }
+    return out;
+}
+
+// As a blind player meets the program: Orca runs from the desktop's start, and the program
+// starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
+TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
+    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
+        if (sh(std::string("command -v ") + tool).empty())
+            GTEST_SKIP() << tool << " is not installed: Orca cannot start here";
+    }
+    if (!fs::exists(BUS_LAUNCHER))
+        GTEST_SKIP() << "no accessibility bus launcher: Orca cannot start here";
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const AccessibilityBus a11y(bus.address());
+    ASSERT_TRUE(a11y.enable());
+    const fs::path home = dir_ / "home";
+    fs::create_directories(home / "prefs");
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    const std::vector<std::pair<std::string, std::string>> desktop = {
+        {"DBUS_SESSION_BUS_ADDRESS", bus.address()},
+        {"HOME", home.string()},
+        {"XDG_CONFIG_HOME", (home / "config").string()},
+        {"XDG_DATA_HOME", (home / "data").string()},
+        {"XDG_CACHE_HOME", (home / "cache").string()},
+        {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
+    const fs::path speech = dir_ / "orca.log";
+
+    const OrcaTurn turn;
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
+    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
+        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
+                     << read_text(speech).substr(0, 4000);
+
+    // The stand-in analyses every position shown, on and on, reporting as it goes.
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["experience"] = "advanced";
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 1000000;
+    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
+    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
+                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
+                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+    ASSERT_TRUE(log_has(log, "the window is published on the accessibility bus")) << read_text(log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+
+    // The window that has the focus is named as it comes, though Orca was there before it.
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    keys(win, "F10");
+    at = speaks(speech, *at, {"File menu"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Escape Home");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // A pass makes an edit, and quitting asks first: Tab goes round the question's three
+    // buttons, each read as it is reached, and Escape answers as its Cancel.
+    keys(win, "p ctrl+q");
+    at = speaks(speech, *at, {"Unsaved changes", "Save and quit push button"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    for (const char* button :
+         {"Discard and quit push button", "Cancel push button", "Save and quit push button"}) {
+        keys(win, "Tab");
+        at = speaks(speech, *at, {button});
+        ASSERT_TRUE(at) << button << "\n" << all_spoken(speech);
+    }
+    // (The pass undone, the record's own line follows the start again.)
+    keys(win, "Escape ctrl+z Home");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // With the engine at work, each step is heard, one a second.
+    ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
+    for (const char* move : {"Move 1: Black at D4.", "Move 2:", "Move 3:"}) {
+        keys(win, "Right");
+        at = speaks(speech, *at, {move});
+        ASSERT_TRUE(at) << move << "\n" << all_spoken(speech);
+        std::this_thread::sleep_for(1s);
+    }
+
+    // Twenty steps at once: the last one is said, the ones passed on the way need not be.
+    sh("xdotool key --window " + win + " --delay 20 " + [] {
+        std::string rights;
+        for (int i = 0; i < 20; ++i)
+            rights += " Right";
+        return rights;
+    }());
+    at = speaks(speech, *at, {"Move 23:"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // Settings, inside the main window, read by Tab: its first tab, then its controls.
+    // (Orca says the window's title as it comes, unless it has found the window active by
+    // then: it says nothing of a window it already takes as the active one.)
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]")) << all_spoken(speech);
+    for (const char* tab : {"General", "Analysis", "Theme", "Display", "Shortcuts"}) {
+        keys(win, "Tab");
+        at = speaks(speech, *at, {tab});
+        ASSERT_TRUE(at) << tab << "\n" << all_spoken(speech);
+    }
+    // Past the tabs, the first tab's controls: each one Tab reaches is read.
+    for (int control = 0; control < 3; ++control) {
+        keys(win, "Tab");
+        at = speaks_other_than_keys(speech, *at);
+        ASSERT_TRUE(at) << "control " << control << "\n" << all_spoken(speech);
+    }
+    keys(win, "Escape");
+
+    // Orca hears the keys pressed in the program: its where-am-I key (Enter of the keypad, in
+    // its desktop layout) is answered there with where the focus is, the window itself.
+    const std::vector<std::string> heard = keys_heard(speech);
+    EXPECT_NE(std::ranges::find(heard, "Home"), heard.end()) << read_text(speech).substr(0, 4000);
+    keys(win, "KP_Enter");
+    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::vector<std::string> then = keys_heard(speech);
+    EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The help text's markup runs and the marking of search words.
 #include "help/render.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "help/book.h"
@@ -152,6 +154,37 @@ TEST(HelpRichText, SearchWordsAreMarkedWithoutCaseAndOverlapsMerge) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(mark_terms(c.text, c.terms), c.stretches);
     }
+}
+
+TEST(HelpPageLook, APagesTitleAndHeadingsAreHeadingsForAScreenReader) {
+    const input::keymap::Keymap keys =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    const HelpDoc doc = build_page(HelpPage::Welcome, {&keys, false});
+    const std::string title = page_title(HelpPage::Welcome);
+    const std::string heading = std::get<block::Subheading>(doc.blocks.at(2)).text;
+    access::set_listening(true);
+    moriv::app::testing::HeadlessImgui toolkit(ImVec2(1400, 900));
+    RenderContext ctx;
+    ctx.keymap = &keys;
+    toolkit.frame([&] {
+        access::begin_frame();
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({1400, 900});
+        ImGui::Begin("Moriv.AI Help");
+        PageOutput out;
+        page_column(HelpPage::Welcome, doc, ctx, out);
+        ImGui::End();
+        access::end_frame();
+    });
+    std::map<std::string, int> levels;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Text && n.heading_level != 0)
+            levels[n.name] = n.heading_level;
+    }
+    access::set_listening(false);
+    EXPECT_EQ(levels[title], 1);
+    EXPECT_EQ(levels[heading], 2);
+    EXPECT_EQ(levels.count(doc.lead), 0U) << "the lead is no heading";
 }
 
 }  // namespace

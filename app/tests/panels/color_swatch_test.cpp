@@ -20,7 +20,7 @@ protected:
             ImGui::SetNextWindowPos({0, 0});
             ImGui::SetNextWindowSize({300, 300});
             ImGui::Begin("w", nullptr, ImGuiWindowFlags_NoDecoration);
-            last_ = color_swatch("swatch", colour_);
+            last_ = color_swatch("swatch", colour_, "Board colour");
             ImGui::End();
         });
         access::end_frame();
@@ -35,7 +35,7 @@ protected:
     }
 
     void click() {
-        const access::Node* swatch = named("#e04040");
+        const access::Node* swatch = named("Board colour");
         ASSERT_NE(swatch, nullptr);
         ASSERT_TRUE(swatch->bounds);
         const ImVec2 at{swatch->bounds->x + 4, swatch->bounds->y + 4};
@@ -53,10 +53,11 @@ protected:
     bool clicked_ = false;
 };
 
-TEST_F(ColorSwatch, ReadsAsItsCodeAndAClickOpensOrClosesThePicker) {
+TEST_F(ColorSwatch, ReadsAsWhatItIsForNotItsCodeAndAClickOpensOrClosesThePicker) {
     frame();
     frame();
-    ASSERT_NE(named("#e04040"), nullptr);
+    ASSERT_NE(named("Board colour"), nullptr);
+    EXPECT_EQ(named("#e04040"), nullptr) << "a colour is not read as its code";
     EXPECT_EQ(named("Color picker"), nullptr);
     click();
     EXPECT_TRUE(clicked_);

@@ -84,11 +84,8 @@ AtkObject* child_named(AtkObject* parent, const std::string& name) {
 class ScreenReader : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr,
-                                []() {
-                                    return std::pair(100, 50);
-                                }},
-                          false));
+        ASSERT_TRUE(
+            start(Hooks{"Moriv.AI", nullptr, []() { return std::pair(100, 50); }, nullptr}, false));
     }
 
     void TearDown() override {
@@ -295,6 +292,10 @@ TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
             g_signal_connect(staying, "property-change", G_CALLBACK(on_property), &renamed);
         const int candidates = step % 2 == 0 ? 4 : 9;
         publish_frame(first, candidates);
+        // (The candidates' rows all change each step: the table is told as replaced, so the
+        // client finds it again.)
+        ranked = child_named(window, "Candidate moves");
+        ASSERT_NE(ranked, nullptr) << "step " << step;
         read_all(ranked);
         ASSERT_EQ(object_count(), moves_part + static_cast<std::size_t>(candidates) * 3)
             << "step " << step;
@@ -709,6 +710,427 @@ TEST_F(ScreenReader, ATablesColumnsAreNamedByTheHeadingsItsCellsCarry) {
     ASSERT_NE(cell, nullptr);
     EXPECT_STREQ(atk_object_get_name(cell), "+0.3");
     g_object_unref(cell);
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// What a key listener was told: the event's kind, state, symbol, text and code.
+struct HeardKey {
+    gint type = 0;
+    guint state = 0;
+    guint keyval = 0;
+    std::string text;
+    guint16 keycode = 0;
+
+    friend bool operator==(const HeardKey&, const HeardKey&) = default;
+};
+
+TEST_F(ScreenReader, EveryKeyReachesTheKeyListenersAndOneThatConsumesItKeepsIt) {
+    struct Listening {
+        std::vector<HeardKey> heard;
+        bool consume = false;
+    } listening;
+
+    const auto listener = +[](AtkKeyEventStruct* e, gpointer data) -> gint {
+        auto* l = static_cast<Listening*>(data);
+        l->heard.push_back(HeardKey{e->type, e->state, e->keyval,
+                                    std::string(e->string, static_cast<std::size_t>(e->length)),
+                                    e->keycode});
+        return l->consume ? TRUE : FALSE;
+    };
+    EXPECT_FALSE(key_event(KeyEvent{true, 'a', "a", 38})) << "nobody listens yet";
+    const guint id = atk_add_key_event_listener(listener, &listening);
+    ASSERT_NE(id, 0U);
+
+    // A key's text is the character it types, else its name (a space is named, as it shows
+    // nothing); the modifiers are the X server's state bits.
+    struct Case {
+        KeyEvent key;
+        HeardKey heard;
+    };
+
+    const Case cases[] = {
+        {KeyEvent{true, 'a', "a", 38}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 'a', "a", 38}},
+        {KeyEvent{false, 'A', "A", 38, true}, HeardKey{ATK_KEY_EVENT_RELEASE, 1, 'A', "A", 38}},
+        {KeyEvent{true, 0xe9, "eacute", 26}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 0xe9, "é", 26}},
+        {KeyEvent{true, 0x20, "space", 65}, HeardKey{ATK_KEY_EVENT_PRESS, 0, 0x20, "space", 65}},
+        {KeyEvent{true, 0xff53, "Right", 114, false, true},
+         HeardKey{ATK_KEY_EVENT_PRESS, 4, 0xff53, "Right", 114}},
+        {KeyEvent{true, 0xff8d, "KP_Enter", 104, true, true, true, true},
+         HeardKey{ATK_KEY_EVENT_PRESS, 1 | 4 | 8 | 64, 0xff8d, "KP_Enter", 104}},
+        {KeyEvent{true, 0xff63, "Insert", 118},
+         HeardKey{ATK_KEY_EVENT_PRESS, 0, 0xff63, "Insert", 118}},
+        {KeyEvent{true, 0x1000439, "Cyrillic_shorti", 24},
+         HeardKey{ATK_KEY_EVENT_PRESS, 0, 0x1000439, "й", 24}},
+    };
+    for (const Case& c : cases) {
+        listening.heard.clear();
+        EXPECT_FALSE(key_event(c.key)) << c.key.name << ": the program keeps what is not consumed";
+        EXPECT_EQ(listening.heard, std::vector<HeardKey>({c.heard})) << c.key.name;
+    }
+
+    // The screen reader's own command key is consumed: the program is told to leave it.
+    listening.consume = true;
+    EXPECT_TRUE(key_event(KeyEvent{true, 0xff8d, "KP_Enter", 104}));
+    EXPECT_TRUE(key_event(KeyEvent{false, 0xff8d, "KP_Enter", 104}));
+
+    atk_remove_key_event_listener(id);
+    listening.heard.clear();
+    EXPECT_FALSE(key_event(KeyEvent{true, 0xff8d, "KP_Enter", 104}));
+    EXPECT_TRUE(listening.heard.empty()) << "a listener removed hears nothing more";
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// A map's list of 30 items, each named by its move counted from `first`; the item at `focused`
+// has the focus.
+void map_frame(int first, std::optional<int> focused = std::nullopt) {
+    access::begin_frame();
+    const access::NodeId area = access::add(access::Role::Area, "Map area");
+    const access::Scope in_area(area);
+    const access::NodeId list = access::add(access::Role::List, "Map of the engine's lines");
+    const access::Scope items(list);
+    for (int i = 0; i < 30; ++i) {
+        const access::NodeId item =
+            access::add(access::Role::ListItem, "Q" + std::to_string(first + i));
+        if (focused && *focused == i) {
+            access::offer(item, 500, static_cast<std::uint8_t>(access::Action::Click));
+            access::node(item)->focused = true;
+        }
+    }
+    access::end_frame();
+}
+
+TEST_F(ScreenReader, AListThatChangesWholesaleIsToldAsOneChangeAndAFewChangesOneByOne) {
+    const auto list_now = []() {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Map area"), "Map of the engine's lines");
+    };
+    // The events a frame sends to a client that has read everything.
+    const auto told = [](int first, std::optional<int> focused = std::nullopt) {
+        map_frame(first, focused);
+        const std::uint64_t before = events_sent();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        const std::uint64_t sent = events_sent() - before;
+        read_everything();
+        return sent;
+    };
+    told(1);
+    AtkObject* list = list_now();
+    ASSERT_NE(list, nullptr);
+    g_object_ref(list);
+    EXPECT_EQ(told(1), 0U) << "nothing changed";
+
+    // Every item renamed: the list is told as replaced, once, and read afresh.
+    EXPECT_EQ(told(100), 3U) << "the list's removal, its new object's coming, the old one defunct";
+    AtkObject* fresh = list_now();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, list);
+    AtkStateSet* states = atk_object_ref_state_set(list);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
+    g_object_unref(states);
+    g_object_unref(list);
+    ASSERT_EQ(atk_object_get_n_accessible_children(fresh), 30);
+    EXPECT_STREQ(atk_object_get_name(child(fresh, 0)), "Q100");
+    EXPECT_STREQ(atk_object_get_name(child(fresh, 29)), "Q129");
+
+    // A list that changed wholesale is reloaded at its next change too; then, changed by one
+    // item, it is told item by item again.
+    const auto one_renamed = [&](int first) {
+        map_frame(first);
+        std::vector<access::Node> nodes = access::last_frame();
+        nodes.back().name = "Pass";
+        const std::uint64_t before = events_sent();
+        publish(nodes, "game.sgf — Moriv.AI");
+        const std::uint64_t sent = events_sent() - before;
+        read_everything();
+        return sent;
+    };
+    EXPECT_EQ(one_renamed(100), 3U);
+    EXPECT_EQ(told(100), 1U) << "one item's name told back";
+    EXPECT_EQ(list_now(), list_now());
+
+    // A list that holds the focus keeps its objects, whatever changes: the focus stays put.
+    told(100, 3);
+    AtkObject* holding = list_now();
+    EXPECT_GT(told(200, 3), 3U);
+    EXPECT_EQ(list_now(), holding);
+    EXPECT_STREQ(atk_object_get_name(child(holding, 29)), "Q229");
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr,
+                            [&now]() {
+                                return now;
+                            }},
+                      false));
+    set_focused(true);
+    frame(false, "empty");
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    frame(false, "black stone", "Move 1: Black at B2.");
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    AtkObject* live = atk_tree::find_object(
+        static_cast<AtkObject*>(root_object()),
+        [](AtkObject* o) { return atk_object_get_role(o) == ATK_ROLE_NOTIFICATION; });
+    ASSERT_NE(live, nullptr);
+    std::vector<std::string> shown;
+    const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
+        if (std::string(state) == "showing" && on == TRUE)
+            static_cast<std::vector<std::string>*>(out)->emplace_back(atk_object_get_name(object));
+    };
+    g_signal_connect(live, "state-change", G_CALLBACK(on_state), &shown);
+    const auto step = [&](std::int64_t after_us, const std::string& said) {
+        now += after_us;
+        frame(false, "white stone", said);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    // A step on its own is shown as it comes.
+    step(1'000'000, "Move 2: White at C2.");
+    EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2."}));
+    // A key held: a step every 40 ms. Nothing more is shown while the steps go on, nor just after.
+    for (int move = 3; move <= 12; ++move)
+        step(40'000, "Move " + std::to_string(move) + ": Black at D4.");
+    now += BURST_MICROSECONDS / 2;
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(shown.size(), 1U);
+    // Once the burst is over, the place the steps stopped at is shown, once.
+    now += BURST_MICROSECONDS;
+    EXPECT_TRUE(pump());
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2.", "Move 12: Black at D4."}));
+    // And the next step on its own is shown at once again.
+    step(1'000'000, "Move 13: White at E5.");
+    EXPECT_EQ(shown.back(), "Move 13: White at E5.");
+    stop();
+    access::set_listening(false);
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, ATablesHeadingRowGivesItsColumnHeadersAndItsDataRowsCountFromZero) {
+    // The Candidates table as it draws itself: its heading row first, numbered 0 as the record
+    // numbers its rows, then a row of data a candidate; and a help page's heading above it.
+    access::begin_frame();
+    if (access::Node* h = access::node(access::add(access::Role::Text, "Reviewing a game")))
+        h->heading_level = 2;
+    const access::NodeId table = access::add(access::Role::Table, "Candidate moves");
+    access::set_table(table, 3, 2);
+    {
+        const access::Scope rows(table);
+        const access::NodeId heading = access::add(access::Role::Row, {});
+        access::set_cell(heading, 0, -1);
+        {
+            const access::Scope cells(heading);
+            access::set_cell(access::add(access::Role::Cell, "Move"), 0, 0);
+            access::set_cell(access::add(access::Role::Cell, "B win%"), 0, 1);
+        }
+        access::mark_heading_row(heading);
+        const char* moves[] = {"Q16", "D4"};
+        const char* winrates[] = {"54.2", "51.0"};
+        for (int r = 0; r < 2; ++r) {
+            const access::NodeId row = access::add(access::Role::Row, moves[r]);
+            access::set_cell(row, r + 1, -1);
+            const access::Scope cells(row);
+            access::set_cell(access::add(access::Role::Cell, "Move", moves[r]), r + 1, 0);
+            access::set_cell(access::add(access::Role::Cell, "B win%", winrates[r]), r + 1, 1);
+        }
+    }
+    access::end_frame();
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* title = child_named(window, "Reviewing a game");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(atk_object_get_role(title), ATK_ROLE_HEADING);
+    AtkAttributeSet* attributes = atk_object_get_attributes(title);
+    std::string level;
+    for (GSList* a = attributes; a != nullptr; a = a->next) {
+        const auto* attribute = static_cast<AtkAttribute*>(a->data);
+        if (std::string(attribute->name) == "level")
+            level = attribute->value;
+    }
+    atk_attribute_set_free(attributes);
+    EXPECT_EQ(level, "2");
+
+    AtkObject* candidates = child_named(window, "Candidate moves");
+    ASSERT_NE(candidates, nullptr);
+    AtkTable* t = ATK_TABLE(candidates);
+    EXPECT_EQ(atk_table_get_n_rows(t), 2) << "the heading row is no row of data";
+    EXPECT_EQ(atk_table_get_n_columns(t), 2);
+
+    struct Header {
+        gint column;
+        const char* name;
+    };
+
+    for (const Header& h : {Header{0, "Move"}, Header{1, "B win%"}}) {
+        AtkObject* header = atk_table_get_column_header(t, h.column);
+        ASSERT_NE(header, nullptr) << h.column;
+        EXPECT_EQ(atk_object_get_role(header), ATK_ROLE_COLUMN_HEADER);
+        EXPECT_STREQ(atk_object_get_name(header), h.name);
+        EXPECT_STREQ(atk_table_get_column_description(t, h.column), h.name);
+    }
+    EXPECT_EQ(atk_table_get_column_header(t, 2), nullptr);
+
+    struct Cell {
+        gint row;
+        gint column;
+        const char* text;
+    };
+
+    for (const Cell& c :
+         {Cell{0, 0, "Q16"}, Cell{0, 1, "54.2"}, Cell{1, 0, "D4"}, Cell{1, 1, "51.0"}}) {
+        AtkObject* cell = atk_table_ref_at(t, c.row, c.column);
+        ASSERT_NE(cell, nullptr) << c.row << "," << c.column;
+        EXPECT_STREQ(atk_object_get_name(cell), c.text);
+        gint row = -1;
+        gint column = -1;
+        ASSERT_TRUE(atk_table_cell_get_position(ATK_TABLE_CELL(cell), &row, &column));
+        EXPECT_EQ(std::pair(row, column), std::pair(c.row, c.column));
+        g_object_unref(cell);
+    }
+    EXPECT_EQ(atk_table_ref_at(t, 2, 0), nullptr);
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, ANameSaysWhatTheNodeShowsAndDashesAloneAreNotRead) {
+    struct Case {
+        access::Role role;
+        const char* name;
+        const char* value;
+        const char* read;         // the object's name
+        const char* description;  // and its description
+    };
+
+    const Case cases[] = {
+        // A disc of the map is read by what it shows, what it is after.
+        {access::Role::ListItem, "Map move",
+         "Q16 \xe2\x88\x92"
+         "1.2 45%",
+         "Q16 \xe2\x88\x92"
+         "1.2 45%",
+         "Map move"},
+        // The figures of a position not analysed yet are dashes: the label is read by its name.
+        {access::Role::Text, "Evaluation", "\xe2\x80\x94 \xe2\x80\x94", "Evaluation", ""},
+        {access::Role::Button, "\xe2\x80\x93", "", "", ""},
+        {access::Role::Slider, "Finding", "\xe2\x80\x93/4", "Finding", "\xe2\x80\x93/4"},
+    };
+    access::begin_frame();
+    for (const Case& c : cases) {
+        const access::NodeId area = access::add(access::Role::Area, std::string("Area ") + c.read);
+        const access::Scope inside(area);
+        access::add(c.role, c.name, c.value);
+    }
+    access::end_frame();
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    for (const Case& c : cases) {
+        AtkObject* area = child_named(window, std::string("Area ") + c.read);
+        ASSERT_NE(area, nullptr) << c.read;
+        AtkObject* o = child(area, 0);
+        ASSERT_NE(o, nullptr) << c.read;
+        EXPECT_STREQ(atk_object_get_name(o), c.read) << c.name;
+        const gchar* description = atk_object_get_description(o);
+        EXPECT_STREQ(description != nullptr ? description : "", c.description) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+TEST_F(ScreenReader, AWindowOfItsOwnInsideTheMainOneIsATopLevelActiveWhileItHasTheKeyboard) {
+    // Settings drawn inside the main window, with the keyboard or without, its first tab
+    // focused.
+    const auto settings_frame = [](bool keyboard) {
+        access::begin_frame();
+        access::add(access::Role::Menu, "File");
+        const access::NodeId w = access::add(access::Role::Window, "Settings");
+        if (access::Node* n = access::node(w)) {
+            n->own_window = true;
+            n->window_focused = keyboard;
+        }
+        const access::Scope inside(w);
+        const access::NodeId tab = access::add(access::Role::Button, "General");
+        access::offer(tab, 7, static_cast<std::uint8_t>(access::Action::Click));
+        access::node(tab)->focused = keyboard;
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    set_focused(true);
+    settings_frame(false);
+    AtkObject* root = static_cast<AtkObject*>(root_object());
+    AtkObject* main = child(root, 0);
+    AtkObject* settings = child_named(root, "Settings");
+    ASSERT_NE(settings, nullptr) << "a top-level of its own, beside the main window";
+    EXPECT_EQ(atk_object_get_role(settings), ATK_ROLE_FRAME);
+    EXPECT_EQ(child_named(main, "Settings"), nullptr);
+    const auto active = [](AtkObject* o) {
+        AtkStateSet* set = atk_object_ref_state_set(o);
+        const bool on = atk_state_set_contains_state(set, ATK_STATE_ACTIVE) == TRUE;
+        g_object_unref(set);
+        return on;
+    };
+    EXPECT_TRUE(active(main));
+    EXPECT_FALSE(active(settings));
+
+    // It takes the keyboard: it is told active (the main window not), then its focused tab.
+    std::vector<std::string> heard;
+    const auto on_signal =
+        +[](GSignalInvocationHint* hint, guint, const GValue* params, gpointer out) -> gboolean {
+        AtkObject* o = ATK_OBJECT(g_value_get_object(params));
+        std::string said = g_signal_name(hint->signal_id);
+        if (said == "state-change") {
+            const gchar* state = g_value_get_string(params + 1);
+            if (std::string(state) != "active" && std::string(state) != "focused")
+                return TRUE;
+            said = std::string(state) + (g_value_get_boolean(params + 2) ? "" : " not");
+        }
+        static_cast<std::vector<std::string>*>(out)->push_back(said + " " + atk_object_get_name(o));
+        return TRUE;
+    };
+    std::vector<std::pair<guint, gulong>> hooks;
+    for (const auto& [name, type] :
+         {std::pair{"activate", ATK_TYPE_WINDOW}, std::pair{"state-change", ATK_TYPE_OBJECT}}) {
+        const guint id = g_signal_lookup(name, type);
+        hooks.emplace_back(id, g_signal_add_emission_hook(id, 0, on_signal, &heard, nullptr));
+    }
+    settings_frame(true);
+    for (const auto& [id, hook] : hooks)
+        g_signal_remove_emission_hook(id, hook);
+    EXPECT_TRUE(active(settings));
+    EXPECT_FALSE(active(main));
+    EXPECT_EQ(heard, std::vector<std::string>({"active not game.sgf — Moriv.AI", "active Settings",
+                                               "activate Settings", "focused General"}));
+    // Given back, the main window is active again.
+    settings_frame(false);
+    EXPECT_TRUE(active(main));
+    EXPECT_FALSE(active(settings));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <imgui.h>
 
 #include "ui/kept_geometry.h"
+#include "ui/keyboard_nav.h"
 
 namespace moriv::app::testing {
 
@@ -37,20 +38,47 @@ public:
     HeadlessImgui(const HeadlessImgui&) = delete;
     HeadlessImgui& operator=(const HeadlessImgui&) = delete;
 
-    // One frame around `body`; returns the number of vertices drawn.
+    // Maps the keys of keyboard navigation too, as the native window's key map does: from the
+    // next frame on Tab, the arrows, Space and Enter move among and press the controls.
+    void keyboard_navigation() {
+        ImGuiIO& io = ImGui::GetIO();
+        io.KeyMap[ImGuiKey_Space] = GLFW_KEY_SPACE;
+        io.KeyMap[ImGuiKey_LeftArrow] = GLFW_KEY_LEFT;
+        io.KeyMap[ImGuiKey_RightArrow] = GLFW_KEY_RIGHT;
+        io.KeyMap[ImGuiKey_UpArrow] = GLFW_KEY_UP;
+        io.KeyMap[ImGuiKey_DownArrow] = GLFW_KEY_DOWN;
+        io.KeyMap[ImGuiKey_PageUp] = GLFW_KEY_PAGE_UP;
+        io.KeyMap[ImGuiKey_PageDown] = GLFW_KEY_PAGE_DOWN;
+        io.KeyMap[ImGuiKey_Home] = GLFW_KEY_HOME;
+        io.KeyMap[ImGuiKey_End] = GLFW_KEY_END;
+    }
+
+    // One frame around `body`, with the native window's steps around NewFrame; returns the
+    // number of vertices drawn.
     int frame(const std::function<void()>& body) {
+        keyboard_nav::before_new_frame(*ctx_);
         ImGui::NewFrame();
+        keyboard_nav::after_new_frame(*ctx_);
         body();
         ImGui::Render();
         // A key press lasts one frame.
         ImGuiIO& io = ImGui::GetIO();
         for (bool& down : io.KeysDown)
             down = false;
+        io.KeyShift = shift_once_ ? false : io.KeyShift;
+        shift_once_ = false;
         return ui::drawn_vertices(*ImGui::GetDrawData());
     }
 
     // The key is down in the next frame (pressed in it).
     void press(int glfw_key) { ImGui::GetIO().KeysDown[glfw_key] = true; }
+
+    // The key is down with Shift held in the next frame.
+    void press_shifted(int glfw_key) {
+        ImGui::GetIO().KeysDown[glfw_key] = true;
+        ImGui::GetIO().KeyShift = true;
+        shift_once_ = true;
+    }
 
     // The pointer rests at `at`, and the primary button is down or up, from the next frame on.
     void pointer(ImVec2 at, bool down) {
@@ -64,6 +92,7 @@ public:
 
 private:
     ImGuiContext* ctx_ = nullptr;
+    bool shift_once_ = false;
 };
 
 }  // namespace moriv::app::testing

@@ -18,6 +18,7 @@
 #include "areas.h"
 #include "board/labels.h"
 #include "clipboard/paste.h"
+#include "ui/keyboard_nav.h"
 #include "ui/ui_state.h"
 #include "widgets/frame.h"
 
@@ -57,6 +58,32 @@ bool kept_by_field(const KeyPress& p) {
     if (p.key >= GLFW_KEY_F1 && p.key <= GLFW_KEY_F12)
         return false;
     return !p.ctrl && !p.alt && !p.super;
+}
+
+// The keys a control with the keyboard focus acts on itself: the arrows and the keys that move
+// through a list, Space and Enter that activate it, without a modifier (Shift with an arrow
+// too, which extends a selection in a list).
+bool kept_by_control(const KeyPress& p) {
+    if (p.ctrl || p.alt || p.super)
+        return false;
+    switch (p.key) {
+        case GLFW_KEY_DOWN:
+        case GLFW_KEY_LEFT:
+        case GLFW_KEY_RIGHT:
+        case GLFW_KEY_UP:
+        case GLFW_KEY_HOME:
+        case GLFW_KEY_END:
+        case GLFW_KEY_PAGE_UP:
+        case GLFW_KEY_PAGE_DOWN:
+            return true;
+        case GLFW_KEY_SPACE:
+        case GLFW_KEY_ENTER:
+        case GLFW_KEY_KP_ENTER:
+        case GLFW_KEY_ESCAPE:
+            return !p.shift;
+        default:
+            return false;
+    }
 }
 
 bool move_tool(const App& app) {
@@ -285,13 +312,18 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
                                               windows::frame::window_under_pointer().has_value())));
     // A text field had the keyboard when the last frame ended: its Escape is its own.
     const bool held = has_context && ui_state::keyboard_held(ImGui::GetCurrentContext());
+    // A control shows the focus mark (Tab took the keyboard to it): the arrows, Space, Enter
+    // and Escape are its own, as in any desktop program; Escape takes the focus off it.
+    const bool control_keys =
+        has_context && keyboard_nav::controls_have_keys(*ImGui::GetCurrentContext());
     const bool region_mode = move_tool(app) && has_selection(app);
     const bool clip_ready = move_tool(app) && state.stones.has_value();
     const input::keymap::Keymap& km = app.shell.keymap;
 
     // Escape: one step back per press while nothing else (a popup, a field, an auxiliary
     // window) answers it; only when nothing is left does it reach the key map.
-    bool escape_reserved = blocked || focused || held || !windows::frame::windows_drawn().empty();
+    bool escape_reserved =
+        blocked || focused || held || control_keys || !windows::frame::windows_drawn().empty();
     for (const KeyPress& p : io.key_presses) {
         if (escape_reserved || p.key != GLFW_KEY_ESCAPE || !no_modifier(p))
             continue;
@@ -332,6 +364,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         if (browser_keys && kept_by_browser(p, browser_grid))
             return;
         if ((focused || aux_keyboard) && kept_by_field(p))
+            return;
+        if (control_keys && kept_by_control(p))
             return;
         if (escape_reserved && p.key == GLFW_KEY_ESCAPE)
             return;

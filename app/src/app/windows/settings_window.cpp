@@ -46,8 +46,13 @@ access::NodeId add_window_node(const std::string& title) {
     const ImGuiWindow* outer = ImGui::GetCurrentWindow()->RootWindow;
     const ImVec2 pos = outer->Pos;
     const ImVec2 size = outer->Size;
-    return access::add(access::Role::Window, title, {},
-                       access::Bounds{pos.x, pos.y, size.x, size.y});
+    const access::NodeId node =
+        access::add(access::Role::Window, title, {}, access::Bounds{pos.x, pos.y, size.x, size.y});
+    // Inside the main window it is a window of its own for a screen reader, active while it
+    // has the keyboard (in a window of its own the window's node is that already).
+    if (access::current_parent() == 0)
+        access::mark_own_window(node);
+    return node;
 }
 
 void tab_strip(SettingsTab& tab) {
@@ -209,7 +214,8 @@ TabOutcome tab_bar(SettingsTab& tab,
     }
     ImGui::Separator();
     TabOutcome out;
-    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false))
+    // Its controls are in the window's one Tab order, after the tabs.
+    if (ImGui::BeginChild("##settings_body", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened))
         out = tab_body(tab, settings, keys, presses);
     ImGui::EndChild();
     return out;

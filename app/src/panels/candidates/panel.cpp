@@ -95,6 +95,7 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
                             bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
             access::set_cell(cell, 0, static_cast<std::int32_t>(i));
         }
+        access::mark_heading_row(row);
     }
     if (ImGui::IsItemHovered()) {
         const ImVec2 mouse = ImGui::GetIO().MousePos;

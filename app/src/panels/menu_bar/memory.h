@@ -31,9 +31,6 @@ struct MenuBarMemory {
     std::optional<input::menus::MenuTitle> asked_open;
     // Set by the keyboard step, used and cleared by the bar in the same frame.
     MenuRequests requests;
-    // The toolkit's keyboard navigation was switched on for an open menu (and is switched off
-    // again when it closes; nothing else of the program uses it).
-    bool navigation_on = false;
 };
 
 }  // namespace moriv::app::panels::menu_bar

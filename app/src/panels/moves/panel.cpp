@@ -73,13 +73,13 @@ std::optional<NameCell> name_cell(float left, float right, float top, float heig
     return NameCell{ImVec2(left, top), ImVec2(right, top + height)};
 }
 
-void publish_row(std::int32_t row_number,
-                 const std::string& name,
-                 const std::string& value,
-                 bool selected,
-                 ImVec2 min,
-                 ImVec2 max,
-                 const std::vector<AccessCell>& row_cells) {
+access::NodeId publish_row(std::int32_t row_number,
+                           const std::string& name,
+                           const std::string& value,
+                           bool selected,
+                           ImVec2 min,
+                           ImVec2 max,
+                           const std::vector<AccessCell>& row_cells) {
     const access::NodeId node = access::add(access::Role::Row, name, value, bounds_of(min, max));
     access::set_cell(node, row_number, -1);
     if (access::Node* n = access::node(node))
@@ -91,6 +91,7 @@ void publish_row(std::int32_t row_number,
             access::add(access::Role::Cell, c.name, c.text, bounds_of(c.min, c.max));
         access::set_cell(cell, row_number, static_cast<std::int32_t>(i));
     }
+    return node;
 }
 
 // The row as the player sees it while the engine's view is hidden: the move alone.
@@ -384,8 +385,8 @@ void header(const RowStyle& style, bool paired) {
     ImGui::InvisibleButton("moves-header", ImVec2(width, height));
     const ImVec2 max(min.x + width, min.y + height);
     if (access::listening())
-        publish_row(0, {}, {}, false, min, max,
-                    cells(l, min, height, nullptr, shown, style.points));
+        access::mark_heading_row(publish_row(0, {}, {}, false, min, max,
+                                             cells(l, min, height, nullptr, shown, style.points)));
     if (ImGui::IsItemHovered()) {
         // The heading under the pointer explains its column; the move name's has no tooltip.
         const float x = std::fmod(ImGui::GetIO().MousePos.x - min.x, l.half_width);

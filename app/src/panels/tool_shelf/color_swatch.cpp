@@ -8,7 +8,7 @@
 
 namespace moriv::app::panels::widgets {
 
-SwatchResponse color_swatch(const char* id, game::Rgb& colour) {
+SwatchResponse color_swatch(const char* id, game::Rgb& colour, std::string_view purpose) {
     SwatchResponse response;
     ImGui::PushID(id);
     const float height = ImGui::GetFrameHeight();
@@ -17,8 +17,7 @@ SwatchResponse color_swatch(const char* id, game::Rgb& colour) {
     response.clicked = ImGui::InvisibleButton("swatch", size);
     const ImVec2 hi{lo.x + size.x, lo.y + size.y};
     if (access::listening())
-        access::add(access::Role::Button, tool_shelf::colour_text(colour), {},
-                    access::Bounds{lo.x, lo.y, size.x, size.y});
+        access::add(access::Role::Button, purpose, {}, access::Bounds{lo.x, lo.y, size.x, size.y});
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     dl.AddRectFilled(lo, hi, IM_COL32(colour.r, colour.g, colour.b, 255), 2.0F);
     const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive

@@ -2,6 +2,7 @@
 // results, the stopping rules, findings and saving.
 #include <algorithm>
 
+#include <fmt/format.h>
 #include <imgui.h>
 
 #include "i18n/choices.h"
@@ -94,7 +95,8 @@ void class_table(settings::AnalysisSection& a) {
             dash();
         ImGui::TableNextColumn();
         if (k < a.class_colors.size())
-            color_field("##colour", a.class_colors[k], colour_heading);
+            color_field("##colour", a.class_colors[k],
+                        fmt::format("{} · {}", name, colour_heading));
         else
             dash();
         ImGui::PopID();

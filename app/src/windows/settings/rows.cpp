@@ -286,7 +286,9 @@ void color_field(const char* id, std::string& text, std::string_view name) {
     ImGui::PushID(id);
     const ColourBytes shown = colour_bytes(text);
     game::Rgb swatch{shown.r, shown.g, shown.b};
-    if (panels::widgets::color_swatch("##swatch", swatch).changed)
+    // The swatch is read as the picker it opens for this colour; the code is the field's.
+    const std::string purpose = fmt::format("{} · {}", name, i18n::tr("board-picker-name"));
+    if (panels::widgets::color_swatch("##swatch", swatch, purpose).changed)
         text = colour_text({swatch.r, swatch.g, swatch.b});
     ImGui::SameLine();
     fields::text_box("##text", text, name, {}, COLOUR_TEXT_WIDTH);

@@ -33,7 +33,7 @@ using atk_tree::find_object;
 class ScreenReaderTyping : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr}, false));
+        ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false));
         game::Game g = game::new_game(19, 19, game::Rules(), 6.5);
         node = g.insert_child(g.root(), 0,
                               sgf::PropertyList{sgf::Property{"B", sgf::ValueList{"pd"}}});

@@ -65,8 +65,8 @@ AtkObject* top_level(const std::string& name) {
 class OwnWindowsRead : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(
-            screen_reader::start(screen_reader::Hooks{"Moriv.AI", nullptr, nullptr}, false));
+        ASSERT_TRUE(screen_reader::start(
+            screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr}, false));
         windows::frame::set_viewports(&os);
         app.shell.settings.display.separate_windows = true;
     }

@@ -442,6 +442,56 @@ TEST_F(SettingsWindowFrames, EveryControlOnEveryTabHasAName) {
     }
 }
 
+// By keys alone: Tab takes the keyboard from control to control of the window that has it,
+// each read as the focus in its turn, and round again without leaving the window.
+TEST_F(SettingsWindowFrames, TabGoesRoundTheWindowsControlsAndStaysInIt) {
+    ui_.keyboard_navigation();
+    input::run(*app_, Action::ShowSettings);
+    frame();
+    frame();
+    const auto focused = [&]() -> const access::Node* {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused == true)
+                return &n;
+        }
+        return nullptr;
+    };
+    const auto tab = [&]() {
+        ui_.press(GLFW_KEY_TAB);
+        frame({press(GLFW_KEY_TAB)});
+        frame();
+        frame();
+    };
+    const access::Node* win = find(access::Role::Window, "Settings");
+    ASSERT_NE(win, nullptr);
+    ASSERT_TRUE(win->bounds);
+    const access::Bounds inside = *win->bounds;
+    std::vector<std::string> seen;
+    for (int i = 0; i < 40; ++i) {
+        tab();
+        const access::Node* n = focused();
+        ASSERT_NE(n, nullptr) << "after Tab " << i + 1;
+        ASSERT_TRUE(n->bounds);
+        // Every control reached lies inside the window.
+        EXPECT_GE(n->bounds->x, inside.x) << n->name;
+        EXPECT_GE(n->bounds->y, inside.y) << n->name;
+        EXPECT_LE(n->bounds->x + n->bounds->width, inside.x + inside.width + 1) << n->name;
+        EXPECT_LE(n->bounds->y + n->bounds->height, inside.y + inside.height + 1) << n->name;
+        seen.push_back(n->name);
+        if (i > 0 && n->name == seen.front())
+            break;
+    }
+    // The first Tab reaches the window's first tab (the title bar's close button is no Tab
+    // stop), the next ones its other tabs and then the controls of the General tab; the last
+    // one comes round to the first again.
+    EXPECT_EQ(seen, (std::vector<std::string>{
+                        "General", "Analysis", "Theme", "Display", "Shortcuts", "Experience",
+                        "Send crash and error reports", "Send anonymous statistics", "General"}));
+    // No Tab pressed anything on its way: the window and its first tab still show.
+    EXPECT_TRUE(find(access::Role::Window, "Settings"));
+    EXPECT_TRUE(find(access::Role::CheckBox, "Send anonymous statistics"));
+}
+
 TEST_F(SettingsWindowFrames, AnUnreadableSettingsFileIsWarnedOfOnEveryTabAndLeftAsItWas) {
     const fs::path file = dir_ / "data" / "settings.json";
     fs::create_directories(file.parent_path());

@@ -130,17 +130,6 @@ std::vector<areas::Editor> shown_editors(const App& app) {
     return out;
 }
 
-// The toolkit's keyboard navigation needs these keys in its key map (and stops the program
-// when Space is missing); a context without them keeps navigation off.
-bool navigation_keys_mapped(const ImGuiIO& io) {
-    for (ImGuiKey k : {ImGuiKey_Space, ImGuiKey_Enter, ImGuiKey_Escape, ImGuiKey_UpArrow,
-                       ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow}) {
-        if (io.KeyMap[k] < 0)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void bring_into_view(App& app, areas::Editor editor) {
@@ -259,17 +248,6 @@ void show_menu_bar(App& app, FrameIo& io) {
     mem.open_menu = report.open_menu;
     if (report.asked_open)
         mem.asked_open = report.asked_open;
-
-    // Arrows and Enter move through an open menu: the toolkit's keyboard navigation is on
-    // while one is open (it would otherwise take arrow keys from the board's windows).
-    ImGuiIO& gui = ImGui::GetIO();
-    if (mem.open_menu && !mem.navigation_on && navigation_keys_mapped(gui)) {
-        gui.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
-        mem.navigation_on = true;
-    } else if (!mem.open_menu && mem.navigation_on) {
-        gui.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
-        mem.navigation_on = false;
-    }
 
     for (Action a : queue)
         input::run(app, a);

@@ -1,0 +1,210 @@
+#include "ui/keyboard_nav.h"
+
+#include <array>
+
+#include <imgui_internal.h>
+
+#include "ui/ui_state.h"
+
+namespace moriv::app::keyboard_nav {
+namespace {
+
+// The keys the toolkit's navigation needs mapped (it stops the program when Space is not).
+constexpr std::array<ImGuiKey, 7> NAVIGATION_KEYS = {
+    ImGuiKey_Space,     ImGuiKey_Enter,     ImGuiKey_Escape,     ImGuiKey_UpArrow,
+    ImGuiKey_DownArrow, ImGuiKey_LeftArrow, ImGuiKey_RightArrow,
+};
+
+// The keys that move the focus or scroll a window in the toolkit's navigation, and step
+// through the record in the program's commands.
+constexpr std::array<ImGuiKey, 8> MOVING_KEYS = {
+    ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow,
+    ImGuiKey_PageUp,    ImGuiKey_PageDown,   ImGuiKey_Home,    ImGuiKey_End,
+};
+
+// What the frame's start found, kept in the context's store for the calls after NewFrame.
+struct FrameStart {
+    bool controls_have_keys = false;
+    bool hidden = false;
+    std::array<int, MOVING_KEYS.size()> moving_codes{};
+};
+
+// A Tab on its way: the toolkit gives its answer a frame or two later.
+struct TabUnderWay {
+    int frames_left = 0;
+    bool forward = true;
+};
+
+ui_state::Id tab_id() {
+    return ui_state::id("keyboard navigation tab under way");
+}
+
+// Whether the focus is on a button of the title bar of the window that has the keyboard (its
+// close button): no Tab stop in a desktop dialog.
+bool on_title_bar(const ImGuiContext& g) {
+    if (g.NavWindow == nullptr || g.NavId == 0)
+        return false;
+    const ImGuiWindow* root = g.NavWindow->RootWindow;
+    return g.NavId == ImHashStr("#CLOSE", 0, root->ID) ||
+           g.NavId == ImHashStr("#COLLAPSE", 0, root->ID);
+}
+
+// The same Tab once more, from where the last one landed.
+void tab_on(ImGuiContext& g, bool forward) {
+    g.NavTabbingDir = forward ? 1 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
+}
+
+ui_state::Id start_id() {
+    return ui_state::id("keyboard navigation frame start");
+}
+
+bool keys_mapped(const ImGuiIO& io) {
+    for (const ImGuiKey k : NAVIGATION_KEYS) {
+        if (io.KeyMap[k] < 0)
+            return false;
+    }
+    return true;
+}
+
+bool focus_mark_shown(const ImGuiContext& g) {
+    return g.NavId != 0 && !g.NavDisableHighlight && g.NavWindow != nullptr;
+}
+
+bool tab_pressed(const ImGuiContext& g) {
+    const int code = g.IO.KeyMap[ImGuiKey_Tab];
+    return code >= 0 && code < IM_ARRAYSIZE(g.IO.KeysDown) && g.IO.KeysDown[code] &&
+           g.IO.KeysDownDuration[code] == 0.0F && !g.IO.KeyCtrl && !g.IO.KeyAlt;
+}
+
+}  // namespace
+
+void before_new_frame(ImGuiContext& ctx) {
+    ImGuiIO& io = ctx.IO;
+    FrameStart start;
+    if (!keys_mapped(io)) {
+        io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
+        ui_state::store(&ctx, start_id(), start);
+        return;
+    }
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    // A text field that is being typed in, an open menu or question, or a control with the
+    // focus mark takes the keys; otherwise they are the program's commands alone, and the
+    // toolkit does not see them move a focus nobody asked for.
+    start.controls_have_keys =
+        ctx.ActiveId != 0 || !ctx.OpenPopupStack.empty() || focus_mark_shown(ctx);
+    if (!start.controls_have_keys) {
+        start.hidden = true;
+        for (std::size_t i = 0; i < MOVING_KEYS.size(); ++i) {
+            start.moving_codes[i] = io.KeyMap[MOVING_KEYS[i]];
+            io.KeyMap[MOVING_KEYS[i]] = -1;
+        }
+    }
+    ui_state::store(&ctx, start_id(), start);
+}
+
+void after_new_frame(ImGuiContext& ctx) {
+    ImGuiIO& io = ctx.IO;
+    const std::optional<FrameStart> start = ui_state::read<FrameStart>(&ctx, start_id());
+    if (start && start->hidden) {
+        for (std::size_t i = 0; i < MOVING_KEYS.size(); ++i)
+            io.KeyMap[MOVING_KEYS[i]] = start->moving_codes[i];
+    }
+    if ((io.ConfigFlags & ImGuiConfigFlags_NavEnableKeyboard) == 0)
+        return;
+    // Every control is a Tab stop, as in a desktop dialog, not only the text fields. A Tab
+    // stop reached by Tab is asked to take typing, which only the fields and number boxes do.
+    if (!ctx.ItemFlagsStack.empty())
+        ctx.ItemFlagsStack[0] |= ImGuiItemFlags_Inputable;
+    ctx.CurrentItemFlags |= ImGuiItemFlags_Inputable;
+    if (std::optional<TabUnderWay> under_way = ui_state::read<TabUnderWay>(&ctx, tab_id());
+        under_way && under_way->frames_left > 0) {
+        // A Tab that landed on the title bar goes on to the next control.
+        if (on_title_bar(ctx) && !tab_pressed(ctx)) {
+            tab_on(ctx, under_way->forward);
+        } else {
+            --under_way->frames_left;
+        }
+        ui_state::store(&ctx, tab_id(), *under_way);
+    }
+    if (tab_pressed(ctx) && (ctx.NavMoveFlags & ImGuiNavMoveFlags_Tabbing) != 0) {
+        ui_state::store(&ctx, tab_id(), TabUnderWay{3, !io.KeyShift});
+        if (ctx.NavDisableHighlight) {
+            // Nothing shows the focus mark: Tab goes to the window's first control and
+            // Shift+Tab to its last, wherever the pointer or the window's coming up left the
+            // toolkit's focus.
+            if (ctx.ActiveId == 0) {
+                ctx.NavTabbingDir = io.KeyShift ? -1 : 0;
+                ctx.NavId = 0;
+            }
+        } else if (ctx.NavTabbingDir == 0 && ctx.NavId != 0 && !io.KeyShift) {
+            // The toolkit counts forward from the active text field only; from a focused
+            // button it would start over at the window's first control.
+            ctx.NavTabbingDir = 1;
+        }
+        ctx.NavDisableHighlight = false;
+        ctx.NavDisableMouseHover = true;
+    }
+    // Enter activates the focused control as Space does (the toolkit's Enter only starts
+    // typing into a field); Tab's own request to type is told apart by keeping the state.
+    // A text field being typed in keeps its Enter (a question's field answers its default).
+    if (ctx.NavActivateInputId != 0 && ctx.NavActivateId == 0 && ctx.ActiveId == 0 &&
+        ctx.NavActivateFlags == ImGuiActivateFlags_PreferInput) {
+        ctx.NavActivateId = ctx.NavActivateInputId;
+        ctx.NavActivateDownId = ctx.NavActivateInputId;
+        ctx.NavActivatePressedId = ctx.NavActivateInputId;
+    }
+}
+
+bool controls_have_keys(const ImGuiContext& ctx) {
+    const std::optional<FrameStart> start =
+        ui_state::read<FrameStart>(const_cast<ImGuiContext*>(&ctx), start_id());
+    return start && start->controls_have_keys;
+}
+
+bool control_activated(const ImGuiContext& ctx) {
+    return ctx.NavActivateId != 0;
+}
+
+bool last_item_focused() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiID id = ImGui::GetItemID();
+    return id != 0 && g.NavId == id && g.NavWindow != nullptr &&
+           g.NavWindow->RootWindow == ImGui::GetCurrentWindow()->RootWindow;
+}
+
+void tab_into(ImGuiWindow* surface, bool forward) {
+    if (surface == nullptr)
+        return;
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGui::NavMoveRequestCancel();
+    ImGui::FocusWindow(surface);
+    g.NavId = 0;
+    g.NavTabbingDir = forward ? 0 : -1;
+    ImGui::NavMoveRequestSubmit(
+        ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
+        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
+    g.NavTabbingResultFirst.Clear();
+    g.NavTabbingCounter = -1;
+    g.NavDisableHighlight = false;
+    g.NavDisableMouseHover = true;
+}
+
+void focus_last_item() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiID id = ImGui::GetItemID();
+    if (id == 0)
+        return;
+    ImGui::SetFocusID(id, ImGui::GetCurrentWindow());
+    // The toolkit's own choice of a first control for a window that just came up would
+    // replace it.
+    g.NavInitRequest = false;
+    g.NavInitResultId = 0;
+    g.NavDisableHighlight = false;
+}
+
+}  // namespace moriv::app::keyboard_nav

@@ -1,0 +1,146 @@
+// Keyboard navigation among a window's controls in headless frames: Tab and Shift+Tab through
+// every control with the focus mark, Space and Enter pressing the focused one, and the arrows
+// left to the program's commands while no control has the keyboard.
+#include "ui/keyboard_nav.h"
+
+#include <string>
+#include <vector>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include "support/headless_imgui.h"
+
+namespace moriv::app::keyboard_nav {
+namespace {
+
+class KeyboardNav : public ::testing::Test {
+protected:
+    void SetUp() override { ui_.keyboard_navigation(); }
+
+    // A window of three buttons, a check box and a text field, without a title bar as the
+    // program's windows keep their controls in a surface below it; answers the control with
+    // the focus mark ("" for none).
+    std::string frame() {
+        focused_.clear();
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::SetNextWindowSize(ImVec2(400, 300));
+            ImGui::Begin("Window", nullptr, ImGuiWindowFlags_NoTitleBar);
+            for (const char* name : {"A", "B", "C"}) {
+                if (ImGui::Button(name))
+                    pressed_.emplace_back(name);
+                note(name);
+                ImGui::SameLine();
+            }
+            ImGui::NewLine();
+            if (ImGui::Checkbox("Box", &box_))
+                pressed_.emplace_back("Box");
+            note("Box");
+            ImGui::InputText("Field", text_, sizeof text_);
+            note("Field");
+            arrows_seen_ = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_RightArrow));
+            ImGui::End();
+        });
+        return focused_;
+    }
+
+    void note(const char* name) {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (last_item_focused() && !g.NavDisableHighlight)
+            focused_ = name;
+    }
+
+    std::string key(int glfw_key, bool shift = false) {
+        if (shift) {
+            ui_.press_shifted(glfw_key);
+        } else {
+            ui_.press(glfw_key);
+        }
+        frame();
+        const std::string f = frame();
+        return f;
+    }
+
+    testing::HeadlessImgui ui_;
+    std::string focused_;
+    std::vector<std::string> pressed_;
+    bool box_ = false;
+    char text_[16] = "";
+    bool arrows_seen_ = false;
+};
+
+TEST_F(KeyboardNav, TabVisitsEveryControlAndWrapsBothWays) {
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Window"));
+    EXPECT_EQ(frame(), "");
+    // Forward through every control, the field's typing with it, and round to the first.
+    std::vector<std::string> seen;
+    for (int i = 0; i < 6; ++i)
+        seen.push_back(key(GLFW_KEY_TAB));
+    EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "Box", "Field", "A"}));
+    // Back again, round past the first to the last.
+    seen.clear();
+    for (int i = 0; i < 3; ++i)
+        seen.push_back(key(GLFW_KEY_TAB, true));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Field", "Box", "C"}));
+    // Tab never pressed anything on its way.
+    EXPECT_TRUE(pressed_.empty());
+    EXPECT_FALSE(box_);
+}
+
+TEST_F(KeyboardNav, SpaceAndEnterPressTheFocusedControl) {
+    struct Case {
+        const char* name;
+        int tabs;
+        int key;
+        const char* pressed;
+    };
+
+    for (const Case& c :
+         {Case{"Space on B", 2, GLFW_KEY_SPACE, "B"}, Case{"Enter on C", 3, GLFW_KEY_ENTER, "C"},
+          Case{"Enter on the box", 4, GLFW_KEY_ENTER, "Box"}}) {
+        SCOPED_TRACE(c.name);
+        pressed_.clear();
+        ImGui::GetCurrentContext()->NavId = 0;
+        frame();
+        ImGui::FocusWindow(ImGui::FindWindowByName("Window"));
+        frame();
+        for (int i = 0; i < c.tabs; ++i)
+            key(GLFW_KEY_TAB);
+        key(c.key);
+        EXPECT_EQ(pressed_, std::vector<std::string>{c.pressed});
+    }
+    EXPECT_TRUE(box_);
+}
+
+TEST_F(KeyboardNav, TheArrowsAreTheProgramsUntilAControlHasTheKeyboard) {
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Window"));
+    frame();
+    // Nothing has the focus mark: an arrow moves no focus and shows no mark, and the frame
+    // says the keys are the program's.
+    ui_.press(GLFW_KEY_RIGHT);
+    EXPECT_EQ(frame(), "");
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+    EXPECT_EQ(frame(), "");
+    // The program's own reading of the key still sees it.
+    ui_.press(GLFW_KEY_RIGHT);
+    frame();
+    EXPECT_TRUE(arrows_seen_);
+    // Once Tab took the keyboard to a control, the arrows move among the controls and are
+    // theirs; Escape takes the focus off and gives them back.
+    EXPECT_EQ(key(GLFW_KEY_TAB), "A");
+    ui_.press(GLFW_KEY_RIGHT);
+    EXPECT_EQ(frame(), "A");
+    EXPECT_TRUE(controls_have_keys(*ImGui::GetCurrentContext()));
+    EXPECT_EQ(frame(), "B");
+    EXPECT_EQ(key(GLFW_KEY_ESCAPE), "");
+    frame();
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+}
+
+}  // namespace
+}  // namespace moriv::app::keyboard_nav
