@@ -27,6 +27,12 @@ help-support-keys-typing-fkeys = The function keys F1 to F12. Esc leaves the box
 help-support-keys-typing-rest = Everything else types into the box: letters, digits, Space, the arrows and brackets, with or without Shift. Click the board or press Esc to give the keys back to the commands.
 help-support-keys-typing-menus = While a menu is open, it takes the arrows, Enter and Esc itself; keys held with Ctrl still run their commands.
 help-support-keys-typing-window = While a floating window such as Settings has the keyboard, or the pointer is over it, the same rules hold: the keys above reach the commands and the rest stay with the window.
+help-support-keys-controls-heading = Moving through a window by keys
+# $tab, $shift_tab: the two keys as key caps.
+help-support-keys-controls = { $tab } takes the keyboard to the next button, box, list or tab of the window that has it, and { $shift_tab } to the one before; from the last one { $tab } goes round to the first, and it never leaves the window. The control with the keyboard has a frame in the accent color, and a screen reader reads it as it is reached.
+help-support-keys-controls-use = Space or Enter presses the control with the keyboard, the arrows move within a list or from tab to tab, and Esc takes the keyboard off it. In the main window, { $tab } goes to the controls of the area you last clicked.
+# $back, $forward: the keys or menu rows that step through the game.
+help-support-keys-controls-commands = While no control has the keyboard, every key runs its command as ever: { $back } and { $forward } step through the game. While one has it, the arrows, Space and Enter are that control's; Esc gives them back to the commands.
 help-support-keys-menus-heading = The menus from the keyboard
 # $mac: yes on a Mac.
 help-support-keys-menus = { $mac ->
@@ -43,7 +49,7 @@ help-support-keys-esc-window = It closes the window on top, such as Settings or 
 help-support-keys-esc-mode = It dismisses the newest error in the window's corner, puts down a tool other than Play, or gives back a maximized area or leaves Focus Mode, in that order.
 # $command: the command bound to Esc alone.
 help-support-keys-esc-command = Only when none of the above applies does Esc run its own command, { $command }.
-help-support-keys-esc-enter = In a question, Enter chooses the filled button, such as Save: the one that loses nothing.
+help-support-keys-esc-enter = A question comes up with the keyboard on its filled button, such as Save: the one that loses nothing. Enter chooses it; Tab moves the keyboard to another button first, and Enter or Space then chooses that one.
 help-support-keys-all-heading = Every command and its keys
 # $path: where the keys are changed.
 help-support-keys-all = Every command, grouped as the menus group them, with your own keys. A dash means the command has no key; give it one in { $path }.
