@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/history.h"
+
 #include "app/app.h"
 #include "app/board/board_app.h"
 #include "app/engine.h"
@@ -255,6 +257,15 @@ TEST_F(BoardAccessFrames, CapturesAndTheModesAreAnnounced) {
     frame();
     EXPECT_EQ(live(),
               (std::vector<std::string>{"Playing Black against the engine.", "Guess mode off."}));
+    // One's own move while playing is a step like any other, without the engine's verdict.
+    OpenDocument& doc = app_.doc;
+    auto played = game::history::apply(
+        doc.history, doc.game(), doc.current,
+        game::command::Play{doc.current, game::Color::Black, game::Vertex::at({6, 6})});
+    ASSERT_TRUE(played);
+    engine::go_to_node(app_, *played);
+    frame();
+    EXPECT_EQ(live(), std::vector<std::string>{"Move 7: Black at G3."});
     requests::stop_playing(app_);
     frame();
     EXPECT_EQ(live(), std::vector<std::string>{"The game against the engine is over."});
