@@ -37,6 +37,8 @@
 #include "app/window_chrome.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/requests.h"
+#include "board/access.h"
+#include "board/guess.h"
 #include "clipboard/paste.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
@@ -98,6 +100,31 @@ void welcome_frame(App& app, FrameIo& io) {
     note_first_frame(app);
     access::end_frame();
     ui_state::store_keyboard_held(ImGui::GetCurrentContext());
+}
+
+// Guess mode and the game against the engine turning on or off, and a guess scored, told to a
+// screen reader once each: the scored guess as the guess line and the tally show it (by then
+// the screen shows the answer too).
+void announce_modes(App& app) {
+    const board::GuessState& guess = app.commands.guess;
+    board_access::ModeState now;
+    now.guess_on = guess.on;
+    if (const auto colour = app.commands.play.colour)
+        now.play_colour = *colour == game::Color::White ? 1 : 0;
+    now.guesses_scored = guess.tally.guesses;
+    board_access::ModeState& before = app.board_frame.announced_modes;
+    if (now == before)
+        return;
+    std::string result;
+    if (guess.outcome && now.guesses_scored > before.guesses_scored) {
+        result = board_access::guess_result_text(
+            board::guess_body(*guess.outcome, app.doc.review().config.classes,
+                              app.doc.game().height()),
+            board::quiz_tally(guess.tally));
+    }
+    if (access::listening())
+        board_access::announce(board_access::mode_announcements(before, now, result));
+    before = now;
 }
 
 // Tab while the main window has the keyboard and no control of its areas has the focus: the
@@ -323,6 +350,7 @@ void update(App& app, FrameIo& io) {
 
     io.title = titles::window_title(app.doc.document, app.doc.document.unsaved_edits);
     note_first_frame(app);
+    announce_modes(app);
     access::end_frame();
     // A screen reader's typing goes into its field over the next frames, drawn at once.
     if (access_typing::busy())

@@ -670,6 +670,8 @@ access::Bounds item_bounds() {
 // keyboard.
 bool button(const std::string& label) {
     const bool pressed = ImGui::Button(label.c_str());
+    if (pressed)
+        keyboard_nav::use_up_activation_keys();
     const access::NodeId id = access::add(access::Role::Button, label, {}, item_bounds());
     if (access::Node* n = access::node(id); n != nullptr && keyboard_nav::last_item_focused())
         n->focused = true;

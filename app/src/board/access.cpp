@@ -217,6 +217,10 @@ std::string announcement(const Record& record) {
                          {"is_pass", std::string(record.places_stone ? "no" : "yes")},
                          {"vertex", vertex}});
     }
+    if (record.captured > 0)
+        text = join(
+            "board-access-join-sentences", std::move(text),
+            i18n::tr("board-access-captures", {{"count", static_cast<double>(record.captured)}}));
     if (record.verdict) {
         const Verdict& v = *record.verdict;
         text = join(
@@ -229,6 +233,40 @@ std::string announcement(const Record& record) {
             "board-access-join-sentences", std::move(text),
             i18n::tr("board-access-branches", {{"count", static_cast<double>(record.branches)}}));
     return text;
+}
+
+std::string guess_mode_text(bool on) {
+    return i18n::tr(on ? "board-access-guess-on" : "board-access-guess-off");
+}
+
+std::string play_text(std::optional<std::uint8_t> colour) {
+    if (!colour)
+        return i18n::tr("board-access-play-off");
+    return i18n::tr("board-access-play-on", {{"player", colour_word(*colour)}});
+}
+
+std::string guess_result_text(const std::string& outcome, const std::string& tally) {
+    return i18n::tr("board-access-guess-result", {{"outcome", outcome}, {"tally", tally}});
+}
+
+std::vector<std::string> mode_announcements(const ModeState& before,
+                                            const ModeState& now,
+                                            const std::string& guess_result) {
+    std::vector<std::string> out;
+    if (before.play_colour != now.play_colour)
+        out.push_back(play_text(now.play_colour));
+    if (before.guess_on != now.guess_on)
+        out.push_back(guess_mode_text(now.guess_on));
+    if (now.guess_on && now.guesses_scored > before.guesses_scored && !guess_result.empty())
+        out.push_back(guess_result);
+    return out;
+}
+
+void announce(const std::vector<std::string>& texts) {
+    for (const std::string& t : texts) {
+        if (access::Node* n = access::node(access::add(access::Role::Text, t)))
+            n->live = true;
+    }
 }
 
 std::string point_text(const Record& record, game::Point point) {

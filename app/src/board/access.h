@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "moriv/game/board.h"
 #include "moriv/game/geometry.h"
@@ -39,14 +40,40 @@ struct Record {
     bool places_stone = false;     // false for a pass
     game::Point move_point;
     std::uint32_t move_number = 0;
-    std::uint8_t to_play = 0;  // 0 black, 1 white
-    bool announce = false;     // the board stepped to another position this frame
+    std::uint8_t to_play = 0;    // 0 black, 1 white
+    bool announce = false;       // the board stepped to another position this frame
+    std::uint32_t captured = 0;  // the stones the move took off the board
 };
 
 // "19×19 board, Black to play".
 std::string summary_text(const Record& record);
-// The move, the verdict and the variations, as sentences.
+// The move, the stones it took, the verdict and the variations, as sentences.
 std::string announcement(const Record& record);
+
+// What the modes' announcements remember from one frame to the next.
+struct ModeState {
+    bool guess_on = false;
+    std::optional<std::uint8_t> play_colour;  // 0 black, 1 white: playing against the engine
+    std::uint32_t guesses_scored = 0;
+    bool operator==(const ModeState&) const = default;
+};
+
+// "Guess mode on." or "Guess mode off."
+std::string guess_mode_text(bool on);
+// "Playing Black against the engine." for a colour, "The game against the engine is over."
+// without one.
+std::string play_text(std::optional<std::uint8_t> colour);
+// A scored guess as sentences: the guess line and the running score the guess panels show.
+std::string guess_result_text(const std::string& outcome, const std::string& tally);
+// What changed from `before` to `now`, as the sentences a screen reader hears once: guess mode
+// or the game against the engine turned on or off, then `guess_result` (the scored guess as the
+// guess panels show it) when one more guess was scored.
+std::vector<std::string> mode_announcements(const ModeState& before,
+                                            const ModeState& now,
+                                            const std::string& guess_result);
+
+// Adds each text as a live text of this frame's record (read once by a screen reader).
+void announce(const std::vector<std::string>& texts);
 // The point's name, its stone, whether it holds the last move, and the first mark on it.
 std::string point_text(const Record& record, game::Point point);
 

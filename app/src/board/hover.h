@@ -23,6 +23,7 @@
 #include "moriv/game/point.h"
 #include "moriv/review/findings.h"
 
+#include "board/access.h"
 #include "board/tool.h"
 
 namespace moriv::app::board {
@@ -106,6 +107,8 @@ struct FrameState {
     // When a board wants the next frame without input (a hover wait ending, halos moving);
     // the frame loop takes it.
     std::optional<std::chrono::steady_clock::time_point> wake_at;
+    // The modes as the screen reader was last told of them.
+    board_access::ModeState announced_modes;
 };
 
 // The line played from the node: moves alternate from the player to move there; the first

@@ -1,6 +1,7 @@
 #include "ui/keyboard_nav.h"
 
 #include <array>
+#include <cfloat>
 
 #include <imgui_internal.h>
 
@@ -168,6 +169,18 @@ bool controls_have_keys(const ImGuiContext& ctx) {
 
 bool control_activated(const ImGuiContext& ctx) {
     return ctx.NavActivateId != 0;
+}
+
+void use_up_activation_keys() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (g.NavActivateId == 0)
+        return;
+    for (const ImGuiKey k : {ImGuiKey_Enter, ImGuiKey_KeyPadEnter, ImGuiKey_Space}) {
+        const int code = g.IO.KeyMap[k];
+        if (code >= 0 && code < IM_ARRAYSIZE(g.IO.KeysDown) && g.IO.KeysDown[code] &&
+            g.IO.KeysDownDuration[code] == 0.0F)
+            g.IO.KeysDownDuration[code] = FLT_MIN;
+    }
 }
 
 bool last_item_focused() {

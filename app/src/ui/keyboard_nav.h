@@ -34,6 +34,10 @@ bool controls_have_keys(const ImGuiContext& ctx);
 // focused control): a question's Enter is then that control's, not its default answer.
 bool control_activated(const ImGuiContext& ctx);
 
+// After a control pressed from the keyboard: this frame's Enter and Space are used up, so that
+// nothing drawn later in the frame (the dialog the press opened) takes the same press.
+void use_up_activation_keys();
+
 // Whether the item drawn last has the keyboard focus (and shows the focus mark, unless the
 // pointer moved it there) within the window that has the keyboard: a screen reader reads it
 // as the focus.

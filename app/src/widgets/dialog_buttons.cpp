@@ -40,6 +40,8 @@ bool draw_button(const DialogButton& b, bool accented) {
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, 1.0F);
     }
     const bool pressed = ImGui::Button(b.text.c_str(), ImVec2(button_width(b.text), 0));
+    if (pressed)
+        keyboard_nav::use_up_activation_keys();
     if (accented)
         take_default_focus();
     if (accented) {
@@ -68,11 +70,19 @@ bool draw_button(const DialogButton& b, bool accented) {
 void take_default_focus() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const ImGuiWindow* dialog = ImGui::GetCurrentWindow()->RootWindow;
-    if (ImGui::GetTopMostPopupModal() != dialog || g.ActiveId != 0 || ImGui::GetIO().WantTextInput)
+    // A field of the question being typed in keeps the keyboard; a field elsewhere, even one
+    // that had it until the question came up, does not.
+    if (ImGui::GetTopMostPopupModal() != dialog ||
+        (g.ActiveId != 0 && g.ActiveIdWindow != nullptr && g.ActiveIdWindow->RootWindow == dialog))
         return;
     const bool focus_elsewhere =
         g.NavWindow == nullptr || g.NavWindow->RootWindow != dialog || g.NavId == 0;
-    if (focus_elsewhere)
+    // A question that comes up again finds the toolkit about to choose its first button (the
+    // toolkit's own first focus of a window that appears): the default button comes first.
+    const bool coming_up =
+        dialog->Appearing || (g.NavWindow != nullptr && g.NavWindow->RootWindow == dialog &&
+                              (g.NavInitRequest || g.NavInitResultId != 0));
+    if (focus_elsewhere || coming_up)
         keyboard_nav::focus_last_item();
 }
 

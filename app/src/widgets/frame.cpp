@@ -12,6 +12,7 @@
 #include "input/actions.h"
 #include "input/key_press.h"
 #include "input/native_key.h"
+#include "ui/keyboard_nav.h"
 #include "ui/pointer_surfaces.h"
 #include "ui/ui_state.h"
 
@@ -402,8 +403,15 @@ void viewport_body(ImGuiContext* main,
         close = true;
     }
     // A widget that holds the keyboard before anything is drawn owns this Escape.
-    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
+    // Tab in a window of its own that no control of it has the keyboard in yet: to its first
+    // control (Shift+Tab: its last).
+    if (const std::optional<int> tab = ui_state::tab_pressed(&g); tab && suppress == false) {
+        ImGuiWindow* filling = ImGui::FindWindowByName("##viewport");
+        if (filling != nullptr && (g.NavWindow == nullptr || g.NavWindow->RootWindow != filling))
+            keyboard_nav::tab_into(filling, *tab == 1);
+    }
     if (begin_filling_window("##viewport", 10, true)) {
         const ViewportFrame* outer = std::exchange(running_viewport, &frame);
         scrolled_content(content);

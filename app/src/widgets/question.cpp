@@ -93,9 +93,12 @@ KeyAnswer question_key_answer(const ModalResponse& r) {
         return KeyAnswer::None;
     if (take_key(ImGuiKey_Escape))
         return KeyAnswer::Escape;
-    // Enter on a focused button of the question presses that button instead.
-    if (keyboard_nav::control_activated(*ImGui::GetCurrentContext()))
+    // Enter or Space on a focused button of the question presses that button instead; the
+    // press is used up, so that what the answer opens (a file dialog) does not take it too.
+    if (keyboard_nav::control_activated(*ImGui::GetCurrentContext())) {
+        keyboard_nav::use_up_activation_keys();
         return KeyAnswer::None;
+    }
     if (take_key(ImGuiKey_Enter) || take_key(ImGuiKey_KeyPadEnter))
         return KeyAnswer::Enter;
     return KeyAnswer::None;

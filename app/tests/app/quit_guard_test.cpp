@@ -1,5 +1,6 @@
 #include "app/quit_guard.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,8 @@ protected:
         FrameIo io;
         ui_.frame([&]() {
             access::begin_frame();
+            if (field_)
+                field_();
             handle_close_request(app_, io);
             access::end_frame();
         });
@@ -142,6 +145,9 @@ protected:
         return io;
     }
 
+    // A window with a text field drawn before the question, while set.
+    std::function<void()> field_;
+
     void ask() {
         app_.doc.document.unsaved_edits = true;
         app_.quit.requested = true;
@@ -168,6 +174,27 @@ TEST_F(QuitQuestionKeys, TabReachesEachButtonAndWrapsRound) {
     EXPECT_EQ(focused_button(), "Discard and quit");
     // Only the presses answered: the question still stands.
     EXPECT_EQ(app_.quit.state, QuitState::Asking);
+    // Cancelled and asked again while a text field had the keyboard (as when the file dialog
+    // its Save and quit opened is cancelled), it comes up on its default button once more, not
+    // on the first of the row: Enter must not quit without saving.
+    key(GLFW_KEY_ESCAPE);
+    ASSERT_EQ(app_.quit.state, QuitState::Idle);
+    char name[16] = "game.sgf";
+    field_ = [&name]() {
+        ImGui::Begin("Save As");
+        if (!ImGui::IsAnyItemActive())
+            ImGui::SetKeyboardFocusHere();
+        ImGui::InputText("Name", name, sizeof name);
+        ImGui::End();
+    };
+    for (int i = 0; i < 4; ++i)
+        frame();
+    ASSERT_TRUE(ImGui::GetIO().WantTextInput);
+    field_ = {};
+    ask();
+    EXPECT_EQ(focused_button(), "Save and quit");
+    frame();
+    EXPECT_EQ(focused_button(), "Save and quit");
 }
 
 TEST_F(QuitQuestionKeys, EnterAndSpacePressTheButtonWithTheKeyboardAndEscapeCancels) {

@@ -39,10 +39,10 @@ TEST_F(SupportPages, ShortcutsListsEveryCommandGroupInOrderAndSkipsAnEmptyOne) {
     const HelpDoc doc = shortcuts(keys);
     const std::vector<input::actions::CommandGroup> groups = input::actions::command_groups();
     ASSERT_EQ(groups.size(), 13u);
-    ASSERT_EQ(doc.blocks.size(), 20u + 2 * groups.size() + 1);
+    ASSERT_EQ(doc.blocks.size(), 24u + 2 * groups.size() + 1);
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        EXPECT_EQ(std::get<block::Subheading>(doc.blocks.at(20 + 2 * g)).text, groups[g].title);
-        EXPECT_EQ(std::get<block::CommandTable>(doc.blocks.at(21 + 2 * g)).commands,
+        EXPECT_EQ(std::get<block::Subheading>(doc.blocks.at(24 + 2 * g)).text, groups[g].title);
+        EXPECT_EQ(std::get<block::CommandTable>(doc.blocks.at(25 + 2 * g)).commands,
                   input::actions::group_actions(groups[g]));
     }
     EXPECT_EQ(std::get<block::Terms>(doc.blocks.at(2)).entries.size(), km::PRESET_COUNT);

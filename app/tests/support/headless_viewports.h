@@ -11,6 +11,7 @@
 #include <imgui.h>
 
 #include "ui/kept_geometry.h"
+#include "ui/keyboard_nav.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::testing {
@@ -48,6 +49,13 @@ public:
             io.KeyMap[ImGuiKey_Escape] = GLFW_KEY_ESCAPE;
             io.KeyMap[ImGuiKey_Enter] = GLFW_KEY_ENTER;
             io.KeyMap[ImGuiKey_Tab] = GLFW_KEY_TAB;
+            if (keyboard_navigation) {
+                io.KeyMap[ImGuiKey_Space] = GLFW_KEY_SPACE;
+                io.KeyMap[ImGuiKey_LeftArrow] = GLFW_KEY_LEFT;
+                io.KeyMap[ImGuiKey_RightArrow] = GLFW_KEY_RIGHT;
+                io.KeyMap[ImGuiKey_UpArrow] = GLFW_KEY_UP;
+                io.KeyMap[ImGuiKey_DownArrow] = GLFW_KEY_DOWN;
+            }
         }
         w.ran = true;
         ImGui::SetCurrentContext(w.context);
@@ -57,7 +65,10 @@ public:
             w.input(io);
             w.input = nullptr;
         }
+        // The native window's steps around NewFrame.
+        keyboard_nav::before_new_frame(*w.context);
         ImGui::NewFrame();
+        keyboard_nav::after_new_frame(*w.context);
         windows::frame::ViewportFrame frame;
         frame.inner_size = w.size;
         frame.position = w.position;
@@ -75,6 +86,10 @@ public:
     }
 
     bool focused(WindowId viewport) const override { return focus == viewport; }
+
+    // The windows made from here on map the keys of keyboard navigation, as the native
+    // windows' key maps do.
+    bool keyboard_navigation = false;
 
     void move(WindowId viewport, ImVec2 position) override {
         const auto it = windows_.find(viewport);

@@ -38,6 +38,30 @@ board-access-verdict = { $class ->
 # @source e677deda82da
 # @by machine
 board-access-branches = Es folgen { $count } Varianten.
+# @source 7bdf8b1a2feb
+# @by machine
+board-access-captures = { $count ->
+    [one] Ein Stein geschlagen.
+   *[other] { $count } Steine geschlagen.
+}
+# @source 6365ade698c1
+# @by machine
+board-access-guess-on = Ratemodus an.
+# @source 2a694ce7f6e7
+# @by machine
+board-access-guess-off = Ratemodus aus.
+# @source 1c3a99d55648
+# @by machine
+board-access-play-on = { $player ->
+    [black] Du spielst Schwarz gegen die Engine.
+   *[white] Du spielst Weiß gegen die Engine.
+}
+# @source c71c0dc8be9f
+# @by machine
+board-access-play-off = Die Partie gegen die Engine ist vorbei.
+# @source 43ddcb09b246
+# @by machine
+board-access-guess-result = { $outcome }. { $tally }.
 # @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->

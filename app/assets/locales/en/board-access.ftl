@@ -28,6 +28,22 @@ board-access-verdict = { $class ->
    *[other] { NUMBER($loss, minimumFractionDigits: 1, maximumFractionDigits: 1) } points lost
 }.
 board-access-branches = { $count } variations follow.
+# After the move: the stones it took off the board.
+board-access-captures = { $count ->
+    [one] One stone taken.
+   *[other] { $count } stones taken.
+}
+board-access-guess-on = Guess mode on.
+board-access-guess-off = Guess mode off.
+# $player: the colour the user plays against the engine.
+board-access-play-on = { $player ->
+    [black] Playing Black against the engine.
+   *[white] Playing White against the engine.
+}
+board-access-play-off = The game against the engine is over.
+# A guess scored in guess mode. $outcome: the guess line the panels show ("Your guess D4: −1.2
+# (mistake); best Q16"); $tally: the running score ("3 guesses, 1 best, mean −0.8").
+board-access-guess-result = { $outcome }. { $tally }.
 board-access-point = { $point }, { $stone ->
     [black] black stone
     [white] white stone

@@ -244,7 +244,7 @@ help-files-saving-quit-cancel-text = Stays in Moriv.AI.
 # Heading of the recovery copy.
 help-files-saving-recovery-heading = If Moriv.AI closes unexpectedly
 # Paragraph. $title: the restore window's title; $restore, $discard: its buttons.
-help-files-saving-recovery = While the game has unsaved edits or analysis, Moriv.AI keeps a copy of it, analysis and all, in its data folder, and brings the copy up to date a minute after each change. Quitting deletes the copy, whatever you answer about unsaved changes. After a crash or a power cut, the next start asks { $title } Choose { $restore } to open the copy as a game with unsaved edits under its old name, so that Save writes it back where it was, or { $discard } to delete the copy.
+help-files-saving-recovery = While the game has unsaved edits or analysis, Moriv.AI keeps a copy of it, analysis and all, in its data folder, and brings the copy up to date a minute after each change. Quitting deletes the copy, whatever you answer about unsaved changes. After a crash or a power cut, the next start asks { $title } Choose { $restore } to open the copy as a game with unsaved edits under its old name, so that Save writes it back where it was, or { $discard } to delete the copy; Esc answers neither, and the next start asks again.
 # Tip. $setting: the Analysis tab's maps checkbox.
 help-files-saving-tip = The ownership and policy maps make up most of a file's size. To make files smaller, turn off { $setting } under Settings › Analysis.
 

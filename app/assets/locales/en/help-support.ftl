@@ -27,11 +27,17 @@ help-support-keys-typing-fkeys = The function keys F1 to F12. Esc leaves the box
 help-support-keys-typing-rest = Everything else types into the box: letters, digits, Space, the arrows and brackets, with or without Shift. Click the board or press Esc to give the keys back to the commands.
 help-support-keys-typing-menus = While a menu is open, it takes the arrows, Enter and Esc itself; keys held with Ctrl still run their commands.
 help-support-keys-typing-window = While a floating window such as Settings has the keyboard, or the pointer is over it, the same rules hold: the keys above reach the commands and the rest stay with the window.
+help-support-keys-controls-heading = Moving through a window by keys
+# $tab, $shift_tab: the two keys as key caps.
+help-support-keys-controls = { $tab } takes the keyboard to the next button, box, list or tab of the window that has it, and { $shift_tab } to the one before; from the last one { $tab } goes round to the first, and it never leaves the window. The control with the keyboard has a frame in the accent color, and a screen reader reads it as it is reached.
+help-support-keys-controls-use = Space or Enter presses the control with the keyboard, the arrows move within a list or from tab to tab, and Esc takes the keyboard off it. In the main window, { $tab } goes to the controls of the area you last clicked.
+# $back, $forward: the keys or menu rows that step through the game.
+help-support-keys-controls-commands = While no control has the keyboard, every key runs its command as ever: { $back } and { $forward } step through the game. While one has it, the arrows, Space and Enter are that control's; Esc gives them back to the commands.
 help-support-keys-menus-heading = The menus from the keyboard
 # $mac: yes on a Mac.
 help-support-keys-menus = { $mac ->
-    [yes] The menus are in the window's own bar, and on a Mac they have no access letters: open one with the pointer. In an open menu the arrows move from row to row, Enter runs the row and Esc closes the menu. Focus Mode hides the menu bar.
-   *[no] Hold Alt to underline one letter in each menu title; Alt with that letter opens the menu. Alt pressed and released alone, or F10, opens the first menu. In an open menu the arrows move from row to row, Enter runs the row and Esc closes the menu. A key held with Alt that is already bound to a command, such as Alt+G, stays that command. Focus Mode hides the menu bar, and these keys go with it.
+    [yes] The menus are in the window's own bar, and on a Mac they have no access letters: open one with the pointer. In an open menu Up and Down move from row to row, Left and Right go to the menu beside it (Right on a row that opens a submenu opens it, Left closes it again), Enter runs the row and Esc closes the menu. Focus Mode hides the menu bar.
+   *[no] Hold Alt to underline one letter in each menu title; Alt with that letter opens the menu. Alt pressed and released alone, or F10, opens the first menu. In an open menu Up and Down move from row to row, Left and Right go to the menu beside it (Right on a row that opens a submenu opens it, Left closes it again), Enter runs the row and Esc closes the menu. A key held with Alt that is already bound to a command, such as Alt+G, stays that command. Focus Mode hides the menu bar, and these keys go with it.
 }
 help-support-keys-esc-heading = What Esc does
 # $esc: the Esc key.
@@ -43,7 +49,7 @@ help-support-keys-esc-window = It closes the window on top, such as Settings or 
 help-support-keys-esc-mode = It dismisses the newest error in the window's corner, puts down a tool other than Play, or gives back a maximized area or leaves Focus Mode, in that order.
 # $command: the command bound to Esc alone.
 help-support-keys-esc-command = Only when none of the above applies does Esc run its own command, { $command }.
-help-support-keys-esc-enter = In a question, Enter chooses the filled button, such as Save: the one that loses nothing.
+help-support-keys-esc-enter = A question comes up with the keyboard on its filled button, such as Save: the one that loses nothing. Enter chooses it; Tab moves the keyboard to another button first, and Enter or Space then chooses that one.
 help-support-keys-all-heading = Every command and its keys
 # $path: where the keys are changed.
 help-support-keys-all = Every command, grouped as the menus group them, with your own keys. A dash means the command has no key; give it one in { $path }.
@@ -146,7 +152,7 @@ help-support-access-board = The board is a table named { $grid } that states the
 help-support-access-board-play = Pressing a point through the screen reader acts as a click on it with the tool in hand: with the Play tool it plays a move there.
 help-support-access-steps-heading = Stepping through a game
 # $back, $forward: the keys or menu rows that step.
-help-support-access-steps = Whenever the board steps to another position, with { $back } and { $forward } or in any other way, the screen reader announces the move that reached it and who played it, the engine's judgement of the move once the engine has read it, and how many variations follow where the game branches.
+help-support-access-steps = Whenever the board steps to another position, with { $back } and { $forward } or in any other way, the screen reader announces the move that reached it and who played it, the stones it took, the engine's judgement of the move once the engine has read it, and how many variations follow where the game branches. Guess mode and a game against the engine are announced as they start and end, and each guess once it is scored, as the guess line over the candidates shows it; while you guess or play, the engine's judgement is left out.
 help-support-access-typing-heading = Typing into a box
 help-support-access-typing = The screen reader can also write into the text boxes: setting a box's whole text, or inserting or deleting characters in it, goes in as if typed there. A box the keyboard was not in takes the keyboard for the edit and lets it go after, so a box that keeps its text when you leave it, such as the comment's title, keeps it. It can copy characters of a box to the clipboard, cut them out, or paste the clipboard's text in at a place, on the same clipboard as Moriv.AI's own Copy and Paste. A box that only shows a text to copy takes no typing, cutting or pasting: the screen reader reads its text out. A password box reads as one dot for each character typed, and its characters cannot be copied or cut through the screen reader.
 help-support-access-tables-heading = Tables

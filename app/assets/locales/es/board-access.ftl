@@ -38,6 +38,30 @@ board-access-verdict = { $class ->
 # @source e677deda82da
 # @by machine
 board-access-branches = Siguen { $count } variantes.
+# @source 7bdf8b1a2feb
+# @by machine
+board-access-captures = { $count ->
+    [one] Una piedra capturada.
+   *[other] { $count } piedras capturadas.
+}
+# @source 6365ade698c1
+# @by machine
+board-access-guess-on = Modo adivinar activado.
+# @source 2a694ce7f6e7
+# @by machine
+board-access-guess-off = Modo adivinar desactivado.
+# @source 1c3a99d55648
+# @by machine
+board-access-play-on = { $player ->
+    [black] Juegas con negras contra el motor.
+   *[white] Juegas con blancas contra el motor.
+}
+# @source c71c0dc8be9f
+# @by machine
+board-access-play-off = La partida contra el motor ha terminado.
+# @source 43ddcb09b246
+# @by machine
+board-access-guess-result = { $outcome }. { $tally }.
 # @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->

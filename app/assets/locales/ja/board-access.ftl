@@ -35,6 +35,30 @@ board-access-verdict = { $class ->
 # @source e677deda82da
 # @by machine
 board-access-branches = 変化が{ $count }通りあります。
+# @source 7bdf8b1a2feb
+# @by machine
+board-access-captures = { $count ->
+    [one] 石を1つ取りました。
+   *[other] 石を{ $count }つ取りました。
+}
+# @source 6365ade698c1
+# @by machine
+board-access-guess-on = 次の一手予想をオンにしました。
+# @source 2a694ce7f6e7
+# @by machine
+board-access-guess-off = 次の一手予想をオフにしました。
+# @source 1c3a99d55648
+# @by machine
+board-access-play-on = { $player ->
+    [black] 黒番でエンジンと対局中。
+   *[white] 白番でエンジンと対局中。
+}
+# @source c71c0dc8be9f
+# @by machine
+board-access-play-off = エンジンとの対局を終えました。
+# @source 43ddcb09b246
+# @by machine
+board-access-guess-result = { $outcome }。{ $tally }。
 # @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }、{ $stone ->

@@ -35,6 +35,30 @@ board-access-verdict = { $class ->
 # @source e677deda82da
 # @by machine
 board-access-branches = 변화도 { $count }개가 이어집니다.
+# @source 7bdf8b1a2feb
+# @by machine
+board-access-captures = { $count ->
+    [one] 돌 1개를 땄습니다.
+   *[other] 돌 { $count }개를 땄습니다.
+}
+# @source 6365ade698c1
+# @by machine
+board-access-guess-on = 다음 수 예측 켜짐.
+# @source 2a694ce7f6e7
+# @by machine
+board-access-guess-off = 다음 수 예측 꺼짐.
+# @source 1c3a99d55648
+# @by machine
+board-access-play-on = { $player ->
+    [black] 흑으로 엔진과 대국 중입니다.
+   *[white] 백으로 엔진과 대국 중입니다.
+}
+# @source c71c0dc8be9f
+# @by machine
+board-access-play-off = 엔진과의 대국이 끝났습니다.
+# @source 43ddcb09b246
+# @by machine
+board-access-guess-result = { $outcome }. { $tally }.
 # @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }, { $stone ->

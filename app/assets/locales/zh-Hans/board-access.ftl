@@ -35,6 +35,30 @@ board-access-verdict = { $class ->
 # @source e677deda82da
 # @by machine
 board-access-branches = 后面有 { $count } 个变化。
+# @source 7bdf8b1a2feb
+# @by machine
+board-access-captures = { $count ->
+    [one] 提掉 1 子。
+   *[other] 提掉 { $count } 子。
+}
+# @source 6365ade698c1
+# @by machine
+board-access-guess-on = 猜棋模式已开启。
+# @source 2a694ce7f6e7
+# @by machine
+board-access-guess-off = 猜棋模式已关闭。
+# @source 1c3a99d55648
+# @by machine
+board-access-play-on = { $player ->
+    [black] 执黑与引擎对弈。
+   *[white] 执白与引擎对弈。
+}
+# @source c71c0dc8be9f
+# @by machine
+board-access-play-off = 与引擎的对局已结束。
+# @source 43ddcb09b246
+# @by machine
+board-access-guess-result = { $outcome }。{ $tally }。
 # @source ecfa5b80b867
 # @by machine
 board-access-point = { $point }，{ $stone ->

@@ -121,6 +121,13 @@ board_access::Record access_record(App& app, std::uint64_t area, const board::Bo
         record.places_stone = mv->is_play();
         if (const auto p = mv->point())
             record.move_point = *p;
+        // The stones the move took: what its colour had captured before it and after it.
+        if (const auto parent = game.parent(current); parent && record.board != nullptr) {
+            const std::shared_ptr<const game::Board> before = game.position(*parent);
+            const std::uint32_t now = record.board->captures_of(mv->color);
+            const std::uint32_t then = before ? before->captures_of(mv->color) : now;
+            record.captured = now > then ? now - then : 0;
+        }
         const review::Review& rv = app.doc.review();
         // The verdict on the move is the engine's opinion: not told while it is held back.
         const auto f = opinion::hidden(app) == opinion::Hidden::Visible

@@ -87,7 +87,7 @@ HelpDoc keys(const PageContext& ctx) {
     std::vector<HelpBlock> group_blocks = command_group_blocks(groups);
 
     HelpDoc doc;
-    doc.blocks.reserve(21 + group_blocks.size());
+    doc.blocks.reserve(25 + group_blocks.size());
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-keys-presets-heading")});
     doc.blocks.emplace_back(
         block::Paragraph{i18n::tr("help-support-keys-presets",
@@ -121,6 +121,18 @@ HelpDoc keys(const PageContext& ctx) {
         block::Paragraph{i18n::tr("help-support-keys-esc", {{"esc", chord_span("Esc")}})});
     doc.blocks.emplace_back(block::Bullets{std::move(esc_items)});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-support-keys-esc-enter")});
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-keys-controls-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-keys-controls",
+                 {{"tab", chord_span("Tab")}, {"shift_tab", chord_span("Shift+Tab")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-support-keys-controls-use", {{"tab", chord_span("Tab")}})});
+    const auto step = [&ctx](Action a) {
+        return ctx.keymap != nullptr ? shortcut_or_menu_path(ctx, a) : menu_path(a);
+    };
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-keys-controls-commands",
+                 {{"back", step(Action::StepBack)}, {"forward", step(Action::StepForward)}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-support-keys-all-heading")});
     doc.blocks.emplace_back(
         block::Paragraph{i18n::tr("help-support-keys-all", {{"path", settings_path}})});

@@ -208,6 +208,34 @@ void added_items(input::menus::Menu menu,
     menu_items(rows, in, state, queue);
 }
 
+// Left or Right that found nothing to move to inside the open menu (a row without a submenu, or
+// the rows of a submenu): the menu beside it on the bar, round from either end, as desktop menus
+// go. Left inside a submenu closes only that submenu, and Right on a submenu's row opens it: the
+// toolkit's menus have already taken those presses.
+std::optional<input::menus::MenuTitle> neighbour_by_keys(
+    std::optional<input::menus::MenuTitle> open) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (!open || !ImGui::NavMoveRequestButNoResultYet() || g.NavWindow == nullptr ||
+        (g.NavWindow->Flags & ImGuiWindowFlags_ChildMenu) == 0)
+        return std::nullopt;
+    int step = 0;
+    if (g.NavMoveDir == ImGuiDir_Right) {
+        step = 1;
+    } else if (g.NavMoveDir == ImGuiDir_Left) {
+        // Left in a submenu is the submenu's own (it closes); only a top menu's goes along.
+        const ImGuiWindow* parent = g.NavWindow->ParentWindow;
+        if (parent != nullptr && (parent->Flags & ImGuiWindowFlags_ChildMenu) != 0)
+            return std::nullopt;
+        step = -1;
+    } else {
+        return std::nullopt;
+    }
+    ImGui::NavMoveRequestCancel();
+    const auto count = static_cast<int>(input::menus::MENU_COUNT);
+    const int at = (static_cast<int>(*open) + step + count) % count;
+    return input::menus::MENUS[static_cast<std::size_t>(at)].title;
+}
+
 }  // namespace
 
 BarReport show(MenuBarState& state,
@@ -272,6 +300,8 @@ BarReport show(MenuBarState& state,
             ImGui::EndMenu();
         }
         pop_menu_look();
+        if (const auto next = neighbour_by_keys(report.open_menu))
+            report.asked_open = next;
     }
     // The strip begins no further left than the bar's free space.
     ImGui::SameLine(0, 0);

@@ -96,7 +96,8 @@ void bar_icons(const MenuBarInput& in, float free_from, std::vector<input::actio
 // What the bar reports for the next frame's keyboard handling.
 struct BarReport {
     std::optional<input::menus::MenuTitle> open_menu;
-    // A menu a screen reader clicked: the caller opens it in the next frame.
+    // A menu a screen reader clicked, or the one beside the open menu that Left or Right went
+    // to: the caller opens it in the next frame.
     std::optional<input::menus::MenuTitle> asked_open;
 };
 

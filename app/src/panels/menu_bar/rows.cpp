@@ -154,12 +154,21 @@ Submenu begin_submenu(const std::string& label, std::string_view name, bool enab
     // Unindent would not pair up: once the submenu opens, Unindent acts on its window.)
     ImGui::SetCursorPosX(ImGui::GetCursorPosX() + indent);
     Submenu out;
+    // The row has the keyboard while the arrows rest on it in its own menu (once its submenu
+    // has the keyboard, the submenu's row has it).
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool focused = g.NavId == ImGui::GetID(label.c_str()) &&
+                         g.NavWindow == ImGui::GetCurrentWindow() && !g.NavDisableHighlight;
     out.open = ImGui::BeginMenu(label.c_str(), enabled);
     out.node = access::add(access::Role::Menu, name, {},
                            access::Bounds{at.x, at.y, width, ImGui::GetTextLineHeight()});
     if (access::Node* n = access::node(out.node)) {
         n->disabled = !enabled;
         n->selected = out.open;
+        // A menu inside a menu: read as one that opens, and whether it is open.
+        n->expanded = out.open;
+        if (focused)
+            n->focused = true;
     }
     return out;
 }

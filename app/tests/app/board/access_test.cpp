@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/game/history.h"
+
 #include "app/app.h"
 #include "app/board/board_app.h"
 #include "app/engine.h"
 #include "app/frame.h"
+#include "app/requests.h"
 #include "i18n/coordinates.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -29,6 +32,7 @@ TEST(BoardAccessTexts, TheAnnouncementSaysTheMoveTheVerdictAndTheVariations) {
         std::uint32_t branches;
         std::optional<Verdict> verdict;
         const char* expected;
+        std::uint32_t captured = 0;
     };
 
     const Case cases[] = {
@@ -39,6 +43,10 @@ TEST(BoardAccessTexts, TheAnnouncementSaysTheMoveTheVerdictAndTheVariations) {
          "Move 5: White at Q16. A mistake, 3.5 points lost. 2 variations follow."},
         {"a custom class", 0, true, 7, 0, Verdict{"custom", "Ouch", "4", 1.0},
          "Move 7: Black at Q16. Ouch, class 4, 1.0 points lost."},
+        {"a capture of two", 0, true, 17, 0, Verdict{"best", "Best", "6", 0.0},
+         "Move 17: Black at Q16. 2 stones taken. The best move, 0.0 points lost.", 2},
+        {"a capture of one", 1, true, 30, 0, std::nullopt,
+         "Move 30: White at Q16. One stone taken.", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -50,7 +58,47 @@ TEST(BoardAccessTexts, TheAnnouncementSaysTheMoveTheVerdictAndTheVariations) {
         r.move_number = c.number;
         r.branches = c.branches;
         r.verdict = c.verdict;
+        r.captured = c.captured;
         EXPECT_EQ(announcement(r), c.expected);
+    }
+}
+
+TEST(BoardAccessTexts, TheModesAnnounceWhatChanged) {
+    const ModeState off;
+    ModeState guessing;
+    guessing.guess_on = true;
+    ModeState scored = guessing;
+    scored.guesses_scored = 1;
+    ModeState black;
+    black.play_colour = 0;
+    ModeState white;
+    white.play_colour = 1;
+    const std::string result = guess_result_text("Your guess D4: −1.2 (mistake); best Q16",
+                                                 "One guess, 0 best, mean −1.2");
+    EXPECT_EQ(result, "Your guess D4: −1.2 (mistake); best Q16. One guess, 0 best, mean −1.2.");
+
+    struct Case {
+        const char* name;
+        ModeState before;
+        ModeState now;
+        std::vector<std::string> heard;
+    };
+
+    const Case cases[] = {
+        {"nothing changed", guessing, guessing, {}},
+        {"guess mode on", off, guessing, {"Guess mode on."}},
+        {"guess mode off", scored, off, {"Guess mode off."}},
+        {"a guess scored", guessing, scored, {result}},
+        {"play as black", off, black, {"Playing Black against the engine."}},
+        {"from black to white", black, white, {"Playing White against the engine."}},
+        {"from play to guess",
+         white,
+         guessing,
+         {"The game against the engine is over.", "Guess mode on."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(mode_announcements(c.before, c.now, result), c.heard);
     }
 }
 
@@ -170,6 +218,57 @@ TEST_F(BoardAccessFrames, TheBoardIsAGridOfRowsAndCellsAndAStepIsAnnouncedOnce) 
     i18n::coordinates::set_style_setting("");
     frame();
     EXPECT_EQ(cell(2, 2), "C7, black stone, the last move");
+}
+
+// A step onto a capture names the stones taken; Guess mode and playing against the engine are
+// announced once as they turn on and off, as live texts of the frame.
+TEST_F(BoardAccessFrames, CapturesAndTheModesAreAnnounced) {
+    // White's C8 takes Black's C9 in the corner.
+    board::testing::open_record(app_, "(;SZ[9];B[ca];W[ba];B[ee];W[da];B[ff];W[cb])");
+    frame();
+    frame();
+    const auto live = [&]() {
+        std::vector<std::string> out;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.live)
+                out.push_back(n.name);
+        }
+        return out;
+    };
+    const game::Game& g = app_.doc.game();
+    const game::NodeKey last = g.line_end(g.root());
+    engine::go_to_node(app_, *g.parent(last));
+    frame();
+    engine::go_to_node(app_, last);
+    frame();
+    EXPECT_EQ(live(), std::vector<std::string>{"Move 6: White at C8. One stone taken."});
+    frame();
+    EXPECT_TRUE(live().empty());
+
+    // The modes as their commands set them (the commands wait for an engine, which this App
+    // has none of).
+    requests::set_guess_mode(app_, true);
+    frame();
+    EXPECT_EQ(live(), std::vector<std::string>{"Guess mode on."});
+    frame();
+    EXPECT_TRUE(live().empty()) << "said once";
+    requests::set_guess_mode(app_, false);
+    requests::start_playing(app_, game::Color::Black, app_.doc.current);
+    frame();
+    EXPECT_EQ(live(),
+              (std::vector<std::string>{"Playing Black against the engine.", "Guess mode off."}));
+    // One's own move while playing is a step like any other, without the engine's verdict.
+    OpenDocument& doc = app_.doc;
+    auto played = game::history::apply(
+        doc.history, doc.game(), doc.current,
+        game::command::Play{doc.current, game::Color::Black, game::Vertex::at({6, 6})});
+    ASSERT_TRUE(played);
+    engine::go_to_node(app_, *played);
+    frame();
+    EXPECT_EQ(live(), std::vector<std::string>{"Move 7: Black at G3."});
+    requests::stop_playing(app_);
+    frame();
+    EXPECT_EQ(live(), std::vector<std::string>{"The game against the engine is over."});
 }
 
 // An assistive technology clicks a point through its cell: each cell offers the click under a

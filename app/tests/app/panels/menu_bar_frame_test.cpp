@@ -219,6 +219,79 @@ TEST_F(MenuFrames, F10OpensFileAndCtrlQStillQuitsWhileItIsOpen) {
     EXPECT_FALSE(open_menu()) << "a chord closes the menu it ran from";
 }
 
+// The menus by the arrows, as the toolkit's keyboard navigation and the window system give
+// them: each press reaches both the frame's presses and the toolkit's keys.
+class MenuArrows : public MenuFrames {
+protected:
+    void SetUp() override {
+        MenuFrames::SetUp();
+        ui_.keyboard_navigation();
+    }
+
+    void key(int glfw_key) {
+        ui_.press(glfw_key);
+        frame({KeyPress{glfw_key}});
+        frame();
+        frame();
+    }
+
+    static std::optional<access::Node> focused() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused == true)
+                return n;
+        }
+        return std::nullopt;
+    }
+};
+
+TEST_F(MenuArrows, RightAndLeftGoAlongTheBarAndRightOpensASubmenu) {
+    const game::NodeKey before = app_->doc.current;
+    // Open Recent opens only with a record in it.
+    app_->shell.settings.ui.recent_files = {"/games/a.sgf"};
+    key(GLFW_KEY_F10);
+    ASSERT_TRUE(open_menu());
+    EXPECT_EQ(open_menu()->name, "File");
+
+    // Right on a row without a submenu goes to the next menu, with its first row focused; Left
+    // comes back, and from the first menu goes round to the last.
+    const struct {
+        int key;
+        const char* menu;
+    } walk[] = {{GLFW_KEY_RIGHT, "Edit"}, {GLFW_KEY_RIGHT, "View"}, {GLFW_KEY_LEFT, "Edit"},
+                {GLFW_KEY_LEFT, "File"},  {GLFW_KEY_LEFT, "Help"},  {GLFW_KEY_RIGHT, "File"}};
+
+    for (const auto& w : walk) {
+        key(w.key);
+        ASSERT_TRUE(open_menu()) << w.menu;
+        EXPECT_EQ(open_menu()->name, w.menu);
+        // The bar knows it too, so the next arrow is the menu's and not the board's.
+        EXPECT_TRUE(app_->menu_bar.open_menu.has_value());
+        ASSERT_TRUE(focused()) << w.menu;
+        EXPECT_EQ(focused()->parent, open_menu()->id) << "a row of " << w.menu << " is focused";
+    }
+    // Down to Open Recent: a row that says it opens a menu; Right opens it, Left closes it.
+    for (int i = 0; i < 12 && !(focused() && focused()->name == "Open Recent"); ++i)
+        key(GLFW_KEY_DOWN);
+    ASSERT_TRUE(focused());
+    EXPECT_EQ(focused()->name, "Open Recent");
+    EXPECT_EQ(focused()->role, access::Role::Menu);
+    EXPECT_EQ(focused()->expanded, false);
+    key(GLFW_KEY_RIGHT);
+    const auto recent = find_node(access::Role::Menu, "Open Recent");
+    ASSERT_TRUE(recent);
+    EXPECT_EQ(recent->expanded, true);
+    EXPECT_EQ(open_menu()->name, "File");
+    ASSERT_TRUE(focused());
+    EXPECT_EQ(focused()->parent, recent->id) << "the submenu's row has the keyboard";
+    key(GLFW_KEY_LEFT);
+    EXPECT_EQ(find_node(access::Role::Menu, "Open Recent")->expanded, false);
+    EXPECT_EQ(open_menu()->name, "File");
+    // None of it stepped the game.
+    EXPECT_EQ(app_->doc.current, before);
+    key(GLFW_KEY_ESCAPE);
+    EXPECT_FALSE(open_menu());
+}
+
 // The Mode menu's commands are toggles without icons: check boxes, exactly the active mode's
 // checked.
 TEST_F(MenuFrames, ModeRowsCheckTheActiveMode) {

@@ -281,6 +281,42 @@ TEST_F(SettingsWindowFrames, InAWindowOfItsOwnSettingsIsLargerAndRecordsItsOwnPr
     frame::set_viewports(nullptr);
 }
 
+// In a window of its own, the first Tab goes to the window's first control, and the next ones
+// on from there, each read as the focus.
+TEST_F(SettingsWindowFrames, InAWindowOfItsOwnTabGoesToItsFirstControlAndOn) {
+    testing::HeadlessViewports os;
+    os.keyboard_navigation = true;
+    frame::set_viewports(&os);
+    const auto both = [&]() {
+        this->frame();
+        os.end_frame();
+    };
+    app_->shell.settings.display.separate_windows = true;
+    app_->commands.windows.settings = true;
+    both();
+    both();
+    const auto id = frame::viewport_id("settings");
+    ASSERT_TRUE(os.is_open(id));
+    const auto focused = [&]() {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused == true)
+                return n.name;
+        }
+        return std::string();
+    };
+    const auto tab = [&]() {
+        os.give(id, [](ImGuiIO& io) { io.KeysDown[GLFW_KEY_TAB] = true; });
+        both();
+        both();
+        both();
+    };
+    tab();
+    EXPECT_EQ(focused(), "General");
+    tab();
+    EXPECT_EQ(focused(), "Analysis");
+    frame::set_viewports(nullptr);
+}
+
 // Escape first cancels a recording (the question over the window), then closes Settings.
 TEST_F(SettingsWindowFrames, EscapeCancelsARecordingThenClosesTheWindow) {
     app_->commands.windows.settings = true;
