@@ -5,6 +5,7 @@
 // columns after the Move column still hold their headings; the last column gives way, and a
 // Candidates shape name longer than the room its table leaves it ends in an ellipsis.
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/review/findings.h"
 
@@ -270,17 +271,30 @@ INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,
 class CandidatesInEveryLanguage : public TablesInLanguages {};
 
 TEST_P(CandidatesInEveryLanguage, TheTableKeepsInsideItsAreaWithItsHeadingsWhole) {
-    const std::vector<move_info::CandidateRow> rows = named_candidates();
+    // Twice the rows: more than the area shows, so that it scrolls down as the real one does.
+    std::vector<move_info::CandidateRow> rows = named_candidates();
+    const std::vector<move_info::CandidateRow> more = named_candidates();
+    rows.insert(rows.end(), more.begin(), more.end());
     move_info::CandidatesView view;
     view.turn.white_to_play = true;
     float scroll_max = -1;
+    bool sideways = false;  // in any frame: a frame the program rests on would show it
     float inner_right = 0;
-    (void)drawn(CANDIDATES_AREA, [&] {
-        (void)move_info::show(view, rows);
-        scroll_max = ImGui::GetScrollMaxX();
-        inner_right = ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x;
-    });
+    // The area's body as the program opens it: a child region of the area's size that scrolls
+    // sideways when its content is wider.
+    for (int frame = 0; frame < 3; ++frame) {
+        (void)drawn(CANDIDATES_AREA, [&] {
+            ImGui::BeginChild("candidates-body", ImGui::GetContentRegionAvail(), false,
+                              ImGuiWindowFlags_HorizontalScrollbar);
+            (void)move_info::show(view, rows);
+            scroll_max = ImGui::GetScrollMaxX();
+            sideways = sideways || ImGui::GetCurrentWindow()->ScrollbarX;
+            inner_right = ImGui::GetCurrentWindow()->InnerRect.Max.x;
+            ImGui::EndChild();
+        });
+    }
     EXPECT_EQ(scroll_max, 0.0F);
+    EXPECT_FALSE(sideways);
     const widgets::Measure measure = widgets::font_measure();
     std::vector<std::string> headings;
     for (const access::Node& n : access::last_frame()) {
