@@ -441,8 +441,9 @@ int text_lines(const Screen& screen, int x0, int y0, int x1, int y1, bool& cut) 
 }
 
 // In German, at the program's own window size and layout, the tables give their texts the room
-// German needs: the Candidates' and the Moves' shape names and the Summary's players' names end
-// in their last letter, never in "…", whatever the narrow areas leave the columns after them.
+// German needs: the Moves' shape names and the Summary's players' names end in their last
+// letter, never in "…", whatever the narrow areas leave the columns after them; the Candidates
+// table keeps all its shown columns inside its area, its shape names taking what is left.
 TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_,
                   fs::copy_options::overwrite_existing);
@@ -475,6 +476,8 @@ TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
         int cells = 0;  // text cells looked at
         int named = 0;  // of them, cells whose text runs well past their move
         std::vector<std::string> cut;
+        int candidates = 0;                // cells of the Candidates table, headings included
+        std::vector<std::string> outside;  // of them, cells past the Candidates area's right edge
     };
 
     // The cells of the tables that end in a name, on the latest picture, each inside its area.
@@ -496,10 +499,35 @@ TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
                      {b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()}});
             }
         }
+        std::optional<std::array<float, 4>> candidates_area;
+        for (const auto& [area, r] : areas) {
+            if (area == "Bereich Kandidaten")
+                candidates_area = r;
+        }
+        // Whether a node lies inside the Candidates table.
+        const auto in_candidates = [&](const nlohmann::json& n) {
+            const nlohmann::json* at = &n;
+            for (int depth = 0; depth < 16 && at != nullptr; ++depth) {
+                if (at->value("role", "") == "table" && at->value("name", "") == "Kandidatenzüge")
+                    return true;
+                const auto parent = by_id.find(at->value("parent", std::int64_t{-1}));
+                at = parent == by_id.end() ? nullptr : parent->second;
+            }
+            return false;
+        };
         for (const auto& n : nodes) {
             if (n.value("role", "") != "cell" || !n.contains("bounds") || n.value("row", 0) < 0)
                 continue;
             const std::string name = n.value("name", "");
+            const bool candidate = in_candidates(n);
+            if (candidate && candidates_area) {
+                ++out.candidates;
+                const auto& b = n["bounds"];
+                const float right = b[0].get<float>() + b[2].get<float>();
+                if (right > (*candidates_area)[0] + (*candidates_area)[2] + 0.5F)
+                    out.outside.push_back(name + " " + n.value("value", "") + " ends at " +
+                                          std::to_string(right));
+            }
             const int column = n.value("column", -1);
             const bool summary_head = n.value("row", -1) == 0 && (column == 1 || column == 2) &&
                                       !n.value("value", "").empty();
@@ -528,7 +556,8 @@ TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
             if (text_lines(screen, left, top, right, bottom, cut) == 0)
                 continue;
             ++out.cells;
-            if (cut)
+            // A Candidates shape name longer than the room its table leaves it ends in "…".
+            if (cut && !candidate)
                 out.cut.push_back(name + " " + n.value("value", ""));
             // A move's text is some 20 pixels wide: ink 45 pixels in is its shape's name.
             bool ends_cut = false;
@@ -541,10 +570,17 @@ TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
     for (const auto end = std::chrono::steady_clock::now() + 20s;
          std::chrono::steady_clock::now() < end;) {
         seen = look("review_panels_german_names");
-        if (seen.cut.empty() && seen.named >= 4)
+        if (seen.cut.empty() && seen.named >= 4 && seen.candidates >= 12 && seen.outside.empty())
             break;
         std::this_thread::sleep_for(200ms);
     }
+    // The Candidates table keeps inside its area: nothing to scroll sideways to, the columns
+    // after the Move column ("W Vorsprung", "Besuche %") in view with their headings.
+    EXPECT_GE(seen.candidates, 12) << names_in(dump_);
+    std::string outside;
+    for (const std::string& c : seen.outside)
+        outside += c + " | ";
+    EXPECT_TRUE(seen.outside.empty()) << "past the Candidates area: " << outside;
     EXPECT_GE(seen.cells, 8);
     EXPECT_GE(seen.named, 4) << "too few shape names on the screen";
     std::string cut;

@@ -92,10 +92,10 @@ TEST(CandidateColumns, ShapeNamesWidenTheMoveColumnByAtMostTenFontSizes) {
         layout_table(rows, shape_names(rows, false), false, 0.0F, 100.0F, half_measure);
     const TableLayout on =
         layout_table(rows, shape_names(rows, true), false, 0.0F, 100.0F, half_measure);
-    // Too narrow a panel: the Move column keeps its least width without names, and the room of
-    // the name (at most 130 points) with it; the columns after it run past the panel.
+    // Too narrow a panel: the Move column keeps its least width either way, the name's room
+    // given back first.
     EXPECT_EQ(off.columns[0].width, off.move_min);
-    EXPECT_FLOAT_EQ(on.columns[0].width, on.name_x + 130.0F);
+    EXPECT_EQ(on.columns[0].width, on.move_min);
     // A panel exactly as wide as five columns with the name's 130 points needs no more.
     const float with_name = needed(rows, {CandidateColumn::Change, CandidateColumn::WinRate,
                                           CandidateColumn::Lead, CandidateColumn::VisitShare}) +
@@ -104,6 +104,13 @@ TEST(CandidateColumns, ShapeNamesWidenTheMoveColumnByAtMostTenFontSizes) {
         layout_table(rows, shape_names(rows, true), false, 0.0F, with_name + 6.0F, half_measure);
     EXPECT_FLOAT_EQ(fit.columns[0].width, on.name_x + 130.0F);
     EXPECT_EQ(fit.columns.size(), 5u);
+    // Twenty points short of that, the name gives up twenty points and the last column still
+    // ends at the table's edge: the table never runs past its panel for a name.
+    const TableLayout short_of =
+        layout_table(rows, shape_names(rows, true), false, 0.0F, with_name - 14.0F, half_measure);
+    EXPECT_FLOAT_EQ(short_of.columns[0].width, on.name_x + 110.0F);
+    EXPECT_EQ(short_of.columns.size(), 5u);
+    EXPECT_FLOAT_EQ(short_of.columns.back().x, with_name - 20.0F);
 }
 
 TEST(CandidateColumns, HeadingsNameTheSideToPlay) {

@@ -2,8 +2,10 @@
 // with the program's own fonts, at the sizes of their areas in the default window: each
 // column takes the room its language's texts need, so the shape names and the players' names
 // stand whole (the names may take a second line, never an ellipsis), and the Candidates'
-// columns after the Move column still hold their headings; the last column gives way.
+// columns after the Move column still hold their headings; the last column gives way, and a
+// Candidates shape name longer than the room its table leaves it ends in an ellipsis.
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/review/findings.h"
 
@@ -46,7 +48,9 @@ protected:
     void SetUp() override {
         if (fonts::discover().find(fonts::FAMILY_SANS) == nullptr)
             GTEST_SKIP() << "Noto Sans is not installed";
-        if (std::string(GetParam()) == "ja" && fonts::discover().find(fonts::FAMILY_CJK) == nullptr)
+        const std::string language = GetParam();
+        const bool cjk = language == "ja" || language == "ko" || language.rfind("zh", 0) == 0;
+        if (cjk && fonts::discover().find(fonts::FAMILY_CJK) == nullptr)
             GTEST_SKIP() << "Noto Sans CJK is not installed";
         languages_.emplace(std::vector<std::pair<std::string, std::string>>{},
                            std::vector<std::string>{GetParam()});
@@ -80,7 +84,8 @@ protected:
     std::optional<i18n::testing::ScopedLanguages> languages_;
 };
 
-TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeAndTheHeadingsKeepTheirRoom) {
+// Candidates named by the shapes above, their texts as the engine's report gives them.
+std::vector<move_info::CandidateRow> named_candidates() {
     std::vector<review::ClassifiedCandidate> list;
     for (std::size_t i = 0; i < std::size(SHAPES); ++i) {
         review::ClassifiedCandidate c;
@@ -95,17 +100,50 @@ TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeAndTheHeadingsKeepThe
     std::vector<move_info::CandidateRow> rows = move_info::candidate_rows(list, 0, 19, 2500);
     for (std::size_t i = 0; i < rows.size(); ++i)
         rows[i].shape_key = std::string(SHAPES[i]);
+    return rows;
+}
+
+// The Candidates area of the default window.
+const ImVec2 CANDIDATES_AREA(300, 156);
+
+// A shape name stands whole when the room the Move column leaves it after the move's text
+// holds it, and ends in an ellipsis otherwise: the numbers' columns keep the width of their
+// headings, and a name's room is at most ten font sizes (130 points) however wide the area.
+TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHeadingsKeepTheirs) {
+    const std::vector<move_info::CandidateRow> rows = named_candidates();
     move_info::CandidatesView view;
     view.turn.white_to_play = true;
-    const std::string text = drawn(ImVec2(300, 156), [&] { (void)move_info::show(view, rows); });
-    for (const char* shape : SHAPES)
-        EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
-            << title_of(shape) << " in " << text;
-    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+    float available = 0;
+    const std::string text = drawn(CANDIDATES_AREA, [&] {
+        available = ImGui::GetContentRegionAvail().x;
+        (void)move_info::show(view, rows);
+    });
+    const widgets::Measure measure = widgets::font_measure();
+    const move_info::TableLayout layout = move_info::layout_table(
+        rows, move_info::shape_names(rows, view.show_shape_names), true,
+        move_info::widest_coordinate(view.turn.board_width, view.turn.board_height, measure),
+        available, measure);
+    const float room = layout.columns.front().width - layout.name_x;
+    EXPECT_LE(room, 130.0F + 0.01F);
+    int whole = 0;
+    for (const char* shape : SHAPES) {
+        if (measure(title_of(shape), move_info::CELL_FONT_SIZE) <= room) {
+            ++whole;
+            EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
+                << title_of(shape) << " in " << text;
+        } else {
+            EXPECT_EQ(text.find(joined(title_of(shape))), std::string::npos)
+                << title_of(shape) << " in " << text;
+            EXPECT_NE(text.find(ELLIPSIS), std::string::npos) << text;
+        }
+    }
+    // In English the room holds the short names ("Hane", "4-4 Point"); German's longer headings
+    // leave the names less.
+    if (std::string(GetParam()) == "en")
+        EXPECT_GE(whole, 2) << text;
 
     // Each heading's cell is as wide as its heading's text: the numbers' columns give the shape
     // names no room they need for their own headings.
-    const widgets::Measure measure = widgets::font_measure();
     int headings = 0;
     for (const access::Node& n : access::last_frame()) {
         if (n.role != access::Role::Cell || n.row != 0 || !n.bounds)
@@ -226,6 +264,56 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
 INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,
                          TablesInLanguages,
                          ::testing::Values("en", "de", "ja"));
+
+// In every language of the program, the Candidates table at its area's default size keeps inside
+// the area (the area has nothing to scroll sideways to) and each column it shows holds its
+// heading whole, inside the area.
+class CandidatesInEveryLanguage : public TablesInLanguages {};
+
+TEST_P(CandidatesInEveryLanguage, TheTableKeepsInsideItsAreaWithItsHeadingsWhole) {
+    // Twice the rows: more than the area shows, so that it scrolls down as the real one does.
+    std::vector<move_info::CandidateRow> rows = named_candidates();
+    const std::vector<move_info::CandidateRow> more = named_candidates();
+    rows.insert(rows.end(), more.begin(), more.end());
+    move_info::CandidatesView view;
+    view.turn.white_to_play = true;
+    float scroll_max = -1;
+    bool sideways = false;  // in any frame: a frame the program rests on would show it
+    float inner_right = 0;
+    // The area's body as the program opens it: a child region of the area's size that scrolls
+    // sideways when its content is wider.
+    for (int frame = 0; frame < 3; ++frame) {
+        (void)drawn(CANDIDATES_AREA, [&] {
+            ImGui::BeginChild("candidates-body", ImGui::GetContentRegionAvail(), false,
+                              ImGuiWindowFlags_HorizontalScrollbar);
+            (void)move_info::show(view, rows);
+            scroll_max = ImGui::GetScrollMaxX();
+            sideways = sideways || ImGui::GetCurrentWindow()->ScrollbarX;
+            inner_right = ImGui::GetCurrentWindow()->InnerRect.Max.x;
+            ImGui::EndChild();
+        });
+    }
+    EXPECT_EQ(scroll_max, 0.0F);
+    EXPECT_FALSE(sideways);
+    const widgets::Measure measure = widgets::font_measure();
+    std::vector<std::string> headings;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role != access::Role::Cell || !n.bounds)
+            continue;
+        SCOPED_TRACE(n.name + " " + std::to_string(n.row) + "," + std::to_string(n.column));
+        EXPECT_LE(n.bounds->x + n.bounds->width, inner_right + 0.5F);
+        if (n.row != 0)
+            continue;
+        headings.push_back(n.name);
+        EXPECT_GE(n.bounds->width + 0.5F, measure(n.name, move_info::HEADER_FONT_SIZE));
+    }
+    // Move, Change, win rate, lead and visit share at least.
+    EXPECT_GE(headings.size(), 5u);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages,
+                         CandidatesInEveryLanguage,
+                         ::testing::Values("en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
 
 }  // namespace
 }  // namespace moriv::app::panels

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -223,6 +224,22 @@ CandidatesResponse table(const TableInput& in) {
     return rows_body(in, list, colours);
 }
 
+// The width the table is laid out in. A table taller than its scrolling region brings a vertical
+// scroll bar from the next frame on; laid out in the width that bar will leave, the table is
+// never wider than the region for that frame, which would add a sideways scroll bar the program
+// may rest on until the next event.
+float table_room(std::size_t rows, float points) {
+    const ImVec2 avail = ImGui::GetContentRegionAvail();
+    const ImGuiWindow& window = *ImGui::GetCurrentWindow();
+    const float height = (HEADER_HEIGHT + static_cast<float>(rows) * ROW_HEIGHT) * points +
+                         ImGui::GetStyle().ItemSpacing.y;
+    if ((window.Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
+        (window.Flags & ImGuiWindowFlags_NoScrollbar) == 0 && !window.ScrollbarY &&
+        height > avail.y)
+        return std::max(avail.x - ImGui::GetStyle().ScrollbarSize, 1.0F);
+    return avail.x;
+}
+
 }  // namespace
 
 std::optional<std::uint8_t> engine_note(const EngineNote& note) {
@@ -304,7 +321,7 @@ CandidatesResponse show(const CandidatesView& view,
     const TableLayout layout =
         in_pixels(layout_table(*rows, names, turn.white_to_play,
                                widest_coordinate(turn.board_width, turn.board_height, measure),
-                               ImGui::GetContentRegionAvail().x / s, measure),
+                               table_room(rows->size(), s) / s, measure),
                   s);
     return table(TableInput{*rows, names, layout, view, s});
 }

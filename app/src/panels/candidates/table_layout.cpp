@@ -154,10 +154,11 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
             break;
         taken = std::move(trial);
     }
-    // The Move column takes what the panel has to spare, and keeps the room of its shape
-    // names when the panel is short of it: the columns after it then run past the panel's
-    // edge, the last one first, and the area scrolls sideways to them.
-    taken.front().second = move + std::max(0.0F, a - needed(taken));
+    // The Move column takes what the panel has to spare, and gives back the room of its shape
+    // names, down to its own least width, when the panel is short of it: the other columns
+    // stay inside the panel and a name too long for what is left ends in an ellipsis (whole in
+    // its tooltip).
+    taken.front().second = std::max(move_min, move + (a - needed(taken)));
 
     float right = LEFT_ROOM + taken.front().second;
     out.move_right = right;
