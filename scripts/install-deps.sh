@@ -9,6 +9,9 @@ PACKAGES=(
     # toolchain
     g++ cmake ninja-build pkg-config make git ccache mold
     clang lld libclang-rt-14-dev clang-format clang-tidy
+    # llvm-symbolizer, which the sanitizers run to name the file and line of each frame of a
+    # report (without it a report is addresses alone)
+    llvm
     # user interface
     libimgui-dev libstb-dev libglfw3-dev libgl-dev libgl1-mesa-dri libfreetype-dev
     libx11-dev libxss-dev x11-utils
@@ -59,7 +62,7 @@ COMMANDS=(
     "g++ g++" "gcc gcc" "cmake cmake" "ctest cmake" "cpack cmake" "ninja ninja-build"
     "pkg-config pkg-config" "make make" "git git" "ccache ccache" "mold mold"
     "clang clang" "clang++ clang" "ld.lld lld" "clang-format clang-format"
-    "clang-tidy clang-tidy" "python3 python3"
+    "clang-tidy clang-tidy" "llvm-symbolizer llvm" "python3 python3"
     "file file" "dpkg-deb dpkg" "dpkg-shlibdeps dpkg-dev" "objdump binutils"
     "fakeroot fakeroot" "tar tar" "gzip gzip" "xz xz-utils" "sha256sum coreutils"
     "desktop-file-validate desktop-file-utils" "update-desktop-database desktop-file-utils"
