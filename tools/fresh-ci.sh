@@ -64,6 +64,9 @@ done
 rm -rf "$root"
 cp -a "$base" "$root"
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+# What Debian's installer writes and debootstrap leaves out: the loopback names.
+[ -f "$root/etc/hosts" ] || printf '127.0.0.1\tlocalhost\n::1\t\tlocalhost ip6-localhost ip6-loopback\n' \
+    > "$root/etc/hosts"
 # CI's layout: the clone with the shared documents beside it.
 git clone -q --branch "$branch" "$repo" "$root/work/moriv"
 cp -a "$shared" "$root/work/shared"
