@@ -98,7 +98,9 @@ main() {
     echo "fresh-ci: CI exited $ci"
     sed -n '/^=== phase times/,$p' "$log"
     echo "fresh-ci: the ctest summary of each phase that ran tests:"
-    awk '/^=== [a-z-]+: /{phase=$2} /^[0-9]+% tests passed/{print "  " phase " " $0}' "$log"
+    # Up to the run's closing table, whose last line repeats a phase's summary.
+    awk '/^=== phase times/{exit} /^=== [a-z-]+: /{phase=$2}
+        /^[0-9]+% tests passed/{print "  " phase " " $0}' "$log"
     grep -E '^=== [a-z-]+: FAILED' "$log" || true
 
     # The package, installed where it was made.
