@@ -155,7 +155,9 @@ main() {
             && echo "FAULT configuration files of moriv stay"
         local left=0 f
         while read -r f; do
-            if [ -f "$f" ] || [ -L "$f" ]; then
+            # Its files, and the folders of its own (named after it), which no other package
+            # shares.
+            if [ -f "$f" ] || [ -L "$f" ] || { [ -d "$f" ] && [[ "$f" == *moriv* ]]; }; then
                 echo "FAULT left behind: $f"
                 left=$((left + 1))
             fi
