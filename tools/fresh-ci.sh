@@ -64,6 +64,11 @@ main() {
     for m in tmp dev/shm dev sys proc; do
         mountpoint -q "$root/$m" 2> /dev/null && umount -lR "$root/$m"
     done
+    # Never a removal through a mount that is still there (the host's /dev, /sys).
+    if awk -v r="$root/" 'index($2 "/", r) == 1 { found = 1 } END { exit !found }' /proc/mounts; then
+        echo "fresh-ci: $root still has mounts; unmount them first" >&2
+        exit 1
+    fi
     rm -rf "$root"
     cp -a "$base" "$root"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
