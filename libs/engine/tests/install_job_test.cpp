@@ -675,7 +675,7 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
                 if (!sink.write(archive.data() + at, std::min(PIECE, archive.size() - at)))
                     return false;
             }
-            sink.done();
+            LoopbackServer::end_chunks(sink);
             return true;
         });
     });

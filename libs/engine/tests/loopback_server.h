@@ -65,6 +65,19 @@ public:
     // For handlers that hold their answer back: true once the test lets them go.
     std::atomic<bool>& released() { return released_; }
 
+    // Ends a chunked answer (sink.done()). The library writes the closing chunk from a
+    // function-local static that the first server thread to end an answer builds and every
+    // later one reads; the library is compiled without ThreadSanitizer, so the sanitizer sees
+    // the build and the reads (through memcpy and send) but not the guard that orders them,
+    // and reports a race between two server threads that end answers. Ending every answer
+    // under one lock of our own gives the sanitizer that order; the closing chunk is five
+    // bytes, so no answer waits on another's for long.
+    static void end_chunks(httplib::DataSink& sink) {
+        static std::mutex ending;
+        std::lock_guard lock(ending);
+        sink.done();
+    }
+
     // An answer of `status` with `headers`, whose body is `chunks` sent one by one; when
     // `cut` is set the connection is dropped after the last chunk instead of ending cleanly.
     static Handler scripted(int status,
@@ -82,7 +95,7 @@ public:
                                                          return false;
                                                  if (cut)
                                                      return false;
-                                                 sink.done();
+                                                 end_chunks(sink);
                                                  return true;
                                              });
         };
