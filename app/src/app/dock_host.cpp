@@ -498,6 +498,8 @@ void show_popouts(App& app, dk::Dock& dock) {
             ImGui::Begin(title.c_str(), &open,
                          ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoScrollbar |
                              ImGuiWindowFlags_NoScrollWithMouse);
+        // Only the window itself goes without padding, not the menus its areas open.
+        ImGui::PopStyleVar();
         if (visible) {
             const ImVec2 avail = ImGui::GetContentRegionAvail();
             dk::draw::show(dock, window);
@@ -515,7 +517,6 @@ void show_popouts(App& app, dk::Dock& dock) {
             }
         }
         ImGui::End();
-        ImGui::PopStyleVar();
         dk::draw::gesture_frame(dock, window);
         if (!open)
             close_popout(dock, number);

@@ -281,15 +281,19 @@ void update(App& app, FrameIo& io) {
     const std::optional<panels::graph::BoardLinePreview> map_line = app.graph.preview;
     ImGui::SetNextWindowPos({vp->WorkPos.x, vp->WorkPos.y + strip});
     ImGui::SetNextWindowSize({vp->WorkSize.x, std::max(vp->WorkSize.y - strip, 0.0F)});
+    // The host window alone goes without padding: a window keeps the padding it began with,
+    // and the menus and popups its areas open must get the interface's own (at none, a menu's
+    // rows reach past its edges and a submenu lands on its parent's arrows).
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(0, 0));
-    if (ImGui::Begin("##main", nullptr,
+    const bool host_shown =
+        ImGui::Begin("##main", nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoBringToFrontOnFocus | ImGuiWindowFlags_NoNav |
-                         ImGuiWindowFlags_NoScrollWithMouse)) {
-        dock_host::show_main(dock, io.main_origin);
-    }
-    ImGui::End();
+                         ImGuiWindowFlags_NoScrollWithMouse);
     ImGui::PopStyleVar();
+    if (host_shown)
+        dock_host::show_main(dock, io.main_origin);
+    ImGui::End();
     // The gesture layer is a window of its own, so it runs outside the host window.
     dock_host::gesture_step(dock);
     dock_host::show_popouts(app, dock);

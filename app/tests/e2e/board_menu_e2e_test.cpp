@@ -1,7 +1,8 @@
 // The board's right-click menu in the real program with the stand-in engine analysing: Add
 // Variation on the engine's first choice adds its line and lands at the line's end, and Go to
 // Move on a stone lands on the move that placed it. The candidate and its line come from the
-// saved analysis; the accessibility dump tells where the board stands.
+// saved analysis; the accessibility dump tells where the board stands. The menu's Area
+// submenu opens beside it, not over its arrows.
 #include "e2e/support.h"
 
 namespace {
@@ -133,6 +134,66 @@ TEST_F(WindowE2e, TheBoardMenuAddsACandidatesLineAndGoesToAStonesMove) {
     for (const auto key : saved->all_nodes())
         deepest = std::max<std::size_t>(deepest, saved->entry(key).move_number());
     EXPECT_EQ(deepest, shown_move + first->pv.size());
+}
+
+// The main window is drawn without padding; the menus its areas open keep the interface's own.
+// Without it a menu's rows reached past its edges, and the Area submenu opened over its
+// parent's arrows with "Ctrl+Shift+M" cut at its right edge.
+TEST_F(WindowE2e, TheAreaSubmenuOpensBesideTheBoardMenu) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    unsetenv("MORIV_ACCESS_DUMP");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    const auto grid =
+        steady(dump, [](const nlohmann::json& n) { return n.value("role", "") == "board"; });
+    ASSERT_TRUE(grid) << read_text(dump);
+    const auto& g = (*grid)["bounds"];
+    right_click(win, {static_cast<int>(g[0].get<float>() + g[2].get<float>() / 2),
+                      static_cast<int>(g[1].get<float>() + g[3].get<float>() / 3)});
+    const auto area = steady(dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "menu" && n.value("name", "") == "Area" &&
+               n.value("parent", 0) != 0;
+    });
+    ASSERT_TRUE(area) << read_text(dump);
+    const auto& a = (*area)["bounds"];
+    move_pointer(win, static_cast<int>(a[0].get<float>() + 30),
+                 static_cast<int>(a[1].get<float>() + a[3].get<float>() / 2));
+    settle(win, POINTER_FRAMES, 300ms);
+    const auto maximize = steady(dump, [](const nlohmann::json& n) {
+        return n.value("role", "") == "menu_item" && n.value("name", "") == "Maximize Area";
+    });
+    ASSERT_TRUE(maximize) << read_text(dump);
+    screenshot("area_submenu");
+    EXPECT_EQ(maximize->value("value", ""), "Ctrl+Shift+M");
+
+    // Every row of the parent menu ends before the submenu's rows begin.
+    const int parent_menu = area->value("parent", 0);
+    const int submenu = area->value("id", 0);
+    float parent_right = 0;
+    float sub_left = 1e9F;
+    int sub_rows = 0;
+    for (const auto& n : dump_nodes(dump)) {
+        if (!n.contains("bounds"))
+            continue;
+        const auto& b = n["bounds"];
+        if (n.value("parent", 0) == parent_menu)
+            parent_right = std::max(parent_right, b[0].get<float>() + b[2].get<float>());
+        if (n.value("parent", 0) == submenu) {
+            sub_left = std::min(sub_left, b[0].get<float>());
+            ++sub_rows;
+        }
+    }
+    EXPECT_GE(sub_rows, 5);
+    EXPECT_GT(parent_right, 0);
+    EXPECT_GE(sub_left, parent_right) << read_text(dump);
+    keys(win, "Escape");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
 }  // namespace
