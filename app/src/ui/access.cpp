@@ -43,6 +43,9 @@ struct Record {
     std::size_t built = 0;
     std::vector<Node> last;
     NodeId parent = 0;
+    // An open `OwnWindowScope` still waiting for its window node, and the level it waits at.
+    bool own_window_pending = false;
+    NodeId own_window_level = 0;
     std::vector<EndPass> passes;
     std::vector<Request> asked;     // for the next frame
     std::vector<Request> requests;  // this frame's
@@ -429,6 +432,11 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         access_typing::note_field(n);
     if (bounds && describes_focused_item(*bounds))
         n.focused = true;
+    if (r.own_window_pending && role == Role::Window && !n.modal &&
+        n.parent == r.own_window_level) {
+        r.own_window_pending = false;
+        mark_own_window(id);
+    }
     return id;
 }
 
@@ -488,8 +496,34 @@ void mark_own_window(NodeId window) {
     if (n == nullptr || g == nullptr || g->CurrentWindow == nullptr)
         return;
     n->own_window = true;
+    if (!n->bounds) {
+        const ImGuiWindow* outer = g->CurrentWindow->RootWindow;
+        n->bounds = Bounds{outer->Pos.x, outer->Pos.y, outer->Size.x, outer->Size.y};
+    }
     n->window_focused =
         g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+}
+
+OwnWindowScope::OwnWindowScope() {
+    Record& r = record();
+    previous_pending_ = r.own_window_pending;
+    previous_level_ = r.own_window_level;
+    r.own_window_pending = false;
+    if (!r.listening)
+        return;
+    const Node* open = node(r.parent);
+    if (open != nullptr && open->role == Role::Window) {
+        mark_own_window(r.parent);
+        return;
+    }
+    r.own_window_pending = true;
+    r.own_window_level = r.parent;
+}
+
+OwnWindowScope::~OwnWindowScope() {
+    Record& r = record();
+    r.own_window_pending = previous_pending_;
+    r.own_window_level = previous_level_;
 }
 
 void mark_heading_row(NodeId row) {

@@ -222,7 +222,8 @@ void set_range(NodeId slider, double number, double minimum, double maximum);
 void set_table(NodeId table, std::int32_t rows, std::int32_t columns);
 void set_cell(NodeId cell, std::int32_t row, std::int32_t column);
 // Marks a window node, added inside the toolkit's window it stands for, as a window of its own
-// for a screen reader, with whether that window has the keyboard now.
+// for a screen reader, with whether that window has the keyboard now; a node without a place
+// is given the toolkit window's.
 void mark_own_window(NodeId window);
 // Marks a table's row as its row of column headings, with the cells recorded under it so far.
 void mark_heading_row(NodeId row);
@@ -295,6 +296,23 @@ private:
 // when the innermost open scope is of a window node that holds nothing yet (a window adds its
 // node, then draws itself), else one the scope adds. A screen reader meets it as a window of
 // its own beside the main one. Nothing while nobody listens.
+// Opened just inside a toolkit window drawn within the main window that stands as a window of
+// its own (an auxiliary window): the window node standing for it is marked as
+// `mark_own_window` does. That node is the open scope's when that is a window node; else the
+// first window node (not a question's) added at the level where this scope opened, while it
+// lasts.
+class OwnWindowScope {
+public:
+    OwnWindowScope();
+    ~OwnWindowScope();
+    OwnWindowScope(const OwnWindowScope&) = delete;
+    OwnWindowScope& operator=(const OwnWindowScope&) = delete;
+
+private:
+    bool previous_pending_;
+    NodeId previous_level_;
+};
+
 class WindowScope {
 public:
     WindowScope(std::uint32_t window,

@@ -341,6 +341,9 @@ bool show_window(const char* ui_id,
     if (ImGui::Begin(name.c_str(), &local,
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
+        // Drawn inside the main window, it is still a window of its own for a screen reader,
+        // active while it has the keyboard, as it is when it has an OS window of its own.
+        const access::OwnWindowScope own;
         scrolled_content([&]() {
             // Where Tab takes the focus when it comes from outside the window.
             ui_state::store(main, ui_state::child(id, "content"), ImGui::GetCurrentWindow()->ID);

@@ -268,13 +268,14 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     };
     std::optional<nlohmann::json> swatch;
     for (const auto& n : dump_nodes(dump)) {
-        if (n.value("role", "") == "button" && n.value("name", "").starts_with("Color #") &&
+        if (n.value("role", "") == "button" && n.value("value", "").starts_with("#") &&
             !n.value("selected", false) && n.contains("bounds") && !swatch)
             swatch = n;
     }
     ASSERT_TRUE(swatch) << read_text(dump);
     const std::string name = swatch->value("name", "");
-    const std::string hex = name.substr(6);
+    // Named by the colour in words, its code the value.
+    const std::string hex = swatch->value("value", "");
     click_node(win, *swatch);
     const auto chosen_by = std::chrono::steady_clock::now() + 5s;
     while (!selected(name) && std::chrono::steady_clock::now() < chosen_by)
@@ -282,7 +283,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     if (!selected(name)) {
         std::string swatches;
         for (const auto& n : dump_nodes(dump)) {
-            if (n.value("name", "").starts_with("Color #") || n.value("name", "") == "Line")
+            if (n.value("value", "").starts_with("#") || n.value("name", "") == "Line")
                 swatches += n.dump() + "\n";
         }
         FAIL() << name << "\n" << swatches;

@@ -57,6 +57,7 @@ TEST_F(ColorSwatch, ReadsAsWhatItIsForNotItsCodeAndAClickOpensOrClosesThePicker)
     frame();
     frame();
     ASSERT_NE(named("Board colour"), nullptr);
+    EXPECT_EQ(named("Board colour")->value, "Red") << "the colour itself, in words";
     EXPECT_EQ(named("#e04040"), nullptr) << "a colour is not read as its code";
     EXPECT_EQ(named("Color picker"), nullptr);
     click();

@@ -88,9 +88,6 @@ board-shelf-rotate = Girar
 # @by machine
 board-shelf-invert-colors = Invertir colores
     .tooltip = Intercambiar las piedras negras y blancas
-# @source 7c752e67da71
-# @by machine
-board-shelf-swatch = Color { $hex }
 # @source 9332ff4e1eb1
 # @by machine
 board-shelf-swatch-tooltip = Haz clic para dibujar en este color; doble clic para editarlo
@@ -177,3 +174,90 @@ board-picker-hex = Hex
 # @by machine
 board-picker-copy = Copiar
     .tooltip = Copiar el código del color
+# @source f03c4bd8bac0
+# @by machine
+color-word-black = Negro
+# @source 4d51f6a484f6
+# @by machine
+color-word-dark-gray = Gris oscuro
+# @source dc5f394a988c
+# @by machine
+color-word-gray = Gris
+# @source fbf6c45021c6
+# @by machine
+color-word-light-gray = Gris claro
+# @source 9c291fa314a2
+# @by machine
+color-word-white = Blanco
+# @source 3160b5bc7c81
+# @by machine
+color-word-dark-red = Rojo oscuro
+# @source aaac64781e71
+# @by machine
+color-word-red = Rojo
+# @source 5dfba693fc31
+# @by machine
+color-word-light-red = Rojo claro
+# @source f4be84c249b6
+# @by machine
+color-word-brown = Marrón
+# @source 434d8bbec5c4
+# @by machine
+color-word-orange = Naranja
+# @source de600e010a3e
+# @by machine
+color-word-light-orange = Naranja claro
+# @source a7a088df2b27
+# @by machine
+color-word-dark-yellow = Amarillo oscuro
+# @source d43c76ef561a
+# @by machine
+color-word-yellow = Amarillo
+# @source 1f086844fbbd
+# @by machine
+color-word-light-yellow = Amarillo claro
+# @source 8e4c297cd99a
+# @by machine
+color-word-dark-green = Verde oscuro
+# @source 9dc94a2c032f
+# @by machine
+color-word-green = Verde
+# @source 6aaf3830db13
+# @by machine
+color-word-light-green = Verde claro
+# @source 02c247ab6a35
+# @by machine
+color-word-dark-cyan = Cian oscuro
+# @source 442b884c7dbd
+# @by machine
+color-word-cyan = Cian
+# @source 733e663e6f70
+# @by machine
+color-word-light-cyan = Cian claro
+# @source fc16e0f2b1c2
+# @by machine
+color-word-dark-blue = Azul oscuro
+# @source 21c1b2e987b9
+# @by machine
+color-word-blue = Azul
+# @source 32f1fa954ecb
+# @by machine
+color-word-light-blue = Azul claro
+# @source 60429d7b1e18
+# @by machine
+color-word-dark-purple = Morado oscuro
+# @source 9144f8eaa89f
+# @by machine
+color-word-purple = Morado
+# @source d0637be5ac44
+# @by machine
+color-word-light-purple = Morado claro
+# @source 9ef06982f3be
+# @by machine
+color-word-dark-pink = Rosa oscuro
+# @source 69f6e3553ceb
+# @by machine
+color-word-pink = Rosa
+# @source 638368edf907
+# @by machine
+color-word-light-pink = Rosa claro

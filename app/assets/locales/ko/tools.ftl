@@ -88,9 +88,6 @@ board-shelf-rotate = 회전
 # @by machine
 board-shelf-invert-colors = 흑백 바꾸기
     .tooltip = 흑돌과 백돌을 맞바꿉니다
-# @source 7c752e67da71
-# @by machine
-board-shelf-swatch = 색 { $hex }
 # @source 9332ff4e1eb1
 # @by machine
 board-shelf-swatch-tooltip = 클릭하면 이 색으로 그리고, 더블 클릭하면 색을 고칩니다
@@ -177,3 +174,90 @@ board-picker-hex = 16진수
 # @by machine
 board-picker-copy = 복사
     .tooltip = 색 코드를 복사합니다
+# @source f03c4bd8bac0
+# @by machine
+color-word-black = 검정
+# @source 4d51f6a484f6
+# @by machine
+color-word-dark-gray = 진한 회색
+# @source dc5f394a988c
+# @by machine
+color-word-gray = 회색
+# @source fbf6c45021c6
+# @by machine
+color-word-light-gray = 연한 회색
+# @source 9c291fa314a2
+# @by machine
+color-word-white = 흰색
+# @source 3160b5bc7c81
+# @by machine
+color-word-dark-red = 진한 빨강
+# @source aaac64781e71
+# @by machine
+color-word-red = 빨강
+# @source 5dfba693fc31
+# @by machine
+color-word-light-red = 연한 빨강
+# @source f4be84c249b6
+# @by machine
+color-word-brown = 갈색
+# @source 434d8bbec5c4
+# @by machine
+color-word-orange = 주황
+# @source de600e010a3e
+# @by machine
+color-word-light-orange = 연한 주황
+# @source a7a088df2b27
+# @by machine
+color-word-dark-yellow = 진한 노랑
+# @source d43c76ef561a
+# @by machine
+color-word-yellow = 노랑
+# @source 1f086844fbbd
+# @by machine
+color-word-light-yellow = 연한 노랑
+# @source 8e4c297cd99a
+# @by machine
+color-word-dark-green = 진한 초록
+# @source 9dc94a2c032f
+# @by machine
+color-word-green = 초록
+# @source 6aaf3830db13
+# @by machine
+color-word-light-green = 연한 초록
+# @source 02c247ab6a35
+# @by machine
+color-word-dark-cyan = 진한 청록
+# @source 442b884c7dbd
+# @by machine
+color-word-cyan = 청록
+# @source 733e663e6f70
+# @by machine
+color-word-light-cyan = 연한 청록
+# @source fc16e0f2b1c2
+# @by machine
+color-word-dark-blue = 진한 파랑
+# @source 21c1b2e987b9
+# @by machine
+color-word-blue = 파랑
+# @source 32f1fa954ecb
+# @by machine
+color-word-light-blue = 연한 파랑
+# @source 60429d7b1e18
+# @by machine
+color-word-dark-purple = 진한 보라
+# @source 9144f8eaa89f
+# @by machine
+color-word-purple = 보라
+# @source d0637be5ac44
+# @by machine
+color-word-light-purple = 연한 보라
+# @source 9ef06982f3be
+# @by machine
+color-word-dark-pink = 진한 분홍
+# @source 69f6e3553ceb
+# @by machine
+color-word-pink = 분홍
+# @source 638368edf907
+# @by machine
+color-word-light-pink = 연한 분홍

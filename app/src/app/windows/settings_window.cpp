@@ -46,13 +46,9 @@ access::NodeId add_window_node(const std::string& title) {
     const ImGuiWindow* outer = ImGui::GetCurrentWindow()->RootWindow;
     const ImVec2 pos = outer->Pos;
     const ImVec2 size = outer->Size;
-    const access::NodeId node =
-        access::add(access::Role::Window, title, {}, access::Bounds{pos.x, pos.y, size.x, size.y});
-    // Inside the main window it is a window of its own for a screen reader, active while it
-    // has the keyboard (in a window of its own the window's node is that already).
-    if (access::current_parent() == 0)
-        access::mark_own_window(node);
-    return node;
+    // Inside the main window the window frame marks it as a window of its own.
+    return access::add(access::Role::Window, title, {},
+                       access::Bounds{pos.x, pos.y, size.x, size.y});
 }
 
 void tab_strip(SettingsTab& tab) {

@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include "i18n/i18n.h"
 #include "panels/tool_shelf/colour.h"
 #include "panels/tool_shelf/swatches.h"
 #include "ui/access.h"
@@ -16,8 +17,10 @@ SwatchResponse color_swatch(const char* id, game::Rgb& colour, std::string_view 
     const ImVec2 size{2 * height, height};
     response.clicked = ImGui::InvisibleButton("swatch", size);
     const ImVec2 hi{lo.x + size.x, lo.y + size.y};
+    // Read as what the colour is for, then the colour itself in words, never its code.
     if (access::listening())
-        access::add(access::Role::Button, purpose, {}, access::Bounds{lo.x, lo.y, size.x, size.y});
+        access::add(access::Role::Button, purpose, i18n::tr(tool_shelf::colour_word(colour)),
+                    access::Bounds{lo.x, lo.y, size.x, size.y});
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     dl.AddRectFilled(lo, hi, IM_COL32(colour.r, colour.g, colour.b, 255), 2.0F);
     const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive

@@ -1,6 +1,7 @@
 #include "panels/tool_shelf/colour.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <fmt/format.h>
@@ -11,6 +12,65 @@ namespace moriv::app::tool_shelf {
 
 std::string colour_text(game::Rgb c) {
     return fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+}
+
+std::string_view colour_word(game::Rgb c) {
+    // Hue, chroma and lightness of the encoded bytes, which follow what the eye sees more
+    // closely than linear light does.
+    const double r = c.r / 255.0;
+    const double g = c.g / 255.0;
+    const double b = c.b / 255.0;
+    const double max = std::max({r, g, b});
+    const double min = std::min({r, g, b});
+    const double chroma = max - min;
+    const double lightness = (max + min) / 2;
+    if (lightness < 0.08)
+        return "color-word-black";
+    if (lightness > 0.96)
+        return "color-word-white";
+    if (chroma < 0.12) {
+        if (lightness < 0.16)
+            return "color-word-black";
+        if (lightness < 0.38)
+            return "color-word-dark-gray";
+        if (lightness < 0.65)
+            return "color-word-gray";
+        if (lightness < 0.9)
+            return "color-word-light-gray";
+        return "color-word-white";
+    }
+    double hue = 0;
+    if (max == r)
+        hue = std::fmod((g - b) / chroma + 6, 6);
+    else if (max == g)
+        hue = (b - r) / chroma + 2;
+    else
+        hue = (r - g) / chroma + 4;
+    hue *= 60;
+
+    // Each hue's words: dark, plain, light.
+    struct Hue {
+        double below;  // degrees
+        std::array<std::string_view, 3> words;
+    };
+
+    static constexpr std::array<Hue, 9> HUES{{
+        {15, {"color-word-dark-red", "color-word-red", "color-word-light-red"}},
+        {45, {"color-word-brown", "color-word-orange", "color-word-light-orange"}},
+        {70, {"color-word-dark-yellow", "color-word-yellow", "color-word-light-yellow"}},
+        {165, {"color-word-dark-green", "color-word-green", "color-word-light-green"}},
+        {190, {"color-word-dark-cyan", "color-word-cyan", "color-word-light-cyan"}},
+        {255, {"color-word-dark-blue", "color-word-blue", "color-word-light-blue"}},
+        {305, {"color-word-dark-purple", "color-word-purple", "color-word-light-purple"}},
+        {335, {"color-word-dark-pink", "color-word-pink", "color-word-light-pink"}},
+        {361, {"color-word-dark-red", "color-word-red", "color-word-light-red"}},
+    }};
+    const std::size_t shade = lightness < 0.33 ? 0 : lightness > 0.72 ? 2 : 1;
+    for (const Hue& h : HUES) {
+        if (hue < h.below)
+            return h.words[shade];
+    }
+    return HUES.back().words[shade];
 }
 
 game::Rgb opaque(const settings::Rgba8& c) {

@@ -23,6 +23,12 @@ inline constexpr std::string_view DEFAULT_PALETTE[] = {"#3070e0", "#30b050", "#9
 // "#rrggbb" in lower case, alpha left out.
 std::string colour_text(game::Rgb colour);
 
+// The message id of the colour's nearest name in plain words ("color-word-dark-red",
+// "color-word-light-gray"), for a screen reader, which would otherwise read its code: one of
+// five grays for a colour with little chroma, else one of eight hues, dark or light by its
+// lightness (a dark orange is brown).
+std::string_view colour_word(game::Rgb colour);
+
 // The red, green and blue of a list entry (alpha, already multiplied in, dropped).
 game::Rgb opaque(const settings::Rgba8& colour);
 

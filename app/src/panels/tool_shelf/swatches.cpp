@@ -355,7 +355,8 @@ bool swatch_rows(SwatchFrame& frame, std::string_view salt, int columns) {
         const bool selected = frame.drawing_at_start && frame.colour == rgb;
         paint_swatch(lo, {30.0F * k, 18.0F * k}, premul(entry.colour), selected,
                      ImGui::IsItemHovered());
-        add_access(access::Role::Button, i18n::tr("board-shelf-swatch", {{"hex", hex}}), selected);
+        // Named by the colour in words; its code comes after, to tell two close ones apart.
+        add_access(access::Role::Button, i18n::tr(colour_word(rgb)), selected, hex);
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
         if (clicked) {
@@ -395,7 +396,7 @@ bool pick_color_button(game::Rgb& colour, bool& reset_asked) {
     ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8 * k, icon_c.y - 8 * k},
               {icon_c.x + 8 * k, icon_c.y + 8 * k}, ui::Icon::Palette, style_colour(ImGuiCol_Text));
     add_access(access::Role::Button, i18n::tr("board-shelf-pick-color"), std::nullopt,
-               colour_text(colour));
+               i18n::tr(colour_word(colour)));
     if (hovered)
         ImGui::SetTooltip("%s", i18n::tr("board-shelf-pick-color.tooltip").c_str());
     if (ImGui::BeginPopupContextItem("pick-color-menu")) {

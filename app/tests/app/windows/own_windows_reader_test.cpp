@@ -12,6 +12,7 @@
 #include "app/app.h"
 #include "app/dock_host.h"
 #include "app/frame.h"
+#include "app/windows/game_windows.h"
 #include "help/window.h"
 #include "i18n/i18n.h"
 #include "platform/atk_objects.h"
@@ -210,6 +211,60 @@ TEST_F(OwnWindowsRead, EachWindowOfItsOwnIsATopLevelHoldingItsNodesAndActiveWith
     EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_DEFUNCT));
     g_object_unref(states);
     g_object_unref(help);
+}
+
+TEST_F(OwnWindowsRead, EachWindowDrawnInsideTheMainOneIsATopLevelActiveWhileItHasTheKeyboard) {
+    app.shell.settings.display.separate_windows = false;
+
+    struct Case {
+        const char* title;
+        void (*open)(App&);
+    };
+
+    const Case cases[] = {
+        {"help-window-title",
+         [](App& a) {
+             help::open_at(a.help, a.commands.windows.help, help::HelpPage::UsingHelp);
+         }},
+        {"files-logs-title",
+         [](App& a) {
+             a.commands.windows.logs = true;
+         }},
+        {"files-game-info-title",
+         [](App& a) {
+             windows::game_windows::open_game_info(a);
+         }},
+        {"settings-title",
+         [](App& a) {
+             a.commands.windows.settings = true;
+         }},
+    };
+    screen_reader::set_focused(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        const std::string title = i18n::tr(c.title);
+        c.open(app);
+        frames(3);
+        // Beside the main window, not inside it, and nothing of it left in the main window.
+        ASSERT_EQ(top_levels(), (std::vector<std::string>{"game.sgf — Moriv.AI", title}));
+        AtkObject* main = child(static_cast<AtkObject*>(screen_reader::root_object()), 0);
+        AtkObject* own = top_level(title);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(atk_object_get_role(own), ATK_ROLE_FRAME);
+        EXPECT_EQ(find_object(main, [&](AtkObject* o) { return name_of(o) == title; }), nullptr);
+        // It comes up with the keyboard; given back to the main window, the main window is
+        // active again; a click on it gives it back.
+        EXPECT_TRUE(is_active(own));
+        EXPECT_FALSE(is_active(main));
+        windows::frame::set_keyboard_window(0);
+        ImGui::FocusWindow(nullptr);
+        frames(2);
+        EXPECT_FALSE(is_active(own));
+        EXPECT_TRUE(is_active(main));
+        windows::frame::close_frontmost();
+        frames(3);
+        EXPECT_EQ(top_levels(), (std::vector<std::string>{"game.sgf — Moriv.AI"}));
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "fonts/fonts.h"
+#include "i18n/i18n.h"
 #include "panels/tool_shelf/swatches.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -78,6 +79,51 @@ TEST(HexBox, ReadsSixOrEightDigitsAndLeavesTheColourOtherwise) {
         EXPECT_EQ(colour, c.colour.value_or(game::Rgb{1, 2, 3}));
     }
     EXPECT_EQ(colour_text({48, 112, 224}), "#3070e0");
+}
+
+TEST(ColourWords, EachColourIsReadAsItsNearestNameInWords) {
+    struct Case {
+        game::Rgb colour;
+        const char* words;
+    };
+
+    const Case cases[] = {
+        // The shelf's default palette.
+        {{48, 112, 224}, "Blue"},
+        {{48, 176, 80}, "Green"},
+        {{144, 80, 208}, "Purple"},
+        {{224, 48, 48}, "Red"},
+        {{32, 32, 32}, "Black"},
+        {{244, 244, 244}, "White"},
+        // Grays by lightness, and a tinge too faint to name.
+        {{0, 0, 0}, "Black"},
+        {{64, 64, 64}, "Dark gray"},
+        {{128, 128, 128}, "Gray"},
+        {{150, 128, 128}, "Gray"},
+        {{200, 200, 200}, "Light gray"},
+        {{255, 255, 255}, "White"},
+        // Hues, dark and light, round the wheel and across red's two ends.
+        {{128, 0, 0}, "Dark red"},
+        {{255, 0, 40}, "Red"},
+        {{255, 160, 160}, "Light red"},
+        {{139, 69, 19}, "Brown"},
+        {{255, 165, 0}, "Orange"},
+        {{128, 128, 0}, "Dark yellow"},
+        {{255, 255, 0}, "Yellow"},
+        {{0, 128, 0}, "Dark green"},
+        {{144, 238, 144}, "Light green"},
+        {{0, 128, 128}, "Dark cyan"},
+        {{0, 255, 255}, "Cyan"},
+        {{0, 0, 128}, "Dark blue"},
+        {{173, 216, 230}, "Light blue"},
+        {{128, 0, 128}, "Dark purple"},
+        {{255, 105, 180}, "Pink"},
+        {{255, 200, 230}, "Light pink"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(colour_text(c.colour));
+        EXPECT_EQ(i18n::tr(colour_word(c.colour)), c.words);
+    }
 }
 
 TEST(ColourLists, AnEmptyOrUnreadablePaletteShowsTheDefaultsAndWritesBackTheirTexts) {

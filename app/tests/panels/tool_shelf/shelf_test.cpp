@@ -175,13 +175,13 @@ TEST(ToolShelf, AColourChosenWithAnotherToolInHandTakesUpTheLastDrawingTool) {
     s.tool = board::tool::Play{};
     s.frame();
     EXPECT_EQ(s.last_kind, DrawingKind::Text);
-    s.click("Color #e03030");
+    s.click("Red");
     EXPECT_EQ(s.colour, (game::Rgb{0xe0, 0x30, 0x30}));
     EXPECT_EQ(s.tool, board::Tool{board::tool::Draw{DrawingKind::Text}});
     // Drawing, the swatch of the colour in force is the selected one.
     s.frame();
-    EXPECT_EQ(s.find("Color #e03030").selected, std::optional<bool>(true));
-    EXPECT_EQ(s.find("Color #3070e0").selected, std::optional<bool>(false));
+    EXPECT_EQ(s.find("Red").selected, std::optional<bool>(true));
+    EXPECT_EQ(s.find("Blue").selected, std::optional<bool>(false));
 }
 
 TEST(ToolShelfItems, SelectionFollowsTheToolAndItsKind) {
