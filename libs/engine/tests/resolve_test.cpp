@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -107,8 +108,12 @@ TEST_F(ResolveTest, APreparedLaunchNamesTheProgramTheModelTheConfigAndTheOverrid
 TEST_F(ResolveTest, PreparingFailsWithTheFirstMissingPiece) {
     EngineRunConfig config;
     config.executable = dir_ / "absent";
+    // Put back afterwards: the later tests' launchers find `env` and `sleep` on it.
+    const char* path = std::getenv("PATH");
+    const std::string saved = path != nullptr ? path : "/usr/bin:/bin";
     ::setenv("PATH", (dir_ / "empty").c_str(), 1);
     auto r = resolve::prepare_launch(config, data());
+    ::setenv("PATH", saved.c_str(), 1);
     // /usr/local/bin is searched too; on these machines it holds no KataGo.
     ASSERT_FALSE(r);
     EXPECT_EQ(display(r.error()), "no KataGo binary found");
