@@ -73,6 +73,17 @@ int take_key(ImGuiKey key) {
     io.KeysDown[index] = false;
     io.KeysDownDuration[index] = -1.0F;
     io.KeysDownDurationPrev[index] = -1.0F;
+    // With keyboard navigation on, the toolkit has also read Escape and Enter as its own
+    // cancel and text-input presses (a text box reverts its text on that cancel): the list's
+    // key is taken from there too.
+    const int nav = key == ImGuiKey_Escape                                 ? ImGuiNavInput_Cancel
+                    : key == ImGuiKey_Enter || key == ImGuiKey_KeyPadEnter ? ImGuiNavInput_Input
+                                                                           : -1;
+    if (nav >= 0) {
+        io.NavInputs[nav] = 0.0F;
+        io.NavInputsDownDuration[nav] = -1.0F;
+        io.NavInputsDownDurationPrev[nav] = -1.0F;
+    }
     return 1;
 }
 
@@ -277,12 +288,18 @@ CompletionResult key_editor(const char* label,
     const bool focused = result.active || (was_active && state.open);
     const bool show = focused && !ctx.step.candidates.empty() && !ctx.keys.accept;
     if (result.active) {
-        // Tab belongs to the list while it is shown, else it moves the focus as usual.
+        // Tab, Up and Down belong to the list while it is shown (the keyboard navigation
+        // would otherwise move the focus out of the box before the list reads them); else
+        // they move the focus as usual.
         const ImU64 tab_bit = ImU64{1} << ImGuiKey_Tab;
-        if (show)
+        const ImU32 arrow_bits = (1U << ImGuiDir_Up) | (1U << ImGuiDir_Down);
+        if (show) {
             GImGui->ActiveIdUsingKeyInputMask |= tab_bit;
-        else
+            GImGui->ActiveIdUsingNavDirMask |= arrow_bits;
+        } else {
             GImGui->ActiveIdUsingKeyInputMask &= ~tab_bit;
+            GImGui->ActiveIdUsingNavDirMask &= ~arrow_bits;
+        }
     }
     if (show) {
         const ImGuiStyle& style = ImGui::GetStyle();
