@@ -50,14 +50,19 @@ bool on_title_bar(const ImGuiContext& g) {
            g.NavId == ImHashStr("#COLLAPSE", 0, root->ID);
 }
 
-// The same Tab once more, from where the last one landed.
-void tab_on(ImGuiContext& g, bool forward) {
-    g.NavTabbingDir = forward ? 1 : -1;
+// Asks the toolkit for a Tab move in the direction its tabbing fields already say.
+void submit_tab(ImGuiContext& g, bool forward) {
     ImGui::NavMoveRequestSubmit(
         ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
         ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
     g.NavTabbingResultFirst.Clear();
     g.NavTabbingCounter = -1;
+}
+
+// The same Tab once more, from where the last one landed.
+void tab_on(ImGuiContext& g, bool forward) {
+    g.NavTabbingDir = forward ? 1 : -1;
+    submit_tab(g, forward);
 }
 
 ui_state::Id start_id() {
@@ -198,11 +203,7 @@ void tab_into(ImGuiWindow* surface, bool forward) {
     ImGui::FocusWindow(surface);
     g.NavId = 0;
     g.NavTabbingDir = forward ? 0 : -1;
-    ImGui::NavMoveRequestSubmit(
-        ImGuiDir_None, forward ? ImGuiDir_Down : ImGuiDir_Up, ImGuiNavMoveFlags_Tabbing,
-        ImGuiScrollFlags_KeepVisibleEdgeX | ImGuiScrollFlags_KeepVisibleEdgeY);
-    g.NavTabbingResultFirst.Clear();
-    g.NavTabbingCounter = -1;
+    submit_tab(g, forward);
     g.NavDisableHighlight = false;
     g.NavDisableMouseHover = true;
 }

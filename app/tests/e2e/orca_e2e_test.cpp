@@ -131,6 +131,32 @@ std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
     return std::nullopt;
 }
 
+// What Orca needs here that the machine lacks, in words; empty when it has it all.
+std::string orca_missing() {
+    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
+        if (sh(std::string("command -v ") + tool).empty())
+            return std::string(tool) + " is not installed: Orca cannot start here";
+    }
+    if (!fs::exists(BUS_LAUNCHER))
+        return "no accessibility bus launcher: Orca cannot start here";
+    return {};
+}
+
+// The desktop's environment for Orca and its window manager, with Orca's own folders under
+// home, so that no setting of the machine's user changes what it says.
+std::vector<std::pair<std::string, std::string>> orca_desktop(const fs::path& home,
+                                                              const std::string& bus) {
+    fs::create_directories(home / "prefs");
+    fs::create_directories(home / "run");
+    fs::permissions(home / "run", fs::perms::owner_all);
+    return {{"DBUS_SESSION_BUS_ADDRESS", bus},
+            {"HOME", home.string()},
+            {"XDG_CONFIG_HOME", (home / "config").string()},
+            {"XDG_DATA_HOME", (home / "data").string()},
+            {"XDG_CACHE_HOME", (home / "cache").string()},
+            {"XDG_RUNTIME_DIR", (home / "run").string()}};
+}
+
 std::string all_spoken(const fs::path& log) {
     std::string out = "Orca said:\n";
     for (const std::string& s : spoken(log))
@@ -139,28 +165,15 @@ std::string all_spoken(const fs::path& log) {
 }
 
 TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
-    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
-        if (sh(std::string("command -v ") + tool).empty())
-            GTEST_SKIP() << tool << " is not installed: Orca cannot start here";
-    }
-    if (!fs::exists(BUS_LAUNCHER))
-        GTEST_SKIP() << "no accessibility bus launcher: Orca cannot start here";
+    if (const std::string missing = orca_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
     const SessionBus bus;
     ASSERT_FALSE(bus.address().empty());
     const AccessibilityBus a11y(bus.address());
     ASSERT_TRUE(a11y.enable());
-    // Orca's own folders, so that no setting of the machine's user changes what it says.
     const fs::path home = dir_ / "home";
-    fs::create_directories(home / "prefs");
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all);
-    const std::vector<std::pair<std::string, std::string>> desktop = {
-        {"DBUS_SESSION_BUS_ADDRESS", bus.address()},
-        {"HOME", home.string()},
-        {"XDG_CONFIG_HOME", (home / "config").string()},
-        {"XDG_DATA_HOME", (home / "data").string()},
-        {"XDG_CACHE_HOME", (home / "cache").string()},
-        {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    const std::vector<std::pair<std::string, std::string>> desktop =
+        orca_desktop(home, bus.address());
     const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
 
     const fs::path log = dir_ / "out.log";
@@ -257,27 +270,15 @@ std::vector<std::string> keys_heard(const fs::path& log) {
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
-    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
-        if (sh(std::string("command -v ") + tool).empty())
-            GTEST_SKIP() << tool << " is not installed: Orca cannot start here";
-    }
-    if (!fs::exists(BUS_LAUNCHER))
-        GTEST_SKIP() << "no accessibility bus launcher: Orca cannot start here";
+    if (const std::string missing = orca_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
     const SessionBus bus;
     ASSERT_FALSE(bus.address().empty());
     const AccessibilityBus a11y(bus.address());
     ASSERT_TRUE(a11y.enable());
     const fs::path home = dir_ / "home";
-    fs::create_directories(home / "prefs");
-    fs::create_directories(home / "run");
-    fs::permissions(home / "run", fs::perms::owner_all);
-    const std::vector<std::pair<std::string, std::string>> desktop = {
-        {"DBUS_SESSION_BUS_ADDRESS", bus.address()},
-        {"HOME", home.string()},
-        {"XDG_CONFIG_HOME", (home / "config").string()},
-        {"XDG_DATA_HOME", (home / "data").string()},
-        {"XDG_CACHE_HOME", (home / "cache").string()},
-        {"XDG_RUNTIME_DIR", (home / "run").string()}};
+    const std::vector<std::pair<std::string, std::string>> desktop =
+        orca_desktop(home, bus.address());
     const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
     const fs::path speech = dir_ / "orca.log";
 
