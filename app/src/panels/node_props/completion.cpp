@@ -87,6 +87,21 @@ int take_key(ImGuiKey key) {
     return 1;
 }
 
+// Tab, Up and Down belong to the list while it is shown (the keyboard navigation would
+// otherwise move the focus out of the box before the list reads them); else they move the
+// focus as usual. Called while the box is active: the claim lasts as long as that.
+void claim_list_keys(bool shown) {
+    const ImU64 tab_bit = ImU64{1} << ImGuiKey_Tab;
+    const ImU32 arrow_bits = (1U << ImGuiDir_Up) | (1U << ImGuiDir_Down);
+    if (shown) {
+        GImGui->ActiveIdUsingKeyInputMask |= tab_bit;
+        GImGui->ActiveIdUsingNavDirMask |= arrow_bits;
+    } else {
+        GImGui->ActiveIdUsingKeyInputMask &= ~tab_bit;
+        GImGui->ActiveIdUsingNavDirMask &= ~arrow_bits;
+    }
+}
+
 bool pressed(ImGuiKey key) {
     const int index = ImGui::GetIO().KeyMap[key];
     return index >= 0 && ImGui::IsKeyPressed(index, false);
@@ -287,20 +302,8 @@ CompletionResult key_editor(const char* label,
     // drawn in that frame so that the click lands on it.
     const bool focused = result.active || (was_active && state.open);
     const bool show = focused && !ctx.step.candidates.empty() && !ctx.keys.accept;
-    if (result.active) {
-        // Tab, Up and Down belong to the list while it is shown (the keyboard navigation
-        // would otherwise move the focus out of the box before the list reads them); else
-        // they move the focus as usual.
-        const ImU64 tab_bit = ImU64{1} << ImGuiKey_Tab;
-        const ImU32 arrow_bits = (1U << ImGuiDir_Up) | (1U << ImGuiDir_Down);
-        if (show) {
-            GImGui->ActiveIdUsingKeyInputMask |= tab_bit;
-            GImGui->ActiveIdUsingNavDirMask |= arrow_bits;
-        } else {
-            GImGui->ActiveIdUsingKeyInputMask &= ~tab_bit;
-            GImGui->ActiveIdUsingNavDirMask &= ~arrow_bits;
-        }
-    }
+    if (result.active)
+        claim_list_keys(show);
     if (show) {
         const ImGuiStyle& style = ImGui::GetStyle();
         float widest = 0;
