@@ -81,7 +81,7 @@ std::string settings_field_name(std::string_view key_path) {
     const auto place = settings::field_labels::place_of(key_path);
     if (!place)
         return std::string(key_path);
-    const std::string tab = tr(std::string(place->tab));
+    std::string tab = tr(std::string(place->tab));
     if (place->row.empty())
         return tab;
     return tr("settings-field-place", {{"tab", tab}, {"row", tr(std::string(place->row))}});

@@ -41,7 +41,7 @@ std::string archive_text(archive* a, std::string_view fallback) {
 
 // The entry's name as a relative path that stays inside the folder, or the reason it does not.
 Result<fs::path, std::string> inside_name(std::string_view name) {
-    const fs::path p(name);
+    fs::path p(name);
     if (p.has_root_path())
         return fail("the entry " + std::string(name) + " has an absolute path");
     for (const auto& part : p) {

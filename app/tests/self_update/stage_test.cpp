@@ -58,7 +58,7 @@ protected:
     Target tarball_target() const { return {TargetKind::DesktopFile, install_ / "moriv"}; }
 
     fs::path tarball(const std::vector<test::TarEntry>& entries) {
-        const fs::path p = downloads_ / "moriv-0.7.0.tar.gz";
+        fs::path p = downloads_ / "moriv-0.7.0.tar.gz";
         EXPECT_TRUE(test::write_tarball(p, entries));
         return p;
     }

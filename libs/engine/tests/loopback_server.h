@@ -81,8 +81,8 @@ public:
     // An answer of `status` with `headers`, whose body is `chunks` sent one by one; when
     // `cut` is set the connection is dropped after the last chunk instead of ending cleanly.
     static Handler scripted(int status,
-                            std::vector<std::pair<std::string, std::string>> headers,
-                            std::vector<std::string> chunks,
+                            const std::vector<std::pair<std::string, std::string>>& headers,
+                            const std::vector<std::string>& chunks,
                             bool cut = false) {
         return [=](const httplib::Request&, httplib::Response& res) {
             res.status = status;

@@ -130,7 +130,7 @@ bool within_long(F done) {
 std::filesystem::path helper_launcher(const std::filesystem::path& dir,
                                       const std::filesystem::path& helper_file,
                                       bool exec) {
-    const auto script = dir / (exec ? "exec-launcher.sh" : "plain-launcher.sh");
+    auto script = dir / (exec ? "exec-launcher.sh" : "plain-launcher.sh");
     std::ofstream(script) << "#!/bin/sh\nsleep 300 &\necho $! > \"" << helper_file.string()
                           << ".tmp\"\nmv \"" << helper_file.string() << ".tmp\" \""
                           << helper_file.string() << "\"\n"

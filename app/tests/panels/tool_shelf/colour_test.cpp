@@ -245,7 +245,7 @@ TEST_F(HueBar, ItIsASliderThatAssistiveTechnologyStepsAndSets) {
                                 static_cast<std::uint8_t>(access::Action::SetValue));
     ASSERT_NE(bar->key, 0u);
     const std::uint32_t key = bar->key;
-    const auto asked = [&](std::vector<access::Request> requests) {
+    const auto asked = [&](const std::vector<access::Request>& requests) {
         for (const access::Request& r : requests)
             access::ask(r);
         frame();
