@@ -61,8 +61,13 @@ asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
 runtime::TaskHandle watch_output(const runtime::Handle& rt,
                                  const runtime::EventSender& events,
                                  const std::shared_ptr<eng::EngineBackend>& engine) {
+    // The process is already reading its output: what it reported before the receiver began
+    // (a slow machine may have left the launch behind, and a tuning can last minutes) is
+    // posted first, so the App's picture never waits for the next change to catch up.
+    auto [now, rx] = engine->subscribe_with_status();
+    runtime::send_event(events, event::EngineStatus{std::move(now)});
     return moriv::runtime::spawn(rt, "engine output",
-                                 forward_output(engine->subscribe(), engine, events));
+                                 forward_output(std::move(rx), engine, events));
 }
 
 asio::awaitable<void> forward_output(moriv::runtime::BroadcastReceiver<eng::EngineOutput> rx,

@@ -19,7 +19,8 @@
 
 namespace moriv::app::engine_boot {
 
-// Subscribes to the engine's output and spawns forward_output on the receiver.
+// Subscribes to the engine's output, posts the status it has at that instant, and spawns
+// forward_output on the receiver.
 runtime::TaskHandle watch_output(const runtime::Handle& rt,
                                  const runtime::EventSender& events,
                                  const std::shared_ptr<moriv::engine::EngineBackend>& engine);

@@ -1374,6 +1374,10 @@ int run_analysis(int argc, char** argv) {
         log_stderr("Beginning GPU tuning for standin model");
         log_stderr("Performing autotuning");
         sleep_scaled(g_settings.num("standinTuningSeconds", 0.5));
+        // The tuning goes on until the file is there: a test that must watch the tuning
+        // decides when it ends, however slowly the machine runs the program meanwhile.
+        if (g_settings.has("standinTuningGate"))
+            wait_for_file(g_settings.str("standinTuningGate"));
         log_stderr("Tuning done");
         if (g_settings.integer("standinHangPhase", 0) == 2)
             hang_forever();

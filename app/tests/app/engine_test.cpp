@@ -561,22 +561,27 @@ std::function<std::chrono::steady_clock::time_point()> standin_clock() {
     };
 }
 
-// A first start that tunes for longer than the boot limit (here 150 s of the stand-in's clock
-// against a limit of 0.5 s) is not a failure: the caption says it is tuning and for how long
-// so far, Try again is neither offered nor carried out while it tunes, and the engine
-// analyses once the tuning ends.
+// A first start that tunes for longer than the boot limit is not a failure: the caption says
+// it is tuning and for how long so far, Try again is neither offered nor carried out while it
+// tunes, and the engine analyses once the tuning ends. The tuning lasts until the test opens
+// its gate, once the caption has counted past two minutes of the stand-in's clock (6 s, more
+// than the limit of 5 s, which leaves even a loaded machine time to reach the tuning).
 TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     settings_.engine.launch_options["standinTuning"] = "1";
-    settings_.engine.launch_options["standinTuningSeconds"] = "150";  // 7.5 s at the test's scale
-    knobs_.boot_timeout = 500ms;
+    settings_.engine.launch_options["standinTuningSeconds"] = "0";
+    const fs::path gate = dir_ / "tuning-gate";
+    settings_.engine.launch_options["standinTuningGate"] = gate.string();
+    knobs_.boot_timeout = 5s;
     knobs_.process.clock = standin_clock();
     auto app = make_app(record_);
     const auto tuning = [&] {
         const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
         return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
     };
-    ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }));
-    EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), 0:")) << caption(*app);
+    ASSERT_TRUE(frames_until(*app, [&] { return tuning() && caption(*app).ends_with(" so far"); }))
+        << caption(*app) << "\n"
+        << logs_.messages_of("moriv_app::notices");
+    EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), ")) << caption(*app);
     const auto banner =
         panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
     ASSERT_TRUE(banner);
@@ -603,21 +608,17 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     EXPECT_EQ(app->shell.engine.generation, 1u);
     EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     bool failed = false;
-    std::string longest;
-    ASSERT_TRUE(frames_until(
-        *app,
-        [&]() {
-            failed = failed || caption(*app) == "Engine failed";
-            if (tuning())
-                longest = caption(*app);
-            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
-        },
-        {}, 60s));
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        failed = failed || caption(*app) == "Engine failed";
+        return tuning() && caption(*app).starts_with("Tuning GPU (first run), 2:");
+    })) << caption(*app);
+    EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
+    std::ofstream(gate).put('\n');
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        failed = failed || caption(*app) == "Engine failed";
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
     EXPECT_FALSE(failed);
-    // The time shown went on past the first minute of the stand-in's 150 s.
-    EXPECT_TRUE(longest.starts_with("Tuning GPU (first run), 1:") ||
-                longest.starts_with("Tuning GPU (first run), 2:"))
-        << longest;
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
     EXPECT_EQ(app->work->engine->engine->process_id(), pid);
     ASSERT_TRUE(frames_until(*app, [&]() { return analysed(*app, app->doc.current); }));
@@ -629,13 +630,21 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
 // build to switch to.
 TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     settings_.engine.launch_options["standinTuning"] = "1";
-    settings_.engine.launch_options["standinTuningSeconds"] = "150";
-    knobs_.boot_timeout = 500ms;
+    // It tunes until it is cancelled, however long the program takes to start: the gate is
+    // never opened. The limit leaves even a loaded machine time to reach the tuning.
+    settings_.engine.launch_options["standinTuningSeconds"] = "0";
+    settings_.engine.launch_options["standinTuningGate"] = (dir_ / "never").string();
+    knobs_.boot_timeout = 5s;
     auto app = make_app(record_);
-    ASSERT_TRUE(frames_until(*app, [&] {
-        const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
-        return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
-    }));
+    ASSERT_TRUE(frames_until(
+        *app,
+        [&] {
+            const auto* s = std::get_if<engine::indicator::Starting>(&app->shell.engine.indicator);
+            return s != nullptr && s->phase == moriv::engine::status::Phase::Tuning;
+        }))
+        << caption(*app) << "\n"
+        << engine_boot::written_form(app->work->engine->engine->status()) << "\n"
+        << logs_.messages_of("moriv_app::notices");
     const auto pid = app->work->engine->engine->process_id();
     ASSERT_TRUE(pid);
     // The user opens the status popover and presses its Cancel.
@@ -1100,6 +1109,23 @@ TEST(EngineBoot, LaggedOutputIsSkippedAndTheStateNowIsPosted) {
             seen.push_back(line->text);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"status failed: gone", "c", "d"}));
+}
+
+// The process reads its output from the moment it starts, so the watch may begin after the
+// engine has moved on (a loaded machine): where it stands then is the first thing posted,
+// not left until its next change, which in a long tuning may be minutes away.
+TEST(EngineBoot, AWatchBegunLatePostsWhereTheEngineStandsFirst) {
+    auto rt = moriv::runtime::Runtime::build(1, 1);
+    ASSERT_TRUE(rt);
+    auto [tx, rx] = runtime::event_channel([] {});
+    const std::shared_ptr<moriv::engine::EngineBackend> engine =
+        moriv::engine::null_engine::make("gone");
+    auto task = engine_boot::watch_output((*rt)->handle(), tx, engine);
+    const auto ev = rx.try_recv();
+    ASSERT_TRUE(ev);
+    const auto* st = std::get_if<event::EngineStatus>(&*ev);
+    ASSERT_TRUE(st);
+    EXPECT_EQ(moriv::engine::display(st->status), "failed: gone");
 }
 
 TEST(EngineBoot, TheWrittenFormOfAState) {

@@ -621,6 +621,20 @@ runtime::BroadcastReceiver<EngineOutput> KataGoProcess::subscribe() {
     return output_.subscribe();
 }
 
+std::pair<EngineStatus, runtime::BroadcastReceiver<EngineOutput>>
+EngineBackend::subscribe_with_status() {
+    auto rx = subscribe();
+    return {status(), std::move(rx)};
+}
+
+std::pair<EngineStatus, runtime::BroadcastReceiver<EngineOutput>>
+KataGoProcess::subscribe_with_status() {
+    // set_status changes the state under this lock before it broadcasts, so a change made
+    // while the lock is held reaches the receiver, and one made before is in the status.
+    std::lock_guard lock(state_mutex_);
+    return {state_.status, output_.subscribe()};
+}
+
 EngineStatus KataGoProcess::status() const {
     std::lock_guard lock(state_mutex_);
     return state_.status;

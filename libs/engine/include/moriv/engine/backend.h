@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 #include "moriv/base/result.h"
@@ -141,6 +142,12 @@ public:
     // A new receiver of the output broadcast: it sees the items sent after this call.
     virtual runtime::BroadcastReceiver<EngineOutput> subscribe() = 0;
     virtual EngineStatus status() const = 0;
+    // A new receiver and the status as it stands when the receiver begins: every later change
+    // reaches the receiver, so a watcher that starts late misses none; the first status item
+    // the receiver gets may repeat the one returned. Engines whose status can change between
+    // the two calls give the pair at one instant.
+    virtual std::pair<EngineStatus, runtime::BroadcastReceiver<EngineOutput>>
+    subscribe_with_status();
     // Kills the engine at once, for good.
     virtual void shutdown() = 0;
     virtual EngineStats stats() const = 0;

@@ -81,6 +81,8 @@ public:
     Result<void, EngineError> send(EngineCommand command) override;
     runtime::BroadcastReceiver<EngineOutput> subscribe() override;
     EngineStatus status() const override;
+    std::pair<EngineStatus, runtime::BroadcastReceiver<EngineOutput>> subscribe_with_status()
+        override;
     void shutdown() override;
     EngineStats stats() const override;
     std::optional<VersionInfo> version_info() const override;
