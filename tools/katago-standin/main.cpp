@@ -1177,6 +1177,20 @@ void wait_for_file(const std::string& path) {
         std::this_thread::sleep_for(std::chrono::hours(1));
 }
 
+// KataGo's first-run tuning lines, and the time it takes.
+void tune() {
+    log_stderr("Beginning GPU tuning for standin model");
+    log_stderr("Performing autotuning");
+    sleep_scaled(g_settings.num("standinTuningSeconds", 0.5));
+    // The tuning goes on until the file is there: a test that must watch the tuning decides
+    // when it ends, however slowly the machine runs the program meanwhile.
+    if (g_settings.has("standinTuningGate"))
+        wait_for_file(g_settings.str("standinTuningGate"));
+    log_stderr("Tuning done");
+    if (g_settings.integer("standinHangPhase", 0) == 2)
+        hang_forever();
+}
+
 // Positions searched at once, from numAnalysisThreads as KataGo reads it.
 long analysis_threads() {
     return std::clamp(g_settings.integer("numAnalysisThreads", 1), 1L, 64L);
@@ -1370,18 +1384,8 @@ int run_analysis(int argc, char** argv) {
         }
         std::abort();
     }
-    if (g_settings.flag("standinTuning")) {
-        log_stderr("Beginning GPU tuning for standin model");
-        log_stderr("Performing autotuning");
-        sleep_scaled(g_settings.num("standinTuningSeconds", 0.5));
-        // The tuning goes on until the file is there: a test that must watch the tuning
-        // decides when it ends, however slowly the machine runs the program meanwhile.
-        if (g_settings.has("standinTuningGate"))
-            wait_for_file(g_settings.str("standinTuningGate"));
-        log_stderr("Tuning done");
-        if (g_settings.integer("standinHangPhase", 0) == 2)
-            hang_forever();
-    }
+    if (g_settings.flag("standinTuning"))
+        tune();
     const std::string backend = g_settings.str("standinBackend", "Eigen (CPU)");
     std::string name = std::filesystem::path(model).filename().string();
     for (const char* ext : {".gz", ".bin", ".txt"}) {
