@@ -7,14 +7,19 @@
 #include <fstream>
 #include <functional>
 #include <mutex>
+#include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+extern char** environ;
 
 #include "moriv/base/log.h"
 #include "moriv/engine/catalog.h"
@@ -39,6 +44,71 @@ std::string sha_of(std::string_view bytes) {
     return download::hex_digest(digest);
 }
 
+// Where a child run of the kill test finds the install it is to carry out (a file of lines:
+// the data folder, then the archive's address, digest and size, then the component's).
+constexpr const char* INSTALL_CHILD_SPEC = "MORIV_INSTALL_CHILD_SPEC";
+
+// Starts this test program afresh to run one install, held until a byte comes on `go`
+// (its descriptor 3). A fork of this many-threaded process would inherit locks its other
+// threads hold (the sanitizer's allocator among them), and its first allocation could wait
+// for good.
+pid_t spawn_install_child(const fs::path& spec, int go) {
+    const std::string filter =
+        std::string("--gtest_filter=") +
+        ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
+        ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::vector<std::string> env_strings;
+    for (char** e = environ; *e != nullptr; ++e)
+        env_strings.emplace_back(*e);
+    env_strings.push_back(std::string(INSTALL_CHILD_SPEC) + "=" + spec.string());
+    std::vector<char*> env;
+    env.reserve(env_strings.size() + 1);
+    for (std::string& s : env_strings)
+        env.push_back(s.data());
+    env.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::vector<char*> argv{program.data(), const_cast<char*>(filter.c_str()), nullptr};
+    // dup2 onto itself would leave the descriptor closed on exec.
+    const int from = go == 3 ? ::fcntl(go, F_DUPFD_CLOEXEC, 4) : go;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, from, 3);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    if (from != go)
+        ::close(from);
+    return pid;
+}
+
+// The child's part: the install the spec names, into the data folder it names; exits 0 when
+// the install succeeded.
+[[noreturn]] void run_install_child(const char* spec_path,
+                                    CatalogSource source,
+                                    manifest::EngineAsset asset) {
+    std::ifstream spec(spec_path);
+    std::string data_dir, size, component_size;
+    std::getline(spec, data_dir);
+    std::getline(spec, asset.url);
+    std::getline(spec, asset.sha256);
+    std::getline(spec, size);
+    std::getline(spec, asset.components.at(0).url);
+    std::getline(spec, asset.components.at(0).sha256);
+    std::getline(spec, component_size);
+    if (!spec)
+        std::_Exit(3);
+    asset.size = std::stoull(size);
+    asset.components.at(0).size = std::stoull(component_size);
+    source.data_dir = data_dir;
+    char byte = 0;
+    if (::read(3, &byte, 1) != 1)
+        std::_Exit(2);
+    const auto r = install_engine(source, asset, std::nullopt, nullptr);
+    std::_Exit(r ? 0 : 1);
+}
+
 // Bytes that do not compress, so that an archive of them is as large as they are.
 std::string noise(std::size_t n) {
     std::string out(n, '\0');
@@ -52,9 +122,13 @@ std::string noise(std::size_t n) {
     return out;
 }
 
+// Read in one piece: the stand-in every test reads is tens of megabytes in the sanitized
+// build, and a character at a time takes seconds there.
 std::string file_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
 }
 
 // The job's events as lines: "progress engine", "engine done", "engine failed: …",
@@ -109,10 +183,7 @@ protected:
         auto built = runtime::Runtime::build(2, 2);
         ASSERT_TRUE(built);
         rt_ = std::move(*built);
-        dir_ = fs::temp_directory_path() /
-               ("moriv-job-" + std::to_string(::getpid()) + "-" +
-                std::to_string(std::hash<std::string>{}(
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+        dir_ = folder_of(::getpid());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "serve");
         standin_ = file_bytes(MORIV_STANDIN_PATH);
@@ -124,6 +195,14 @@ protected:
     }
 
     fs::path data() const { return dir_ / "data"; }
+
+    // The test's own folder in the process `pid` (a child run of this test has one too).
+    static fs::path folder_of(pid_t pid) {
+        return fs::temp_directory_path() /
+               ("moriv-job-" + std::to_string(pid) + "-" +
+                std::to_string(std::hash<std::string>{}(
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name())));
+    }
 
     // Serves the file's bytes at /<name>; a handler of its own when one is given.
     void put(const std::string& name, std::string bytes) { files_[name] = std::move(bytes); }
@@ -690,8 +769,18 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
     b.url = server_.url("/slow/slow.zip");
     b.components = {runtime_component()};
     b.components[0].url = server_.url("/slow/rt.tar.xz");
+    if (const char* spec = std::getenv(INSTALL_CHILD_SPEC))
+        run_install_child(spec, in.source, b);
     const fs::path folder = resolve::engine_dir(data(), "eigen-1");
     const fs::path staging = resolve::staging_dir(data(), "eigen-1");
+    const fs::path spec = dir_ / "install-child.txt";
+    std::ofstream(spec) << data().string() << '\n'
+                        << b.url << '\n'
+                        << b.sha256 << '\n'
+                        << b.size << '\n'
+                        << b.components[0].url << '\n'
+                        << b.components[0].sha256 << '\n'
+                        << b.components[0].size << '\n';
 
     struct Moment {
         const char* name;
@@ -719,17 +808,9 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
         kill_at_component = m.at_component;
         // The child starts once its number is known to the server's handlers.
         int go[2];
-        ASSERT_EQ(::pipe(go), 0);
-        const pid_t pid = ::fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            char byte = 0;
-            ::close(go[1]);
-            if (::read(go[0], &byte, 1) != 1)
-                std::_Exit(2);
-            const auto r = install_engine(in.source, b, std::nullopt, nullptr);
-            std::_Exit(r ? 0 : 1);
-        }
+        ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+        const pid_t pid = spawn_install_child(spec, go[0]);
+        ASSERT_GT(pid, 0);
         child = pid;
         ::close(go[0]);
         ASSERT_EQ(::write(go[1], "g", 1), 1);
@@ -750,6 +831,7 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
         if (!ended)
             ::waitpid(pid, &status, 0);
         child = 0;
+        fs::remove_all(folder_of(pid));  // the child's own, left by the kill
         kill_at_piece = -1;
         kill_at_component = false;
 
