@@ -891,12 +891,18 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheHelpsFiguresGrow
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump_, "area", "コメントエリア", 60s)) << names_in(dump_);
     keys(win, "F1");
+    const auto help = dump_node(dump_, "window", "Moriv.AI Help", 30s);
+    ASSERT_TRUE(help && help->contains("bounds")) << names_in(dump_);
+    const float help_left = (*help)["bounds"][0].get<float>();
+    const float help_right = help_left + (*help)["bounds"][2].get<float>();
     std::optional<nlohmann::json> figure;
     const auto until = std::chrono::steady_clock::now() + 30s;
     while (std::chrono::steady_clock::now() < until && !figure) {
         for (const auto& n : dump_nodes(dump_)) {
             if (!figure && (n.value("role", "") == "image" || n.value("role", "") == "group") &&
-                n.contains("bounds") && n["bounds"][3].get<float>() > 0)
+                n.contains("bounds") && n["bounds"][0].get<float>() > help_left &&
+                n["bounds"][0].get<float>() + n["bounds"][2].get<float>() < help_right &&
+                n["bounds"][3].get<float>() > 60)
                 figure = n;
         }
         if (!figure)
