@@ -876,6 +876,48 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// In Japanese at 150 %, the help's figures are magnified with the page: the first page's figure
+// stands one and a half times its 100 % frame's height and more, its miniature's area names
+// growing with it.
+TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheHelpsFiguresGrowWithThePage) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["language"] = "ja";
+    j["display"]["interface_scale"] = 1.5;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(dump_node(dump_, "area", "コメントエリア", 60s)) << names_in(dump_);
+    keys(win, "F1");
+    const auto help = dump_node(dump_, "window", "Moriv.AI Help", 30s);
+    ASSERT_TRUE(help && help->contains("bounds")) << names_in(dump_);
+    const float help_left = (*help)["bounds"][0].get<float>();
+    const float help_right = help_left + (*help)["bounds"][2].get<float>();
+    std::optional<nlohmann::json> figure;
+    const auto until = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < until && !figure) {
+        for (const auto& n : dump_nodes(dump_)) {
+            if (!figure && (n.value("role", "") == "image" || n.value("role", "") == "group") &&
+                n.contains("bounds") && n["bounds"][0].get<float>() > help_left &&
+                n["bounds"][0].get<float>() + n["bounds"][2].get<float>() < help_right &&
+                n["bounds"][3].get<float>() > 60)
+                figure = n;
+        }
+        if (!figure)
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(figure) << names_in(dump_);
+    drawn(win, 1s);
+    screenshot("help_in_japanese_at_150");
+    // The first page's tour: a frame of 250 points and its strip under it (it stood 250 pixels
+    // high with its strip's 36 under it).
+    EXPECT_GE((*figure)["bounds"][3].get<float>(), 250 * 1.5F) << figure->dump();
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 // Playing the engine (Play as Black from the start of an analysed game): the board shows no
 // candidate disc, the Summary says it is hidden and the Moves table's change column holds only
 // dashes; when play ends, all of it comes back.

@@ -4,6 +4,7 @@
 // (computed here again with the library's own operations), the menus and their lit rows, the
 // previews under the pointer, and the Layouts window's typing.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <span>
 #include <string>
@@ -23,6 +24,8 @@
 #include "i18n/choices.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
+#include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::help::examples::layout_chapter_tests {
 namespace {
@@ -159,6 +162,80 @@ TEST_F(LayoutChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsClock)
 
 TEST_F(LayoutChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
     clicks_all_over_leave_the_program_as_it_was(CASES);
+}
+
+// At an interface scale a figure is its 100 % drawing magnified as a whole: laid out in the
+// page's width over the scale, its frame and the extent of all it paints (the miniatures' area
+// names among it) stand at the scale times their 100 % places from the figure's corner, and
+// the figure takes the scale times its height on the page (its labels stayed at their 100 %
+// size, a third of the page's text at 150 %).
+TEST_F(LayoutChapter, AtAnInterfaceScaleAFigureIsItsHundredPercentDrawingMagnified) {
+    constexpr float ZOOM = 1.5F;
+    constexpr float TOP = 30;
+
+    struct Drawn {
+        std::vector<ImVec2> points;  // from the figure's top left corner
+        float height = 0;
+    };
+
+    const auto drawn = [&](HelpFigure figure, float zoom) {
+        (void)settings_sync::set_visuals(0, std::nullopt, zoom);
+        Drawn out;
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = {-FLT_MAX, -FLT_MAX};
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos({0, 0});
+                ImGui::SetNextWindowSize({600 * zoom, 900 * zoom});
+                ImGui::Begin("page", nullptr,
+                             ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground);
+                ImGui::Dummy({10, TOP * zoom});
+                const ImVec2 corner = ImGui::GetCursorScreenPos();
+                ImDrawList& painter = *ImGui::GetWindowDrawList();
+                const int first = painter.VtxBuffer.Size;
+                figure_scope(figure, env_, store_);
+                out.height = ImGui::GetItemRectSize().y;
+                out.points.clear();
+                for (int v = first; v < painter.VtxBuffer.Size; ++v)
+                    out.points.push_back({painter.VtxBuffer[v].pos.x - corner.x,
+                                          painter.VtxBuffer[v].pos.y - corner.y});
+                ImGui::End();
+                access::end_frame();
+            });
+        }
+        (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
+        return out;
+    };
+    i18n::set_locales({"ja"});
+    for (const LayoutFigure f :
+         {LayoutFigure::Themes, LayoutFigure::FixedSize, LayoutFigure::Maximize}) {
+        SCOPED_TRACE(static_cast<int>(f));
+        const Drawn plain = drawn(layout_figure(f), 1.0F);
+        const Drawn zoomed = drawn(layout_figure(f), ZOOM);
+        EXPECT_NEAR(zoomed.height, plain.height * ZOOM, 1.0F);
+        ASSERT_FALSE(plain.points.empty());
+        ASSERT_FALSE(zoomed.points.empty());
+        const auto box = [](const std::vector<ImVec2>& points) {
+            ImVec4 b{FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX};
+            for (const ImVec2 p : points)
+                b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x),
+                     std::max(b.w, p.y)};
+            return b;
+        };
+        const ImVec4 a = box(plain.points);
+        const ImVec4 b = box(zoomed.points);
+        EXPECT_NEAR(b.x, a.x * ZOOM, 1.0F);
+        EXPECT_NEAR(b.y, a.y * ZOOM, 1.0F);
+        EXPECT_NEAR(b.z, a.z * ZOOM, 1.0F);
+        EXPECT_NEAR(b.w, a.w * ZOOM, 1.0F);
+        // The frame, painted first, stands magnified point for point.
+        for (std::size_t i = 0; i < 8 && i < plain.points.size(); ++i) {
+            EXPECT_NEAR(zoomed.points[i].x, plain.points[i].x * ZOOM, 0.05F) << i;
+            EXPECT_NEAR(zoomed.points[i].y, plain.points[i].y * ZOOM, 0.05F) << i;
+        }
+    }
+    i18n::set_locales({"en"});
 }
 
 TEST_F(LayoutChapter, AnUnknownFigureDrawsNothingAndOneToComeSaysSoWithoutCaptions) {

@@ -1,6 +1,9 @@
 #include "help/examples/figures.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,120 @@ FigureKey figure_key(std::uint32_t area_id, std::string_view key_text) {
 
 namespace {
 
+// A figure drawn at 100 %'s sizes in a column of the page's width over the interface's scale,
+// and magnified as a whole about its top left corner when it is done: its frame, its strokes and
+// its text grow together with the page's text. While it is drawn, the toolkit's style, font
+// size, clip, width and pointer are those of that 100 % column, so that what the figure lays
+// out, hovers and clicks is where the reader sees it once magnified.
+class Magnifier {
+public:
+    explicit Magnifier(float zoom)
+        : zoom_(zoom),
+          window_(ImGui::GetCurrentWindow()),
+          origin_(ImGui::GetCursorScreenPos()),
+          style_(ImGui::GetStyle()),
+          work_right_(window_->WorkRect.Max.x),
+          content_right_(window_->ContentRegionRect.Max.x),
+          item_width_(window_->DC.ItemWidth),
+          children_(window_->DC.ChildWindows.Size) {
+        ImGuiIO& io = ImGui::GetIO();
+        mouse_ = io.MousePos;
+        mouse_delta_ = io.MouseDelta;
+        for (int i = 0; i < IM_ARRAYSIZE(io.MouseClickedPos); ++i)
+            clicked_[i] = io.MouseClickedPos[i];
+        ImGui::GetStyle().ScaleAllSizes(1.0F / zoom_);
+        io.FontGlobalScale = 1.0F;
+        // The font pushed again takes up the 100 % size.
+        ImGui::PushFont(ImGui::GetFont());
+        window_->WorkRect.Max.x = to_points(window_->WorkRect.Max).x;
+        window_->ContentRegionRect.Max.x = to_points(window_->ContentRegionRect.Max).x;
+        window_->DC.ItemWidth = item_width_ / zoom_;
+        const ImRect clip = window_->ClipRect;
+        ImGui::PushClipRect(to_points(clip.Min), to_points(clip.Max), false);
+        ImDrawList& painter = *window_->DrawList;
+        first_command_ = painter.CmdBuffer.Size - 1;
+        first_vertex_ = painter.VtxBuffer.Size;
+        if (ImGui::IsMousePosValid(&mouse_)) {
+            io.MousePos = to_points(mouse_);
+            io.MouseDelta = {mouse_delta_.x / zoom_, mouse_delta_.y / zoom_};
+        }
+        for (int i = 0; i < IM_ARRAYSIZE(io.MouseClickedPos); ++i) {
+            if (ImGui::IsMousePosValid(&clicked_[i]))
+                io.MouseClickedPos[i] = to_points(clicked_[i]);
+        }
+        kit::set_figure_zoom(zoom_);
+    }
+
+    Magnifier(const Magnifier&) = delete;
+    Magnifier& operator=(const Magnifier&) = delete;
+
+    bool opened_child_area() const { return window_->DC.ChildWindows.Size != children_; }
+
+    // After the figure's group has ended: its drawing, clips and reader's nodes magnified, the
+    // toolkit's state given back, and the page's cursor under the magnified figure.
+    void finish(access::NodeId figure_node) {
+        const ImVec2 low = ImGui::GetItemRectMin();
+        const ImVec2 high = ImGui::GetItemRectMax();
+        ImDrawList& painter = *window_->DrawList;
+        for (int i = first_vertex_; i < painter.VtxBuffer.Size; ++i)
+            painter.VtxBuffer[i].pos = to_screen(painter.VtxBuffer[i].pos);
+        for (int i = std::max(first_command_, 0); i < painter.CmdBuffer.Size; ++i) {
+            ImVec4& r = painter.CmdBuffer[i].ClipRect;
+            const ImVec2 a = to_screen({r.x, r.y});
+            const ImVec2 b = to_screen({r.z, r.w});
+            r = {a.x, a.y, b.x, b.y};
+        }
+        if (figure_node != 0) {
+            for (access::NodeId id = figure_node + 1; access::Node* n = access::node(id); ++id) {
+                if (!n->bounds)
+                    continue;
+                const ImVec2 a = to_screen({n->bounds->x, n->bounds->y});
+                n->bounds =
+                    access::Bounds{a.x, a.y, n->bounds->width * zoom_, n->bounds->height * zoom_};
+            }
+        }
+        ImGui::PopClipRect();
+        ImGuiIO& io = ImGui::GetIO();
+        io.MousePos = mouse_;
+        io.MouseDelta = mouse_delta_;
+        for (int i = 0; i < IM_ARRAYSIZE(io.MouseClickedPos); ++i)
+            io.MouseClickedPos[i] = clicked_[i];
+        io.FontGlobalScale = zoom_;
+        ImGui::PopFont();
+        ImGui::GetStyle() = style_;
+        window_->WorkRect.Max.x = work_right_;
+        window_->ContentRegionRect.Max.x = content_right_;
+        window_->DC.ItemWidth = item_width_;
+        kit::set_figure_zoom(1.0F);
+        // The page goes on under the magnified figure, which is the item just drawn.
+        ImGui::SetCursorScreenPos(low);
+        ImGui::Dummy({(high.x - low.x) * zoom_, (high.y - low.y) * zoom_});
+    }
+
+private:
+    ImVec2 to_points(ImVec2 p) const {
+        return {origin_.x + (p.x - origin_.x) / zoom_, origin_.y + (p.y - origin_.y) / zoom_};
+    }
+
+    ImVec2 to_screen(ImVec2 p) const {
+        return {origin_.x + (p.x - origin_.x) * zoom_, origin_.y + (p.y - origin_.y) * zoom_};
+    }
+
+    float zoom_;
+    ImGuiWindow* window_;
+    ImVec2 origin_;
+    ImGuiStyle style_;
+    float work_right_;
+    float content_right_;
+    float item_width_;
+    int children_;
+    int first_command_ = 0;
+    int first_vertex_ = 0;
+    ImVec2 mouse_;
+    ImVec2 mouse_delta_;
+    ImVec2 clicked_[5];
+};
+
 // The figure's node in the record: named by its first caption and described by the rest (a
 // figure whose chapter gives no captions by its number), so that a screen reader says what it
 // shows; what the figure records of its own comes under it, kept apart from another figure's
@@ -165,6 +282,16 @@ access::NodeId figure_node(HelpFigure figure) {
 void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     const int value = (static_cast<int>(figure.family) << 8) | figure.index;
     ImGui::PushID(reinterpret_cast<void*>(static_cast<std::intptr_t>(value + 1)));
+    const ImGuiID native_key = ImGui::GetID("native");
+    ImGuiStorage& kept = *ImGui::GetStateStorage();
+    const float zoom = ImGui::GetIO().FontGlobalScale;
+    // A figure that runs the program's own panels in a child area of its own is drawn at the
+    // interface's scale as those panels are; every other is drawn in points and magnified.
+    const bool magnified =
+        std::fabs(zoom - 1.0F) > 1e-3F && zoom > 0.0F && !kept.GetBool(native_key);
+    std::optional<Magnifier> magnifier;
+    if (magnified)
+        magnifier.emplace(zoom);
     ImGui::BeginGroup();
     const access::NodeId node = figure_node(figure);
     {
@@ -173,6 +300,12 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
         draw_figure(figure, env, store);
     }
     ImGui::EndGroup();
+    if (magnifier) {
+        if (magnifier->opened_child_area())
+            kept.SetBool(native_key, true);
+        magnifier->finish(node);
+        magnifier.reset();
+    }
     if (access::Node* n = access::node(node)) {
         const ImVec2 a = ImGui::GetItemRectMin();
         const ImVec2 b = ImGui::GetItemRectMax();

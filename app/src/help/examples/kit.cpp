@@ -16,6 +16,18 @@ namespace moriv::app::help::examples {
 
 namespace kit {
 
+namespace {
+float zoom_in_force = 1.0F;
+}  // namespace
+
+float figure_zoom() {
+    return zoom_in_force;
+}
+
+void set_figure_zoom(float zoom) {
+    zoom_in_force = zoom;
+}
+
 game::Game figure_game(std::string_view text) {
     auto parsed = sgf::parser::parse(text);
     MORIV_ASSERT(parsed.has_value() && "a figure's game parses");
@@ -32,7 +44,7 @@ void text_at(ImDrawList& painter,
              const std::string& text,
              float anchor_x,
              float anchor_y) {
-    ImFont* font = fonts::for_size(ImGui::GetIO(), size);
+    ImFont* font = fonts::for_size(ImGui::GetIO(), size * zoom_in_force);
     const ImVec2 extent = font->CalcTextSizeA(size, FLT_MAX, 0, text.c_str());
     painter.AddText(font, size, {at.x - extent.x * anchor_x, at.y - extent.y * anchor_y}, colour,
                     text.c_str());

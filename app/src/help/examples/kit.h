@@ -74,6 +74,13 @@ anim::StepAt animated_figure(DemoStore& store,
                              const std::function<void(const anim::StepAt&, const Frame&)>& scene,
                              Box box = Box::Painted);
 
+// The factor a figure being drawn is magnified by on the screen (1 outside a figure and at
+// 100 %): a figure lays itself out in points, as at 100 %, and is magnified as a whole to the
+// interface's scale afterwards, so a painter that picks a font for a size picks the one baked
+// nearest the size shown.
+float figure_zoom();
+void set_figure_zoom(float zoom);
+
 // A text at `size` whose anchor (0 left or top, 0.5 the middle, 1 right or bottom) sits on the
 // point, in the atlas's font baked nearest that size.
 void text_at(ImDrawList& painter,
