@@ -3,7 +3,7 @@
 #   moriv_library(<lib> SOURCES ... [DEPS ...] [PRIVATE_DEPS ...])
 #       static library moriv_<lib> with alias moriv::<lib>; include/ is public, src/ private.
 #   moriv_tests(<lib> SOURCES ... [DEPS ...] [DATA_DIR dir])
-#       one GoogleTest program moriv_<lib>_tests, each test registered with ctest.
+#       one GoogleTest program moriv_<lib>_tests, each of its suites registered with ctest.
 #   moriv_fuzz(<name> SOURCE file DEPS ... CORPUS dir [SHARED <program>])
 #       a libFuzzer target when MORIV_FUZZ is on; otherwise a replay program that
 #       runs every file of the corpus once, registered with ctest. With SHARED, the replays
@@ -58,8 +58,25 @@ function(moriv_tests lib)
     # Each build folder's tests keep their temporary folders apart from every other build's:
     # folders named after a test would otherwise be shared, and wiped, by two trees' runs of
     # the same test at once.
-    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS "${lib};${ARG_LABELS}"
-                         ENVIRONMENT "TMPDIR=${MORIV_TEST_TMPDIR}")
+    # One ctest test per suite, listed after each link (cmake/add_suite_tests.cmake says why).
+    set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
+    set(labels ${lib} ${ARG_LABELS})
+    string(REPLACE ";" "|" labels "${labels}")
+    add_custom_command(TARGET ${target} POST_BUILD
+        BYPRODUCTS ${tests_file}
+        COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${target}>
+                -D CTEST_FILE=${tests_file} -D TEST_PREFIX=${lib}. -D TEST_LABELS=${labels}
+                -D TEST_ENVIRONMENT=TMPDIR=${MORIV_TEST_TMPDIR} -D DISCOVERY_TIMEOUT=60
+                -P ${PROJECT_SOURCE_DIR}/cmake/add_suite_tests.cmake
+        VERBATIM)
+    set(include_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites_include.cmake)
+    file(WRITE ${include_file}
+        "if(EXISTS \"${tests_file}\")\n"
+        "    include(\"${tests_file}\")\n"
+        "else()\n"
+        "    add_test(${target}_NOT_BUILT ${target}_NOT_BUILT)\n"
+        "endif()\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${include_file})
 endfunction()
 
 function(moriv_fuzz name)

@@ -10,7 +10,7 @@ if(MORIV_SANITIZE)
     # Every sanitizer check site carries data with pointers in it (a test program holds some
     # ten million), and a position-independent program has the loader relocate each of them
     # at every start: 0.9 s and 700 MB for the app tests' program before its first test, and
-    # ctest starts one process per test. Linked at a fixed address, the start takes 0.55 s
+    # ctest starts one process per test suite. Linked at a fixed address, the start takes 0.55 s
     # and 470 MB. The objects are compiled as before (the compiler cache still hits them).
     add_link_options($<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:-no-pie>)
 endif()
