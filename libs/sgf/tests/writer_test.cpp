@@ -117,6 +117,51 @@ TEST(Writer, AppendsToTheStringAcrossGrowthAndRepairs) {
     EXPECT_EQ(to_text(root), expected);
 }
 
+// A collection is written a buffer at a time into one string reserved from its first trees:
+// a value larger than the buffer, trees past the estimate, and a broken value far behind
+// the first buffers (the whole text is then written again, repaired) all come out whole.
+TEST(Writer, LargeCollectionsComeOutWholeAcrossBuffersAndEstimates) {
+    std::string big(300000, 'v');
+    for (std::size_t i = 0; i < big.size(); i += 1000) {
+        big[i] = i % 2000 == 0 ? ']' : '\\';
+    }
+    std::string big_escaped;
+    for (const char c : big) {
+        big_escaped += c == ']' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    }
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        std::vector<SgfNode> roots;
+        std::string expected;
+        for (int t = 0; t < 400; ++t) {
+            // Small trees first, larger ones later than the estimate looks.
+            SgfNode root = node({{"GM", {"1"}}});
+            std::string text = "(;CA[UTF-8]GM[1]\n";
+            SgfNode* at = &root;
+            const int moves = t < 200 ? 300 : 900;
+            for (int m = 0; m < moves; ++m) {
+                at->children.push_back(node({{"B", {"pd"}}}));
+                text += ";B[pd]\n";
+                at = &at->children[0];
+            }
+            if (t == 100) {
+                at->children.push_back(node({{"C", {big}}}));
+                text += ";C[" + big_escaped + "]\n";
+            }
+            if (broken && t == 390) {
+                at->children.push_back(node({{"C", {"x\xFFy"}}}));
+                text += ";C[x\xEF\xBF\xBDy]\n";
+            }
+            text += ")\n";
+            expected += text;
+            roots.push_back(std::move(root));
+        }
+        const std::string out = collection_to_text(roots);
+        ASSERT_EQ(out.size(), expected.size());
+        EXPECT_TRUE(out == expected);
+    }
+}
+
 // Every SGF record of the corpus reads, writes, and reads back to the same trees
 // (CA aside), with no warnings for the rewritten text beyond those of the original.
 TEST(RoundTrip, CorpusRecordsReadWriteAndReadBackUnchanged) {
