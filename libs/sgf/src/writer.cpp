@@ -52,13 +52,16 @@ void advise_huge(char* block, std::size_t bytes) noexcept {
 #endif
 }
 
-// The output text, written through a pointer into a small buffer of the writer's own (bytes
-// are stored without a capacity check each) and appended to the caller's string a chunk at a
-// time while the chunk is still in the cache. The text is written once into the caller's
-// block, never first into a block as large as itself: a 100 MB text took fresh pages for both
-// and a copy of the whole between them, more than its own writing. Where the writer can tell
-// the size it is heading for (the trees of a collection written so far against all of them),
-// expect() reserves it, so the caller's string grows once instead of by doubling and copying.
+// The output text, written through a pointer into a buffer of the writer's own: bytes are
+// stored without a capacity check each. A text of up to HUGE_TEXT grows in that buffer by
+// realloc (which moves a large block by remapping its pages rather than copying them, and
+// never clears the new room) and is appended to the caller's string in one step at the end,
+// so the result is exactly its size. A larger one goes straight to the caller's string: once
+// the buffer would pass HUGE_TEXT, or the writer tells that the text is heading past it
+// (expect(), from the trees of a collection written so far against all of them), the string
+// is reserved for the whole and the buffer is handed on to it a chunk at a time while the
+// chunk is still in the cache. A 100 MB text took fresh pages for a buffer as large as itself
+// and for the string, and a copy of the whole between them: more than its own writing.
 class Sink {
 public:
     explicit Sink(std::string& out) : out_(out) {}
@@ -71,9 +74,10 @@ public:
     // Appends what is still in the buffer to the caller's string.
     void finish() { flush(); }
 
-    // Room for at least `n` more bytes at the write position.
-    char* room(std::size_t n) {
-        if (capacity_ - used_ < n) [[unlikely]] {
+    // Room for at least `n` more bytes at the write position. Inlined into every write, the
+    // growing and handing on kept out of line.
+    [[gnu::always_inline]] char* room(std::size_t n) {
+        if (limit_ - used_ < n) [[unlikely]] {
             make_room(n);
         }
         return buffer_ + used_;
@@ -81,12 +85,12 @@ public:
 
     void advance(std::size_t n) noexcept { used_ += n; }
 
-    void put(char c) {
+    [[gnu::always_inline]] void put(char c) {
         *room(1) = c;
         ++used_;
     }
 
-    void put(std::string_view s) {
+    [[gnu::always_inline]] void put(std::string_view s) {
         char* p = room(s.size());
         if (s.size() <= 16) {
             // Identifiers and moves: a short loop beats a call to memcpy.
@@ -102,16 +106,13 @@ public:
     // The length of the caller's string were the text written so far appended to it.
     std::size_t used() const noexcept { return out_.size() + used_; }
 
-    // Makes room in the caller's string for `total` bytes in all (used() included), asked to
-    // be backed by huge pages where it is large. Only a wish: the string grows past it as
-    // needed.
+    // Tells that the text is heading for `total` bytes in all (used() included): past
+    // HUGE_TEXT, the caller's string is reserved for it and the text goes to it directly. Only
+    // a wish: the string grows past it as needed.
     void expect(std::size_t total) {
-        if (total <= out_.capacity()) {
-            return;
+        if (total >= HUGE_TEXT) {
+            go_direct(total);
         }
-        const std::size_t size = out_.size();
-        out_.reserve(total);
-        advise_huge(out_.data() + size, out_.capacity() - size);
     }
 
     // The UTF-8 check of Utf8::CHECK_WHOLE, a part at a time while the part is in the cache
@@ -164,29 +165,57 @@ public:
     }
 
 private:
-    // Hands the buffer on to the caller's string, and grows the buffer where it is still too
-    // small for `n` bytes (a value larger than it).
-    void make_room(std::size_t n) {
-        flush();
-        if (capacity_ < n) {
-            const std::size_t capacity = std::max(CHUNK, n + 4096);
-            void* grown = std::realloc(buffer_, capacity);
+    [[gnu::noinline]] void make_room(std::size_t n) {
+        if (!direct_ && used_ + n > HUGE_TEXT) {
+            go_direct(2 * used());
+        }
+        if (direct_) {
+            flush();
+        }
+        if (capacity_ - used_ < n) {
+            const std::size_t wanted =
+                direct_ ? std::max(CHUNK, n + 4096) : std::max(2 * capacity_, used_ + n + 4096);
+            void* grown = std::realloc(buffer_, wanted);
             if (grown == nullptr) {
                 throw std::bad_alloc();
             }
             buffer_ = static_cast<char*>(grown);
-            capacity_ = capacity;
+            capacity_ = wanted;
+        }
+        limit_ = direct_ ? std::min(capacity_, std::max(CHUNK, n)) : capacity_;
+    }
+
+    // From now on the text goes to the caller's string a chunk at a time, the string reserved
+    // for `total` bytes (and asked to be backed by huge pages, its block being that large).
+    void go_direct(std::size_t total) {
+        if (total > out_.capacity()) {
+            const std::size_t size = out_.size();
+            out_.reserve(total);
+            advise_huge(out_.data() + size, out_.capacity() - size);
+        }
+        if (!direct_) {
+            direct_ = true;
+            flush();
+            // The buffer's pages past the chunk go back to the system.
+            if (capacity_ > 2 * CHUNK) {
+                if (void* shrunk = std::realloc(buffer_, CHUNK)) {
+                    buffer_ = static_cast<char*>(shrunk);
+                    capacity_ = CHUNK;
+                }
+            }
+            limit_ = std::min(capacity_, CHUNK);
         }
     }
 
+    // Appends the buffer to the caller's string, checked where a check is on.
     void flush() {
         check_rest();
         if (used_ > 0) {
             const std::size_t size = out_.size();
-            if (out_.capacity() - size < used_) {
+            if (direct_ && out_.capacity() - size < used_) {
                 // Grown as append would (doubling), so that huge pages can be asked for the
                 // new block before its first byte is written.
-                expect(std::max(2 * out_.capacity(), size + used_));
+                go_direct(std::max(2 * out_.capacity(), size + used_));
             }
             out_.append(buffer_, used_);
         }
@@ -194,7 +223,8 @@ private:
         checked_ = 0;
     }
 
-    // The buffer's size: well within the second-level cache, and large enough that a flush is
+    // The part of the buffer filled between two flushes once the text goes to the caller's
+    // string directly: well within the second-level cache, and large enough that a flush is
     // rare against the writing.
     static constexpr std::size_t CHUNK = std::size_t{128} << 10;
     static constexpr std::size_t CHECK_PART = std::size_t{64} << 10;
@@ -202,8 +232,10 @@ private:
     std::string& out_;
     char* buffer_ = nullptr;
     std::size_t capacity_ = 0;
+    std::size_t limit_ = 0;  // room() grows or flushes past it
     std::size_t used_ = 0;
     std::size_t checked_ = 0;
+    bool direct_ = false;
     bool checking_ = false;
     bool broken_ = false;
 };
