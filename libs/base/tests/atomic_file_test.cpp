@@ -114,6 +114,26 @@ TEST_F(AtomicFile, ReadLimitIsExact) {
     EXPECT_EQ(read_file(target, 0).error().reason, ReadError::Reason::TooLarge);
 }
 
+// A file of several megabytes (read with read-ahead hints into a buffer of huge pages) comes
+// back byte for byte, and its limit holds as a small file's does.
+TEST_F(AtomicFile, LargeFilesReadWholeAndHonourTheLimit) {
+    std::string text(5 * 1024 * 1024 + 12345, '\0');
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        text[i] = static_cast<char>('a' + (i * 7 + i / 4096) % 26);
+    }
+    auto target = dir_ / "large.sgf";
+    ASSERT_TRUE(write_atomic(target, text));
+    for (const std::uint64_t limit : {std::uint64_t{UINT64_MAX}, std::uint64_t{text.size()}}) {
+        auto back = read_file(target, limit);
+        ASSERT_TRUE(back) << limit;
+        EXPECT_EQ(back->size(), text.size());
+        EXPECT_TRUE(*back == text);
+    }
+    auto over = read_file(target, text.size() - 1);
+    ASSERT_FALSE(over);
+    EXPECT_EQ(over.error().reason, ReadError::Reason::TooLarge);
+}
+
 // Things that are not regular files are refused at once: a FIFO nobody writes to (which a
 // plain open would wait on for ever), a link to an endless device, a folder.
 TEST_F(AtomicFile, ReadRefusesWhatIsNotAFileWithoutBlocking) {

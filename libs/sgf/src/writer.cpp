@@ -25,11 +25,14 @@ namespace {
 // A large text is past what the heap keeps for reuse (the C library maps every block of
 // over 32 MiB from the system on its own, and gives it back when it is freed): its block comes
 // as fresh pages, and a fault for every 4 KiB of them cost a 100 MB write more than its own
-// work. So the blocks of that size the text is written into and copied to are asked to be
-// backed by huge pages (one fault for 2 MiB), where the system offers them; smaller ones are
-// left as the heap gives them, often pages it had already.
+// work. So a block of that size the text is written into is asked to be backed by huge pages (one
+// fault for 2 MiB), where the system offers them; smaller ones are left as the heap gives them,
+// often pages it had already.
 constexpr std::size_t HUGE_TEXT = std::size_t{32} << 20;
 constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
+
+// How much of a collection is written before its whole size is estimated from it.
+constexpr std::size_t ESTIMATE_AFTER = std::size_t{1} << 20;
 
 // Asks that the whole huge pages within the `bytes` at `block` be huge pages. Only a wish.
 void advise_huge(char* block, std::size_t bytes) noexcept {
@@ -50,10 +53,15 @@ void advise_huge(char* block, std::size_t bytes) noexcept {
 }
 
 // The output text, written through a pointer into a buffer of the writer's own: bytes are
-// stored without a capacity check each, and the buffer grows by realloc, which moves a
-// large block by remapping its pages rather than copying them and never clears the new
-// room. finish() appends the text to the caller's string in one step, so the result is
-// exactly its size.
+// stored without a capacity check each. A text of up to HUGE_TEXT grows in that buffer by
+// realloc (which moves a large block by remapping its pages rather than copying them, and
+// never clears the new room) and is appended to the caller's string in one step at the end,
+// so the result is exactly its size. A larger one goes straight to the caller's string: once
+// the buffer would pass HUGE_TEXT, or the writer tells that the text is heading past it
+// (expect(), from the trees of a collection written so far against all of them), the string
+// is reserved for the whole and the buffer is handed on to it a chunk at a time while the
+// chunk is still in the cache. A 100 MB text took fresh pages for a buffer as large as itself
+// and for the string, and a copy of the whole between them: more than its own writing.
 class Sink {
 public:
     explicit Sink(std::string& out) : out_(out) {}
@@ -63,35 +71,26 @@ public:
 
     ~Sink() { std::free(buffer_); }
 
-    // Appends what was written to the caller's string.
-    void finish() {
-        if (used_ > 0) {
-            const std::size_t size = out_.size();
-            if (used_ >= HUGE_TEXT && out_.capacity() - size < used_) {
-                out_.reserve(size + used_);
-                advise_huge(out_.data() + size, used_);
-            }
-            out_.append(buffer_, used_);
-        }
-        used_ = 0;
-    }
+    // Appends what is still in the buffer to the caller's string.
+    void finish() { flush(); }
 
-    // Room for at least `n` more bytes at the write position.
-    char* room(std::size_t n) {
-        if (capacity_ - used_ < n) [[unlikely]] {
-            grow(n);
+    // Room for at least `n` more bytes at the write position. Inlined into every write, the
+    // growing and handing on kept out of line.
+    [[gnu::always_inline]] char* room(std::size_t n) {
+        if (limit_ - used_ < n) [[unlikely]] {
+            make_room(n);
         }
         return buffer_ + used_;
     }
 
     void advance(std::size_t n) noexcept { used_ += n; }
 
-    void put(char c) {
+    [[gnu::always_inline]] void put(char c) {
         *room(1) = c;
         ++used_;
     }
 
-    void put(std::string_view s) {
+    [[gnu::always_inline]] void put(std::string_view s) {
         char* p = room(s.size());
         if (s.size() <= 16) {
             // Identifiers and moves: a short loop beats a call to memcpy.
@@ -104,14 +103,27 @@ public:
         used_ += s.size();
     }
 
-    std::size_t used() const noexcept { return used_; }
+    // The length of the caller's string were the text written so far appended to it.
+    std::size_t used() const noexcept { return out_.size() + used_; }
+
+    // Tells that the text is heading for `total` bytes in all (used() included): past
+    // HUGE_TEXT, the caller's string is reserved for it and the text goes to it directly. Only
+    // a wish: the string grows past it as needed.
+    void expect(std::size_t total) {
+        if (total >= HUGE_TEXT) {
+            go_direct(total);
+        }
+    }
 
     // The UTF-8 check of Utf8::CHECK_WHOLE, a part at a time while the part is in the cache
     // still: start_check marks where the checked text begins, check_written checks what was
     // written since the last check once it is CHECK_PART bytes long, check_rest checks the
-    // rest. They are called where the text ends in ASCII, so the parts split no character.
+    // rest. They are called where the text ends in ASCII, so the parts split no character;
+    // so is a flush of the buffer (at a room(), between two whole writes), which checks what
+    // it hands on.
     void start_check() noexcept {
         checked_ = used_;
+        checking_ = true;
         broken_ = false;
     }
 
@@ -122,6 +134,9 @@ public:
     }
 
     void check_rest() noexcept {
+        if (!checking_) {
+            return;
+        }
         const auto* text = reinterpret_cast<const unsigned char*>(buffer_) + checked_;
         if (!bytes::utf8_valid(text, used_ - checked_)) [[unlikely]] {
             broken_ = true;
@@ -129,30 +144,99 @@ public:
         checked_ = used_;
     }
 
+    // Ends the check that start_check began.
+    void end_check() noexcept {
+        check_rest();
+        checking_ = false;
+    }
+
     // Whether a part checked since start_check was not valid UTF-8.
     bool broken() const noexcept { return broken_; }
 
-    void truncate(std::size_t size) noexcept { used_ = size; }
-
-private:
-    void grow(std::size_t n) {
-        const std::size_t capacity = std::max(2 * capacity_, used_ + n + 4096);
-        void* grown = std::realloc(buffer_, capacity);
-        if (grown == nullptr) {
-            throw std::bad_alloc();
+    // Cuts the text back to `size` (a used() of before).
+    void truncate(std::size_t size) {
+        if (size >= out_.size()) {
+            used_ = size - out_.size();
+        } else {
+            out_.resize(size);
+            used_ = 0;
         }
-        buffer_ = static_cast<char*>(grown);
-        capacity_ = capacity;
-        advise_huge(buffer_ + used_, capacity - used_);
+        checked_ = std::min(checked_, used_);
     }
 
+private:
+    [[gnu::noinline]] void make_room(std::size_t n) {
+        if (!direct_ && used_ + n > HUGE_TEXT) {
+            go_direct(2 * used());
+        }
+        if (direct_) {
+            flush();
+        }
+        if (capacity_ - used_ < n) {
+            const std::size_t wanted =
+                direct_ ? std::max(CHUNK, n + 4096) : std::max(2 * capacity_, used_ + n + 4096);
+            void* grown = std::realloc(buffer_, wanted);
+            if (grown == nullptr) {
+                throw std::bad_alloc();
+            }
+            buffer_ = static_cast<char*>(grown);
+            capacity_ = wanted;
+        }
+        limit_ = direct_ ? std::min(capacity_, std::max(CHUNK, n)) : capacity_;
+    }
+
+    // From now on the text goes to the caller's string a chunk at a time, the string reserved
+    // for `total` bytes (and asked to be backed by huge pages, its block being that large).
+    void go_direct(std::size_t total) {
+        if (total > out_.capacity()) {
+            const std::size_t size = out_.size();
+            out_.reserve(total);
+            advise_huge(out_.data() + size, out_.capacity() - size);
+        }
+        if (!direct_) {
+            direct_ = true;
+            flush();
+            // The buffer's pages past the chunk go back to the system.
+            if (capacity_ > 2 * CHUNK) {
+                if (void* shrunk = std::realloc(buffer_, CHUNK)) {
+                    buffer_ = static_cast<char*>(shrunk);
+                    capacity_ = CHUNK;
+                }
+            }
+            limit_ = std::min(capacity_, CHUNK);
+        }
+    }
+
+    // Appends the buffer to the caller's string, checked where a check is on.
+    void flush() {
+        check_rest();
+        if (used_ > 0) {
+            const std::size_t size = out_.size();
+            if (direct_ && out_.capacity() - size < used_) {
+                // Grown as append would (doubling), so that huge pages can be asked for the
+                // new block before its first byte is written.
+                go_direct(std::max(2 * out_.capacity(), size + used_));
+            }
+            out_.append(buffer_, used_);
+        }
+        used_ = 0;
+        checked_ = 0;
+    }
+
+    // The part of the buffer filled between two flushes once the text goes to the caller's
+    // string directly: well within the second-level cache, and large enough that a flush is
+    // rare against the writing.
+    static constexpr std::size_t CHUNK = std::size_t{128} << 10;
     static constexpr std::size_t CHECK_PART = std::size_t{64} << 10;
 
     std::string& out_;
     char* buffer_ = nullptr;
     std::size_t capacity_ = 0;
+    std::size_t limit_ = 0;  // room() grows or flushes past it
     std::size_t used_ = 0;
     std::size_t checked_ = 0;
+    bool direct_ = false;
+    bool checking_ = false;
     bool broken_ = false;
 };
 
@@ -513,7 +597,7 @@ void write_checked_once(Sink& sink, const Write& write) {
     const std::size_t start = sink.used();
     sink.start_check();
     write(std::integral_constant<Utf8, Utf8::CHECK_WHOLE>{});
-    sink.check_rest();
+    sink.end_check();
     if (sink.broken()) [[unlikely]] {
         sink.truncate(start);
         write(std::integral_constant<Utf8, Utf8::CHECK_EACH>{});
@@ -557,8 +641,19 @@ std::string collection_to_text(const std::vector<SgfNode>& roots) {
         Sink sink(out);
         WorkStack work;
         write_checked_once(sink, [&](auto check) {
-            for (const SgfNode& root : roots) {
-                write_tree_to<check()>(sink, root, work);
+            // Once the first trees are a megabyte of text, the whole is taken to be as large a
+            // tree as they are, and a sixteenth more.
+            const std::size_t start = sink.used();
+            bool expected = false;
+            for (std::size_t k = 0; k < roots.size(); ++k) {
+                write_tree_to<check()>(sink, roots[k], work);
+                const std::size_t written = sink.used() - start;
+                if (!expected && written >= ESTIMATE_AFTER) {
+                    const double each = static_cast<double>(written) / static_cast<double>(k + 1);
+                    const double all = each * static_cast<double>(roots.size()) * 17.0 / 16.0;
+                    sink.expect(start + static_cast<std::size_t>(all));
+                    expected = true;
+                }
             }
         });
         sink.finish();

@@ -117,6 +117,75 @@ TEST(Writer, AppendsToTheStringAcrossGrowthAndRepairs) {
     EXPECT_EQ(to_text(root), expected);
 }
 
+// A text past 32 MiB goes to the string a buffer at a time, the string reserved from a
+// collection's first trees or grown as one tree's text grows: values larger than the buffer,
+// trees larger than the estimate looked for, and a broken value far behind the first buffers
+// (the whole text is then written again, repaired) all come out whole, after what the string
+// held.
+TEST(Writer, LargeTextsComeOutWholeAcrossBuffersAndEstimates) {
+    std::string big(1 << 20, 'v');
+    for (std::size_t i = 0; i < big.size(); i += 1000) {
+        big[i] = i % 2000 == 0 ? ']' : '\\';
+    }
+    std::string big_escaped;
+    for (const char c : big) {
+        big_escaped += c == ']' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    }
+    // Trees of moves with comments of a megabyte each: the first trees hold two, the later
+    // ones three, past what the first trees tell.
+    const auto line = [&](SgfNode& root, std::string& text, int comments, bool broken) {
+        SgfNode* at = &root;
+        for (int m = 0; m < 3000; ++m) {
+            at->children.push_back(node({{"B", {"pd"}}}));
+            text += ";B[pd]\n";
+            at = &at->children[0];
+            if (m % 1000 == 999 && m / 1000 < comments) {
+                at->children.push_back(node({{"C", {big}}}));
+                text += ";C[" + big_escaped + "]\n";
+                at = &at->children[0];
+            }
+        }
+        if (broken) {
+            at->children.push_back(node({{"C", {"x\xFFy"}}}));
+            text += ";C[x\xEF\xBF\xBDy]\n";
+        }
+    };
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken);
+        std::vector<SgfNode> roots;
+        std::string expected;
+        for (int t = 0; t < 24; ++t) {
+            SgfNode root = node({{"GM", {"1"}}});
+            std::string text = "(;CA[UTF-8]GM[1]\n";
+            line(root, text, t < 4 ? 2 : 3, broken && t == 20);
+            expected += text + ")\n";
+            roots.push_back(std::move(root));
+        }
+        const std::string out = collection_to_text(roots);
+        ASSERT_EQ(out.size(), expected.size());
+        EXPECT_TRUE(out == expected);
+
+        // One tree of the same, the string holding a text already.
+        SgfNode root = node({{"GM", {"1"}}});
+        std::string text = "(;CA[UTF-8]GM[1]\n";
+        for (int part = 0; part < 14; ++part) {
+            SgfNode piece = node({{"B", {"aa"}}});
+            text += ";B[aa]\n";
+            line(piece, text, 3, broken && part == 12);
+            // The piece's line hangs below the tree's last node.
+            SgfNode* at = &root;
+            while (!at->children.empty()) {
+                at = &at->children[0];
+            }
+            at->children.push_back(std::move(piece));
+        }
+        std::string written = "kept|";
+        write_tree(root, written);
+        ASSERT_EQ(written.size(), 5 + text.size() + 2);
+        EXPECT_TRUE(written == "kept|" + text + ")\n");
+    }
+}
+
 // Every SGF record of the corpus reads, writes, and reads back to the same trees
 // (CA aside), with no warnings for the rewritten text beyond those of the original.
 TEST(RoundTrip, CorpusRecordsReadWriteAndReadBackUnchanged) {
