@@ -63,9 +63,14 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         if (tuning && !since)
             since = engine::engine_clock(app);
         const auto* f = std::get_if<ind::Failed>(&state);
-        // A start that ran out of time before its tuning began is alive and tuning now: no
-        // failure, and nothing to start again.
-        if (f != nullptr && !(tuning && timed_out(f->message))) {
+        // A start the readiness watch called late is the same process going on, not a
+        // restart (a restart is announced by its own event): it stays failed, and is still
+        // stopped at the limit, unless it is tuning now, which is progress.
+        if (f != nullptr && timed_out(f->message) && !tuning)
+            return;
+        // A failure the process starts again from is a restart. A start that ran out of time
+        // before its tuning began is alive and tuning now: no failure, nothing to start again.
+        if (f != nullptr && !timed_out(f->message)) {
             state = ind::Restarting{f->message};
         } else if (!std::holds_alternative<ind::Restarting>(state)) {
             state = ind::Starting{s->phase};

@@ -487,6 +487,11 @@ TEST_F(EngineRoad, AnEngineThatNeverAnswersIsStoppedAtTheLimitAndSaysSo) {
                                            app->shell.engine.generation});
     EXPECT_EQ(caption(*app), "Engine failed");
     EXPECT_FALSE(engine::stopped_unanswered(app->shell.engine.indicator));
+    // The same start going on (its network loading, reported late) is not a restart: it stays
+    // failed, so the limit's stop does not tell the user a second time.
+    events::handle(*app, event::EngineStatus{moriv::engine::status::Starting{
+                             moriv::engine::status::Phase::LoadingModel}});
+    EXPECT_EQ(caption(*app), "Engine failed");
 
     hand.set(120s);
     ASSERT_TRUE(frames_until(
