@@ -182,19 +182,13 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
         }
     }
     const fs::path executable(spec->program);
-    std::vector<runtime::TaskHandle> reporters;
-    eng::process::Options options = knobs.process;
-    // The output watch begins before the child does: the start-up line that names the
-    // backend and the first statuses come at once, and a loaded machine may run the child
-    // well ahead of this thread.
-    options.before_first_spawn = [&](const std::shared_ptr<eng::KataGoProcess>& p) {
-        reporters.push_back(engine_boot::watch_output(rt, events, p));
-    };
-    auto started = log ? eng::process::start_logged(rt, *spec, std::move(log), std::move(options))
-                       : eng::process::start(rt, *spec, std::move(options));
+    auto started = log ? eng::process::start_logged(rt, *spec, std::move(log), knobs.process)
+                       : eng::process::start(rt, *spec, knobs.process);
     if (!started)
         return fail(eng::display(started.error()));
     std::shared_ptr<eng::KataGoProcess> process = *started;
+    std::vector<runtime::TaskHandle> reporters;
+    reporters.push_back(engine_boot::watch_output(rt, events, process));
     reporters.push_back(
         engine_boot::spawn_await_ready(rt, process, events, generation, knobs.boot_timeout));
     auto [scheduler, scheduler_results] = eng::scheduler::start(rt, process);

@@ -269,11 +269,8 @@ Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(runtime::Handl
                                                                   LaunchSpec spec,
                                                                   std::shared_ptr<EngineLog> log,
                                                                   process::Options options) {
-    auto before = std::exchange(options.before_first_spawn, nullptr);
     std::shared_ptr<KataGoProcess> p(
         new KataGoProcess(std::move(rt), std::move(spec), std::move(log), std::move(options)));
-    if (before)
-        before(p);
     MORIV_TRY(p->spawn_child());
     return p;
 }

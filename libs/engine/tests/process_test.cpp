@@ -300,30 +300,6 @@ TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
         << lines.front().text;
 }
 
-// A receiver made before the first child starts misses none of its lines, with no gate
-// holding the child back: the start-up line that names the backend may come at once.
-TEST_F(StandinTest, AReceiverMadeBeforeTheFirstSpawnHearsTheFirstLine) {
-    std::optional<runtime::BroadcastReceiver<EngineOutput>> rx;
-    int calls = 0;
-    process::Options options;
-    options.before_first_spawn = [&](const std::shared_ptr<KataGoProcess>& p) {
-        ++calls;
-        EXPECT_FALSE(p->process_id());
-        rx = p->subscribe();
-    };
-    auto p = start({{"standinStderrNoise", "1"}}, std::move(options));
-    ASSERT_TRUE(p);
-    ASSERT_TRUE(rx);
-    std::optional<std::string> first;
-    ASSERT_TRUE(wait_for_output(*rx, [&](const EngineOutput& o) {
-        if (const auto* line = std::get_if<output::Line>(&o); line && !first)
-            first = line->text;
-        return first.has_value();
-    }));
-    EXPECT_NE(first->find("some stray noise on standard error"), std::string::npos) << *first;
-    EXPECT_EQ(calls, 1);
-}
-
 TEST_F(StandinTest, StatusPassesThroughLoadingAndTuningPhases) {
     // Start-up is held until the subscription is in place, so no phase passes unseen.
     const auto gate = dir_ / "start-gate";

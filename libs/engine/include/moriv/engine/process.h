@@ -60,8 +60,6 @@ struct EngineCounters {
     std::uint64_t micros_since_created() const;
 };
 
-class KataGoProcess;
-
 namespace process {
 // Knobs for tests: the restart delay, the monotonic clock of the restart budget, the limits
 // on one output line and on the queued commands, and how long a child that closed its input
@@ -72,9 +70,6 @@ struct Options {
     std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
     std::size_t max_line_bytes = command::MAX_LINE_BYTES;
     std::size_t max_queued_bytes = MAX_QUEUED_COMMAND_BYTES;
-    // Called once with the new process before its first child is started: a receiver
-    // subscribed here misses none of the child's lines, however soon they come.
-    std::function<void(const std::shared_ptr<KataGoProcess>&)> before_first_spawn;
 };
 }  // namespace process
 
