@@ -58,6 +58,8 @@ struct EngineKnobs {
     moriv::engine::process::Options process;
     // The cores a CPU build's threads are fitted to; none: those this process may run on.
     std::optional<std::uint32_t> cores;
+    // How long an own KataGo met for the first time is given to name its backend.
+    std::chrono::milliseconds backend_limit = std::chrono::seconds(5);
 };
 
 // What an engine start hands the App.

@@ -248,6 +248,10 @@ struct Apply {
 
     void operator()(event::BootReport&& ev) const { on_boot_report(app, std::move(ev)); }
 
+    void operator()(event::BackendAnswered&& ev) const {
+        engine::on_backend_answered(app, ev.generation);
+    }
+
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 
     void operator()(event::DocumentSaved&& ev) const {

@@ -198,7 +198,7 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     // build plan show and choose by it.
     s.machine = install::detect_machine();
     s.machine_known = true;
-    if (app.work->engine)
+    if (app.work->engine_coming())
         return;
     s.active = pair_in_use(app);
     if (const auto folder = es::installer_bundle_dir(program)) {
@@ -228,7 +228,7 @@ void without_bundle(App& app) {
 }  // namespace
 
 void on_bundle_checked(App& app, es::BundleCheck check) {
-    if (!has_runtime(app) || app.work->engine)
+    if (!has_runtime(app) || app.work->engine_coming())
         return;
     es::SetupState& s = state(app);
     std::optional<std::string>& tried = app.shell.settings.update.bundle_tried;
