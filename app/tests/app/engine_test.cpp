@@ -925,12 +925,15 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         if (!c.version_names_it)
             ::setenv("standinVersionQuiet", "1", 1);
         auto app = make_app(std::nullopt);
-        ::unsetenv("standinBackend");
-        ::unsetenv("standinVersionQuiet");
         const auto ready = [&] {
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         };
-        ASSERT_TRUE(frames_until(*app, ready));
+        // The question is asked on the blocking pool: its switches stay until it was answered
+        // and the engine it was asked for started.
+        const bool started = frames_until(*app, ready);
+        ::unsetenv("standinBackend");
+        ::unsetenv("standinVersionQuiet");
+        ASSERT_TRUE(started);
         EXPECT_EQ(app->work->engine->threads, c.first);
         // The endless focus query searches on every core of a fitted CPU build, and on the 32
         // threads a graphics card batches otherwise.
@@ -1086,12 +1089,13 @@ TEST_F(EngineRoad, TheBackendQuestionLeavesTheWindowDrawing) {
         }
         std::uint64_t answered_generation = generation;
         if (c.then == Then::StartAgain) {
+            ASSERT_EQ(helper_pids().size(), 1u);
+            const long first_helper = helper_pids().front();
             engine::relaunch_engine(*app);
             answered_generation = generation + 1;
             EXPECT_EQ(app->shell.engine.generation, answered_generation);
             EXPECT_FALSE(app->work->engine);
-            ASSERT_EQ(helper_pids().size(), 1u);
-            EXPECT_TRUE(process_ended(helper_pids().front()));
+            EXPECT_TRUE(process_ended(first_helper));
             // The cancelled question's end has reached the App, and changed nothing.
             ASSERT_TRUE(frames_until(*app, [&] { return helper_pids().size() == 2; }));
             for (int frame = 0; frame < 20; ++frame)
