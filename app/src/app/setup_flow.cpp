@@ -43,8 +43,9 @@ bool has_runtime(const App& app) {
 // Every setup event goes through the App's channel, which also wakes the window.
 es::job::Post poster(const App& app) {
     return [tx = app.work->events](es::SetupEvent e) {
-        std::visit([&](auto&& ev) { runtime::send_event(tx, AppEvent(std::move(ev))); },
-                   std::move(e));
+        std::visit(
+            [&](auto&& ev) { runtime::send_event(tx, AppEvent(std::forward<decltype(ev)>(ev))); },
+            std::move(e));
     };
 }
 
