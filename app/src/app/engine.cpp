@@ -184,6 +184,7 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
         }
     }
     const fs::path executable(spec->program);
+    const std::uint64_t log_from = log ? log->latest_seq() : 0;
     auto started = log ? eng::process::start_logged(rt, *spec, std::move(log), knobs.process)
                        : eng::process::start(rt, *spec, knobs.process);
     if (!started)
@@ -198,9 +199,9 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path,       executable,    process,           scheduler,
-                         process,          std::move(rx), prepared->threads, std::move(reporters),
-                         prepared->backend};
+    return RunningEngine{model_path,        executable,    process,           scheduler,
+                         process,           std::move(rx), prepared->threads, std::move(reporters),
+                         prepared->backend, log_from};
 }
 
 namespace {
@@ -321,8 +322,10 @@ bool start_engine(App& app) {
 void on_backend_answered(App& app, std::uint64_t generation) {
     // The answer of a question a later start cancelled, or one that comes after the exit began.
     if (!app.work || !app.work->runtime || !app.work->backend_question ||
-        generation != app.shell.engine.generation)
+        generation != app.shell.engine.generation) {
+        moriv::log::debug(LOG_TARGET, "the backend answer of a replaced start ignored");
         return;
+    }
     app.work->backend_question.reset();
     app.work->backend_answered = true;
     relaunch_engine(app);

@@ -77,6 +77,8 @@ struct RunningEngine {
     std::vector<runtime::TaskHandle> reporters;
     // The backend of an engine the program installed; none for the player's own KataGo.
     std::optional<moriv::engine::manifest::BuildBackend> installed_backend;
+    // The engine log's last line before this start: its own lines follow.
+    std::uint64_t log_from = 0;
 };
 
 // The machine's installed memory, read once for the run.

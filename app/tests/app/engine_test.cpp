@@ -1097,7 +1097,10 @@ TEST_F(EngineRoad, TheBackendQuestionLeavesTheWindowDrawing) {
             EXPECT_FALSE(app->work->engine);
             EXPECT_TRUE(process_ended(first_helper));
             // The cancelled question's end has reached the App, and changed nothing.
-            ASSERT_TRUE(frames_until(*app, [&] { return helper_pids().size() == 2; }));
+            ASSERT_TRUE(frames_until(*app, [&] {
+                return helper_pids().size() == 2 &&
+                       logs_.count("the backend answer of a replaced start ignored") == 1;
+            }));
             for (int frame = 0; frame < 20; ++frame)
                 ui_.frame([&] {
                     FrameIo io;
