@@ -11,6 +11,7 @@
 
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/install_job.h"
+#include "moriv/engine/resolve.h"
 #include "moriv/engine/scheduler.h"
 
 #include "app/engine_launch.h"
@@ -33,6 +34,13 @@ struct BackgroundWork {
     engine::LaunchSettings launch;
     std::shared_ptr<moriv::engine::EngineLog> engine_log = moriv::engine::EngineLog::create();
     engine::EngineKnobs knobs;
+    // The backend question out before the engine's start, when one is (see
+    // `engine::start_engine`); cancelled when another start or the exit comes first. Set
+    // meanwhile: the start that follows the answer keeps its start's number, and whether that
+    // start changed the network.
+    std::shared_ptr<moriv::engine::resolve::BackendQuestion> backend_question;
+    bool backend_answered = false;
+    bool deferred_model_change = false;
     // The number of the latest engine resolution asked for, and the answer kept for it (an
     // answer to an earlier request is dropped).
     std::uint64_t resolve_requests = 0;
@@ -45,6 +53,9 @@ struct BackgroundWork {
     // Declared last so that it is destroyed first.
     std::unique_ptr<moriv::runtime::Runtime> runtime;
 
+    // An engine runs, or one is to start once its backend question is answered.
+    bool engine_coming() const { return engine.has_value() || backend_question != nullptr; }
+
     BackgroundWork() = default;
     BackgroundWork(const BackgroundWork&) = delete;
     BackgroundWork& operator=(const BackgroundWork&) = delete;
@@ -56,6 +67,9 @@ struct BackgroundWork {
         // A setup job ends (its smoke test's engine with it) while the runtime still runs.
         setup_jobs.reset();
         update_check.reset();
+        // A question out ends now, and its task with it, so that the runtime's pool is not held.
+        if (backend_question)
+            backend_question->cancel();
         // No child outlives the window: the engine is killed before its runtime stops.
         if (engine && engine->engine)
             engine->engine->shutdown();

@@ -168,6 +168,8 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
                                                 const EngineKnobs& knobs) {
     EngineConfig run = config;
     run.cores = knobs.cores.value_or(eng::config::usable_cores());
+    // The backend question, where there was one, was asked before, away from the UI thread.
+    run.ask_backend = false;
     auto prepared = eng::resolve::prepare_analysis(run, data_dir);
     if (!prepared)
         return fail(eng::display(prepared.error()));
@@ -182,6 +184,7 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
         }
     }
     const fs::path executable(spec->program);
+    const std::uint64_t log_from = log ? log->latest_seq() : 0;
     auto started = log ? eng::process::start_logged(rt, *spec, std::move(log), knobs.process)
                        : eng::process::start(rt, *spec, knobs.process);
     if (!started)
@@ -196,17 +199,58 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     moriv::runtime::spawn(rt, "engine results",
                           moriv::runtime::forward_events(std::move(scheduler_results),
                                                          std::move(tx), events.repaint()));
-    return RunningEngine{model_path,       executable,    process,           scheduler,
-                         process,          std::move(rx), prepared->threads, std::move(reporters),
-                         prepared->backend};
+    return RunningEngine{model_path,        executable,    process,           scheduler,
+                         process,           std::move(rx), prepared->threads, std::move(reporters),
+                         prepared->backend, log_from};
 }
+
+namespace {
+
+// Asks an own KataGo met for the first time which backend it runs, on the blocking pool: its
+// threads are fitted to the cores from its first start when it runs on the processor, and a
+// launcher that holds its answer back would hold the window for the whole limit. The start
+// follows the answer (`on_backend_answered`). False when nothing is to be asked.
+bool ask_backend_first(App& app, const EngineConfig& config) {
+    BackgroundWork& work = *app.work;
+    EngineConfig run = config;
+    run.cores = work.knobs.cores.value_or(eng::config::usable_cores());
+    auto program = eng::resolve::backend_to_ask(run, app.shell.data_dir);
+    if (!program)
+        return false;
+    moriv::log::info(LOG_TARGET, "asking " + moriv::text::path_to_utf8(*program) +
+                                     " which backend it runs, before its first start");
+    auto question = std::make_shared<eng::resolve::BackendQuestion>();
+    work.backend_question = question;
+    moriv::runtime::spawn_blocking(
+        work.runtime->handle(), "engine backend question",
+        [question, events = work.events, data_dir = app.shell.data_dir,
+         program = std::move(*program), limit = work.knobs.backend_limit,
+         generation = app.shell.engine.generation] {
+            if (const auto cpu = question->ask(program, limit)) {
+                // Noted, so that the program is asked once; its start-up lines still correct it.
+                if (auto kept = eng::resolve::note_backend_seen(data_dir, program, *cpu); !kept)
+                    moriv::log::warn(LOG_TARGET, "the engine's backend was not noted: " +
+                                                     eng::display(kept.error()));
+            }
+            runtime::send_event(events, AppEvent(event::BackendAnswered{generation}));
+        });
+    return true;
+}
+
+}  // namespace
 
 bool start_engine(App& app) {
     if (!app.work || !app.work->runtime)
         return false;
     BackgroundWork& work = *app.work;
     EngineView& view = app.shell.engine;
-    view.generation += 1;
+    // The start that follows a backend question keeps the number the question was asked under.
+    const bool answered = std::exchange(work.backend_answered, false);
+    if (!answered)
+        view.generation += 1;
+    // A question still out was asked for the start this one replaces: it ends now.
+    if (auto question = std::exchange(work.backend_question, nullptr))
+        question->cancel();
     std::optional<RunningEngine> previous = std::move(work.engine);
     work.engine.reset();
     const settings::EngineSection& section = app.shell.settings.engine;
@@ -230,9 +274,19 @@ bool start_engine(App& app) {
     }
     note_engine_paths(app, {paths.executable, paths.model});
     const runtime::Handle rt = work.runtime->handle();
-    auto running = spawn_engine(rt, work.events, config, app.shell.data_dir, view.generation,
-                                work.engine_log, work.knobs);
-    if (!running) {
+    if (!answered && ask_backend_first(app, config)) {
+        // Until the answer there is no engine: the window draws on with "Starting engine", and
+        // what is asked meanwhile is asked again of the engine that starts (the start that
+        // follows the answer reports this start's change of network).
+        work.deferred_model_change = work.deferred_model_change || model_changed;
+        model_changed = false;
+        review::rebind_scheduler(rv, nullptr);
+        work.scheduler.reset();
+        work.results.reset();
+        view.indicator = indicator::Starting{};
+    } else if (auto running = spawn_engine(rt, work.events, config, app.shell.data_dir,
+                                           view.generation, work.engine_log, work.knobs);
+               !running) {
         start_standby(app, running.error());
     } else {
         running->scheduler->set_settings(settings_apply::scheduler_settings(
@@ -260,7 +314,21 @@ bool start_engine(App& app) {
     }
     view.recent_lines.clear();
     view.told_refused.clear();
+    if (!work.backend_question)
+        model_changed = std::exchange(work.deferred_model_change, false) || model_changed;
     return model_changed;
+}
+
+void on_backend_answered(App& app, std::uint64_t generation) {
+    // The answer of a question a later start cancelled, or one that comes after the exit began.
+    if (!app.work || !app.work->runtime || !app.work->backend_question ||
+        generation != app.shell.engine.generation) {
+        moriv::log::debug(LOG_TARGET, "the backend answer of a replaced start ignored");
+        return;
+    }
+    app.work->backend_question.reset();
+    app.work->backend_answered = true;
+    relaunch_engine(app);
 }
 
 void relaunch_engine(App& app) {
@@ -288,6 +356,8 @@ void start_standby(App& app, const std::string& reason) {
 void shutdown_engine(App& app) {
     if (!app.work)
         return;
+    if (auto question = std::exchange(app.work->backend_question, nullptr))
+        question->cancel();
     if (app.work->engine) {
         for (const auto& task : app.work->engine->reporters)
             task.abort();

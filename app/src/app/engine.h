@@ -27,8 +27,14 @@ namespace moriv::app::engine {
 // Starts or restarts the engine from the current settings without asking it anything:
 // start-up sends its own first questions once the App is built. The stand-by engine takes over
 // when none can start, and the replaced engine is shut down. True when the model in use
-// changed (the old model's analyses are dropped).
+// changed (the old model's analyses are dropped). An own KataGo met for the first time is first
+// asked its backend on the background runtime: meanwhile the engine shows as starting, with no
+// engine and no scheduler, and it starts when the answer comes (`on_backend_answered`).
 bool start_engine(App& app);
+
+// The backend question asked before the start numbered `generation` ended: that start follows,
+// unless another start (or the exit) replaced it.
+void on_backend_answered(App& app, std::uint64_t generation);
 
 // Starts the engine as `start_engine` does, then focuses the review on the current node again,
 // and on its line too when the model changed and the line is analysed.

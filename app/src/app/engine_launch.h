@@ -58,6 +58,8 @@ struct EngineKnobs {
     moriv::engine::process::Options process;
     // The cores a CPU build's threads are fitted to; none: those this process may run on.
     std::optional<std::uint32_t> cores;
+    // How long an own KataGo met for the first time is given to name its backend.
+    std::chrono::milliseconds backend_limit = std::chrono::seconds(5);
 };
 
 // What an engine start hands the App.
@@ -75,6 +77,8 @@ struct RunningEngine {
     std::vector<runtime::TaskHandle> reporters;
     // The backend of an engine the program installed; none for the player's own KataGo.
     std::optional<moriv::engine::manifest::BuildBackend> installed_backend;
+    // The engine log's last line before this start: its own lines follow.
+    std::uint64_t log_from = 0;
 };
 
 // The machine's installed memory, read once for the run.

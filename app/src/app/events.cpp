@@ -43,6 +43,25 @@ bool timed_out(std::string_view message) {
     return message.starts_with("engine did not become ready in time (");
 }
 
+void note_backend(App& app, std::string_view text);
+
+// The start-up lines written before the output watch began reach the App only through the
+// engine log (a loaded machine may leave the watch behind the launch): they are read there
+// once the engine is ready, so that the backend they name is noted all the same.
+void note_backend_from_log(App& app) {
+    const engine::EngineView& view = app.shell.engine;
+    if (view.backend_noted == view.generation || !has_engine(app) || !app.work->engine_log)
+        return;
+    const auto batch = app.work->engine_log->lines_since(app.work->engine->log_from);
+    for (const auto& line : batch.lines) {
+        if (line.source == moriv::engine::LogSource::App)
+            continue;
+        note_backend(app, line.text);
+        if (view.backend_noted == view.generation)
+            return;
+    }
+}
+
 // The boot state follows the process's reports; a start after a failure is a restart, and
 // keeps the failure's text. Reaching Ready resumes the analysis of the current node.
 void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
@@ -81,6 +100,7 @@ void on_engine_status(App& app, const moriv::engine::EngineStatus& status) {
         if (!was_ready) {
             moriv::log::info(LOG_TARGET, "the engine is ready");
             crash::note_engine(app);
+            note_backend_from_log(app);
             engine::resume_analysis(app);
         }
     } else {
@@ -252,6 +272,10 @@ struct Apply {
     void operator()(event::EngineLine&& ev) const { on_engine_line(app, std::move(ev.text)); }
 
     void operator()(event::BootReport&& ev) const { on_boot_report(app, std::move(ev)); }
+
+    void operator()(event::BackendAnswered&& ev) const {
+        engine::on_backend_answered(app, ev.generation);
+    }
 
     void operator()(event::RecordLoaded&& ev) const { on_record_loaded(app, std::move(ev)); }
 

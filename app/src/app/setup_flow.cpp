@@ -43,8 +43,9 @@ bool has_runtime(const App& app) {
 // Every setup event goes through the App's channel, which also wakes the window.
 es::job::Post poster(const App& app) {
     return [tx = app.work->events](es::SetupEvent e) {
-        std::visit([&](auto&& ev) { runtime::send_event(tx, AppEvent(std::move(ev))); },
-                   std::move(e));
+        std::visit(
+            [&](auto&& ev) { runtime::send_event(tx, AppEvent(std::forward<decltype(ev)>(ev))); },
+            std::move(e));
     };
 }
 
@@ -198,7 +199,7 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     // build plan show and choose by it.
     s.machine = install::detect_machine();
     s.machine_known = true;
-    if (app.work->engine)
+    if (app.work->engine_coming())
         return;
     s.active = pair_in_use(app);
     if (const auto folder = es::installer_bundle_dir(program)) {
@@ -228,7 +229,7 @@ void without_bundle(App& app) {
 }  // namespace
 
 void on_bundle_checked(App& app, es::BundleCheck check) {
-    if (!has_runtime(app) || app.work->engine)
+    if (!has_runtime(app) || app.work->engine_coming())
         return;
     es::SetupState& s = state(app);
     std::optional<std::string>& tried = app.shell.settings.update.bundle_tried;

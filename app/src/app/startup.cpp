@@ -134,7 +134,7 @@ void start_update_check(App& app) {
     namespace sc = std::chrono;
     const auto now = sc::duration_cast<sc::seconds>(sc::system_clock::now().time_since_epoch());
     const auto first =
-        updates::first_delay(app.work->engine.has_value(), s.update.last_check,
+        updates::first_delay(app.work->engine_coming(), s.update.last_check,
                              now.count() > 0 ? static_cast<std::uint64_t>(now.count()) : 0);
     app.work->update_check = std::make_unique<updates::Checker>(
         std::move(sources), first, app.work->events, updates::steady_check_clock(),

@@ -57,6 +57,12 @@ struct EngineStatus {
 // The engine ended unexpectedly and its process is starting it again.
 struct EngineRestarted {};
 
+// The backend question asked before the start of engine `generation` ended (answered, or its
+// time ran out, or it was cancelled); the start follows unless another start replaced it.
+struct BackendAnswered {
+    std::uint64_t generation = 0;
+};
+
 // A line of text the engine wrote.
 struct EngineLine {
     std::string text;
@@ -263,7 +269,7 @@ struct CoachAnswer {
 };
 }  // namespace event
 
-// The 35 kinds, in this order. The training contribution's events come last: the idle watch's
+// The 36 kinds, in this order. The training contribution's events come last: the idle watch's
 // change, then everything its tasks report.
 using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
@@ -276,6 +282,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               engine_setup::setup_event::Finished,
                               engine_setup::setup_event::Metered,
                               event::EngineResolved,
+                              event::BackendAnswered,
                               event::AssetRemoved,
                               engine_setup::BundleCheck,
                               event::UpdateCheckDone,
@@ -300,7 +307,7 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::CoachAnswer,
                               event::IdleChanged,
                               event::Training>;
-static_assert(std::variant_size_v<AppEvent> == 35);
+static_assert(std::variant_size_v<AppEvent> == 36);
 
 // The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
 inline constexpr std::size_t SETUP_FIRST = 4;

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <mutex>
 #include <sstream>
 #include <thread>
@@ -21,6 +22,7 @@
 #include "moriv/base/log.h"
 #include "moriv/engine/machine.h"
 #include "moriv/engine/null_engine.h"
+#include "moriv/engine/resolve.h"
 #include "moriv/review/review.h"
 
 #include "app/background.h"
@@ -64,6 +66,11 @@ protected:
                                            {"standinTranscript", transcript().string()}};
         settings_.analysis.analyze_on_load = false;
         knobs_.process.restart_delay = 20ms;
+        // The stand-in was met before, as at every start but the very first: its backend is
+        // noted, so that it starts at once. The tests of the first start's question clear it.
+        if (const auto cpu = moriv::engine::resolve::ask_backend(fs::path(MORIV_STANDIN_PATH)))
+            (void)moriv::engine::resolve::note_backend_seen(dir_ / "data",
+                                                            fs::path(MORIV_STANDIN_PATH), *cpu);
     }
 
     void TearDown() override { fs::remove_all(dir_); }
@@ -912,6 +919,7 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         {"Eigen (CPU)", true, "2", fitted_to_8, {Source::Chosen, {2, 32}, 0}},
     };
     knobs_.cores = 8;
+    fs::remove_all(dir_ / "data" / "configs");  // the stand-in met for the first time
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.backend) + (c.version_names_it ? "" : ", not named by version") +
                      (c.user_threads ? ", set by the user" : ""));
@@ -922,12 +930,15 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         if (!c.version_names_it)
             ::setenv("standinVersionQuiet", "1", 1);
         auto app = make_app(std::nullopt);
-        ::unsetenv("standinBackend");
-        ::unsetenv("standinVersionQuiet");
         const auto ready = [&] {
             return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
         };
-        ASSERT_TRUE(frames_until(*app, ready));
+        // The question is asked on the blocking pool: its switches stay until it was answered
+        // and the engine it was asked for started.
+        const bool started = frames_until(*app, ready);
+        ::unsetenv("standinBackend");
+        ::unsetenv("standinVersionQuiet");
+        ASSERT_TRUE(started);
         EXPECT_EQ(app->work->engine->threads, c.first);
         // The endless focus query searches on every core of a fitted CPU build, and on the 32
         // threads a graphics card batches otherwise.
@@ -984,6 +995,143 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         const fs::path configs = app->shell.data_dir / "configs";
         app.reset();
         fs::remove_all(configs);
+    }
+}
+
+// Whether the process is gone (or left only to be reaped), given the time its group's end
+// takes to reach it.
+bool process_ended(long pid) {
+    const fs::path stat = "/proc/" + std::to_string(pid) + "/stat";
+    for (int i = 0; i < 3000; ++i) {
+        std::ifstream st(stat);
+        std::string line;
+        if (!std::getline(st, line) || line.find(") Z") != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(10ms);
+    }
+    return false;
+}
+
+// An own KataGo met for the first time is asked its backend away from the UI thread, through
+// a launcher whose helper holds the output open and which answers only when let (or never):
+// start-up returns and frames are drawn with "Starting engine" and no engine meanwhile; the
+// engine starts once the answer comes, fitted to the cores when it named the processor's
+// backend, and analyses the position shown. A second start while the question is out ends that
+// question (and the launcher's helper) and asks again, and only one engine starts; an exit
+// while it is out ends it too, with no wait for its limit.
+TEST_F(EngineRoad, TheBackendQuestionLeavesTheWindowDrawing) {
+    using moriv::engine::LaunchThreads;
+
+    enum class Then { Answer, RunOut, StartAgain, Quit };
+
+    struct Case {
+        const char* name;
+        Then then;
+        LaunchThreads threads;  // of the engine that starts
+    };
+
+    const LaunchThreads fitted_to_8{LaunchThreads::Source::Fitted, {4, 2}, 8};
+    const Case cases[] = {
+        {"answers once let", Then::Answer, fitted_to_8},
+        {"its time runs out", Then::RunOut, {}},
+        {"started again meanwhile", Then::StartAgain, fitted_to_8},
+        {"the program quits meanwhile", Then::Quit, {}},
+    };
+    knobs_.cores = 8;
+    settings_.engine.launch_options["standinBackend"] = "Eigen (CPU)";
+    const fs::path gate = dir_ / "gate";
+    int number = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir_ / "data" / "configs");
+        fs::remove(transcript());
+        // A launcher whose `version` leaves a helper holding the output, and answers once the
+        // gate is there (or, for the time to run out, never).
+        const fs::path launcher = dir_ / ("katago-launcher-" + std::to_string(++number));
+        const fs::path helpers = dir_ / ("helpers-" + std::to_string(number));
+        {
+            std::ofstream out(launcher);
+            out << "#!/bin/sh\nif [ \"$1\" = version ]; then\n  sleep 300 &\n  echo $! >> '"
+                << helpers.string() << "'\n";
+            if (c.then == Then::RunOut)
+                out << "  exec sleep 300\n";
+            out << "  while [ ! -e '" << gate.string() << "' ]; do sleep 0.02; done\n"
+                << "  exec env standinBackend='Eigen (CPU)' '" << MORIV_STANDIN_PATH
+                << "' \"$@\"\nfi\nexec '" << MORIV_STANDIN_PATH << "' \"$@\"\n";
+        }
+        fs::permissions(launcher, fs::perms::owner_all);
+        settings_.engine.executable = launcher;
+        knobs_.backend_limit =
+            c.then == Then::RunOut ? std::chrono::milliseconds(200) : std::chrono::milliseconds(1h);
+        const auto helper_pids = [&] {
+            std::vector<long> out;
+            std::ifstream in(helpers);
+            for (long pid = 0; in >> pid;)
+                out.push_back(pid);
+            return out;
+        };
+        auto app = make_app(record_);
+        EXPECT_FALSE(app->work->engine);
+        EXPECT_EQ(caption(*app), "Starting engine");
+        const std::uint64_t generation = app->shell.engine.generation;
+        if (c.then != Then::RunOut) {
+            // The question is out (its helper started) and the window draws on meanwhile.
+            ASSERT_TRUE(frames_until(*app, [&] { return !helper_pids().empty(); }));
+            for (int frame = 0; frame < 20; ++frame)
+                ui_.frame([&] {
+                    FrameIo io;
+                    frame::update(*app, io);
+                });
+            EXPECT_FALSE(app->work->engine);
+            EXPECT_EQ(caption(*app), "Starting engine");
+        }
+        if (c.then == Then::Quit) {
+            auto quit = std::async(std::launch::async, [&] { app.reset(); });
+            ASSERT_EQ(quit.wait_for(30s), std::future_status::ready);
+            for (const long pid : helper_pids())
+                EXPECT_TRUE(process_ended(pid)) << pid;
+            continue;
+        }
+        std::uint64_t answered_generation = generation;
+        if (c.then == Then::StartAgain) {
+            ASSERT_EQ(helper_pids().size(), 1u);
+            const long first_helper = helper_pids().front();
+            engine::relaunch_engine(*app);
+            answered_generation = generation + 1;
+            EXPECT_EQ(app->shell.engine.generation, answered_generation);
+            EXPECT_FALSE(app->work->engine);
+            EXPECT_TRUE(process_ended(first_helper));
+            // The cancelled question's end has reached the App, and changed nothing.
+            ASSERT_TRUE(frames_until(*app, [&] {
+                return helper_pids().size() == 2 &&
+                       logs_.count("the backend answer of a replaced start ignored") == 1;
+            }));
+            for (int frame = 0; frame < 20; ++frame)
+                ui_.frame([&] {
+                    FrameIo io;
+                    frame::update(*app, io);
+                });
+            EXPECT_FALSE(app->work->engine);
+        }
+        std::ofstream(gate) << "";
+        ASSERT_TRUE(frames_until(*app, [&] {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+        }));
+        EXPECT_EQ(app->work->engine->threads, c.threads);
+        EXPECT_EQ(app->shell.engine.generation, answered_generation);
+        ASSERT_TRUE(frames_until(*app, [&] { return analysed(*app, app->doc.current); }));
+        for (const Notice& n : app->shell.notices.items())
+            EXPECT_EQ(n.text.find("could not analy"), std::string::npos) << n.text;
+        // One engine started, whatever answers came.
+        std::ifstream in(transcript());
+        std::size_t starts = 0;
+        for (std::string line; std::getline(in, line);)
+            starts += line.find(" argv ") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(starts, 1u);
+        app.reset();
+        for (const long pid : helper_pids())
+            EXPECT_TRUE(process_ended(pid)) << pid;
+        fs::remove(gate);
     }
 }
 

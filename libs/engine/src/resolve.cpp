@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include "moriv/base/atomic_file.h"
@@ -472,7 +473,18 @@ std::optional<bool> noted_backend(const fs::path& data_dir, const fs::path& prog
     return std::nullopt;
 }
 
-std::optional<bool> ask_backend(const fs::path& program, std::chrono::milliseconds limit) {
+namespace {
+
+bool readable_now(int fd) {
+    pollfd p{fd, POLLIN, 0};
+    return fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
+}
+
+// `program version`'s backend line, read until `limit` or until `stop` (a descriptor; -1 for
+// none) turns readable.
+std::optional<bool> ask_until(const fs::path& program, std::chrono::milliseconds limit, int stop) {
+    if (readable_now(stop))
+        return std::nullopt;
     auto child = Child::spawn(LaunchSpec{text::path_to_utf8(program), {"version"}, {}});
     if (!child)
         return std::nullopt;
@@ -487,11 +499,12 @@ std::optional<bool> ask_backend(const fs::path& program, std::chrono::millisecon
             deadline - std::chrono::steady_clock::now());
         if (left.count() <= 0)
             break;
-        pollfd p[2] = {{out, POLLIN, 0}, {exit_fd, POLLIN, 0}};
-        const int ready = ::poll(p, exit_fd >= 0 ? 2 : 1, static_cast<int>(left.count()));
+        // A negative descriptor (no exit watch, no stop) is passed over by poll.
+        pollfd p[3] = {{out, POLLIN, 0}, {exit_fd, POLLIN, 0}, {stop, POLLIN, 0}};
+        const int ready = ::poll(p, 3, static_cast<int>(left.count()));
         if (ready < 0 && errno == EINTR)
             continue;
-        if (ready <= 0)
+        if (ready <= 0 || (p[2].revents & POLLIN) != 0)
             break;
         if (exit_fd >= 0 && (p[1].revents & POLLIN) != 0) {
             // The program has ended: what a launcher left holding the output open goes, so the
@@ -523,6 +536,53 @@ std::optional<bool> ask_backend(const fs::path& program, std::chrono::millisecon
         (*child)->kill();
     (void)(*child)->wait();
     return answer ? answer : config::version_names_cpu_backend(text);
+}
+
+}  // namespace
+
+std::optional<bool> ask_backend(const fs::path& program, std::chrono::milliseconds limit) {
+    return ask_until(program, limit, -1);
+}
+
+BackendQuestion::BackendQuestion() : stop_(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)) {
+    if (stop_ < 0)
+        log::warn("moriv_engine::resolve",
+                  std::string("the backend question cannot be cancelled: ") + std::strerror(errno));
+}
+
+BackendQuestion::~BackendQuestion() {
+    if (stop_ >= 0)
+        ::close(stop_);
+}
+
+std::optional<bool> BackendQuestion::ask(const fs::path& program, std::chrono::milliseconds limit) {
+    return ask_until(program, limit, stop_);
+}
+
+void BackendQuestion::cancel() {
+    if (stop_ < 0)
+        return;
+    const std::uint64_t one = 1;
+    // The count only grows: a second cancel leaves it readable as the first did.
+    [[maybe_unused]] const ssize_t n = ::write(stop_, &one, sizeof one);
+}
+
+std::optional<fs::path> backend_to_ask(const EngineRunConfig& config, const fs::path& data_dir) {
+    if (!config.cores)
+        return std::nullopt;
+    auto program = find_katago_from_env(config, data_dir);
+    if (!program || !find_model(config.model, data_dir))
+        return std::nullopt;
+    const auto device = contribute::process::device_config(*program);
+    if (device.backend)
+        return std::nullopt;
+    std::vector<std::pair<std::string, std::string>> settings = device.overrides;
+    settings.insert(settings.end(), config.overrides.begin(), config.overrides.end());
+    if (chosen_count(settings, "numAnalysisThreads") ||
+        chosen_count(settings, "numSearchThreadsPerAnalysisThread") ||
+        noted_backend(data_dir, *program))
+        return std::nullopt;
+    return program;
 }
 
 Result<LaunchSpec, ResolveError> prepare_launch(const EngineRunConfig& config,
@@ -567,7 +627,8 @@ Result<PreparedLaunch, ResolveError> prepare_analysis(const EngineRunConfig& con
             cpu = manifest::is_cpu_backend(*device.backend);
         } else if (const auto noted = noted_backend(data_dir, *program)) {
             cpu = *noted;
-        } else if (const auto asked = resolve::ask_backend(*program)) {
+        } else if (const auto asked = config.ask_backend ? resolve::ask_backend(*program)
+                                                         : std::optional<bool>()) {
             // Noted, so that the program is asked once; its start-up lines still correct it.
             cpu = *asked;
             if (auto kept = note_backend_seen(data_dir, *program, cpu); !kept)

@@ -611,6 +611,89 @@ TEST_F(ResolveTest, TheBackendAnswerIsTakenWithoutWaitingForAHelperHeldOutput) {
     }
 }
 
+// The question asked away from the thread that wants its answer: a cancel ends its wait at
+// once, however long its limit, and the launcher's helper with it; after a cancel an ask starts
+// nothing. It is there to ask only of an own KataGo with threads to fit, none chosen and nothing
+// noted of it, and a launch prepared not to ask it asks nothing.
+TEST_F(ResolveTest, ABackendQuestionEndsAtItsCancelAndIsAskedOnlyWhereNeeded) {
+    const fs::path launcher = dir_ / "launcher.sh";
+    const fs::path helper = dir_ / "helper";
+    std::ofstream(launcher) << "#!/bin/sh\nsleep 300 &\necho $! > \"" << helper.string()
+                            << ".tmp\"\nmv \"" << helper.string() << ".tmp\" \"" << helper.string()
+                            << "\"\nexec sleep 300\n";
+    fs::permissions(launcher, fs::perms::owner_all);
+    resolve::BackendQuestion question;
+    auto asked = std::async(std::launch::async, [&] { return question.ask(launcher, 1h); });
+    for (int i = 0; i < 3000 && !fs::exists(helper); ++i)
+        std::this_thread::sleep_for(10ms);
+    long pid = 0;
+    std::ifstream(helper) >> pid;
+    ASSERT_GT(pid, 0);
+    question.cancel();
+    const bool prompt = asked.wait_for(30s) == std::future_status::ready;
+    if (!prompt)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);  // the output ends, and so does the wait
+    ASSERT_TRUE(prompt);
+    EXPECT_EQ(asked.get(), std::nullopt);
+    std::string line;
+    for (int i = 0; i < 3000; ++i) {
+        std::ifstream st("/proc/" + std::to_string(pid) + "/stat");
+        line.clear();
+        if (!std::getline(st, line) || line.find(") Z") != std::string::npos)
+            break;
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(line.empty() || line.find(") Z") != std::string::npos) << line;
+    ::kill(static_cast<pid_t>(pid), SIGKILL);
+
+    const fs::path standin(MORIV_STANDIN_PATH);
+    const fs::path transcript = dir_ / "transcript.txt";
+    const auto asked_count = [&] {
+        std::ifstream in(transcript);
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
+        std::size_t n = 0;
+        for (auto at = text.find("version asked"); at != std::string::npos;
+             at = text.find("version asked", at + 1))
+            ++n;
+        return n;
+    };
+    ::setenv("standinTranscript", transcript.c_str(), 1);
+    EXPECT_EQ(question.ask(standin, 1h), std::nullopt);  // cancelled before: nothing runs
+    EXPECT_EQ(asked_count(), 0u);
+
+    EngineRunConfig config;
+    config.executable = standin;
+    config.model = touch(dir_ / "net.bin.gz");
+    config.cores = 8;
+    EngineRunConfig chosen = config;
+    chosen.overrides = {{"numSearchThreadsPerAnalysisThread", "2"}};
+    EngineRunConfig unfitted = config;
+    unfitted.cores.reset();
+    EngineRunConfig no_model = config;
+    no_model.model = dir_ / "absent.bin.gz";
+    const std::pair<const char*, const EngineRunConfig*> none[] = {
+        {"chosen threads", &chosen},
+        {"no cores to fit", &unfitted},
+        {"no model", &no_model},
+    };
+    EXPECT_EQ(resolve::backend_to_ask(config, data()), standin);
+    for (const auto& [name, c] : none)
+        EXPECT_EQ(resolve::backend_to_ask(*c, data()), std::nullopt) << name;
+    EngineRunConfig quiet = config;
+    quiet.ask_backend = false;
+    auto prepared = resolve::prepare_analysis(quiet, data());
+    ASSERT_TRUE(prepared) << display(prepared.error());
+    EXPECT_EQ(prepared->threads, LaunchThreads{});
+    EXPECT_EQ(asked_count(), 0u);
+    // Once answered, and so noted, there is nothing more to ask.
+    ASSERT_EQ(resolve::BackendQuestion().ask(standin, 1h), std::optional<bool>(true));
+    EXPECT_EQ(asked_count(), 1u);
+    ASSERT_TRUE(resolve::note_backend_seen(data(), standin, true));
+    EXPECT_EQ(resolve::backend_to_ask(config, data()), std::nullopt);
+    ::unsetenv("standinTranscript");
+}
+
 TEST(NullEngine, RefusesEverythingWithItsReasonAndSaysNothing) {
     for (std::string reason : {"no KataGo binary found", ""}) {
         SCOPED_TRACE(reason);

@@ -62,6 +62,10 @@ struct EngineRunConfig {
     // The cores a CPU build's threads are fitted to; none: the rendered file's threads stand
     // (the short test of a new engine and model, say).
     std::optional<std::uint32_t> cores;
+    // Whether an own KataGo whose backend nothing noted is asked for it here, before the
+    // launch; without, it starts with the rendered threads unless a question asked elsewhere
+    // (`backend_to_ask`, `BackendQuestion`) noted it.
+    bool ask_backend = true;
     bool operator==(const EngineRunConfig&) const = default;
 };
 
@@ -207,6 +211,30 @@ std::optional<bool> noted_backend(const std::filesystem::path& data_dir,
 // (it is then ended).
 std::optional<bool> ask_backend(const std::filesystem::path& program,
                                 std::chrono::milliseconds limit = std::chrono::seconds(5));
+
+// The question `ask_backend` asks, in a form another thread can end: `ask` blocks the thread
+// that asks (the blocking pool, so that no window waits for a launcher that holds its answer
+// back), and `cancel`, from any thread, ends that wait at once with no answer, the program and
+// everything it started with it. After a cancel, an `ask` starts nothing.
+class BackendQuestion {
+public:
+    BackendQuestion();
+    ~BackendQuestion();
+    BackendQuestion(const BackendQuestion&) = delete;
+    BackendQuestion& operator=(const BackendQuestion&) = delete;
+
+    std::optional<bool> ask(const std::filesystem::path& program, std::chrono::milliseconds limit);
+    void cancel();
+
+private:
+    int stop_ = -1;  // an eventfd, readable once cancelled
+};
+
+// The program whose backend `prepare_analysis` would ask before a launch from `config`: an own
+// KataGo, with threads to fit and none chosen, whose backend neither its install record nor a
+// note names. None when nothing is to be asked.
+std::optional<std::filesystem::path> backend_to_ask(const EngineRunConfig& config,
+                                                    const std::filesystem::path& data_dir);
 
 // KataGo's nnCacheSizePowerOfTwo for a memory budget: floor(log2(max(1, bytes / 3088)))
 // held within 10 … 40.
