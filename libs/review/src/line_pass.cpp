@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -270,6 +271,11 @@ template <typename Source>
     return analysed;
 }
 
+std::uint64_t next_serial() {
+    static std::atomic<std::uint64_t> serials{0};
+    return ++serials;
+}
+
 // The pass: the record's side read first, then the analyses' side as `read_side` reads it.
 template <typename ReadSide>
 LinePass pass_of(const game::Game& game,
@@ -285,6 +291,7 @@ LinePass pass_of(const game::Game& game,
     const ClassBounds bounds(out.classes.thresholds);
     out.analysed = read_side(nodes, bounds, out.moves.data(), out.measured);
     out.line = std::move(line);
+    out.serial = next_serial();
     return out;
 }
 
@@ -612,6 +619,9 @@ LinePass repass(const LinePass& old,
             out.measured.push_back(i);
         out.analysed = out.analysed && out.moves[i].has(LineMove::ROOTED);
     }
+    out.serial = next_serial();
+    out.base = old.serial;
+    out.reread = places;
     if (dirty != nullptr)
         *dirty = std::move(places);
     return out;

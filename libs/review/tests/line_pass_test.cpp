@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/report.h"
+
 #include "review_fixture.h"
 
 namespace moriv::review {
@@ -669,8 +671,9 @@ TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved)
 }
 
 // After each step of a run of answers, the passes and findings lists the cache keeps, read again
-// only at the nodes answered, are what a fresh pass over the line gives; a step that changes
-// the tree is a new revision, made whole.
+// only at the nodes answered, are what a fresh pass over the line gives, and so is the report
+// whose positions' judgements are kept from step to step; a step that changes the tree is a
+// new revision, made whole.
 TEST_F(LinePassTest, ThePassesReadAgainAtTheAnsweredNodesAreFreshPasses) {
     struct Step {
         const char* name;
@@ -734,6 +737,7 @@ TEST_F(LinePassTest, ThePassesReadAgainAtTheAnsweredNodesAreFreshPasses) {
     const FindingSettings settings{2, 3, 0.5, 0};
 
     LineCache cache;
+    report::JudgedMemo memo;
     std::uint64_t revision = 1;
     const auto check = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -745,6 +749,11 @@ TEST_F(LinePassTest, ThePassesReadAgainAtTheAnsweredNodesAreFreshPasses) {
             LinePass same = kept;
             same.line = line;
             expect_same_pass(same, fresh);
+            if (end == main.back()) {
+                EXPECT_EQ(report::build(kept, game, analyses, 0.0, 1e9, &memo),
+                          report::build(fresh, game, analyses, 0.0, 1e9));
+                EXPECT_EQ(memo.pass, kept.serial);
+            }
             for (const FindingsFilter& f : filters) {
                 SCOPED_TRACE(static_cast<int>(f.kind));
                 expect_same(*cache.findings(game, analyses, end, revision, classes, settings, f),

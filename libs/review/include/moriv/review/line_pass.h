@@ -73,6 +73,12 @@ struct LinePass {
     std::vector<std::size_t> measured;  // the places of the measured moves, in order
     MistakeClasses classes;
     bool analysed = false;  // every node of the line carries root values
+    // A number naming this pass in the process (never 0), and, for a pass made again at a few
+    // places from another (`repass`), that pass's number and those places in order: what is
+    // kept of the other pass's moves elsewhere holds for every place but those.
+    std::uint64_t serial = 0;
+    std::uint64_t base = 0;
+    std::vector<std::size_t> reread;
 };
 
 // The figures of a move played from the position `before` analyses: its share of the visits
