@@ -23,6 +23,7 @@
 #include "engine_boot.h"
 #include "i18n/glyph_demand.h"
 #include "i18n/i18n.h"
+#include "panels/record_panels.h"
 #include "settings/settings_apply.h"
 
 namespace moriv::app::engine {
@@ -658,7 +659,10 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
                               " score=" + figure(root.score_lead) + " winrate=" +
                               figure(root.winrate) + " visits=" + std::to_string(root.visits));
     }
+    // Only these nodes' analyses moved: the line passes kept read them again, not their lines.
+    const std::uint64_t before = panels::pass_revision(app.doc);
     app.doc.change_counter += 1;
+    app.doc.lines.analysed(update.changed, before, panels::pass_revision(app.doc));
 }
 
 }  // namespace moriv::app::engine

@@ -63,7 +63,7 @@ const review::ReviewReport& build(ReportCache& cache,
     cache.classes = classes;
     // The fractions are of the board's points: 0 to 1e9 lets every move of the main line count.
     if (main_line)
-        cache.report = review::report::build(*main_line(), game, analyses, 0.0, 1e9);
+        cache.report = review::report::build(*main_line(), game, analyses, 0.0, 1e9, &cache.judged);
     else
         cache.report = review::report::build(game, analyses, classes, 0.0, 1e9);
     cache.revision = revision;

@@ -35,6 +35,9 @@ struct ReportCache {
     std::uint64_t main_line_revision = 0;
     // How many times the main line was walked for its end (for tests).
     std::uint64_t main_line_walks = 0;
+    // The main line's positions' judgements, so that an answer for one node looks up the
+    // candidates of the positions it changed, not of every position.
+    review::report::JudgedMemo judged;
 };
 
 // Whether the cache holds the report of these inputs; allocates nothing.

@@ -23,7 +23,10 @@
 #include "moriv/engine/machine.h"
 #include "moriv/engine/null_engine.h"
 #include "moriv/engine/resolve.h"
+#include "moriv/game/history.h"
+#include "moriv/review/line_pass.h"
 #include "moriv/review/review.h"
+#include "moriv/sgf/parser.h"
 
 #include "app/background.h"
 #include "app/bodies/candidates.h"
@@ -38,6 +41,7 @@
 #include "i18n/i18n.h"
 #include "i18n/scoped_languages.h"
 #include "panels/engine_status/texts.h"
+#include "panels/record_panels.h"
 #include "settings/settings_apply.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -144,6 +148,71 @@ protected:
     fs::path dir_;
     fs::path record_;
 };
+
+// Answers merged for a few nodes at a time: after each, the document's kept pass over the line
+// (read again only at the answered nodes) and its findings are a fresh pass's, and an answer
+// after the tree was edited is one too.
+TEST(AnalysisUpdate, TheLineKeptAfterEachAnswerIsAFreshPassOverIt) {
+    auto parsed = sgf::parser::parse("(;GM[1]FF[4]SZ[9];B[cc];W[gg];B[cg];W[gc];B[ee];W[dd])");
+    ASSERT_TRUE(parsed);
+    auto g = game::from_sgf(parsed->collection.front(), true);
+    ASSERT_TRUE(g);
+    App app;
+    app.doc.replace_review(
+        std::make_unique<review::Review>(review::make(std::move(*g), nullptr, {})));
+    review::Review& rv = app.doc.review();
+    const std::vector<game::NodeKey> line = rv.game.main_line();
+    const auto answer = [&](std::size_t place, double lead) {
+        review::NodeAnalysis a;
+        review::RootInfo r;
+        r.winrate = 0.5 + lead / 40;
+        r.score_lead = lead;
+        r.visits = 200;
+        a.root = r;
+        rv.analyses[line[place]] = a;
+        review::ReviewUpdate update;
+        update.changed = {line[place]};
+        engine::apply_analysis_update(app, update);
+    };
+    const review::FindingsFilter all{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    const auto expect_fresh = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const game::NodeKey end = rv.game.line_end(rv.game.root());
+        const auto kept = panels::line_pass(app.doc, end);
+        const review::LinePass fresh = review::line_pass(
+            rv.game, rv.analyses,
+            std::make_shared<const std::vector<game::NodeKey>>(rv.game.path_to(end)),
+            rv.config.classes);
+        EXPECT_EQ(*kept->line, *fresh.line);
+        EXPECT_EQ(kept->measured, fresh.measured);
+        EXPECT_EQ(kept->analysed, fresh.analysed);
+        ASSERT_EQ(kept->moves.size(), fresh.moves.size());
+        for (std::size_t i = 0; i < fresh.moves.size(); ++i) {
+            EXPECT_EQ(kept->moves[i].loss, fresh.moves[i].loss) << i;
+            EXPECT_EQ(kept->moves[i].score, fresh.moves[i].score) << i;
+            EXPECT_EQ(kept->moves[i].flags, fresh.moves[i].flags) << i;
+        }
+        EXPECT_EQ(*panels::line_findings(app.doc, end, all),
+                  review::findings(fresh, rv.game, rv.analyses, rv.config.findings, all));
+    };
+    expect_fresh("before any answer");
+    for (std::size_t place = 0; place < line.size(); ++place) {
+        answer(place, place % 2 == 0 ? 3.0 * static_cast<double>(place) : -1.0);
+        expect_fresh("after an answer");
+    }
+    EXPECT_GT(app.doc.lines.repasses(), 0u);
+    const std::size_t passes = app.doc.lines.passes();
+    answer(3, 12.0);
+    answer(2, -6.0);
+    expect_fresh("after two answers in one frame, out of order");
+    EXPECT_EQ(app.doc.lines.passes(), passes);
+    // A move deleted, then an answer: the tree's edit makes the line whole again.
+    ASSERT_TRUE(game::history::apply(app.doc.history, rv.game, line[5],
+                                     game::command::DeleteNode{line[5]}));
+    answer(4, 20.0);
+    expect_fresh("after an answer following a deletion");
+    EXPECT_EQ(app.doc.lines.passes(), passes + 1);
+}
 
 TEST(EngineSettings, SearchLimitsAreBroughtIntoRangeForTheScheduler) {
     struct Case {

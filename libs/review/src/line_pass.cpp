@@ -1,6 +1,8 @@
 #include "moriv/review/line_pass.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -269,6 +271,11 @@ template <typename Source>
     return analysed;
 }
 
+std::uint64_t next_serial() {
+    static std::atomic<std::uint64_t> serials{0};
+    return ++serials;
+}
+
 // The pass: the record's side read first, then the analyses' side as `read_side` reads it.
 template <typename ReadSide>
 LinePass pass_of(const game::Game& game,
@@ -284,6 +291,7 @@ LinePass pass_of(const game::Game& game,
     const ClassBounds bounds(out.classes.thresholds);
     out.analysed = read_side(nodes, bounds, out.moves.data(), out.measured);
     out.line = std::move(line);
+    out.serial = next_serial();
     return out;
 }
 
@@ -437,23 +445,71 @@ ClassFindings class_list(const LinePass& pass,
     }
 }
 
+// The highlights found before at the places of a line that were not read again since.
+struct KeptMarks {
+    std::span<const std::pair<std::size_t, std::optional<double>>> marked;  // by place
+    std::span<const std::size_t> dirty;                                     // in order
+};
+
+using Marks = std::vector<std::pair<std::size_t, std::optional<double>>>;
+
 std::vector<Finding> highlight_list(const LinePass& pass,
                                     const game::Game& game,
                                     const Analyses& analyses,
                                     const FindingSettings& settings,
-                                    std::span<const std::size_t> ranked) {
+                                    std::span<const std::size_t> ranked,
+                                    const KeptMarks* kept = nullptr,
+                                    Marks* marks = nullptr) {
     std::vector<Finding> out;
+    // Both lists are in the line's order: the kept marks are walked beside the ranked moves.
+    std::size_t next_kept = 0;
     // A highlight is a measured move: the position before it is the line's node before it.
     for (const std::size_t i : ranked) {
-        const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
-        const HighlightTest test =
-            highlight_test(game.width(), *before, pass.moves[i].mv, settings);
+        HighlightTest test;
+        if (kept != nullptr && !std::binary_search(kept->dirty.begin(), kept->dirty.end(), i)) {
+            while (next_kept < kept->marked.size() && kept->marked[next_kept].first < i)
+                ++next_kept;
+            if (next_kept < kept->marked.size() && kept->marked[next_kept].first == i)
+                test = HighlightTest{true, kept->marked[next_kept].second};
+        } else {
+            const NodeAnalysis* before = analysis_of(analyses, (*pass.line)[i - 1]);
+            test = highlight_test(game.width(), *before, pass.moves[i].mv, settings);
+        }
         if (!test.highlight)
             continue;
         Finding f = finding_of(pass, i, true);
         f.margin = test.margin;
         out.push_back(f);
+        if (marks != nullptr)
+            marks->emplace_back(i, test.margin);
     }
+    return out;
+}
+
+// The findings list for the filter, as `findings` gives it; the places and margins of its
+// highlights into `marks`, and those of `kept` taken as they stand.
+std::vector<Finding> findings_list(const LinePass& pass,
+                                   const game::Game& game,
+                                   const Analyses& analyses,
+                                   const FindingSettings& settings,
+                                   const FindingsFilter& filter,
+                                   const KeptMarks* kept,
+                                   Marks* marks) {
+    if (filter.kind == FindingsKind::Class)
+        return findings_of_class(pass, filter.class_index, filter.player);
+    const bool mistakes = filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All;
+    const bool marked = filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All;
+    const Sifted sifted = sift(
+        pass, filter.player,
+        mistakes ? std::optional<double>{least_threshold(pass, settings)} : std::nullopt, marked);
+    std::vector<Finding> out;
+    if (mistakes)
+        out = class_list(pass, settings, sifted.losing).findings;
+    if (marked) {
+        auto h = highlight_list(pass, game, analyses, settings, sifted.ranked, kept, marks);
+        out.insert(out.end(), h.begin(), h.end());
+    }
+    order_findings(out);
     return out;
 }
 
@@ -492,22 +548,116 @@ std::vector<Finding> findings(const LinePass& pass,
                               const Analyses& analyses,
                               const FindingSettings& settings,
                               const FindingsFilter& filter) {
-    if (filter.kind == FindingsKind::Class)
-        return findings_of_class(pass, filter.class_index, filter.player);
-    const bool mistakes = filter.kind == FindingsKind::Mistakes || filter.kind == FindingsKind::All;
-    const bool marked = filter.kind == FindingsKind::Highlights || filter.kind == FindingsKind::All;
-    const Sifted sifted = sift(
-        pass, filter.player,
-        mistakes ? std::optional<double>{least_threshold(pass, settings)} : std::nullopt, marked);
-    std::vector<Finding> out;
-    if (mistakes)
-        out = class_list(pass, settings, sifted.losing).findings;
-    if (marked) {
-        auto h = highlight_list(pass, game, analyses, settings, sifted.ranked);
-        out.insert(out.end(), h.begin(), h.end());
-    }
-    order_findings(out);
+    return findings_list(pass, game, analyses, settings, filter, nullptr, nullptr);
+}
+
+namespace {
+
+// Where the node stands on the line, if at all. A record read or played in order stores its
+// main line's nodes one after the other from the root, so a node's place is most often its
+// index.
+std::optional<std::size_t> place_on(std::span<const game::NodeKey> line, game::NodeKey key) {
+    if (key.index < line.size() && line[key.index] == key)
+        return key.index;
+    const auto at = std::find(line.begin(), line.end(), key);
+    if (at == line.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(at - line.begin());
+}
+
+// A move as the record's side of the pass leaves it, before its analyses are read.
+LineMove record_side(const LineMove& m) {
+    LineMove out;
+    out.mv = m.mv;
+    out.move_number = m.move_number;
+    out.flags = m.flags & (LineMove::MOVED | LineMove::OFF_MAIN);
     return out;
+}
+
+}  // namespace
+
+LinePass repass(const LinePass& old,
+                const Analyses& analyses,
+                std::span<const game::NodeKey> changed,
+                std::vector<std::size_t>* dirty) {
+    LinePass out = old;
+    const std::vector<game::NodeKey>& nodes = *out.line;
+    // A node's analysis is what it measures and what the move after it measures.
+    std::vector<std::size_t> places;
+    for (const game::NodeKey key : changed) {
+        const std::optional<std::size_t> at = place_on(nodes, key);
+        if (!at)
+            continue;
+        places.push_back(*at);
+        if (*at + 1 < nodes.size())
+            places.push_back(*at + 1);
+    }
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    const ClassBounds bounds(out.classes.thresholds);
+    std::vector<std::size_t> scratch;
+    for (const std::size_t at : places) {
+        // The move at `at` read as the whole walk reads it, after the node before it.
+        const std::size_t from = at == 0 ? 0 : at - 1;
+        const std::size_t count = at - from + 1;
+        std::array<const NodeAnalysis*, 2> table{};
+        std::array<LineMove, 2> fresh{};
+        for (std::size_t k = 0; k < count; ++k) {
+            table[k] = analysis_of(analyses, nodes[from + k]);
+            fresh[k] = record_side(out.moves[from + k]);
+        }
+        scratch.clear();
+        (void)read_analyses(FromTable<false>{table.data()},
+                            std::span<const game::NodeKey>(nodes.data() + from, count), bounds,
+                            fresh.data(), scratch);
+        out.moves[at] = fresh[count - 1];
+    }
+    out.measured.clear();
+    out.analysed = true;
+    for (std::size_t i = 0; i < out.moves.size(); ++i) {
+        if (out.moves[i].measured)
+            out.measured.push_back(i);
+        out.analysed = out.analysed && out.moves[i].has(LineMove::ROOTED);
+    }
+    out.serial = next_serial();
+    out.base = old.serial;
+    out.reread = places;
+    if (dirty != nullptr)
+        *dirty = std::move(places);
+    return out;
+}
+
+void LineCache::analysed(std::span<const game::NodeKey> changed,
+                         std::uint64_t before,
+                         std::uint64_t after) {
+    for (auto e = entries_.begin(); e != entries_.end();) {
+        if (e->revision != before) {
+            ++e;
+            continue;
+        }
+        e->revision = after;
+        e->changed.insert(e->changed.end(), changed.begin(), changed.end());
+        // A line not asked for while many answers came is made whole again when it is.
+        if (e->changed.size() > 64 + e->pass->moves.size() / 16) {
+            e = entries_.erase(e);
+            continue;
+        }
+        ++e;
+    }
+}
+
+void LineCache::refresh(Entry& e, const game::Game& game, const Analyses& analyses) {
+    std::vector<std::size_t> dirty;
+    e.pass = std::make_shared<const LinePass>(repass(*e.pass, analyses, e.changed, &dirty));
+    e.changed.clear();
+    ++repasses_;
+    for (Found& f : e.found) {
+        const KeptMarks kept{f.marked, dirty};
+        Marks marks;
+        f.list = std::make_shared<const std::vector<Finding>>(
+            findings_list(*e.pass, game, analyses, f.settings, f.filter, &kept, &marks));
+        f.marked = std::move(marks);
+    }
 }
 
 LineCache::Entry& LineCache::entry(const game::Game& game,
@@ -520,6 +670,8 @@ LineCache::Entry& LineCache::entry(const game::Game& game,
     });
     if (kept != entries_.end()) {
         std::rotate(entries_.begin(), kept, kept + 1);
+        if (!entries_.front().changed.empty())
+            refresh(entries_.front(), game, analyses);
         return entries_.front();
     }
     Entry made;
@@ -557,9 +709,10 @@ std::shared_ptr<const std::vector<Finding>> LineCache::findings(const game::Game
     ++lists_;
     if (e.found.size() >= LISTS_KEPT)
         e.found.erase(e.found.begin());
-    e.found.push_back(Found{settings, filter,
-                            std::make_shared<const std::vector<Finding>>(
-                                review::findings(*e.pass, game, analyses, settings, filter))});
+    Marks marks;
+    auto list = std::make_shared<const std::vector<Finding>>(
+        findings_list(*e.pass, game, analyses, settings, filter, nullptr, &marks));
+    e.found.push_back(Found{settings, filter, std::move(list), std::move(marks)});
     return e.found.back().list;
 }
 

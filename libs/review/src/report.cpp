@@ -107,7 +107,8 @@ struct TallyContext {
 [[gnu::always_inline]] inline Running tally(Running r,
                                             const TallyContext& c,
                                             const LineMove& m,
-                                            std::size_t i) {
+                                            std::size_t i,
+                                            const JudgedMemo::Entry* known = nullptr) {
     // Not a number, or a gain: no loss.
     const bool lost = m.loss >= 0.0;
     const double loss = lost ? m.loss : 0.0;
@@ -119,7 +120,8 @@ struct TallyContext {
     // lies below the weight's floor.
     double weight = 0.0;
     if (m.has(LineMove::BEFORE_CANDIDATES)) {
-        const Judged j = judged(analysis_of(c.analyses, c.line[i - 1]), m.mv);
+        const Judged j = known != nullptr ? Judged{known->complexity, known->best, known->top}
+                                          : judged(analysis_of(c.analyses, c.line[i - 1]), m.mv);
         r.best += j.best ? 1 : 0;
         r.top += j.top ? 1 : 0;
         r.complexity += j.complexity;
@@ -133,13 +135,45 @@ struct TallyContext {
     return r;
 }
 
+// The memo made over to `pass`: its entries at the places the pass read again, or all of
+// them when the memo is of another pass than the one `pass` was made from.
+void renew(JudgedMemo& memo, const LinePass& pass, const Analyses& analyses) {
+    if (memo.pass == pass.serial && pass.serial != 0)
+        return;
+    const bool kept = memo.pass != 0 && memo.pass == pass.base;
+    std::vector<JudgedMemo::Entry> out;
+    const JudgedMemo::Entry* old = memo.entries.data();
+    const JudgedMemo::Entry* const old_end = old + memo.entries.size();
+    const std::vector<game::NodeKey>& line = *pass.line;
+    for (const std::size_t i : pass.measured) {
+        const LineMove& m = pass.moves[i];
+        if (!m.has(LineMove::BEFORE_CANDIDATES))
+            continue;
+        if (kept && !std::binary_search(pass.reread.begin(), pass.reread.end(), i)) {
+            while (old != old_end && old->place < i)
+                ++old;
+            if (old != old_end && old->place == i) {
+                out.push_back(*old);
+                continue;
+            }
+        }
+        const Judged j = judged(analysis_of(analyses, line[i - 1]), m.mv);
+        out.push_back(JudgedMemo::Entry{i, j.complexity, j.best, j.top});
+    }
+    memo.entries = std::move(out);
+    memo.pass = pass.serial;
+}
+
 }  // namespace
 
 ReviewReport build(const LinePass& pass,
                    const game::Game& game,
                    const Analyses& analyses,
                    double from,
-                   double to) {
+                   double to,
+                   JudgedMemo* memo) {
+    if (memo != nullptr)
+        renew(*memo, pass, analyses);
     const MistakeClasses& classes = pass.classes;
     const double points = static_cast<double>(game.width()) * game.height();
     const std::uint32_t lo = move_bound(points, from);
@@ -166,14 +200,33 @@ ReviewReport build(const LinePass& pass,
     // A move counts when it is measured (both its positions have root values) and its number
     // lies in the window, [lo, hi): its distance past lo, unsigned, is below the window's span.
     const std::uint32_t span = hi > lo ? hi - lo : 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        const LineMove& m = moves[i];
-        if (!m.measured || m.move_number - lo >= span)
-            continue;
-        if (m.mv.color == game::Color::Black)
-            black = tally(black, context, m, i);
-        else
-            white = tally(white, context, m, i);
+    if (memo == nullptr) {
+        for (std::size_t i = 0; i < count; ++i) {
+            const LineMove& m = moves[i];
+            if (!m.measured || m.move_number - lo >= span)
+                continue;
+            if (m.mv.color == game::Color::Black)
+                black = tally(black, context, m, i);
+            else
+                white = tally(white, context, m, i);
+        }
+    } else {
+        // The memo holds an entry for each measured move whose position before holds
+        // candidates, in the line's order, as the walk meets them.
+        const JudgedMemo::Entry* known = memo->entries.data();
+        const JudgedMemo::Entry* const known_end = known + memo->entries.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            const LineMove& m = moves[i];
+            if (!m.measured || m.move_number - lo >= span)
+                continue;
+            while (known != known_end && known->place < i)
+                ++known;
+            const JudgedMemo::Entry* at = known != known_end && known->place == i ? known : nullptr;
+            if (m.mv.color == game::Color::Black)
+                black = tally(black, context, m, i, at);
+            else
+                white = tally(white, context, m, i, at);
+        }
     }
 
     ReviewReport out;

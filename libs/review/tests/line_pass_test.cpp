@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "moriv/review/report.h"
+
 #include "review_fixture.h"
 
 namespace moriv::review {
@@ -666,6 +668,121 @@ TEST_F(LinePassTest, TheCacheMakesThePassAgainOnlyWhenTheLineOrItsAnalysisMoved)
     const game::NodeKey more = testing::play(game, main.back(), "B", "aa");
     EXPECT_EQ(cache.pass(game, analyses, more, 3, classes)->line->back(), more);
     EXPECT_EQ(cache.passes(), 5u);
+}
+
+// After each step of a run of answers, the passes and findings lists the cache keeps, read again
+// only at the nodes answered, are what a fresh pass over the line gives, and so is the report
+// whose positions' judgements are kept from step to step; a step that changes the tree is a
+// new revision, made whole.
+TEST_F(LinePassTest, ThePassesReadAgainAtTheAnsweredNodesAreFreshPasses) {
+    struct Step {
+        const char* name;
+        // Edits the fixture; gives the nodes answered, or none for an edit of the tree.
+        std::function<std::optional<std::vector<game::NodeKey>>()> edit;
+        bool structural = false;
+    };
+
+    game::NodeKey deleted;
+    const auto answer = [this](std::size_t place, double lead, bool with_candidates = false) {
+        return [=, this]() -> std::optional<std::vector<game::NodeKey>> {
+            const game::NodeKey node = game.path_to(main.back())[place];
+            analyses[node] = with_root(0.5 + lead / 40, lead, 300);
+            if (with_candidates) {
+                add(analyses[node], candidate(4, 4, 0, lead, 0.5, 50));
+                add(analyses[node], candidate(2, 2, 1, lead - 0.1, 0.5, 40));
+            }
+            return std::vector<game::NodeKey>{node};
+        };
+    };
+    const Step steps[] = {
+        {"the gap filled", answer(9, 25.0)},
+        {"a late move, then an early one", answer(12, -3.0)},
+        {"an early move after the late one", answer(2, -8.0, true)},
+        {"the same node answered twice", answer(2, 9.0, true)},
+        {"the root and its first move", answer(0, 2.0, true)},
+        {"a node of the variation, not shown on the main line",
+         [this]() -> std::optional<std::vector<game::NodeKey>> {
+             analyses[variation[5]] = with_root(0.1, -20.0, 80);
+             return std::vector<game::NodeKey>{variation[5]};
+         }},
+        {"an answer with its parent's candidates, and one lost",
+         [this]() -> std::optional<std::vector<game::NodeKey>> {
+             analyses[main[7]] = with_root(0.2, -11.0, 120);
+             add(analyses[main[6]], candidate(5, 3, 0, -13.2, 0.5, 70));
+             analyses.erase(main[4]);
+             return std::vector<game::NodeKey>{main[7], main[6], main[4]};
+         }},
+        {"the last two moves deleted",
+         [this, &deleted]() -> std::optional<std::vector<game::NodeKey>> {
+             deleted = main[11];
+             (void)game.detach(deleted);
+             main.resize(11);
+             return std::nullopt;
+         },
+         true},
+        {"an answer after the deletion", answer(10, 14.0, true)},
+        {"an answer for a deleted node",
+         [this, &deleted]() -> std::optional<std::vector<game::NodeKey>> {
+             analyses[deleted] = with_root(0.9, 30.0, 50);
+             analyses[main[10]].root->score_stdev = 2.5;
+             return std::vector<game::NodeKey>{deleted, main[10]};
+         }},
+    };
+    const FindingsFilter filters[] = {
+        {FindingsKind::All, 0, PLAYER_EITHER},
+        {FindingsKind::Highlights, 0, 1},
+        {FindingsKind::Mistakes, 0, 0},
+        {FindingsKind::Class, 2, PLAYER_EITHER},
+    };
+    const FindingSettings settings{2, 3, 0.5, 0};
+
+    LineCache cache;
+    report::JudgedMemo memo;
+    std::uint64_t revision = 1;
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const game::NodeKey end : {main.back(), variation.back()}) {
+            const auto line = std::make_shared<const std::vector<game::NodeKey>>(game.path_to(end));
+            const LinePass fresh = line_pass(game, analyses, line, classes);
+            const LinePass& kept = *cache.pass(game, analyses, end, revision, classes);
+            EXPECT_EQ(*kept.line, *line);
+            LinePass same = kept;
+            same.line = line;
+            expect_same_pass(same, fresh);
+            if (end == main.back()) {
+                EXPECT_EQ(report::build(kept, game, analyses, 0.0, 1e9, &memo),
+                          report::build(fresh, game, analyses, 0.0, 1e9));
+                EXPECT_EQ(memo.pass, kept.serial);
+            }
+            for (const FindingsFilter& f : filters) {
+                SCOPED_TRACE(static_cast<int>(f.kind));
+                expect_same(*cache.findings(game, analyses, end, revision, classes, settings, f),
+                            findings(fresh, game, analyses, settings, f));
+            }
+        }
+    };
+    check("at the start");
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const std::size_t passes = cache.passes();
+        const std::size_t repasses = cache.repasses();
+        const std::optional<std::vector<game::NodeKey>> answered = s.edit();
+        ASSERT_EQ(answered.has_value(), !s.structural);
+        if (answered)
+            cache.analysed(*answered, revision, revision + 1);
+        ++revision;
+        check("after the step");
+        // Answers read the kept lines again; an edit of the tree makes them whole.
+        EXPECT_EQ(cache.passes() - passes, s.structural ? 2u : 0u);
+        EXPECT_EQ(cache.repasses() - repasses, s.structural ? 0u : 2u);
+    }
+    // A line kept at another revision is not taken for the one answered.
+    cache.analysed(std::vector<game::NodeKey>{main[3]}, revision + 5, revision + 6);
+    analyses[main[3]] = with_root(0.5, 40.0, 10);
+    const std::size_t passes = cache.passes();
+    ++revision;
+    check("an answer at another revision");
+    EXPECT_EQ(cache.passes() - passes, 2u);
 }
 
 }  // namespace

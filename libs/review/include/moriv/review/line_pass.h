@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "moriv/game/game.h"
@@ -72,6 +73,12 @@ struct LinePass {
     std::vector<std::size_t> measured;  // the places of the measured moves, in order
     MistakeClasses classes;
     bool analysed = false;  // every node of the line carries root values
+    // A number naming this pass in the process (never 0), and, for a pass made again at a few
+    // places from another (`repass`), that pass's number and those places in order: what is
+    // kept of the other pass's moves elsewhere holds for every place but those.
+    std::uint64_t serial = 0;
+    std::uint64_t base = 0;
+    std::vector<std::size_t> reread;
 };
 
 // The figures of a move played from the position `before` analyses: its share of the visits
@@ -98,6 +105,15 @@ LinePass line_pass(const game::Game& game,
                    const Analyses& analyses,
                    std::shared_ptr<const std::vector<game::NodeKey>> line,
                    const MistakeClasses& classes);
+
+// `old` made again after the analyses of the nodes `changed` moved, the game and every other
+// analysis as they were: only what those nodes measure (their own values and moves, and the
+// moves after them) is read again, and `dirty`, when given, receives those places in order.
+// Equal to a fresh pass over the same line.
+LinePass repass(const LinePass& old,
+                const Analyses& analyses,
+                std::span<const game::NodeKey> changed,
+                std::vector<std::size_t>* dirty = nullptr);
 
 // The measured move at `place` as a finding (`finding_at`'s answer without margin).
 Finding finding_of(const LinePass& pass, std::size_t place, bool highlight = false);
@@ -126,7 +142,9 @@ std::vector<Finding> findings(const LinePass& pass,
 
 // The pass and the findings lists of the last two lines asked for (the board's line and the
 // focus line are most often one), made again when the line's end, the revision the caller
-// gives (which must move with every edit and every analysis) or the classes change.
+// gives (which must move with every edit and every analysis) or the classes change. Where the
+// caller says that only some nodes' analyses moved the revision (`analysed`), the lines kept
+// are brought up to date by reading those nodes again, not the whole line.
 class LineCache {
 public:
     std::shared_ptr<const LinePass> pass(const game::Game& game,
@@ -143,16 +161,29 @@ public:
                                                          const FindingSettings& settings,
                                                          const FindingsFilter& filter);
 
-    // How many passes and findings lists were made (tests).
+    // The analyses of the nodes `changed`, and nothing else, moved the caller's revision from
+    // `before` to `after`: the lines kept at `before` are kept at `after`, read again at those
+    // nodes the next time they are asked for. A line kept at another revision is left as it is.
+    void analysed(std::span<const game::NodeKey> changed,
+                  std::uint64_t before,
+                  std::uint64_t after);
+
+    // How many passes and findings lists were made whole, and how many made again at a few
+    // nodes (tests).
     std::size_t passes() const { return passes_; }
 
     std::size_t lists() const { return lists_; }
+
+    std::size_t repasses() const { return repasses_; }
 
 private:
     struct Found {
         FindingSettings settings;
         FindingsFilter filter;
         std::shared_ptr<const std::vector<Finding>> list;
+        // The list's highlights by their places on the line, with their margins: those away
+        // from the nodes read again stand as they were.
+        std::vector<std::pair<std::size_t, std::optional<double>>> marked;
     };
 
     struct Entry {
@@ -160,7 +191,11 @@ private:
         std::uint64_t revision = 0;
         std::shared_ptr<const LinePass> pass;
         std::vector<Found> found;
+        std::vector<game::NodeKey> changed;  // analysed since the pass was made
     };
+
+    // The entry's pass and lists read again at the nodes analysed since they were made.
+    void refresh(Entry& e, const game::Game& game, const Analyses& analyses);
 
     Entry& entry(const game::Game& game,
                  const Analyses& analyses,
@@ -171,6 +206,7 @@ private:
     std::vector<Entry> entries_;  // the latest first
     std::size_t passes_ = 0;
     std::size_t lists_ = 0;
+    std::size_t repasses_ = 0;
     static constexpr std::size_t LINES_KEPT = 2;
     static constexpr std::size_t LISTS_KEPT = 4;
 };

@@ -66,10 +66,32 @@ ReviewReport build(const game::Game& game,
                    const MistakeClasses& classes,
                    double from,
                    double to);
+
+// What the position before each measured move whose position before holds candidates says of
+// it (how hard it was; whether the move was the engine's first or one of its top choices), by
+// the move's place on a pass's line: a report made again from a pass that read a few places
+// again (LinePass::reread) looks only those up, not every position's candidates.
+struct JudgedMemo {
+    struct Entry {
+        std::size_t place = 0;
+        double complexity = 0.0;
+        bool best = false;
+        bool top = false;
+    };
+
+    std::uint64_t pass = 0;      // the serial of the pass the entries are of
+    std::vector<Entry> entries;  // by place
+};
+
 // The same over the pass's line and under its classes, the losses read from the pass; the
-// report of the main line when the pass is of it.
-ReviewReport build(
-    const LinePass& pass, const game::Game& game, const Analyses& analyses, double from, double to);
+// report of the main line when the pass is of it. With a memo, the positions' judgements are
+// taken from it where they stand, and it is left holding those of this pass.
+ReviewReport build(const LinePass& pass,
+                   const game::Game& game,
+                   const Analyses& analyses,
+                   double from,
+                   double to,
+                   JudgedMemo* memo = nullptr);
 
 // One row per listed node that has a move, in list order.
 std::vector<MoveRow> move_rows(const game::Game& game,
