@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cfloat>
+#include <utility>
 
 #include <imgui_internal.h>
 
@@ -63,6 +64,12 @@ void submit_tab(ImGuiContext& g, bool forward) {
 void tab_on(ImGuiContext& g, bool forward) {
     g.NavTabbingDir = forward ? 1 : -1;
     submit_tab(g, forward);
+}
+
+// Whether a row of the list had the keyboard focus in the last frame.
+ui_state::Id list_focus_id(ImGuiID list) {
+    return ui_state::child(ui_state::id("keyboard navigation list focus"),
+                           static_cast<std::uint64_t>(list));
 }
 
 ui_state::Id start_id() {
@@ -219,6 +226,33 @@ void focus_last_item() {
     g.NavInitRequest = false;
     g.NavInitResultId = 0;
     g.NavDisableHighlight = false;
+}
+
+ListRows::ListRows(ImGuiID list) : list_(list) {
+    focus_was_inside_ =
+        ui_state::read<bool>(ImGui::GetCurrentContext(), list_focus_id(list_)).value_or(false);
+}
+
+ListRows::~ListRows() {
+    if (pushed_)
+        ImGui::PopItemFlag();
+    ui_state::store(ImGui::GetCurrentContext(), list_focus_id(list_), focus_inside_);
+}
+
+void ListRows::begin_row(ImGuiID row, bool chosen) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool focused = g.NavId == row && row != 0;
+    focus_inside_ |= focused;
+    // While a row has the focus it alone is the stop, so that Tab from it leaves the list
+    // rather than going on to the row below.
+    const bool stop = focused || (chosen && !focus_was_inside_);
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, !stop);
+    pushed_ = true;
+}
+
+void ListRows::end_row() {
+    if (std::exchange(pushed_, false))
+        ImGui::PopItemFlag();
 }
 
 }  // namespace moriv::app::keyboard_nav

@@ -7,6 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "widgets/text.h"
 
 namespace moriv::app::panels::move_info {
@@ -141,12 +142,16 @@ CandidatesResponse rows_body(const TableInput& in,
         for (const CandidateColumnSpec& c : in.layout.columns)
             headings.push_back(column_header(c.kind, in.view.turn.white_to_play));
     }
+    // One Tab stop for the rows, the engine's first choice while none has the focus.
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("candidate-rows"));
     for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
         const CandidateRow& row = in.rows[i];
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
+        tab_stop.begin_row(ImGui::GetID("candidate-row"), i == 0);
         const bool pressed =
             ImGui::InvisibleButton("candidate-row", ImVec2(width, row_height + spacing));
+        tab_stop.end_row();
         const bool hovered = ImGui::IsItemHovered();
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         ImGui::PopID();

@@ -13,6 +13,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "ui/ui_state.h"
 #include "widgets/stone.h"
 #include "widgets/text.h"
@@ -58,6 +59,7 @@ struct RowStyle {
     widgets::Colour accent;
     float height = LINE_HEIGHT;
     float points = 1.0F;  // pixels a point: the layout is in pixels, the constants in points
+    keyboard_nav::ListRows* tab_stop = nullptr;  // the rows as one Tab stop
 };
 
 struct NameCell {
@@ -237,7 +239,13 @@ void row(const RowStyle& style,
     ImGui::SetCursorScreenPos(min);
     ImGui::PushID("moves-row");
     ImGui::PushID(static_cast<int>(index));
+    // Tab comes into the list on the current row (the first while there is none).
+    const bool chosen = current || (!style.view.current && index == 0);
+    if (style.tab_stop != nullptr)
+        style.tab_stop->begin_row(ImGui::GetID("row"), chosen);
     const bool pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
+    if (style.tab_stop != nullptr)
+        style.tab_stop->end_row();
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
     ImGui::PopID();
@@ -646,8 +654,12 @@ MovesResponse show(const MovesView& view) {
 
     MovesResponse response;
     const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
+    // Part of its area for the keyboard: Tab reaches the list among the area's other controls.
     ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false,
-                      line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0);
+                      ImGuiWindowFlags_NavFlattened |
+                          (line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0));
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
+    style.tab_stop = &tab_stop;
     if (recentre)
         ImGui::SetScrollY(centring_offset(current_line, pitch, viewport));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
@@ -678,6 +690,7 @@ MovesResponse show(const MovesView& view) {
         }
     }
     clipper.End();
+    style.tab_stop = nullptr;
     ImGui::PopStyleVar();
     ImGui::EndChild();
     ImGui::PopID();
