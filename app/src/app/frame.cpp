@@ -12,6 +12,7 @@
 #include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
+#include "app/area_focus.h"
 #include "app/automation.h"
 #include "app/background.h"
 #include "app/clipboard/frame_events.h"
@@ -251,6 +252,9 @@ void update(App& app, FrameIo& io) {
         app.menu_bar.open_menu.reset();
     else
         panels::menu_bar::keyboard_step(app, io);
+    // F6 and Shift+F6 go from area to area, after the menus (an open menu keeps its keys).
+    if (area_focus::step(app, io))
+        io.repaint = true;
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.
     screenshots::step(app, io);

@@ -94,6 +94,22 @@ bool tab_pressed(const ImGuiContext& g) {
            g.IO.KeysDownDuration[code] == 0.0F && !g.IO.KeyCtrl && !g.IO.KeyAlt;
 }
 
+// Escape on a control inside a surface of a window (an area of the main window, a list in
+// it) takes the keyboard off the control, as on any other control: the toolkit would instead
+// put the focus mark on the surface itself, within the window around it, and keep the arrows.
+void leave_surface_on_escape(ImGuiContext& g) {
+    const int code = g.IO.KeyMap[ImGuiKey_Escape];
+    const bool pressed = code >= 0 && code < IM_ARRAYSIZE(g.IO.KeysDown) && g.IO.KeysDown[code] &&
+                         g.IO.KeysDownDuration[code] < 0.0F;
+    ImGuiWindow* w = g.NavWindow;
+    if (!pressed || w == nullptr || g.ActiveId != 0 || !g.OpenPopupStack.empty() ||
+        g.NavLayer != ImGuiNavLayer_Main || w == w->RootWindow ||
+        (w->Flags & ImGuiWindowFlags_Popup) != 0 || w->ParentWindow == nullptr)
+        return;
+    // From the window itself the toolkit's Escape clears the focus.
+    g.NavWindow = w->RootWindow;
+}
+
 }  // namespace
 
 void before_new_frame(ImGuiContext& ctx) {
@@ -105,6 +121,7 @@ void before_new_frame(ImGuiContext& ctx) {
         return;
     }
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    leave_surface_on_escape(ctx);
     // A text field that is being typed in, an open menu or question, or a control with the
     // focus mark takes the keys; otherwise they are the program's commands alone, and the
     // toolkit does not see them move a focus nobody asked for.

@@ -233,6 +233,25 @@ TEST_F(KeyboardNavList, TabEntersAListOnItsChosenRowAndTheNextTabLeavesIt) {
     EXPECT_EQ(key(GLFW_KEY_TAB, true), "Before");
 }
 
+TEST_F(KeyboardNavList, EscapeOnARowTakesTheKeyboardOffAndGivesTheArrowsBack) {
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Area"));
+    frame();
+    key(GLFW_KEY_TAB);
+    ASSERT_EQ(key(GLFW_KEY_TAB), "Row 3");
+    ASSERT_EQ(key(GLFW_KEY_DOWN), "Row 4");
+    // Not the list itself taking the focus mark in the area around it: no control has it, and
+    // the arrows are the program's again.
+    EXPECT_EQ(key(GLFW_KEY_ESCAPE), "");
+    EXPECT_EQ(ImGui::GetCurrentContext()->NavId, 0U);
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "");
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+    // Tab comes back into the area at its first control.
+    EXPECT_EQ(key(GLFW_KEY_TAB), "Before");
+}
+
 TEST_F(KeyboardNavList, TheArrowsScrollTheListToTheRowTheyReach) {
     frame();
     frame();

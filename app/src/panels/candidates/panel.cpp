@@ -83,7 +83,10 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = table_extent(in.layout);
     const float height = HEADER_HEIGHT * in.points;
+    // The headings answer the pointer only; the keyboard passes them by.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("candidate-header", ImVec2(width, height));
+    ImGui::PopItemFlag();
     const ImVec2 max(min.x + width, min.y + height);
     const bool white = in.view.turn.white_to_play;
     if (access::listening()) {

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <imgui_internal.h>
+
 #include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
@@ -390,7 +392,11 @@ void header(const RowStyle& style, bool paired) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = std::max(paired ? 2.0F * l.half_width : l.half_width, 1.0F);
     const float height = HEADER_HEIGHT * style.points;
+    // The headings explain their columns under the pointer; the keyboard passes them by, as a
+    // list's headings are no control of it.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("moves-header", ImVec2(width, height));
+    ImGui::PopItemFlag();
     const ImVec2 max(min.x + width, min.y + height);
     if (access::listening())
         access::mark_heading_row(publish_row(0, {}, {}, false, min, max,
