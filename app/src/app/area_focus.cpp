@@ -60,7 +60,8 @@ void announce(const App& app, dk::DockNodeKey key) {
     const auto* area = content ? content->as<areas::Area>() : nullptr;
     if (area == nullptr)
         return;
-    if (access::Node* n = access::node(access::add(access::Role::Text, areas::area_label(area->editor))))
+    if (access::Node* n =
+            access::node(access::add(access::Role::Text, areas::area_label(area->editor))))
         n->live = true;
 }
 

@@ -35,17 +35,19 @@ TEST(AreaFocusStep, GoesRoundTheAreasBothWays) {
     const dk::DockNodeKey c{3, 1};
     const dk::DockNodeKey gone{9, 1};
     const std::vector<dk::DockNodeKey> order{a, b, c};
+
     struct Case {
         const char* name;
         std::optional<dk::DockNodeKey> from;
         bool forward;
         dk::DockNodeKey to;
     };
-    for (const Case& k : {Case{"on", a, true, b}, Case{"round the end", c, true, a},
-                          Case{"back", b, false, a}, Case{"back round the start", a, false, c},
-                          Case{"from none", std::nullopt, true, a},
-                          Case{"back from none", std::nullopt, false, c},
-                          Case{"from an area gone", gone, true, a}}) {
+
+    for (const Case& k :
+         {Case{"on", a, true, b}, Case{"round the end", c, true, a}, Case{"back", b, false, a},
+          Case{"back round the start", a, false, c}, Case{"from none", std::nullopt, true, a},
+          Case{"back from none", std::nullopt, false, c},
+          Case{"from an area gone", gone, true, a}}) {
         SCOPED_TRACE(k.name);
         EXPECT_EQ(area_focus::step_from(order, k.from, k.forward), k.to);
     }
@@ -119,7 +121,8 @@ protected:
     // The areas of the main window as laid out, by their names, in the layout's order.
     std::vector<std::string> shown() const {
         std::vector<std::string> out;
-        const dk::AreaRects* rects = dk::ops::last_layout(app_->docking.ui.area_rects, std::nullopt);
+        const dk::AreaRects* rects =
+            dk::ops::last_layout(app_->docking.ui.area_rects, std::nullopt);
         if (rects == nullptr)
             return out;
         for (const dk::LeafRect& leaf : rects->layout.leaves) {

@@ -273,5 +273,34 @@ TEST_F(KeyboardNavList, TheArrowsScrollTheListToTheRowTheyReach) {
     EXPECT_GT(list->Scroll.y, 0.0F);
 }
 
+TEST(KeyboardNavWindows, CtrlTabHeldMovesTheKeyboardToTheNextWindow) {
+    testing::HeadlessImgui ui;
+    ui.keyboard_navigation();
+    const auto frame = [&ui]() {
+        ui.frame([]() {
+            for (const char* name : {"First", "Second"}) {
+                ImGui::Begin(name);
+                ImGui::Button("Go");
+                ImGui::End();
+            }
+        });
+    };
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("First"));
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = true;
+    ui.press(GLFW_KEY_TAB);
+    frame();
+    frame();
+    io.KeyCtrl = false;
+    frame();
+    frame();
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    ASSERT_NE(g.NavWindow, nullptr);
+    EXPECT_STREQ(g.NavWindow->Name, "Second");
+}
+
 }  // namespace
 }  // namespace moriv::app::keyboard_nav
