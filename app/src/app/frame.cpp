@@ -164,6 +164,17 @@ bool tab_into_current_area(const App& app) {
     return true;
 }
 
+// The keys the window's own parts take before the commands. The menus come first: an open
+// menu answers Escape and the arrows itself. Then F6 and Shift+F6 go from area to area.
+void window_keys(App& app, FrameIo& io, bool focus) {
+    if (focus)
+        app.menu_bar.open_menu.reset();
+    else
+        panels::menu_bar::keyboard_step(app, io);
+    if (area_focus::step(app, io))
+        io.repaint = true;
+}
+
 }  // namespace
 
 void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
@@ -247,14 +258,7 @@ void update(App& app, FrameIo& io) {
         io.repaint = true;
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);
-    // The menus take their keys first: an open menu answers Escape and the arrows itself.
-    if (focus)
-        app.menu_bar.open_menu.reset();
-    else
-        panels::menu_bar::keyboard_step(app, io);
-    // F6 and Shift+F6 go from area to area, after the menus (an open menu keeps its keys).
-    if (area_focus::step(app, io))
-        io.repaint = true;
+    window_keys(app, io, focus);
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.
     screenshots::step(app, io);

@@ -59,8 +59,7 @@ protected:
             ui_.press(glfw_key);
         }
         frame();
-        const std::string f = frame();
-        return f;
+        return frame();
     }
 
     testing::HeadlessImgui ui_;
@@ -78,6 +77,7 @@ TEST_F(KeyboardNav, TabVisitsEveryControlAndWrapsBothWays) {
     EXPECT_EQ(frame(), "");
     // Forward through every control, the field's typing with it, and round to the first.
     std::vector<std::string> seen;
+    seen.reserve(6);
     for (int i = 0; i < 6; ++i)
         seen.push_back(key(GLFW_KEY_TAB));
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "Box", "Field", "A"}));
@@ -214,6 +214,7 @@ TEST_F(KeyboardNavList, TabEntersAListOnItsChosenRowAndTheNextTabLeavesIt) {
     // The list is one stop among the area's controls, reached on its chosen row; the tour
     // goes round.
     std::vector<std::string> seen;
+    seen.reserve(4);
     for (int i = 0; i < 4; ++i)
         seen.push_back(key(GLFW_KEY_TAB));
     EXPECT_EQ(seen, (std::vector<std::string>{"Before", "Row 3", "After", "Before"}));

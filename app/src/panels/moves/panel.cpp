@@ -226,6 +226,29 @@ std::shared_ptr<const access::RowSource> unseen_rows(const MovesView& view,
     return source;
 }
 
+struct RowPress {
+    bool pressed = false;
+    bool hovered = false;
+};
+
+// The row's button, at the cursor. Tab comes into the list on the current row (the first
+// while there is none).
+RowPress row_button(const RowStyle& style, std::size_t index, float width, bool current) {
+    ImGui::PushID("moves-row");
+    ImGui::PushID(static_cast<int>(index));
+    const bool chosen = current || (!style.view.current && index == 0);
+    if (style.tab_stop != nullptr)
+        style.tab_stop->begin_row(ImGui::GetID("row"), chosen);
+    RowPress out;
+    out.pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
+    if (style.tab_stop != nullptr)
+        style.tab_stop->end_row();
+    out.hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+    ImGui::PopID();
+    return out;
+}
+
 void row(const RowStyle& style,
          std::size_t index,
          ImVec2 min,
@@ -239,18 +262,9 @@ void row(const RowStyle& style,
     const float s = style.points;
     const ImVec2 max(min.x + width, min.y + style.height);
     ImGui::SetCursorScreenPos(min);
-    ImGui::PushID("moves-row");
-    ImGui::PushID(static_cast<int>(index));
-    // Tab comes into the list on the current row (the first while there is none).
-    const bool chosen = current || (!style.view.current && index == 0);
-    if (style.tab_stop != nullptr)
-        style.tab_stop->begin_row(ImGui::GetID("row"), chosen);
-    const bool pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
-    if (style.tab_stop != nullptr)
-        style.tab_stop->end_row();
-    const bool hovered = ImGui::IsItemHovered();
-    ImGui::PopID();
-    ImGui::PopID();
+    const RowPress button = row_button(style, index, width, current);
+    const bool pressed = button.pressed;
+    const bool hovered = button.hovered;
 
     const RowState state = [&] {
         RowState marks = marks_of(r, current, style.view.matches, style.view.next_match);
