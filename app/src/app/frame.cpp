@@ -164,9 +164,13 @@ bool tab_into_current_area(const App& app) {
     return true;
 }
 
-// The keys the window's own parts take before the commands. The menus come first: an open
-// menu answers Escape and the arrows itself. Then F6 and Shift+F6 go from area to area.
+// The keys the window's own parts take before the commands. First which window the keyboard
+// belongs to, and Tab kept within it (on the main window, Tab goes into the current area);
+// then the menus: an open menu answers Escape and the arrows itself. Then F6 and Shift+F6 go
+// from area to area.
 void window_keys(App& app, FrameIo& io, bool focus) {
+    if (windows::frame::track_keyboard() || tab_into_current_area(app))
+        io.repaint = true;
     if (focus)
         app.menu_bar.open_menu.reset();
     else
@@ -252,10 +256,6 @@ void update(App& app, FrameIo& io) {
     drops::step(app, io.dropped_files);
     prefill_address_from_paste(app.open_from_url, ImGui::GetTime());
 
-    // Which window the keyboard belongs to, and Tab kept within it; on the main window, Tab
-    // goes into the current area.
-    if (windows::frame::track_keyboard() || tab_into_current_area(app))
-        io.repaint = true;
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);
     window_keys(app, io, focus);
