@@ -12,6 +12,7 @@
 #include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
+#include "app/area_focus.h"
 #include "app/automation.h"
 #include "app/background.h"
 #include "app/clipboard/frame_events.h"
@@ -163,6 +164,21 @@ bool tab_into_current_area(const App& app) {
     return true;
 }
 
+// The keys the window's own parts take before the commands. First which window the keyboard
+// belongs to, and Tab kept within it (on the main window, Tab goes into the current area);
+// then the menus: an open menu answers Escape and the arrows itself. Then F6 and Shift+F6 go
+// from area to area.
+void window_keys(App& app, FrameIo& io, bool focus) {
+    if (windows::frame::track_keyboard() || tab_into_current_area(app))
+        io.repaint = true;
+    if (focus)
+        app.menu_bar.open_menu.reset();
+    else
+        panels::menu_bar::keyboard_step(app, io);
+    if (area_focus::step(app, io))
+        io.repaint = true;
+}
+
 }  // namespace
 
 void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
@@ -240,17 +256,9 @@ void update(App& app, FrameIo& io) {
     drops::step(app, io.dropped_files);
     prefill_address_from_paste(app.open_from_url, ImGui::GetTime());
 
-    // Which window the keyboard belongs to, and Tab kept within it; on the main window, Tab
-    // goes into the current area.
-    if (windows::frame::track_keyboard() || tab_into_current_area(app))
-        io.repaint = true;
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);
-    // The menus take their keys first: an open menu answers Escape and the arrows itself.
-    if (focus)
-        app.menu_bar.open_menu.reset();
-    else
-        panels::menu_bar::keyboard_step(app, io);
+    window_keys(app, io, focus);
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.
     screenshots::step(app, io);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cfloat>
+#include <utility>
 
 #include <imgui_internal.h>
 
@@ -65,6 +66,12 @@ void tab_on(ImGuiContext& g, bool forward) {
     submit_tab(g, forward);
 }
 
+// Whether a row of the list had the keyboard focus in the last frame.
+ui_state::Id list_focus_id(ImGuiID list) {
+    return ui_state::child(ui_state::id("keyboard navigation list focus"),
+                           static_cast<std::uint64_t>(list));
+}
+
 ui_state::Id start_id() {
     return ui_state::id("keyboard navigation frame start");
 }
@@ -87,6 +94,22 @@ bool tab_pressed(const ImGuiContext& g) {
            g.IO.KeysDownDuration[code] == 0.0F && !g.IO.KeyCtrl && !g.IO.KeyAlt;
 }
 
+// Escape on a control inside a surface of a window (an area of the main window, a list in
+// it) takes the keyboard off the control, as on any other control: the toolkit would instead
+// put the focus mark on the surface itself, within the window around it, and keep the arrows.
+void leave_surface_on_escape(ImGuiContext& g) {
+    const int code = g.IO.KeyMap[ImGuiKey_Escape];
+    const bool pressed = code >= 0 && code < IM_ARRAYSIZE(g.IO.KeysDown) && g.IO.KeysDown[code] &&
+                         g.IO.KeysDownDuration[code] < 0.0F;
+    ImGuiWindow* w = g.NavWindow;
+    if (!pressed || w == nullptr || g.ActiveId != 0 || !g.OpenPopupStack.empty() ||
+        g.NavLayer != ImGuiNavLayer_Main || w == w->RootWindow ||
+        (w->Flags & ImGuiWindowFlags_Popup) != 0 || w->ParentWindow == nullptr)
+        return;
+    // From the window itself the toolkit's Escape clears the focus.
+    g.NavWindow = w->RootWindow;
+}
+
 }  // namespace
 
 void before_new_frame(ImGuiContext& ctx) {
@@ -98,6 +121,7 @@ void before_new_frame(ImGuiContext& ctx) {
         return;
     }
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
+    leave_surface_on_escape(ctx);
     // A text field that is being typed in, an open menu or question, or a control with the
     // focus mark takes the keys; otherwise they are the program's commands alone, and the
     // toolkit does not see them move a focus nobody asked for.
@@ -219,6 +243,33 @@ void focus_last_item() {
     g.NavInitRequest = false;
     g.NavInitResultId = 0;
     g.NavDisableHighlight = false;
+}
+
+ListRows::ListRows(ImGuiID list) : list_(list) {
+    focus_was_inside_ =
+        ui_state::read<bool>(ImGui::GetCurrentContext(), list_focus_id(list_)).value_or(false);
+}
+
+ListRows::~ListRows() {
+    if (pushed_)
+        ImGui::PopItemFlag();
+    ui_state::store(ImGui::GetCurrentContext(), list_focus_id(list_), focus_inside_);
+}
+
+void ListRows::begin_row(ImGuiID row, bool chosen) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const bool focused = g.NavId == row && row != 0;
+    focus_inside_ |= focused;
+    // While a row has the focus it alone is the stop, so that Tab from it leaves the list
+    // rather than going on to the row below.
+    const bool stop = focused || (chosen && !focus_was_inside_);
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, !stop);
+    pushed_ = true;
+}
+
+void ListRows::end_row() {
+    if (std::exchange(pushed_, false))
+        ImGui::PopItemFlag();
 }
 
 }  // namespace moriv::app::keyboard_nav

@@ -52,4 +52,29 @@ void tab_into(ImGuiWindow* surface, bool forward);
 // question's default button takes the focus when the question comes up.
 void focus_last_item();
 
+// The rows of a list drawn in the current window, made one Tab stop as a desktop list is: Tab
+// reaches the row with the keyboard focus (when none has it, the list's own choice: its
+// current row, or its first), the arrows move from row to row, and the next Tab leaves the
+// list. Made before the first row and kept until the last one is drawn.
+class ListRows {
+public:
+    // `list` names the list the same way in every frame.
+    explicit ListRows(ImGuiID list);
+    ~ListRows();
+    ListRows(const ListRows&) = delete;
+    ListRows& operator=(const ListRows&) = delete;
+
+    // Right before the row's item, whose identifier (in the current ID stack) is `row`:
+    // `chosen` marks the row the list offers to Tab while none of its rows has the focus.
+    void begin_row(ImGuiID row, bool chosen);
+    // Right after the row's item.
+    void end_row();
+
+private:
+    ImGuiID list_;
+    bool focus_was_inside_ = false;
+    bool focus_inside_ = false;
+    bool pushed_ = false;
+};
+
 }  // namespace moriv::app::keyboard_nav

@@ -358,6 +358,15 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     at = speaks(speech, *at, {"Move 23:"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
+    // F6 takes the keyboard to the next area, heard by its name, and leaves the step keys
+    // stepping the game.
+    keys(win, "F6");
+    at = speaks(speech, *at, {" area"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Left");
+    at = speaks(speech, *at, {"Move 22:"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
     // Settings, inside the main window, read by Tab: its first tab, then its controls.
     // (Orca says the window's title as it comes, unless it has found the window active by
     // then: it says nothing of a window it already takes as the active one.)

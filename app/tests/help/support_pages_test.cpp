@@ -39,10 +39,10 @@ TEST_F(SupportPages, ShortcutsListsEveryCommandGroupInOrderAndSkipsAnEmptyOne) {
     const HelpDoc doc = shortcuts(keys);
     const std::vector<input::actions::CommandGroup> groups = input::actions::command_groups();
     ASSERT_EQ(groups.size(), 13u);
-    ASSERT_EQ(doc.blocks.size(), 24u + 2 * groups.size() + 1);
+    ASSERT_EQ(doc.blocks.size(), 26u + 2 * groups.size() + 1);
     for (std::size_t g = 0; g < groups.size(); ++g) {
-        EXPECT_EQ(std::get<block::Subheading>(doc.blocks.at(24 + 2 * g)).text, groups[g].title);
-        EXPECT_EQ(std::get<block::CommandTable>(doc.blocks.at(25 + 2 * g)).commands,
+        EXPECT_EQ(std::get<block::Subheading>(doc.blocks.at(26 + 2 * g)).text, groups[g].title);
+        EXPECT_EQ(std::get<block::CommandTable>(doc.blocks.at(27 + 2 * g)).commands,
                   input::actions::group_actions(groups[g]));
     }
     EXPECT_EQ(std::get<block::Terms>(doc.blocks.at(2)).entries.size(), km::PRESET_COUNT);
@@ -96,6 +96,49 @@ TEST_F(SupportPages, TheEscItemFollowsTheFirstPlainEscBinding) {
         if (c.command) {
             EXPECT_NE(items[5].find("\uE002" + *c.command + "\uE003"), std::string::npos)
                 << items[5];
+        }
+    }
+}
+
+TEST_F(SupportPages, TheAreaKeysSayWhichOfThemACommandTakes) {
+    // The paragraphs of the page that name F6, in order.
+    const auto f6_paragraphs = [](const km::Keymap& keys) {
+        std::vector<std::string> out;
+        for (const HelpBlock& b : shortcuts(keys).blocks) {
+            if (const auto* p = std::get_if<block::Paragraph>(&b);
+                p != nullptr && p->text.find("F6") != std::string::npos)
+                out.push_back(p->text);
+        }
+        return out;
+    };
+
+    struct Case {
+        const char* name;
+        km::Keymap keys;
+        const char* taken;  // the keys the note names; none: no note
+    };
+
+    km::Keymap both;
+    both.bindings = {{chord_of("F6"), Action::ShowHelp}, {chord_of("Shift+F6"), Action::Undo}};
+    km::Keymap ctrl;
+    ctrl.bindings = {{chord_of("Ctrl+F6"), Action::ShowHelp}};
+    for (const Case& c :
+         {Case{"KaTrain's keys", km::keymap_for(km::KeyPreset::Katrain, {}), nullptr},
+          Case{"F6 with Ctrl only", ctrl, nullptr},
+          Case{"CGoban's circle tool on F6", km::keymap_for(km::KeyPreset::Cgoban, {}), "F6"},
+          Case{"both", both, "F6, Shift+F6"}}) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> texts = f6_paragraphs(c.keys);
+        // Where Tab goes in the main window, then what F6 and Shift+F6 do, then the note.
+        ASSERT_EQ(texts.size(), c.taken != nullptr ? 3U : 2U);
+        EXPECT_NE(texts[1].find("Shift+F6"), std::string::npos) << texts[1];
+        if (c.taken != nullptr) {
+            std::string plain;
+            for (const char ch : texts[2]) {
+                if (static_cast<unsigned char>(ch) < 0x80)
+                    plain += ch;
+            }
+            EXPECT_NE(plain.find(c.taken), std::string::npos) << texts[2];
         }
     }
 }

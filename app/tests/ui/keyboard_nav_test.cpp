@@ -59,8 +59,7 @@ protected:
             ui_.press(glfw_key);
         }
         frame();
-        const std::string f = frame();
-        return f;
+        return frame();
     }
 
     testing::HeadlessImgui ui_;
@@ -78,6 +77,7 @@ TEST_F(KeyboardNav, TabVisitsEveryControlAndWrapsBothWays) {
     EXPECT_EQ(frame(), "");
     // Forward through every control, the field's typing with it, and round to the first.
     std::vector<std::string> seen;
+    seen.reserve(6);
     for (int i = 0; i < 6; ++i)
         seen.push_back(key(GLFW_KEY_TAB));
     EXPECT_EQ(seen, (std::vector<std::string>{"A", "B", "C", "Box", "Field", "A"}));
@@ -140,6 +140,167 @@ TEST_F(KeyboardNav, TheArrowsAreTheProgramsUntilAControlHasTheKeyboard) {
     EXPECT_EQ(key(GLFW_KEY_ESCAPE), "");
     frame();
     EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+}
+
+// A surface like a docked area: a button, a scrolling list of rows inside (a surface of its
+// own, part of the area for the keyboard), and a button after it.
+class KeyboardNavList : public ::testing::Test {
+protected:
+    static constexpr int ROWS = 40;
+    static constexpr int CURRENT = 3;
+
+    void SetUp() override { ui_.keyboard_navigation(); }
+
+    std::string frame() {
+        focused_.clear();
+        ui_.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::SetNextWindowSize(ImVec2(400, 300));
+            ImGui::Begin("Area", nullptr, ImGuiWindowFlags_NoTitleBar);
+            button("Before");
+            ImGui::BeginChild("list", ImVec2(0, 150), false, ImGuiWindowFlags_NavFlattened);
+            {
+                ListRows rows(ImGui::GetID("rows"));
+                for (int i = 0; i < ROWS; ++i) {
+                    const std::string name = "Row " + std::to_string(i);
+                    ImGui::PushID(i);
+                    rows.begin_row(ImGui::GetID("row"), i == CURRENT);
+                    if (ImGui::Button("row", ImVec2(200, 20)))
+                        pressed_.push_back(name);
+                    rows.end_row();
+                    ImGui::PopID();
+                    note(name);
+                }
+            }
+            ImGui::EndChild();
+            button("After");
+            ImGui::End();
+        });
+        return focused_;
+    }
+
+    void button(const char* name) {
+        if (ImGui::Button(name))
+            pressed_.emplace_back(name);
+        note(name);
+    }
+
+    void note(const std::string& name) {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (last_item_focused() && !g.NavDisableHighlight)
+            focused_ = name;
+    }
+
+    std::string key(int glfw_key, bool shift = false) {
+        if (shift) {
+            ui_.press_shifted(glfw_key);
+        } else {
+            ui_.press(glfw_key);
+        }
+        frame();
+        return frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    std::string focused_;
+    std::vector<std::string> pressed_;
+};
+
+TEST_F(KeyboardNavList, TabEntersAListOnItsChosenRowAndTheNextTabLeavesIt) {
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Area"));
+    frame();
+    // The list is one stop among the area's controls, reached on its chosen row; the tour
+    // goes round.
+    std::vector<std::string> seen;
+    seen.reserve(4);
+    for (int i = 0; i < 4; ++i)
+        seen.push_back(key(GLFW_KEY_TAB));
+    EXPECT_EQ(seen, (std::vector<std::string>{"Before", "Row 3", "After", "Before"}));
+    // Back from the button after the list: into the list on the same row.
+    EXPECT_EQ(key(GLFW_KEY_TAB, true), "After");
+    EXPECT_EQ(key(GLFW_KEY_TAB, true), "Row 3");
+    // The arrows move from row to row inside it, and Enter presses the row reached.
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Row 4");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Row 5");
+    EXPECT_EQ(key(GLFW_KEY_UP), "Row 4");
+    key(GLFW_KEY_ENTER);
+    EXPECT_EQ(pressed_, std::vector<std::string>{"Row 4"});
+    // Tab from a row the arrows reached leaves the list rather than going to the row below;
+    // Shift+Tab from a row leaves it backwards.
+    EXPECT_EQ(key(GLFW_KEY_TAB), "After");
+    EXPECT_EQ(key(GLFW_KEY_TAB, true), "Row 3");
+    EXPECT_EQ(key(GLFW_KEY_TAB, true), "Before");
+}
+
+TEST_F(KeyboardNavList, EscapeOnARowTakesTheKeyboardOffAndGivesTheArrowsBack) {
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Area"));
+    frame();
+    key(GLFW_KEY_TAB);
+    ASSERT_EQ(key(GLFW_KEY_TAB), "Row 3");
+    ASSERT_EQ(key(GLFW_KEY_DOWN), "Row 4");
+    // Not the list itself taking the focus mark in the area around it: no control has it, and
+    // the arrows are the program's again.
+    EXPECT_EQ(key(GLFW_KEY_ESCAPE), "");
+    EXPECT_EQ(ImGui::GetCurrentContext()->NavId, 0U);
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "");
+    EXPECT_FALSE(controls_have_keys(*ImGui::GetCurrentContext()));
+    // Tab comes back into the area at its first control.
+    EXPECT_EQ(key(GLFW_KEY_TAB), "Before");
+}
+
+TEST_F(KeyboardNavList, TheArrowsScrollTheListToTheRowTheyReach) {
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("Area"));
+    frame();
+    key(GLFW_KEY_TAB);
+    ASSERT_EQ(key(GLFW_KEY_TAB), "Row 3");
+    // Rows far below the list's view come into it as the arrows reach them.
+    std::string reached;
+    for (int i = 0; i < 20; ++i)
+        reached = key(GLFW_KEY_DOWN);
+    EXPECT_EQ(reached, "Row 23");
+    const ImGuiWindow* list = nullptr;
+    for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+        if (w->ParentWindow != nullptr && std::string(w->Name).find("list") != std::string::npos)
+            list = w;
+    }
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->Scroll.y, 0.0F);
+}
+
+TEST(KeyboardNavWindows, CtrlTabHeldMovesTheKeyboardToTheNextWindow) {
+    testing::HeadlessImgui ui;
+    ui.keyboard_navigation();
+    const auto frame = [&ui]() {
+        ui.frame([]() {
+            for (const char* name : {"First", "Second"}) {
+                ImGui::Begin(name);
+                ImGui::Button("Go");
+                ImGui::End();
+            }
+        });
+    };
+    frame();
+    frame();
+    ImGui::FocusWindow(ImGui::FindWindowByName("First"));
+    frame();
+    ImGuiIO& io = ImGui::GetIO();
+    io.KeyCtrl = true;
+    ui.press(GLFW_KEY_TAB);
+    frame();
+    frame();
+    io.KeyCtrl = false;
+    frame();
+    frame();
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    ASSERT_NE(g.NavWindow, nullptr);
+    EXPECT_STREQ(g.NavWindow->Name, "Second");
 }
 
 }  // namespace

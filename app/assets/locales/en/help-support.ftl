@@ -30,7 +30,13 @@ help-support-keys-typing-window = While a floating window such as Settings has t
 help-support-keys-controls-heading = Moving through a window by keys
 # $tab, $shift_tab: the two keys as key caps.
 help-support-keys-controls = { $tab } takes the keyboard to the next button, box, list or tab of the window that has it, and { $shift_tab } to the one before; from the last one { $tab } goes round to the first, and it never leaves the window. The control with the keyboard has a frame in the accent color, and a screen reader reads it as it is reached.
-help-support-keys-controls-use = Space or Enter presses the control with the keyboard, the arrows move within a list or from tab to tab, and Esc takes the keyboard off it. In the main window, { $tab } goes to the controls of the area you last clicked.
+help-support-keys-controls-use = Space or Enter presses the control with the keyboard, the arrows move within a list or from tab to tab, and Esc takes the keyboard off it. In the main window, { $tab } goes to the controls of the area you last clicked or reached with { $f6 }.
+# $f6, $shift_f6, $tab: the keys as key caps.
+help-support-keys-controls-areas = { $f6 } takes the keyboard to the next area of the main window (the Board, the Moves, the Candidates and the others, in the order the layout shows them from left to right) and { $shift_f6 } to the one before; from the last area { $f6 } goes round to the first. A screen reader says the name of the area reached, such as "Moves area". No control of the area has the keyboard yet, so the keys still run their commands; { $tab } then goes to its controls.
+# $tab: the Tab key as a key cap.
+help-support-keys-controls-lists = A list in an area, such as the Moves table or the Candidates table, is one stop for { $tab }: it arrives on the current move (in the Candidates, on the engine's first choice), Up and Down move from row to row, Space or Enter goes to the move of the row, and the next { $tab } leaves the list. The headings are not a stop.
+# $keys: the key or keys (F6, Shift+F6) that a command of your own keys takes.
+help-support-keys-controls-areas-taken = Your keys give { $keys } a command, so that key runs the command rather than moving between areas.
 # $back, $forward: the keys or menu rows that step through the game.
 help-support-keys-controls-commands = While no control has the keyboard, every key runs its command as ever: { $back } and { $forward } step through the game. While one has it, the arrows, Space and Enter are that control's; Esc gives them back to the commands.
 help-support-keys-menus-heading = The menus from the keyboard

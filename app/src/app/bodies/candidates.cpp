@@ -131,8 +131,9 @@ move_info::CandidatesResponse body(
 
     ImGui::SetCursorScreenPos(min);
     ImGui::PushID(static_cast<int>(id));
+    // Part of its area for the keyboard: Tab reaches the table with the area's controls.
     ImGui::BeginChild("candidates-body", ImVec2(max.x - min.x, max.y - min.y), false,
-                      ImGuiWindowFlags_HorizontalScrollbar);
+                      ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened);
     move_info::CandidatesResponse response = move_info::show(view, rows);
     ImGui::EndChild();
     ImGui::PopID();

@@ -197,7 +197,8 @@ Controls scroll_body(ImVec2 min, ImVec2 max, ImGuiID id, const CoachView& view) 
                       std::max(1.0F, max.y - min.y - 2 * MARGIN));
     Controls out;
     ImGui::PushID(static_cast<int>(id));
-    if (ImGui::BeginChild("coach_area", size, false, ImGuiWindowFlags_None))
+    // Part of its area for the keyboard: Tab reaches its controls with the area's own.
+    if (ImGui::BeginChild("coach_area", size, false, ImGuiWindowFlags_NavFlattened))
         out = sheet(view);
     ImGui::EndChild();
     ImGui::PopID();

@@ -174,8 +174,11 @@ MovesResponse body(
 
     ImGui::SetCursorScreenPos(min);
     ImGui::PushID(static_cast<int>(id));
+    // Each surface inside an area belongs to the area for the keyboard, so that Tab reaches
+    // its controls and its list with the area's own.
     ImGui::BeginChild("moves-body", ImVec2(max.x - min.x, max.y - min.y), false,
-                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse);
+                      ImGuiWindowFlags_NoScrollbar | ImGuiWindowFlags_NoScrollWithMouse |
+                          ImGuiWindowFlags_NavFlattened);
     MovesResponse response = show(view);
     ImGui::EndChild();
     ImGui::PopID();

@@ -2,7 +2,10 @@
 // the application's log.
 #include "help/pages/support.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "areas.h"
 #include "help/examples/figures.h"
@@ -46,6 +49,23 @@ std::optional<Action> plain_escape_command(const km::Keymap& keys) {
             return b.action;
     }
     return std::nullopt;
+}
+
+// F6 and Shift+F6, those of them the keymap gives a command (which then keeps the key from
+// moving between areas), as key caps joined by a comma; "" for none.
+std::string area_keys_taken(const km::Keymap* keymap) {
+    std::string out;
+    if (keymap == nullptr)
+        return out;
+    for (const std::string_view chord : {"F6", "Shift+F6"}) {
+        const std::optional<km::KeyChord> wanted = km::parse_shortcut(chord);
+        const bool bound =
+            wanted && std::any_of(keymap->bindings.begin(), keymap->bindings.end(),
+                                  [&](const km::KeyBinding& b) { return b.chord == *wanted; });
+        if (bound)
+            out += (out.empty() ? "" : ", ") + chord_span(chord);
+    }
+    return out;
 }
 
 }  // namespace
@@ -125,8 +145,17 @@ HelpDoc keys(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-support-keys-controls",
                  {{"tab", chord_span("Tab")}, {"shift_tab", chord_span("Shift+Tab")}})});
-    doc.blocks.emplace_back(
-        block::Paragraph{i18n::tr("help-support-keys-controls-use", {{"tab", chord_span("Tab")}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+        "help-support-keys-controls-use", {{"tab", chord_span("Tab")}, {"f6", chord_span("F6")}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-keys-controls-areas", {{"f6", chord_span("F6")},
+                                                      {"shift_f6", chord_span("Shift+F6")},
+                                                      {"tab", chord_span("Tab")}})});
+    if (const std::string taken = area_keys_taken(ctx.keymap); !taken.empty())
+        doc.blocks.emplace_back(block::Paragraph{
+            i18n::tr("help-support-keys-controls-areas-taken", {{"keys", taken}})});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-support-keys-controls-lists", {{"tab", chord_span("Tab")}})});
     const auto step = [&ctx](Action a) {
         return ctx.keymap != nullptr ? shortcut_or_menu_path(ctx, a) : menu_path(a);
     };

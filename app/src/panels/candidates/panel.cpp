@@ -7,6 +7,7 @@
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "widgets/text.h"
 
 namespace moriv::app::panels::move_info {
@@ -82,7 +83,10 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = table_extent(in.layout);
     const float height = HEADER_HEIGHT * in.points;
+    // The headings answer the pointer only; the keyboard passes them by.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("candidate-header", ImVec2(width, height));
+    ImGui::PopItemFlag();
     const ImVec2 max(min.x + width, min.y + height);
     const bool white = in.view.turn.white_to_play;
     if (access::listening()) {
@@ -141,12 +145,16 @@ CandidatesResponse rows_body(const TableInput& in,
         for (const CandidateColumnSpec& c : in.layout.columns)
             headings.push_back(column_header(c.kind, in.view.turn.white_to_play));
     }
+    // One Tab stop for the rows, the engine's first choice while none has the focus.
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("candidate-rows"));
     for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
         const CandidateRow& row = in.rows[i];
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
+        tab_stop.begin_row(ImGui::GetID("candidate-row"), i == 0);
         const bool pressed =
             ImGui::InvisibleButton("candidate-row", ImVec2(width, row_height + spacing));
+        tab_stop.end_row();
         const bool hovered = ImGui::IsItemHovered();
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         ImGui::PopID();

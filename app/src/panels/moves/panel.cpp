@@ -9,10 +9,13 @@
 #include <unordered_map>
 #include <utility>
 
+#include <imgui_internal.h>
+
 #include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "panels/candidates/table_layout.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "ui/ui_state.h"
 #include "widgets/stone.h"
 #include "widgets/text.h"
@@ -58,6 +61,7 @@ struct RowStyle {
     widgets::Colour accent;
     float height = LINE_HEIGHT;
     float points = 1.0F;  // pixels a point: the layout is in pixels, the constants in points
+    keyboard_nav::ListRows* tab_stop = nullptr;  // the rows as one Tab stop
 };
 
 struct NameCell {
@@ -222,6 +226,29 @@ std::shared_ptr<const access::RowSource> unseen_rows(const MovesView& view,
     return source;
 }
 
+struct RowPress {
+    bool pressed = false;
+    bool hovered = false;
+};
+
+// The row's button, at the cursor. Tab comes into the list on the current row (the first
+// while there is none).
+RowPress row_button(const RowStyle& style, std::size_t index, float width, bool current) {
+    ImGui::PushID("moves-row");
+    ImGui::PushID(static_cast<int>(index));
+    const bool chosen = current || (!style.view.current && index == 0);
+    if (style.tab_stop != nullptr)
+        style.tab_stop->begin_row(ImGui::GetID("row"), chosen);
+    RowPress out;
+    out.pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
+    if (style.tab_stop != nullptr)
+        style.tab_stop->end_row();
+    out.hovered = ImGui::IsItemHovered();
+    ImGui::PopID();
+    ImGui::PopID();
+    return out;
+}
+
 void row(const RowStyle& style,
          std::size_t index,
          ImVec2 min,
@@ -235,12 +262,9 @@ void row(const RowStyle& style,
     const float s = style.points;
     const ImVec2 max(min.x + width, min.y + style.height);
     ImGui::SetCursorScreenPos(min);
-    ImGui::PushID("moves-row");
-    ImGui::PushID(static_cast<int>(index));
-    const bool pressed = ImGui::InvisibleButton("row", ImVec2(width, style.height));
-    const bool hovered = ImGui::IsItemHovered();
-    ImGui::PopID();
-    ImGui::PopID();
+    const RowPress button = row_button(style, index, width, current);
+    const bool pressed = button.pressed;
+    const bool hovered = button.hovered;
 
     const RowState state = [&] {
         RowState marks = marks_of(r, current, style.view.matches, style.view.next_match);
@@ -382,7 +406,11 @@ void header(const RowStyle& style, bool paired) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = std::max(paired ? 2.0F * l.half_width : l.half_width, 1.0F);
     const float height = HEADER_HEIGHT * style.points;
+    // The headings explain their columns under the pointer; the keyboard passes them by, as a
+    // list's headings are no control of it.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("moves-header", ImVec2(width, height));
+    ImGui::PopItemFlag();
     const ImVec2 max(min.x + width, min.y + height);
     if (access::listening())
         access::mark_heading_row(publish_row(0, {}, {}, false, min, max,
@@ -646,8 +674,12 @@ MovesResponse show(const MovesView& view) {
 
     MovesResponse response;
     const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
+    // Part of its area for the keyboard: Tab reaches the list among the area's other controls.
     ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false,
-                      line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0);
+                      ImGuiWindowFlags_NavFlattened |
+                          (line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0));
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
+    style.tab_stop = &tab_stop;
     if (recentre)
         ImGui::SetScrollY(centring_offset(current_line, pitch, viewport));
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
@@ -678,6 +710,7 @@ MovesResponse show(const MovesView& view) {
         }
     }
     clipper.End();
+    style.tab_stop = nullptr;
     ImGui::PopStyleVar();
     ImGui::EndChild();
     ImGui::PopID();

@@ -514,8 +514,10 @@ std::vector<PropertyEdit> show(
     AreaPropsState& area = state_for(st, id);
     ImGui::SetCursorScreenPos(ImVec2(min.x + 6, min.y + 4));
     ImGui::PushID(static_cast<int>(id));
+    // Part of its area for the keyboard: Tab reaches its fields with the area's controls.
     ImGui::BeginChild("##node_props",
-                      ImVec2(std::max(1.0F, max.x - min.x - 8), std::max(1.0F, max.y - min.y - 6)));
+                      ImVec2(std::max(1.0F, max.x - min.x - 8), std::max(1.0F, max.y - min.y - 6)),
+                      false, ImGuiWindowFlags_NavFlattened);
     const access::NodeId group =
         access::listening() ? access::add(access::Role::Group, i18n::tr("areas-properties")) : 0;
     access::Scope scope(group);

@@ -377,7 +377,9 @@ SummaryResult show(const SummaryInputs& in,
                    ImGuiID id) {
     SummaryResult result;
     // A table wider than the area (figures and words are never cut) scrolls sideways.
-    if (!ImGui::BeginChild(id, size, false, ImGuiWindowFlags_HorizontalScrollbar)) {
+    // Part of its area for the keyboard: Tab reaches its controls with the area's own.
+    if (!ImGui::BeginChild(id, size, false,
+                           ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened)) {
         ImGui::EndChild();
         return result;
     }

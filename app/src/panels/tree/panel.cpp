@@ -501,7 +501,8 @@ TreeResponse show(const TreeInput& input,
     const ImVec2 content = content_size(input.layout.grid, vertical);
     const bool scroll_y = content.y > size.y;
     const bool scroll_x = content.x > size.x || !scroll_y;
-    ImGuiWindowFlags flags = ImGuiWindowFlags_None;
+    // Part of its area for the keyboard: Tab reaches the tree with the area's controls.
+    ImGuiWindowFlags flags = ImGuiWindowFlags_NavFlattened;
     if (scroll_x)
         flags |= ImGuiWindowFlags_HorizontalScrollbar;
     if (!scroll_y)

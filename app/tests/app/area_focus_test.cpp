@@ -1,0 +1,234 @@
+// Moving the keyboard between the main window's areas and into their lists, in whole frames of
+// a headless App with a record open: F6 and Shift+F6 from area to area (round at the ends, each
+// reached one announced), Tab into the Moves list on the current move and out of it again,
+// and the step keys stepping the game while no list or field has the focus.
+#include "app/area_focus.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <GLFW/glfw3.h>
+#include <gtest/gtest.h>
+#include <imgui_internal.h>
+
+#include "moriv/docking/ops.h"
+
+#include "app/app.h"
+#include "app/frame.h"
+#include "areas.h"
+#include "input/keymap.h"
+#include "support/fresh_app.h"
+#include "support/headless_imgui.h"
+#include "ui/access.h"
+
+namespace moriv::app {
+namespace {
+
+namespace dk = moriv::docking;
+namespace fs = std::filesystem;
+
+TEST(AreaFocusStep, GoesRoundTheAreasBothWays) {
+    const dk::DockNodeKey a{1, 1};
+    const dk::DockNodeKey b{2, 1};
+    const dk::DockNodeKey c{3, 1};
+    const dk::DockNodeKey gone{9, 1};
+    const std::vector<dk::DockNodeKey> order{a, b, c};
+
+    struct Case {
+        const char* name;
+        std::optional<dk::DockNodeKey> from;
+        bool forward;
+        dk::DockNodeKey to;
+    };
+
+    for (const Case& k :
+         {Case{"on", a, true, b}, Case{"round the end", c, true, a}, Case{"back", b, false, a},
+          Case{"back round the start", a, false, c}, Case{"from none", std::nullopt, true, a},
+          Case{"back from none", std::nullopt, false, c},
+          Case{"from an area gone", gone, true, a}}) {
+        SCOPED_TRACE(k.name);
+        EXPECT_EQ(area_focus::step_from(order, k.from, k.forward), k.to);
+    }
+    EXPECT_EQ(area_focus::step_from({}, a, true), std::nullopt);
+    EXPECT_EQ(area_focus::step_from({a}, a, true), a);
+}
+
+class AreaKeys : public ::testing::Test {
+protected:
+    void SetUp() override {
+        access::set_listening(true);
+        ui_.keyboard_navigation();
+        dir_ = testing::test_folder("moriv-area-keys-");
+        const fs::path record = dir_ / "game.sgf";
+        std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dd];B[pq];W[dp];B[fc];W[cf])";
+        startup::StartupOptions opts = testing::data_folder_options(dir_);
+        opts.file = record;
+        app_ = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app_);
+        for (int i = 0; i < 200 && !app_->doc.document.path; ++i)
+            frame();
+        ASSERT_TRUE(app_->doc.document.path);
+        frame();
+        frame();
+    }
+
+    void TearDown() override {
+        app_.reset();
+        access::set_listening(false);
+        fs::remove_all(dir_);
+    }
+
+    void frame(std::vector<KeyPress> presses = {}) {
+        FrameIo io;
+        io.main_window.inner_width = 1280;
+        io.main_window.inner_height = 820;
+        io.key_presses = std::move(presses);
+        ui_.frame([&]() { frame::update(*app_, io); });
+        texts_.clear();
+        for (const access::Node& n : access::last_frame()) {
+            if (n.live)
+                texts_.push_back(n.name);
+        }
+    }
+
+    // A key as the window passes it on: to the toolkit and to the program's keys alike.
+    void key(int glfw_key, bool shift = false) {
+        if (shift) {
+            ui_.press_shifted(glfw_key);
+        } else {
+            ui_.press(glfw_key);
+        }
+        KeyPress p;
+        p.key = glfw_key;
+        p.shift = shift;
+        frame({p});
+        heard_ = texts_;
+        frame();
+    }
+
+    // The name of the area that is current ("" for none).
+    std::string current_area() const {
+        const auto& c = app_->docking.ui.current_area;
+        if (!c || c->window)
+            return "";
+        const auto content = dk::tree::leaf_content(app_->docking.layout, c->key);
+        const auto* area = content ? content->as<areas::Area>() : nullptr;
+        return area != nullptr ? areas::area_label(area->editor) : "";
+    }
+
+    // The areas of the main window as laid out, by their names, in the layout's order.
+    std::vector<std::string> shown() const {
+        std::vector<std::string> out;
+        const dk::AreaRects* rects =
+            dk::ops::last_layout(app_->docking.ui.area_rects, std::nullopt);
+        if (rects == nullptr)
+            return out;
+        for (const dk::LeafRect& leaf : rects->layout.leaves) {
+            const auto content = dk::tree::leaf_content(app_->docking.layout, leaf.key);
+            const auto* area = content ? content->as<areas::Area>() : nullptr;
+            out.push_back(area != nullptr ? areas::area_label(area->editor) : "?");
+        }
+        return out;
+    }
+
+    testing::HeadlessImgui ui_;
+    fs::path dir_;
+    std::unique_ptr<App> app_;
+    std::vector<std::string> texts_;
+    std::vector<std::string> heard_;
+};
+
+TEST_F(AreaKeys, F6GoesRoundTheAreasBothWaysAndEachIsAnnounced) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 3U);
+    // Forward through every area in the layout's order, each heard as it is reached, and
+    // round from the last to the first.
+    std::vector<std::string> reached;
+    std::vector<std::string> heard;
+    for (std::size_t i = 0; i <= order.size(); ++i) {
+        key(GLFW_KEY_F6);
+        reached.push_back(current_area());
+        heard.insert(heard.end(), heard_.begin(), heard_.end());
+    }
+    std::vector<std::string> expected = order;
+    expected.push_back(order.front());
+    EXPECT_EQ(reached, expected);
+    EXPECT_EQ(heard, expected);
+    // Back: round from the first to the last, then the one before it.
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(current_area(), order.back());
+    EXPECT_EQ(heard_, std::vector<std::string>{order.back()});
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(current_area(), order[order.size() - 2]);
+}
+
+TEST_F(AreaKeys, F6StaysACommandWhereTheKeymapBindsIt) {
+    // CGoban's keys put the circle tool on F6: it stays that, and Shift+F6 still moves.
+    app_->shell.keymap =
+        input::keymap::keymap_for(input::keymap::KeyPreset::Cgoban, input::keymap::CustomKeys{});
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(current_area(), "");
+    EXPECT_TRUE(heard_.empty());
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(current_area(), shown().back());
+}
+
+// The focused control as a screen reader hears it: its role and name.
+std::string focused() {
+    for (const access::Node& n : access::last_frame()) {
+        if (n.focused == true)
+            return (n.role == access::Role::Row ? "row " : "other ") + n.name;
+    }
+    return "";
+}
+
+TEST_F(AreaKeys, TabReachesTheCurrentMoveInTheMovesListAndTheArrowsMoveInIt) {
+    const game::NodeKey last = app_->doc.current;
+    while (current_area() != "Moves area")
+        key(GLFW_KEY_F6);
+    EXPECT_EQ(focused(), "");
+    // The list is the area's one stop, reached on the current move (White's C14); Tab goes
+    // round to it again.
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "row C14");
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "row C14");
+    // Up and Down move in the list without stepping the game; Enter goes to the move reached.
+    key(GLFW_KEY_UP);
+    EXPECT_EQ(focused(), "row F17");
+    key(GLFW_KEY_UP);
+    EXPECT_EQ(focused(), "row D4");
+    key(GLFW_KEY_DOWN);
+    EXPECT_EQ(focused(), "row F17");
+    EXPECT_EQ(app_->doc.current, last);
+    key(GLFW_KEY_ENTER);
+    EXPECT_NE(app_->doc.current, last);
+    const game::NodeKey chosen = app_->doc.current;
+    EXPECT_EQ(app_->doc.game().parent(last), chosen);
+    // Escape takes the keyboard off the list; the step keys are the program's again.
+    key(GLFW_KEY_ESCAPE);
+    EXPECT_EQ(focused(), "");
+    key(GLFW_KEY_RIGHT);
+    EXPECT_EQ(app_->doc.current, last);
+}
+
+TEST_F(AreaKeys, TheStepKeysStepTheGameWithTheKeyboardOnTheBoard) {
+    const game::NodeKey last = app_->doc.current;
+    // From a control with the focus mark elsewhere, F6 to the board takes the mark off.
+    while (current_area() != "Moves area")
+        key(GLFW_KEY_F6);
+    key(GLFW_KEY_TAB);
+    ASSERT_EQ(focused(), "row C14");
+    while (current_area() != "Board area")
+        key(GLFW_KEY_F6);
+    EXPECT_EQ(focused(), "");
+    key(GLFW_KEY_LEFT);
+    EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
+    key(GLFW_KEY_RIGHT);
+    EXPECT_EQ(app_->doc.current, last);
+}
+
+}  // namespace
+}  // namespace moriv::app
