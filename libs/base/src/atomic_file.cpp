@@ -11,10 +11,10 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "moriv/base/huge_pages.h"
 #include "moriv/base/stale_temps.h"
 #include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
@@ -39,23 +39,6 @@ constexpr int MAX_LINK_HOPS = 40;
 // fresh program's first read of the record. With both, the file reads in about half the time
 // (12 to 6.5 ms), in the page cache or not.
 constexpr std::uint64_t LARGE_FILE = std::uint64_t{4} << 20;
-constexpr std::uintptr_t HUGE_PAGE = std::uintptr_t{2} << 20;
-
-// Asks that the whole huge pages within the `bytes` at `block` be huge pages. Only a wish:
-// where the system has none to give, small pages serve.
-void advise_huge(char* block, std::size_t bytes) noexcept {
-#if defined(MADV_HUGEPAGE)
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    const std::uintptr_t end = (start + bytes) & ~(HUGE_PAGE - 1);
-    if (end > first) {
-        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
-#else
-    (void)block;
-    (void)bytes;
-#endif
-}
 
 std::string_view step_name(WriteError::Step step) {
     switch (step) {
@@ -383,7 +366,7 @@ Result<std::string, ReadError> read_file(const fs::path& path, std::uint64_t lim
             (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_WILLNEED);
             // Before the first byte is stored, which faults the pages in.
             out.reserve(static_cast<std::size_t>(first));
-            advise_huge(out.data(), out.capacity());
+            memory::advise_huge_pages(out.data(), out.capacity());
         }
         out.resize(static_cast<std::size_t>(first == 0 ? 1 : first));
         std::size_t filled = 0;

@@ -10,13 +10,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "moriv/base/huge_pages.h"
 #include "moriv/base/text.h"
 
 #include "bytes.h"
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 namespace moriv::sgf {
 
@@ -29,27 +26,14 @@ namespace {
 // fault for 2 MiB), where the system offers them; smaller ones are left as the heap gives them,
 // often pages it had already.
 constexpr std::size_t HUGE_TEXT = std::size_t{32} << 20;
-constexpr std::size_t HUGE_PAGE = std::size_t{2} << 20;
 
 // How much of a collection is written before its whole size is estimated from it.
 constexpr std::size_t ESTIMATE_AFTER = std::size_t{1} << 20;
 
-// Asks that the whole huge pages within the `bytes` at `block` be huge pages. Only a wish.
+// Huge pages for a text of HUGE_TEXT or more; a smaller one keeps the heap's own pages.
 void advise_huge(char* block, std::size_t bytes) noexcept {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    if (bytes < HUGE_TEXT) {
-        return;
-    }
-    const auto start = reinterpret_cast<std::uintptr_t>(block);
-    const std::uintptr_t first = (start + HUGE_PAGE - 1) & ~(HUGE_PAGE - 1);
-    const std::uintptr_t end = (start + bytes) & ~(HUGE_PAGE - 1);
-    if (end > first) {
-        (void)::madvise(reinterpret_cast<void*>(first), end - first, MADV_HUGEPAGE);
-    }
-#else
-    (void)block;
-    (void)bytes;
-#endif
+    if (bytes >= HUGE_TEXT)
+        memory::advise_huge_pages(block, bytes);
 }
 
 // The output text, written through a pointer into a buffer of the writer's own: bytes are
