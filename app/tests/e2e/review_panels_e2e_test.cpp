@@ -166,6 +166,17 @@ protected:
         return prog;
     }
 
+    // The professional game, with the review's quick settings, in Japanese at 150 %.
+    std::unique_ptr<Program> start_pro_game_in_japanese_at_150() {
+        record_ = dir_ / "records" / "pro_game.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
+        nlohmann::json j = quick_magenta_review();
+        j["display"]["language"] = "ja";
+        j["display"]["interface_scale"] = 1.5;
+        write_settings(j);
+        return start();
+    }
+
     fs::path record_;
     fs::path dump_;
 };
@@ -800,13 +811,7 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
 // row's name and of its move's point share their middle on the screen, rows other than the
 // current one compared; and the Comment area holds both its fields whole.
 TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTheirRows) {
-    record_ = dir_ / "records" / "pro_game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
-    nlohmann::json j = quick_magenta_review();
-    j["display"]["language"] = "ja";
-    j["display"]["interface_scale"] = 1.5;
-    write_settings(j);
-    auto prog = start();
+    auto prog = start_pro_game_in_japanese_at_150();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     const std::string moves = "着手";
@@ -880,13 +885,7 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
 // stands one and a half times its 100 % frame's height and more, its miniature's area names
 // growing with it.
 TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheHelpsFiguresGrowWithThePage) {
-    record_ = dir_ / "records" / "pro_game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
-    nlohmann::json j = quick_magenta_review();
-    j["display"]["language"] = "ja";
-    j["display"]["interface_scale"] = 1.5;
-    write_settings(j);
-    auto prog = start();
+    auto prog = start_pro_game_in_japanese_at_150();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump_, "area", "コメントエリア", 60s)) << names_in(dump_);

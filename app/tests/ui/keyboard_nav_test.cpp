@@ -15,14 +15,42 @@
 namespace moriv::app::keyboard_nav {
 namespace {
 
-class KeyboardNav : public ::testing::Test {
+// Headless frames with keyboard navigation on, each fixture drawing its own window: `key`
+// presses a key and answers the control with the focus mark once the toolkit has moved it.
+class KeyFrames : public ::testing::Test {
 protected:
     void SetUp() override { ui_.keyboard_navigation(); }
 
+    virtual std::string frame() = 0;
+
+    // Notes `name` as the focused control when the item just drawn has the focus mark.
+    void note(const std::string& name) {
+        const ImGuiContext& g = *ImGui::GetCurrentContext();
+        if (last_item_focused() && !g.NavDisableHighlight)
+            focused_ = name;
+    }
+
+    std::string key(int glfw_key, bool shift = false) {
+        if (shift) {
+            ui_.press_shifted(glfw_key);
+        } else {
+            ui_.press(glfw_key);
+        }
+        frame();
+        return frame();
+    }
+
+    testing::HeadlessImgui ui_;
+    std::string focused_;
+    std::vector<std::string> pressed_;
+};
+
+class KeyboardNav : public KeyFrames {
+protected:
     // A window of three buttons, a check box and a text field, without a title bar as the
     // program's windows keep their controls in a surface below it; answers the control with
     // the focus mark ("" for none).
-    std::string frame() {
+    std::string frame() override {
         focused_.clear();
         ui_.frame([&]() {
             ImGui::SetNextWindowPos(ImVec2(20, 20));
@@ -46,25 +74,6 @@ protected:
         return focused_;
     }
 
-    void note(const char* name) {
-        const ImGuiContext& g = *ImGui::GetCurrentContext();
-        if (last_item_focused() && !g.NavDisableHighlight)
-            focused_ = name;
-    }
-
-    std::string key(int glfw_key, bool shift = false) {
-        if (shift) {
-            ui_.press_shifted(glfw_key);
-        } else {
-            ui_.press(glfw_key);
-        }
-        frame();
-        return frame();
-    }
-
-    testing::HeadlessImgui ui_;
-    std::string focused_;
-    std::vector<std::string> pressed_;
     bool box_ = false;
     char text_[16] = "";
     bool arrows_seen_ = false;
@@ -144,14 +153,12 @@ TEST_F(KeyboardNav, TheArrowsAreTheProgramsUntilAControlHasTheKeyboard) {
 
 // A surface like a docked area: a button, a scrolling list of rows inside (a surface of its
 // own, part of the area for the keyboard), and a button after it.
-class KeyboardNavList : public ::testing::Test {
+class KeyboardNavList : public KeyFrames {
 protected:
     static constexpr int ROWS = 40;
     static constexpr int CURRENT = 3;
 
-    void SetUp() override { ui_.keyboard_navigation(); }
-
-    std::string frame() {
+    std::string frame() override {
         focused_.clear();
         ui_.frame([&]() {
             ImGui::SetNextWindowPos(ImVec2(20, 20));
@@ -184,26 +191,6 @@ protected:
             pressed_.emplace_back(name);
         note(name);
     }
-
-    void note(const std::string& name) {
-        const ImGuiContext& g = *ImGui::GetCurrentContext();
-        if (last_item_focused() && !g.NavDisableHighlight)
-            focused_ = name;
-    }
-
-    std::string key(int glfw_key, bool shift = false) {
-        if (shift) {
-            ui_.press_shifted(glfw_key);
-        } else {
-            ui_.press(glfw_key);
-        }
-        frame();
-        return frame();
-    }
-
-    testing::HeadlessImgui ui_;
-    std::string focused_;
-    std::vector<std::string> pressed_;
 };
 
 TEST_F(KeyboardNavList, TabEntersAListOnItsChosenRowAndTheNextTabLeavesIt) {
