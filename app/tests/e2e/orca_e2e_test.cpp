@@ -131,6 +131,21 @@ std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
     return std::nullopt;
 }
 
+// Closes the open menu with Escape and goes to the game's start with Home, heard as "Move 0".
+// On a loaded machine a Home that comes while the menu is still closing is taken by the menu,
+// so Home is pressed again (a start already reached is not left) until the step is heard.
+std::optional<std::size_t> escape_and_go_home(const std::string& win,
+                                              const fs::path& speech,
+                                              std::size_t from) {
+    keys(win, "Escape");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        keys(win, "Home");
+        if (auto at = speaks(speech, from, {"Move 0, no stone played."}, 10s))
+            return at;
+    }
+    return std::nullopt;
+}
+
 // What Orca needs here that the machine lacks, in words; empty when it has it all.
 std::string orca_missing() {
     for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
@@ -212,8 +227,7 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
 
     // Each step is heard before the next is taken, as a listener takes them: steps taken faster
     // than Orca reads flood it, and it drops what it had not read yet.
-    keys(win, "Escape Home");
-    at = speaks(speech, *at, {"Move 0, no stone played."});
+    at = escape_and_go_home(win, speech, *at);
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Right");
     at = speaks(speech, *at, {"Move 1: Black at D4."});
@@ -319,8 +333,7 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     keys(win, "F10");
     at = speaks(speech, *at, {"File menu"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Escape Home");
-    at = speaks(speech, *at, {"Move 0, no stone played."});
+    at = escape_and_go_home(win, speech, *at);
     ASSERT_TRUE(at) << all_spoken(speech);
 
     // A pass makes an edit, and quitting asks first: Tab goes round the question's three
