@@ -591,11 +591,10 @@ void BM_ReadCollectionColdOverWarm(benchmark::State& state) {
     state.counters["cold_over_warm"] = median_of(cold) / median_of(warm);
 }
 
-// Writing the collection against a memchr pass over its text. Judged by write_over_memchr
-// (at most 2).
-void BM_WriteCollectionOverMemchr(benchmark::State& state) {
-    const std::string& bytes = collection_text();
-    auto parsed = moriv::sgf::parser::parse_bytes(bytes);
+// Rounds of writing `text`'s collections, each after a memchr pass over the same text; the
+// median write over the median pass is the counter `ratio`.
+void write_against_memchr(benchmark::State& state, const std::string& text, const char* ratio) {
+    auto parsed = moriv::sgf::parser::parse_bytes(text);
     if (!parsed) {
         state.SkipWithError("generated text did not parse");
         return;
@@ -603,15 +602,21 @@ void BM_WriteCollectionOverMemchr(benchmark::State& state) {
     std::vector<double> scan;
     std::vector<double> write;
     for (auto _ : state) {
-        scan.push_back(memchr_round(bytes));
+        scan.push_back(memchr_round(text));
         const Clock::time_point start = Clock::now();
-        std::string text = moriv::sgf::collection_to_text(parsed->collection);
-        benchmark::DoNotOptimize(text);
+        std::string written = moriv::sgf::collection_to_text(parsed->collection);
+        benchmark::DoNotOptimize(written);
         write.push_back(ms_since(start));
     }
     report_round(state, "memchr", scan);
     report_round(state, "write", write);
-    state.counters["write_over_memchr"] = median_of(write) / median_of(scan);
+    state.counters[ratio] = median_of(write) / median_of(scan);
+}
+
+// Writing the collection against a memchr pass over its text. Judged by write_over_memchr
+// (at most 2).
+void BM_WriteCollectionOverMemchr(benchmark::State& state) {
+    write_against_memchr(state, collection_text(), "write_over_memchr");
 }
 
 // Ten copies of the collection in one text of 100 MB (one in the smoke run).
@@ -633,24 +638,7 @@ const std::string& large_text() {
 // text in alternate rounds. Judged by write_100mb_over_memchr (at most 2.5): a text this large
 // is past what the heap keeps for reuse, so each write takes fresh pages from the system.
 void BM_Write100MBOverMemchr(benchmark::State& state) {
-    const std::string& large = large_text();
-    auto parsed = moriv::sgf::parser::parse_bytes(large);
-    if (!parsed) {
-        state.SkipWithError("generated text did not parse");
-        return;
-    }
-    std::vector<double> scan;
-    std::vector<double> write;
-    for (auto _ : state) {
-        scan.push_back(memchr_round(large));
-        const Clock::time_point start = Clock::now();
-        std::string text = moriv::sgf::collection_to_text(parsed->collection);
-        benchmark::DoNotOptimize(text);
-        write.push_back(ms_since(start));
-    }
-    report_round(state, "memchr", scan);
-    report_round(state, "write", write);
-    state.counters["write_100mb_over_memchr"] = median_of(write) / median_of(scan);
+    write_against_memchr(state, large_text(), "write_100mb_over_memchr");
 }
 
 // Ten collections in one text of 100 MB against the one of 10 MB, each read as a user's first

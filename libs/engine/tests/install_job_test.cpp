@@ -46,13 +46,13 @@ std::string sha_of(std::string_view bytes) {
 
 // Where a child run of the kill test finds the install it is to carry out (a file of lines:
 // the data folder, then the archive's address, digest and size, then the component's).
-constexpr const char* INSTALL_CHILD_SPEC = "MORIV_INSTALL_CHILD_SPEC";
+constexpr const char* INSTALL_CHILD_ORDER = "MORIV_INSTALL_CHILD_ORDER";
 
 // Starts this test program afresh to run one install, held until a byte comes on `go`
 // (its descriptor 3). A fork of this many-threaded process would inherit locks its other
 // threads hold (the sanitizer's allocator among them), and its first allocation could wait
 // for good.
-pid_t spawn_install_child(const fs::path& spec, int go) {
+pid_t spawn_install_child(const fs::path& order, int go) {
     const std::string filter =
         std::string("--gtest_filter=") +
         ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
@@ -60,7 +60,7 @@ pid_t spawn_install_child(const fs::path& spec, int go) {
     std::vector<std::string> env_strings;
     for (char** e = environ; *e != nullptr; ++e)
         env_strings.emplace_back(*e);
-    env_strings.push_back(std::string(INSTALL_CHILD_SPEC) + "=" + spec.string());
+    env_strings.push_back(std::string(INSTALL_CHILD_ORDER) + "=" + order.string());
     std::vector<char*> env;
     env.reserve(env_strings.size() + 1);
     for (std::string& s : env_strings)
@@ -83,21 +83,21 @@ pid_t spawn_install_child(const fs::path& spec, int go) {
     return pid;
 }
 
-// The child's part: the install the spec names, into the data folder it names; exits 0 when
+// The child's part: the install its order file names, into the data folder that names; exits 0 when
 // the install succeeded.
-[[noreturn]] void run_install_child(const char* spec_path,
+[[noreturn]] void run_install_child(const char* order_path,
                                     CatalogSource source,
                                     manifest::EngineAsset asset) {
-    std::ifstream spec(spec_path);
+    std::ifstream order(order_path);
     std::string data_dir, size, component_size;
-    std::getline(spec, data_dir);
-    std::getline(spec, asset.url);
-    std::getline(spec, asset.sha256);
-    std::getline(spec, size);
-    std::getline(spec, asset.components.at(0).url);
-    std::getline(spec, asset.components.at(0).sha256);
-    std::getline(spec, component_size);
-    if (!spec)
+    std::getline(order, data_dir);
+    std::getline(order, asset.url);
+    std::getline(order, asset.sha256);
+    std::getline(order, size);
+    std::getline(order, asset.components.at(0).url);
+    std::getline(order, asset.components.at(0).sha256);
+    std::getline(order, component_size);
+    if (!order)
         std::_Exit(3);
     asset.size = std::stoull(size);
     asset.components.at(0).size = std::stoull(component_size);
@@ -769,18 +769,18 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
     b.url = server_.url("/slow/slow.zip");
     b.components = {runtime_component()};
     b.components[0].url = server_.url("/slow/rt.tar.xz");
-    if (const char* spec = std::getenv(INSTALL_CHILD_SPEC))
-        run_install_child(spec, in.source, b);
+    if (const char* order = std::getenv(INSTALL_CHILD_ORDER))
+        run_install_child(order, in.source, b);
     const fs::path folder = resolve::engine_dir(data(), "eigen-1");
     const fs::path staging = resolve::staging_dir(data(), "eigen-1");
-    const fs::path spec = dir_ / "install-child.txt";
-    std::ofstream(spec) << data().string() << '\n'
-                        << b.url << '\n'
-                        << b.sha256 << '\n'
-                        << b.size << '\n'
-                        << b.components[0].url << '\n'
-                        << b.components[0].sha256 << '\n'
-                        << b.components[0].size << '\n';
+    const fs::path order = dir_ / "install-child.txt";
+    std::ofstream(order) << data().string() << '\n'
+                         << b.url << '\n'
+                         << b.sha256 << '\n'
+                         << b.size << '\n'
+                         << b.components[0].url << '\n'
+                         << b.components[0].sha256 << '\n'
+                         << b.components[0].size << '\n';
 
     struct Moment {
         const char* name;
@@ -809,7 +809,7 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
         // The child starts once its number is known to the server's handlers.
         int go[2];
         ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
-        const pid_t pid = spawn_install_child(spec, go[0]);
+        const pid_t pid = spawn_install_child(order, go[0]);
         ASSERT_GT(pid, 0);
         child = pid;
         ::close(go[0]);
