@@ -32,9 +32,17 @@ std::optional<EngineError> first_refusal(KataGoProcess& p) {
     return std::nullopt;
 }
 
-// The processes whose parent is `parent`, from /proc.
-std::vector<pid_t> children_of(pid_t parent) {
-    std::vector<pid_t> out;
+// One process as /proc/<pid>/stat gives it: its state letter, parent and process group.
+struct ProcStat {
+    pid_t pid = 0;
+    char state = 0;
+    pid_t ppid = 0;
+    pid_t pgrp = 0;
+};
+
+// Every process /proc lists now.
+std::vector<ProcStat> processes() {
+    std::vector<ProcStat> out;
     for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
         const std::string name = entry.path().filename().string();
         if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
@@ -43,15 +51,23 @@ std::vector<pid_t> children_of(pid_t parent) {
         std::string line;
         std::getline(stat, line);
         const auto close = line.rfind(')');
-        if (close == std::string::npos)
+        if (close == std::string::npos || close + 2 >= line.size())
             continue;
         std::istringstream rest(line.substr(close + 2));
-        char state = 0;
-        pid_t ppid = 0;
-        rest >> state >> ppid;
-        if (ppid == parent)
-            out.push_back(static_cast<pid_t>(std::stoi(name)));
+        ProcStat p;
+        p.pid = static_cast<pid_t>(std::stoi(name));
+        rest >> p.state >> p.ppid >> p.pgrp;
+        out.push_back(p);
     }
+    return out;
+}
+
+// The processes whose parent is `parent`, from /proc.
+std::vector<pid_t> children_of(pid_t parent) {
+    std::vector<pid_t> out;
+    for (const ProcStat& p : processes())
+        if (p.ppid == parent)
+            out.push_back(p.pid);
     return out;
 }
 
@@ -91,26 +107,11 @@ TEST_F(StandinTest, EndingTheEngineEndsWhatItsLauncherStarted) {
     EXPECT_TRUE(process_gone(engines[0]));  // the group ended with its leader
 }
 
-// The process group's id and whether any of it still runs (a zombie runs no more), from /proc.
+// Whether any process of the group still runs (a zombie runs no more), from /proc.
 bool group_still_runs(pid_t group) {
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || name.find_first_not_of("0123456789") != std::string::npos)
-            continue;
-        std::ifstream stat(entry.path() / "stat");
-        std::string line;
-        std::getline(stat, line);
-        const auto close = line.rfind(')');
-        if (close == std::string::npos || close + 2 >= line.size())
-            continue;
-        std::istringstream rest(line.substr(close + 2));
-        char state = 0;
-        pid_t ppid = 0;
-        pid_t pgrp = 0;
-        rest >> state >> ppid >> pgrp;
-        if (pgrp == group && state != 'Z' && state != 'X')
+    for (const ProcStat& p : processes())
+        if (p.pgrp == group && p.state != 'Z' && p.state != 'X')
             return true;
-    }
     return false;
 }
 
