@@ -718,6 +718,13 @@ void load_replay(const std::string& prefix) {
     }
 }
 
+// Waits until a file exists at `path`: a test holds a step of the stand-in back until it is
+// ready to see it, instead of racing it.
+void wait_for_file(const std::string& path) {
+    while (::access(path.c_str(), F_OK) != 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 // Searches one query turn by turn; partial answers at the report interval, one final answer
 // per analysed turn. Returns early when the query is terminated.
 void search(const Request& r) {
@@ -798,6 +805,10 @@ void search(const Request& r) {
             }
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
+        // A search held until the file is there: a test that must see the engine busy
+        // decides when the search ends, however slowly the machine runs meanwhile.
+        if (!terminated && g_settings.has("standinSearchGate"))
+            wait_for_file(g_settings.str("standinSearchGate"));
         // A real search ends a little past its visit target (25 → 26 or 27, 500 → 510 to
         // 531): its threads finish the playouts they began.
         if (!terminated && visits >= max_visits && !g_settings.flag("standinExactVisits")) {
@@ -1163,13 +1174,6 @@ bool read_overrides(const std::string& arg, Settings& s) {
 int fail_usage(const std::string& msg) {
     std::fprintf(stderr, "%s\n", msg.c_str());
     return 1;
-}
-
-// Waits until a file exists at `path`: a test holds a step of the stand-in back until it is
-// ready to see it, instead of racing it.
-void wait_for_file(const std::string& path) {
-    while (::access(path.c_str(), F_OK) != 0)
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
 }
 
 [[noreturn]] void hang_forever() {

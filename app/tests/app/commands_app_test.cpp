@@ -224,6 +224,9 @@ void prepare(App& app, Action a) {
 // that comes takes its command off the list (the test says so).
 const std::set<Action> NOT_BUILT_YET = {};
 
+// The frames a greyed command is given to show a change it should not make.
+constexpr int GREYED_FRAMES = 5;
+
 TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
     const char* only = std::getenv("MORIV_ONLY");
     for (const Action a : input::actions::all()) {
@@ -236,23 +239,25 @@ TEST_F(Commands, EveryCommandActsOrIsGreyedWhereItCannot) {
         const bool available = input::available(*app, a);
         const Seen before = seen(*app);
         input::run(*app, a);
-        // Background work (Copy SGF) lands within a few frames.
-        // An available command is waited for until it shows; a greyed one gets a few frames
-        // to show that it changes nothing.
+        if (!available) {
+            // Greyed in the menus; the runner still skips the engine's commands without one,
+            // which a few frames show changes nothing. Without an engine nothing runs in the
+            // background for them, so the frames, not the clock, are what is waited for.
+            if (availability::engine_gated(a)) {
+                frames(*app, GREYED_FRAMES);
+                EXPECT_EQ(seen(*app), before);
+            }
+            continue;
+        }
+        // Background work (Copy SGF) lands within a few frames: an available command is
+        // waited for until it shows.
         Seen after = seen(*app);
         testing::poll_until([&] { return after != before; },
                             [&] {
                                 frames(*app, 1);
                                 after = seen(*app);
                             },
-                            available ? testing::POLL_LIMIT : 400ms, 2ms);
-        if (!available) {
-            // Greyed in the menus; the runner still skips the engine's commands without one.
-            if (availability::engine_gated(a)) {
-                EXPECT_EQ(after, before);
-            }
-            continue;
-        }
+                            testing::POLL_LIMIT, 2ms);
         // Saying that it is not built yet is not acting: only the commands whose windows
         // are still to come may say it (and must), every other one acts.
         const bool says_not_yet = after.notices != before.notices &&

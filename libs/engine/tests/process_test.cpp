@@ -570,25 +570,30 @@ TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
 }
 
 TEST_F(StandinTest, ClosedChildInputTurnsIntoChannelClosed) {
-    // The child closes its input after the readiness request and one slow query, which keeps
-    // it running (it finishes queued work before it ends), so the closed input is all there
-    // is to see.
+    // The child closes its input after the readiness request and one query, whose search is
+    // held until the test opens its gate: that keeps it running (it finishes queued work
+    // before it ends), so the closed input is all there is to see.
     // No grace runs out here: the child ends by itself once its query is done.
     process::Options options;
     options.input_closed_grace = std::chrono::hours(1);
-    auto p = start({{"standinCloseStdinAfter", "2"}, {"standinVisitsPerSecond", "10"}}, options);
+    const auto gate = dir_ / "search-gate";
+    auto p =
+        start({{"standinCloseStdinAfter", "2"}, {"standinSearchGate", gate.string()}}, options);
     ASSERT_TRUE(p);
     auto rx = p->subscribe();
     ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
-    ASSERT_TRUE(p->query(small_query("slow", 1000)));
+    ASSERT_TRUE(p->query(small_query("held")));
     // The writer finds out on its next write, and from then on sends report the closed
     // channel.
     const auto error = first_refusal(*p);
     ASSERT_TRUE(error);
     EXPECT_EQ(*error, EngineError(engine_error::Write{"channel closed"}));
     EXPECT_EQ(display(*error), "failed to write to engine: channel closed");
+    EXPECT_FALSE(process_gone(static_cast<pid_t>(p->process_id().value_or(0))))
+        << "the child ended before its input was seen closed";
     // The closed input leads to the exit's road: the stand-in ends once its query is done,
     // its death is reported with its exit and the restart follows.
+    open_gate(gate);
     auto died = wait_for_output(rx, is_death);
     ASSERT_TRUE(died);
     EXPECT_EQ(std::get<output::Status>(*died).status,
