@@ -9,9 +9,13 @@
 #include "moriv/game/final_position.h"
 #include "moriv/sgf/parser.h"
 
+#include "smoke.h"
+
 namespace {
 
-constexpr std::size_t TEN_MB = 10U * 1024U * 1024U;
+// The size of the "ten megabyte" records: a tenth of it in the smoke run, which only shows
+// that each benchmark runs to its end (the tree keeps its 900 levels of nesting).
+const std::size_t TEN_MB = moriv::bench::full_or_smoke<std::size_t>(10U, 1U) * 1024U * 1024U;
 
 // A move text that wanders over the board in a fixed pseudo-random order.
 std::string move_at(std::uint32_t i) {
@@ -43,10 +47,12 @@ const std::string& collection() {
 }
 
 // One game whose main line branches 900 times (the nesting a record can hold), each branch a
-// variation of 2,000 moves: 10 MB in one tree, of which the main line is a small part.
+// variation of 2,000 moves (200 in the smoke run): 10 MB in one tree, of which the main line
+// is a small part.
 const std::string& one_big_tree() {
     static const std::string text = [] {
         constexpr std::uint32_t BRANCHES = 900;
+        const std::uint32_t variation_moves = moriv::bench::full_or_smoke(2000U, 200U);
         std::string t = "(;GM[1]FF[4]SZ[19]KM[6.5]PB[Alpha]PW[Beta]";
         for (std::uint32_t k = 0; k < BRANCHES; ++k) {
             t += move_at(k);
@@ -55,7 +61,7 @@ const std::string& one_big_tree() {
         t += move_at(BRANCHES);
         for (std::uint32_t k = BRANCHES; k-- > 0;) {
             t += ")(";
-            for (std::uint32_t v = 0; v < 2000; ++v)
+            for (std::uint32_t v = 0; v < variation_moves; ++v)
                 t += move_at(k * 7919 + v + 1);
             t += ")";
         }
@@ -128,6 +134,9 @@ void BM_FinalPositionOfLongLine(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-BENCHMARK(BM_FinalPositionOfLongLine)->Arg(200000)->Unit(benchmark::kMillisecond);
+// A tenth of the line in the smoke run.
+BENCHMARK(BM_FinalPositionOfLongLine)
+    ->Arg(moriv::bench::full_or_smoke(200000, 20000))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -214,7 +214,7 @@ BENCHMARK(BM_GameFromParsedRecord)
     ->Arg(moriv::bench::full_or_smoke(100000, 20000))
     ->Arg(moriv::bench::full_or_smoke(1000000, 100000))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(moriv::bench::full_or_smoke(3, 1));
 
 // The whole road for a big record: build, walk, save and free.
 void BM_GameWalkSaveFree(benchmark::State& state) {
@@ -234,6 +234,6 @@ BENCHMARK(BM_GameWalkSaveFree)
     ->Arg(moriv::bench::full_or_smoke(100000, 20000))
     ->Arg(moriv::bench::full_or_smoke(1000000, 100000))
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+    ->Iterations(moriv::bench::full_or_smoke(2, 1));
 
 }  // namespace

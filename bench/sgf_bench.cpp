@@ -154,6 +154,10 @@ using moriv::sgf::SgfNode;
 // million, the depth being what it shows).
 const int MILLION = moriv::bench::full_or_smoke(1000000, 100000);
 
+// The games of the collections: a tenth of them in the smoke run, every game still built the
+// same way (its comments, escapes and forks are what a read of the collection meets).
+const std::size_t COLLECTION_GAMES = moriv::bench::full_or_smoke<std::size_t>(2000, 200);
+
 // ---- generated records ----
 
 class Random {
@@ -250,13 +254,13 @@ SgfNode make_tree(std::size_t nodes, std::size_t fork_every = 50) {
 
 const std::string& collection_text() {
     static const std::string TEXT =
-        moriv::sgf::collection_to_text(make_collection(2000, 250, false));
+        moriv::sgf::collection_to_text(make_collection(COLLECTION_GAMES, 250, false));
     return TEXT;
 }
 
 const std::string& plain_text() {
     static const std::string TEXT =
-        moriv::sgf::collection_to_text(make_collection(2000, 250, true));
+        moriv::sgf::collection_to_text(make_collection(COLLECTION_GAMES, 250, true));
     return TEXT;
 }
 
