@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
@@ -28,9 +29,13 @@ std::string bundle_sha(std::string_view bytes) {
     return download::hex_digest(digest);
 }
 
+// Read whole through the stream's buffer: the stand-in is tens of megabytes, which a
+// character-by-character read takes seconds over in a sanitized build.
 std::string bundle_bytes(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
+    std::ostringstream out;
+    out << in.rdbuf();
+    return std::move(out).str();
 }
 
 class BundleEvents final : public JobEvents {
