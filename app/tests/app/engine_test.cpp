@@ -370,12 +370,18 @@ TEST_F(EngineRoad, AnEngineThatRefusesThePositionSaysWhyOnce) {
     const auto refusals = [&]() {
         return logs_.count("The engine could not analyze this position: Must provide");
     };
+    // Every refused query of the board's node is logged as it reaches the App.
+    const auto failed_queries = [&]() {
+        return logs_.count("analysis query failed: ");
+    };
     ASSERT_TRUE(frames_until(*app, [&]() { return refusals() == 1; }));
+    const auto failed_before_step = failed_queries();
     const auto end = app->doc.current;
     ASSERT_TRUE(
         frames_until(*app, [&]() { return app->doc.current != end; }, {KeyPress{GLFW_KEY_LEFT}}));
-    frames_until(
-        *app, [&]() { return false; }, {}, 1s);
+    // The step's own query is refused too: once that refusal has reached the App, it said
+    // nothing more.
+    ASSERT_TRUE(frames_until(*app, [&]() { return failed_queries() > failed_before_step; }));
     EXPECT_EQ(refusals(), 1u);
 }
 
