@@ -109,13 +109,22 @@ std::size_t chain_liberties(const Board& b, std::span<const Point> chain) {
 // this for every neighbour.
 bool has_liberty_at(const Board& b, Point p) {
     const std::uint8_t value = b.at(p);
-    std::array<Point, MAX_BOARD_POINTS> stack;
+
+    // Left unset: only what was pushed is read. An array of Points would construct all of
+    // its places at every call, thousands of calls a move in an unoptimised build.
+    struct Place {
+        std::uint8_t x;
+        std::uint8_t y;
+    };
+
+    std::array<Place, MAX_BOARD_POINTS> stack;
     std::size_t top = 0;
     Visited seen;
-    stack[top++] = p;
+    stack[top++] = Place{p.x, p.y};
     seen[b.index(p)] = true;
     while (top > 0) {
-        Point q = stack[--top];
+        const Place at = stack[--top];
+        const Point q{at.x, at.y};
         bool found = false;
         for_each_neighbour(b, q, [&](Point n) {
             if (found)
@@ -128,7 +137,7 @@ bool has_liberty_at(const Board& b, Point p) {
             std::size_t i = b.index(n);
             if (v == value && !seen[i]) {
                 seen[i] = true;
-                stack[top++] = n;
+                stack[top++] = Place{n.x, n.y};
             }
         });
         if (found)
