@@ -21,12 +21,11 @@
 namespace moriv::app::testing {
 
 inline bool inside_triangle(ImVec2 p, ImVec2 a, ImVec2 b, ImVec2 c) {
-    auto cross = [](ImVec2 o, ImVec2 u, ImVec2 v) {
-        return (u.x - o.x) * (v.y - o.y) - (u.y - o.y) * (v.x - o.x);
-    };
-    const float d1 = cross(p, a, b);
-    const float d2 = cross(p, b, c);
-    const float d3 = cross(p, c, a);
+    // The three edges' cross products written out: the compositor asks this of every point
+    // of every triangle's box, and a helper's call costs more than its sums unoptimised.
+    const float d1 = (a.x - p.x) * (b.y - p.y) - (a.y - p.y) * (b.x - p.x);
+    const float d2 = (b.x - p.x) * (c.y - p.y) - (b.y - p.y) * (c.x - p.x);
+    const float d3 = (c.x - p.x) * (a.y - p.y) - (c.y - p.y) * (a.x - p.x);
     const bool negative = d1 < 0 || d2 < 0 || d3 < 0;
     const bool positive = d1 > 0 || d2 > 0 || d3 > 0;
     return !(negative && positive);
