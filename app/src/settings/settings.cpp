@@ -763,10 +763,15 @@ std::string layout_build_text(const LayoutNode& node) {
 }
 
 LayoutNode advanced_layout_node() {
-    const json file = json::parse(layouts::standard_layout_text(1), nullptr, false);
-    const bool reads = !file.is_discarded() && file.is_object() && file.contains("layout");
-    MORIV_ASSERT(reads && "a standard layout file is a layout");
-    return LayoutNode{node_text(file["layout"])};
+    // Read once from the constant text: every default settings record starts from this node,
+    // and a parse for each of them cost more than all else a fresh record does.
+    static const LayoutNode NODE = [] {
+        const json file = json::parse(layouts::standard_layout_text(1), nullptr, false);
+        const bool reads = !file.is_discarded() && file.is_object() && file.contains("layout");
+        MORIV_ASSERT(reads && "a standard layout file is a layout");
+        return LayoutNode{node_text(file["layout"])};
+    }();
+    return NODE;
 }
 
 Result<AreaJson, std::string> read_area_json(std::string_view json_text) {
