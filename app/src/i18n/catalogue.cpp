@@ -573,6 +573,11 @@ std::vector<std::string> requested_locales(const std::optional<std::string>& exp
 void set_locales(const std::vector<std::string>& requested) {
     auto& c = catalogue();
     std::unique_lock lock(c.mutex);
+    // The same request over the same overlays makes the same chain: asked again (each help
+    // page's test, a settings change that keeps the language), reading every file of the
+    // chain anew is most of the cost and changes nothing.
+    if (requested == c.state.requested)
+        return;
     c.state.requested = requested;
     c.state.rebuild();
     c.generation.fetch_add(1, std::memory_order_release);
