@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(LayoutJson, BrokenAndDeepInputIsAJsonError) {
-    for (std::string text :
+    for (const std::string& text :
          {std::string(R"({"split": )"), std::string(600, '[') + std::string(600, ']'),
           std::string("{\"a\":") + std::string(100000, '[')}) {
         SCOPED_TRACE(text.substr(0, 20));
