@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -419,8 +420,23 @@ std::unique_ptr<Bundle> pseudo_bundle() {
 // first use with English alone.
 struct LocaleState {
     std::vector<std::string> requested{"en"};
-    std::vector<std::unique_ptr<Bundle>> bundles;
+    std::vector<std::shared_ptr<const Bundle>> bundles;
     std::map<std::string, std::string> overlays;
+    // The shipped languages' bundles read so far, by tag: their files never change, so a
+    // language chosen again (English, behind every other, at each change) is not parsed anew.
+    // At most the seven shipped languages are kept.
+    std::map<std::string, std::shared_ptr<const Bundle>, std::less<>> shipped;
+
+    std::shared_ptr<const Bundle> shipped_bundle(const std::string& tag) {
+        if (const auto it = shipped.find(tag); it != shipped.end())
+            return it->second;
+        auto texts = embedded_texts(tag);
+        if (texts.empty())
+            return nullptr;
+        std::shared_ptr<const Bundle> built = build_bundle(tag, texts);
+        shipped.emplace(tag, built);
+        return built;
+    }
 
     void rebuild() {
         std::vector<LanguageId> wanted;
@@ -447,7 +463,7 @@ struct LocaleState {
         available.erase(std::unique(available.begin(), available.end()), available.end());
 
         const LanguageId& english = *english_tag;
-        std::vector<std::unique_ptr<Bundle>> chain;
+        std::vector<std::shared_ptr<const Bundle>> chain;
         for (const auto& id : negotiate(wanted, available, english)) {
             const std::string tag = to_text(id);
             if (auto it = overlays.find(tag); it != overlays.end())
@@ -456,12 +472,15 @@ struct LocaleState {
                 chain.push_back(pseudo_bundle());
                 continue;
             }
-            auto texts = embedded_texts(tag);
-            if (!texts.empty())
-                chain.push_back(build_bundle(tag, texts));
+            if (auto bundle = shipped_bundle(tag))
+                chain.push_back(std::move(bundle));
         }
-        if (chain.empty() || chain.back()->tag() != "en")
-            chain.push_back(build_bundle("en", embedded_texts("en")));
+        if (chain.empty() || chain.back()->tag() != "en") {
+            auto fallback = shipped_bundle("en");
+            chain.push_back(fallback != nullptr
+                                ? std::move(fallback)
+                                : std::shared_ptr<const Bundle>(build_bundle("en", {})));
+        }
         bundles = std::move(chain);
     }
 };
@@ -573,6 +592,11 @@ std::vector<std::string> requested_locales(const std::optional<std::string>& exp
 void set_locales(const std::vector<std::string>& requested) {
     auto& c = catalogue();
     std::unique_lock lock(c.mutex);
+    // The same request over the same overlays makes the same chain: asked again (each help
+    // page's test, a settings change that keeps the language), reading every file of the
+    // chain anew is most of the cost and changes nothing.
+    if (requested == c.state.requested)
+        return;
     c.state.requested = requested;
     c.state.rebuild();
     c.generation.fetch_add(1, std::memory_order_release);

@@ -32,7 +32,8 @@ std::string current_langid();
 std::vector<std::string> requested_locales(const std::optional<std::string>& explicit_locale,
                                            std::string_view setting);
 
-// Stores the requested list and rebuilds the chain.
+// Stores the requested list and rebuilds the chain when it changed (the same list leaves the
+// chain and the catalogue's generation as they were).
 void set_locales(const std::vector<std::string>& requested);
 
 // Replaces the translator overlays (tag → FTL source) and rebuilds the chain when they changed

@@ -1,5 +1,8 @@
 #include "layouts/experience.h"
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <utility>
 
 #include "moriv/base/assert.h"
@@ -37,10 +40,23 @@ std::string description(Experience level) {
 }
 
 StandardLayout standard_layout(Experience level) {
-    auto parsed =
-        layouts::parse_layout_file(layouts::standard_layout_text(static_cast<std::size_t>(level)));
-    MORIV_ASSERT(parsed.has_value() && "a standard layout file is a layout");
-    return StandardLayout{std::move(parsed->name), std::move(parsed->tree)};
+    // The texts never change, so each is read once; the help book's figures ask for a layout
+    // in every frame they draw, and reading one is most of such a frame.
+    static const std::array<StandardLayout, std::size(LEVELS)> read = [] {
+        std::array<StandardLayout, std::size(LEVELS)> out;
+        for (const Experience each : LEVELS) {
+            const auto index = static_cast<std::size_t>(each);
+            auto parsed = layouts::parse_layout_file(layouts::standard_layout_text(index));
+            MORIV_ASSERT(parsed.has_value() && "a standard layout file is a layout");
+            out.at(index) = StandardLayout{std::move(parsed->name), std::move(parsed->tree)};
+        }
+        return out;
+    }();
+    // A copy is a tree of its own, as a fresh reading was: its own identity, so that keys of
+    // one taken earlier do not pass for keys of this one.
+    StandardLayout copy = read.at(static_cast<std::size_t>(level));
+    copy.tree.identity = dk::tree::next_identity();
+    return copy;
 }
 
 }  // namespace moriv::app::experience

@@ -23,8 +23,9 @@ inline constexpr Experience LEVELS[] = {Experience::Simple, Experience::Advanced
 std::string label(Experience level);
 std::string description(Experience level);
 
-// The level's standard layout, read from the text the program carries each time; a text
-// that does not read stops the program ("a standard layout file is a layout").
+// The level's standard layout, read once from the text the program carries; each call gives
+// a tree of its own with a fresh identity. A text that does not read stops the program ("a
+// standard layout file is a layout").
 struct StandardLayout {
     std::string name;
     moriv::docking::DockTree tree;

@@ -13,8 +13,10 @@
 
 #include "moriv/game/node_properties.h"
 #include "moriv/game/point.h"
+#include "moriv/game/record.h"
 #include "moriv/review/analysis.h"
 #include "moriv/sgf/parser.h"
+#include "moriv/sgf/writer.h"
 
 #include "help/examples/anim.h"
 #include "help/examples/data.h"
@@ -134,6 +136,31 @@ TEST(FigureDemo, TheSampleGameBuildsInEveryLanguageWithEveryMoveOnAFreePoint) {
         }
     }
     i18n::set_locales({"en"});
+}
+
+// The game is made from the texts alone: asked again with the same texts it is the same game
+// and a copy of its own (an edit of the first is not in the second); a changed text makes it
+// anew.
+TEST(FigureDemo, AskedAgainTheSampleGameIsACopyOfItsOwnAndANewTextMakesItAnew) {
+    const auto record = [](const demo::Demo& d) {
+        return sgf::to_text(game::to_sgf(d.game));
+    };
+    demo::Demo first = demo::Demo::create();
+    const std::string written = record(first);
+    first.main_line.clear();
+    first.analyses = {};
+    first.game.set_properties(first.game.root(), {});
+    ASSERT_NE(record(first), written);
+    const demo::Demo second = demo::Demo::create();
+    EXPECT_EQ(record(second), written);
+    EXPECT_EQ(second.main_line.size(), 25u);
+    EXPECT_EQ(second.analyses.size(), 28u);
+
+    i18n::set_overlays({{"en", "help-demo-comment-slow = A changed comment\n"}});
+    const std::string changed = record(demo::Demo::create());
+    i18n::set_overlays({});
+    EXPECT_NE(changed.find("A changed comment"), std::string::npos);
+    EXPECT_EQ(record(demo::Demo::create()), written);
 }
 
 TEST(FigureDemo, TheWorkedNodesRankTheirCandidatesAsTheReviewWould) {

@@ -6,7 +6,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unicode/unistr.h>
@@ -109,21 +114,27 @@ TEST(Fonts, AFolderWithoutFontsGivesTheBuiltInFont) {
     fs::remove_all(dir);
 }
 
-// Every character of the language's messages, as code points.
-std::vector<char32_t> characters_of(std::string_view tag) {
-    std::vector<char32_t> out;
+// Every character of the language's messages, as code points in order. Read once for each
+// language: the messages are the same for every test, and several tests ask for one language.
+const std::vector<char32_t>& characters_of(std::string_view tag) {
+    static std::map<std::string, std::vector<char32_t>, std::less<>> read;
+    if (const auto it = read.find(tag); it != read.end())
+        return it->second;
+    std::vector<bool> seen(0x110000, false);
     for (const auto& [file, text] : i18n::assets::locale_sources(tag)) {
         const icu::UnicodeString u =
             icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), int(text.size())));
         for (int32_t i = 0; i < u.length(); i = u.moveIndex32(i, 1)) {
             const UChar32 c = u.char32At(i);
-            if (c >= 0x20)
-                out.push_back(static_cast<char32_t>(c));
+            if (c >= 0x20 && c < 0x110000)
+                seen[static_cast<std::size_t>(c)] = true;
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    std::vector<char32_t> out;
+    for (std::size_t c = 0; c < seen.size(); ++c)
+        if (seen[c])
+            out.push_back(static_cast<char32_t>(c));
+    return read.emplace(std::string(tag), std::move(out)).first->second;
 }
 
 TEST(Fonts, EveryCharacterOfTheLanguageHasAGlyph) {
@@ -252,7 +263,7 @@ TEST(Fonts, EveryFaceAndSizeDrawsTheMessagesNumbersAndLanguageNames) {
                               {"bold", got.bold, true, true},
                               {"mono", got.mono, side, side},
                               {"italic", got.italic, side, false}};
-        const std::vector<char32_t> messages = characters_of(language.tag);
+        const std::vector<char32_t>& messages = characters_of(language.tag);
         for (const Face& face : faces) {
             SCOPED_TRACE(face.name);
             ASSERT_NE(face.font, nullptr);

@@ -646,5 +646,31 @@ TEST_F(OverlayFiles, AReloadFindingTheSameFilesChangesNothingAndANewTextIsTaken)
     EXPECT_TRUE(overlay_languages().empty());
 }
 
+// Asking again for the languages in use changes nothing; another list, or the same languages
+// in another order, is taken at once, and so is an overlay set between two equal requests.
+TEST_F(OverlayFiles, TheSameLanguagesAskedAgainChangeNothingAndAnotherListIsTaken) {
+    testing::ScopedLanguages german({}, {"de", "es"});
+    const std::string shipped = tr("menu-title-file");
+    const std::uint64_t start = catalogue_generation();
+    set_locales({"de", "es"});
+    EXPECT_EQ(catalogue_generation(), start);
+    EXPECT_EQ(tr("menu-title-file"), shipped);
+    EXPECT_EQ(current_langid(), "de");
+
+    set_locales({"es", "de"});
+    EXPECT_GT(catalogue_generation(), start);
+    EXPECT_EQ(current_langid(), "es");
+    const std::string spanish = tr("menu-title-file");
+    EXPECT_NE(spanish, shipped);
+
+    set_overlays({{"es", "menu-title-file = Carpeta\n"}});
+    const std::uint64_t overlaid = catalogue_generation();
+    set_locales({"es", "de"});
+    EXPECT_EQ(catalogue_generation(), overlaid);
+    EXPECT_EQ(tr("menu-title-file"), "Carpeta");
+    set_locales({"de"});
+    EXPECT_EQ(tr("menu-title-file"), shipped);
+}
+
 }  // namespace
 }  // namespace moriv::app::i18n::overlay

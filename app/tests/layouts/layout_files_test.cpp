@@ -304,6 +304,25 @@ TEST(StandardLayouts, EachLevelHasItsAreas) {
     EXPECT_FALSE(dk::tree::layout_eq(simple.tree, advanced.tree));
 }
 
+// Each call gives a tree of its own: a fresh identity, and an edit of one is not in the next.
+TEST(StandardLayouts, EachCallGivesATreeOfItsOwn) {
+    for (const auto level : experience::LEVELS) {
+        SCOPED_TRACE(static_cast<int>(level));
+        auto first = experience::standard_layout(level);
+        const auto written = dk::tree::to_json(first.tree);
+        const auto leaf = dk::tree::leaves(first.tree).front();
+        ASSERT_NE(first.tree.area(leaf)->as<areas::Area>()->editor, areas::Editor::Blank);
+        ASSERT_TRUE(
+            dk::tree::replace_area(first.tree, leaf, areas::make_area(areas::Editor::Blank)));
+        first.name = "changed";
+        const auto second = experience::standard_layout(level);
+        EXPECT_NE(second.tree.identity, first.tree.identity);
+        EXPECT_NE(second.name, first.name);
+        EXPECT_EQ(dk::tree::to_json(second.tree), written);
+        EXPECT_FALSE(dk::tree::layout_eq(second.tree, first.tree));
+    }
+}
+
 // In the program's default window and a larger one, at 100 % and 150 %, every area of every
 // standard layout has the room its panel asks for, taken from those with room to spare (the
 // board, which scales down); at 100 % in the default window nothing moves.

@@ -4,6 +4,7 @@
 // outside, and a deeply nested one must not exhaust the stack.
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,8 +36,8 @@ std::string number_text(float v) {
 
 // The area's own form, re-dumped so that its keys come in alphabetical order and its
 // lines are indented to where it sits.
-std::string area_text(const Area& area, int level) {
-    json j = json::parse(area.to_json(), nullptr, false);
+std::string area_text_anew(const std::string& compact, int level) {
+    json j = json::parse(compact, nullptr, false);
     MORIV_ASSERT(!j.is_discarded() && j.is_object() && "an area writes one JSON object");
     std::string text = j.dump(2);
     std::string out;
@@ -48,6 +49,23 @@ std::string area_text(const Area& area, int level) {
         if (c == '\n')
             out += pad;
     }
+    return out;
+}
+
+// The program writes its layout after every frame to see whether it changed, and reading
+// each area's form back to order and indent it was most of that: the texts written lately
+// are kept (a few hundred at most, for this thread) and an area that wrote the same form at
+// the same depth is not read again.
+std::string area_text(const Area& area, int level) {
+    constexpr std::size_t KEPT = 256;
+    thread_local std::map<std::pair<int, std::string>, std::string> kept;
+    std::pair<int, std::string> key{level, area.to_json()};
+    if (const auto it = kept.find(key); it != kept.end())
+        return it->second;
+    std::string out = area_text_anew(key.second, level);
+    if (kept.size() >= KEPT)
+        kept.clear();
+    kept.emplace(std::move(key), out);
     return out;
 }
 

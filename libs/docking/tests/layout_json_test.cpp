@@ -1,4 +1,6 @@
 // The layout-file form: golden text, round trips of every shape, and refused input.
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "moriv/docking/tree.h"
@@ -32,6 +34,29 @@ TEST(LayoutJson, WritesKeysInOrderWithWidenedNumbers) {
   },
   "split": "horizontal"
 })");
+}
+
+// Writing again after an area changed in place gives its new form; the same area at another
+// depth is indented for that depth; a run of more distinct areas than the writer keeps still
+// writes each as it is.
+TEST(LayoutJson, AnAreaChangedInPlaceIsWrittenAnewAtItsDepth) {
+    DockTree t = tree::create(area("board", 1));
+    EXPECT_EQ(tree::to_json(t), "{\n  \"editor\": \"board\",\n  \"option\": 1\n}");
+    t.area(t.root)->as<testing::TestArea>()->option = 2;
+    EXPECT_EQ(tree::to_json(t), "{\n  \"editor\": \"board\",\n  \"option\": 2\n}");
+
+    (void)tree::insert_beside(t, t.root, area("chart"), Orientation::Vertical, 0.5f, false);
+    const std::string nested = tree::to_json(t);
+    EXPECT_NE(nested.find("\"first\": {\n    \"editor\": \"board\",\n    \"option\": 2\n  }"),
+              std::string::npos)
+        << nested;
+
+    for (int option = 1; option <= 600; ++option) {
+        DockTree one = tree::create(area("moves", option));
+        ASSERT_EQ(tree::to_json(one),
+                  "{\n  \"editor\": \"moves\",\n  \"option\": " + std::to_string(option) + "\n}");
+    }
+    EXPECT_EQ(tree::to_json(t), nested);
 }
 
 TEST(LayoutJson, LayoutFileEnvelope) {
@@ -227,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(LayoutJson, BrokenAndDeepInputIsAJsonError) {
-    for (std::string text :
+    for (const std::string& text :
          {std::string(R"({"split": )"), std::string(600, '[') + std::string(600, ']'),
           std::string("{\"a\":") + std::string(100000, '[')}) {
         SCOPED_TRACE(text.substr(0, 20));

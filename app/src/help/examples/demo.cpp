@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "moriv/base/assert.h"
 #include "moriv/game/record.h"
@@ -304,12 +306,10 @@ std::string record_text(const DemoTexts& texts) {
     return t;
 }
 
-Demo Demo::create() {
-    const DemoTexts texts{
-        i18n::tr("help-demo-comment-slow"),          i18n::tr("help-demo-title-turning-point"),
-        i18n::tr("help-demo-comment-turning-point"), i18n::tr("help-demo-comment-blunder"),
-        i18n::tr("help-demo-title-better"),
-    };
+namespace {
+
+// The sample game of these texts, with its analyses.
+Demo build_demo(const DemoTexts& texts) {
     auto parsed = sgf::parser::parse(record_text(texts));
     MORIV_ASSERT(parsed.has_value() && "the sample game parses");
     MORIV_ASSERT(!parsed->collection.empty() && "the sample game has a game tree");
@@ -336,6 +336,30 @@ Demo Demo::create() {
             {demo.variation[i], SIDE_LINE[i].lead, static_cast<std::uint32_t>(i + 15), false});
     for (const NodeValue& n : values)
         moriv::review::analysis_entry(demo.analyses, n.node) = synthesize(demo.game, n, values);
+    return demo;
+}
+
+}  // namespace
+
+Demo Demo::create() {
+    DemoTexts texts{
+        i18n::tr("help-demo-comment-slow"),          i18n::tr("help-demo-title-turning-point"),
+        i18n::tr("help-demo-comment-turning-point"), i18n::tr("help-demo-comment-blunder"),
+        i18n::tr("help-demo-title-better"),
+    };
+    // The texts are all the game is made from: the last one made is kept, and a store that
+    // asks again with the same texts (each help window, each language change back) gets a
+    // copy instead of a record read and analysed anew.
+    static std::mutex lock;
+    static std::optional<std::pair<DemoTexts, Demo>> last;
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        if (last && last->first == texts)
+            return last->second;
+    }
+    Demo demo = build_demo(texts);
+    const std::lock_guard<std::mutex> held(lock);
+    last.emplace(std::move(texts), demo);
     return demo;
 }
 

@@ -25,8 +25,9 @@ struct Demo {
     std::vector<game::NodeKey> variation;  // the side line's three moves, 15 to 17
     moriv::review::Analyses analyses;      // one for each of the 28 nodes above
 
-    // Builds the record with the texts of the interface language in force and its analyses.
-    // The record is fixed data: one that does not parse or load stops the program.
+    // Builds the record with the texts of the interface language in force and its analyses
+    // (a copy of the last one built when the texts are the same). The record is fixed data:
+    // one that does not parse or load stops the program.
     static Demo create();
 
     // The main-line node after i moves; past the last move, the last one.
@@ -40,6 +41,7 @@ struct DemoTexts {
     std::string comment_turning_point;
     std::string comment_blunder;
     std::string title_better;
+    bool operator==(const DemoTexts&) const = default;
 };
 
 std::string record_text(const DemoTexts& texts);
