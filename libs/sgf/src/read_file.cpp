@@ -12,8 +12,7 @@ Result<std::string, files::ReadError> read_file(const std::filesystem::path& pat
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     // Only a hint: a file that cannot be sized, or is over the limit, is read (and refused) as
     // without it.
-    const std::size_t expected =
-        error || size > limit ? 0 : static_cast<std::size_t>(size);
+    const std::size_t expected = error || size > limit ? 0 : static_cast<std::size_t>(size);
     detail::ReadAhead ahead(expected);
     return files::read_file(path, limit);
 }

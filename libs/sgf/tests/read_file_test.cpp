@@ -1,5 +1,7 @@
 // A record's file read for the reader gives what files::read_file gives, large or small, and
 // refuses what it refuses.
+#include "moriv/sgf/read_file.h"
+
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -9,7 +11,6 @@
 
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
-#include "moriv/sgf/read_file.h"
 #include "moriv/sgf/writer.h"
 
 namespace moriv::sgf {
@@ -33,7 +34,7 @@ protected:
     }
 
     fs::path write(const char* name, const std::string& text) const {
-        const fs::path path = dir_ / name;
+        fs::path path = dir_ / name;
         std::ofstream(path, std::ios::binary) << text;
         return path;
     }
@@ -75,11 +76,13 @@ TEST_F(RecordFiles, ReadWholeLargeOrSmall) {
 
 TEST_F(RecordFiles, RefuseWhatTheFileReaderRefuses) {
     const fs::path large = write("large.sgf", large_collection());
+
     struct Case {
         fs::path path;
         std::uint64_t limit;
         files::ReadError::Reason reason;
     };
+
     for (const Case& c : {Case{dir_ / "missing.sgf", UINT64_MAX, files::ReadError::Reason::System},
                           Case{dir_, UINT64_MAX, files::ReadError::Reason::NotAFile},
                           Case{large, 1000, files::ReadError::Reason::TooLarge}}) {
