@@ -52,7 +52,6 @@
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
-#include "moriv/sgf/read_file.h"
 #include "moriv/sgf/writer.h"
 
 #include "smoke.h"
@@ -789,7 +788,7 @@ int peak_rss_read(const char* path) {
     return 0;
 }
 
-// The file at `path` read as the program reads a record (sgf::read_file) and parsed, in
+// The file at `path` read as the program reads a record (files::read_file) and parsed, in
 // ms, the part that read the file in `file_ms`; false when it cannot be read or does not
 // parse. `drop` first asks the system to forget the file's pages, so that it comes from the
 // disk as a file not opened since the machine started does.
@@ -803,7 +802,7 @@ bool timed_file_read(const char* path, bool drop, double& ms, double& file_ms) {
         ::close(fd);
     }
     const Clock::time_point start = Clock::now();
-    auto bytes = moriv::sgf::read_file(path);
+    auto bytes = moriv::files::read_file(path);
     if (!bytes) {
         return false;
     }

@@ -4,7 +4,6 @@
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 #include "moriv/review/review.h"
-#include "moriv/sgf/read_file.h"
 #include "moriv/sgf/writer.h"
 
 #include "app/background.h"
@@ -39,8 +38,7 @@ std::string game_text(const OpenDocument& doc) {
 
 std::variant<document::LoadedRecord, document::LoadFailure> load_job(
     const std::filesystem::path& path) {
-    // The reader's room for a large record's tree is faulted in while the file comes in.
-    auto bytes = sgf::read_file(path, RECORD_FILE_LIMIT);
+    auto bytes = moriv::files::read_file(path, RECORD_FILE_LIMIT);
     if (!bytes) {
         const IoError err = io_error_from(bytes.error());
         moriv::log::warn(LOG_TARGET,

@@ -71,14 +71,11 @@ namespace {
 // would be resident until the read ends. A reader that may run on one core only starts no
 // helper: the clearing would then take turns with the reader on that core, the same work as
 // the reader's own faults plus the switches between the two (on one core a 100 MB read took up
-// to twice as long a byte as a 10 MB one with the helper beside it).
-//
-// A fresh process's first read of a large file paid that clearing for its whole tree, and its
-// file came from the disk before, while the core waited: read ahead as the file comes in
-// (ReadAhead), a thread faults in the slabs the tree will surely take (three bytes of slabs a
-// byte of text, fewer than any tree measured takes) and keeps them as released slabs are kept
-// (below), so that the clearing happens in the wait, on one core as on two. It stops when the
-// file is in: on one core it would take turns with the reader.
+// to twice as long a byte as a 10 MB one with the helper beside it). Faulting in the slabs a
+// fresh program's first read would surely take while its file still came from the disk gained
+// that read nothing measurable (one core: 15.4 ms against 15.7; two: the file's read slower by
+// as much as the tree's got faster): the file's wait is short beside the system's own work for
+// it, and the two threads' faults contend.
 //
 // A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
 // needs one of its size: a read that follows the release of a tree (the next record of a
@@ -335,110 +332,6 @@ void PoolScope::carved_to() noexcept {
 #endif
 }
 
-#if defined(MORIV_POOL_PREFAULT)
-struct ReadAhead::State {
-    std::mutex lock;
-    std::condition_variable finished_signal;
-    bool stop = false;      // guarded by lock
-    bool finished = false;  // guarded by lock
-    std::thread thread;
-
-    // Faults in `slabs` slabs one by one into the kept ones, until told to stop.
-    void run(std::size_t slabs) {
-        char* region = nullptr;
-        try {
-            region = map_region(slabs * LARGEST_SLAB, slabs * LARGEST_SLAB);
-        } catch (const std::bad_alloc&) {
-            slabs = 0;
-        }
-        std::size_t i = 0;
-        for (; i < slabs; ++i) {
-            {
-                std::lock_guard guard(lock);
-                if (stop) {
-                    break;
-                }
-            }
-            char* slab = region + i * LARGEST_SLAB;
-            if (::madvise(slab, LARGEST_SLAB, MADV_POPULATE_WRITE) != 0) {
-                break;
-            }
-            if (!keep_slab(slab, LARGEST_SLAB)) {
-                ::munmap(slab, LARGEST_SLAB);
-            }
-        }
-        if (i < slabs) {
-            ::munmap(region + i * LARGEST_SLAB, (slabs - i) * LARGEST_SLAB);
-        }
-        {
-            std::lock_guard guard(lock);
-            finished = true;
-        }
-        finished_signal.notify_all();
-    }
-};
-#else
-struct ReadAhead::State {};
-#endif
-
-ReadAhead::ReadAhead(std::size_t text_bytes) noexcept {
-#if defined(MORIV_POOL_PREFAULT)
-    if (text_bytes * SLAB_BYTES_PER_TEXT_BYTE < SMALLEST_REGION) {
-        return;  // read into small slabs, in small pages
-    }
-    const std::size_t sure = text_bytes * SURE_SLAB_BYTES_PER_TEXT_BYTE / LARGEST_SLAB;
-    std::size_t kept_largest = 0;
-    std::size_t room = 0;
-    {
-        Kept& k = kept();
-        std::lock_guard guard(k.lock);
-        room = KEPT_SLABS - k.count;
-        for (std::size_t i = 0; i < k.count; ++i) {
-            kept_largest += k.bytes[i] == LARGEST_SLAB ? 1 : 0;
-        }
-    }
-    const std::size_t slabs = sure > kept_largest ? std::min(room, sure - kept_largest) : 0;
-    if (slabs == 0) {
-        return;
-    }
-    state_ = new (std::nothrow) State;
-    if (state_ == nullptr) {
-        return;
-    }
-    try {
-        state_->thread = std::thread([s = state_, slabs] { s->run(slabs); });
-        planned_ = slabs;
-    } catch (const std::exception&) {
-        delete state_;
-        state_ = nullptr;
-    }
-#else
-    (void)text_bytes;
-#endif
-}
-
-ReadAhead::~ReadAhead() {
-#if defined(MORIV_POOL_PREFAULT)
-    if (state_ != nullptr) {
-        {
-            std::lock_guard guard(state_->lock);
-            state_->stop = true;
-        }
-        state_->thread.join();
-        delete state_;
-    }
-#endif
-}
-
-void ReadAhead::wait() noexcept {
-#if defined(MORIV_POOL_PREFAULT)
-    if (state_ != nullptr) {
-        std::unique_lock guard(state_->lock);
-        state_->finished_signal.wait(guard, [this] { return state_->finished; });
-    }
-#endif
-}
-
 void PoolScope::release_region() noexcept {
 #if defined(MORIV_POOL_PREFAULT)
     // The helper stops before the region's rest goes back to the system.
@@ -582,16 +475,6 @@ bool pool_has_helpers() noexcept {
 #else
     return false;
 #endif
-}
-
-std::size_t pool_bytes_kept() noexcept {
-    Kept& k = kept();
-    std::lock_guard guard(k.lock);
-    std::size_t bytes = 0;
-    for (std::size_t i = 0; i < k.count; ++i) {
-        bytes += k.bytes[i];
-    }
-    return bytes;
 }
 
 void pool_release_kept() noexcept {

@@ -127,39 +127,6 @@ private:
     bool alone_ = false;
 };
 
-// The slabs a read of a large text will surely take, faulted in ahead on a thread of its own
-// and kept for that read as released slabs are kept: for the time the text is still coming
-// from the disk, when the reader's core waits anyway. Its end stops the thread (a slab being
-// faulted in is finished first) and joins it; the slabs faulted in by then stay kept. Belongs
-// to the thread that made it.
-class ReadAhead {
-public:
-    explicit ReadAhead(std::size_t text_bytes) noexcept;
-    ~ReadAhead();
-    ReadAhead(const ReadAhead&) = delete;
-    ReadAhead& operator=(const ReadAhead&) = delete;
-
-    // How many slabs it faults in: 0 for a text read into slabs mapped one at a time, for a
-    // build without the helpers, and when the kept slabs cover the tree already.
-    std::size_t planned() const noexcept { return planned_; }
-
-    // Waits until the planned slabs are all kept, or the system refused to fault one in.
-    void wait() noexcept;
-
-    // Most bytes of slabs any tree of a text takes a byte of it (3.3 for games with comments
-    // and variations, 5.7 for bare moves; a text of long comments takes fewer), so that what
-    // is faulted in ahead is used.
-    static constexpr std::size_t SURE_SLAB_BYTES_PER_TEXT_BYTE = 3;
-
-private:
-    struct State;
-    State* state_ = nullptr;
-    std::size_t planned_ = 0;
-};
-
-// The bytes of released slabs kept for the next reads.
-std::size_t pool_bytes_kept() noexcept;
-
 // A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or
 // nullptr when there is no scope or the block is too large to pool (then the caller uses
 // the heap).

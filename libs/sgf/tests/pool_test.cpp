@@ -13,8 +13,6 @@
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/writer.h"
 
-#include "node_pool.h"
-
 namespace moriv::sgf {
 namespace {
 
@@ -188,50 +186,6 @@ TEST(PooledTrees, LargeReadsStartAHelperOnlyBesideAnotherCore) {
         EXPECT_EQ(written, expected);
     }
     detail::pool_release_kept();
-}
-
-// Read ahead of a large text, the slabs its tree surely takes are faulted in and kept, and its
-// read takes them; read ahead again once that tree is released, the kept slabs cover it and
-// none are added. A small text is read ahead of with none.
-TEST(PooledTrees, ReadAheadKeepsTheSlabsALargeTextsTreeTakes) {
-    if (!detail::pool_has_helpers()) {
-        GTEST_SKIP() << "this build's pool has no helper threads";
-    }
-    constexpr std::size_t SLAB = detail::PoolScope::LARGEST_SLAB;
-    detail::pool_release_kept();
-    const std::size_t held_before = detail::pool_bytes_held();
-    const std::string text = eight_long_games();
-    const std::size_t sure = text.size() * detail::ReadAhead::SURE_SLAB_BYTES_PER_TEXT_BYTE / SLAB;
-    ASSERT_GT(sure, 2u);
-    {
-        detail::ReadAhead ahead(text.size());
-        EXPECT_EQ(ahead.planned(), sure);
-        ahead.wait();
-        EXPECT_EQ(detail::pool_bytes_kept(), sure * SLAB);
-    }
-    EXPECT_EQ(detail::pool_bytes_kept(), sure * SLAB);
-    auto parsed = parser::parse_bytes(text);
-    ASSERT_TRUE(parsed);
-    // The tree takes more than the sure part, so every slab read ahead.
-    EXPECT_EQ(detail::pool_bytes_kept(), 0u);
-    EXPECT_GT(detail::pool_bytes_held() - held_before, sure * SLAB);
-    const std::string written = collection_to_text(parsed->collection);
-    parsed->collection.clear();
-    EXPECT_EQ(detail::pool_bytes_held(), held_before);
-    {
-        detail::ReadAhead again(text.size());
-        EXPECT_EQ(again.planned(), 0u);
-    }
-    auto second = parser::parse_bytes(text);
-    ASSERT_TRUE(second);
-    EXPECT_EQ(collection_to_text(second->collection), written);
-    second->collection.clear();
-    detail::pool_release_kept();
-    {
-        detail::ReadAhead small(long_game(3000).size());
-        EXPECT_EQ(small.planned(), 0u);
-    }
-    EXPECT_EQ(detail::pool_bytes_kept(), 0u);
 }
 
 TEST(PooledTrees, GamesOfOneReadAreReleasedOnDifferentThreads) {
