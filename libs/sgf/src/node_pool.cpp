@@ -12,6 +12,10 @@
 
 #include "moriv/sgf/node.h"
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
 #if defined(__SANITIZE_ADDRESS__)
 #define MORIV_POOL_ON_HEAP 1
 #elif defined(__has_feature)
@@ -64,7 +68,14 @@ namespace {
 // (MADV_POPULATE_WRITE, which touches no byte), and the clearing happens on another core while
 // the reader fills the slab before. It stays one slab (PREFAULT_AHEAD) ahead and no more, and
 // only in a region's huge pages, which the tree fills: what it faulted in past the read's end
-// would be resident until the read ends.
+// would be resident until the read ends. A reader that may run on one core only starts no
+// helper: the clearing would then take turns with the reader on that core, the same work as
+// the reader's own faults plus the switches between the two (on one core a 100 MB read took up
+// to twice as long a byte as a 10 MB one with the helper beside it). Faulting in the slabs a
+// fresh program's first read would surely take while its file still came from the disk gained
+// that read nothing measurable (one core: 15.4 ms against 15.7; two: the file's read slower by
+// as much as the tree's got faster): the file's wait is short beside the system's own work for
+// it, and the two threads' faults contend.
 //
 // A released slab waits, up to KEPT_SLABS of them (at most 64 MiB), for the next scope that
 // needs one of its size: a read that follows the release of a tree (the next record of a
@@ -212,6 +223,21 @@ void free_slab(Slab* slab) noexcept {
 
 thread_local PoolScope* t_scope = nullptr;
 
+std::atomic<std::size_t> g_helpers_started{0};
+
+// Whether the calling thread may run on more than one core, so that a helper thread can
+// work beside it.
+[[maybe_unused]] bool beside_another_core() noexcept {
+#if defined(__linux__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (::sched_getaffinity(0, sizeof set, &set) == 0) {
+        return CPU_COUNT(&set) > 1;
+    }
+#endif
+    return std::thread::hardware_concurrency() != 1;
+}
+
 }  // namespace
 
 #if defined(MORIV_POOL_PREFAULT)
@@ -274,12 +300,21 @@ PoolScope::~PoolScope() {
 void PoolScope::carved_to() noexcept {
 #if defined(MORIV_POOL_PREFAULT)
     if (prefault_ == nullptr) {
+        if (alone_) {
+            return;
+        }
+        if (!beside_another_core()) {
+            // One core: the reader faults its pages in itself.
+            alone_ = true;
+            return;
+        }
         prefault_ = new (std::nothrow) Prefault;
         if (prefault_ == nullptr) {
             return;
         }
         try {
             prefault_->thread = std::thread([p = prefault_] { p->run(); });
+            g_helpers_started.fetch_add(1, std::memory_order_relaxed);
         } catch (const std::system_error&) {
             // No thread to be had: the reader faults its pages in itself.
             prefault_->stop = true;
@@ -428,6 +463,18 @@ void pool_free(void* block) noexcept {
 
 std::size_t pool_bytes_held() noexcept {
     return g_held.load(std::memory_order_relaxed);
+}
+
+std::size_t pool_helpers_started() noexcept {
+    return g_helpers_started.load(std::memory_order_relaxed);
+}
+
+bool pool_has_helpers() noexcept {
+#if defined(MORIV_POOL_PREFAULT)
+    return true;
+#else
+    return false;
+#endif
 }
 
 void pool_release_kept() noexcept {

@@ -15,7 +15,8 @@
 // for reuse are shared by every thread's scopes, under one lock. A scope reading a large text
 // runs a helper thread of its own while it lives, which only asks the system to fault in the
 // pages of the scope's region ahead of its carving (it reads and writes none of them); the
-// scope's end stops and joins it.
+// scope's end stops and joins it. A scope on a thread that may run on one core only starts
+// none.
 #include <cstddef>
 
 namespace moriv::sgf::detail {
@@ -122,6 +123,8 @@ private:
     // The helper faulting the region in ahead; nullptr until the first region, or where the
     // system gives no thread.
     Prefault* prefault_ = nullptr;
+    // The thread may run on one core only, so the scope runs no helper.
+    bool alone_ = false;
 };
 
 // A block of at least `bytes` bytes (8-byte aligned) from the thread's current scope, or

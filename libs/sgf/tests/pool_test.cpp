@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sched.h>
 
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/parser.h"
@@ -91,12 +92,10 @@ TEST(PooledTrees, PartsOutliveTheTreeAndEachOtherInAnyOrder) {
     EXPECT_EQ(detail::pool_bytes_held(), held_before);
 }
 
-// A text large enough to be read into regions of huge slabs, whose tree outgrows the first
-// region (bare moves take more tree a byte of text than the estimate): its games, released
-// on their own threads while a second read runs, give every slab back, and the second read
-// into the kept slabs and fresh regions builds the same trees.
-TEST(PooledTrees, LargeReadsOutgrowingTheirRegionGiveEverySlabBack) {
-    const std::size_t held_before = detail::pool_bytes_held();
+// Eight games of 100,000 bare moves: a text large enough to be read into regions of huge
+// slabs, whose tree outgrows the first region (bare moves take more tree a byte of text than
+// the estimate).
+std::string eight_long_games() {
     std::string game = "(;GM[1]SZ[19]";
     for (int m = 0; m < 100000; ++m) {
         game += m % 2 == 0 ? ";B[" : ";W[";
@@ -109,6 +108,14 @@ TEST(PooledTrees, LargeReadsOutgrowingTheirRegionGiveEverySlabBack) {
     for (int g = 0; g < 8; ++g) {
         text += game;
     }
+    return text;
+}
+
+// Its games, released on their own threads while a second read runs, give every slab back,
+// and the second read into the kept slabs and fresh regions builds the same trees.
+TEST(PooledTrees, LargeReadsOutgrowingTheirRegionGiveEverySlabBack) {
+    const std::size_t held_before = detail::pool_bytes_held();
+    const std::string text = eight_long_games();
     auto first = parser::parse_bytes(text);
     ASSERT_TRUE(first);
     ASSERT_EQ(first->collection.size(), 8u);
@@ -126,6 +133,58 @@ TEST(PooledTrees, LargeReadsOutgrowingTheirRegionGiveEverySlabBack) {
     second->collection.clear();
     first->collection.clear();
     EXPECT_EQ(detail::pool_bytes_held(), held_before);
+    detail::pool_release_kept();
+}
+
+// A large read starts a helper to fault its slabs in ahead only when its thread may run on
+// more than one core: on one, the helper would only take turns with the reader. Either way
+// the tree is the same. Each read maps fresh regions, as a first read does.
+TEST(PooledTrees, LargeReadsStartAHelperOnlyBesideAnotherCore) {
+    if (!detail::pool_has_helpers()) {
+        GTEST_SKIP() << "this build's pool has no helper threads";
+    }
+    cpu_set_t mine;
+    CPU_ZERO(&mine);
+    ASSERT_EQ(sched_getaffinity(0, sizeof mine, &mine), 0);
+    std::vector<int> cpus;
+    for (int c = 0; c < CPU_SETSIZE; ++c) {
+        if (CPU_ISSET(c, &mine)) {
+            cpus.push_back(c);
+        }
+    }
+    const std::string text = eight_long_games();
+    std::string expected;
+
+    struct Case {
+        std::size_t cores;
+        std::size_t helpers;
+    };
+
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{1, 0}}) {
+        SCOPED_TRACE(c.cores);
+        if (cpus.size() < c.cores) {
+            continue;  // a machine of one core
+        }
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        for (std::size_t i = 0; i < c.cores; ++i) {
+            CPU_SET(cpus[i], &set);
+        }
+        // Fresh regions, not the slabs the read before left.
+        detail::pool_release_kept();
+        ASSERT_EQ(sched_setaffinity(0, sizeof set, &set), 0);
+        const std::size_t before = detail::pool_helpers_started();
+        auto parsed = parser::parse_bytes(text);
+        const std::size_t started = detail::pool_helpers_started() - before;
+        ASSERT_EQ(sched_setaffinity(0, sizeof mine, &mine), 0);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(started, c.helpers);
+        const std::string written = collection_to_text(parsed->collection);
+        if (expected.empty()) {
+            expected = written;
+        }
+        EXPECT_EQ(written, expected);
+    }
     detail::pool_release_kept();
 }
 

@@ -76,6 +76,11 @@ std::size_t pool_bytes_held() noexcept;
 // Gives back to the system the released slabs kept for the next reads: a measure of what a
 // read makes resident starts from none.
 void pool_release_kept() noexcept;
+// How many helper threads large reads have started to fault their slabs in ahead, in the
+// process so far; and whether this build has such helpers at all (it has none where the slabs
+// come from the heap, as under AddressSanitizer).
+std::size_t pool_helpers_started() noexcept;
+bool pool_has_helpers() noexcept;
 }  // namespace detail
 
 // A property identifier: immutable text compared byte for byte, case-sensitively.
