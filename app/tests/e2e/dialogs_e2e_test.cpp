@@ -240,7 +240,7 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     const auto portal_window = [&](std::chrono::milliseconds limit = 20s) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            const std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
+            std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
             if (!w.empty())
                 return w;
             std::this_thread::sleep_for(200ms);
