@@ -240,7 +240,7 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     const auto portal_window = [&](std::chrono::milliseconds limit = 20s) {
         const auto end = std::chrono::steady_clock::now() + limit;
         while (std::chrono::steady_clock::now() < end) {
-            const std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
+            std::string w = sh("xdotool search --onlyvisible --name '^Save As$' | head -1");
             if (!w.empty())
                 return w;
             std::this_thread::sleep_for(200ms);
@@ -252,8 +252,8 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     ASSERT_TRUE(log_has(log, "file dialog through the desktop's portal", 5s)) << read_text(log);
     std::string dialog = portal_window();
     ASSERT_FALSE(dialog.empty()) << read_text(log);
-    sh("xdotool windowfocus " + dialog);
-    std::this_thread::sleep_for(500ms);
+    // The dialog has the keyboard once the server says so; its keys come after.
+    sh("xdotool windowfocus --sync " + dialog);
     sh("xdotool key Escape");
     const auto gone = std::chrono::steady_clock::now() + 10s;
     while (!portal_window(200ms).empty() && std::chrono::steady_clock::now() < gone)
@@ -267,8 +267,8 @@ TEST_F(WindowE2e, SaveAsThroughTheDesktopPortalWritesTheChosenFile) {
     dialog = portal_window();
     ASSERT_FALSE(dialog.empty()) << read_text(log);
     screenshot("dialogs_portal");
-    sh("xdotool windowfocus " + dialog);
-    std::this_thread::sleep_for(500ms);
+    // The dialog has the keyboard once the server says so; its keys come after.
+    sh("xdotool windowfocus --sync " + dialog);
     const fs::path saved = dir_ / "records" / "through-portal.sgf";
     sh("xdotool key ctrl+a");
     sh("xdotool type --delay 30 '" + saved.string() + "'");
@@ -320,8 +320,8 @@ TEST_F(WindowE2e, TheDesktopPortalIsAskedForTheNewGamesNameAndItsCancelWritesNot
     }
     ASSERT_FALSE(dialog.empty()) << read_text(log);
     screenshot("dialogs_portal_proposal");
-    sh("xdotool windowfocus " + dialog);
-    std::this_thread::sleep_for(500ms);
+    // The dialog has the keyboard once the server says so; its keys come after.
+    sh("xdotool windowfocus --sync " + dialog);
     sh("xdotool key Escape");
     ASSERT_TRUE(log_has(log, "the desktop's file dialog was cancelled", 10s)) << read_text(log);
     EXPECT_TRUE(fs::is_empty(dir_ / "records"));

@@ -305,7 +305,8 @@ TEST_F(EngineAdvancedE2e, ARefusedLaunchValueIsShownKeptAndLeftOutWhileTheEngine
             << read_text(dump_);
         const auto line = dump_steady(dump_, "text", c.sentence);
         ASSERT_TRUE(line) << read_text(dump_);
-        std::this_thread::sleep_for(300ms);
+        // The frame that laid the sentence out, on the screen.
+        drawn(win_, 300ms);
         screenshot(std::string("refused_") + c.key);
         const Screen screen = load_screen(screenshot_path(std::string("refused_") + c.key));
         ASSERT_GT(screen.width, 0);

@@ -57,8 +57,11 @@ inline void plays_and_holds(const std::string& win,
                       load_screen(screenshot_path(name + "_playing_2")), left, top, right, bottom),
         0.002);
 
+    // The frame that sees the pointer stands the clock and shows the pause badge, and the one
+    // after it has the hover as the toolkit keeps it a frame on: from then on the figure asks
+    // for no frame, and whatever the program draws next is the same picture.
     move_pointer(win, left + 120, top + 100);
-    settle(win, 6, 500ms);
+    settle(win, 2, 500ms);
     screenshot(name + "_held_1");
     std::this_thread::sleep_for(1600ms);
     drawn(win, 300ms);

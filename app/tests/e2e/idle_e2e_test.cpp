@@ -51,12 +51,12 @@ TEST(IdleWatcher, GoesIdleAfterTheThresholdAndComesBackOnInput) {
     }
 
     // Stopped: the thread ends at its next poll (bounded far above one poll, so only a thread
-    // that misses the stop fails), and quiet seconds after it report nothing.
+    // that misses the stop fails), without another report. The reports come on that thread
+    // alone, so once it has ended none can follow: the count read now is the last.
     watcher.stop->store(true);
     const auto stopping = std::chrono::steady_clock::now();
     watcher.thread.join();
     EXPECT_LT(std::chrono::steady_clock::now() - stopping, 20s);
-    std::this_thread::sleep_for(1500ms);
     std::lock_guard lock(reports.mutex);
     EXPECT_EQ(reports.seen.size(), 2U);
 }

@@ -253,7 +253,8 @@ TEST_F(PropEditE2e, TheWinRateToggleRedrawsTheCurveOnTheScreen) {
                            [&](const Widget& w) { return w.value != value && !w.value.empty(); })
                     .found)
         << "the chart's value now names the win rate";
-    std::this_thread::sleep_for(500ms);
+    // The frame that wrote that value, on the screen.
+    drawn(win, 500ms);
     screenshot("chart-winrate");
     const Screen rate = load_screen(screenshot_path("chart-winrate"));
     ASSERT_GT(rate.width, 0);

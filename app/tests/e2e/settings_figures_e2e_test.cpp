@@ -69,19 +69,27 @@ TEST_F(WindowE2e, TheSettingsPagesDrawTheirFiguresAndTheWashesMove) {
     move_pointer(win, 4, 1000);
     drawn(win, 300ms);
     screenshot("settings_washes_1");
-    // 3.2 s of the program's frames: the washes ask for one every 33 ms.
-    settle(win, 96, 3200ms);
-    screenshot("settings_washes_2");
     const Screen before = load_screen(screenshot_path("settings_washes_1"));
-    const Screen after = load_screen(screenshot_path("settings_washes_2"));
-    ASSERT_EQ(before.width, after.width);
     const auto& b = (*rainbow)["bounds"];
     const int x0 = static_cast<int>(b[0].get<float>());
     const int y0 = static_cast<int>(b[1].get<float>());
+    const auto changed_since = [&](const Screen& after) {
+        int changed = 0;
+        for (int y = y0; y < y0 + static_cast<int>(b[3].get<float>()) && y < after.height; ++y)
+            for (int x = x0; x < x0 + static_cast<int>(b[2].get<float>()) && x < after.width; ++x)
+                changed += !near(before.at(x, y), after.at(x, y), 8);
+        return changed;
+    };
+    // Up to 3.2 s of the program's frames (the washes ask for one every 33 ms), the row looked
+    // at after every eight of them until it has moved.
     int changed = 0;
-    for (int y = y0; y < y0 + static_cast<int>(b[3].get<float>()) && y < after.height; ++y)
-        for (int x = x0; x < x0 + static_cast<int>(b[2].get<float>()) && x < after.width; ++x)
-            changed += !near(before.at(x, y), after.at(x, y), 8);
+    for (int look = 0; look < 12 && changed <= 40; ++look) {
+        settle(win, 8, 270ms);
+        screenshot("settings_washes_2");
+        const Screen after = load_screen(screenshot_path("settings_washes_2"));
+        ASSERT_EQ(before.width, after.width);
+        changed = changed_since(after);
+    }
     EXPECT_GT(changed, 40);
 
     keys(win, "ctrl+q");

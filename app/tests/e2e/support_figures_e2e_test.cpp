@@ -70,7 +70,9 @@ TEST_F(WindowE2e, TheShortcutsPagePlaysTheTypingFigureAndNoSupportFigureIsLeftTo
     for (const auto& [words, title, paragraph] : pages) {
         open_by_search(win, dump, words, title);
         ASSERT_TRUE(find_node(dump, "text", paragraph, false, 20s)) << title;
-        settle(win, 6, 500ms);
+        // A page draws every block in each frame, its figures with its paragraphs: a whole frame
+        // after the one that showed the paragraph has the page as it stays.
+        next_frame(win, 500ms);
         EXPECT_EQ(read_text(dump).find("later version"), std::string::npos) << title;
     }
 

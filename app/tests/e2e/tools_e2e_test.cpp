@@ -111,27 +111,30 @@ void drag_at(const std::string& window, std::pair<float, float> from, std::pair<
 class BoardCrop {
 public:
     BoardCrop(std::string window, const nlohmann::json& board) : window_(std::move(window)) {
-        float wx = 0;
-        float wy = 0;
         std::istringstream lines(sh("xdotool getwindowgeometry --shell " + window_));
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind("X=", 0) == 0)
-                wx = std::stof(line.substr(2));
+                wx_ = std::stoi(line.substr(2));
             if (line.rfind("Y=", 0) == 0)
-                wy = std::stof(line.substr(2));
+                wy_ = std::stoi(line.substr(2));
             if (line.rfind("WIDTH=", 0) == 0)
                 width_ = std::stoi(line.substr(6));
         }
         const auto& b = board["bounds"];
         const float half = b[2].get<float>() / 16;  // half a cell of the 9×9 grid
-        x0_ = static_cast<int>(wx + b[0].get<float>() - half);
-        y0_ = static_cast<int>(wy + b[1].get<float>() - half);
+        x0_ = static_cast<int>(static_cast<float>(wx_) + b[0].get<float>() - half);
+        y0_ = static_cast<int>(static_cast<float>(wy_) + b[1].get<float>() - half);
         side_ = static_cast<int>(b[2].get<float>() + 2 * half);
     }
 
+    // The pointer is put away only where it is not there already: a program that saw no input
+    // since its last frame draws no other picture, and a wait for frames it has no reason to
+    // draw would last until its next wake-up.
     std::vector<std::array<int, 3>> take() {
-        sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
-        settle(window_, INPUT_FRAMES, 500ms);
+        if (!pointer_put_away()) {
+            sh("xdotool mousemove --window " + window_ + " " + std::to_string(width_ - 8) + " 300");
+            settle(window_, POINTER_FRAMES, 500ms);
+        }
         screenshot("tools_crop");
         const Screen screen = load_screen(screenshot_path("tools_crop"));
         std::vector<std::array<int, 3>> out;
@@ -154,7 +157,23 @@ public:
     }
 
 private:
+    // Whether the pointer rests where `take` puts it, clear of the board.
+    bool pointer_put_away() const {
+        int x = -1;
+        int y = -1;
+        std::istringstream lines(sh("xdotool getmouselocation --shell"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("X=", 0) == 0)
+                x = std::stoi(line.substr(2));
+            if (line.rfind("Y=", 0) == 0)
+                y = std::stoi(line.substr(2));
+        }
+        return x == wx_ + width_ - 8 && y == wy_ + 300;
+    }
+
     std::string window_;
+    int wx_ = 0;
+    int wy_ = 0;
     int width_ = 0;
     int x0_ = 0;
     int y0_ = 0;

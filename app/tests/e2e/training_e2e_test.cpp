@@ -280,17 +280,24 @@ TEST_F(TrainingE2e, WhenIdleTheRunWaitsForQuietAndPausesWhileThePlayerIsBack) {
         GTEST_SKIP() << "needs dbus-daemon and gnome-keyring";
     const Keyring keyring(dir_ / "home");
     ASSERT_TRUE(keyring.running());
-    // A quiet time far above the gaps between the test's own inputs below.
-    auto prog = start({{"games", 1}, {"when", "idle"}}, {{"MORIV_TRAINING_IDLE_MS", "8000"}});
+    // A quiet time far above the gaps between the test's own inputs below (the program counts
+    // it in whole seconds).
+    constexpr auto quiet = 3s;
+    auto prog = start(
+        {{"games", 1}, {"when", "idle"}},
+        {{"MORIV_TRAINING_IDLE_MS", std::to_string(std::chrono::milliseconds(quiet).count())}});
     ASSERT_FALSE(win_.empty());
     sign_in();
     open_popover();
     ASSERT_TRUE(click("check_box", "KataGo Training")) << read_text(dump_);
-    // The switch closes the popover; opening it again is input too.
-    window_gone(dump_, "Engine status", 10s);
-    open_popover();
-    // While the pointer keeps moving nothing starts.
-    for (int i = 0; i < 40; ++i) {
+    // The switch closes the popover; opening it again is input too, taken at once, as the
+    // quiet time runs from the switch's click.
+    ASSERT_TRUE(window_gone(dump_, "Engine status", 10s)) << read_text(dump_);
+    ASSERT_TRUE(click("button", "Engine status")) << read_text(dump_);
+    ASSERT_TRUE(dump_node(dump_, "text", "Training status", 10s)) << read_text(dump_);
+    // While the pointer keeps moving nothing starts, for well over the quiet time.
+    const auto moved_until = std::chrono::steady_clock::now() + 2 * quiet;
+    for (int i = 0; std::chrono::steady_clock::now() < moved_until; ++i) {
         move_pointer(win_, 900 + 7 * (i % 2), 700);
         std::this_thread::sleep_for(250ms);
     }
