@@ -29,13 +29,14 @@
 # The sanitized folders carry line tables only (MORIV_DEBUG_INFO, cmake/sanitizers.cmake):
 # their reports name file and line, and a debugger session has the plain Debug build.
 # Every build folder compiles in units of files of one folder (the top-level folders of app/src
-# and app/tests, and each library's src and tests: cmake/build_speed.cmake): up to 32 of the
-# program's core (UNITY_CORE) or of the libraries' sources (UNITY_LIBS), up to 20 tests or
-# benchmarks (UNITY_TESTS; the sanitized unit of 28 of the program's tests took 2.9 GB, two at
-# once too much for a machine of 7 GB). Each unit parses the headers and builds the templates
-# once for all its files, which is most of a build from nothing; two files of a folder then may
-# not share the name of a file-local helper. 0 compiles them file by file (a folder for
-# day-to-day edits, where an edit of one file would otherwise recompile its whole unit).
+# and app/tests, and each library's src, tests and fuzz targets: cmake/build_speed.cmake): up
+# to 32 of the program's core (UNITY_CORE) or of the libraries' sources (UNITY_LIBS), up to 20
+# tests, benchmarks or fuzz targets' replays (UNITY_TESTS; the sanitized unit of 28 of the
+# program's tests took 2.9 GB, two at once too much for a machine of 7 GB). Each unit parses
+# the headers and builds the templates once for all its files, which is most of a build from
+# nothing; two files of a folder then may not share the name of a file-local helper. 0 compiles
+# them file by file (a folder for day-to-day edits, where an edit of one file would otherwise
+# recompile its whole unit).
 JOBS ?= $(shell nproc)
 BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.

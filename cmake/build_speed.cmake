@@ -246,7 +246,11 @@ set(MORIV_UNITY_LIBS 0 CACHE STRING "Library files compiled together in one unit
 
 # The lines of a group file that include one file from the group file's folder `dir`; with
 # `wrap`, a file that keeps to the unnamed namespace goes into a namespace of its own.
-function(moriv_unity_member abs dir index wrap out)
+#
+# A file may need a macro of its own that its compile definitions give it when compiled alone
+# (`define`, NAME=VALUE, or empty: a fuzz target's renamed entry point); in a group file it is
+# defined just before the file and undefined after, so no other file of the unit sees it.
+function(moriv_unity_member abs dir index wrap define out)
     file(RELATIVE_PATH rel ${dir} ${abs})
     file(STRINGS ${abs} lines)
     set(named OFF)
@@ -267,13 +271,23 @@ function(moriv_unity_member abs dir index wrap out)
             string(APPEND includes "${line}\n")
         endif()
     endforeach()
+    set(before "")
+    set(after "")
+    if(define MATCHES "^([A-Za-z_][A-Za-z_0-9]*)=(.*)$")
+        # Its headers come first (below), so the macro reaches the file's own text alone.
+        set(before "#define ${CMAKE_MATCH_1} ${CMAKE_MATCH_2}\n")
+        set(after "#undef ${CMAKE_MATCH_1}\n")
+        if(named OR NOT wrap)
+            set(before "${includes}${before}")
+        endif()
+    endif()
     if(named OR NOT wrap)
-        set(${out} "#include \"${rel}\"\n" PARENT_SCOPE)
+        set(${out} "${before}#include \"${rel}\"\n${after}" PARENT_SCOPE)
     else()
         # Its headers come first, at the top level; inside the namespace their guards keep
         # them out.
         set(${out}
-            "${includes}namespace moriv_unity_${index} {\n#include \"${rel}\"\n}  // namespace moriv_unity_${index}\n"
+            "${includes}${before}namespace moriv_unity_${index} {\n#include \"${rel}\"\n}  // namespace moriv_unity_${index}\n${after}"
             PARENT_SCOPE)
     endif()
 endfunction()
@@ -313,6 +327,12 @@ function(moriv_unity target pattern size wrap)
         get_source_file_property(options ${abs} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
         get_source_file_property(defs ${abs} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
         get_source_file_property(dirs ${abs} TARGET_DIRECTORY ${target} INCLUDE_DIRECTORIES)
+        get_source_file_property(define ${abs} TARGET_DIRECTORY ${target} MORIV_UNITY_DEFINE)
+        if(define)
+            # The group file defines it around this file (moriv_unity_member).
+            list(REMOVE_ITEM defs ${define})
+            set(define_of_${abs} ${define})
+        endif()
         set(reached)
         if(abs MATCHES "${pattern}" AND EXISTS ${abs})
             moriv_source_include_dirs(${target} ${abs} look ${target_dirs})
@@ -366,7 +386,7 @@ function(moriv_unity target pattern size wrap)
         set(members)
         set(units)
         foreach(abs IN LISTS files_${group})
-            moriv_unity_member(${abs} ${dir} ${n} ${wrap} member)
+            moriv_unity_member(${abs} ${dir} ${n} ${wrap} "${define_of_${abs}}" member)
             string(APPEND text "${member}")
             list(APPEND members ${abs})
             math(EXPR n "${n} + 1")
@@ -536,6 +556,9 @@ function(moriv_finish_targets)
             if(bench_count GREATER 1)
                 moriv_unity(${target} "_bench\\.cpp$" ${MORIV_UNITY_TESTS} ON)
             endif()
+        elseif(type STREQUAL "EXECUTABLE" AND target MATCHES "^moriv_fuzz_replay_")
+            # A shared replay program's fuzz targets, grouped as test files are.
+            moriv_unity(${target} "_fuzz\\.cpp$" ${MORIV_UNITY_TESTS} ON)
         elseif(target MATCHES "^moriv_app_(core|settings)$")
             moriv_unity(${target} "/app/src/.*\\.cpp$" ${MORIV_UNITY_CORE} OFF)
         elseif(type STREQUAL "STATIC_LIBRARY" AND target MATCHES "^moriv_")

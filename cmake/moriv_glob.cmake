@@ -3,7 +3,8 @@
 # people can add files to it without editing its build file:
 #   src/*.cpp             the library
 #   tests/*_test.cpp      its one test program
-#   fuzz/<name>_fuzz.cpp  one fuzz target each, seeded from fuzz/corpus/<name>/
+#   fuzz/<name>_fuzz.cpp  one fuzz target each, seeded from fuzz/corpus/<name>/ (their replays
+#                         share one program, moriv_fuzz_replay_<lib>)
 function(moriv_glob_library lib)
     cmake_parse_arguments(ARG "" "" "DEPS;PRIVATE_DEPS;TEST_DEPS;FUZZ_DEPS" ${ARGN})
     file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
@@ -28,6 +29,6 @@ function(moriv_glob_library lib)
         get_filename_component(stem ${f} NAME_WE)
         string(REGEX REPLACE "_fuzz$" "" name ${stem})
         moriv_fuzz(${name} SOURCE ${f} DEPS moriv::${lib} ${ARG_FUZZ_DEPS}
-                   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name})
+                   CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/corpus/${name} SHARED ${lib})
     endforeach()
 endfunction()

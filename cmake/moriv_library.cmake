@@ -84,7 +84,8 @@ function(moriv_fuzz name)
     set(target moriv_fuzz_${name})
     if(NOT MORIV_FUZZ AND ARG_SHARED)
         # Replays that link the program's core would each be a program of about 400 MB and a
-        # link of their own in the sanitized build. Each target's entry point takes a name of
+        # link of their own in the sanitized build; a library's replays share one too, a link
+        # rather than one a target, and their files are compiled together as tests are. Each target's entry point takes a name of
         # its own in the shared program, and a registration file of one line tells the
         # runner that name.
         set(target moriv_fuzz_replay_${ARG_SHARED})
@@ -109,8 +110,11 @@ bool add_target(const char* name, int (*entry)(const std::uint8_t*, std::size_t)
         set_source_files_properties(${registration} TARGET_DIRECTORY ${target}
                                     PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         target_link_libraries(${target} PRIVATE ${ARG_DEPS})
+        # The unit that compiles it with other targets' files of its folder renames the entry
+        # point around that file alone (cmake/build_speed.cmake).
         set_source_files_properties(${ARG_SOURCE} TARGET_DIRECTORY ${target}
-                                    PROPERTIES COMPILE_DEFINITIONS LLVMFuzzerTestOneInput=${entry})
+                                    PROPERTIES COMPILE_DEFINITIONS LLVMFuzzerTestOneInput=${entry}
+                                               MORIV_UNITY_DEFINE LLVMFuzzerTestOneInput=${entry})
         if(MORIV_TESTS)
             add_test(NAME fuzz_replay.${name} COMMAND ${target} ${name} ${ARG_CORPUS})
             set_tests_properties(fuzz_replay.${name} PROPERTIES LABELS "fuzz;optimised")
