@@ -310,6 +310,66 @@ TEST_F(GraphPanel, AMapKeptForANodeIsBuiltAgainOnReturn) {
     EXPECT_EQ(discs().size(), 5U);
 }
 
+// The Board map zoomed in on one corner draws the stones and lines there and none of those
+// off the panel, though the record still holds every disc: no triangle lies wholly outside.
+TEST_F(GraphPanel, TheBoardMapZoomedOnACornerDrawsNothingOffThePanel) {
+    OpenDocument& doc = app_.doc;
+    game::NodeKey at_node = doc.game().root();
+    game::Color colour = game::Color::Black;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {16, 16}, {16, 2}, {2, 16}, {15, 15}, {15, 2}, {2, 15}, {16, 10}, {10, 16}}) {
+        auto played = game::history::apply(doc.history, doc.game(), at_node,
+                                           game::command::Play{at_node, colour, at(x, y)});
+        ASSERT_TRUE(played);
+        at_node = played.value();
+        colour = colour == game::Color::Black ? game::Color::White : game::Color::Black;
+    }
+    doc.current = at_node;
+    review::Review& rv = doc.review();
+    rv.analyses[at_node] =
+        analysis(0.0, {{at(2, 2), 0.0, 300, {at(3, 2)}}, {at(3, 3), -0.4, 200, {}}});
+    *review::line_entry(rv.lines, at_node, {at(2, 2)}) =
+        analysis(0.0, {{at(3, 2), 0.0, 100, {at(2, 3)}}});
+    view_.board_stones = true;
+    view_.zoom_to_fit = true;
+    access::set_listening(true);
+    ui_.pointer(ImVec2(5, 5), false);
+    for (int i = 0; i < 60; ++i)
+        frame(GraphLayout::Board);
+    EXPECT_GE(discs().size(), 4U);
+    const ImDrawData& data = *ImGui::GetDrawData();
+    int inside = 0;
+    int outside = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        const ImDrawList& list = *data.CmdLists[l];
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            // The map's own commands, clipped to its area (not the host window's frame).
+            const bool maps = cmd.ClipRect.x >= MIN.x - 1 && cmd.ClipRect.y >= MIN.y - 1 &&
+                              cmd.ClipRect.z <= MAX.x + 1 && cmd.ClipRect.w <= MAX.y + 1;
+            if (cmd.UserCallback != nullptr || !maps)
+                continue;
+            for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+                ImVec2 lo(1e9F, 1e9F);
+                ImVec2 hi(-1e9F, -1e9F);
+                for (unsigned k = 0; k < 3; ++k) {
+                    const ImVec2 q =
+                        list.VtxBuffer[static_cast<int>(
+                                           cmd.VtxOffset +
+                                           list.IdxBuffer[static_cast<int>(cmd.IdxOffset + t + k)])]
+                            .pos;
+                    lo = ImVec2(std::min(lo.x, q.x), std::min(lo.y, q.y));
+                    hi = ImVec2(std::max(hi.x, q.x), std::max(hi.y, q.y));
+                }
+                const bool off =
+                    hi.x < MIN.x - 2 || lo.x > MAX.x + 2 || hi.y < MIN.y - 2 || lo.y > MAX.y + 2;
+                (off ? outside : inside) += 1;
+            }
+        }
+    }
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(outside, 0) << "triangles drawn off the panel";
+}
+
 TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {
     access::set_listening(true);
     ui_.pointer(ImVec2(5, 5), false);
