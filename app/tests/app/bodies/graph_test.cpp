@@ -14,6 +14,7 @@
 #include "app/engine.h"
 #include "app/panels/graph/board_preview.h"
 #include "panels/graph/fixture.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -337,37 +338,8 @@ TEST_F(GraphPanel, TheBoardMapZoomedOnACornerDrawsNothingOffThePanel) {
     for (int i = 0; i < 60; ++i)
         frame(GraphLayout::Board);
     EXPECT_GE(discs().size(), 4U);
-    const ImDrawData& data = *ImGui::GetDrawData();
-    int inside = 0;
-    int outside = 0;
-    for (int l = 0; l < data.CmdListsCount; ++l) {
-        const ImDrawList& list = *data.CmdLists[l];
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            // The map's own commands, clipped to its area (not the host window's frame).
-            const bool maps = cmd.ClipRect.x >= MIN.x - 1 && cmd.ClipRect.y >= MIN.y - 1 &&
-                              cmd.ClipRect.z <= MAX.x + 1 && cmd.ClipRect.w <= MAX.y + 1;
-            if (cmd.UserCallback != nullptr || !maps)
-                continue;
-            for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
-                ImVec2 lo(1e9F, 1e9F);
-                ImVec2 hi(-1e9F, -1e9F);
-                for (unsigned k = 0; k < 3; ++k) {
-                    const ImVec2 q =
-                        list.VtxBuffer[static_cast<int>(
-                                           cmd.VtxOffset +
-                                           list.IdxBuffer[static_cast<int>(cmd.IdxOffset + t + k)])]
-                            .pos;
-                    lo = ImVec2(std::min(lo.x, q.x), std::min(lo.y, q.y));
-                    hi = ImVec2(std::max(hi.x, q.x), std::max(hi.y, q.y));
-                }
-                const bool off =
-                    hi.x < MIN.x - 2 || lo.x > MAX.x + 2 || hi.y < MIN.y - 2 || lo.y > MAX.y + 2;
-                (off ? outside : inside) += 1;
-            }
-        }
-    }
-    EXPECT_GT(inside, 0);
-    EXPECT_EQ(outside, 0) << "triangles drawn off the panel";
+    EXPECT_EQ(app::testing::clipped_away(*ImGui::GetDrawData()), 0)
+        << "triangles drawn off the panel";
 }
 
 TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {
