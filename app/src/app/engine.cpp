@@ -644,6 +644,8 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
     }
     for (const auto& [node, text] : update.line_errors)
         moriv::log::debug(LOG_TARGET, "variation query failed: " + text);
+    if (update.lines_changed || update.reset)
+        ++app.graph.line_updates;
     if (update.changed.empty())
         return;
     const review::Review& rv = app.doc.review();
@@ -661,8 +663,10 @@ void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
     }
     // Only these nodes' analyses moved: the line passes kept read them again, not their lines.
     const std::uint64_t before = panels::pass_revision(app.doc);
+    const std::uint64_t counted = app.doc.change_counter;
     app.doc.change_counter += 1;
     app.doc.lines.analysed(update.changed, before, panels::pass_revision(app.doc));
+    app.graph.analysed(update.changed, counted, app.doc.change_counter);
 }
 
 }  // namespace moriv::app::engine

@@ -540,12 +540,42 @@ std::optional<std::string> lookup(std::string_view key, const FluentArgs& args) 
     return std::nullopt;
 }
 
+namespace {
+
+// The texts of messages without arguments, kept by each thread for one generation of the
+// catalogue: a frame asks for the same few hundred labels, and formatting each again under
+// the read lock cost a few per cent of every frame. A new chain or new texts move the
+// generation, which empties the list.
+struct PlainTexts {
+    std::uint64_t generation = 0;
+    bool filled = false;
+    std::unordered_map<std::string, std::string, IdHash, std::equal_to<>> texts;
+};
+
+std::string plain_text(std::string_view key) {
+    thread_local PlainTexts kept;
+    const std::uint64_t generation = catalogue_generation();
+    if (!kept.filled || kept.generation != generation) {
+        kept.texts.clear();
+        kept.generation = generation;
+        kept.filled = true;
+    }
+    if (auto it = kept.texts.find(key); it != kept.texts.end())
+        return it->second;
+    std::string text = lookup(key).value_or("[" + std::string(key) + "]");
+    kept.texts.emplace(std::string(key), text);
+    return text;
+}
+
+}  // namespace
+
 std::string tr(std::string_view key, const FluentArgs& args) {
+    if (args.empty())
+        return plain_text(key);
     if (auto text = lookup(key, args)) {
         // A message's own characters are in the atlas; what its arguments brought (a file
         // name, a player) may not be.
-        if (!args.empty())
-            ui::glyph_demand().want(*text);
+        ui::glyph_demand().want(*text);
         return std::move(*text);
     }
     return "[" + std::string(key) + "]";

@@ -202,17 +202,17 @@ std::optional<std::string> renderer_override() {
 // place of its outer top-left corner (the content's place less the window manager's frame)
 // in points, with the content scale as the native pixels per point, so that the settings
 // turn the place back into the desktop's pixels.
-// `x` and `y` are the content's corner on the screen, read once per frame by the caller.
-settings_sync::WindowReport report_of(GLFWwindow* window, float zoom, int x, int y) {
+// `x` and `y` are the content's corner on the screen, `minimized` and `inner` (the toolkit's
+// display size) the window's state and size, each read once per frame by the caller: every
+// question to the window is a round trip to the X server.
+settings_sync::WindowReport report_of(
+    GLFWwindow* window, float zoom, int x, int y, bool minimized, ImVec2 inner) {
     settings_sync::WindowReport r;
-    r.minimized = glfwGetWindowAttrib(window, GLFW_ICONIFIED) == GLFW_TRUE;
+    r.minimized = minimized;
     r.maximized = glfwGetWindowAttrib(window, GLFW_MAXIMIZED) == GLFW_TRUE;
     r.full_screen = glfwGetWindowMonitor(window) != nullptr;
-    int w = 0;
-    int h = 0;
-    glfwGetWindowSize(window, &w, &h);
-    r.inner_width = static_cast<float>(w);
-    r.inner_height = static_cast<float>(h);
+    r.inner_width = inner.x;
+    r.inner_height = inner.y;
     float xscale = 0;
     float yscale = 0;
     glfwGetWindowContentScale(window, &xscale, &yscale);
@@ -602,6 +602,11 @@ struct LoopState {
     std::optional<SteadyTime> wake_at;
     std::optional<SteadyTime> last_unasked;
     bool paced_repaint = false;  // the last frame asked for another without any input
+    // The main window showed nothing (minimised, or not shown) when the last frame read it.
+    // Read once a frame, as each question is a round trip to the X server and the wait asks
+    // it again and again: a window shown again wakes the wait with its input (a refresh, a
+    // focus), which runs a frame at once whatever this says.
+    bool hidden = false;
     std::uint64_t inputs_seen = 0;
     SteadyTime last_storage_save;
 };
@@ -702,8 +707,8 @@ bool window_hidden(GLFWwindow* window) {
            glfwGetWindowAttrib(window, GLFW_VISIBLE) == GLFW_FALSE;
 }
 
-frame_pacing::LastFrame last_frame_of(const WindowRun& run, const LoopState& loop) {
-    return {loop.last_unasked, loop.wake_at, loop.paced_repaint, window_hidden(run.window)};
+frame_pacing::LastFrame last_frame_of(const LoopState& loop) {
+    return {loop.last_unasked, loop.wake_at, loop.paced_repaint, loop.hidden};
 }
 
 double seconds_until(SteadyTime at, SteadyTime now) {
@@ -722,13 +727,12 @@ void wait_for_frame(const WindowRun& run, const LoopState& loop) {
         return;
     }
     const auto now = std::chrono::steady_clock::now();
-    wait_for_events(seconds_until(frame_pacing::sleep_until(last_frame_of(run, loop), now), now));
+    wait_for_events(seconds_until(frame_pacing::sleep_until(last_frame_of(loop), now), now));
     // Woken without input (a posted answer) soon after the last such frame: the rest of the
     // pace is waited out, unless input or the frame's timer comes first.
     for (;;) {
         const auto at = std::chrono::steady_clock::now();
-        const auto due =
-            frame_pacing::frame_at(last_frame_of(run, loop), at, input_queued(run, loop));
+        const auto due = frame_pacing::frame_at(last_frame_of(loop), at, input_queued(run, loop));
         if (at >= due)
             break;
         wait_for_events(seconds_until(due, at));
@@ -760,7 +764,7 @@ void take_typed_glyphs(const WindowRun& run) {
     }
 }
 
-FrameIo frame_io_of(const WindowRun& run) {
+FrameIo frame_io_of(const WindowRun& run, const LoopState& loop) {
     FrameIo frame_io;
     frame_io.key_presses = run.main_window.take_key_presses();
     frame_io.dropped_files = run.main_window.take_dropped_files();
@@ -771,7 +775,9 @@ FrameIo frame_io_of(const WindowRun& run) {
     int y = 0;
     glfwGetWindowPos(run.window, &x, &y);
     frame_io.main_origin = ImVec2(static_cast<float>(x), static_cast<float>(y));
-    frame_io.main_window = report_of(run.window, ImGui::GetIO().FontGlobalScale, x, y);
+    const ImGuiIO& io = ImGui::GetIO();
+    frame_io.main_window =
+        report_of(run.window, io.FontGlobalScale, x, y, loop.hidden, io.DisplaySize);
     return frame_io;
 }
 
@@ -817,11 +823,13 @@ std::optional<std::string> relayout_reason(App& app) {
 // Draws the frame unless it repeats the one on the screen, hands a screenshot run its picture,
 // and swaps what it drew.
 void present_frame(const WindowRun& run, LoopState& loop) {
-    int fb_w = 0;
-    int fb_h = 0;
     ImGui::Render();
     frame_stats::count_drawn(*ImGui::GetDrawData());
-    glfwGetFramebufferSize(run.window, &fb_w, &fb_h);
+    // The framebuffer's size as the toolkit read it when the frame began (and its renderer
+    // sets the viewport to), not asked of the X server again.
+    const ImGuiIO& io = ImGui::GetIO();
+    const int fb_w = static_cast<int>(io.DisplaySize.x * io.DisplayFramebufferScale.x);
+    const int fb_h = static_cast<int>(io.DisplaySize.y * io.DisplayFramebufferScale.y);
     auto& shots = run.app.launch.screenshots;
     const bool picture = shots && shots->picture_requested;
     if (picture)
@@ -829,7 +837,7 @@ void present_frame(const WindowRun& run, LoopState& loop) {
     const auto& c = run.table.clear_colour;
     // A minimised window is not drawn; the frame on its return is (the record of what was
     // drawn still holds the last frame shown, which that one differs from or repeats).
-    const bool repeat = (!picture && window_hidden(run.window)) ||
+    const bool repeat = (!picture && loop.hidden) ||
                         run.main_window.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
     if (!repeat) {
         const frame_stats::PartTimer timed(frame_stats::Part::Render);
@@ -907,8 +915,9 @@ void run_frame(const WindowRun& run, LoopState& loop) {
     take_typed_glyphs(run);
     ImGui_ImplOpenGL3_NewFrame();
     run.main_window.new_frame();
+    loop.hidden = window_hidden(run.window);
 
-    FrameIo frame_io = frame_io_of(run);
+    FrameIo frame_io = frame_io_of(run, loop);
     run.table.before_frame(run.app);
     run.table.frame(run.app, frame_io);
     if (screen_reader::active())

@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +190,24 @@ TEST(EnglishCatalogue, OneSpellingThroughout) {
         EXPECT_EQ(tr("welcome-crash-reports"), tr("settings-general-crash-reports")) << tag;
     }
     set_locales({"en"});
+}
+
+// A text without arguments is kept once formatted: asked for again it is the same, and a new
+// language, or a text changed, gives the new one at once, on this thread as on another.
+TEST(Catalogue, KeptTextsFollowTheLanguage) {
+    set_locales({"en"});
+    EXPECT_EQ(tr("menu-title-file"), "File");
+    EXPECT_EQ(tr("menu-title-file"), "File");
+    EXPECT_EQ(tr("no-such-message-id"), "[no-such-message-id]");
+    set_locales({"de"});
+    EXPECT_EQ(tr("menu-title-file"), "Datei");
+    std::string elsewhere;
+    std::thread([&]() { elsewhere = tr("menu-title-file"); }).join();
+    EXPECT_EQ(elsewhere, "Datei");
+    set_locales({"en"});
+    EXPECT_EQ(tr("menu-title-file"), "File");
+    std::thread([&]() { elsewhere = tr("menu-title-file"); }).join();
+    EXPECT_EQ(elsewhere, "File");
 }
 
 // Every message of the review chapter carries its note for translators.

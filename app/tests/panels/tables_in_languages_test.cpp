@@ -139,8 +139,9 @@ TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHead
     }
     // In English the room holds the short names ("Hane", "4-4 Point"); German's longer headings
     // leave the names less.
-    if (std::string(GetParam()) == "en")
+    if (std::string(GetParam()) == "en") {
         EXPECT_GE(whole, 2) << text;
+    }
 
     // Each heading's cell is as wide as its heading's text: the numbers' columns give the shape
     // names no room they need for their own headings.

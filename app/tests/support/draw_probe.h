@@ -71,6 +71,26 @@ inline std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangle
     return out;
 }
 
+// The triangles that lie wholly outside their own clip rectangle (by more than `margin`):
+// drawn for nothing, since the renderer transforms each only to clip it away.
+inline int clipped_away(const ImDrawData& data, float margin = 1.0F) {
+    int out = 0;
+    ui::for_each_part(data, [&](const ui::DrawnPart& part) {
+        const ImVec4 clip = part.clip;
+        for (unsigned i = 0; i + 2 < part.count; i += 3) {
+            const ImVec2 a = part.corner(i).pos;
+            const ImVec2 b = part.corner(i + 1).pos;
+            const ImVec2 c = part.corner(i + 2).pos;
+            const bool off = std::max({a.x, b.x, c.x}) < clip.x - margin ||
+                             std::min({a.x, b.x, c.x}) > clip.z + margin ||
+                             std::max({a.y, b.y, c.y}) < clip.y - margin ||
+                             std::min({a.y, b.y, c.y}) > clip.w + margin;
+            out += off ? 1 : 0;
+        }
+    });
+    return out;
+}
+
 inline bool drawn_at(const ImDrawData& data, ImVec2 p, ImU32 colour) {
     const auto found = colours_at(data, p);
     return std::find(found.begin(), found.end(), colour) != found.end();

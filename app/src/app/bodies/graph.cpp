@@ -14,6 +14,7 @@
 #include "app/opinion.h"
 #include "i18n/i18n.h"
 #include "panels/engine_status/texts.h"
+#include "panels/record_panels.h"
 
 namespace moriv::app::panels::graph {
 
@@ -100,6 +101,28 @@ GraphTree current_tree(App& app, const areas::ForceView& view, Visibility visibi
     return tree::merge(tree::build(params, resolve));
 }
 
+const GraphTree& kept_tree(App& app,
+                           ImGuiID id,
+                           const areas::ForceView& view,
+                           Visibility visibility) {
+    const OpenDocument& doc = app.doc;
+    TreeInputs inputs;
+    inputs.record = document_revision(doc);
+    inputs.review = doc.review_generation;
+    inputs.node = doc.current;
+    inputs.analyses = doc.change_counter;
+    inputs.lines = app.graph.line_updates;
+    inputs.visibility = visibility;
+    inputs.view = view;
+    inputs.classes = doc.review().config.classes;
+    KeptTree& kept = app.graph.trees[id];
+    if (!kept.tree || !(kept.inputs == inputs)) {
+        kept.tree = std::make_shared<const GraphTree>(current_tree(app, view, visibility));
+        kept.inputs = std::move(inputs);
+    }
+    return *kept.tree;
+}
+
 void request_reset(App& app, ImGuiID id) {
     app.graph.reset_requests.insert(id);
 }
@@ -161,7 +184,7 @@ GraphOutput body(App& app,
         }
         return Visibility::Shown;
     }();
-    const GraphTree tree = current_tree(app, view, visibility);
+    const GraphTree& tree = kept_tree(app, id, view, visibility);
 
     review::Review& rv = app.doc.review();
     if (visibility == Visibility::Shown) {

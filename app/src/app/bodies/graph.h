@@ -21,6 +21,13 @@ namespace moriv::app::panels::graph {
 // The map of the current node under these options (what the body draws).
 GraphTree current_tree(App& app, const areas::ForceView& view, Visibility visibility);
 
+// The area's map: the one kept for it while the record, the node, its analysis, the explored
+// lines, the options and the visibility are those it was built from, else built again.
+const GraphTree& kept_tree(App& app,
+                           ImGuiID id,
+                           const areas::ForceView& view,
+                           Visibility visibility);
+
 // Draws one Darodavuz area in min … max and acts on it; `id` is the area's identifier.
 GraphOutput body(
     App& app, ImVec2 min, ImVec2 max, GraphLayout layout, const areas::ForceView& view, ImGuiID id);

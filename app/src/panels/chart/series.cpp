@@ -37,17 +37,16 @@ AreaRule area_rule(const game::Game& game, float ownership_threshold) {
 std::optional<AreaCount> area_count(const review::NodeAnalysis* a, const AreaRule& rule) {
     if (a == nullptr || !a->ownership || a->ownership->size() != rule.expected)
         return std::nullopt;
-    float black = 0;
-    float white = 0;
+    // Counted without branches, which the compiler turns into vector code: the whole line is
+    // counted again whenever an answer comes in.
+    std::uint32_t black = 0;
+    std::uint32_t white = 0;
     for (const float v : *a->ownership) {
-        if (!std::isfinite(v))
-            continue;
-        if (v >= rule.threshold)
-            black += 1;
-        else if (v <= -rule.threshold)
-            white += 1;
+        const bool finite = std::isfinite(v);
+        black += static_cast<std::uint32_t>(finite && v >= rule.threshold);
+        white += static_cast<std::uint32_t>(finite && v <= -rule.threshold && v < rule.threshold);
     }
-    return AreaCount{black, white + rule.komi};
+    return AreaCount{static_cast<float>(black), static_cast<float>(white) + rule.komi};
 }
 
 // Writes one finding into the mark at `place` unless its parent is the guess node.

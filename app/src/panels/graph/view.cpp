@@ -734,6 +734,21 @@ struct GraphPaint {
 // made each of them as many triangles as a disc filling the panel, every frame.
 constexpr int FOR_ITS_SIZE = 0;
 
+// Whether a drawing within `reach` of `at` (or of the box `lo` … `hi`) shows in the clip
+// rectangle. What lies wholly outside is not drawn: a map zoomed in on a corner of the board
+// had nine tenths of its triangles off the panel, and the renderer transforms every triangle
+// it is given only to clip it away.
+bool shows(const ImDrawList& dl, ImVec2 lo, ImVec2 hi, float reach) {
+    const ImVec2 clip_lo = dl.GetClipRectMin();
+    const ImVec2 clip_hi = dl.GetClipRectMax();
+    return hi.x + reach >= clip_lo.x && lo.x - reach <= clip_hi.x && hi.y + reach >= clip_lo.y &&
+           lo.y - reach <= clip_hi.y;
+}
+
+bool shows(const ImDrawList& dl, ImVec2 at, float reach) {
+    return shows(dl, at, at, reach);
+}
+
 // The board layout stands on the board's grid and its stones, dimmed.
 void draw_board_grid(const GraphPaint& p) {
     const GraphFrame& f = p.f;
@@ -742,16 +757,22 @@ void draw_board_grid(const GraphPaint& p) {
         return p.view.screen(
             Vec2{(i - (f.bw - 1.0F) / 2.0F) * BOARD_CELL, (j - (f.bh - 1.0F) / 2.0F) * BOARD_CELL});
     };
+    const auto grid_line = [&](ImVec2 a, ImVec2 b) {
+        if (shows(p.dl, ImVec2(std::min(a.x, b.x), std::min(a.y, b.y)),
+                  ImVec2(std::max(a.x, b.x), std::max(a.y, b.y)), 2.0F))
+            p.dl.AddLine(a, b, ui::to_draw(line), 1.0F);
+    };
     for (int i = 0; i < f.in.board_width; ++i)
-        p.dl.AddLine(grid(static_cast<float>(i), 0.0F), grid(static_cast<float>(i), f.bh - 1.0F),
-                     ui::to_draw(line), 1.0F);
+        grid_line(grid(static_cast<float>(i), 0.0F), grid(static_cast<float>(i), f.bh - 1.0F));
     for (int j = 0; j < f.in.board_height; ++j)
-        p.dl.AddLine(grid(0.0F, static_cast<float>(j)), grid(f.bw - 1.0F, static_cast<float>(j)),
-                     ui::to_draw(line), 1.0F);
+        grid_line(grid(0.0F, static_cast<float>(j)), grid(f.bw - 1.0F, static_cast<float>(j)));
     for (const BoardStone& s : f.in.stones) {
         const Rgba c = s.colour == 0 ? ui::scaled(straight_colour(f.in.style.black_stone), 0.5F)
                                      : ui::scaled(straight_colour(f.in.style.white_stone), 0.25F);
-        p.dl.AddCircleFilled(grid(s.x, s.y), 19.8F * p.view.zoom, ui::to_draw(c), FOR_ITS_SIZE);
+        const ImVec2 at = grid(s.x, s.y);
+        const float r = 19.8F * p.view.zoom;
+        if (shows(p.dl, at, r + 1.0F))
+            p.dl.AddCircleFilled(at, r, ui::to_draw(c), FOR_ITS_SIZE);
     }
 }
 
@@ -791,6 +812,17 @@ void draw_link(const GraphPaint& p, std::size_t u, std::size_t v, std::uint8_t l
         }
     }
     const LinkShape shape = shape_between(p.f, p.st, p.view, u, v, width);
+    ImVec2 lo(std::min(shape.start.x, shape.end.x), std::min(shape.start.y, shape.end.y));
+    ImVec2 hi(std::max(shape.start.x, shape.end.x), std::max(shape.start.y, shape.end.y));
+    if (shape.arrow) {
+        for (const ImVec2 q : {shape.tip, shape.wing_a, shape.wing_b}) {
+            lo = ImVec2(std::min(lo.x, q.x), std::min(lo.y, q.y));
+            hi = ImVec2(std::max(hi.x, q.x), std::max(hi.y, q.y));
+        }
+    }
+    // A curve keeps within the box of its ends: its control points lie on their rows.
+    if (!shows(p.dl, lo, hi, std::max(width, 0.0F) + 1.0F))
+        return;
     if (shape.arrow)
         p.dl.AddTriangleFilled(shape.tip, shape.wing_a, shape.wing_b, ui::to_draw(colour));
     if (width <= 0.0F || colour.a == 0)
@@ -861,24 +893,33 @@ void draw_disc(const GraphPaint& p, std::size_t i) {
     const std::uint32_t g =
         p.lit.place[i] ? static_cast<std::uint32_t>(*p.lit.place[i]) : p.level[i];
     const DiscColours c = disc_colours(p, node, g);
-    p.dl.AddCircleFilled(at, r, ui::to_draw(c.fill), FOR_ITS_SIZE);
-    p.dl.AddCircle(at, r, ui::to_draw(c.rim), FOR_ITS_SIZE, std::max(0.1F * r, 1.0F));
+    // The disc, its rims, the pointer's ring and the loss under it (a text as wide as a few
+    // discs at most); one wholly off the panel is only recorded.
+    const bool drawn = shows(p.dl, at, 3.0F * r + 8.0F);
+    if (drawn) {
+        p.dl.AddCircleFilled(at, r, ui::to_draw(c.fill), FOR_ITS_SIZE);
+        p.dl.AddCircle(at, r, ui::to_draw(c.rim), FOR_ITS_SIZE, std::max(0.1F * r, 1.0F));
+    }
     std::string loss_text;
     if (node.kind == GraphNodeKind::Candidate && node.mover != NO_MOVER) {
         const Rgba stone =
             straight_colour(node.mover == 0 ? p.f.in.style.black_stone : p.f.in.style.white_stone);
-        p.dl.AddCircle(at, 0.86F * r, ui::to_draw(stone), FOR_ITS_SIZE, std::max(0.16F * r, 1.5F));
         loss_text = i18n::format_signed_score(-node.loss);
-        if (0.55F * r >= 6.0F)
-            centred_text(p.dl, 0.55F * r, ImVec2(at.x, at.y + r + 2.0F), p.text, loss_text, false);
+        if (drawn) {
+            p.dl.AddCircle(at, 0.86F * r, ui::to_draw(stone), FOR_ITS_SIZE,
+                           std::max(0.16F * r, 1.5F));
+            if (0.55F * r >= 6.0F)
+                centred_text(p.dl, 0.55F * r, ImVec2(at.x, at.y + r + 2.0F), p.text, loss_text,
+                             false);
+        }
     }
     const std::string label = label_of(node, p.f.in.board_height);
     const std::size_t chars = utf8_length(label);
     const float ls = r * (chars <= 2 ? 0.85F : chars == 3 ? 0.7F : 0.5F);
-    if (ls >= 6.0F)
+    if (drawn && ls >= 6.0F)
         centred_text(p.dl, ls, at, c.label, label, true);
     const bool pointed = p.hover.node && *p.hover.node == i;
-    if (pointed)
+    if (drawn && pointed)
         p.dl.AddCircle(at, r + 3.0F, ui::to_draw(p.select), FOR_ITS_SIZE, 2.0F);
     if (!access::listening())
         return;

@@ -22,11 +22,14 @@ SwatchResponse color_swatch(const char* id, game::Rgb& colour, std::string_view 
         access::add(access::Role::Button, purpose, i18n::tr(tool_shelf::colour_word(colour)),
                     access::Bounds{lo.x, lo.y, size.x, size.y});
     ImDrawList& dl = *ImGui::GetWindowDrawList();
-    dl.AddRectFilled(lo, hi, IM_COL32(colour.r, colour.g, colour.b, 255), 2.0F);
-    const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
-                            : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
-                                                     : ImGuiCol_Border;
-    dl.AddRect(lo, hi, ImGui::GetColorU32(stroke), 2.0F, 0, 1.0F);
+    // Not painted past the window's edge (a short window's tool shelf).
+    if (ImGui::IsItemVisible()) {
+        dl.AddRectFilled(lo, hi, IM_COL32(colour.r, colour.g, colour.b, 255), 2.0F);
+        const ImGuiCol stroke = ImGui::IsItemActive()    ? ImGuiCol_ButtonActive
+                                : ImGui::IsItemHovered() ? ImGuiCol_ButtonHovered
+                                                         : ImGuiCol_Border;
+        dl.AddRect(lo, hi, ImGui::GetColorU32(stroke), 2.0F, 0, 1.0F);
+    }
     response.changed = tool_shelf::picker_popup(
         "picker", response.clicked ? tool_shelf::PickerOpen::Toggle : tool_shelf::PickerOpen::None,
         colour);

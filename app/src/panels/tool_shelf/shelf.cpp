@@ -103,15 +103,19 @@ bool icon_button(const char* id,
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     const bool hovered = ImGui::IsItemHovered();
     const bool held = ImGui::IsItemActive();
-    if (selected || hovered) {
+    // A button past the panel's edge (a short window's shelf) is not painted: its icon's
+    // triangles would all be clipped away, at the renderer's cost, every frame.
+    const bool visible = ImGui::IsItemVisible();
+    if (visible && (selected || hovered)) {
         const ImGuiCol col = held       ? ImGuiCol_ButtonActive
                              : selected ? ImGuiCol_ButtonActive
                                         : ImGuiCol_ButtonHovered;
         dl.AddRectFilled(lo, hi, ui::to_draw(theme(col)), px(3.0F));
     }
     const float inset = px(6.0F);
-    ui::paint(dl, {lo.x + inset, lo.y + inset}, {hi.x - inset, hi.y - inset}, icon,
-              theme(ImGuiCol_Text));
+    if (visible)
+        ui::paint(dl, {lo.x + inset, lo.y + inset}, {hi.x - inset, hi.y - inset}, icon,
+                  theme(ImGuiCol_Text));
     add_access(access::Role::Button, name, lo, hi, selected);
     if (lo_out != nullptr)
         *lo_out = lo;
@@ -123,6 +127,8 @@ bool icon_button(const char* id,
 void separator() {
     const ImVec2 lo = ImGui::GetCursorScreenPos();
     ImGui::Dummy({px(30.0F), px(9.0F)});
+    if (!ImGui::IsItemVisible())
+        return;
     const float y = lo.y + px(4.5F);
     ImGui::GetWindowDrawList()->AddLine({lo.x + px(6.0F), y}, {lo.x + px(24.0F), y},
                                         ui::to_draw(ui::rgb(70, 70, 70)), 1.0F);

@@ -78,6 +78,9 @@ void paint_swatch(ImVec2 lo, ImVec2 size, ui::Rgba colour, bool selected, bool h
     const ImVec2 c{lo.x + size.x / 2, lo.y + size.y / 2};
     const ImVec2 a{c.x - 11.0F, c.y - 6.0F};
     const ImVec2 b{c.x + 11.0F, c.y + 6.0F};
+    // Not painted past the window's edge (a short window's tool shelf).
+    if (!ImGui::IsRectVisible({a.x - 3, a.y - 3}, {b.x + 3, b.y + 3}))
+        return;
     dl.AddRectFilled(a, b, ui::to_draw(colour), 2.0F);
     if (selected || hovered) {
         const ui::Rgba line =
@@ -393,8 +396,10 @@ bool pick_color_button(game::Rgb& colour, bool& reset_asked) {
     const bool hovered = ImGui::IsItemHovered();
     paint_swatch(lo, {30.0F * k, 18.0F * k}, ui::rgb(colour.r, colour.g, colour.b), false, hovered);
     const ImVec2 icon_c{lo.x + (32.0F + 15.0F) * k, lo.y + 9.0F * k};
-    ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8 * k, icon_c.y - 8 * k},
-              {icon_c.x + 8 * k, icon_c.y + 8 * k}, ui::Icon::Palette, style_colour(ImGuiCol_Text));
+    if (ImGui::IsItemVisible())
+        ui::paint(*ImGui::GetWindowDrawList(), {icon_c.x - 8 * k, icon_c.y - 8 * k},
+                  {icon_c.x + 8 * k, icon_c.y + 8 * k}, ui::Icon::Palette,
+                  style_colour(ImGuiCol_Text));
     add_access(access::Role::Button, i18n::tr("board-shelf-pick-color"), std::nullopt,
                i18n::tr(colour_word(colour)));
     if (hovered)

@@ -1,17 +1,20 @@
 // The Darodavuz panel and its area body in a headless toolkit: what the accessibility record
-// shows of the map, the pointed line, a click that plays it, the force layout coming to rest
-// and Reset View after drags.
+// shows of the map, the pointed line, a click that plays it, the force layout coming to rest,
+// Reset View after drags, and the map kept from frame to frame until what it shows changes.
 #include "app/bodies/graph.h"
 
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "moriv/review/review.h"
 
 #include "app/app.h"
+#include "app/engine.h"
 #include "app/panels/graph/board_preview.h"
 #include "panels/graph/fixture.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -187,6 +190,7 @@ TEST_F(GraphPanel, AClickPlaysTheDiscPressedEvenWhenTheMapMovedBeforeTheRelease)
                                        {at(10, 10), -0.2, 250, {at(9, 9)}}});
     *review::line_entry(rv.lines, root, {at(10, 10)}) =
         analysis(0.0, {{at(9, 9), 0.0, 100, {}}, {at(9, 11), 0.0, 80, {}}});
+    ++app_.doc.change_counter;  // as the arrival of analysis moves it
     ForceState& st = app_.graph.states.at(7);
     st.pan = Vec2{st.pan.x + 150.0F, st.pan.y + 90.0F};
     st.auto_fit = false;
@@ -206,6 +210,136 @@ TEST_F(GraphPanel, AClickPlaysTheDiscPressedEvenWhenTheMapMovedBeforeTheRelease)
     ASSERT_TRUE(released.clicked);
     EXPECT_EQ(*released.clicked, (MovePath{path_move(at(3, 3)), path_move(at(15, 15))}));
     EXPECT_FALSE(app_.graph.states.at(7).pressed) << "the press is forgotten at the release";
+}
+
+// The map is built once for what it shows and kept while the engine answers for other
+// positions; the node's own answer, an explored line, an edit, another option or any other
+// change of the analyses builds it again, and the record then shows the new map.
+TEST_F(GraphPanel, TheMapIsKeptUntilWhatItShowsChanges) {
+    access::set_listening(true);
+    ui_.pointer(ImVec2(5, 5), false);
+    OpenDocument& doc = app_.doc;
+    const game::NodeKey root = doc.game().root();
+    auto played = game::history::apply(doc.history, doc.game(), root,
+                                       game::command::Play{root, game::Color::Black, at(3, 3)});
+    ASSERT_TRUE(played);
+    const game::NodeKey child = played.value();
+    const auto kept = [&]() {
+        return app_.graph.trees.at(7).tree.get();
+    };
+    // The engine's answer for these nodes, as the frame takes it in.
+    const auto arrive = [&](std::vector<game::NodeKey> changed, bool lines) {
+        review::ReviewUpdate update;
+        update.changed = std::move(changed);
+        update.lines_changed = lines;
+        engine::apply_analysis_update(app_, update);
+    };
+    review::Review& rv = doc.review();
+
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool rebuilt;
+        std::size_t discs;  // after the change
+    };
+
+    const std::vector<Case> cases = {
+        {"another position's answer", [&]() { arrive({child}, false); }, false, 8},
+        {"the answer of the node on the board",
+         [&]() {
+             rv.analyses[root].candidates.erase(at(15, 3));
+             arrive({child, root}, false);
+         },
+         true, 5},
+        {"an explored line",
+         [&]() {
+             *review::line_entry(rv.lines, root, {at(3, 3)}) =
+                 analysis(0.0, {{at(15, 15), 0.0, 100, {at(2, 2)}}});
+             arrive({}, true);
+         },
+         true, 4},
+        {"the first level narrowed", [&]() { view_.first = 1; }, true, 4},
+        {"a move played elsewhere in the record",
+         [&]() {
+             ASSERT_TRUE(
+                 game::history::apply(doc.history, doc.game(), child,
+                                      game::command::Play{child, game::Color::White, at(10, 10)}));
+         },
+         true, 4},
+        {"the analyses changed otherwise (cleared)",
+         [&]() {
+             rv.analyses.erase(root);
+             ++doc.change_counter;
+         },
+         true, 1},
+    };
+    frame(GraphLayout::Layered);
+    ASSERT_EQ(discs().size(), 8U);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GraphTree* before = kept();
+        c.change();
+        frame(GraphLayout::Layered);
+        EXPECT_EQ(kept() != before, c.rebuilt);
+        EXPECT_EQ(discs().size(), c.discs);
+        const GraphTree* after = kept();
+        frame(GraphLayout::Layered);
+        EXPECT_EQ(kept(), after) << "nothing changed since";
+    }
+}
+
+// A map kept for one node is not shown for another: going to the child and back builds it
+// again from the root's analysis as it is then, although the root's answer came meanwhile.
+TEST_F(GraphPanel, AMapKeptForANodeIsBuiltAgainOnReturn) {
+    access::set_listening(true);
+    ui_.pointer(ImVec2(5, 5), false);
+    OpenDocument& doc = app_.doc;
+    const game::NodeKey root = doc.game().root();
+    auto played = game::history::apply(doc.history, doc.game(), root,
+                                       game::command::Play{root, game::Color::Black, at(3, 3)});
+    ASSERT_TRUE(played);
+    frame(GraphLayout::Layered);
+    ASSERT_EQ(discs().size(), 8U);
+    doc.current = played.value();
+    frame(GraphLayout::Layered);
+    doc.review().analyses[root].candidates.erase(at(15, 3));
+    review::ReviewUpdate update;
+    update.changed = {root};
+    engine::apply_analysis_update(app_, update);
+    doc.current = root;
+    frame(GraphLayout::Layered);
+    EXPECT_EQ(discs().size(), 5U);
+}
+
+// The Board map zoomed in on one corner draws the stones and lines there and none of those
+// off the panel, though the record still holds every disc: no triangle lies wholly outside.
+TEST_F(GraphPanel, TheBoardMapZoomedOnACornerDrawsNothingOffThePanel) {
+    OpenDocument& doc = app_.doc;
+    game::NodeKey at_node = doc.game().root();
+    game::Color colour = game::Color::Black;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{
+             {16, 16}, {16, 2}, {2, 16}, {15, 15}, {15, 2}, {2, 15}, {16, 10}, {10, 16}}) {
+        auto played = game::history::apply(doc.history, doc.game(), at_node,
+                                           game::command::Play{at_node, colour, at(x, y)});
+        ASSERT_TRUE(played);
+        at_node = played.value();
+        colour = colour == game::Color::Black ? game::Color::White : game::Color::Black;
+    }
+    doc.current = at_node;
+    review::Review& rv = doc.review();
+    rv.analyses[at_node] =
+        analysis(0.0, {{at(2, 2), 0.0, 300, {at(3, 2)}}, {at(3, 3), -0.4, 200, {}}});
+    *review::line_entry(rv.lines, at_node, {at(2, 2)}) =
+        analysis(0.0, {{at(3, 2), 0.0, 100, {at(2, 3)}}});
+    view_.board_stones = true;
+    view_.zoom_to_fit = true;
+    access::set_listening(true);
+    ui_.pointer(ImVec2(5, 5), false);
+    for (int i = 0; i < 60; ++i)
+        frame(GraphLayout::Board);
+    EXPECT_GE(discs().size(), 4U);
+    EXPECT_EQ(app::testing::clipped_away(*ImGui::GetDrawData()), 0)
+        << "triangles drawn off the panel";
 }
 
 TEST_F(GraphPanel, ForceLayoutComesToRestAndResetViewRefits) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "board/transforms.h"
+#include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -28,6 +29,7 @@ struct Shelf {
     input::keymap::Keymap keymap;
     ShelfResult result;
     int columns = 2;
+    float height = 800;
 
     testing::HeadlessImgui ui;
 
@@ -39,7 +41,7 @@ struct Shelf {
         ui.frame([&] {
             access::begin_frame();
             ImGui::SetNextWindowPos({0, 0});
-            ImGui::SetNextWindowSize({400, 800});
+            ImGui::SetNextWindowSize({400, height});
             ImGui::Begin("shelf");
             ShelfContext context{tool,   previous, label_text, sequence, palette,
                                  recent, colour,   last_kind,  keymap,   false};
@@ -109,6 +111,23 @@ TEST(ToolShelf, ButtonsPutTheirToolInHandAndCountGivesBackTheToolBefore) {
         EXPECT_EQ(s.result.count_button->min.x, b.x);
         EXPECT_EQ(s.result.count_button->max.y, b.y + b.height);
     }
+}
+
+// In a window too short for the shelf the buttons below its foot are still there for a
+// reader, but their icons, swatches and rules are not drawn for the renderer to clip away.
+TEST(ToolShelf, ButtonsBelowAShortWindowsFootAreNotPainted) {
+    Shelf s;
+    s.height = 160;
+    s.frame();
+    s.frame();
+    float lowest = 0;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button && n.bounds)
+            lowest = std::max(lowest, n.bounds->y);
+    }
+    EXPECT_GT(lowest, 300.0F) << "the shelf reaches past the window";
+    // (A button cut by the window's foot is drawn whole: a button's height of margin.)
+    EXPECT_EQ(testing::clipped_away(*ImGui::GetDrawData(), 40.0F), 0);
 }
 
 TEST(ToolShelf, CommandAndTransformButtonsAreReportedNotActedOn) {
