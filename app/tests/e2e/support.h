@@ -448,7 +448,7 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 
 // With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
 // ended ("frames", "drawn", "next", "typed", "ended", "limit" or "pause"; "later" for the wait
-// for a later frame's record, "asleep" where the record's writer slept settled all along), the
+// for a later frame's record, "asleep" where the record's writer slept settled), the
 // milliseconds it took and the old pause, so that a run shows where the frames came later than
 // the pause would have waited.
 inline void note_settle(const char* how,
@@ -1003,35 +1003,29 @@ inline std::optional<FrameCounts> dump_frames(const fs::path& dump) {
 
 // Waits, after a read of the record `dump` (its writer's counts `at` read just after it), until
 // the next read finds the record of another frame, or the one the loop has settled on: a frame
-// finished since (its record is written before it counts as finished), or the loop asleep in
-// its wait with its layout settled all along. Two reads a pause apart can be of one frame when
-// frames are slow (a loaded machine draws a few a second), and a node that seemed to stand
-// still may then be moved by the next frame. At least `pause` otherwise; only the pause where
-// the writer keeps no count. A writer that ends or stops drawing ends the wait.
-// No pause at all where the loop sleeps settled at both reads, in the frame it had begun at the
-// first: it has written no record since, and the one in place is the one its next frame would
-// write again, so a later read finds what a later frame would show.
+// has finished since (a record is written before its frame counts as finished), however slowly
+// a loaded machine draws them, or the loop sleeps with its layout settled, when the record in
+// place is the one its next frame would write again. A node that seemed to stand still in two
+// reads of one frame may still be moved by the next. Only the pause of
+// `pause` where the writer keeps no count; a writer that ends or stops drawing ends the wait.
 inline void later_record(const fs::path& dump,
                          const std::optional<FrameCounts>& at,
                          std::chrono::milliseconds pause) {
     const auto began = std::chrono::steady_clock::now();
     const auto writer = dump_writers().find(dump.string());
-    if (at && at->settled && writer != dump_writers().end()) {
+    if (!at || writer == dump_writers().end()) {
+        std::this_thread::sleep_for(pause);
+        return;
+    }
+    const pid_t pid = writer->second;
+    const auto end = began + 30s;
+    while (std::chrono::steady_clock::now() < end && !process_ended(pid)) {
         const auto now = dump_frames(dump);
-        if (now && now->settled && now->started == at->started) {
+        if (now && now->settled) {
             note_settle("asleep", began, pause);
             return;
         }
-    }
-    std::this_thread::sleep_for(pause);
-    if (!at || writer == dump_writers().end())
-        return;
-    const pid_t pid = writer->second;
-    const auto end = std::chrono::steady_clock::now() + 30s;
-    while (std::chrono::steady_clock::now() < end && !process_ended(pid)) {
-        const auto now = dump_frames(dump);
-        if (!now || now->finished > at->finished ||
-            (at->settled && now->settled && now->started == at->started))
+        if (!now || now->finished > at->finished)
             break;
         std::this_thread::sleep_for(5ms);
     }
