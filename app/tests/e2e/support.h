@@ -544,10 +544,10 @@ inline bool input_taken(const FrameCounts& now, const FrameCounts& at, int frame
 
 // Lets the program take what the test just sent to the window (see input_taken). The wait is
 // for frames, not time, however slowly a loaded machine draws them. Where no count is kept (a
-// program started some other way, one that has not reached its frame loop, the screensaver's loop)
-// it is the pause of `fallback`; a program that ends ends the wait. MORIV_E2E_FIXED_PAUSES=1 in the
-// test's environment takes the pauses everywhere, as the tests did before they counted frames: a
-// run of each, side by side on one machine, compares them.
+// program started some other way, one that has not reached its frame loop, the screensaver's
+// loop) it is the pause of `fallback`; a program that ends ends the wait.
+// MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
+// did before they counted frames: a run of each, side by side on one machine, compares them.
 inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
     wait_counts(window, fallback, "frames",
                 [frames](const FrameCounts& now, const FrameCounts& at) {
@@ -1006,8 +1006,8 @@ inline std::optional<FrameCounts> dump_frames(const fs::path& dump) {
 // has finished since (a record is written before its frame counts as finished), however slowly
 // a loaded machine draws them, or the loop sleeps with its layout settled, when the record in
 // place is the one its next frame would write again. A node that seemed to stand still in two
-// reads of one frame may still be moved by the next. Only the pause of
-// `pause` where the writer keeps no count; a writer that ends or stops drawing ends the wait.
+// reads of one frame may still be moved by the next. Only the pause of `pause` where the
+// writer keeps no count; a writer that ends or stops drawing ends the wait.
 inline void later_record(const fs::path& dump,
                          const std::optional<FrameCounts>& at,
                          std::chrono::milliseconds pause) {
