@@ -40,6 +40,7 @@
 #include "board/layers.h"
 #include "board/view.h"
 #include "board_style.h"
+#include "e2e/nudge.h"
 #include "feed/feed.h"
 #include "support/hostile_files.h"
 
@@ -47,6 +48,13 @@ namespace moriv_e2e {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+// How often a wait for a file of the program's (its log, its accessibility record) reads it
+// again: a read of a few kilobytes, and a parse only when the text changed.
+inline constexpr std::chrono::milliseconds FILE_POLL(20);
+// How often a wait for what the display says (a window, its title) asks again: each look is an
+// xdotool process of its own.
+inline constexpr std::chrono::milliseconds DISPLAY_POLL(40);
 
 inline std::string read_text(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -288,7 +296,7 @@ public:
                 forget_program(pid_);
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
             }
-            std::this_thread::sleep_for(50ms);
+            std::this_thread::sleep_for(10ms);
         }
         return -1;
     }
@@ -321,7 +329,7 @@ inline bool log_has(const fs::path& log,
     while (std::chrono::steady_clock::now() < end) {
         if (read_text(log).find(text) != std::string::npos)
             return true;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(FILE_POLL);
     }
     return false;
 }
@@ -390,7 +398,7 @@ inline std::string window_of(pid_t pid, std::chrono::seconds limit = 180s) {
                 std::cerr << "its log:\n" << read_text(log->second) << "\n";
             return {};
         }
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(DISPLAY_POLL);
     }
 }
 
@@ -439,9 +447,10 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
 }
 
 // With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
-// ended ("frames", "drawn", "next", "ended", "limit" or "pause"; "later" for the wait for a later
-// frame's record), the milliseconds it took and the old pause, so that a run shows where the frames
-// came later than the pause would have waited.
+// ended ("frames", "drawn", "next", "typed", "ended", "limit" or "pause"; "later" for the wait
+// for a later frame's record, "asleep" where the record's writer slept settled), the
+// milliseconds it took and the old pause, so that a run shows where the frames came later than
+// the pause would have waited.
 inline void note_settle(const char* how,
                         std::chrono::steady_clock::time_point began,
                         std::chrono::milliseconds fallback) {
@@ -457,16 +466,30 @@ inline void note_settle(const char* how,
         << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
 }
 
+// Whether the loop, by its counts, sleeps in its wait for events: the frame it has begun has not
+// read them, and either its layout has settled or it has stood so since `since` for longer than
+// reading the events takes (a paced frame, one after a frame not shown).
+inline bool asleep(const FrameCounts& now, std::chrono::steady_clock::time_point since) {
+    return now.started > now.woken &&
+           (now.settled || std::chrono::steady_clock::now() - since > 20ms);
+}
+
 // Waits until `reached(counts now, counts when called)` holds for the window's program, noting
 // the wait as `how`; the pause of `fallback` where that program keeps no count (or with
 // MORIV_E2E_FIXED_PAUSES=1); a program that ends ends the wait.
+// A program that has gone quiet runs a frame only at its idle beat (half a second), so one
+// found asleep is nudged once for each frame it begins: the frames the wait counts come at
+// once, or at the program's pace for frames no input asked for (a tenth of a second). A nudge
+// is no input and changes nothing the test reads but how soon the frame runs; the condition is
+// the caller's, unchanged.
 // `limit` only bounds a program that stopped drawing, which a test then finds out by itself.
+// Answers the counts that met the condition; none where the wait did not end on them.
 template <typename Reached>
-void wait_counts(const std::string& window,
-                 std::chrono::milliseconds fallback,
-                 const char* how,
-                 Reached reached,
-                 std::chrono::seconds limit = 30s) {
+std::optional<FrameCounts> wait_counts(const std::string& window,
+                                       std::chrono::milliseconds fallback,
+                                       const char* how,
+                                       Reached reached,
+                                       std::chrono::seconds limit = 30s) {
     const auto began = std::chrono::steady_clock::now();
     static const bool fixed_pauses = std::getenv("MORIV_E2E_FIXED_PAUSES") != nullptr;
     const auto counted = fixed_pauses ? std::nullopt : frame_count_of(window);
@@ -474,40 +497,61 @@ void wait_counts(const std::string& window,
     if (!start) {
         std::this_thread::sleep_for(fallback);
         note_settle("pause", began, fallback);
-        return;
+        return std::nullopt;
     }
     const auto end = std::chrono::steady_clock::now() + limit;
+    std::uint64_t frame = start->started;
+    auto frame_since = began;
+    std::uint64_t nudged = 0;
     while (std::chrono::steady_clock::now() < end) {
         const auto now = frame_counts(counted->second);
         if (now && reached(*now, *start)) {
             note_settle(how, began, fallback);
-            return;
+            return now;
         }
         if (process_ended(counted->first)) {
             note_settle("ended", began, fallback);
-            return;
+            return std::nullopt;
+        }
+        if (now && now->started != frame) {
+            frame = now->started;
+            frame_since = std::chrono::steady_clock::now();
+        }
+        if (now && nudged != now->started && asleep(*now, frame_since)) {
+            nudge(window);
+            nudged = now->started;
         }
         std::this_thread::sleep_for(5ms);
     }
     note_settle("limit", began, fallback);
     std::cerr << how << ": window " << window << " finished no frame it waited for in "
               << limit.count() << " s\n";
+    return std::nullopt;
 }
 
-// Lets the program take what the test just sent to the window: waits until it has finished
-// `frames` frames that began to read the window's events after the call (one reading them
-// then may have missed the input). Input that had arrived when the counts were read is taken
-// by the first of them, and a key's or a button's release that came with its press, held back
-// a frame by the program, by the second. The wait is for frames, not time, however slowly a
-// loaded machine draws them. Where no count is kept (a program started some other way, one
-// that has not reached its frame loop, the screensaver's loop) it is the pause of `fallback`;
-// a program that ends ends the wait.
+// Whether the input sent before counts `at` were read has been taken, by the counts `now`:
+// `frames` frames that began to read the window's events after `at` have finished (one reading
+// them before may have missed the input). Input that had arrived by then is taken by the first
+// of them, and a key's or a button's release that came with its press, held back a frame by
+// the program, by the second. The first alone is enough when the loop then sleeps with its
+// layout settled and nothing held back: a frame that took input, or a release held back for
+// the next, keeps the loop from settling for the frames after it.
+inline bool input_taken(const FrameCounts& now, const FrameCounts& at, int frames) {
+    const auto first = at.started + 1;
+    return now.finished >= at.started + static_cast<std::uint64_t>(frames) ||
+           (now.finished >= first && now.settled && !now.waiting);
+}
+
+// Lets the program take what the test just sent to the window (see input_taken). The wait is
+// for frames, not time, however slowly a loaded machine draws them. Where no count is kept (a
+// program started some other way, one that has not reached its frame loop, the screensaver's
+// loop) it is the pause of `fallback`; a program that ends ends the wait.
 // MORIV_E2E_FIXED_PAUSES=1 in the test's environment takes the pauses everywhere, as the tests
 // did before they counted frames: a run of each, side by side on one machine, compares them.
 inline void settle(const std::string& window, int frames, std::chrono::milliseconds fallback) {
     wait_counts(window, fallback, "frames",
                 [frames](const FrameCounts& now, const FrameCounts& at) {
-                    return now.finished >= at.started + static_cast<std::uint64_t>(frames);
+                    return input_taken(now, at, frames);
                 });
 }
 
@@ -882,7 +926,7 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
                 }
             }
         }
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(FILE_POLL);
     }
     return std::nullopt;
 }
@@ -941,7 +985,7 @@ inline bool dump_shows(const fs::path& dump,
     while (std::chrono::steady_clock::now() < end) {
         if (auto n = dump_node(dump, role, name, 1s); n && n->value("value", "") == value)
             return true;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(FILE_POLL);
     }
     return false;
 }
@@ -959,25 +1003,29 @@ inline std::optional<FrameCounts> dump_frames(const fs::path& dump) {
 
 // Waits, after a read of the record `dump` (its writer's counts `at` read just after it), until
 // the next read finds the record of another frame, or the one the loop has settled on: a frame
-// finished since (its record is written before it counts as finished), or the loop asleep in
-// its wait with its layout settled all along. Two reads a pause apart can be of one frame when
-// frames are slow (a loaded machine draws a few a second), and a node that seemed to stand
-// still may then be moved by the next frame. At least `pause` in any case; only the pause where
-// the writer keeps no count. A writer that ends or stops drawing ends the wait.
+// has finished since (a record is written before its frame counts as finished), however slowly
+// a loaded machine draws them, or the loop sleeps with its layout settled, when the record in
+// place is the one its next frame would write again. A node that seemed to stand still in two
+// reads of one frame may still be moved by the next. Only the pause of `pause` where the
+// writer keeps no count; a writer that ends or stops drawing ends the wait.
 inline void later_record(const fs::path& dump,
                          const std::optional<FrameCounts>& at,
                          std::chrono::milliseconds pause) {
     const auto began = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(pause);
     const auto writer = dump_writers().find(dump.string());
-    if (!at || writer == dump_writers().end())
+    if (!at || writer == dump_writers().end()) {
+        std::this_thread::sleep_for(pause);
         return;
+    }
     const pid_t pid = writer->second;
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const auto end = began + 30s;
     while (std::chrono::steady_clock::now() < end && !process_ended(pid)) {
         const auto now = dump_frames(dump);
-        if (!now || now->finished > at->finished ||
-            (at->settled && now->settled && now->started == at->started))
+        if (now && now->settled) {
+            note_settle("asleep", began, pause);
+            return;
+        }
+        if (!now || now->finished > at->finished)
             break;
         std::this_thread::sleep_for(5ms);
     }
@@ -1022,7 +1070,7 @@ inline bool window_gone(const fs::path& dump,
             seen = seen || (n.value("role", "") == "window" && n.value("name", "") == name);
         if (!seen)
             return true;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(FILE_POLL);
     }
     return false;
 }
@@ -1097,7 +1145,7 @@ inline Widget widget_in(const fs::path& dump,
     return {};
 }
 
-// Waits until the node is there and `ready` holds for it (read every 100 ms); answers the node
+// Waits until the node is there and `ready` holds for it (read every FILE_POLL); answers the node
 // last read, `found` false unless `ready` held for it.
 template <typename Ready>
 Widget wait_until(const fs::path& dump,
@@ -1111,7 +1159,7 @@ Widget wait_until(const fs::path& dump,
         w = widget_in(dump, role, name, query);
         if (w.found && ready(w))
             return w;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(FILE_POLL);
     }
     w.found = false;
     return w;
@@ -1236,7 +1284,7 @@ inline std::string wait_window_name(const std::string& window,
     const auto end = std::chrono::steady_clock::now() + limit;
     std::string now = window_name(window);
     while (now != name && std::chrono::steady_clock::now() < end) {
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(DISPLAY_POLL);
         now = window_name(window);
     }
     return now;
@@ -1248,7 +1296,7 @@ inline bool title_shows(const std::string& window, const std::string& text) {
     while (std::chrono::steady_clock::now() < end) {
         if (window_name(window).find(text) != std::string::npos)
             return true;
-        std::this_thread::sleep_for(100ms);
+        std::this_thread::sleep_for(DISPLAY_POLL);
     }
     return false;
 }
@@ -1286,16 +1334,16 @@ inline void click_at(const std::string& window, int x, int y, int button = 1) {
 // reached, has ended too. Each key of a text typed quickly takes a frame of its own (a press
 // and its release never share one), so on a loaded machine drawing a few frames a second a
 // long path takes many seconds after xdotool is done with it; this waits for those frames,
-// not for a time.
+// not for a time. A loop that sleeps settled by then has run its frame after the last key.
 inline void typed(const std::string& window, std::chrono::milliseconds fallback) {
-    wait_counts(
+    const auto done = wait_counts(
         window, fallback, "typed",
         [](const FrameCounts& now, const FrameCounts& at) {
-            return now.finished >= at.started + static_cast<std::uint64_t>(INPUT_FRAMES) &&
-                   !now.waiting;
+            return input_taken(now, at, INPUT_FRAMES) && !now.waiting;
         },
         180s);
-    settle(window, 1, fallback);
+    if (!done || !done->settled)
+        settle(window, 1, fallback);
 }
 
 // Types a text into the window, `delay_ms` between the keys, as a person types, and waits
