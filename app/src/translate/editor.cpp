@@ -1,6 +1,8 @@
 #include "translate/editor.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 #include <variant>
 
 #include "moriv/base/log.h"
@@ -167,21 +169,100 @@ std::string message_text(const ftl::Message& message) {
     return {};
 }
 
-void TranslateEditor::read_english() {
+namespace {
+
+// The embedded catalogues as the editor shows them, each read once: they are compiled into the
+// program and never change while it runs, and reading one (every file parsed, then every
+// message written out as its row's text) is most of what opening the editor or switching its
+// language costs.
+struct EnglishSide {
+    std::vector<EnglishEntry> entries;
+    std::vector<std::string> texts;  // each entry's row text
+    MessageMap by_id;                // the first message of each id
+    std::shared_ptr<const RowTexts> texts_by_id;
+    std::map<std::string, std::string> scenes;
+};
+
+struct ShippedSide {
+    MessageMap messages;
+    std::shared_ptr<const RowTexts> texts;
+};
+
+EnglishSide read_embedded_english() {
+    EnglishSide side;
     for (const auto& [file, text] : i18n::assets::locale_sources("en")) {
         const overlay::Document doc = overlay::parse(text);
         const std::string name(file);
         for (const auto& entry : doc.entries) {
             if (entry.kind == overlay::Entry::Kind::Message) {
-                english.push_back({name, entry.id, join_lines(entry.comment), entry.message});
+                side.entries.push_back({name, entry.id, join_lines(entry.comment), entry.message});
             } else if (entry.kind == overlay::Entry::Kind::Comment && entry.level == 3 &&
-                       !entry.comment.empty() && !scenes.contains(name)) {
+                       !entry.comment.empty() && !side.scenes.contains(name)) {
                 const std::string_view first = trim(entry.comment.front());
                 if (first.starts_with("Scenes:"))
-                    scenes.emplace(name, std::string(trim(first.substr(7))));
+                    side.scenes.emplace(name, std::string(trim(first.substr(7))));
             }
         }
     }
+    auto by_id = std::make_shared<RowTexts>();
+    side.texts.reserve(side.entries.size());
+    for (const auto& entry : side.entries) {
+        side.texts.push_back(message_text(entry.message));
+        if (side.by_id.emplace(entry.id, entry.message).second)
+            by_id->emplace(entry.id, side.texts.back());
+    }
+    side.texts_by_id = std::move(by_id);
+    return side;
+}
+
+const EnglishSide& embedded_english() {
+    static const EnglishSide side = read_embedded_english();
+    return side;
+}
+
+std::shared_ptr<const ShippedSide> read_embedded_shipped(std::string_view tag) {
+    auto side = std::make_shared<ShippedSide>();
+    side->messages = shipped_messages(tag);
+    auto texts = std::make_shared<RowTexts>();
+    for (const auto& [id, message] : side->messages)
+        texts->emplace(id, message_text(message));
+    side->texts = std::move(texts);
+    return side;
+}
+
+// A language's shipped messages and their row texts; a language the program does not ship
+// has none and is not kept.
+std::shared_ptr<const ShippedSide> embedded_shipped(const std::string& tag) {
+    if (i18n::assets::locale_sources(tag).empty())
+        return std::make_shared<const ShippedSide>(ShippedSide{{}, std::make_shared<RowTexts>()});
+    static std::mutex mutex;
+    static std::map<std::string, std::shared_ptr<const ShippedSide>, std::less<>> sides;
+    const std::lock_guard lock(mutex);
+    auto& side = sides[tag];
+    if (!side)
+        side = read_embedded_shipped(tag);
+    return side;
+}
+
+}  // namespace
+
+void TranslateEditor::read_english() {
+    const EnglishSide& side = embedded_english();
+    english = side.entries;
+    english_texts_ = side.texts;
+    english_map = side.by_id;
+    scenes = side.scenes;
+}
+
+void TranslateEditor::read_shipped() {
+    if (language == "en") {
+        shipped = english_map;
+        shipped_texts_ = embedded_english().texts_by_id;
+        return;
+    }
+    const auto side = embedded_shipped(language);
+    shipped = side->messages;
+    shipped_texts_ = side->texts;
 }
 
 Result<TranslateEditor, std::string> TranslateEditor::create(fs::path folder,
@@ -191,8 +272,6 @@ Result<TranslateEditor, std::string> TranslateEditor::create(fs::path folder,
     e.dir = std::move(folder);
     e.app_version = std::move(version);
     e.read_english();
-    for (const auto& entry : e.english)
-        e.english_map.emplace(entry.id, entry.message);
     auto switched = e.set_language(language);
     if (!switched)
         return fail(switched.error());
@@ -205,20 +284,22 @@ Result<TranslateEditor, std::string> TranslateEditor::in_memory(
     if (!canonical || trim(language).empty())
         return fail(std::string(language) + ": not a language tag");
     TranslateEditor e;
-    e.read_english();
-    std::vector<EnglishEntry> chosen;
+    const EnglishSide& side = embedded_english();
+    e.scenes = side.scenes;
     for (const std::string_view id : ids) {
-        const auto it = std::find_if(e.english.begin(), e.english.end(),
+        const auto it = std::find_if(side.entries.begin(), side.entries.end(),
                                      [&](const EnglishEntry& entry) { return entry.id == id; });
-        if (it != e.english.end())
-            chosen.push_back(*it);
+        if (it != side.entries.end()) {
+            e.english.push_back(*it);
+            e.english_texts_.push_back(
+                side.texts[static_cast<std::size_t>(it - side.entries.begin())]);
+        }
     }
-    e.english = std::move(chosen);
     for (const auto& entry : e.english)
         e.english_map.emplace(entry.id, entry.message);
     e.in_memory_only = true;
     e.language = *canonical;
-    e.shipped = e.language == "en" ? e.english_map : shipped_messages(e.language);
+    e.read_shipped();
     e.rebuild_rows();
     return e;
 }
@@ -228,7 +309,7 @@ Result<void, std::string> TranslateEditor::set_language(std::string_view tag) {
     if (!canonical || trim(tag).empty())
         return fail(std::string(tag) + ": not a language tag");
     language = *canonical;
-    shipped = language == "en" ? english_map : shipped_messages(language);
+    read_shipped();
     load();
     if (selected)
         select(*selected);
@@ -265,11 +346,12 @@ void TranslateEditor::rebuild_rows() {
     std::vector<std::string> new_haystacks;
     new_rows.reserve(english.size());
     new_haystacks.reserve(english.size());
-    for (const auto& entry : english) {
+    for (std::size_t i = 0; i < english.size(); ++i) {
+        const EnglishEntry& entry = english[i];
         TranslationRow row;
         row.id = entry.id;
         row.file = entry.file;
-        row.english = message_text(entry.message);
+        row.english = english_texts_[i];
         if (const auto it = first.find(entry.id); it != first.end()) {
             const overlay::OverlayEntry& o = *it->second;
             if (overlay::is_stale(english_map, o))
@@ -277,9 +359,9 @@ void TranslateEditor::rebuild_rows() {
             else
                 row.status = o.submitted ? RowStatus::Submitted : RowStatus::Edited;
             row.translation = message_text(o.message);
-        } else if (const auto s = shipped.find(entry.id); s != shipped.end()) {
+        } else if (const auto s = shipped_texts_->find(entry.id); s != shipped_texts_->end()) {
             row.status = RowStatus::Shipped;
-            row.translation = message_text(s->second);
+            row.translation = s->second;
         } else {
             row.status = RowStatus::Missing;
         }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <span>
@@ -30,6 +31,8 @@
 namespace moriv::app::translate {
 
 using MessageMap = std::map<std::string, i18n::ftl::Message, std::less<>>;
+// The text each message shows in its row (`message_text`), by id.
+using RowTexts = std::map<std::string, std::string, std::less<>>;
 
 enum class RowStatus : std::uint8_t { Edited, Submitted, Shipped, Missing, Stale };
 
@@ -142,8 +145,16 @@ public:
 
 private:
     TranslateEditor() = default;
-    // The English messages and the files' scene notes of the embedded catalogue.
+    // The English messages, their row texts and the files' scene notes of the embedded
+    // catalogue.
     void read_english();
+    // The shipped messages of `language` and their row texts.
+    void read_shipped();
+
+    // The row text of each of `english` (in its order) and of each of `shipped`: written out
+    // once for the embedded catalogue, not again at each rebuild of the rows.
+    std::vector<std::string> english_texts_;
+    std::shared_ptr<const RowTexts> shipped_texts_ = std::make_shared<const RowTexts>();
 };
 
 // The language a new editor starts in: the interface language setting when it is a tag,

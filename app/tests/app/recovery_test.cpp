@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -15,6 +16,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -619,6 +621,66 @@ TEST_F(Recovery, TheQuestionByKeysAloneAndItsSpokenTextHoldsStill) {
     testing::exit_app(*app);
 }
 
+// Where a writer server started afresh by the random kill test finds the recovery folder its
+// writers are to write into.
+constexpr const char* WRITER_SERVER_FOLDER = "MORIV_RECOVERY_WRITER_FOLDER";
+
+// Starts this test program afresh as a writer server for the running test: it reads a byte on
+// its descriptor 3 for each writer to fork and answers on 4. A fork of this many-threaded test
+// process would copy the page tables of everything earlier tests left in its heap, and could
+// inherit a lock another thread holds (the sanitizer's allocator among them); the fresh process
+// is small and has one thread.
+pid_t spawn_writer_server(const fs::path& folder, int go, int reply) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string filter =
+        std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
+    std::vector<std::string> env_strings;
+    for (char** e = environ; *e != nullptr; ++e)
+        env_strings.emplace_back(*e);
+    env_strings.push_back(std::string(WRITER_SERVER_FOLDER) + "=" + folder.string());
+    std::vector<char*> env;
+    env.reserve(env_strings.size() + 1);
+    for (std::string& s : env_strings)
+        env.push_back(s.data());
+    env.push_back(nullptr);
+    std::string program = "/proc/self/exe";
+    std::vector<char*> argv{program.data(), const_cast<char*>(filter.c_str()), nullptr};
+    // Out of the way of 3 and 4 first: a dup2 onto itself would leave it closed on exec.
+    const int go_from = ::fcntl(go, F_DUPFD_CLOEXEC, 5);
+    const int reply_from = ::fcntl(reply, F_DUPFD_CLOEXEC, 5);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, go_from, 3);
+    posix_spawn_file_actions_adddup2(&actions, reply_from, 4);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
+        pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(go_from);
+    ::close(reply_from);
+    return pid;
+}
+
+// The server's part: for each byte on descriptor 3, forks a writer that runs `write_forever`,
+// sends its process id on 4, and once the writer is gone (killed by the test) sends a byte
+// more. Returns when descriptor 3 closes.
+void serve_writers(const std::function<void()>& write_forever) {
+    char byte = 0;
+    while (::read(3, &byte, 1) == 1) {
+        const pid_t writer = ::fork();
+        if (writer < 0)
+            std::_Exit(4);
+        if (writer == 0)
+            write_forever();
+        if (::write(4, &writer, sizeof writer) != static_cast<ssize_t>(sizeof writer))
+            std::_Exit(5);
+        ::waitpid(writer, nullptr, 0);
+        if (::write(4, &byte, 1) != 1)
+            std::_Exit(6);
+    }
+}
+
 // A process writing copies of a large record over and over is killed at random moments: after
 // each kill the scan offers one copy, and its record and note read back whole (the last
 // complete copy or the one being written, never a torn one).
@@ -638,8 +700,10 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
     }
     const review::Analyses analyses;
     const review::LineStore lines;
+    const char* server_folder = std::getenv(WRITER_SERVER_FOLDER);
+    const fs::path target = server_folder != nullptr ? fs::path(server_folder) : folder();
     auto job = [&](std::uint64_t written, std::shared_ptr<recovery::LockSlot> slot) {
-        return recovery::RecoveryJob{folder(),
+        return recovery::RecoveryJob{target,
                                      "50-1",
                                      std::move(slot),
                                      game::to_sgf(g),
@@ -647,21 +711,50 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
                                      false,
                                      {recovery::source::File{"/g/long.sgf"}, written}};
     };
+    if (server_folder != nullptr) {
+        serve_writers([&] {
+            const auto slot = std::make_shared<recovery::LockSlot>();
+            for (std::uint64_t n = 2;; ++n)
+                (void)recovery::write(job(n, slot));
+        });
+        return;
+    }
     ASSERT_TRUE(recovery::write(job(1, std::make_shared<recovery::LockSlot>())));
+    int go[2] = {-1, -1};
+    int reply[2] = {-1, -1};
+    ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(reply, O_CLOEXEC), 0);
+    const pid_t server = spawn_writer_server(folder(), go[0], reply[1]);
+    ::close(go[0]);
+    ::close(reply[1]);
+    ASSERT_GT(server, 0);
+
+    // The server ends once its descriptor 3 closes, also when a check below stops the test.
+    struct Stop {
+        int go, reply;
+        pid_t server;
+
+        ~Stop() {
+            ::close(go);
+            ::close(reply);
+            ::waitpid(server, nullptr, 0);
+        }
+    } stop{go[1], reply[0], server};
+
     std::uint64_t seed = 12345;
     for (int round = 0; round < 200; ++round) {
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
         const auto pause = std::chrono::microseconds((seed >> 33) % 30000);
-        const pid_t writer = ::fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            const auto slot = std::make_shared<recovery::LockSlot>();
-            for (std::uint64_t n = 2;; ++n)
-                (void)recovery::write(job(n, slot));
-        }
+        const char byte = 1;
+        ASSERT_EQ(::write(go[1], &byte, 1), 1);
+        pid_t writer = -1;
+        ASSERT_EQ(::read(reply[0], &writer, sizeof writer), static_cast<ssize_t>(sizeof writer))
+            << "round " << round;
+        ASSERT_GT(writer, 0);
         std::this_thread::sleep_for(pause);
         ::kill(writer, SIGKILL);
-        ::waitpid(writer, nullptr, 0);
+        char gone = 0;
+        ASSERT_EQ(::read(reply[0], &gone, 1), 1) << "round " << round;
         const auto entries = recovery::scan(folder());
         ASSERT_EQ(entries.size(), 1u) << "round " << round;
         EXPECT_EQ(entries[0].meta.source, recovery::Source{recovery::source::File{"/g/long.sgf"}});

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,11 @@ inline std::vector<ImU32> colours_at(const ImDrawData& data, ImVec2 p) {
 inline std::vector<std::tuple<float, float, float, float, ImU32>> drawn_triangles(
     const ImDrawData& data) {
     std::vector<std::tuple<float, float, float, float, ImU32>> out;
+    // Counted first: a chart's frame has some hundred thousand corners, and growing the vector
+    // step by step copied them over and over.
+    std::size_t corners = 0;
+    ui::for_each_part(data, [&](const ui::DrawnPart& part) { corners += part.count; });
+    out.reserve(corners);
     ui::for_each_part(data, [&](const ui::DrawnPart& part) {
         for (unsigned i = 0; i < part.count; ++i) {
             const ImDrawVert& v = part.corner(i);

@@ -161,6 +161,15 @@ TEST_F(Editor, LanguagesSwitchByTheirCanonicalTagAndTheChoicesListOverlaysOnce) 
     EXPECT_EQ(e.language, "pt-BR");
     // The selection stays and shows the message in the new language.
     EXPECT_EQ(e.buffer.value, "File");
+    // The rows follow too: no German text is left from the language before, and a shipped
+    // language after it shows its own.
+    const std::size_t file_row = row_of(e, "menu-title-file");
+    EXPECT_EQ(e.rows[file_row].status, RowStatus::Missing);
+    EXPECT_EQ(e.rows[file_row].translation, std::nullopt);
+    EXPECT_EQ(e.rows[file_row].english, "File");
+    ASSERT_TRUE(e.set_language("de"));
+    EXPECT_EQ(e.rows[file_row].translation, std::optional<std::string>("Datei"));
+    ASSERT_TRUE(e.set_language("pt-BR"));
     const auto before = e.rows.size();
     const auto refused = e.set_language("not a tag");
     ASSERT_FALSE(refused);
@@ -172,6 +181,7 @@ TEST_F(Editor, LanguagesSwitchByTheirCanonicalTagAndTheChoicesListOverlaysOnce) 
     ASSERT_TRUE(e.set_language("en"));
     EXPECT_TRUE(std::none_of(e.rows.begin(), e.rows.end(),
                              [](const auto& r) { return r.status == RowStatus::Missing; }));
+    EXPECT_EQ(e.rows[file_row].translation, std::optional<std::string>("File"));
     // An unreadable interface language falls back to the catalogue's own.
     EXPECT_EQ(start_language("de"), "de");
     EXPECT_EQ(start_language("three words here"), i18n::current_langid());

@@ -131,6 +131,15 @@ std::string file_bytes(const fs::path& p) {
     return std::move(out).str();
 }
 
+// The stand-in engine's bytes, read at the first test that asks for them and kept for the rest
+// of the run: in the sanitized build it is tens of megabytes, and reading it in every test's
+// set-up (the kill test's child runs too, which never use it) cost a copy and its page faults
+// each time.
+const std::string& standin_bytes() {
+    static const std::string bytes = file_bytes(MORIV_STANDIN_PATH);
+    return bytes;
+}
+
 // The job's events as lines: "progress engine", "engine done", "engine failed: …",
 // "finished", "finished failed".
 struct Outcome {
@@ -186,7 +195,6 @@ protected:
         dir_ = folder_of(::getpid());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "serve");
-        standin_ = file_bytes(MORIV_STANDIN_PATH);
     }
 
     void TearDown() override {
@@ -282,14 +290,13 @@ protected:
 
     std::unique_ptr<runtime::Runtime> rt_;
     fs::path dir_;
-    std::string standin_;
     std::map<std::string, std::string> files_;
     LoopbackServer server_;
     std::vector<std::chrono::milliseconds> sleeps_;
 };
 
 TEST_F(InstallJobTest, APlanInstallsTheBuildItsComponentAndTheModelThenVerifiesThePair) {
-    put("katago-eigen.zip", zip_of({{"katago", standin_},
+    put("katago-eigen.zip", zip_of({{"katago", standin_bytes()},
                                     {"docs/", "", ArchiveEntry::Kind::Folder},
                                     {"docs/readme.txt", "read me"}}));
     put("rt.tar.xz", tar_xz_of({{"pkg/lib/libkata.so", "runtime"}, {"pkg/other", "x"}}));
@@ -335,7 +342,7 @@ TEST_F(InstallJobTest, APlanInstallsTheBuildItsComponentAndTheModelThenVerifiesT
 }
 
 TEST_F(InstallJobTest, AProgramDownloadedDirectlyCanStart) {
-    put("katago", standin_);
+    put("katago", standin_bytes());
     put("nets/b18.bin.gz", "model bytes");
     start_server();
     auto in = input();
@@ -352,7 +359,7 @@ TEST_F(InstallJobTest, AProgramDownloadedDirectlyCanStart) {
 
 TEST_F(InstallJobTest, HostileArchivesAndNamesFailTheEngineStepAndWriteNothingOutside) {
     using Kind = ArchiveEntry::Kind;
-    put("good.zip", zip_of({{"katago", standin_}, {"kept.txt", "mine"}}));
+    put("good.zip", zip_of({{"katago", standin_bytes()}, {"kept.txt", "mine"}}));
     put("escape.zip", zip_of({{"katago", "p"}, {"../../outside.txt", "x"}}));
     put("absolute.zip", zip_of({{"katago", "p"}, {"/tmp/moriv-absolute.txt", "x"}}));
     put("drive.zip", zip_of({{"katago", "p"}, {"C:/x.txt", "x"}}));
@@ -635,7 +642,7 @@ TEST_F(InstallJobTest, ASignatureATokenOrAPasswordInAnAddressReachesNoLogLineAnd
 }
 
 TEST_F(InstallJobTest, AFailedSmokeTestLeavesTheBuildUnverifiedAndTheOldPairInPlace) {
-    put("katago-eigen.zip", zip_of({{"katago", standin_}}));
+    put("katago-eigen.zip", zip_of({{"katago", standin_bytes()}}));
     put("nets/b18.bin.gz", "model bytes");
     start_server();
     const std::pair<std::string, std::string> faults[] = {
@@ -661,7 +668,7 @@ TEST_F(InstallJobTest, AFailedSmokeTestLeavesTheBuildUnverifiedAndTheOldPairInPl
 }
 
 TEST_F(InstallJobTest, ThePairTestedIsTheJobsOwnOrTheJobFails) {
-    put("katago-eigen.zip", zip_of({{"katago", standin_}}));
+    put("katago-eigen.zip", zip_of({{"katago", standin_bytes()}}));
     put("nets/b18.bin.gz", "model bytes");
     start_server();
     auto first = input();

@@ -8,6 +8,8 @@
 
 #if defined(MORIV_SGF_AVX2)
 
+#include <array>
+#include <cstddef>
 #include <cstring>
 
 #include <immintrin.h>
@@ -29,31 +31,19 @@ constexpr int OVERLONG_4 = 1 << 6;
 constexpr int TWO_CONTS = 1 << 7;  // two continuation bytes (a fault unless asked for)
 constexpr int CARRY = TOO_SHORT | TOO_LONG | TWO_CONTS;
 
-// A table of sixteen bytes, in both halves of a 256-bit register for the byte shuffle.
-// NOLINTNEXTLINE(readability-function-size): one parameter for each byte of the table
-[[gnu::target("avx2"), gnu::always_inline]] inline __m256i table(int v0,
-                                                                 int v1,
-                                                                 int v2,
-                                                                 int v3,
-                                                                 int v4,
-                                                                 int v5,
-                                                                 int v6,
-                                                                 int v7,
-                                                                 int v8,
-                                                                 int v9,
-                                                                 int v10,
-                                                                 int v11,
-                                                                 int v12,
-                                                                 int v13,
-                                                                 int v14,
-                                                                 int v15) noexcept {
-    const auto c = [](int v) {
-        return static_cast<char>(v);
-    };
-    return _mm256_setr_epi8(c(v0), c(v1), c(v2), c(v3), c(v4), c(v5), c(v6), c(v7), c(v8), c(v9),
-                            c(v10), c(v11), c(v12), c(v13), c(v14), c(v15), c(v0), c(v1), c(v2),
-                            c(v3), c(v4), c(v5), c(v6), c(v7), c(v8), c(v9), c(v10), c(v11), c(v12),
-                            c(v13), c(v14), c(v15));
+// A table of sixteen bytes, twice over: the byte shuffle looks up each 128-bit half of a
+// register in its own half of the table.
+struct alignas(32) Table {
+    unsigned char bytes[32];
+};
+
+constexpr Table table(const std::array<int, 16>& v) noexcept {
+    Table t{};
+    for (std::size_t i = 0; i < 16; ++i) {
+        t.bytes[i] = static_cast<unsigned char>(v[i]);
+        t.bytes[i + 16] = static_cast<unsigned char>(v[i]);
+    }
+    return t;
 }
 
 // `input` moved up by N bytes, the last N bytes of `prev` shifted in below it.
@@ -64,31 +54,38 @@ template <int N>
     return _mm256_alignr_epi8(input, joined, 16 - N);
 }
 
+// By the high half of the byte before.
+constexpr Table FIRST_HIGH = table(
+    {TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TWO_CONTS,
+     TWO_CONTS, TWO_CONTS, TWO_CONTS, TOO_SHORT | OVERLONG_2, TOO_SHORT,
+     TOO_SHORT | OVERLONG_3 | SURROGATE, TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4});
+// By the low half of the byte before.
+constexpr int LARGE = CARRY | TOO_LARGE | TOO_LARGE_1000;
+constexpr Table FIRST_LOW = table({CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4, CARRY | OVERLONG_2,
+                                   CARRY, CARRY, CARRY | TOO_LARGE, LARGE, LARGE, LARGE, LARGE,
+                                   LARGE, LARGE, LARGE, LARGE, LARGE | SURROGATE, LARGE, LARGE});
+// By the high half of the byte itself.
+constexpr int CONT = TOO_LONG | OVERLONG_2 | TWO_CONTS;
+constexpr Table SECOND_HIGH =
+    table({TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT,
+           CONT | OVERLONG_3 | TOO_LARGE_1000 | OVERLONG_4, CONT | OVERLONG_3 | TOO_LARGE,
+           CONT | SURROGATE | TOO_LARGE, CONT | SURROGATE | TOO_LARGE, TOO_SHORT, TOO_SHORT,
+           TOO_SHORT, TOO_SHORT});
+
+// The three tables in registers. They are constants read from memory, not built byte by byte
+// on each call: an unoptimised build would otherwise pay 96 byte inserts for every check.
 struct Tables {
     __m256i first_high;
     __m256i first_low;
     __m256i second_high;
 };
 
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i load(const Table& t) noexcept {
+    return _mm256_load_si256(reinterpret_cast<const __m256i*>(t.bytes));
+}
+
 [[gnu::target("avx2"), gnu::always_inline]] inline Tables make_tables() noexcept {
-    Tables t{};
-    // By the high half of the byte before.
-    t.first_high = table(TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG, TOO_LONG,
-                         TOO_LONG, TWO_CONTS, TWO_CONTS, TWO_CONTS, TWO_CONTS,
-                         TOO_SHORT | OVERLONG_2, TOO_SHORT, TOO_SHORT | OVERLONG_3 | SURROGATE,
-                         TOO_SHORT | TOO_LARGE | TOO_LARGE_1000 | OVERLONG_4);
-    // By the low half of the byte before.
-    constexpr int LARGE = CARRY | TOO_LARGE | TOO_LARGE_1000;
-    t.first_low = table(CARRY | OVERLONG_3 | OVERLONG_2 | OVERLONG_4, CARRY | OVERLONG_2, CARRY,
-                        CARRY, CARRY | TOO_LARGE, LARGE, LARGE, LARGE, LARGE, LARGE, LARGE, LARGE,
-                        LARGE, LARGE | SURROGATE, LARGE, LARGE);
-    // By the high half of the byte itself.
-    constexpr int CONT = TOO_LONG | OVERLONG_2 | TWO_CONTS;
-    t.second_high = table(TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT,
-                          TOO_SHORT, TOO_SHORT, CONT | OVERLONG_3 | TOO_LARGE_1000 | OVERLONG_4,
-                          CONT | OVERLONG_3 | TOO_LARGE, CONT | SURROGATE | TOO_LARGE,
-                          CONT | SURROGATE | TOO_LARGE, TOO_SHORT, TOO_SHORT, TOO_SHORT, TOO_SHORT);
-    return t;
+    return Tables{load(FIRST_HIGH), load(FIRST_LOW), load(SECOND_HIGH)};
 }
 
 // Nonzero bytes where `input`, following `prev`, breaks UTF-8.
