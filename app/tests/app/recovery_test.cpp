@@ -16,7 +16,6 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,6 +28,7 @@
 #include "moriv/game/record.h"
 #include "moriv/review/review.h"
 #include "moriv/review/sgf/record.h"
+#include "moriv/testing/self_spawn.h"
 
 #include "app/background.h"
 #include "app/events.h"
@@ -625,43 +625,6 @@ TEST_F(Recovery, TheQuestionByKeysAloneAndItsSpokenTextHoldsStill) {
 // writers are to write into.
 constexpr const char* WRITER_SERVER_FOLDER = "MORIV_RECOVERY_WRITER_FOLDER";
 
-// Starts this test program afresh as a writer server for the running test: it reads a byte on
-// its descriptor 3 for each writer to fork and answers on 4. A fork of this many-threaded test
-// process would copy the page tables of everything earlier tests left in its heap, and could
-// inherit a lock another thread holds (the sanitizer's allocator among them); the fresh process
-// is small and has one thread.
-pid_t spawn_writer_server(const fs::path& folder, int go, int reply) {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    const std::string filter =
-        std::string("--gtest_filter=") + info->test_suite_name() + "." + info->name();
-    std::vector<std::string> env_strings;
-    for (char** e = environ; *e != nullptr; ++e)
-        env_strings.emplace_back(*e);
-    env_strings.push_back(std::string(WRITER_SERVER_FOLDER) + "=" + folder.string());
-    std::vector<char*> env;
-    env.reserve(env_strings.size() + 1);
-    for (std::string& s : env_strings)
-        env.push_back(s.data());
-    env.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::vector<char*> argv{program.data(), const_cast<char*>(filter.c_str()), nullptr};
-    // Out of the way of 3 and 4 first: a dup2 onto itself would leave it closed on exec.
-    const int go_from = ::fcntl(go, F_DUPFD_CLOEXEC, 5);
-    const int reply_from = ::fcntl(reply, F_DUPFD_CLOEXEC, 5);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, go_from, 3);
-    posix_spawn_file_actions_adddup2(&actions, reply_from, 4);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(go_from);
-    ::close(reply_from);
-    return pid;
-}
-
 // The server's part: for each byte on descriptor 3, forks a writer that runs `write_forever`,
 // sends its process id on 4, and once the writer is gone (killed by the test) sends a byte
 // more. Returns when descriptor 3 closes.
@@ -724,7 +687,10 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
     int reply[2] = {-1, -1};
     ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
     ASSERT_EQ(::pipe2(reply, O_CLOEXEC), 0);
-    const pid_t server = spawn_writer_server(folder(), go[0], reply[1]);
+    // A writer server: this test program started afresh, reading a byte on its descriptor 3
+    // for each writer to fork and answering on 4.
+    const pid_t server = moriv::fixtures::spawn_current_test(WRITER_SERVER_FOLDER,
+                                                             folder().string(), {go[0], reply[1]});
     ::close(go[0]);
     ::close(reply[1]);
     ASSERT_GT(server, 0);

@@ -14,18 +14,16 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 #include "moriv/base/log.h"
 #include "moriv/engine/catalog.h"
 #include "moriv/engine/http.h"
 #include "moriv/engine/resolve.h"
 #include "moriv/engine/unpack.h"
+#include "moriv/testing/self_spawn.h"
 
 #include "archive_builder.h"
 #include "loopback_server.h"
@@ -47,41 +45,6 @@ std::string sha_of(std::string_view bytes) {
 // Where a child run of the kill test finds the install it is to carry out (a file of lines:
 // the data folder, then the archive's address, digest and size, then the component's).
 constexpr const char* INSTALL_CHILD_ORDER = "MORIV_INSTALL_CHILD_ORDER";
-
-// Starts this test program afresh to run one install, held until a byte comes on `go`
-// (its descriptor 3). A fork of this many-threaded process would inherit locks its other
-// threads hold (the sanitizer's allocator among them), and its first allocation could wait
-// for good.
-pid_t spawn_install_child(const fs::path& order, int go) {
-    const std::string filter =
-        std::string("--gtest_filter=") +
-        ::testing::UnitTest::GetInstance()->current_test_info()->test_suite_name() + "." +
-        ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    std::vector<std::string> env_strings;
-    for (char** e = environ; *e != nullptr; ++e)
-        env_strings.emplace_back(*e);
-    env_strings.push_back(std::string(INSTALL_CHILD_ORDER) + "=" + order.string());
-    std::vector<char*> env;
-    env.reserve(env_strings.size() + 1);
-    for (std::string& s : env_strings)
-        env.push_back(s.data());
-    env.push_back(nullptr);
-    std::string program = "/proc/self/exe";
-    std::vector<char*> argv{program.data(), const_cast<char*>(filter.c_str()), nullptr};
-    // dup2 onto itself would leave the descriptor closed on exec.
-    const int from = go == 3 ? ::fcntl(go, F_DUPFD_CLOEXEC, 4) : go;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, from, 3);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), env.data()) != 0)
-        pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
-    if (from != go)
-        ::close(from);
-    return pid;
-}
 
 // The child's part: the install its order file names, into the data folder that names; exits 0 when
 // the install succeeded.
@@ -816,7 +779,9 @@ TEST_F(InstallJobTest, AKillNineAtTenMomentsOfARealInstallLeavesTheEngineOrNothi
         // The child starts once its number is known to the server's handlers.
         int go[2];
         ASSERT_EQ(::pipe2(go, O_CLOEXEC), 0);
-        const pid_t pid = spawn_install_child(order, go[0]);
+        // This test program started afresh runs one install, held until a byte comes on `go`.
+        const pid_t pid =
+            moriv::fixtures::spawn_current_test(INSTALL_CHILD_ORDER, order.string(), {go[0]});
         ASSERT_GT(pid, 0);
         child = pid;
         ::close(go[0]);
