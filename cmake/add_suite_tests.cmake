@@ -4,9 +4,10 @@
 # finds a suite's test), with --gtest_filter=<suite>.*:<suite>.*... A sanitized test program
 # takes 0.1 to 0.2 s to start and stop (shared libraries, the sanitizers' own set-up, the leak
 # check at exit), about as much as a small suite's tests take to run, and most files hold two
-# or more small suites. A file of more than SUITES_PER_TEST suites is split into that many
-# tests as evenly as it goes, so that one test never grows long enough to leave a core idle at
-# the end of a run. A suite whose tests sit in several files goes with the file of its first.
+# or more small suites. The suites of a file of more than SUITES_PER_TEST are dealt out evenly
+# over as few tests as hold at most that many each, so that no one test grows long enough to
+# leave a core idle at the end of a run. A suite whose tests sit in several files goes whole
+# with the file of its first test.
 # A failing test is still named in the output (GoogleTest's own "[  FAILED  ] Suite.Test"
 # lines), and `<program> --gtest_filter=Suite.Test` runs it alone.
 #
