@@ -58,7 +58,8 @@ function(moriv_tests lib)
     # Each build folder's tests keep their temporary folders apart from every other build's:
     # folders named after a test would otherwise be shared, and wiped, by two trees' runs of
     # the same test at once.
-    # One ctest test per suite, listed after each link (cmake/add_suite_tests.cmake says why).
+    # One ctest test per source file's suites, listed after each link
+    # (cmake/add_suite_tests.cmake says why).
     set(tests_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake)
     set(labels ${lib} ${ARG_LABELS})
     string(REPLACE ";" "|" labels "${labels}")
