@@ -405,11 +405,9 @@ Installed install_from(ImGuiIO& io,
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
                    bool bold = false, float pixels = 0.0F) {
         ImFontConfig cfg;
-        // Given as the atlas's own for the length of the call alone: the toolkit copies bytes
-        // it does not own, one copy per face and size (the chains below add the same files a
-        // dozen times: 134 MB of copies, written into fresh pages at every start). Owned, the
-        // bytes are taken as they are; the atlas frees nothing during the call, and the mapped
-        // file, which outlives every atlas, is handed back as not its own at once.
+        // The atlas's own for the call alone: the toolkit copies bytes it does not own, per face
+        // and size (134 MB into fresh pages at every start); it frees none during the call, and
+        // the mapped file, which outlives every atlas, is handed back as not its own at once.
         cfg.FontDataOwnedByAtlas = true;
         cfg.FontNo = face_no;
         cfg.MergeMode = merge;
@@ -422,8 +420,7 @@ Installed install_from(ImGuiIO& io,
             const_cast<unsigned char*>(file.data), static_cast<int>(file.size),
             (pixels > 0.0F ? pixels : size_pixels) * baked, &cfg, ranges);
         ImFontConfig& added = io.Fonts->ConfigData.back();
-        if (added.FontData != file.data) {
-            // A toolkit that copied anyway: its copy goes and the atlas reads the mapping.
+        if (added.FontData != file.data) {  // a toolkit that copied anyway
             IM_FREE(added.FontData);
             added.FontData = const_cast<unsigned char*>(file.data);
         }
