@@ -405,7 +405,10 @@ Installed install_from(ImGuiIO& io,
     auto add = [&](const FontFile& file, int face_no, bool merge, const ImWchar* ranges,
                    bool bold = false, float pixels = 0.0F) {
         ImFontConfig cfg;
-        cfg.FontDataOwnedByAtlas = false;
+        // The atlas's own for the call alone: the toolkit copies bytes it does not own, per face
+        // and size (134 MB into fresh pages at every start); it frees none during the call, and
+        // the mapped file, which outlives every atlas, is handed back as not its own at once.
+        cfg.FontDataOwnedByAtlas = true;
         cfg.FontNo = face_no;
         cfg.MergeMode = merge;
         if (bold) {
@@ -416,15 +419,12 @@ Installed install_from(ImGuiIO& io,
         ImFont* font = io.Fonts->AddFontFromMemoryTTF(
             const_cast<unsigned char*>(file.data), static_cast<int>(file.size),
             (pixels > 0.0F ? pixels : size_pixels) * baked, &cfg, ranges);
-        // The toolkit copies bytes it does not own, one copy per face and size (the chains
-        // above add the same files a dozen times: 134 MB of copies). The mapped file outlives
-        // every atlas, so the copy goes at once and the atlas reads the mapping.
         ImFontConfig& added = io.Fonts->ConfigData.back();
-        if (added.FontDataOwnedByAtlas && added.FontData != file.data) {
+        if (added.FontData != file.data) {  // a toolkit that copied anyway
             IM_FREE(added.FontData);
             added.FontData = const_cast<unsigned char*>(file.data);
-            added.FontDataOwnedByAtlas = false;
         }
+        added.FontDataOwnedByAtlas = false;
         return font;
     };
     // Merged faces only fill what the faces before them lack, so the symbols come before the

@@ -34,6 +34,13 @@ if [ -z "$number" ]; then
     exit 1
 fi
 xauth -f "$auth" add ":$number" MIT-MAGIC-COOKIE-1 "$cookie" 2> /dev/null
+# Mesa's software renderer draws on the program's own thread instead of a thread per core
+# (unless the caller chose a count): the pictures are the same pixel for pixel, and on two
+# cores, with two tests drawing at once, handing each frame's tiles to threads and waiting for
+# them cost a tenth of the screenshot run's processor time (28.4 and 31.4 s of user time
+# against 26.2 and 27.2 s, in turn), with no longer a run.
+LP_NUM_THREADS=${LP_NUM_THREADS-0}
+export LP_NUM_THREADS
 # In the background, so that a signal reaches the trap at once (a shell runs its traps only
 # between commands); standard input stays the script's.
 exec 4<&0

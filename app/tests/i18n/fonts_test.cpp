@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -323,6 +324,44 @@ TEST(Fonts, ThinStrokesCoverAPixelAtEverySizeTheTablesAndChartsDraw) {
 
 // The atlas is baked at the interface scale, so that zoomed text keeps its strokes, but never
 // past twice the interface size: the CJK atlas would outgrow a texture.
+// The atlas reads the mapped font files where they lie: the toolkit copies the bytes of every
+// face it is given as not its own, and the chains add the same files a dozen times over.
+TEST(Fonts, TheAtlasTakesNoCopyOfAFontFile) {
+    const Discovered& found = discover();
+    const FontFile* sans = found.find(FAMILY_SANS);
+    if (sans == nullptr)
+        GTEST_SKIP() << "Noto Sans is not installed";
+
+    struct Count {
+        std::vector<std::size_t> sizes;
+        int copies = 0;
+    } count;
+
+    for (std::string_view family : {FAMILY_SANS, FAMILY_MONO, FAMILY_ITALIC, FAMILY_CJK}) {
+        if (const FontFile* file = found.find(family))
+            count.sizes.push_back(file->size);
+    }
+    ImGuiMemAllocFunc old_alloc = nullptr;
+    ImGuiMemFreeFunc old_free = nullptr;
+    void* old_user = nullptr;
+    ImGui::GetAllocatorFunctions(&old_alloc, &old_free, &old_user);
+    ImGui::SetAllocatorFunctions(
+        [](std::size_t size, void* user) {
+            auto* c = static_cast<Count*>(user);
+            c->copies += std::count(c->sizes.begin(), c->sizes.end(), size) > 0 ? 1 : 0;
+            return std::malloc(size);
+        },
+        [](void* p, void*) { std::free(p); }, &count);
+    ImGuiContext* ctx = ImGui::CreateContext();
+    const Installed got = install_from(ImGui::GetIO(), found, "ja", 17.0F, {}, Coverage::Whole);
+    EXPECT_FALSE(got.builtin);
+    for (const ImFontConfig& cfg : ImGui::GetIO().Fonts->ConfigData)
+        EXPECT_FALSE(cfg.FontDataOwnedByAtlas) << "the atlas would free a mapping";
+    ImGui::DestroyContext(ctx);
+    ImGui::SetAllocatorFunctions(old_alloc, old_free, old_user);
+    EXPECT_EQ(count.copies, 0) << "allocations the size of a font file";
+}
+
 TEST(Fonts, TheAtlasIsBakedAtTheInterfaceScaleWithinABound) {
     struct Case {
         float zoom;
