@@ -69,16 +69,37 @@ std::vector<std::string> names_in(const fs::path& folder) {
 
 constexpr const char* COMMENT = "kept across the crash";
 
+// Set in a run of this program started afresh by a kill test to play the killed program: the
+// folder of the test that started it, whose files the run works in.
+constexpr const char* CHILD_FOLDER = "MORIV_RECOVERY_CHILD_FOLDER";
+
+// Starts this test again in a fresh copy of the program, working in `dir`, with `descriptors`
+// as its 3, 4, …: a fork of this process (threads left by earlier tests, the sanitizer's
+// locks) could hang in the child.
+pid_t start_child(const fs::path& dir, const std::vector<int>& descriptors) {
+    return moriv::fixtures::spawn_current_test(CHILD_FOLDER, dir.string(), descriptors);
+}
+
 class Recovery : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* parent = std::getenv(CHILD_FOLDER)) {
+            dir_ = parent;
+            game_ = dir_ / "game.sgf";
+            return;
+        }
         dir_ = testing::test_folder("moriv-recovery-" + std::to_string(::getpid()) + "-");
         fs::create_directories(dir_ / "data");
         game_ = dir_ / "game.sgf";
         fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "kt_import.sgf", game_);
     }
 
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        if (std::getenv(CHILD_FOLDER) == nullptr)
+            fs::remove_all(dir_);
+    }
+
+    static bool in_child() { return std::getenv(CHILD_FOLDER) != nullptr; }
 
     fs::path folder() const { return dir_ / "data" / "recovery"; }
 
@@ -309,10 +330,13 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
     write_text(folder() / "17-1.json", meta(R"("kind": "pasted")", 400));
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
+    // The holder calls nothing but system calls (the path is made before the fork), so the
+    // fork is safe whatever threads this process has.
+    const std::string lock_path = (folder() / "17-1.lock").string();
     const pid_t holder = ::fork();
     ASSERT_GE(holder, 0);
     if (holder == 0) {
-        const int fd = ::open((folder() / "17-1.lock").c_str(), O_WRONLY | O_CREAT, 0644);
+        const int fd = ::open(lock_path.c_str(), O_WRONLY | O_CREAT, 0644);
         const bool locked = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
         const char c = locked ? 'y' : 'n';
         (void)!::write(ready[1], &c, 1);
@@ -372,10 +396,8 @@ TEST_F(Recovery, TheScanOffersWhatNoRunOwnsAndClearsDebris) {
 // restored game has a copy of its own, and a clean exit leaves nothing.
 TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
     const fs::path expected = dir_ / "expected.sgf";
-    const fs::path ready = dir_ / "ready";
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    if (in_child()) {
+        // The run to kill: a byte on its descriptor 3 once its copy and the Save have landed.
         auto app = make_app(game_);
         if (!app || app->doc.review().analyses.empty())
             ::_exit(2);
@@ -386,21 +408,25 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
         files::start_save(*app, expected);
         if (!wait_writes(*app))
             ::_exit(3);
-        write_text(ready, "1");
+        const char byte = 1;
+        (void)!::write(3, &byte, 1);
         for (;;)
             ::pause();
     }
-    bool landed = false;
-    for (int i = 0; i < 6000 && !landed; ++i) {
-        landed = fs::exists(ready);
-        int status = 0;
-        if (!landed && ::waitpid(child, &status, WNOHANG) == child)
-            FAIL() << "the run ended by itself: " << status;
-        std::this_thread::sleep_for(10ms);
-    }
-    ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
-    ASSERT_TRUE(landed);
+    int ready[2];
+    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+    const pid_t child = start_child(dir_, {ready[1]});
+    ::close(ready[1]);
+    ASSERT_GT(child, 0);
+    char byte = 0;
+    // The pipe closes without a byte when the run ends by itself.
+    const bool landed = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    int status = 0;
+    if (landed)
+        ::kill(child, SIGKILL);
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(landed) << "the run ended by itself: " << status;
     const std::string old_id = std::to_string(child) + "-";
     const auto left = names_in(folder());
     ASSERT_EQ(left.size(), 3u) << ::testing::PrintToString(left);
@@ -769,6 +795,37 @@ TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNot
     }
     const review::Analyses analyses;
     const review::LineStore lines;
+
+    // What the test tells each writer on its descriptor 3 before it starts.
+    struct Order {
+        int round;
+        WriterStop stop;
+        rlim_t bytes;
+    };
+
+    if (in_child()) {
+        // A writer: its slot's id goes out on descriptor 4, then it writes until stopped.
+        Order order{};
+        if (::read(3, &order, sizeof order) != static_cast<ssize_t>(sizeof order))
+            ::_exit(2);
+        const rlimit no_core{0, 0};
+        (void)::setrlimit(RLIMIT_CORE, &no_core);
+        ::signal(SIGXFSZ, SIG_DFL);
+        writer_stop = order.stop;
+        writer_bytes = order.bytes;
+        recovery::set_write_checkpoint(&stop_writer);
+        const recovery::RecoverySlot slot = recovery::new_slot(folder());
+        (void)!::write(4, slot.id.data(), slot.id.size());
+        ::close(4);
+        if (order.stop == WriterStop::InRecord)
+            limit_file_bytes(order.bytes);
+        (void)recovery::write(
+            recovery::RecoveryJob{folder(), slot.id, slot.lock, game::to_sgf(g),
+                                  document::review_snapshot(g, analyses, lines, {}), false,
+                                  recovery::Meta{recovery::source::File{"/g/long.sgf"},
+                                                 1000u + static_cast<std::uint64_t>(order.round)}});
+        ::_exit(0);
+    }
     std::mt19937_64 random(20261218);
     std::set<std::string> offered;
     std::map<WriterStop, int> seen;
@@ -779,29 +836,17 @@ TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNot
         const auto bytes =
             static_cast<rlim_t>(1 + random() % (stop == WriterStop::InRecord ? 50000 : 40));
         ++seen[stop];
+        int order_fds[2];
         int pipe_fds[2];
-        ASSERT_EQ(::pipe(pipe_fds), 0);
-        const pid_t writer = ::fork();
-        ASSERT_GE(writer, 0);
-        if (writer == 0) {
-            const rlimit no_core{0, 0};
-            (void)::setrlimit(RLIMIT_CORE, &no_core);
-            ::signal(SIGXFSZ, SIG_DFL);
-            writer_stop = stop;
-            writer_bytes = bytes;
-            recovery::set_write_checkpoint(&stop_writer);
-            const recovery::RecoverySlot slot = recovery::new_slot(folder());
-            (void)!::write(pipe_fds[1], slot.id.data(), slot.id.size());
-            ::close(pipe_fds[1]);
-            if (stop == WriterStop::InRecord)
-                limit_file_bytes(bytes);
-            (void)recovery::write(recovery::RecoveryJob{
-                folder(), slot.id, slot.lock, game::to_sgf(g),
-                document::review_snapshot(g, analyses, lines, {}), false,
-                recovery::Meta{recovery::source::File{"/g/long.sgf"}, 1000u + round}});
-            ::_exit(0);
-        }
+        ASSERT_EQ(::pipe2(order_fds, O_CLOEXEC), 0);
+        ASSERT_EQ(::pipe2(pipe_fds, O_CLOEXEC), 0);
+        const Order order{round, stop, bytes};
+        ASSERT_EQ(::write(order_fds[1], &order, sizeof order), static_cast<ssize_t>(sizeof order));
+        ::close(order_fds[1]);
+        const pid_t writer = start_child(dir_, {order_fds[0], pipe_fds[1]});
+        ::close(order_fds[0]);
         ::close(pipe_fds[1]);
+        ASSERT_GT(writer, 0);
         std::string id(64, '\0');
         const ssize_t n = ::read(pipe_fds[0], id.data(), id.size());
         ::close(pipe_fds[0]);
@@ -1000,10 +1045,8 @@ TEST_F(Recovery, TheProgramKilledWhileItCopiesLeavesAReadableCopy) {
     for (int round = 0; round < 6; ++round) {
         SCOPED_TRACE(round);
         seed = seed * 6364136223846793005ull + 1442695040888963407ull;
-        const fs::path ready = dir_ / ("ready-" + std::to_string(round));
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
+        if (in_child()) {
+            // The program to kill: a byte on its descriptor 3 once its first copy has landed.
             auto app = make_app(game_);
             if (!app)
                 ::_exit(2);
@@ -1021,16 +1064,20 @@ TEST_F(Recovery, TheProgramKilledWhileItCopiesLeavesAReadableCopy) {
                 (void)recovery::tick(*app, std::chrono::steady_clock::now());
                 if (!wait_writes(*app))
                     ::_exit(4);
+                const char byte = 1;
                 if (n == 0)
-                    write_text(ready, "1");
+                    (void)!::write(3, &byte, 1);
             }
         }
-        bool started = false;
-        for (int i = 0; i < 6000 && !started; ++i) {
-            started = fs::exists(ready);
-            if (!started)
-                std::this_thread::sleep_for(5ms);
-        }
+        int ready[2];
+        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
+        const pid_t child = start_child(dir_, {ready[1]});
+        ::close(ready[1]);
+        ASSERT_GT(child, 0);
+        char byte = 0;
+        // The pipe closes without a byte when the program ends before its first copy.
+        const bool started = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds((seed >> 33) % 40000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);
