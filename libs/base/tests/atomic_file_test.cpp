@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,12 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "moriv/base/sync_file.h"
+#include "moriv/testing/self_spawn.h"
 
 namespace moriv::files {
 namespace {
@@ -38,9 +41,17 @@ bool is_temp_of(const std::string& file, const std::string& name) {
            digits(std::string_view(middle).substr(dot + 1));
 }
 
+// Set in a fresh copy of this program started by the kill test to be its saver: the folder of
+// the test that started it.
+constexpr const char* SAVER_FOLDER = "MORIV_ATOMIC_SAVER_FOLDER";
+
 class AtomicFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        if (const char* parent = std::getenv(SAVER_FOLDER)) {
+            dir_ = parent;
+            return;
+        }
         dir_ = fs::temp_directory_path() /
                ("moriv-atomic-" + std::to_string(::getpid()) + "-" +
                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -48,7 +59,10 @@ protected:
         fs::create_directories(dir_);
     }
 
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        if (std::getenv(SAVER_FOLDER) == nullptr)
+            fs::remove_all(dir_);
+    }
 
     fs::path dir_;
 };
@@ -261,12 +275,28 @@ TEST_F(AtomicFile, KilledSavesLeaveNothingAfterTheNextSave) {
     const std::string bytes(2 << 20, 'x');
     std::mt19937 random(7);
     int caught_mid_save = 0;
+    if (std::getenv(SAVER_FOLDER) != nullptr) {
+        // The saver: a byte on its descriptor 3 as it starts, then saves until killed.
+        const char byte = 1;
+        (void)!::write(3, &byte, 1);
+        for (;;)
+            (void)write_atomic(target, bytes);
+    }
     for (int i = 0; i < 50; ++i) {
-        pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            for (;;)
-                (void)write_atomic(target, bytes);
+        // The saver is this program started afresh rather than a fork of this process, whose
+        // threads (left by earlier tests, or the sanitizer's) could hold a lock the child needs.
+        int started[2];
+        ASSERT_EQ(::pipe2(started, O_CLOEXEC), 0);
+        const pid_t child =
+            moriv::fixtures::spawn_current_test(SAVER_FOLDER, dir_.string(), {started[1]});
+        ::close(started[1]);
+        ASSERT_GT(child, 0);
+        char byte = 0;
+        const bool ready = ::read(started[0], &byte, 1) == 1;
+        ::close(started[0]);
+        if (!ready) {
+            ::waitpid(child, nullptr, 0);
+            FAIL() << "the saver ended before it started saving";
         }
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
         ::kill(child, SIGKILL);
