@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -6,6 +7,7 @@
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -18,6 +20,7 @@
 #include "moriv/engine/network.h"
 #include "moriv/engine/selfplay.h"
 #include "moriv/runtime/runtime.h"
+#include "moriv/testing/self_spawn.h"
 
 namespace moriv::engine {
 namespace {
@@ -390,22 +393,32 @@ TEST_F(ContributeRun, PauseAfterTheExitSignalsNothing) {
 
 // ---- children end with the program ----
 
+// Set in a fresh copy of this program that plays the program to kill: it starts its child,
+// sends what it started on its descriptor 3 and waits for the signal.
+constexpr const char* KILLED_PROGRAM = "MORIV_ENGINE_KILLED_PROGRAM";
+
+// Starts the current test again as the program to kill, its descriptor 3 the write end of
+// `fds` (a fork of this process, with the threads earlier tests left, could hang in the child).
+pid_t start_program(const int (&fds)[2]) {
+    const pid_t program = moriv::fixtures::spawn_current_test(KILLED_PROGRAM, "1", {fds[1]});
+    ::close(fds[1]);
+    return program;
+}
+
 // A program killed outright cannot stop its engine: the engine is ended with it. The program
-// here is a forked copy of the test that starts a child and is then killed with SIGKILL.
+// here is a fresh copy of the test that starts a child and is then killed with SIGKILL.
 TEST(ChildLifetime, AChildEndsWhenTheProgramThatStartedItIsKilled) {
-    int fds[2];
-    ASSERT_EQ(::pipe(fds), 0);
-    const pid_t program = ::fork();
-    ASSERT_GE(program, 0);
-    if (program == 0) {
-        ::close(fds[0]);
+    if (std::getenv(KILLED_PROGRAM) != nullptr) {
         auto child = Child::spawn(LaunchSpec{"sleep", {"60"}, {}});
         const pid_t pid = child ? static_cast<pid_t>((*child)->id()) : -1;
-        (void)!::write(fds[1], &pid, sizeof pid);
+        (void)!::write(3, &pid, sizeof pid);
         for (;;)
             ::pause();
     }
-    ::close(fds[1]);
+    int fds[2];
+    ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+    const pid_t program = start_program(fds);
+    ASSERT_GT(program, 0);
     pid_t child = -1;
     ASSERT_EQ(::read(fds[0], &child, sizeof child), static_cast<ssize_t>(sizeof child));
     ::close(fds[0]);
@@ -476,18 +489,13 @@ bool group_alive(pid_t group) {
     return false;
 }
 
-// The program is killed in a way it cannot see (a forked copy of the test that started a
+// The program is killed in a way it cannot see (a fresh copy of the test that started a
 // launcher whose helper runs in the background, then ends by the signal): the launcher, its
 // helper and everything else of the group end with it.
 TEST(ChildLifetime, WhatALauncherStartedEndsWithTheProgramHoweverItDies) {
     for (const int sig : {SIGKILL, SIGSEGV, SIGABRT}) {
         SCOPED_TRACE(sigabbrev_np(sig));
-        int fds[2];
-        ASSERT_EQ(::pipe(fds), 0);
-        const pid_t program = ::fork();
-        ASSERT_GE(program, 0);
-        if (program == 0) {
-            ::close(fds[0]);
+        if (std::getenv(KILLED_PROGRAM) != nullptr) {
             auto child = Child::spawn(
                 LaunchSpec{"sh",
                            {"-c", "sleep 300 </dev/null >/dev/null 2>&1 & echo $!; exec sleep 300"},
@@ -500,11 +508,14 @@ TEST(ChildLifetime, WhatALauncherStartedEndsWithTheProgramHoweverItDies) {
                 const ssize_t n = ::read(out, buf, sizeof buf - 1);
                 pids[1] = n > 0 ? static_cast<pid_t>(std::atol(buf)) : -1;
             }
-            (void)!::write(fds[1], pids, sizeof pids);
+            (void)!::write(3, pids, sizeof pids);
             for (;;)
                 ::pause();
         }
-        ::close(fds[1]);
+        int fds[2];
+        ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
+        const pid_t program = start_program(fds);
+        ASSERT_GT(program, 0);
         pid_t pids[2] = {-1, -1};
         ASSERT_EQ(::read(fds[0], pids, sizeof pids), static_cast<ssize_t>(sizeof pids));
         ::close(fds[0]);
