@@ -5,6 +5,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -12,12 +13,14 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "moriv/base/assert.h"
+#include "moriv/testing/self_spawn.h"
 
 #include "crash/engine_failure.h"
 #include "support/scoped_variable.h"
@@ -122,6 +125,10 @@ namespace {
     std::_Exit(4);
 }
 
+// Set in a fresh copy of this program that is to fault: the number of its case. It reads the
+// address to report to on its descriptor 3.
+constexpr const char* FAULT_CASE = "MORIV_CRASH_FAULT_CASE";
+
 TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
     struct Case {
         const char* name;
@@ -142,23 +149,28 @@ TEST(CrashClient, AFaultingChildSendsOneEventOnlyWithConsent) {
         {"plain assert, yes", true, Fault::PlainAssert, 1, "the program aborted"},
         {"plain assert, no", false, Fault::PlainAssert, 0, ""},
     };
-    for (const auto& c : cases) {
+    if (const char* index = std::getenv(FAULT_CASE)) {
+        std::string address;
+        char buffer[256];
+        for (ssize_t n; (n = ::read(3, buffer, sizeof buffer)) > 0;)
+            address.append(buffer, static_cast<std::size_t>(n));
+        const Case& c = cases[std::strtoul(index, nullptr, 10) % std::size(cases)];
+        fault_in_child(address, c.answer, c.fault);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
         SCOPED_TRACE(c.name);
-        // The child is forked while this process has no other thread (a lock another thread
-        // holds at the fork stays locked in the child); it reads the address from a pipe.
+        // The child is this program started afresh, not a fork of this process, whose threads
+        // (the server's, those earlier tests left) may hold locks the child would need; it reads
+        // the address from a pipe.
         int pipe_ends[2];
-        ASSERT_EQ(::pipe(pipe_ends), 0);
-        const pid_t child = ::fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            ::close(pipe_ends[1]);
-            std::string address;
-            char buffer[256];
-            for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;)
-                address.append(buffer, static_cast<std::size_t>(n));
-            fault_in_child(address, c.answer, c.fault);
-        }
+        ASSERT_EQ(::pipe2(pipe_ends, O_CLOEXEC), 0);
+        const pid_t child =
+            moriv::fixtures::spawn_current_test(FAULT_CASE, std::to_string(i), {pipe_ends[0]});
         ::close(pipe_ends[0]);
+        if (child <= 0)
+            ::close(pipe_ends[1]);
+        ASSERT_GT(child, 0);
         LoopbackServer server;
         const std::string address = server.address();
         EXPECT_EQ(::write(pipe_ends[1], address.data(), address.size()),
