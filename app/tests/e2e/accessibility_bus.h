@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <signal.h>
 #include <sys/wait.h>
@@ -20,10 +21,13 @@ inline constexpr const char* BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher";
 class AccessibilityBus {
 public:
     explicit AccessibilityBus(const std::string& session) : session_(session) {
+        // Everything the child needs is made before the fork: between it and the exec the child
+        // of this threaded process may call only async-signal-safe functions, which setenv is not.
+        ExecStrings env(child_environment({{"DBUS_SESSION_BUS_ADDRESS", session}}));
+        ExecStrings argv(std::vector<std::string>{BUS_LAUNCHER, "--launch-immediately"});
         pid_ = fork();
         if (pid_ == 0) {
-            setenv("DBUS_SESSION_BUS_ADDRESS", session.c_str(), 1);
-            execl(BUS_LAUNCHER, BUS_LAUNCHER, "--launch-immediately", static_cast<char*>(nullptr));
+            execve(BUS_LAUNCHER, argv.get(), env.get());
             _exit(127);
         }
     }

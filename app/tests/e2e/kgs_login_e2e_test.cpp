@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <mutex>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -17,6 +18,24 @@
 
 namespace {
 using namespace moriv_e2e;
+
+// The first executable `name` in the folders of PATH, or `name` itself: found before a fork,
+// since the search of execvp is not among what a forked child of a threaded process may call.
+std::string on_path(const std::string& name) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "/usr/bin:/bin";
+    for (std::size_t start = 0; start <= folders.size();) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string::npos)
+            end = folders.size();
+        const std::string folder = folders.substr(start, end - start);
+        const std::string candidate = (folder.empty() ? "." : folder) + "/" + name;
+        if (::access(candidate.c_str(), X_OK) == 0)
+            return candidate;
+        start = end + 1;
+    }
+    return name;
+}
 
 constexpr const char* KGS_RIGHT_PASSWORD = "right pw";
 constexpr const char* KGS_WRONG_PASSWORD = "wrongpw";
@@ -172,6 +191,7 @@ protected:
         int address[2];
         if (pipe(address) != 0)
             return false;
+        const std::string bus_program = on_path("dbus-daemon");
         bus_pid_ = fork();
         if (bus_pid_ == 0) {
             close(address[0]);
@@ -179,8 +199,8 @@ protected:
             const int null = ::open("/dev/null", O_RDWR);
             dup2(null, 0);
             dup2(null, 2);
-            execlp("dbus-daemon", "dbus-daemon", "--session", "--nofork", "--nopidfile",
-                   "--print-address=1", static_cast<char*>(nullptr));
+            execl(bus_program.c_str(), "dbus-daemon", "--session", "--nofork", "--nopidfile",
+                  "--print-address=1", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(address[1]);
@@ -199,6 +219,7 @@ protected:
                                                  {"DISPLAY"}));
         ExecStrings argv(std::vector<std::string>{"gnome-keyring-daemon", "--foreground",
                                                   "--unlock", "--components=secrets"});
+        const std::string keyring_program = on_path("gnome-keyring-daemon");
         keyring_pid_ = fork();
         if (keyring_pid_ == 0) {
             // An empty password on standard input unlocks the keyring.
@@ -206,7 +227,7 @@ protected:
             dup2(null, 0);
             dup2(null, 1);
             dup2(null, 2);
-            execvpe("gnome-keyring-daemon", argv.get(), daemon_env.get());
+            execve(keyring_program.c_str(), argv.get(), daemon_env.get());
             _exit(127);
         }
         const std::string env = "env DBUS_SESSION_BUS_ADDRESS='" + bus_address_ + "' ";
