@@ -1649,7 +1649,7 @@ void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
     if (box->held.empty())
         bridge->holding.push_back(box);
     std::vector<std::shared_ptr<void>> kept;
-    for (const gpointer o : objects)
+    for (gpointer o : objects)
         kept.emplace_back(g_object_ref(o), g_object_unref);
     box->held.emplace_back([kept = std::move(kept), send = std::move(send)]() { send(); });
 }
@@ -2250,9 +2250,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     std::vector<Entry*>& by_place = b.by_place;
     by_place.assign(nodes.size(), nullptr);
     std::size_t place = 0;
-    // How far the nodes met last have moved since the frame before: where the next node's
-    // entry is looked for first.
-    std::ptrdiff_t moved = 0;
+    std::ptrdiff_t moved = 0;  // how far the nodes met have moved: where to look for the next
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)
