@@ -241,9 +241,10 @@ struct Bridge {
     // came, and the frames held back meanwhile (the last one, and the last that announced a
     // step, with their titles).
     std::int64_t last_step = 0;
-    // Whether the last frame stepped, and whether its step came a burst's gap or more after
-    // the one before (a slow machine's burst, whose end no short quiet shows).
-    bool last_frame_stepped = false;
+    // How many frames without a step came since the last step, and whether that step came a
+    // burst's gap or more after the one before (a slow machine's burst, whose end no short
+    // quiet shows: a key's press steps in one frame and its release takes the next).
+    int frames_since_step = 2;
     bool slow_steps = false;
     bool holding_frames = false;
     std::vector<access::Node> held_frame;
@@ -2162,9 +2163,16 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title);
 
 }  // namespace
 
-// How long a burst whose last frame stepped is held at most when no frame comes after it: a
+// How long a slow machine's burst is held at most when no frame without a step follows it: a
 // slow frame's gap is no sign that the steps have stopped, but a window left idle draws none.
 constexpr std::int64_t BURST_HELD_AT_MOST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+
+// Whether a slow machine's burst goes on: its last step came in one of the last two frames
+// (the step's own, or its key's release) less than BURST_HELD_AT_MOST_MICROSECONDS ago.
+bool slow_burst_goes_on(const Bridge& b, std::int64_t now) {
+    return b.slow_steps && b.frames_since_step <= 1 &&
+           now - b.last_step < BURST_HELD_AT_MOST_MICROSECONDS;
+}
 
 // Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
 // clock says): the last step's, whose announcement shows then, and the last frame after it.
@@ -2172,9 +2180,8 @@ constexpr std::int64_t BURST_HELD_AT_MOST_MICROSECONDS = 4 * BURST_MICROSECONDS;
 bool tell_held_frames(Bridge& b, bool over) {
     if (!b.holding_frames)
         return false;
-    const std::int64_t quiet = b.hooks.clock() - b.last_step;
-    if (!over && (quiet < BURST_MICROSECONDS || (b.last_frame_stepped && b.slow_steps &&
-                                                 quiet < BURST_HELD_AT_MOST_MICROSECONDS)))
+    const std::int64_t now = b.hooks.clock();
+    if (!over && (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))
         return false;
     b.holding_frames = false;
     const std::vector<access::Node> step = std::move(b.held_step);
@@ -2190,7 +2197,7 @@ bool tell_held_frames(Bridge& b, bool over) {
 
 // A screen reader reads every step's news, each in turn, and a burst of steps floods it with
 // their changes (it then drops what it had to say, the last step's news among them). The frames
-// of a burst (steps less than a burst's gap apart, or in frames one after the other) are held
+// of a burst (steps less than a burst's gap apart, or at most a frame apart) are held
 // back: the first step of a burst is told as it comes, and once the steps stop, the last one is
 // told as a single step from where the first left the window, its news alone said.
 void publish(std::span<const access::Node> nodes, std::string_view title) {
@@ -2205,20 +2212,24 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     const bool step = std::any_of(nodes.begin(), nodes.end(),
                                   [](const access::Node& n) { return n.live && !n.name.empty(); });
     const std::int64_t now = b.hooks.clock();
-    // A step in the very next frame after a step is of the same burst though the frame took
-    // longer than the burst's gap (not a second, though: a window left idle draws no frame
-    // between two steps): on a slow machine a key held, or keys pressed quickly, step a frame
-    // each, and each frame may take that long.
+    // A step at most a frame after the last step's frame is of the same burst though the
+    // frames took longer than the burst's gap (not a second, though: a window left idle draws
+    // no frame between two steps): on a slow machine keys pressed quickly step every frame or
+    // every other one (a key's release takes a frame of its own), and each frame may take that
+    // long.
     const std::int64_t gap = now - b.last_step;
     const bool burst = step && b.last_step != 0 &&
                        (gap < BURST_MICROSECONDS ||
-                        (b.last_frame_stepped && gap < BURST_HELD_AT_MOST_MICROSECONDS));
-    b.last_frame_stepped = step;
+                        (b.frames_since_step <= 1 && gap < BURST_HELD_AT_MOST_MICROSECONDS));
     if (step) {
         b.slow_steps = burst && gap >= BURST_MICROSECONDS;
         b.last_step = now;
+        b.frames_since_step = 0;
+    } else if (b.frames_since_step < 2) {
+        ++b.frames_since_step;
     }
-    if (burst || (b.holding_frames && now - b.last_step < BURST_MICROSECONDS)) {
+    if (burst || (b.holding_frames &&
+                  (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))) {
         b.holding_frames = true;
         if (step) {
             b.held_step.assign(nodes.begin(), nodes.end());

@@ -916,17 +916,24 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
     // And the next step on its own is shown at once again.
     step(1'000'000, "Move 13: White at E5.");
     EXPECT_EQ(shown.back(), "Move 13: White at E5.");
-    // On a slow machine a key held steps a frame each, each frame longer than the burst's gap:
-    // steps in frames one after the other are one burst all the same, its last alone shown once
-    // a frame without a step comes.
+    // On a slow machine keys pressed quickly step a frame each, or every other frame (a key's
+    // release takes the next), each frame longer than the burst's gap: such steps are one
+    // burst all the same, its last alone shown once two frames without a step have come.
+    const auto no_step = [&]() {
+        now += BURST_MICROSECONDS + 100'000;
+        frame(false, "white stone");
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        pump();
+    };
     for (int move = 14; move <= 20; ++move) {
         step(BURST_MICROSECONDS + 100'000, "Move " + std::to_string(move) + ": Black at D4.");
         pump();
+        if (move % 2 == 1)
+            no_step();
     }
+    no_step();
     EXPECT_EQ(shown.back(), "Move 13: White at E5.");
-    now += BURST_MICROSECONDS + 100'000;
-    frame(false, "white stone");
-    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    no_step();
     EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2.", "Move 12: Black at D4.",
                                                "Move 13: White at E5.", "Move 20: Black at D4."}));
     // A window left idle after such a burst shows its last step all the same, a little later.
