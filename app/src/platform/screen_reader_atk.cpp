@@ -118,6 +118,9 @@ struct Entry {
     std::uint64_t counted_stamp = 0;
     // A box's signals of this frame, held until the frame's end says whether it is reloaded.
     std::vector<std::function<void()>> held;
+    // When a change of its description was last told, and whether a later one waits its turn.
+    std::int64_t description_told = 0;
+    bool description_due = false;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -238,11 +241,19 @@ struct Bridge {
     // came, and the frames held back meanwhile (the last one, and the last that announced a
     // step, with their titles).
     std::int64_t last_step = 0;
+    // How many frames without a step came since the last step, and whether that step came a
+    // burst's gap or more after the one before (a slow machine's burst, whose end no short
+    // quiet shows: a key's press steps in one frame and its release takes the next).
+    int frames_since_step = 2;
+    bool slow_steps = false;
     bool holding_frames = false;
     std::vector<access::Node> held_frame;
     std::string held_title;
     std::vector<access::Node> held_step;
     std::string held_step_title;
+    // The entries (by identity) whose description changed again too soon after the last change
+    // told: their latest description is told once their turn comes (`pump`).
+    std::vector<std::uint64_t> descriptions_due;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -1027,6 +1038,16 @@ PropertyChange property_change(const char* name) {
     return PropertyChange{name, g_quark_from_static_string(name)};
 }
 
+void emit_property_change(AtkObject* object, const PropertyChange& changed, const std::string& to) {
+    static const guint PROPERTY_CHANGE = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
+    AtkPropertyValues values{};
+    values.property_name = changed.name;
+    g_value_init(&values.new_value, G_TYPE_STRING);
+    g_value_set_static_string(&values.new_value, to.c_str());
+    g_signal_emit(object, PROPERTY_CHANGE, changed.detail, &values);
+    g_value_unset(&values.new_value);
+}
+
 // Sets an object's name or description, telling of the change as ATK's own setting ends in (the
 // first setting is no change: nobody has read the object yet). The signal is sent directly:
 // ATK's setting goes through GObject's notification (its queue, the property found by its name
@@ -1036,7 +1057,6 @@ void set_string(Entry* e,
                 gchar* AtkObject::*field,
                 const PropertyChange& changed,
                 const std::string& to) {
-    static const guint PROPERTY_CHANGE = g_signal_lookup("property-change", ATK_TYPE_OBJECT);
     if (e->object == nullptr)
         return;
     gchar*& now = e->object->*field;
@@ -1048,14 +1068,7 @@ void set_string(Entry* e,
     if (!had)
         return;
     AtkObject* object = e->object;
-    tell(e, {object}, [object, changed, to]() {
-        AtkPropertyValues values{};
-        values.property_name = changed.name;
-        g_value_init(&values.new_value, G_TYPE_STRING);
-        g_value_set_static_string(&values.new_value, to.c_str());
-        g_signal_emit(object, PROPERTY_CHANGE, changed.detail, &values);
-        g_value_unset(&values.new_value);
-    });
+    tell(e, {object}, [object, changed, to]() { emit_property_change(object, changed, to); });
 }
 
 void set_name(Entry* e, const std::string& name) {
@@ -1063,9 +1076,65 @@ void set_name(Entry* e, const std::string& name) {
     set_string(e, &AtkObject::name, NAME, name);
 }
 
-void set_description(Entry* e, const std::string& description) {
+const PropertyChange& description_change() {
     static const PropertyChange DESCRIPTION = property_change("accessible-description");
-    set_string(e, &AtkObject::description, DESCRIPTION, description);
+    return DESCRIPTION;
+}
+
+// Whether a change of the entry's description waits its turn: one told less than
+// DESCRIPTION_PACE_MICROSECONDS ago, of an object without the focus, while the bridge has a
+// clock. The entry is then listed to be told later; else its change is told now.
+bool description_waits(Entry* e) {
+    if (!bridge->hooks.clock)
+        return false;
+    const std::int64_t now = bridge->hooks.clock();
+    if (has_focus(e->node) || now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS) {
+        e->description_told = now;
+        return false;
+    }
+    if (!e->description_due) {
+        e->description_due = true;
+        bridge->descriptions_due.push_back(e->ident);
+    }
+    return true;
+}
+
+// A description that changes many times a second (the analysis's progress, a figure as the
+// search goes) is told at most once a pace: a screen reader handles every signal in turn, and
+// one that falls behind drops its queue's text and name changes, announcements among them.
+// The object reads its latest description at any time.
+void set_description(Entry* e, const std::string& description) {
+    if (e->object != nullptr && e->object->description != nullptr &&
+        description != e->object->description && description_waits(e)) {
+        g_free(e->object->description);
+        e->object->description = g_strdup(description.c_str());
+        return;
+    }
+    set_string(e, &AtkObject::description, description_change(), description);
+}
+
+// Tells the descriptions that waited their turn, once it has come; answers whether it told any.
+bool tell_descriptions_due(Bridge& b) {
+    if (b.descriptions_due.empty() || !b.hooks.clock)
+        return false;
+    const std::int64_t now = b.hooks.clock();
+    bool any = false;
+    std::erase_if(b.descriptions_due, [&](std::uint64_t ident) {
+        const auto it = b.entries.find(ident);
+        if (it == b.entries.end())
+            return true;
+        Entry* e = it->second.get();
+        if (now - e->description_told < DESCRIPTION_PACE_MICROSECONDS)
+            return false;
+        e->description_due = false;
+        e->description_told = now;
+        if (e->object != nullptr && e->object->description != nullptr) {
+            emit_property_change(e->object, description_change(), e->object->description);
+            any = true;
+        }
+        return true;
+    });
+    return any;
 }
 
 // A signal of the objects with its detail, found once: a frame that changes a few hundred
@@ -1581,7 +1650,7 @@ void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
     if (box->held.empty())
         bridge->holding.push_back(box);
     std::vector<std::shared_ptr<void>> kept;
-    for (const gpointer o : objects)
+    for (gpointer o : objects)
         kept.emplace_back(g_object_ref(o), g_object_unref);
     box->held.emplace_back([kept = std::move(kept), send = std::move(send)]() { send(); });
 }
@@ -1933,6 +2002,7 @@ bool pump() {
     if (bridge == nullptr)
         return false;
     bool any = tell_held_frames(*bridge, false);
+    any = tell_descriptions_due(*bridge) || any;
     if (!bridge->connected)
         return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
@@ -2093,11 +2163,25 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title);
 
 }  // namespace
 
+// How long a slow machine's burst is held at most when no frame without a step follows it: a
+// slow frame's gap is no sign that the steps have stopped, but a window left idle draws none.
+constexpr std::int64_t BURST_HELD_AT_MOST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+
+// Whether a slow machine's burst goes on: its last step came in one of the last two frames
+// (the step's own, or its key's release) less than BURST_HELD_AT_MOST_MICROSECONDS ago.
+bool slow_burst_goes_on(const Bridge& b, std::int64_t now) {
+    return b.slow_steps && b.frames_since_step <= 1 &&
+           now - b.last_step < BURST_HELD_AT_MOST_MICROSECONDS;
+}
+
 // Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
 // clock says): the last step's, whose announcement shows then, and the last frame after it.
 // Answers whether it told any.
 bool tell_held_frames(Bridge& b, bool over) {
-    if (!b.holding_frames || (!over && b.hooks.clock() - b.last_step < BURST_MICROSECONDS))
+    if (!b.holding_frames)
+        return false;
+    const std::int64_t now = b.hooks.clock();
+    if (!over && (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))
         return false;
     b.holding_frames = false;
     const std::vector<access::Node> step = std::move(b.held_step);
@@ -2113,9 +2197,9 @@ bool tell_held_frames(Bridge& b, bool over) {
 
 // A screen reader reads every step's news, each in turn, and a burst of steps floods it with
 // their changes (it then drops what it had to say, the last step's news among them). The frames
-// of a burst are held back: the first step of a burst is told as it comes, and once the steps
-// stop, the last one is told as a single step from where the first left the window, its news
-// alone said.
+// of a burst (steps less than a burst's gap apart, or at most a frame apart) are held
+// back: the first step of a burst is told as it comes, and once the steps stop, the last one is
+// told as a single step from where the first left the window, its news alone said.
 void publish(std::span<const access::Node> nodes, std::string_view title) {
     if (bridge == nullptr)
         return;
@@ -2128,10 +2212,24 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     const bool step = std::any_of(nodes.begin(), nodes.end(),
                                   [](const access::Node& n) { return n.live && !n.name.empty(); });
     const std::int64_t now = b.hooks.clock();
-    const bool burst = step && b.last_step != 0 && now - b.last_step < BURST_MICROSECONDS;
-    if (step)
+    // A step at most a frame after the last step's frame is of the same burst though the
+    // frames took longer than the burst's gap (not a second, though: a window left idle draws
+    // no frame between two steps): on a slow machine keys pressed quickly step every frame or
+    // every other one (a key's release takes a frame of its own), and each frame may take that
+    // long.
+    const std::int64_t gap = now - b.last_step;
+    const bool burst = step && b.last_step != 0 &&
+                       (gap < BURST_MICROSECONDS ||
+                        (b.frames_since_step <= 1 && gap < BURST_HELD_AT_MOST_MICROSECONDS));
+    if (step) {
+        b.slow_steps = burst && gap >= BURST_MICROSECONDS;
         b.last_step = now;
-    if (burst || (b.holding_frames && now - b.last_step < BURST_MICROSECONDS)) {
+        b.frames_since_step = 0;
+    } else if (b.frames_since_step < 2) {
+        ++b.frames_since_step;
+    }
+    if (burst || (b.holding_frames &&
+                  (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))) {
         b.holding_frames = true;
         if (step) {
             b.held_step.assign(nodes.begin(), nodes.end());
@@ -2163,9 +2261,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     std::vector<Entry*>& by_place = b.by_place;
     by_place.assign(nodes.size(), nullptr);
     std::size_t place = 0;
-    // How far the nodes met last have moved since the frame before: where the next node's
-    // entry is looked for first.
-    std::ptrdiff_t moved = 0;
+    std::ptrdiff_t moved = 0;  // how far the nodes met have moved: where to look for the next
     // Marks an entry as met this frame; answers whether it was already.
     const auto meet = [&](Entry* e) {
         if (e->stamp == stamp)

@@ -93,12 +93,17 @@ std::vector<std::string> spoken(const fs::path& log) {
     return out;
 }
 
+// How long a wait for Orca's speech may take before it fails. Orca handles the program's
+// signals one by one, each with questions back to the program; on a loaded two-core machine it
+// was seen hearing a step's news twenty seconds after the program sent it.
+constexpr std::chrono::seconds ORCA_LIMIT = 90s;
+
 // Waits until Orca has spoken each of `wanted` in order, after the `from`th utterance; answers
 // how many utterances there are then, or none. The limit only bounds a failure.
 std::optional<std::size_t> speaks(const fs::path& log,
                                   std::size_t from,
                                   const std::vector<std::string>& wanted,
-                                  std::chrono::seconds limit = 30s) {
+                                  std::chrono::seconds limit = ORCA_LIMIT) {
     const auto end = std::chrono::steady_clock::now() + limit;
     do {
         const std::vector<std::string> said = spoken(log);
@@ -118,7 +123,7 @@ std::optional<std::size_t> speaks(const fs::path& log,
 // key pressed (its key echo, "tab "); answers how many utterances there are then, or none.
 std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
                                                   std::size_t from,
-                                                  std::chrono::seconds limit = 30s) {
+                                                  std::chrono::seconds limit = ORCA_LIMIT) {
     const auto end = std::chrono::steady_clock::now() + limit;
     do {
         const std::vector<std::string> said = spoken(log);
@@ -140,7 +145,7 @@ std::optional<std::size_t> escape_and_go_home(const std::string& win,
     keys(win, "Escape");
     for (int attempt = 0; attempt < 3; ++attempt) {
         keys(win, "Home");
-        if (auto at = speaks(speech, from, {"Move 0, no stone played."}, 10s))
+        if (auto at = speaks(speech, from, {"Move 0, no stone played."}, ORCA_LIMIT / 3))
             return at;
     }
     return std::nullopt;

@@ -916,6 +916,111 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
     // And the next step on its own is shown at once again.
     step(1'000'000, "Move 13: White at E5.");
     EXPECT_EQ(shown.back(), "Move 13: White at E5.");
+    // On a slow machine keys pressed quickly step a frame each, or every other frame (a key's
+    // release takes the next), each frame longer than the burst's gap: such steps are one
+    // burst all the same, its last alone shown once two frames without a step have come.
+    const auto no_step = [&]() {
+        now += BURST_MICROSECONDS + 100'000;
+        frame(false, "white stone");
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        pump();
+    };
+    for (int move = 14; move <= 20; ++move) {
+        step(BURST_MICROSECONDS + 100'000, "Move " + std::to_string(move) + ": Black at D4.");
+        pump();
+        if (move % 2 == 1)
+            no_step();
+    }
+    no_step();
+    EXPECT_EQ(shown.back(), "Move 13: White at E5.");
+    no_step();
+    EXPECT_EQ(shown, std::vector<std::string>({"Move 2: White at C2.", "Move 12: Black at D4.",
+                                               "Move 13: White at E5.", "Move 20: Black at D4."}));
+    // A window left idle after such a burst shows its last step all the same, a little later.
+    step(1'000'000, "Move 21: White at E5.");
+    step(BURST_MICROSECONDS + 100'000, "Move 22: Black at D4.");
+    now += BURST_MICROSECONDS;
+    EXPECT_FALSE(pump());
+    now += 3 * BURST_MICROSECONDS;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(shown.size(), 6U);
+    EXPECT_EQ(shown.back(), "Move 22: Black at D4.");
+    stop();
+    access::set_listening(false);
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// A progress that ticks many times a second, beside a slider that holds the focus and whose
+// figure changes as often: the progress's changes are told at most once a pace, its latest
+// then; the focus's at once; and each reads its latest description at any time.
+TEST(ScreenReaderPace, ADescriptionThatTicksIsToldOnceAPaceItsLatestThenAndTheFocusAtOnce) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr,
+                            [&now]() {
+                                return now;
+                            }},
+                      false));
+    const auto frame_at = [](int tick) {
+        access::begin_frame();
+        access::add(access::Role::Group, "Analysis progress",
+                    "Analysis: " + std::to_string(tick) + " of 237 tasks complete");
+        if (access::Node* n = access::node(
+                access::add(access::Role::Slider, "Finding", std::to_string(tick) + "/38")))
+            n->focused = true;
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    frame_at(0);
+    read_everything();
+    AtkObject* frame_object = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* progress = child_named(frame_object, "Analysis progress");
+    AtkObject* slider = child_named(frame_object, "Finding");
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(slider, nullptr);
+
+    struct Told {
+        std::vector<std::string> progress;
+        std::vector<std::string> slider;
+    } told;
+
+    const auto on_change = +[](AtkObject* object, AtkPropertyValues* values, gpointer out) {
+        if (std::string(values->property_name) != "accessible-description")
+            return;
+        auto* t = static_cast<Told*>(out);
+        const std::string said = g_value_get_string(&values->new_value);
+        (said.starts_with("Analysis") ? t->progress : t->slider).push_back(said);
+        (void)object;
+    };
+    g_signal_connect(progress, "property-change", G_CALLBACK(on_change), &told);
+    g_signal_connect(slider, "property-change", G_CALLBACK(on_change), &told);
+
+    // Ten ticks, one every 50 ms: the first change is told, the rest wait, the focus's all told.
+    for (int tick = 1; tick <= 10; ++tick) {
+        now += 50'000;
+        frame_at(tick);
+        EXPECT_STREQ(atk_object_get_description(progress),
+                     ("Analysis: " + std::to_string(tick) + " of 237 tasks complete").c_str());
+    }
+    EXPECT_EQ(told.progress, std::vector<std::string>{"Analysis: 1 of 237 tasks complete"});
+    EXPECT_EQ(told.slider.size(), 10U);
+    EXPECT_EQ(told.slider.back(), "10/38");
+    // Before its turn nothing more is told; once it comes, the latest alone, once.
+    EXPECT_FALSE(pump());
+    now += DESCRIPTION_PACE_MICROSECONDS;
+    EXPECT_TRUE(pump());
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(told.progress, std::vector<std::string>({"Analysis: 1 of 237 tasks complete",
+                                                       "Analysis: 10 of 237 tasks complete"}));
+    // A change long after the last told is told at once again.
+    now += DESCRIPTION_PACE_MICROSECONDS;
+    frame_at(11);
+    EXPECT_EQ(told.progress.back(), "Analysis: 11 of 237 tasks complete");
+    EXPECT_EQ(told.progress.size(), 3U);
     stop();
     access::set_listening(false);
 }
