@@ -81,6 +81,26 @@ pid_t start_child(const fs::path& dir, const std::vector<int>& descriptors) {
     return moriv::fixtures::spawn_current_test(CHILD_FOLDER, dir.string(), descriptors);
 }
 
+// A child run started as start_child does, with a pipe as its descriptor 3, once it has sent
+// its first byte there: `pid` is -1 when it could not start, and `signalled` is false when the
+// pipe closed without a byte (the run ended first).
+struct SignalledChild {
+    pid_t pid = -1;
+    bool signalled = false;
+};
+
+SignalledChild start_child_and_wait(const fs::path& dir) {
+    int ready[2];
+    if (::pipe2(ready, O_CLOEXEC) != 0)
+        return {};
+    const pid_t child = start_child(dir, {ready[1]});
+    ::close(ready[1]);
+    char byte = 0;
+    const bool signalled = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return {child, signalled};
+}
+
 class Recovery : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -414,15 +434,9 @@ TEST_F(Recovery, AKilledRunsGameComesBackWithItsMovesCommentAndAnalysis) {
         for (;;)
             ::pause();
     }
-    int ready[2];
-    ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-    const pid_t child = start_child(dir_, {ready[1]});
-    ::close(ready[1]);
-    ASSERT_GT(child, 0);
-    char byte = 0;
     // The pipe closes without a byte when the run ends by itself.
-    const bool landed = ::read(ready[0], &byte, 1) == 1;
-    ::close(ready[0]);
+    const auto [child, landed] = start_child_and_wait(dir_);
+    ASSERT_GT(child, 0);
     int status = 0;
     if (landed)
         ::kill(child, SIGKILL);
@@ -1070,15 +1084,9 @@ TEST_F(Recovery, TheProgramKilledWhileItCopiesLeavesAReadableCopy) {
                     (void)!::write(3, &byte, 1);
             }
         }
-        int ready[2];
-        ASSERT_EQ(::pipe2(ready, O_CLOEXEC), 0);
-        const pid_t child = start_child(dir_, {ready[1]});
-        ::close(ready[1]);
-        ASSERT_GT(child, 0);
-        char byte = 0;
         // The pipe closes without a byte when the program ends before its first copy.
-        const bool started = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
+        const auto [child, started] = start_child_and_wait(dir_);
+        ASSERT_GT(child, 0);
         std::this_thread::sleep_for(std::chrono::microseconds((seed >> 33) % 40000));
         ::kill(child, SIGKILL);
         ::waitpid(child, nullptr, 0);

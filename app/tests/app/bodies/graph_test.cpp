@@ -46,6 +46,14 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
+    // A first move of Black's, played as an edit of the record.
+    auto play_black_at_root() {
+        OpenDocument& doc = app_.doc;
+        const game::NodeKey root = doc.game().root();
+        return game::history::apply(doc.history, doc.game(), root,
+                                    game::command::Play{root, game::Color::Black, at(3, 3)});
+    }
+
     GraphOutput frame(GraphLayout layout) {
         GraphOutput out;
         access::begin_frame();
@@ -220,8 +228,7 @@ TEST_F(GraphPanel, TheMapIsKeptUntilWhatItShowsChanges) {
     ui_.pointer(ImVec2(5, 5), false);
     OpenDocument& doc = app_.doc;
     const game::NodeKey root = doc.game().root();
-    auto played = game::history::apply(doc.history, doc.game(), root,
-                                       game::command::Play{root, game::Color::Black, at(3, 3)});
+    auto played = play_black_at_root();
     ASSERT_TRUE(played);
     const game::NodeKey child = played.value();
     const auto kept = [&]() {
@@ -295,8 +302,7 @@ TEST_F(GraphPanel, AMapKeptForANodeIsBuiltAgainOnReturn) {
     ui_.pointer(ImVec2(5, 5), false);
     OpenDocument& doc = app_.doc;
     const game::NodeKey root = doc.game().root();
-    auto played = game::history::apply(doc.history, doc.game(), root,
-                                       game::command::Play{root, game::Color::Black, at(3, 3)});
+    auto played = play_black_at_root();
     ASSERT_TRUE(played);
     frame(GraphLayout::Layered);
     ASSERT_EQ(discs().size(), 8U);
