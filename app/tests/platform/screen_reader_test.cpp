@@ -872,13 +872,18 @@ TEST_F(ScreenReader, AListThatChangesWholesaleIsToldAsOneChangeAndAFewChangesOne
 namespace moriv::app::screen_reader {
 namespace {
 
+// Starts the bridge with its clock reading `now`, which the test moves on.
+bool start_on_clock(const std::int64_t& now) {
+    return start(Hooks{"Moriv.AI", nullptr, nullptr,
+                       [&now]() {
+                           return now;
+                       }},
+                 false);
+}
+
 TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
     std::int64_t now = 1'000'000;
-    ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr,
-                            [&now]() {
-                                return now;
-                            }},
-                      false));
+    ASSERT_TRUE(start_on_clock(now));
     set_focused(true);
     frame(false, "empty");
     publish(access::last_frame(), "game.sgf — Moriv.AI");
@@ -949,22 +954,12 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
     access::set_listening(false);
 }
 
-}  // namespace
-}  // namespace moriv::app::screen_reader
-
-namespace moriv::app::screen_reader {
-namespace {
-
 // A progress that ticks many times a second, beside a slider that holds the focus and whose
 // figure changes as often: the progress's changes are told at most once a pace, its latest
 // then; the focus's at once; and each reads its latest description at any time.
 TEST(ScreenReaderPace, ADescriptionThatTicksIsToldOnceAPaceItsLatestThenAndTheFocusAtOnce) {
     std::int64_t now = 1'000'000;
-    ASSERT_TRUE(start(Hooks{"Moriv.AI", nullptr, nullptr,
-                            [&now]() {
-                                return now;
-                            }},
-                      false));
+    ASSERT_TRUE(start_on_clock(now));
     const auto frame_at = [](int tick) {
         access::begin_frame();
         access::add(access::Role::Group, "Analysis progress",
