@@ -27,9 +27,9 @@
 //   --first-read=PATH            read the SGF file at PATH as a fresh program's first read
 //                                does (the file dropped from the page cache first), then
 //                                again, and print both times and their ratio (first_read)
-//   --peak-rss=PATH              read the SGF file at PATH once and print the peak resident
-//                                memory the read added to the loaded file, per node (see
-//                                peak_rss_read)
+//   --peak-rss=PATH              read the SGF file at PATH twice and print the peak resident
+//                                memory the second read added, per node, all of it and its
+//                                data (see peak_rss_read)
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -730,28 +730,41 @@ Resident resident_bytes() {
             static_cast<std::size_t>(resident - shared) * 4096};
 }
 
-// Reads the file at `path` into memory, then parses it once, and prints the peak resident
-// memory of the process (getrusage) less what was resident once the file was loaded, per node
-// of the parsed tree: the memory the tree and the read itself cost. Run it in a fresh process
-// (the peak is the process's whole life).
-int peak_rss_read(const char* path) {
-    // A read first brings the reader's code and tables in, so that the baseline holds them
-    // and the figure counts data only: a game long enough to take several slabs of the pool,
-    // with a comment and variations, so that the ways the big read takes are all met, and
-    // large enough (4.2 MB) that its read maps its room in regions as the big read does.
-    {
-        std::string game = "(;GM[1]FF[4]CA[UTF-8]SZ[19]C[warm up]";
-        for (int i = 0; i < 600000; ++i) {
-            game += i % 2 == 0 ? ";B[aa]\n" : ";W[bb]\n";
-        }
-        game += "(;B[cc])(;B[dd]))";
-        auto warm = moriv::sgf::parser::parse_bytes(game);
-        benchmark::DoNotOptimize(warm);
+// The peak resident memory since the last reset_peak_resident (or the process's start), in
+// bytes, from /proc/self/status; 0 where it cannot be read.
+std::size_t peak_resident_bytes() {
+    std::FILE* f = std::fopen("/proc/self/status", "r");
+    if (f == nullptr) {
+        return 0;
     }
-    // Its slabs, kept for the next read, would be resident in the baseline already.
-    moriv::sgf::detail::pool_release_kept();
-    // Read in one step into a text of the file's size. The baseline is taken once it is in, so
-    // that neither the file nor what loading it touched counts.
+    char line[256];
+    unsigned long kib = 0;
+    while (std::fgets(line, sizeof line, f) != nullptr) {
+        if (std::sscanf(line, "VmHWM: %lu kB", &kib) == 1) {
+            break;
+        }
+    }
+    std::fclose(f);
+    return static_cast<std::size_t>(kib) * 1024;
+}
+
+// From here on the peak counts from what is resident now; false where the system does not
+// offer it.
+bool reset_peak_resident() {
+    std::FILE* f = std::fopen("/proc/self/clear_refs", "w");
+    if (f == nullptr) {
+        return false;
+    }
+    const bool written = std::fputs("5", f) >= 0;
+    return std::fclose(f) == 0 && written;
+}
+
+// Reads the file at `path` into memory, then parses it twice, and prints the peak resident
+// memory of the second read over what was resident before it, per node of the parsed tree:
+// the memory the tree and the read itself cost. Run it in a process of its own.
+int peak_rss_read(const char* path) {
+    // Read in one step into a text of the file's size, before anything is measured, so that
+    // neither the file nor what loading it touched counts.
     std::string bytes;
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr || std::fseek(f, 0, SEEK_END) != 0) {
@@ -766,6 +779,23 @@ int peak_rss_read(const char* path) {
         std::fprintf(stderr, "cannot read %s\n", path);
         return 1;
     }
+    // A first read of the same text brings in every page of code and tables the measured read
+    // runs through, so that the measured read's growth is its data, and so does a first run of
+    // the measurement itself (the first fscanf faults the system's scanning code in after it
+    // has read the count). All of that read's data then goes back to the system (its tree, the
+    // slabs the pool would keep, the heap's free room): what the measured read allocates is
+    // counted afresh, none of it found resident.
+    {
+        const Clock::time_point warm_start = Clock::now();
+        auto warm = moriv::sgf::parser::parse_bytes(bytes);
+        benchmark::DoNotOptimize(warm);
+        benchmark::DoNotOptimize(ms_since(warm_start));
+    }
+    moriv::sgf::detail::pool_release_kept();
+    malloc_trim(0);
+    benchmark::DoNotOptimize(resident_bytes());
+    benchmark::DoNotOptimize(peak_resident_bytes());
+    const bool reset = reset_peak_resident();
     const Resident baseline = resident_bytes();
     const Clock::time_point start = Clock::now();
     auto parsed = moriv::sgf::parser::parse_bytes(bytes);
@@ -775,20 +805,31 @@ int peak_rss_read(const char* path) {
         return 1;
     }
     const Resident after = resident_bytes();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const double peak = static_cast<double>(usage.ru_maxrss) * 1024.0;
+    std::size_t peak = reset ? peak_resident_bytes() : 0;
+    if (peak == 0) {
+        // The process's whole peak then, which the first read's reaches too.
+        std::fprintf(stderr, "the peak could not be reset: it counts the first read's too\n");
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        peak = static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    }
     const auto nodes = static_cast<double>(count_all(parsed->collection));
-    const auto over = [&](std::size_t now, std::size_t before) {
-        return (static_cast<double>(now) - static_cast<double>(before)) / nodes;
+    const auto over = [&](double now, std::size_t before) {
+        return (now - static_cast<double>(before)) / nodes;
     };
+    // Pages of mapped files the measured read touched first stay resident: the peak's data
+    // is the peak less them.
+    const double files_grown = static_cast<double>(after.all - after.data) -
+                               static_cast<double>(baseline.all - baseline.data);
+    const auto whole = static_cast<double>(peak);
     std::printf(
-        "%s: %zu bytes, %.0f nodes, %zu warnings; resident with the file loaded %.1f MB, peak "
-        "%.1f MB; peak over that: %.2f bytes per node (resident after the read: %.2f, of it "
-        "data: %.2f); the read took %.1f ms\n",
+        "%s: %zu bytes, %.0f nodes, %zu warnings; resident before the read %.1f MB, peak "
+        "%.1f MB; peak over that: %.2f bytes per node, of it data: %.2f (resident after the "
+        "read: %.2f, of it data: %.2f); the read took %.1f ms\n",
         path, bytes.size(), nodes, parsed->warnings.size(), static_cast<double>(baseline.all) / 1e6,
-        peak / 1e6, (peak - static_cast<double>(baseline.all)) / nodes,
-        over(after.all, baseline.all), over(after.data, baseline.data), read_ms);
+        whole / 1e6, over(whole, baseline.all), over(whole - files_grown, baseline.all),
+        over(static_cast<double>(after.all), baseline.all),
+        over(static_cast<double>(after.data), baseline.data), read_ms);
     return 0;
 }
 
