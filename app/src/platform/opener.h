@@ -16,8 +16,8 @@ public:
     virtual Result<void, std::string> open(const std::string& url) = 0;
 };
 
-// "xdg-open" from the search path, started by fork and exec with the address as its one
-// argument (never through a shell), and reaped on a thread of its own.
+// "xdg-open" from the search path with the address as its one argument (never through a
+// shell), started and reaped as `spawn::hand_to_desktop` does.
 class SystemOpener final : public Opener {
 public:
     Result<void, std::string> open(const std::string& url) override;

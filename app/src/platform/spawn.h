@@ -23,9 +23,15 @@ Result<void, std::string> start_detached(const std::filesystem::path& program,
 // loopback host only.
 bool safe_web_address(std::string_view url);
 
-// Opens the address in the system's browser ("xdg-open" from the search path, the address as
-// its one argument, never through a shell); refuses any other address than a safe one. The
-// system's text when it does not start.
+// Hands `url`, whatever its kind, to the desktop's handler: "xdg-open" from the search path
+// with the address as its one argument (never through a shell), started by posix_spawnp (no
+// copy of this many-threaded process runs anything before the exec) and reaped on a thread of
+// its own, so that it leaves no zombie. Does not wait for it. The system's text when it does
+// not start ("No such file or directory" when no "xdg-open" is on the search path).
+Result<void, std::string> hand_to_desktop(const std::string& url);
+
+// Opens the address in the system's browser as `hand_to_desktop` does; refuses any other
+// address than a safe one. The system's text when it does not start.
 Result<void, std::string> open_in_browser(const std::string& url);
 
 // Opens a "file://" address in the desktop's file manager the same way; refuses any other.

@@ -59,10 +59,7 @@ bool safe_web_address(std::string_view url) {
     return host == "localhost" || host == "127.0.0.1";
 }
 
-namespace {
-
-// "xdg-open" from the search path with the address as its one argument, never a shell.
-Result<void, std::string> run_opener(const std::string& url) {
+Result<void, std::string> hand_to_desktop(const std::string& url) {
     std::string program = "xdg-open";
     std::string arg = url;
     char* argv[] = {program.data(), arg.data(), nullptr};
@@ -79,18 +76,16 @@ Result<void, std::string> run_opener(const std::string& url) {
     return {};
 }
 
-}  // namespace
-
 Result<void, std::string> open_in_browser(const std::string& url) {
     if (!safe_web_address(url))
         return fail(std::string("not an https address"));
-    return run_opener(url);
+    return hand_to_desktop(url);
 }
 
 Result<void, std::string> open_folder(const std::string& url) {
     if (!url.starts_with("file://"))
         return fail(std::string("not a file address"));
-    return run_opener(url);
+    return hand_to_desktop(url);
 }
 
 }  // namespace moriv::app::platform::spawn

@@ -2,7 +2,6 @@
 // and ends with success, one without comes forward; after the running copy was killed the
 // next launch listens itself; a launch with another data folder runs beside it; a process of
 // another user that reaches the socket is never answered.
-#include <sys/socket.h>
 #include <sys/wait.h>
 
 #include "app/handover.h"
@@ -187,26 +186,25 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     auto line = handover::encode_request(handover::request::Path{other_record});
     ASSERT_TRUE(line);
 
-    // The child becomes "nobody", connects, sends a well-formed request and reads: 0 when the
-    // stream ends unanswered, 1 on any answer, 2 when it could not connect at all.
+    // The child becomes "nobody" and runs the peer, which connects, sends a well-formed
+    // request and reads: 0 when the stream ends unanswered, 1 on any answer, 2 when it could
+    // not connect at all. This process has threads, so the child makes only system calls
+    // before the exec: its words and environment are made here.
+    ExecStrings peer_argv(std::vector<std::string>{MORIV_HANDOVER_PEER, socket->string(), *line});
+    ExecStrings peer_env(child_environment({}));
     const pid_t child = fork();
     if (child == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);
-        auto conn = ls::connect(*socket);
-        if (!conn)
-            _exit(2);
-        (void)ls::set_timeouts(conn->get(), 5s);
-        (void)ls::send_all(conn->get(), *line, ls::Clock::now() + 5s);
-        ::shutdown(conn->get(), SHUT_WR);
-        auto answer = ls::read_line(conn->get(), 64, ls::Clock::now() + 5s);
-        _exit(answer && !answer->empty() ? 1 : 0);
+        execve(MORIV_HANDOVER_PEER, peer_argv.get(), peer_env.get());
+        _exit(127);
     }
     ASSERT_GT(child, 0);
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: answered, 2: could not connect, 3: no other user";
+    EXPECT_EQ(WEXITSTATUS(status), 0)
+        << "1: answered, 2: could not connect, 3: no other user, 127: the peer did not start";
 
     std::this_thread::sleep_for(1s);
     EXPECT_EQ(window_name(win), "first.sgf — Moriv.AI");
