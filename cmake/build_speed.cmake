@@ -87,48 +87,85 @@ set(MORIV_PCH_gmock <gmock/gmock.h>)
 set(MORIV_INCLUDE_MARKS ${MORIV_PCH_GROUPS} xlib)
 set(MORIV_PCH_xlib_MARK "X11/")
 
+# The includes of one file of the checkout, read once in a configure step and kept in global
+# properties (every source file's walk below goes through the same few hundred headers, and
+# reading them anew for each took most of the configure step): the headers beside the file
+# that its quoted includes name, the other names that some header of the checkout ends with
+# (left for the include folders of a compile to resolve), and the marks its includes carry.
+function(moriv_includes_of f)
+    get_property(read GLOBAL PROPERTY MORIV_INCLUDES_READ_${f} SET)
+    if(read)
+        return()
+    endif()
+    get_filename_component(here ${f} DIRECTORY)
+    file(STRINGS ${f} lines REGEX "^#include [<\"]")
+    set(beside)
+    set(searched)
+    set(marks)
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
+            continue()
+        endif()
+        set(inc ${CMAKE_MATCH_1})
+        foreach(g ${MORIV_INCLUDE_MARKS})
+            string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
+            if(at EQUAL 0)
+                list(APPEND marks ${g})
+            endif()
+        endforeach()
+        # Only a path that ends some header of the checkout is looked for (the list of them by
+        # ending is made once, in moriv_finish_targets: asking the file system for every
+        # system include in every folder took as long as the rest of the configure step).
+        if(line MATCHES "^#include \"" AND EXISTS ${here}/${inc})
+            list(APPEND beside ${here}/${inc})
+        elseif(DEFINED MORIV_HEADERS_ENDING_${inc})
+            list(APPEND searched ${inc})
+        endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_READ_${f} 1)
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_BESIDE_${f} "${beside}")
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_SEARCHED_${f} "${searched}")
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_MARKS_${f} "${marks}")
+endfunction()
+
 # The groups a source file reaches through its includes, following our own headers with a work
 # list. An include is looked for as the compiler looks for it: a quoted one first beside the
 # including file, then each in the include folders of the compile (`ARGN`, those of the target
 # and of the file, in the checkout only). So two folders may each have a "model.h", and one
 # target's includes never reach a header of another target's folders; a header found in none
-# is a system one, whose groups are its mark alone.
+# is a system one, whose groups are its mark alone. What a name resolves to in one list of
+# folders is kept too: the files of a target share theirs.
 function(moriv_pch_groups_of file out)
+    string(MD5 folders "${ARGN}")
     set(todo ${file})
-    set(seen)
     set(groups)
     while(todo)
         list(POP_FRONT todo f)
-        if(f IN_LIST seen)
+        if(DEFINED seen_${f})
             continue()
         endif()
-        list(APPEND seen ${f})
-        get_filename_component(here ${f} DIRECTORY)
-        file(STRINGS ${f} lines REGEX "^#include [<\"]")
-        foreach(line IN LISTS lines)
-            if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
-                continue()
-            endif()
-            set(inc ${CMAKE_MATCH_1})
-            foreach(g ${MORIV_INCLUDE_MARKS})
-                string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
-                if(at EQUAL 0)
-                    list(APPEND groups ${g})
-                endif()
-            endforeach()
-            # Only a path that ends some header of the checkout is looked for (the list of
-            # them by ending is made once, in moriv_finish_targets: asking the file system
-            # for every system include in every folder took as long as the rest of the
-            # configure step).
-            if(line MATCHES "^#include \"" AND EXISTS ${here}/${inc})
-                list(APPEND todo ${here}/${inc})
-            elseif(DEFINED MORIV_HEADERS_ENDING_${inc})
+        set(seen_${f} 1)
+        moriv_includes_of(${f})
+        get_property(marks GLOBAL PROPERTY MORIV_INCLUDES_MARKS_${f})
+        get_property(beside GLOBAL PROPERTY MORIV_INCLUDES_BESIDE_${f})
+        get_property(searched GLOBAL PROPERTY MORIV_INCLUDES_SEARCHED_${f})
+        list(APPEND groups ${marks})
+        list(APPEND todo ${beside})
+        foreach(inc IN LISTS searched)
+            get_property(found GLOBAL PROPERTY MORIV_INCLUDE_IN_${folders}_${inc} SET)
+            if(NOT found)
+                set(path "")
                 foreach(dir IN LISTS ARGN)
                     if("${dir}/${inc}" IN_LIST MORIV_HEADERS_ENDING_${inc})
-                        list(APPEND todo ${dir}/${inc})
+                        set(path ${dir}/${inc})
                         break()
                     endif()
                 endforeach()
+                set_property(GLOBAL PROPERTY MORIV_INCLUDE_IN_${folders}_${inc} "${path}")
+            endif()
+            get_property(path GLOBAL PROPERTY MORIV_INCLUDE_IN_${folders}_${inc})
+            if(path)
+                list(APPEND todo ${path})
             endif()
         endforeach()
     endwhile()
