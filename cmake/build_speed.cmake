@@ -296,7 +296,8 @@ set(MORIV_UNITY_LIBS 0 CACHE STRING "Library files compiled together in one unit
 # defined just before the file and undefined after, so no other file of the unit sees it.
 function(moriv_unity_member abs dir index wrap define out)
     file(RELATIVE_PATH rel ${dir} ${abs})
-    file(STRINGS ${abs} lines)
+    # Only the lines the loop below looks at: the filter runs in CMake itself, the loop in script.
+    file(STRINGS ${abs} lines REGEX "^(namespace |#include )")
     set(named OFF)
     set(includes "")
     get_filename_component(own_dir ${abs} DIRECTORY)
