@@ -87,52 +87,96 @@ set(MORIV_PCH_gmock <gmock/gmock.h>)
 set(MORIV_INCLUDE_MARKS ${MORIV_PCH_GROUPS} xlib)
 set(MORIV_PCH_xlib_MARK "X11/")
 
+# The includes of one file of the checkout, read once in a configure step and kept in global
+# properties (every source file's walk below goes through the same few hundred headers, and
+# reading them anew for each took most of the configure step): the headers beside the file
+# that its quoted includes name, the other names that some header of the checkout ends with
+# (left for the include folders of a compile to resolve), and the marks its includes carry.
+function(moriv_includes_of f)
+    get_property(read GLOBAL PROPERTY MORIV_INCLUDES_READ_${f} SET)
+    if(read)
+        return()
+    endif()
+    get_filename_component(here ${f} DIRECTORY)
+    file(STRINGS ${f} lines REGEX "^#include [<\"]")
+    set(beside)
+    set(searched)
+    set(marks)
+    foreach(line IN LISTS lines)
+        if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
+            continue()
+        endif()
+        set(inc ${CMAKE_MATCH_1})
+        foreach(g ${MORIV_INCLUDE_MARKS})
+            string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
+            if(at EQUAL 0)
+                list(APPEND marks ${g})
+            endif()
+        endforeach()
+        # Only a path that ends some header of the checkout is looked for (the list of them by
+        # ending is made once, in moriv_finish_targets: asking the file system for every
+        # system include in every folder took as long as the rest of the configure step).
+        if(line MATCHES "^#include \"" AND EXISTS ${here}/${inc})
+            list(APPEND beside ${here}/${inc})
+        elseif(DEFINED MORIV_HEADERS_ENDING_${inc})
+            list(APPEND searched ${inc})
+        endif()
+    endforeach()
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_READ_${f} 1)
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_BESIDE_${f} "${beside}")
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_SEARCHED_${f} "${searched}")
+    set_property(GLOBAL PROPERTY MORIV_INCLUDES_MARKS_${f} "${marks}")
+endfunction()
+
 # The groups a source file reaches through its includes, following our own headers with a work
 # list. An include is looked for as the compiler looks for it: a quoted one first beside the
 # including file, then each in the include folders of the compile (`ARGN`, those of the target
 # and of the file, in the checkout only). So two folders may each have a "model.h", and one
 # target's includes never reach a header of another target's folders; a header found in none
-# is a system one, whose groups are its mark alone.
+# is a system one, whose groups are its mark alone. The headers a file's includes reach in one
+# list of folders are kept too: the files of a target share their folders and most headers.
 function(moriv_pch_groups_of file out)
+    string(MD5 folders "${ARGN}")
+    # A target's precompiled header and its units both ask for each of its sources.
+    get_property(known GLOBAL PROPERTY MORIV_GROUPS_IN_${folders}_${file} SET)
+    if(known)
+        get_property(groups GLOBAL PROPERTY MORIV_GROUPS_IN_${folders}_${file})
+        set(${out} ${groups} PARENT_SCOPE)
+        return()
+    endif()
     set(todo ${file})
-    set(seen)
     set(groups)
     while(todo)
         list(POP_FRONT todo f)
-        if(f IN_LIST seen)
+        if(DEFINED seen_${f})
             continue()
         endif()
-        list(APPEND seen ${f})
-        get_filename_component(here ${f} DIRECTORY)
-        file(STRINGS ${f} lines REGEX "^#include [<\"]")
-        foreach(line IN LISTS lines)
-            if(NOT line MATCHES "^#include [<\"]([^>\"]+)[>\"]")
-                continue()
-            endif()
-            set(inc ${CMAKE_MATCH_1})
-            foreach(g ${MORIV_INCLUDE_MARKS})
-                string(FIND "${inc}" "${MORIV_PCH_${g}_MARK}" at)
-                if(at EQUAL 0)
-                    list(APPEND groups ${g})
-                endif()
-            endforeach()
-            # Only a path that ends some header of the checkout is looked for (the list of
-            # them by ending is made once, in moriv_finish_targets: asking the file system
-            # for every system include in every folder took as long as the rest of the
-            # configure step).
-            if(line MATCHES "^#include \"" AND EXISTS ${here}/${inc})
-                list(APPEND todo ${here}/${inc})
-            elseif(DEFINED MORIV_HEADERS_ENDING_${inc})
+        set(seen_${f} 1)
+        # The headers the file's includes reach in these folders, with a first element that
+        # marks the list as made (a file may reach none).
+        get_property(reached GLOBAL PROPERTY MORIV_INCLUDES_IN_${folders}_${f})
+        if(NOT reached)
+            moriv_includes_of(${f})
+            get_property(reached GLOBAL PROPERTY MORIV_INCLUDES_BESIDE_${f})
+            get_property(searched GLOBAL PROPERTY MORIV_INCLUDES_SEARCHED_${f})
+            foreach(inc IN LISTS searched)
                 foreach(dir IN LISTS ARGN)
                     if("${dir}/${inc}" IN_LIST MORIV_HEADERS_ENDING_${inc})
-                        list(APPEND todo ${dir}/${inc})
+                        list(APPEND reached ${dir}/${inc})
                         break()
                     endif()
                 endforeach()
-            endif()
-        endforeach()
+            endforeach()
+            list(PREPEND reached "+")
+            set_property(GLOBAL PROPERTY MORIV_INCLUDES_IN_${folders}_${f} "${reached}")
+        endif()
+        list(POP_FRONT reached)
+        list(APPEND todo ${reached})
+        get_property(marks GLOBAL PROPERTY MORIV_INCLUDES_MARKS_${f})
+        list(APPEND groups ${marks})
     endwhile()
     list(REMOVE_DUPLICATES groups)
+    set_property(GLOBAL PROPERTY MORIV_GROUPS_IN_${folders}_${file} "${groups}")
     set(${out} ${groups} PARENT_SCOPE)
 endfunction()
 
@@ -252,7 +296,8 @@ set(MORIV_UNITY_LIBS 0 CACHE STRING "Library files compiled together in one unit
 # defined just before the file and undefined after, so no other file of the unit sees it.
 function(moriv_unity_member abs dir index wrap define out)
     file(RELATIVE_PATH rel ${dir} ${abs})
-    file(STRINGS ${abs} lines)
+    # Only the lines the loop below looks at: the filter runs in CMake itself, the loop in script.
+    file(STRINGS ${abs} lines REGEX "^(namespace |#include )")
     set(named OFF)
     set(includes "")
     get_filename_component(own_dir ${abs} DIRECTORY)

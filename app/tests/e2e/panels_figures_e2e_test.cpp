@@ -132,12 +132,15 @@ TEST_F(WindowE2e, TheEngineStatsPageTicksAndTheLivePanelPagesHaveEveryFigure) {
         },
         10s));
     // Over the grid, above its caption, the rates and their lines have moved: looked at again
-    // until a drawn frame shows it, the caption found where the settled page holds it.
+    // until a drawn frame shows it, the caption found where the settled page holds it. The
+    // caption goes on past these words, so it is found by them, not by its whole name.
     int changed = 0;
     for (int look = 0; look < 10 && changed <= 20; ++look) {
         drawn(win, 300ms);
         screenshot("panels_engine_stats_later");
-        const auto settled = dump_steady(dump, "text", "The real Engine Stats grid");
+        const auto settled = steady_node(
+            [&] { return find_node(dump, "text", "The real Engine Stats grid", false, 1s); }, 20s,
+            &dump);
         changed = figure_pixels_changed("panels_engine_stats_before", "panels_engine_stats_later",
                                         settled ? *settled : *caption, 300, 500);
     }

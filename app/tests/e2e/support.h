@@ -320,17 +320,41 @@ public:
                   {{"MORIV_ACCESS_DUMP", dump.string()}}) {}
 };
 
+// With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
+// ended ("frames", "drawn", "next", "typed", "ended", "limit" or "pause"; "later" for the wait
+// for a later frame's record, "asleep" where the record's writer slept settled), the
+// milliseconds it took and the old pause, so that a run shows where the frames came later than
+// the pause would have waited. A wait for the log, the record or the display that runs out
+// adds "gave-up-<what>" with its limit in place of the pause: a test that goes on after one
+// (a node it tolerates missing, a fallback) spends the whole limit there on every run.
+inline void note_settle(const char* how,
+                        std::chrono::steady_clock::time_point began,
+                        std::chrono::milliseconds fallback) {
+    static const char* const file = std::getenv("MORIV_E2E_SETTLE_LOG");
+    if (file == nullptr)
+        return;
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - began);
+    std::string test = "-";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        test = std::string(info->test_suite_name()) + "." + info->name();
+    std::ofstream(file, std::ios::app)
+        << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
+}
+
 // Waits for the log to hold a line, up to the limit. The limit only bounds a failure: the
 // sanitized program's first frame alone has taken over 20 s on a loaded two-core machine.
 inline bool log_has(const fs::path& log,
                     const std::string& text,
                     std::chrono::milliseconds limit = 60s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (read_text(log).find(text) != std::string::npos)
             return true;
         std::this_thread::sleep_for(FILE_POLL);
     }
+    note_settle("gave-up-log", began, limit);
     return false;
 }
 
@@ -444,26 +468,6 @@ inline std::optional<std::pair<pid_t, fs::path>> frame_count_of(const std::strin
     if (file == frame_count_files().end())
         return std::nullopt;
     return *file;
-}
-
-// With MORIV_E2E_SETTLE_LOG=<file> each settle adds a line to the file: the test, how the wait
-// ended ("frames", "drawn", "next", "typed", "ended", "limit" or "pause"; "later" for the wait
-// for a later frame's record, "asleep" where the record's writer slept settled), the
-// milliseconds it took and the old pause, so that a run shows where the frames came later than
-// the pause would have waited.
-inline void note_settle(const char* how,
-                        std::chrono::steady_clock::time_point began,
-                        std::chrono::milliseconds fallback) {
-    static const char* const file = std::getenv("MORIV_E2E_SETTLE_LOG");
-    if (file == nullptr)
-        return;
-    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - began);
-    std::string test = "-";
-    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
-        test = std::string(info->test_suite_name()) + "." + info->name();
-    std::ofstream(file, std::ios::app)
-        << test << ' ' << how << ' ' << took.count() << ' ' << fallback.count() << '\n';
 }
 
 // Whether the loop, by its counts, sleeps in its wait for events: the frame it has begun has not
@@ -915,7 +919,8 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
                                               Pick pick,
                                               std::chrono::milliseconds limit,
                                               const std::string& needle = {}) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (const auto dumped = parsed_dump(dump, needle)) {
             const nlohmann::json& j = *dumped;
@@ -928,6 +933,7 @@ std::optional<nlohmann::json> wait_node_where(const fs::path& dump,
         }
         std::this_thread::sleep_for(FILE_POLL);
     }
+    note_settle("gave-up-node", began, limit);
     return std::nullopt;
 }
 
@@ -981,12 +987,14 @@ inline bool dump_shows(const fs::path& dump,
                        const std::string& name,
                        const std::string& value,
                        std::chrono::milliseconds limit = 15s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     while (std::chrono::steady_clock::now() < end) {
         if (auto n = dump_node(dump, role, name, 1s); n && n->value("value", "") == value)
             return true;
         std::this_thread::sleep_for(FILE_POLL);
     }
+    note_settle("gave-up-shows", began, limit);
     return false;
 }
 
@@ -1041,7 +1049,8 @@ template <typename Find>
 std::optional<nlohmann::json> steady_node(Find find,
                                           std::chrono::milliseconds limit = 20s,
                                           const fs::path* dump = nullptr) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     std::optional<nlohmann::json> last;
     while (std::chrono::steady_clock::now() < end) {
         auto now = find();
@@ -1056,6 +1065,7 @@ std::optional<nlohmann::json> steady_node(Find find,
         else
             std::this_thread::sleep_for(150ms);
     }
+    note_settle("gave-up-steady", began, limit);
     return std::nullopt;
 }
 
@@ -1063,7 +1073,8 @@ std::optional<nlohmann::json> steady_node(Find find,
 inline bool window_gone(const fs::path& dump,
                         const std::string& name,
                         std::chrono::milliseconds limit = 10s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     while (std::chrono::steady_clock::now() < end) {
         bool seen = false;
         for (const auto& n : dump_nodes(dump))
@@ -1072,6 +1083,7 @@ inline bool window_gone(const fs::path& dump,
             return true;
         std::this_thread::sleep_for(FILE_POLL);
     }
+    note_settle("gave-up-gone", began, limit);
     return false;
 }
 
@@ -1153,7 +1165,8 @@ Widget wait_until(const fs::path& dump,
                   const std::string& name,
                   Ready ready,
                   const WidgetQuery& query = {}) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + 20s;
     Widget w;
     while (std::chrono::steady_clock::now() < end) {
         w = widget_in(dump, role, name, query);
@@ -1161,6 +1174,7 @@ Widget wait_until(const fs::path& dump,
             return w;
         std::this_thread::sleep_for(FILE_POLL);
     }
+    note_settle("gave-up-widget", began, 20s);
     w.found = false;
     return w;
 }
@@ -1281,23 +1295,28 @@ inline std::string window_name(const std::string& window) {
 inline std::string wait_window_name(const std::string& window,
                                     const std::string& name,
                                     std::chrono::milliseconds limit = 10s) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + limit;
     std::string now = window_name(window);
     while (now != name && std::chrono::steady_clock::now() < end) {
         std::this_thread::sleep_for(DISPLAY_POLL);
         now = window_name(window);
     }
+    if (now != name)
+        note_settle("gave-up-title", began, limit);
     return now;
 }
 
 // Whether the window's title comes to hold `text` within 20 seconds.
 inline bool title_shows(const std::string& window, const std::string& text) {
-    const auto end = std::chrono::steady_clock::now() + 20s;
+    const auto began = std::chrono::steady_clock::now();
+    const auto end = began + 20s;
     while (std::chrono::steady_clock::now() < end) {
         if (window_name(window).find(text) != std::string::npos)
             return true;
         std::this_thread::sleep_for(DISPLAY_POLL);
     }
+    note_settle("gave-up-title", began, 20s);
     return false;
 }
 
