@@ -71,13 +71,27 @@ const ChartSeries& refresh_series(App& app) {
     const auto pass = line_pass(app.doc, end);
     st.line_end = end;
     st.line_revision = revision;
+    // A pass made again after answers from the one the series holds: only the positions it
+    // read again are written again (the record, the line and the options are as they were).
+    if (st.series && pass->base != 0 && pass->base == st.pass_serial &&
+        key.options == st.key.options && key.document_id == st.key.document_id) {
+        const auto found = line_findings(app.doc, end, key.options.filter);
+        series::follow(*st.series, app.doc.game(), rv.analyses, *pass, *found, key.options);
+        st.key = std::move(key);
+        st.pass_serial = pass->serial;
+        ++st.revision;
+        ++st.followed;
+        return *st.series;
+    }
     // The series' nodes are its line: a hundred thousand keys are not copied into the key.
     if (!st.series || !(key == st.key) || st.series->nodes != *pass->line) {
         const auto found = line_findings(app.doc, end, key.options.filter);
         st.series = series::collect(app.doc.game(), rv.analyses, *pass, *found, key.options);
         st.key = std::move(key);
         ++st.revision;
+        ++st.collected;
     }
+    st.pass_serial = pass->serial;
     return *st.series;
 }
 
