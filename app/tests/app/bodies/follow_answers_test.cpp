@@ -88,7 +88,7 @@ protected:
     }
 
     // The engine's answers at these places, merged as the program merges them, then a frame.
-    void answer(std::vector<std::pair<std::size_t, double>> leads) {
+    void answer(const std::vector<std::pair<std::size_t, double>>& leads) {
         review::ReviewUpdate update;
         for (const auto& [place, lead] : leads) {
             app_.doc.review().analyses[nodes_[place]] = analysis_at(place, lead);
