@@ -31,7 +31,8 @@ struct SeriesKey {
 struct ChartState {
     std::optional<ChartSeries> series;
     SeriesKey key;
-    std::uint64_t revision = 0;  // moves each time the series is rebuilt or follows an answer
+    std::uint64_t revision = 0;        // moves each time the series is rebuilt or follows an answer
+    std::uint64_t marks_revision = 0;  // names the series' marks: moves when they change
     // The serial of the line pass the series holds the values of: the pass made again from it
     // after an answer is followed at the places it read again, not collected whole.
     std::uint64_t pass_serial = 0;

@@ -22,6 +22,7 @@
 #include "app/bodies/moves.h"
 #include "app/engine.h"
 #include "i18n/scoped_languages.h"
+#include "panels/chart/render.h"
 #include "panels/chart/series.h"
 #include "panels/moves/rows.h"
 #include "panels/record_fixture.h"
@@ -43,8 +44,7 @@ struct Made {
 
 std::ostream& operator<<(std::ostream& os, const Made& m) {
     return os << "rows built " << m.rows_built << ", followed " << m.rows_followed
-              << "; series collected " << m.series_collected << ", followed "
-              << m.series_followed;
+              << "; series collected " << m.series_collected << ", followed " << m.series_followed;
 }
 
 class FollowAnswers : public ::testing::Test {
@@ -129,8 +129,8 @@ protected:
         const review::Review& rv = doc.review();
         const game::Game& game = doc.game();
         const game::NodeKey end = game.line_end(doc.current);
-        const auto fresh = std::make_shared<const review::LinePass>(review::line_pass(
-            game, rv.analyses, game.shared_path_to(end), rv.config.classes));
+        const auto fresh = std::make_shared<const review::LinePass>(
+            review::line_pass(game, rv.analyses, game.shared_path_to(end), rv.config.classes));
 
         const Made before = made();
         const auto rows = shown_rows();
@@ -154,10 +154,10 @@ protected:
         const chart::ChartOptions& options = app_.chart.key.options;
         const std::vector<review::Finding> found =
             review::findings(*fresh, game, rv.analyses, options.findings_settings, options.filter);
-        EXPECT_EQ(*app_.chart.series, chart::series::collect(game, rv.analyses, *fresh, found,
-                                                             options));
-        EXPECT_EQ(*app_.chart.series, chart::series::collect(game, rv.analyses, *fresh->line,
-                                                             options));
+        EXPECT_EQ(*app_.chart.series,
+                  chart::series::collect(game, rv.analyses, *fresh, found, options));
+        EXPECT_EQ(*app_.chart.series,
+                  chart::series::collect(game, rv.analyses, *fresh->line, options));
     }
 
     moriv::app::testing::HeadlessImgui ui_{ImVec2(600, 760)};
@@ -172,63 +172,127 @@ TEST_F(FollowAnswers, EachEditGivesTheRowsAndTheSeriesMadeAfresh) {
         game::Game& game = app_.doc.review().game;
         ASSERT_TRUE(game::history::apply(history, game, app_.doc.current, std::move(command)));
     };
+
     struct Step {
         const char* what;
         std::function<void()> change;
-        Made made;  // what it makes again, whole or after the answers
+        Made made;                 // what it makes again, whole or after the answers
         std::size_t rows_written;  // by the rows it leaves: all in view when made whole
     };
+
     const std::vector<Step> steps = {
-        {"an answer at one position", [&] { answer({{5, 7.5}}); }, {0, 1, 0, 1}, 2},
-        {"answers at two positions out of order", [&] { answer({{9, -2.0}, {2, 4.0}}); },
-         {0, 1, 0, 1}, 4},
-        {"an answer at the last position", [&] { answer({{12, 1.0}}); }, {0, 1, 0, 1}, 1},
-        {"an answer at the root", [&] { answer({{0, -3.0}}); }, {0, 1, 0, 1}, 1},
+        {"an answer at one position",
+         [&] {
+             answer({{5, 7.5}});
+         },
+         {0, 1, 0, 1},
+         2},
+        {"answers at two positions out of order",
+         [&] {
+             answer({{9, -2.0}, {2, 4.0}});
+         },
+         {0, 1, 0, 1},
+         4},
+        {"an answer at the last position",
+         [&] {
+             answer({{12, 1.0}});
+         },
+         {0, 1, 0, 1},
+         1},
+        {"an answer at the root",
+         [&] {
+             answer({{0, -3.0}});
+         },
+         {0, 1, 0, 1},
+         1},
         {"a new move at the end",
          [&] {
              edit(game::command::Play{nodes_.back(), game::Color::Black,
                                       game::Vertex::at(testing::walk_point(200))});
              nodes_.push_back(app_.doc.game().line_end(nodes_.back()));
          },
-         {1, 0, 1, 0}, 13},
-        {"an answer at the new move", [&] { answer({{13, 2.5}}); }, {0, 1, 0, 1}, 1},
+         {1, 0, 1, 0},
+         13},
+        {"an answer at the new move",
+         [&] {
+             answer({{13, 2.5}});
+         },
+         {0, 1, 0, 1},
+         1},
         {"a deletion", [&] { edit(game::command::DeleteNode{nodes_[10]}); }, {1, 0, 1, 0}, 9},
-        {"an answer after the deletion", [&] { answer({{4, -1.5}}); }, {0, 1, 0, 1}, 2},
+        {"an answer after the deletion",
+         [&] {
+             answer({{4, -1.5}});
+         },
+         {0, 1, 0, 1},
+         2},
         {"an undo",
          [&] { ASSERT_TRUE(game::history::undo(history, app_.doc.review().game)); },
-         {1, 0, 1, 0}, 13},
-        {"another language", [&] { languages_.emplace(
-                                   std::vector<std::pair<std::string, std::string>>{},
-                                   std::vector<std::string>{"de"}); },
-         {1, 0, 0, 0}, 13},
-        {"an answer in that language", [&] { answer({{7, 9.0}, {8, -4.0}}); }, {0, 1, 0, 1}, 3},
+         {1, 0, 1, 0},
+         13},
+        {"another language",
+         [&] {
+             languages_.emplace(std::vector<std::pair<std::string, std::string>>{},
+                                std::vector<std::string>{"de"});
+         },
+         {1, 0, 0, 0},
+         13},
+        {"an answer in that language",
+         [&] {
+             answer({{7, 9.0}, {8, -4.0}});
+         },
+         {0, 1, 0, 1},
+         3},
         {"other classes",
          [&] {
              review::MistakeClasses& classes = app_.doc.review().config.classes;
              for (double& t : classes.thresholds)
                  t /= 2;
          },
-         {1, 0, 1, 0}, 13},
-        {"an answer under those classes", [&] { answer({{11, -6.0}}); }, {0, 1, 0, 1}, 2},
+         {1, 0, 1, 0},
+         13},
+        {"an answer under those classes",
+         [&] {
+             answer({{11, -6.0}});
+         },
+         {0, 1, 0, 1},
+         2},
     };
     frame();
     frame();
     expect_fresh();
+    // The chart's findings marks, as drawn, are recorded again only for other marks.
+    std::size_t marks_kept = 0;
+    std::size_t marks_moved = 0;
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
         const Made before = made();
+        const std::vector<chart::ChartMark> marks = app_.chart.series->marks;
+        const std::uint64_t marks_revision = app_.chart.marks_revision;
+        const std::size_t recorded = chart::render::marks_recorded();
         step.change();
         frame();
+        if (app_.chart.series->marks != marks)
+            EXPECT_NE(app_.chart.marks_revision, marks_revision);
+        if (app_.chart.marks_revision == marks_revision) {
+            EXPECT_EQ(chart::render::marks_recorded(), recorded);
+            ++marks_kept;
+        } else {
+            EXPECT_GT(chart::render::marks_recorded(), recorded);
+            marks_moved += step.made.series_followed > 0 ? 1 : 0;
+        }
         const Made after = made();
-        EXPECT_EQ((Made{after.rows_built - before.rows_built,
-                        after.rows_followed - before.rows_followed,
-                        after.series_collected - before.series_collected,
-                        after.series_followed - before.series_followed}),
-                  step.made);
+        EXPECT_EQ(
+            (Made{after.rows_built - before.rows_built, after.rows_followed - before.rows_followed,
+                  after.series_collected - before.series_collected,
+                  after.series_followed - before.series_followed}),
+            step.made);
         // Every row is in view: a whole build writes them all, an answer only its own.
         EXPECT_EQ(shown_rows()->written(), step.rows_written);
         expect_fresh();
     }
+    EXPECT_GT(marks_kept, 0u);
+    EXPECT_GT(marks_moved, 0u) << "some answer moved a mark";
 }
 
 }  // namespace
