@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -802,6 +803,85 @@ TEST(MovesRows, TheColumnsWidthsFromTheFiguresAreThoseOfEveryRowsTexts) {
             }
             EXPECT_EQ(unread.written(), 0u);
         }
+    }
+}
+
+// Rows made again after answers, measured as the table measures them (again only when the
+// cache's measure stamp moves), are always as wide as the rows built whole: the widths are
+// kept across answers that leave the figures' extremes, whatever the font's digits, and taken
+// again when an answer moves an extreme or the digits differ in width.
+TEST(MovesRows, RowsMadeAgainAfterAnswersAreMeasuredAsRowsBuiltWhole) {
+    const auto even = [](std::string_view text, float size) {
+        return static_cast<float>(text.size()) * 0.5F * size;
+    };
+    const auto uneven = [](std::string_view text, float size) {
+        float w = 0;
+        for (const char c : text)
+            w += (c == '1' ? 0.3F : c == '7' ? 0.8F : 0.55F) * size;
+        return w;
+    };
+    const Headings h{"Move", "Change", "Visit %", "Best"};
+    // The lead at each answered place: a loss inside the extremes, then a new largest one,
+    // then the largest one gone, then a loss with another digit.
+    const std::vector<std::pair<std::size_t, double>> answers = {
+        {10, 1.1},  {10, 1.25}, {20, 0.9},   {20, 30.0}, {21, 30.5}, {20, 2.0},
+        {14, 1.75}, {3, -0.04}, {3, -0.049}, {27, 5.0},  {9, 1.0},   {9, 1.0}};
+
+    struct Font {
+        widgets::Measure measure;
+        bool keeps;  // widths kept across some answers
+    };
+
+    for (const Font& font : {Font{even, true}, Font{uneven, false}}) {
+        const widgets::Measure& measure = font.measure;
+        Line line(30);
+        for (std::size_t i = 0; i < line.nodes.size(); ++i) {
+            const double lead = static_cast<double>(i % 4) * 0.7 - static_cast<double>(i) * 0.1;
+            line.analyses[line.nodes[i]] =
+                analysis(lead, {candidate(game::Vertex::at({0, 0}), 0, lead, 300)});
+        }
+        const auto classes = review::classes::defaults();
+        const auto path = line.game.shared_path_to(line.nodes.back());
+        auto pass = std::make_shared<const review::LinePass>(
+            review::line_pass(line.game, line.analyses, path, classes));
+        RowsCache cache;
+        std::uint64_t revision = 1;
+        std::uint64_t kept_stamp = 0;
+        MovesWidths kept;
+        std::size_t measures = 0;
+        const auto check = [&]() {
+            const auto rows =
+                cache.rows(line.game, line.analyses, classes, line.nodes.back(), revision, pass);
+            if (cache.measure_stamp() != kept_stamp) {
+                kept_stamp = cache.measure_stamp();
+                kept = rows->widths(h, 9.0F, measure);
+                ++measures;
+            }
+            const LineRows whole(line.game,
+                                 std::make_shared<const review::LinePass>(
+                                     review::line_pass(line.game, line.analyses, path, classes)));
+            EXPECT_EQ(kept, whole.widths(h, 9.0F, measure));
+        };
+        check();
+        for (const auto& [place, lead] : answers) {
+            SCOPED_TRACE(place);
+            line.analyses[line.nodes[place]] =
+                analysis(lead, {candidate(game::Vertex::at({0, 0}), 0, lead, 300)});
+            const game::NodeKey changed[] = {line.nodes[place]};
+            pass = std::make_shared<const review::LinePass>(
+                review::repass(*pass, line.analyses, changed));
+            ++revision;
+            check();
+        }
+        EXPECT_EQ(cache.builds(), 1u);
+        EXPECT_EQ(cache.follows(), answers.size());
+        // With even digits kept across some answers and taken again after others; with uneven
+        // ones taken again after each.
+        EXPECT_GT(measures, 1u);
+        if (font.keeps)
+            EXPECT_LT(measures, answers.size() + 1);
+        else
+            EXPECT_EQ(measures, answers.size() + 1);
     }
 }
 

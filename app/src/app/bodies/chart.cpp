@@ -39,6 +39,13 @@ game::NodeKey board_line_end(const App& app) {
     return app.doc.line_node ? g.line_end_via(focus, *app.doc.line_node) : g.line_end(focus);
 }
 
+// A number naming one state of a series' marks, never given twice in the process: the charts
+// keep what they drew of the marks by it, whichever App's series they draw.
+std::uint64_t next_marks_revision() {
+    static std::uint64_t revisions = 0;
+    return ++revisions;
+}
+
 }  // namespace
 
 std::vector<game::NodeKey> board_line(const App& app) {
@@ -71,13 +78,31 @@ const ChartSeries& refresh_series(App& app) {
     const auto pass = line_pass(app.doc, end);
     st.line_end = end;
     st.line_revision = revision;
+    // A pass made again after answers from the one the series holds: only the positions it
+    // read again are written again (the record, the line and the options are as they were).
+    if (st.series && pass->base != 0 && pass->base == st.pass_serial &&
+        key.options == st.key.options && key.document_id == st.key.document_id) {
+        const auto found = line_findings(app.doc, end, key.options.filter);
+        const std::vector<ChartMark> marks = st.series->marks;
+        series::follow(*st.series, app.doc.game(), rv.analyses, *pass, *found, key.options);
+        if (st.series->marks != marks)
+            st.marks_revision = next_marks_revision();
+        st.key = std::move(key);
+        st.pass_serial = pass->serial;
+        ++st.revision;
+        ++st.followed;
+        return *st.series;
+    }
     // The series' nodes are its line: a hundred thousand keys are not copied into the key.
     if (!st.series || !(key == st.key) || st.series->nodes != *pass->line) {
         const auto found = line_findings(app.doc, end, key.options.filter);
         st.series = series::collect(app.doc.game(), rv.analyses, *pass, *found, key.options);
         st.key = std::move(key);
         ++st.revision;
+        st.marks_revision = next_marks_revision();
+        ++st.collected;
     }
+    st.pass_serial = pass->serial;
     return *st.series;
 }
 
@@ -114,7 +139,8 @@ ChartOutcome body(App& app, ImVec2 min, ImVec2 max, const areas::ChartView& view
                            idle_note,
                            st.revision,
                            app.doc.game().entry(app.doc.current).move_number(),
-                           opinion::hidden_text(app)};
+                           opinion::hidden_text(app),
+                           st.marks_revision};
     ChartOutcome out = show(min, max, id, input);
     if (out.hovered) {
         if (view.hover_moves)

@@ -150,6 +150,7 @@ MovesResponse body(
     view.line_rows = rows.get();
     view.kept_rows = rows;
     view.rows_stamp = records.moves_rows.stamp();
+    view.widths_stamp = records.moves_rows.measure_stamp();
     view.board_width = game.width();
     view.board_height = game.height();
     view.current = kept->row;

@@ -106,6 +106,7 @@ ChartOutcome show(ImVec2 min, ImVec2 max, ImGuiID id, const ChartInput& input) {
     options.animations = input.animations;
     options.style = input.style;
     options.series_revision = input.series_revision;
+    options.marks_revision = input.marks_revision;
     const Rect area{min.x, min.y, max.x, max.y};
     const render::ChartResponse r = render::show(
         area, id, s, input.class_colours, current_index(s, input.current, input.current_guess),

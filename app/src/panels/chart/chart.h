@@ -49,6 +49,7 @@ struct ChartInput {
     // The engine's opinion is held back: this note stands in place of the whole chart (its
     // curve, its marks, its phases and its hover values), which is not drawn.
     std::optional<std::string> hidden = std::nullopt;
+    std::uint64_t marks_revision = 0;  // moves when the series' marks change; 0: unknown
 };
 
 struct ChartOutcome {

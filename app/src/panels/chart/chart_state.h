@@ -5,6 +5,7 @@
 // preview), the findings strip's rectangle and whether a moving wash wants frames.
 //
 // Thread contract: UI thread only.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -30,7 +31,14 @@ struct SeriesKey {
 struct ChartState {
     std::optional<ChartSeries> series;
     SeriesKey key;
-    std::uint64_t revision = 0;  // moves each time the series is rebuilt
+    std::uint64_t revision = 0;        // moves each time the series is rebuilt or follows an answer
+    std::uint64_t marks_revision = 0;  // names the series' marks: moves when they change
+    // The serial of the line pass the series holds the values of: the pass made again from it
+    // after an answer is followed at the places it read again, not collected whole.
+    std::uint64_t pass_serial = 0;
+    // How many series were collected whole, and how many followed an answer (tests).
+    std::size_t collected = 0;
+    std::size_t followed = 0;
     // The last node of the key's line and the record's revision it was walked at.
     std::optional<game::NodeKey> line_end;
     std::uint64_t line_revision = 0;

@@ -394,6 +394,12 @@ struct PlotGeometry {
     // The marks as drawn, copied into the frames after (the class colours and the toolkit's
     // state are their key).
     ui::KeptShapes marks_drawn;
+    // The series' marks revision, plot and pixel the marks above were found for: a series
+    // whose values moved but whose marks did not (most answers) keeps them.
+    std::uint64_t marks_revision = 0;
+    bool marks_found = false;
+    PlotFrame marks_plot;
+    float marks_pixel = 0;
 };
 
 // What the drawn marks depend on besides the geometry.
@@ -476,8 +482,13 @@ void find_geometry(
     g.off_scale.clear();
     if (measure == Measure::Points && range.largest > g.scale)
         g.off_scale = off_scale_marks(series, g.scale, win);
-    g.marks = marks_in_view(pf, series, pixel);
-    g.marks_drawn.start();  // drawn again for the new places
+    if (!g.marks_found || !(g.marks_plot == pf) || g.marks_pixel != pixel) {
+        g.marks = marks_in_view(pf, series, pixel);
+        g.marks_drawn.start();  // drawn again for the new places
+        g.marks_found = true;
+        g.marks_plot = pf;
+        g.marks_pixel = pixel;
+    }
 }
 
 bool inside_grown(const PlotFrame& f, ImVec2 p, float by) {
@@ -852,9 +863,20 @@ PlotGeometry kept_geometry(ImGuiContext* ctx,
                            const RenderOptions& options) {
     PlotGeometry geo = ui_state::take<PlotGeometry>(ctx, key).value_or(PlotGeometry{});
     if (options.series_revision == 0 || geo.revision != options.series_revision) {
-        geo = PlotGeometry{};
-        geo.revision = options.series_revision;
-        geo.any_mark = any_mark_of(series);
+        PlotGeometry fresh;
+        fresh.revision = options.series_revision;
+        fresh.any_mark = any_mark_of(series);
+        fresh.marks_revision = options.marks_revision;
+        // The same marks in another series: those found and drawn stay for the same plot.
+        if (options.marks_revision != 0 && geo.marks_revision == options.marks_revision &&
+            geo.marks_found) {
+            fresh.marks_found = true;
+            fresh.marks_plot = geo.marks_plot;
+            fresh.marks_pixel = geo.marks_pixel;
+            fresh.marks = std::move(geo.marks);
+            fresh.marks_drawn = std::move(geo.marks_drawn);
+        }
+        geo = std::move(fresh);
     }
     return geo;
 }
@@ -1187,6 +1209,8 @@ void paint_plot(const ChartPass& c) {
     paint_phases(c);
 }
 
+std::size_t recorded_marks = 0;  // UI thread only, as every chart
+
 // The findings strip, also without the plot.
 void paint_strip(const ChartPass& c,
                  PlotGeometry& geo,
@@ -1203,9 +1227,11 @@ void paint_strip(const ChartPass& c,
     ui::KeptShapes fresh;
     const bool lasting = options.series_revision != 0;
     ui::KeptShapes& kept = lasting ? geo.marks_drawn : fresh;
-    if (!kept.holds(key))
+    if (!kept.holds(key)) {
         keep_marks(kept, *c.list, strip, c.series, geo.marks, class_colours, key,
                    CoveredParts::Hidden);
+        ++recorded_marks;
+    }
     if (kept.holds(key) && lasting)
         kept.submit(*c.list);
     else if (kept.holds(key))
@@ -1301,6 +1327,10 @@ std::size_t clicked_move(const ChartPass& c, ImVec2 mouse) {
 }
 
 }  // namespace
+
+std::size_t marks_recorded() {
+    return recorded_marks;
+}
 
 ChartResponse show(const Rect& area,
                    ImGuiID id,

@@ -159,7 +159,14 @@ struct RenderOptions {
     // and the marks in view are kept between frames until it, the measure, the window or the
     // plot's size changes; without, they are found again each frame.
     std::uint64_t series_revision = 0;
+    // Moves whenever the series' findings marks change (0: unknown). With one, the marks in
+    // view and as drawn are kept across series of the same marks, for the same plot.
+    std::uint64_t marks_revision = 0;
 };
+
+// How many times the charts recorded their findings marks to keep them, since the program
+// started (tests).
+std::size_t marks_recorded();
 
 struct ChartResponse {
     std::optional<std::size_t> clicked;  // line index to go to

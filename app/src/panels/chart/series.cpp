@@ -309,6 +309,39 @@ bool write_node_values(ChartSeries& s, std::span<const review::LineMove> moves) 
     return (flags & review::LineMove::OWNED) != 0;
 }
 
+// The node's own values, move and measure at `i`, over whatever the lists held there.
+void rewrite_node(ChartSeries& s,
+                  std::size_t i,
+                  const review::LineMove& m,
+                  const review::NodeAnalysis* analysis,
+                  const AreaRule& rule) {
+    s.score[i].reset();
+    s.winrate[i].reset();
+    s.score_stdev[i].reset();
+    if (m.has(review::LineMove::ROOTED)) {
+        s.score[i] = m.score;
+        s.winrate[i] = m.winrate;
+        if (m.has(review::LineMove::SPREAD))
+            s.score_stdev[i] = m.score_stdev;
+    }
+    s.colors[i] = NO_PLAYER;
+    s.vertices[i].reset();
+    if (m.has(review::LineMove::MOVED)) {
+        s.colors[i] = static_cast<std::uint8_t>(m.mv.color);
+        s.vertices[i] = m.mv.vertex;
+    }
+    s.classes[i].reset();
+    s.losses[i].reset();
+    if (m.measured) {
+        s.classes[i] = static_cast<std::uint8_t>(std::min<std::uint32_t>(m.class_index, 255));
+        s.losses[i] = static_cast<float>(m.loss);
+    }
+    s.areas[i].reset();
+    s.black_area[i].reset();
+    if (m.has(review::LineMove::OWNED))
+        place_area(s, i, analysis, rule);
+}
+
 }  // namespace
 
 ChartSeries empty_series(std::span<const game::NodeKey> line) {
@@ -391,6 +424,25 @@ ChartSeries collect(const game::Game& game,
     }
     finish(s, game, pass, found, options);
     return s;
+}
+
+void follow(ChartSeries& s,
+            const game::Game& game,
+            const review::Analyses& analyses,
+            const review::LinePass& pass,
+            std::span<const review::Finding> found,
+            const ChartOptions& options) {
+    const std::vector<game::NodeKey>& line = *pass.line;
+    const AreaRule rule = area_rule(game, options.ownership_threshold);
+    for (const std::size_t at : pass.reread) {
+        if (at < s.size())
+            rewrite_node(s, at, pass.moves[at], review::analysis_of(analyses, line[at]), rule);
+    }
+    // A mark or a stretch may move anywhere with one position's values: both are found again,
+    // each a walk of small values without a look into the analyses.
+    s.decided = decided_of(s);
+    s.marks.assign(s.size(), ChartMark{});
+    finish(s, game, pass, found, options);
 }
 
 }  // namespace moriv::app::panels::chart::series

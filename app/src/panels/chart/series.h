@@ -115,6 +115,17 @@ ChartSeries collect(const game::Game& game,
                     std::span<const review::Finding> found,
                     const ChartOptions& options);
 
+// `s`, collected from the pass that `pass` was made again from (`pass.base`), brought up to
+// `pass`, the findings list on it and the options: the values and the area counts are
+// written again only at the places the pass read again (`pass.reread`); the marks and the
+// decided stretches are found again over the line. Equal to `collect` of the same arguments.
+void follow(ChartSeries& s,
+            const game::Game& game,
+            const review::Analyses& analyses,
+            const review::LinePass& pass,
+            std::span<const review::Finding> found,
+            const ChartOptions& options);
+
 // The series of `line` with every per-node list in place and nothing in it: no values, no
 // move colours, no marks (the guess mode's list is left empty).
 ChartSeries empty_series(std::span<const game::NodeKey> line);

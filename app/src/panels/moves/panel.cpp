@@ -496,12 +496,13 @@ struct Measured {
 Measured& measured(const MovesView& view, const Headings& h, const widgets::Measure& m) {
     static Measured kept;
     const float widest = move_info::widest_coordinate(view.board_width, view.board_height, m);
-    const bool same = view.rows_stamp != 0 && kept.stamp == view.rows_stamp &&
+    const std::uint64_t stamp = view.widths_stamp != 0 ? view.widths_stamp : view.rows_stamp;
+    const bool same = stamp != 0 && kept.stamp == stamp &&
                       kept.context == ImGui::GetCurrentContext() && kept.font == ImGui::GetFont() &&
                       kept.font_size == ImGui::GetFontSize() && kept.widest == widest &&
                       kept.headings == h;
     if (!same) {
-        kept.stamp = view.rows_stamp;
+        kept.stamp = stamp;
         kept.context = ImGui::GetCurrentContext();
         kept.font = ImGui::GetFont();
         kept.font_size = ImGui::GetFontSize();

@@ -37,6 +37,9 @@ struct MovesView {
     // Names the rows (RowsCache::stamp): the columns' widths and the pairs of moves are
     // measured again only for other rows. 0: not named, measured on every frame.
     std::uint64_t rows_stamp = 0;
+    // Names what the columns' widths are measured from (RowsCache::measure_stamp), kept by
+    // rows whose figures an answer moved within the widths; 0: the rows' stamp.
+    std::uint64_t widths_stamp = 0;
     std::uint8_t board_width = 19;
     std::uint8_t board_height = 19;
     std::optional<std::size_t> current;  // the row of the move on the board

@@ -425,6 +425,14 @@ struct LineRows::Summary {
 
         bool met() const { return low_ <= high_; }
 
+        // The same figures met, to the bit where they are numbers.
+        bool same(const Extremes& other) const {
+            return std::bit_cast<std::uint64_t>(low_) == std::bit_cast<std::uint64_t>(other.low_) &&
+                   std::bit_cast<std::uint64_t>(high_) ==
+                       std::bit_cast<std::uint64_t>(other.high_) &&
+                   finite() == other.finite();
+        }
+
         bool finite() const { return spread_ == 0.0; }
 
         double low() const { return low_; }
@@ -451,6 +459,14 @@ struct LineRows::Summary {
     std::vector<game::Vertex> played;
     std::vector<game::Vertex> chosen;
     PairedLines lines;
+
+    // Whether the engine's figures that the widths read are those of `other`, a summary of
+    // the same line's moves (its numbers, moves and sides are the same in both).
+    bool measures_as(const Summary& other) const {
+        return some == other.some && every == other.every && changes.same(other.changes) &&
+               shares.same(other.shares) && share_signed == other.share_signed &&
+               chosen == other.chosen;
+    }
 };
 
 namespace {
@@ -719,11 +735,11 @@ bool wider_point(std::uint8_t width,
 LineRows::LineRows(const game::Game& game, std::vector<RowFigures> figures)
     : figures_(std::move(figures)),
       size_(figures_.size()),
-      texts_(std::make_unique<Texts>(game)),
+      texts_(std::make_shared<Texts>(game)),
       blocks_((size_ + BLOCK - 1) / BLOCK) {}
 
 LineRows::LineRows(const game::Game& game, std::shared_ptr<const review::LinePass> pass)
-    : pass_(std::move(pass)), texts_(std::make_unique<Texts>(game)) {
+    : pass_(std::move(pass)), texts_(std::make_shared<Texts>(game)) {
     const std::vector<review::LineMove>& moves = pass_->moves;
     const std::size_t after_root = moves.empty() ? 0 : moves.size() - 1;
     // A move measured at every place after the root: each of them holds a move, and the rows
@@ -742,7 +758,48 @@ LineRows::LineRows(const game::Game& game, std::shared_ptr<const review::LinePas
     blocks_.resize((size_ + BLOCK - 1) / BLOCK);
 }
 
+LineRows::LineRows(std::shared_ptr<const review::LinePass> pass, const LineRows& before)
+    : pass_(std::move(pass)),
+      places_(before.places_),
+      size_(before.size_),
+      texts_(before.texts_),
+      blocks_(before.blocks_) {
+    // The answers moved the figures of the rows at the places read again: each block that
+    // holds one is copied and the row emptied, to be written again when asked.
+    std::size_t copied = blocks_.size();
+    for (const std::size_t index : rows_at(pass_->reread)) {
+        std::shared_ptr<Block>& block = blocks_[index / BLOCK];
+        if (!block)
+            continue;
+        if (copied != index / BLOCK) {
+            block = std::make_shared<Block>(*block);
+            copied = index / BLOCK;
+        }
+        (*block)[index % BLOCK].reset();
+    }
+    measured_by_extremes_ = before.measured_by_extremes_ && summary().measures_as(before.summary());
+}
+
 LineRows::~LineRows() = default;
+
+bool LineRows::follows(const review::LinePass& pass) const {
+    return pass_ && pass.base != 0 && pass.base == pass_->serial;
+}
+
+std::vector<std::size_t> LineRows::rows_at(std::span<const std::size_t> places) const {
+    std::vector<std::size_t> rows;
+    for (const std::size_t at : places) {
+        if (places_.empty()) {
+            if (at >= 1 && at <= size_)
+                rows.push_back(at - 1);
+            continue;
+        }
+        const auto found = std::lower_bound(places_.begin(), places_.end(), at);
+        if (found != places_.end() && *found == at)
+            rows.push_back(static_cast<std::size_t>(found - places_.begin()));
+    }
+    return rows;
+}
 
 RowFigures LineRows::figures(std::size_t index) const {
     if (!pass_)
@@ -756,9 +813,9 @@ game::NodeKey LineRows::node(std::size_t index) const {
 }
 
 const MoveRow& LineRows::operator[](std::size_t index) const {
-    std::unique_ptr<Block>& block = blocks_[index / BLOCK];
+    std::shared_ptr<Block>& block = blocks_[index / BLOCK];
     if (!block)
-        block = std::make_unique<Block>();
+        block = std::make_shared<Block>();
     std::optional<MoveRow>& row = (*block)[index % BLOCK];
     if (!row) {
         write_row(figures(index), *texts_, row.emplace());
@@ -856,7 +913,8 @@ MovesWidths LineRows::widths(const Headings& headings,
     }
     if ((s.some & RowFigures::IN_VARIATION) != 0)
         widths.in_variation();
-    if (!measure_extremes(s, *texts_, widths, measure))
+    measured_by_extremes_ = measure_extremes(s, *texts_, widths, measure);
+    if (!measured_by_extremes_)
         measure_each_figure(*this, *texts_, widths);
     if ((s.every & RowFigures::CHANGED) == 0)
         widths.change({});
@@ -929,6 +987,23 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
     if (rows_ && line_end_ == line_end && revision_ == revision && classes_ == classes &&
         texts_ == texts)
         return rows_;
+    static std::atomic<std::uint64_t> stamps{0};
+    // A pass made again after answers from the one the rows read, over the same line in the
+    // same texts: the rows at the places it read again are written again, the others stay.
+    if (rows_ && line_end_ == line_end && classes_ == classes && texts_ == texts && pass &&
+        pass_fits(pass.get(), classes, line_end) && rows_->follows(*pass)) {
+        const std::vector<std::size_t> moved = rows_->rows_at(pass->reread);
+        rows_ = std::make_shared<const LineRows>(std::move(pass), *rows_);
+        // A row's shape names read its engine's choice, which may have moved with its figures.
+        for (const std::size_t index : moved)
+            shapes_.erase(index);
+        revision_ = revision;
+        ++follows_;
+        stamp_ = ++stamps;
+        if (!rows_->measures_kept())
+            measure_stamp_ = stamp_;
+        return rows_;
+    }
     texts_ = texts;
     // The pass over the same line under the same classes gives the rows' figures as they are
     // read, not all at once.
@@ -942,8 +1017,8 @@ std::shared_ptr<const LineRows> RowsCache::rows(const game::Game& game,
     revision_ = revision;
     classes_ = classes;
     ++builds_;
-    static std::atomic<std::uint64_t> stamps{0};
     stamp_ = ++stamps;
+    measure_stamp_ = stamp_;
     return rows_;
 }
 

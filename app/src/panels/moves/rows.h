@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -79,6 +80,11 @@ public:
     LineRows(const game::Game& game, std::vector<RowFigures> figures);
     // The rows of the pass's line (root first): `line_figures` of the pass, never copied out.
     LineRows(const game::Game& game, std::shared_ptr<const review::LinePass> pass);
+    // The rows of `pass`, made again after answers from the pass `before` reads
+    // (`follows(before)`): the rows at the places it read again are written when asked, every
+    // other row keeps the texts `before` wrote (or writes for either, shared), and the texts of
+    // figures are found among those `before` made.
+    LineRows(std::shared_ptr<const review::LinePass> pass, const LineRows& before);
     ~LineRows();
     LineRows(const LineRows&) = delete;
     LineRows& operator=(const LineRows&) = delete;
@@ -105,6 +111,18 @@ public:
 
     // The lines of the paired layout, found in the same pass as the widths' figures.
     const PairedLines& lines() const;
+
+    // Whether `pass` was made again after answers from the pass these rows read, over the
+    // same line under the same classes.
+    bool follows(const review::LinePass& pass) const;
+
+    // Made from rows before (the constructor above): whether these rows' columns are as wide
+    // as those rows' were when last measured, whatever the font. Their widths were taken from
+    // the figures' extremes alone, and every figure that reads is the same here.
+    bool measures_kept() const { return measured_by_extremes_; }
+
+    // The rows at these places of the pass's line (tests: those read again after an answer).
+    std::vector<std::size_t> rows_at(std::span<const std::size_t> places) const;
 
     // The rows in order, each written as it is reached.
     class Iterator {
@@ -167,10 +185,14 @@ private:
     std::vector<std::uint32_t> places_;  // their places on its line; none: every place after
                                          // the root holds a move
     std::size_t size_ = 0;
-    std::unique_ptr<Texts> texts_;
-    mutable std::vector<std::unique_ptr<Block>> blocks_;  // made when a row of theirs is asked
+    std::shared_ptr<Texts> texts_;  // shared with the rows made again from these
+    // Made when a row of theirs is asked. A block holds the same rows in the rows made again
+    // from these after an answer that read none of its places again, and is shared with them.
+    mutable std::vector<std::shared_ptr<Block>> blocks_;
     mutable std::size_t written_ = 0;
     mutable std::unique_ptr<Summary> summary_;  // made when the widths or lines are first asked
+    // The widths last measured were taken from the extremes of the figures alone.
+    mutable bool measured_by_extremes_ = false;
 };
 
 // The rows of the path from the root to `line_end`: nodes with a move, in path order. A move
@@ -211,6 +233,10 @@ public:
 
     std::size_t builds() const { return builds_; }
 
+    // How many of the answered rows were made again from the rows before after an answer,
+    // rather than built whole (tests).
+    std::size_t follows() const { return follows_; }
+
     // The shape names of the last answered rows' row `index`, worked out the first time a row
     // is asked for: a line of a hundred thousand moves names the few dozen rows on screen, not
     // every move whenever its analysis moves.
@@ -226,9 +252,16 @@ public:
     // (0 before the first): what is derived from the rows alone is kept by it.
     std::uint64_t stamp() const { return stamp_; }
 
+    // A number naming what the columns' widths of the rows last answered are measured from:
+    // the rows' stamp, kept by the rows made again after an answer that moved none of the
+    // figures the widths were taken from.
+    std::uint64_t measure_stamp() const { return measure_stamp_; }
+
 private:
     std::shared_ptr<const LineRows> rows_;
     std::uint64_t stamp_ = 0;
+    std::uint64_t measure_stamp_ = 0;
+    std::size_t follows_ = 0;
     game::NodeKey line_end_;
     std::uint64_t revision_ = 0;
     std::uint64_t texts_ = 0;  // the texts' generation (i18n/generation.h)
