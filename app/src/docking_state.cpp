@@ -35,6 +35,23 @@ settings::PopoutJson stored_form(const dk::PopoutWindow& popout) {
         popout.position_x, popout.position_y};
 }
 
+PopoutRevision revision_of(const dk::PopoutWindow& popout) {
+    return {popout.number,     dk::tree::revision(popout.tree),
+            popout.width,      popout.height,
+            popout.position_x, popout.position_y};
+}
+
+bool same_revisions(const std::vector<dk::PopoutWindow>& popouts,
+                    const std::vector<PopoutRevision>& revisions) {
+    if (popouts.size() != revisions.size())
+        return false;
+    for (std::size_t i = 0; i < popouts.size(); ++i) {
+        if (revision_of(popouts[i]) != revisions[i])
+            return false;
+    }
+    return true;
+}
+
 // A layout that builds but is damaged is still used, as it reads; the log says what is
 // wrong with it.
 void warn_damage(std::string_view what, const settings::LayoutNode& node) {
@@ -139,8 +156,11 @@ Docking restore(settings::UiSection& ui) {
     docking.popouts = restore_popouts(ui.windows);
     docking.ui = dk::dock_ui_for(docking.popouts);
     docking.stored_layout = dk::tree::to_json(docking.layout);
-    for (const auto& popout : docking.popouts)
+    docking.stored_revision = dk::tree::revision(docking.layout);
+    for (const auto& popout : docking.popouts) {
         docking.stored_popouts.push_back(stored_form(popout));
+        docking.stored_popout_revisions.push_back(revision_of(popout));
+    }
     // The windows dropped over the limit leave the settings too, so that the next start
     // neither meets them again nor warns again.
     if (ui.windows.list.size() > MAX_RESTORED_POPOUTS)
@@ -175,11 +195,22 @@ dk::DockTree* tree_of(Docking& docking, const dk::Window& window) {
 }
 
 void store(Docking& docking, settings::UiSection& ui) {
-    std::string layout = dk::tree::to_json(docking.layout);
-    if (layout != docking.stored_layout) {
-        ui.layout = settings::layout_node(layout);
-        docking.stored_layout = std::move(layout);
+    const dk::TreeRevision revision = dk::tree::revision(docking.layout);
+    if (revision != docking.stored_revision) {
+        ++docking.forms_built;
+        std::string layout = dk::tree::to_json(docking.layout);
+        if (layout != docking.stored_layout) {
+            ui.layout = settings::layout_node(layout);
+            docking.stored_layout = std::move(layout);
+        }
+        docking.stored_revision = revision;
     }
+    if (same_revisions(docking.popouts, docking.stored_popout_revisions))
+        return;
+    ++docking.forms_built;
+    docking.stored_popout_revisions.clear();
+    for (const auto& popout : docking.popouts)
+        docking.stored_popout_revisions.push_back(revision_of(popout));
     std::vector<settings::PopoutJson> popouts;
     popouts.reserve(docking.popouts.size());
     for (const auto& popout : docking.popouts)

@@ -6,6 +6,7 @@
 //
 // Thread contract: UI thread only.
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,17 @@
 
 namespace moriv::app {
 
+// What a pop-out window's stored form depends on, cheap to compare.
+struct PopoutRevision {
+    std::uint64_t number = 0;
+    moriv::docking::TreeRevision tree;
+    float width = 0;
+    float height = 0;
+    std::optional<float> position_x;
+    std::optional<float> position_y;
+    bool operator==(const PopoutRevision&) const = default;
+};
+
 struct Docking {
     moriv::docking::DockTree layout = areas::single_board_layout();
     std::vector<moriv::docking::PopoutWindow> popouts;
@@ -27,6 +39,13 @@ struct Docking {
     // writes nothing.
     std::string stored_layout;
     std::vector<settings::PopoutJson> stored_popouts;
+    // The revisions the stored forms were last built at: while the trees keep them, their
+    // forms are the stored ones and are not built again (every edit of a tree moves its
+    // revision, see moriv::docking::SlotMap).
+    std::optional<moriv::docking::TreeRevision> stored_revision;
+    std::vector<PopoutRevision> stored_popout_revisions;
+    // How many times the main tree's and the pop-outs' stored forms were built (tests read it).
+    std::uint64_t forms_built = 0;
     // How many splits the stored main layout nested when that was more than a layout may and
     // the default layout took its place (the start-up notice says so).
     std::optional<std::size_t> too_deep;
@@ -57,7 +76,8 @@ std::vector<moriv::docking::PopoutWindow> restore_popouts(const settings::Popout
 Docking restore(settings::UiSection& ui);
 
 // Writes the trees back into ui.layout and ui.windows when they changed since the last
-// write.
+// write. Builds their stored forms only when a tree's revision or a window's number, size or
+// position moved since the last build, so an idle frame costs a few comparisons.
 void store(Docking& docking, settings::UiSection& ui);
 
 // The tree of an open window: the main tree for no window, a pop-out's by its number; none

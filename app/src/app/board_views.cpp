@@ -1,6 +1,7 @@
 #include "app/board_views.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "moriv/docking/tree.h"
 
@@ -17,11 +18,12 @@ board::ViewOptions* board_of(App& app, const dk::AreaRef& ref) {
     dk::DockTree* tree = docking_state::tree_of(app.docking, ref.window);
     if (tree == nullptr || !tree->nodes.contains(ref.key))
         return nullptr;
-    dk::Area* area = tree->area(ref.key);
-    auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
+    // Looked at first, taken for writing only when it is a board area.
+    const dk::Area* area = std::as_const(*tree).area(ref.key);
+    const auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
     if (record == nullptr || record->editor != areas::Editor::Board)
         return nullptr;
-    return &record->view;
+    return &tree->area(ref.key)->as<areas::Area>()->view;
 }
 
 std::optional<std::uint64_t> newest(std::optional<std::uint64_t> a,
@@ -52,6 +54,17 @@ void prune_stale_redo(App& app) {
 
 }  // namespace
 
+board::ViewOptions& current(App& app) {
+    dk::DockTree& tree = app.docking.layout;
+    for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
+        const dk::Area* area = std::as_const(tree).area(key);
+        const auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
+        if (record != nullptr && record->editor == areas::Editor::Board)
+            return tree.area(key)->as<areas::Area>()->view;
+    }
+    return app.board_view;
+}
+
 ActionContext action_context(App& app, game::NodeKey& cursor) {
     prune_stale_redo(app);
     board::ViewOptions* view = nullptr;
@@ -80,11 +93,11 @@ ActionContext action_context(App& app, game::NodeKey& cursor) {
     };
 }
 
-board::ViewOptions& current(App& app) {
-    dk::DockTree& tree = app.docking.layout;
+const board::ViewOptions& current(const App& app) {
+    const dk::DockTree& tree = app.docking.layout;
     for (const dk::DockNodeKey key : dk::tree::leaves(tree)) {
-        dk::Area* area = tree.area(key);
-        auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
+        const dk::Area* area = tree.area(key);
+        const auto* record = area != nullptr ? area->as<areas::Area>() : nullptr;
         if (record != nullptr && record->editor == areas::Editor::Board)
             return record->view;
     }

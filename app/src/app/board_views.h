@@ -17,7 +17,10 @@ struct App;
 
 namespace board_views {
 
-// The view board commands act on.
+// The view board commands act on: the main window's first board area's, else the spare view.
+// The mutable one takes the area's record for writing, which has the layout stored again: a
+// reader takes the const one.
+const board::ViewOptions& current(const App& app);
 board::ViewOptions& current(App& app);
 
 // Gives the board area its new switches; nothing when the area is gone.

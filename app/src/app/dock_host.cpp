@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -56,6 +57,35 @@ const settings::Background& window_setting(const App& app) {
 
 ImU32 window_default() {
     return ImGui::GetColorU32(ImGuiCol_WindowBg);
+}
+
+// The option records an area's body handed back, written into the area's record (`record`
+// gives it for writing, or null for an area gone). It is asked for only when there is a record
+// to write, so that a frame whose bodies hand back none leaves the tree as it was.
+template <typename Record>
+void write_options(const Record& record, const area_bodies::AreaChanges& changes) {
+    if (!changes.view && !changes.chart && !changes.force && !changes.tree_orientation &&
+        !changes.tree && !changes.moves && !changes.candidates && !changes.background)
+        return;
+    areas::Area* area = record();
+    if (area == nullptr)
+        return;
+    if (changes.view)
+        area->view = *changes.view;
+    if (changes.chart)
+        area->chart = *changes.chart;
+    if (changes.force)
+        area->force = *changes.force;
+    if (changes.tree_orientation)
+        area->tree_orientation = *changes.tree_orientation;
+    if (changes.tree)
+        area->tree = *changes.tree;
+    if (changes.moves)
+        area->moves = *changes.moves;
+    if (changes.candidates)
+        area->candidates = *changes.candidates;
+    if (changes.background)
+        area->background = *changes.background;
 }
 
 }  // namespace
@@ -244,16 +274,23 @@ void AppDockHost::area_frame(const dk::AreaRef& ref, const dk::Area&, dk::AreaBo
 
 void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges changes) {
     dk::Dock dock = dock_of(app_, *this);
-    // Every change checks that the key still names an area of an open window.
-    auto record = [&]() -> areas::Area* {
+    // Every change checks that the key still names an area of an open window. The record is
+    // taken for writing only for a change to write: that moves the tree's revision, and the
+    // layout is stored again.
+    auto seen = [&]() -> const areas::Area* {
         if (!dk::ops::area_valid(dock, ref))
             return nullptr;
-        dk::Area* area = dk::ops::window_tree(dock, ref.window).area(ref.key);
+        const dk::Area* area = std::as_const(dk::ops::window_tree(dock, ref.window)).area(ref.key);
         return area == nullptr ? nullptr : area->as<areas::Area>();
+    };
+    auto record = [&]() -> areas::Area* {
+        if (seen() == nullptr)
+            return nullptr;
+        return dk::ops::window_tree(dock, ref.window).area(ref.key)->as<areas::Area>();
     };
     // Help on This Panel opens the page of the panel this area shows.
     if (changes.help_topic) {
-        if (const areas::Area* area = record())
+        if (const areas::Area* area = seen())
             help::open_at(app_.help, app_.commands.windows.help, help::panel_page(area->editor));
     }
     if (changes.editor) {
@@ -263,25 +300,9 @@ void AppDockHost::apply_changes(const dk::AreaRef& ref, area_bodies::AreaChanges
             area->editor = *changes.editor;
         dk::history::record(dock, std::move(before));
     }
-    areas::Area* area = record();
-    if (area == nullptr)
+    if (seen() == nullptr)
         return;
-    if (changes.view)
-        area->view = *changes.view;
-    if (changes.chart)
-        area->chart = *changes.chart;
-    if (changes.force)
-        area->force = *changes.force;
-    if (changes.tree_orientation)
-        area->tree_orientation = *changes.tree_orientation;
-    if (changes.tree)
-        area->tree = *changes.tree;
-    if (changes.moves)
-        area->moves = *changes.moves;
-    if (changes.candidates)
-        area->candidates = *changes.candidates;
-    if (changes.background)
-        area->background = *changes.background;
+    write_options(record, changes);
     // Choose File… opens the picture dialog; its answer comes on a later frame.
     if (changes.pick_background_image)
         area_pickers::ask_area_picture(app_, ref);

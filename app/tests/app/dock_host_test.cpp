@@ -2,11 +2,13 @@
 // the window geometry the gestures read, the restore bar of a maximised area, and the
 // application's area record with its layout-file form; a pop-out window in an OS window of
 // its own, closed by the OS as one undo step, showing the shape help opened in it, reached by
-// a corner drag from the main window, and keeping its record against senseless reports.
+// a corner drag from the main window, and keeping its record against senseless reports; every
+// kind of layout edit stored in the settings, and idle frames storing nothing.
 #include "app/dock_host.h"
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -19,6 +21,7 @@
 #include "app/board_views.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
+#include "app/layouts/experience.h"
 #include "app/window_chrome.h"
 #include "areas.h"
 #include "board/paint.h"
@@ -774,6 +777,213 @@ TEST(AreaRecord, TheBoardBodyHandsBackChangedSwitchesToItsArea) {
     // A gone area is left alone.
     board_views::set_view(app, dk::AreaRef{std::uint64_t{7}, leaves[0]}, board::ViewOptions{});
     EXPECT_EQ(board_views::current(app), turned);
+}
+
+// Every kind of layout edit reaches the settings by the end of its frame, and a frame that edits
+// nothing does not build the layout's stored form at all.
+// An App whose main window shows board | moves, with the frames and pointer to edit it.
+struct LayoutEditing {
+    testing::HeadlessImgui ui;
+    App app;
+    dk::DockNodeKey board;
+    dk::DockNodeKey moves;
+
+    LayoutEditing() {
+        board = app.docking.layout.root;
+        moves = *dk::tree::insert_beside(app.docking.layout, board,
+                                         areas::make_area(areas::Editor::Moves),
+                                         dk::Orientation::Vertical, 0.6F, false);
+    }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(app, io); });
+        }
+    }
+
+    void run_on(dk::DockNodeKey leaf, input::actions::Action action) {
+        app.docking.ui.current_area = dk::AreaRef{std::nullopt, leaf};
+        input::run(app, action);
+    }
+
+    // A press at `from`, carried to `to` and let go there, a frame at each step.
+    void drag(ImVec2 from, ImVec2 to) {
+        ui.pointer(from, true);
+        frames(1);
+        ui.pointer(ImVec2((from.x + to.x) / 2, (from.y + to.y) / 2), true);
+        frames(1);
+        ui.pointer(to, true);
+        frames(1);
+        ui.pointer(to, false);
+        frames(1);
+    }
+
+    dk::Rect rect_of(dk::DockNodeKey leaf) {
+        for (const dk::LeafRect& r : main_rects(app).layout.leaves) {
+            if (r.key == leaf)
+                return r.rect;
+        }
+        ADD_FAILURE() << "no such leaf drawn";
+        return {};
+    }
+
+    std::string stored() const { return app.shell.settings.ui.layout.json; }
+
+    std::string shown() const {
+        return settings::layout_node(dk::tree::to_json(app.docking.layout)).json;
+    }
+};
+
+TEST(LayoutSaving, EachKindOfEditIsStoredAndAnIdleFrameBuildsNothing) {
+    using input::actions::Action;
+
+    struct Edit {
+        const char* name;
+        std::function<void(LayoutEditing&)> apply;
+        // Done and stored before the edit (what an undo takes back).
+        std::function<void(LayoutEditing&)> before = nullptr;
+    };
+
+    const std::vector<Edit> edits = {
+        {"dock by dragging a corner",
+         [](LayoutEditing& t) {
+             const dk::Rect from = t.rect_of(t.moves);
+             const dk::Rect onto = t.rect_of(t.board);
+             t.app.docking.ui.gesture_source =
+                 dk::GestureSource{dk::AreaRef{std::nullopt, t.moves}, true, dk::GestureKind::Free};
+             t.app.docking.ui.press_position = dk::Vec2{from.min_x + 4, from.min_y + 4};
+             // Let go over the board's lower edge: the panel docks below it.
+             t.drag(ImVec2(from.min_x + 4, from.min_y + 4),
+                    ImVec2(onto.centre().x, onto.max_y - 6));
+         }},
+        {"split by command and a click",
+         [](LayoutEditing& t) {
+             const dk::Rect r = t.rect_of(t.board);
+             t.run_on(t.board, Action::SplitAreaHorizontal);
+             t.frames(1);
+             // A click in the area's upper half splits it there.
+             const ImVec2 at(r.centre().x, r.min_y + r.height() * 0.3F);
+             t.ui.pointer(at, false);
+             t.frames(1);
+             t.ui.pointer(at, true);
+             t.frames(1);
+             t.ui.pointer(at, false);
+         }},
+        {"resize by the splitter",
+         [](LayoutEditing& t) {
+             const dk::Rect gap = main_rects(t.app).layout.handles.front().handle;
+             const dk::Vec2 at = gap.centre();
+             t.drag(ImVec2(at.x, at.y), ImVec2(at.x - 150, at.y));
+         }},
+        {"close an area",
+         [](LayoutEditing& t) {
+             t.run_on(t.moves, Action::CloseArea);
+         }},
+        {"open an area along a side",
+         [](LayoutEditing& t) {
+             t.run_on(t.board, Action::AddLeftColumn);
+         }},
+        {"an area's own option",
+         [](LayoutEditing& t) {
+             t.run_on(t.board, Action::RotateView);
+         }},
+        {"fixed size by command",
+         [](LayoutEditing& t) {
+             t.run_on(t.moves, Action::ToggleFixedSize);
+         }},
+        {"switch to a standard layout",
+         [](LayoutEditing& t) {
+             input::run(t.app, Action::LayoutSimple);
+             experience::answer_pending(t.app, experience::Answer::Switch);
+         }},
+        {"reset",
+         [](LayoutEditing& t) {
+             input::run(t.app, Action::ResetLayout);
+         }},
+        {"undo", [](LayoutEditing& t) { input::run(t.app, Action::Undo); },
+         [](LayoutEditing& t) {
+             t.run_on(t.moves, Action::CloseArea);
+         }},
+    };
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        LayoutEditing t;
+        t.frames(2);
+        if (edit.before) {
+            edit.before(t);
+            t.frames(2);
+        }
+        ASSERT_EQ(t.stored(), t.shown());
+        // Idle frames, the pointer moving over the areas, build nothing.
+        const std::uint64_t built = t.app.docking.forms_built;
+        for (const float x : {100.0F, 700.0F, 1100.0F}) {
+            t.ui.pointer(ImVec2(x, 400), false);
+            t.frames(1);
+        }
+        EXPECT_EQ(t.app.docking.forms_built, built);
+        const std::string before = t.shown();
+        edit.apply(t);
+        t.frames(1);
+        const std::string after = t.shown();
+        EXPECT_NE(after, before);
+        EXPECT_EQ(t.stored(), after);
+        EXPECT_GT(t.app.docking.forms_built, built);
+    }
+}
+
+// Every panel of the standard layouts draws its frames without taking its area's record for
+// writing: the pointer moving over them builds no stored form.
+TEST(LayoutSaving, IdleFramesOfEachStandardLayoutBuildNothing) {
+    for (const experience::Experience level :
+         {experience::Experience::Simple, experience::Experience::Advanced,
+          experience::Experience::Developer}) {
+        SCOPED_TRACE(static_cast<int>(level));
+        LayoutEditing t;
+        experience::choose_first(t.app, level);
+        t.frames(2);
+        ASSERT_EQ(t.stored(), t.shown());
+        const std::uint64_t built = t.app.docking.forms_built;
+        for (float x = 40.0F; x < 1280.0F; x += 160.0F) {
+            t.ui.pointer(ImVec2(x, 120.0F + x / 2), false);
+            t.frames(1);
+        }
+        EXPECT_EQ(t.app.docking.forms_built, built);
+    }
+}
+
+// A pop-out window's tree reaches the settings too, and an idle frame with a pop-out open
+// builds nothing either.
+TEST(LayoutSaving, APopOutAndItsEditsAreStored) {
+    LayoutEditing t;
+    App& app = t.app;
+    t.frames(2);
+    {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, t.moves}, std::nullopt);
+    }
+    t.frames(1);
+    ASSERT_EQ(app.shell.settings.ui.windows.list.size(), 1u);
+    const settings::PopoutJson first = app.shell.settings.ui.windows.list.front();
+    const std::uint64_t built = app.docking.forms_built;
+    t.frames(3);
+    EXPECT_EQ(app.docking.forms_built, built);
+
+    dk::PopoutWindow& popout = app.docking.popouts.front();
+    // Moved on the screen, as its OS window reports it.
+    popout.position_x = 310.0F;
+    popout.position_y = 220.0F;
+    t.frames(1);
+    EXPECT_EQ(app.shell.settings.ui.windows.list.front().x, std::optional<float>(310.0F));
+    ASSERT_TRUE(dk::tree::insert_beside(popout.tree, popout.tree.root,
+                                        areas::make_area(areas::Editor::Blank),
+                                        dk::Orientation::Horizontal, 0.5F, false));
+    t.frames(1);
+    const settings::PopoutJson& now = app.shell.settings.ui.windows.list.front();
+    EXPECT_NE(now.layout, first.layout);
+    EXPECT_EQ(now.layout,
+              settings::layout_node(dk::tree::to_json(app.docking.popouts.front().tree)));
 }
 
 }  // namespace

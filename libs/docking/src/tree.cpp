@@ -44,11 +44,38 @@ AreaValue& Area::value() {
 
 // ---- slot map ----
 
-SlotMap::SlotMap() {
+namespace {
+
+std::uint64_t next_revision() {
+    // Process-wide, as identities are: revisions of any two maps, copies or not, agree only
+    // when their nodes do.
+    static std::atomic<std::uint64_t> counter{1};
+    return counter.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+SlotMap::SlotMap() : revision_(next_revision()) {
     slots_.emplace_back();
 }
 
+SlotMap::SlotMap(SlotMap&& other) noexcept
+    : slots_(std::move(other.slots_)), free_head_(other.free_head_), revision_(other.revision_) {
+    other.revision_ = next_revision();
+}
+
+SlotMap& SlotMap::operator=(SlotMap&& other) noexcept {
+    if (this != &other) {
+        slots_ = std::move(other.slots_);
+        free_head_ = other.free_head_;
+        revision_ = other.revision_;
+        other.revision_ = next_revision();
+    }
+    return *this;
+}
+
 DockNodeKey SlotMap::insert(DockNode node) {
+    revision_ = next_revision();
     std::uint32_t index = 0;
     if (free_head_ != 0) {
         index = free_head_;
@@ -68,6 +95,7 @@ DockNodeKey SlotMap::insert(DockNode node) {
 std::optional<DockNode> SlotMap::remove(DockNodeKey key) {
     if (get(key) == nullptr)
         return std::nullopt;
+    revision_ = next_revision();
     Slot& s = slots_[key.index];
     std::optional<DockNode> out = std::move(s.node);
     s.node.reset();
@@ -93,7 +121,10 @@ const DockNode* SlotMap::get(DockNodeKey key) const {
 }
 
 DockNode* SlotMap::get(DockNodeKey key) {
-    return const_cast<DockNode*>(std::as_const(*this).get(key));
+    DockNode* node = const_cast<DockNode*>(std::as_const(*this).get(key));
+    if (node != nullptr)
+        revision_ = next_revision();
+    return node;
 }
 
 const Area* DockTree::area(DockNodeKey key) const {
@@ -178,6 +209,10 @@ std::vector<DockNodeKey> visible_leaves(const DockTree& tree) {
     if (tree.maximised && tree.is_leaf(*tree.maximised))
         return {*tree.maximised};
     return leaves(tree);
+}
+
+TreeRevision revision(const DockTree& tree) {
+    return {tree.nodes.revision(), tree.root};
 }
 
 std::size_t leaf_count(const DockTree& tree) {

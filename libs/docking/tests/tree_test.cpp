@@ -1,5 +1,10 @@
 #include "moriv/docking/tree.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "support.h"
@@ -10,6 +15,7 @@ namespace {
 using testing::area;
 using testing::editor_of;
 using testing::shape;
+using testing::TestArea;
 
 // board | chart, then the chart split into chart / tree below it.
 struct ThreeAreas : ::testing::Test {
@@ -40,6 +46,90 @@ TEST(SlotMap, FreedSlotsAreReusedLastInFirstOutWithNewVersions) {
     DockNodeKey d = m.insert(DockNode(area("d")));
     EXPECT_EQ(d.index, 1u);
     EXPECT_FALSE(m.contains(a));
+}
+
+// Every way of changing a tree moves its revision, and equal revisions only ever name equal
+// layout-file forms: the settings skip writing a tree whose revision stands.
+TEST_F(ThreeAreas, EveryEditMovesTheRevisionAndReadsDoNot) {
+    struct Edit {
+        const char* name;
+        std::function<void(DockTree&)> apply;
+    };
+
+    const std::vector<Edit> edits = {
+        {"insert",
+         [&](DockTree& d) {
+             tree::insert_beside(d, board, area("moves"), Orientation::Horizontal, 0.3f, true);
+         }},
+        {"option through the area",
+         [&](DockTree& d) {
+             d.area(chart)->as<TestArea>()->option = 7;
+         }},
+        {"drag",
+         [&](DockTree& d) {
+             tree::drag_split(d, tree::parent_of(d, chart)->first, 400, 100);
+         }},
+        {"fixed size",
+         [&](DockTree& d) {
+             tree::set_parent_split(d, tree_area, 80);
+         }},
+        {"swap",
+         [&](DockTree& d) {
+             tree::swap_leaves(d, board, chart);
+         }},
+        {"replace",
+         [&](DockTree& d) {
+             tree::replace_area(d, chart, area("graph"));
+         }},
+        {"remove",
+         [&](DockTree& d) {
+             tree::remove_leaf(d, tree_area);
+         }},
+        {"split through the node",
+         [&](DockTree& d) {
+             std::get<Split>(*d.nodes.get(d.root)).size.fraction = 0.2f;
+         }},
+        {"new root",
+         [&](DockTree& d) {
+             d = tree::create(area("blank"));
+         }},
+    };
+    std::vector<std::pair<TreeRevision, std::string>> seen{{tree::revision(t), tree::to_json(t)}};
+    for (const Edit& edit : edits) {
+        SCOPED_TRACE(edit.name);
+        const TreeRevision before = tree::revision(t);
+        const std::string form = tree::to_json(t);
+        edit.apply(t);
+        EXPECT_NE(tree::to_json(t), form);
+        EXPECT_NE(tree::revision(t), before);
+        // Reading, laying out and copying leave it.
+        const TreeRevision after = tree::revision(t);
+        const DockTree& read = t;
+        for (const DockNodeKey leaf : tree::leaves(read))
+            EXPECT_NE(read.area(leaf), nullptr);
+        (void)read.split(read.root);
+        (void)tree::layout(t, Rect{0, 0, 800, 600});
+        (void)tree::leaves(t);
+        const DockTree copy = t;
+        EXPECT_EQ(tree::revision(copy), after);
+        EXPECT_EQ(tree::revision(t), after);
+        seen.emplace_back(after, tree::to_json(t));
+    }
+    for (const auto& [revision, form] : seen) {
+        for (const auto& [other_revision, other_form] : seen) {
+            if (revision == other_revision)
+                EXPECT_EQ(form, other_form);
+        }
+    }
+    // A copy edited apart from its original takes a revision of its own; a tree moved from
+    // is no longer taken for what it held.
+    DockTree copy = t;
+    copy.area(copy.root)->as<TestArea>()->option = 3;
+    EXPECT_NE(tree::revision(copy), tree::revision(t));
+    const TreeRevision held = tree::revision(copy);
+    DockTree moved = std::move(copy);
+    EXPECT_EQ(tree::revision(moved), held);
+    EXPECT_NE(tree::revision(copy), held);  // NOLINT(bugprone-use-after-move): on purpose
 }
 
 TEST(AreaTree, SingleLeafRefusesRemovalMoveAndSibling) {

@@ -1,5 +1,6 @@
 #include "app/bodies/candidates.h"
 
+#include <utility>
 #include <variant>
 
 #include "moriv/game/history.h"
@@ -98,7 +99,7 @@ move_info::CandidatesResponse body(
 
     const std::uint64_t revision = document_revision(doc);
     // The candidates the board shows, in its order.
-    const board::ViewOptions& board_view = board_views::current(app);
+    const board::ViewOptions& board_view = board_views::current(std::as_const(app));
     std::optional<std::vector<move_info::CandidateRow>> rows;
     if (board_view.candidates) {
         const board::AnalysisInput analysis{rv.analyses, rv.config.classes, doc.change_counter,

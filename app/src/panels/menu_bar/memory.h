@@ -1,10 +1,13 @@
 #pragma once
 // What the menu bar keeps from one frame to the next: the Alt-tap state, which of its menus is
-// open, and what the keyboard asked of it for this frame.
+// open, what the keyboard asked of it for this frame, and the menus' access keys.
 //
 // Thread contract: UI thread only (a member of App).
+#include <array>
+#include <cstdint>
 #include <optional>
 
+#include "input/keymap.h"
 #include "input/menus.h"
 
 namespace moriv::app::panels::menu_bar {
@@ -31,6 +34,10 @@ struct MenuBarMemory {
     std::optional<input::menus::MenuTitle> asked_open;
     // Set by the keyboard step, used and cleared by the bar in the same frame.
     MenuRequests requests;
+    // The menus' access keys as the catalogue of that generation gives them, in the order of
+    // MenuTitle: looked up again only when the catalogue changed, not every frame.
+    std::optional<std::uint64_t> access_keys_generation;
+    std::array<std::optional<input::keymap::Key>, input::menus::MENU_COUNT> access_keys{};
 };
 
 }  // namespace moriv::app::panels::menu_bar

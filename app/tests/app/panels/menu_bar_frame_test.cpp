@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <string>
 #include <thread>
 
 #include <GLFW/glfw3.h>
@@ -186,6 +187,26 @@ TEST_F(MenuFrames, EachMenuOpensByItsAltLetterAndEscapeClosesIt) {
     // Escape went to the menus, never to Stop (which would say it is not built yet).
     EXPECT_TRUE(app_->shell.notices.items().empty());
     EXPECT_FALSE(app_->menu_bar.open_menu);
+}
+
+// The bar keeps the menus' access keys between frames, and takes them again when the catalogue
+// changes: a translator's overlay that letters Help with Q opens it with Alt+Q from the next
+// frame on, and Alt+H again once the overlay is gone.
+TEST_F(MenuFrames, AChangedAccessKeyOpensItsMenuFromTheNextFrame) {
+    const auto opened_by = [&](int key) {
+        frame({KeyPress{key, false, true}});
+        const auto menu = open_menu();
+        frame({KeyPress{GLFW_KEY_ESCAPE}});
+        frame();
+        return menu ? menu->name : std::string();
+    };
+    ASSERT_EQ(opened_by(GLFW_KEY_H), "Help");
+    i18n::set_overlays({{"en", "menu-title-help = Help\n    .access-key = Q\n"}});
+    EXPECT_EQ(opened_by(GLFW_KEY_Q), "Help");
+    EXPECT_EQ(opened_by(GLFW_KEY_H), "");
+    i18n::set_overlays({});
+    EXPECT_EQ(opened_by(GLFW_KEY_H), "Help");
+    EXPECT_EQ(opened_by(GLFW_KEY_Q), "");
 }
 
 TEST_F(MenuFrames, AMenuOpensByItsPlaceOnTheBarCountedFromTheLeft) {

@@ -25,6 +25,7 @@
 #include "app/panels/summary/filter_change.h"
 #include "app/settings_sync.h"
 #include "areas.h"
+#include "i18n/generation.h"
 #include "i18n/i18n.h"
 #include "layouts/experience.h"
 #include "layouts/layout_files.h"
@@ -188,8 +189,15 @@ void keyboard_step(App& app, FrameIo& io) {
     in.keymap = &app.shell.keymap;
     in.open_menu = mem.open_menu;
     in.alt_tap = tapped;
+    // Each key is a catalogue lookup and a case mapping: done once for each catalogue.
+    if (const std::uint64_t generation = i18n::catalogue_generation();
+        mem.access_keys_generation != generation) {
+        for (std::size_t i = 0; i < input::menus::MENU_COUNT; ++i)
+            mem.access_keys[i] = access_key_code(static_cast<input::menus::MenuTitle>(i));
+        mem.access_keys_generation = generation;
+    }
     for (std::size_t i = 0; i < input::menus::MENU_COUNT; ++i) {
-        if (auto k = access_key_code(static_cast<input::menus::MenuTitle>(i))) {
+        if (const auto& k = mem.access_keys[i]) {
             const int code = input::native_key(*k);
             if (code >= 0)
                 in.access_codes[i] = code;

@@ -143,9 +143,23 @@ using DockNode = std::variant<Area, Split>;
 
 // A vector of slots; slot 0 is a sentinel never occupied. Freed slots are reused last
 // in, first out; a removed node's key never names a later node in the same slot.
+//
+// The map carries a revision: a number from one process-wide counter that every way of
+// changing its nodes replaces (insert, remove, and each mutable `get`, since the caller may
+// change the node through the pointer). Two maps with the same revision hold the same nodes:
+// a copy keeps its original's, a moved-from map takes a new one. So whoever keeps a form
+// derived from the nodes (the layout the settings store) can skip rebuilding it while the
+// revision stands, and an edit cannot slip past, as no path to a mutable node leaves the
+// revision standing. A mutable pointer is valid only until the next change of the map and
+// must not be written through after the revision was read.
 class SlotMap {
 public:
     SlotMap();
+    SlotMap(const SlotMap&) = default;
+    SlotMap& operator=(const SlotMap&) = default;
+    SlotMap(SlotMap&& other) noexcept;
+    SlotMap& operator=(SlotMap&& other) noexcept;
+    ~SlotMap() = default;
 
     DockNodeKey insert(DockNode node);
     // The removed node, or none for a key that names no node.
@@ -167,6 +181,8 @@ public:
 
     std::size_t slot_count() const { return slots_.size(); }
 
+    std::uint64_t revision() const { return revision_; }
+
 private:
     struct Slot {
         std::uint32_t version = 0;
@@ -176,6 +192,7 @@ private:
 
     std::vector<Slot> slots_;
     std::uint32_t free_head_ = 0;  // 0: no free slot (slot 0 is never free)
+    std::uint64_t revision_ = 0;
 };
 
 // The area layout of one window.
@@ -192,6 +209,14 @@ struct DockTree {
     Split* split(DockNodeKey key);
 
     bool is_leaf(DockNodeKey key) const { return area(key) != nullptr; }
+};
+
+// What the layout-file form of a tree depends on, in a form cheap to compare: equal revisions
+// mean equal forms (see SlotMap).
+struct TreeRevision {
+    std::uint64_t nodes = 0;
+    DockNodeKey root;
+    bool operator==(const TreeRevision&) const = default;
 };
 
 // ---- layout ---------------------------------------------------------------
@@ -232,6 +257,7 @@ void collect_leaves(const DockTree& tree, DockNodeKey node, std::vector<DockNode
 std::vector<DockNodeKey> leaves(const DockTree& tree);
 std::vector<DockNodeKey> visible_leaves(const DockTree& tree);
 std::size_t leaf_count(const DockTree& tree);
+TreeRevision revision(const DockTree& tree);
 std::optional<Area> leaf_content(const DockTree& tree, DockNodeKey key);
 // The first leaf in leaf order showing the same kind of panel as `like`.
 std::optional<DockNodeKey> find_leaf_of_kind(const DockTree& tree, const Area& like);
