@@ -246,6 +246,10 @@ struct Bridge {
     // quiet shows: a key's press steps in one frame and its release takes the next).
     int frames_since_step = 2;
     bool slow_steps = false;
+    // When the last frame was published, and how long it came after the one before: the
+    // frame loop's own pace, by which a frame still to come is told from a window left idle.
+    std::int64_t last_publish = 0;
+    std::int64_t frame_took = 0;
     bool holding_frames = false;
     std::vector<access::Node> held_frame;
     std::string held_title;
@@ -2163,15 +2167,23 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title);
 
 }  // namespace
 
-// How long a slow machine's burst is held at most when no frame without a step follows it: a
-// slow frame's gap is no sign that the steps have stopped, but a window left idle draws none.
-constexpr std::int64_t BURST_HELD_AT_MOST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+// How long without a frame shows the window at rest, at the least, and how many of the loop's
+// last frames long at the most: a slow machine's burst is held until then when no frame
+// without a step follows it (a window left idle draws none), since on a loaded machine a frame
+// may take seconds, and a frame that takes that long is no sign that the steps have stopped.
+constexpr std::int64_t REST_AT_LEAST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+constexpr std::int64_t REST_FRAMES = 2;
+
+// Whether the frame loop is still at work at `now`: its next frame is due, by its own pace,
+// since the last one was published. Past that, the window is idle.
+bool frame_due(const Bridge& b, std::int64_t now) {
+    return now - b.last_publish < std::max(REST_AT_LEAST_MICROSECONDS, REST_FRAMES * b.frame_took);
+}
 
 // Whether a slow machine's burst goes on: its last step came in one of the last two frames
-// (the step's own, or its key's release) less than BURST_HELD_AT_MOST_MICROSECONDS ago.
-bool slow_burst_goes_on(const Bridge& b, std::int64_t now) {
-    return b.slow_steps && b.frames_since_step <= 1 &&
-           now - b.last_step < BURST_HELD_AT_MOST_MICROSECONDS;
+// (the step's own, or its key's release) and the loop has not gone idle since (`at_work`).
+bool slow_burst_goes_on(const Bridge& b, bool at_work) {
+    return b.slow_steps && b.frames_since_step <= 1 && at_work;
 }
 
 // Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
@@ -2181,7 +2193,8 @@ bool tell_held_frames(Bridge& b, bool over) {
     if (!b.holding_frames)
         return false;
     const std::int64_t now = b.hooks.clock();
-    if (!over && (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))
+    if (!over &&
+        (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, frame_due(b, now))))
         return false;
     b.holding_frames = false;
     const std::vector<access::Node> step = std::move(b.held_step);
@@ -2213,14 +2226,16 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
                                   [](const access::Node& n) { return n.live && !n.name.empty(); });
     const std::int64_t now = b.hooks.clock();
     // A step at most a frame after the last step's frame is of the same burst though the
-    // frames took longer than the burst's gap (not a second, though: a window left idle draws
-    // no frame between two steps): on a slow machine keys pressed quickly step every frame or
-    // every other one (a key's release takes a frame of its own), and each frame may take that
-    // long.
+    // frames took longer than the burst's gap, however long, as long as the loop went on
+    // drawing meanwhile (not after a window left idle, which draws no frame between two
+    // steps): on a slow machine keys pressed quickly step every frame or every other one (a
+    // key's release takes a frame of its own), and each frame may take seconds.
     const std::int64_t gap = now - b.last_step;
+    const bool at_work = frame_due(b, now);
+    b.frame_took = now - b.last_publish;
+    b.last_publish = now;
     const bool burst = step && b.last_step != 0 &&
-                       (gap < BURST_MICROSECONDS ||
-                        (b.frames_since_step <= 1 && gap < BURST_HELD_AT_MOST_MICROSECONDS));
+                       (gap < BURST_MICROSECONDS || (b.frames_since_step <= 1 && at_work));
     if (step) {
         b.slow_steps = burst && gap >= BURST_MICROSECONDS;
         b.last_step = now;
@@ -2228,8 +2243,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     } else if (b.frames_since_step < 2) {
         ++b.frames_since_step;
     }
-    if (burst || (b.holding_frames &&
-                  (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))) {
+    if (burst ||
+        (b.holding_frames && (gap < BURST_MICROSECONDS || slow_burst_goes_on(b, at_work)))) {
         b.holding_frames = true;
         if (step) {
             b.held_step.assign(nodes.begin(), nodes.end());

@@ -881,10 +881,9 @@ bool start_on_clock(const std::int64_t& now) {
                  false);
 }
 
-TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
-    std::int64_t now = 1'000'000;
-    ASSERT_TRUE(start_on_clock(now));
-    set_focused(true);
+// Publishes the board at its start and then its first step, "Move 1: Black at B2.", and
+// collects into `shown` the announcements the board's live region shows from then on.
+void watch_announcements(std::vector<std::string>& shown) {
     frame(false, "empty");
     publish(access::last_frame(), "game.sgf — Moriv.AI");
     frame(false, "black stone", "Move 1: Black at B2.");
@@ -893,12 +892,19 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
         static_cast<AtkObject*>(root_object()),
         [](AtkObject* o) { return atk_object_get_role(o) == ATK_ROLE_NOTIFICATION; });
     ASSERT_NE(live, nullptr);
-    std::vector<std::string> shown;
     const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
         if (std::string(state) == "showing" && on == TRUE)
             static_cast<std::vector<std::string>*>(out)->emplace_back(atk_object_get_name(object));
     };
     g_signal_connect(live, "state-change", G_CALLBACK(on_state), &shown);
+}
+
+TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    set_focused(true);
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(watch_announcements(shown));
     const auto step = [&](std::int64_t after_us, const std::string& said) {
         now += after_us;
         frame(false, "white stone", said);
@@ -950,6 +956,58 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
     EXPECT_TRUE(pump());
     EXPECT_EQ(shown.size(), 6U);
     EXPECT_EQ(shown.back(), "Move 22: Black at D4.");
+    stop();
+    access::set_listening(false);
+}
+
+// On a loaded machine each frame takes seconds, and keys pressed quickly step a frame each, or
+// every other frame (a key's release takes the next): such steps are one burst however long
+// the frames, while the loop goes on drawing. Its first step is shown as it comes, its last
+// alone once two frames without a step came, or once the window rests (no frame came when the
+// loop's pace had one due); a step after a rest is shown at once.
+TEST(ScreenReaderBurst, StepsInFramesSecondsLongAreOneBurstWhileTheLoopDrawsOn) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    set_focused(true);
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(watch_announcements(shown));
+    constexpr std::int64_t FRAME = 3'000'000;
+    // A frame of the loop: its start answers the bus (the loop's own pump), and its record is
+    // published most of a frame later.
+    const auto frame_at = [&](const std::string& said) {
+        now += FRAME / 2;
+        EXPECT_FALSE(pump());
+        now += FRAME / 2;
+        frame(false, "white stone", said);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    const auto move = [](int n) {
+        return "Move " + std::to_string(n) + ": Black at D4.";
+    };
+    // The window rests, then keys come faster than the frames.
+    now += 5'000'000;
+    pump();
+    frame_at(move(2));
+    for (int n = 3; n <= 12; ++n) {
+        frame_at(move(n));
+        if (n % 2 == 0)
+            frame_at({});
+    }
+    EXPECT_EQ(shown, std::vector<std::string>({move(2)}));
+    frame_at({});
+    EXPECT_EQ(shown, std::vector<std::string>({move(2), move(12)}));
+    // After a rest a step is shown at once; the next frame's step is held, and shown once the
+    // window rests with no frame after it.
+    now += 10'000'000;
+    pump();
+    frame_at(move(13));
+    frame_at(move(14));
+    EXPECT_EQ(shown.back(), move(13));
+    now += FRAME / 2;
+    EXPECT_FALSE(pump());
+    now += 2 * FRAME;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(shown, std::vector<std::string>({move(2), move(12), move(13), move(14)}));
     stop();
     access::set_listening(false);
 }
