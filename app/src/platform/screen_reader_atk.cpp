@@ -121,6 +121,9 @@ struct Entry {
     // When a change of its description was last told, and whether a later one waits its turn.
     std::int64_t description_told = 0;
     bool description_due = false;
+    // A box: when it was last reloaded, and whether a reload waits its turn.
+    std::int64_t reload_told = 0;
+    bool reload_due = false;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -274,6 +277,10 @@ struct Bridge {
     // The boxes this frame reloads, and those that hold signals.
     std::vector<Entry*> reloaded;
     std::vector<Entry*> holding;
+    // The boxes (by identity) whose reload waits its turn, the longest waiting first, and the
+    // frame the last reload counted against.
+    std::vector<std::uint64_t> reloads_due;
+    std::uint64_t reload_frame = 0;
 };
 
 Bridge* bridge = nullptr;
@@ -1645,7 +1652,7 @@ void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
     }
     if (box->reloading)
         return;
-    if ((box->reloads || box->told > RELOAD_AFTER) && !holds_focus(box)) {
+    if ((box->reloads || box->reload_due || box->told > RELOAD_AFTER) && !holds_focus(box)) {
         box->reloading = true;
         box->held.clear();
         bridge->reloaded.push_back(box);
@@ -1671,6 +1678,7 @@ void forget_object(Entry* e) {
 
 // Replaces a box's object, and those below it, by new ones, telling its parent once.
 void reload(Entry* box) {
+    box->reload_due = false;
     box->reloads = box->told > 1;
     std::vector<Entry*> below(box->children.begin(), box->children.end());
     while (!below.empty()) {
@@ -1696,6 +1704,64 @@ void reload(Entry* box) {
     }
     atk_object_notify_state_change(old, ATK_STATE_DEFUNCT, TRUE);
     g_object_unref(old);
+}
+
+// A box whose content changes wholesale frame after frame (the map of the engine's lines and
+// the candidates as a search goes) is reloaded at most once a pace, and the boxes together at
+// most one a frame: a screen reader asks after every box told as replaced (its new object, and
+// the old one's children), each question waiting for the frame loop's answer, and a slow
+// machine's frames each replacing a few boxes keep it from ever catching up, its queue filling
+// until it drops a step's news. Meanwhile a box keeps its objects, reading their latest, its
+// changes untold (its reload tells them all). `frame`: the frame a reload now counts against
+// (the one published, or, between frames, the next).
+bool may_reload(const Bridge& b, const Entry* box, std::uint64_t frame, std::int64_t now) {
+    return b.reload_frame != frame && now - box->reload_told >= RELOAD_PACE_MICROSECONDS;
+}
+
+void reload_counted(Bridge& b, Entry* box, std::uint64_t frame, std::int64_t now) {
+    b.reload_frame = frame;
+    box->reload_told = now;
+    reload(box);
+}
+
+// Reloads a box of this frame's when its turn comes (at once without a clock).
+void reload_in_turn(Bridge& b, Entry* box) {
+    if (!b.hooks.clock) {
+        reload(box);
+        return;
+    }
+    if (!box->reload_due) {
+        box->reload_due = true;
+        b.reloads_due.push_back(box->ident);
+    }
+}
+
+// Reloads the box that has waited longest for its turn, once it has come (counted against
+// `frame`); answers whether one was. A box gone meanwhile, or one that took the focus (never
+// reloaded, so that the focus stays where the client has it), waits no more.
+bool reload_one_due(Bridge& b, std::uint64_t frame) {
+    if (b.reloads_due.empty() || !b.hooks.clock)
+        return false;
+    const std::int64_t now = b.hooks.clock();
+    Entry* chosen = nullptr;
+    std::erase_if(b.reloads_due, [&](std::uint64_t ident) {
+        const auto found = b.entries.find(ident);
+        Entry* box = found != b.entries.end() ? found->second.get() : nullptr;
+        if (box == nullptr)
+            return true;
+        if (!box->reload_due || !is_box(box) || holds_focus(box)) {
+            box->reload_due = false;
+            return true;
+        }
+        if (chosen != nullptr || !may_reload(b, box, frame, now))
+            return false;
+        chosen = box;
+        return true;
+    });
+    if (chosen == nullptr)
+        return false;
+    reload_counted(b, chosen, frame, now);
+    return true;
 }
 
 void change_children(Entry* parent) {
@@ -2007,6 +2073,7 @@ bool pump() {
         return false;
     bool any = tell_held_frames(*bridge, false);
     any = tell_descriptions_due(*bridge) || any;
+    any = reload_one_due(*bridge, bridge->stamp + 1) || any;
     if (!bridge->connected)
         return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
@@ -2371,7 +2438,8 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         }
     }
     for (Entry* box : b.reloaded)
-        reload(box);
+        reload_in_turn(b, box);
+    reload_one_due(b, stamp);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);

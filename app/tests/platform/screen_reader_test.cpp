@@ -1,6 +1,7 @@
 #include "platform/screen_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -1008,6 +1009,90 @@ TEST(ScreenReaderBurst, StepsInFramesSecondsLongAreOneBurstWhileTheLoopDrawsOn) 
     now += 2 * FRAME;
     EXPECT_TRUE(pump());
     EXPECT_EQ(shown, std::vector<std::string>({move(2), move(12), move(13), move(14)}));
+    stop();
+    access::set_listening(false);
+}
+
+// Two lists whose items all change at every frame, as the engine's map and its candidates do
+// as a search goes: each is told as replaced at most once a pace, the two together at most one
+// a frame, and the one that waits is reloaded once its turn comes, whether a frame or the
+// loop's pump between frames brings it; each reads its latest items meanwhile.
+TEST(ScreenReaderPace, ListsThatChangeWholesaleEveryFrameAreReloadedOnceAPaceAndOneAFrame) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const std::array<std::string, 2> names{"Map of the engine's lines", "Candidate moves"};
+    const auto frame_at = [&](int first) {
+        access::begin_frame();
+        const access::NodeId area = access::add(access::Role::Area, "Analysis area");
+        const access::Scope in_area(area);
+        for (const std::string& name : names) {
+            const access::NodeId list = access::add(access::Role::List, name);
+            const access::Scope items(list);
+            for (int i = 0; i < 20; ++i)
+                access::add(access::Role::ListItem, name.substr(0, 1) + std::to_string(first + i));
+        }
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        read_everything();
+    };
+    const auto list_now = [&](std::size_t which) {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Analysis area"), names[which]);
+    };
+    // Each list's object as last seen, held so that a new one is never at its address.
+    std::array<AtkObject*, 2> seen{};
+    const auto reloads = [&]() {
+        int count = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            AtkObject* o = list_now(i);
+            if (o == seen[i])
+                continue;
+            ++count;
+            if (seen[i] != nullptr)
+                g_object_unref(seen[i]);
+            seen[i] = static_cast<AtkObject*>(g_object_ref(o));
+        }
+        return count;
+    };
+    frame_at(0);
+    ASSERT_EQ(reloads(), 2);
+
+    // Frames 100 ms apart, every item changed in each: the two reloaded each once a pace, one
+    // a frame, whether the frame or the pump before it (at the frame's start) reloads it.
+    std::array<int, 2> count{};
+    int since_frame = 0;
+    for (int f = 1; f <= 30; ++f) {
+        now += 100'000;
+        const std::array<AtkObject*, 2> before = seen;
+        frame_at(f);
+        EXPECT_LE(since_frame + reloads(), 1) << "frame " << f;
+        pump();
+        since_frame = reloads();
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            count[i] += seen[i] != before[i] ? 1 : 0;
+    }
+    for (const int c : count) {
+        EXPECT_GE(c, 2);
+        EXPECT_LE(c, 3);
+    }
+    // Whatever waits, each reads its latest.
+    EXPECT_STREQ(atk_object_get_name(child(list_now(0), 0)), "M30");
+    EXPECT_STREQ(atk_object_get_name(child(list_now(1), 19)), "C49");
+
+    // Frames of a loaded machine, seconds apart: one box a frame, the other in the next.
+    for (int f = 31; f <= 34; ++f) {
+        now += 3'000'000;
+        frame_at(f);
+        EXPECT_EQ(reloads(), 1) << "frame " << f;
+    }
+    // Once the changes stop, the box that waited is reloaded at the loop's next pump.
+    now += 3'000'000;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(reloads(), 1);
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(reloads(), 0);
+    for (AtkObject* o : seen)
+        g_object_unref(o);
     stop();
     access::set_listening(false);
 }
