@@ -31,6 +31,10 @@ public:
             ::close(fd);
     }
 
+    // Ends the whole group, and waits (a while at most) until none of it is left: a program
+    // the group's leader started may outlive it, and an Orca still going as the next test's
+    // Orca starts with --replace is found by that one's clean-up, which fails when it is gone
+    // before it could be killed (the next test's Orca then never starts).
     ~Background() {
         if (pid_ <= 0)
             return;
@@ -39,6 +43,8 @@ public:
             std::this_thread::sleep_for(100ms);
         kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
+        for (int i = 0; i < 100 && kill(-pid_, 0) == 0; ++i)
+            std::this_thread::sleep_for(100ms);
     }
 
     Background(const Background&) = delete;
