@@ -215,13 +215,17 @@ std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
 
 // Closes the open menu with Escape and goes to the game's start with Home, heard as "Move 0".
 // On a loaded machine a Home that comes while the menu is still closing is taken by the menu,
-// so Home is pressed again (a start already reached is not left) until the step is heard.
+// and Orca may miss the news of one that was not: it waits 800 ms for each answer of the
+// program's (AT-SPI's limit), which a frame of seconds outlasts, and passes over the events of
+// an object it could not ask about. So the start is gone to again, from a step away (at the
+// record's end, where a Home taken by the menu left it, Right goes nowhere), until its news is
+// heard.
 std::optional<std::size_t> escape_and_go_home(const std::string& win,
                                               const fs::path& speech,
                                               std::size_t from) {
     keys(win, "Escape");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        keys(win, "Home");
+        keys(win, attempt == 0 ? "Home" : "Right Home");
         if (auto at = speaks(speech, from, {"Move 0, no stone played."}, ORCA_LIMIT / 3))
             return at;
     }
