@@ -57,8 +57,10 @@ private:
 // A run of one of these tests ends, failed if it must, well before ctest's limit for it
 // (900 s), so that a listener that never speaks fails the test with what it said instead of
 // hanging the run until ctest kills it (and leaves the test's Orca, bus and program behind):
-// every wait below takes at most what is left of this, the wait for Orca's turn included.
-constexpr std::chrono::seconds TEST_BUDGET = 780s;
+// every wait below takes at most what is left of this, the wait for Orca's turn included. What
+// may follow a spent budget (the keys of one call, each waiting up to 30 s for its frames, and
+// the ends of Orca, its bus and the window manager) fits in the rest.
+constexpr std::chrono::seconds TEST_BUDGET = 720s;
 
 // When the running test's budget is spent.
 std::chrono::steady_clock::time_point& test_end() {
