@@ -259,8 +259,10 @@ struct Bridge {
     std::vector<access::Node> held_step;
     std::string held_step_title;
     // The entries (by identity) whose description changed again too soon after the last change
-    // told: their latest description is told once their turn comes (`pump`).
+    // told, or in a frame that had told one already: their latest description is told once
+    // their turn comes (`pump`); and the frame the last one told counted against.
     std::vector<std::uint64_t> descriptions_due;
+    std::uint64_t description_frame = 0;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -1092,15 +1094,23 @@ const PropertyChange& description_change() {
     return DESCRIPTION;
 }
 
-// Whether a change of the entry's description waits its turn: one told less than
-// DESCRIPTION_PACE_MICROSECONDS ago, of an object without the focus, while the bridge has a
-// clock. The entry is then listed to be told later; else its change is told now.
+// Whether a change of the entry's description waits its turn: one of an object without the
+// focus, told less than DESCRIPTION_PACE_MICROSECONDS ago, in a frame that told another's
+// already, or while others wait their turn, as long as the bridge has a clock. The entry is then
+// listed to be told later; else its change is told now.
 bool description_waits(Entry* e) {
     if (!bridge->hooks.clock)
         return false;
     const std::int64_t now = bridge->hooks.clock();
-    if (has_focus(e->node) || now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS) {
+    if (has_focus(e->node)) {
         e->description_told = now;
+        return false;
+    }
+    if (now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS &&
+        bridge->description_frame != bridge->stamp && bridge->descriptions_due.empty()) {
+        bridge->description_frame = bridge->stamp;
+        e->description_told = now;
+        e->description_due = false;
         return false;
     }
     if (!e->description_due) {
@@ -1111,9 +1121,11 @@ bool description_waits(Entry* e) {
 }
 
 // A description that changes many times a second (the analysis's progress, a figure as the
-// search goes) is told at most once a pace: a screen reader handles every signal in turn, and
-// one that falls behind drops its queue's text and name changes, announcements among them.
-// The object reads its latest description at any time.
+// search goes) is told at most once a pace, and those of objects without the focus together at
+// most one a frame (and one between frames): a screen reader handles every signal in turn,
+// each with questions that wait for the frame loop's answer, and one that falls behind drops
+// its queue's text and name changes, announcements among them. The object reads its latest
+// description at any time.
 void set_description(Entry* e, const std::string& description) {
     if (e->object != nullptr && e->object->description != nullptr &&
         description != e->object->description && description_waits(e)) {
@@ -1124,9 +1136,11 @@ void set_description(Entry* e, const std::string& description) {
     set_string(e, &AtkObject::description, description_change(), description);
 }
 
-// Tells the descriptions that waited their turn, once it has come; answers whether it told any.
-bool tell_descriptions_due(Bridge& b) {
-    if (b.descriptions_due.empty() || !b.hooks.clock)
+// Tells the description that has waited longest for its turn, once it has come: one at a
+// frame's end, unless the frame told one already, and one between frames (`frame` none);
+// answers whether it told one.
+bool tell_descriptions_due(Bridge& b, std::optional<std::uint64_t> frame = std::nullopt) {
+    if (b.descriptions_due.empty() || !b.hooks.clock || (frame && b.description_frame == *frame))
         return false;
     const std::int64_t now = b.hooks.clock();
     bool any = false;
@@ -1135,7 +1149,9 @@ bool tell_descriptions_due(Bridge& b) {
         if (it == b.entries.end())
             return true;
         Entry* e = it->second.get();
-        if (now - e->description_told < DESCRIPTION_PACE_MICROSECONDS)
+        if (!e->description_due)
+            return true;
+        if (any || now - e->description_told < DESCRIPTION_PACE_MICROSECONDS)
             return false;
         e->description_due = false;
         e->description_told = now;
@@ -1145,6 +1161,8 @@ bool tell_descriptions_due(Bridge& b) {
         }
         return true;
     });
+    if (any && frame)
+        b.description_frame = *frame;
     return any;
 }
 
@@ -2440,6 +2458,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     for (Entry* box : b.reloaded)
         reload_in_turn(b, box);
     reload_one_due(b, stamp);
+    tell_descriptions_due(b, stamp);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);

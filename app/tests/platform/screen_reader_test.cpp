@@ -1013,6 +1013,65 @@ TEST(ScreenReaderBurst, StepsInFramesSecondsLongAreOneBurstWhileTheLoopDrawsOn) 
     access::set_listening(false);
 }
 
+// Two descriptions without the focus that tick at every frame, the analysis's progress and the
+// chart's: each is told at most once a pace, the two together at most one a frame (and one
+// between frames), the one that waits told in its turn; each reads its latest at any time.
+TEST(ScreenReaderPace, DescriptionsThatTickTogetherAreToldOneAFrame) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const std::array<std::string, 2> names{"Analysis progress", "Chart"};
+    const auto frame_at = [&](int tick) {
+        access::begin_frame();
+        for (const std::string& name : names)
+            access::add(access::Role::Group, name, name + " " + std::to_string(tick));
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    frame_at(0);
+    read_everything();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    std::vector<std::string> told;
+    const auto on_change = +[](AtkObject*, AtkPropertyValues* values, gpointer out) {
+        if (std::string(values->property_name) == "accessible-description")
+            static_cast<std::vector<std::string>*>(out)->emplace_back(
+                g_value_get_string(&values->new_value));
+    };
+    for (const std::string& name : names) {
+        AtkObject* o = child_named(window, name);
+        ASSERT_NE(o, nullptr);
+        g_signal_connect(o, "property-change", G_CALLBACK(on_change), &told);
+    }
+    // Frames of a loaded machine, seconds apart, both changed in each: one told a frame, in
+    // turn, the latest of each.
+    for (int tick = 1; tick <= 4; ++tick) {
+        now += 3'000'000;
+        frame_at(tick);
+        EXPECT_EQ(told.size(), static_cast<std::size_t>(tick)) << "tick " << tick;
+    }
+    EXPECT_EQ(told, std::vector<std::string>(
+                        {"Analysis progress 1", "Chart 2", "Analysis progress 3", "Chart 4"}));
+    // Between frames the one that waits is told, one a pump.
+    now += 1'000'000;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(told.back(), "Analysis progress 4");
+    EXPECT_FALSE(pump());
+    // Frames 100 ms apart: each told at most once a pace, and never both in one frame.
+    told.clear();
+    for (int tick = 5; tick <= 24; ++tick) {
+        now += 100'000;
+        const std::size_t before = told.size();
+        frame_at(tick);
+        EXPECT_LE(told.size() - before, 1U) << "tick " << tick;
+    }
+    EXPECT_GE(told.size(), 2U);
+    EXPECT_LE(told.size(), 4U);
+    for (const std::string& name : names) {
+        EXPECT_STREQ(atk_object_get_description(child_named(window, name)), (name + " 24").c_str());
+    }
+    stop();
+    access::set_listening(false);
+}
+
 // Two lists whose items all change at every frame, as the engine's map and its candidates do
 // as a search goes: each is told as replaced at most once a pace, the two together at most one
 // a frame, and the one that waits is reloaded once its turn comes, whether a frame or the
