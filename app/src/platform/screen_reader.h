@@ -20,15 +20,18 @@
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //
-// A screen reader reads what it is told in turn, and drops its queue when flooded: a frame tells
-// only what changed, a label by its name alone; a list or a table whose items change many at
-// once (the map of the engine's lines, the candidates as a search goes) is told as replaced,
-// once, and read afresh (at most once a second, and one box a frame); a burst of steps (a key held,
-// or steps a frame each on a slow machine) is told once it is over, as one step; a description that
-// ticks (the analysis's progress) is told at most once a second, its latest. The window active and
-// the focus are told again when a screen reader starts listening (before or after the program), as
-// what was told before reached nobody. Every key the windows get is handed to the screen reader
-// first (`key_event`), which keeps the keys of its own commands.
+// A screen reader reads what it is told in turn, asking the program about each signal (and
+// waiting for the answer, given between frames), and drops its queue when flooded: a frame
+// tells only what changed, a label by its name alone; a list or a table whose items change
+// many at once (the map of the engine's lines, the candidates as a search goes) is told as
+// replaced, once, and read afresh, each at most once a second and the boxes together one a
+// frame; a burst of steps (a key held, or steps a frame each on a slow machine, however long
+// its frames) is told once it is over, as one step; a description that ticks (the analysis's
+// progress) is told at most once a second, its latest, and those of objects without the focus
+// one a frame. The window active and the focus are told again when a screen reader starts
+// listening (before or after the program), as what was told before reached nobody. Every key
+// the windows get is handed to the screen reader first (`key_event`), which keeps the keys of
+// its own commands.
 //
 // Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
 // that `pump` iterates, from the frame loop; no other thread touches the objects, nor asks a
