@@ -1094,9 +1094,12 @@ const PropertyChange& description_change() {
     return DESCRIPTION;
 }
 
+std::pair<Entry*, Entry*> box_of(Entry* e);
+
 // Whether a change of the entry's description waits its turn: one of an object without the
-// focus, told less than DESCRIPTION_PACE_MICROSECONDS ago, in a frame that told another's
-// already, or while others wait their turn, as long as the bridge has a clock. The entry is then
+// focus, told less than DESCRIPTION_PACE_MICROSECONDS ago or (unless it is a box's item) in a
+// frame that told another's already, or while others wait their turn, as long as the bridge
+// has a clock. The entry is then
 // listed to be told later; else its change is told now.
 bool description_waits(Entry* e) {
     if (!bridge->hooks.clock)
@@ -1106,9 +1109,14 @@ bool description_waits(Entry* e) {
         e->description_told = now;
         return false;
     }
+    // An item of a list or a table (a cell, whose description is its column's heading) is
+    // told with its box, whose many items changed at once are told as its reload instead.
+    const bool in_box = box_of(e).first != nullptr;
     if (now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS &&
-        bridge->description_frame != bridge->stamp && bridge->descriptions_due.empty()) {
-        bridge->description_frame = bridge->stamp;
+        (in_box ||
+         (bridge->description_frame != bridge->stamp && bridge->descriptions_due.empty()))) {
+        if (!in_box)
+            bridge->description_frame = bridge->stamp;
         e->description_told = now;
         e->description_due = false;
         return false;

@@ -1072,6 +1072,47 @@ TEST(ScreenReaderPace, DescriptionsThatTickTogetherAreToldOneAFrame) {
     access::set_listening(false);
 }
 
+// A step turns the side to play, and with it the heading of a table's every row ("B win%" to
+// "W win%"), each cell's description: the table is told as reloaded, once, and no cell's
+// change trickles out in the frames after.
+TEST(ScreenReaderPace, ItemsOfABoxWhoseDescriptionsChangeAtOnceAreToldAsItsReload) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const auto frame_at = [](const std::string& heading) {
+        access::begin_frame();
+        const access::NodeId area = access::add(access::Role::Area, "Candidates area");
+        const access::Scope in_area(area);
+        const access::NodeId list = access::add(access::Role::List, "Candidate moves");
+        const access::Scope items(list);
+        for (int i = 0; i < 20; ++i)
+            access::add(access::Role::ListItem, heading, std::to_string(40 + i));
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    frame_at("B win%");
+    read_everything();
+    const auto list_now = []() {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Candidates area"), "Candidate moves");
+    };
+    AtkObject* list = static_cast<AtkObject*>(g_object_ref(list_now()));
+    now += 2'000'000;
+    frame_at("W win%");
+    EXPECT_NE(list_now(), list) << "the list told as reloaded";
+    EXPECT_STREQ(atk_object_get_description(child(list_now(), 19)), "W win%");
+    g_object_unref(list);
+    read_everything();
+    const std::uint64_t after = events_sent();
+    for (int f = 0; f < 5; ++f) {
+        now += 1'000'000;
+        pump();
+        frame_at("W win%");
+    }
+    EXPECT_EQ(events_sent(), after) << "nothing more told";
+    stop();
+    access::set_listening(false);
+}
+
 // Two lists whose items all change at every frame, as the engine's map and its candidates do
 // as a search goes: each is told as replaced at most once a pace, the two together at most one
 // a frame, and the one that waits is reloaded once its turn comes, whether a frame or the
