@@ -1790,6 +1790,15 @@ bool reload_one_due(Bridge& b, std::uint64_t frame) {
     return true;
 }
 
+// At a frame's end: the boxes it reloads wait their turn with the others, and the box and the
+// description whose turn has come are told.
+void take_turns(Bridge& b, std::uint64_t frame) {
+    for (Entry* box : b.reloaded)
+        reload_in_turn(b, box);
+    reload_one_due(b, frame);
+    tell_descriptions_due(b, frame);
+}
+
 void change_children(Entry* parent) {
     const std::vector<Entry*>& next = parent->next;
     if (next == parent->children)
@@ -2463,10 +2472,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
                 send();
         }
     }
-    for (Entry* box : b.reloaded)
-        reload_in_turn(b, box);
-    reload_one_due(b, stamp);
-    tell_descriptions_due(b, stamp);
+    take_turns(b, stamp);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
