@@ -20,15 +20,18 @@
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //
-// A screen reader reads what it is told in turn, and drops its queue when flooded: a frame tells
-// only what changed, a label by its name alone; a list or a table whose items change many at
-// once (the map of the engine's lines, the candidates as a search goes) is told as replaced,
-// once, and read afresh; a burst of steps (a key held, or steps a frame each on a slow machine)
-// is told once it is over, as one step; a description that ticks (the analysis's progress) is
-// told at most once a second, its latest. The window active and the focus are told again when a
-// screen reader starts listening (before or after the program), as what was told before reached
-// nobody. Every key the windows get is handed to the screen reader first (`key_event`), which keeps
-// the keys of its own commands.
+// A screen reader reads what it is told in turn, asking the program about each signal (and
+// waiting for the answer, given between frames), and drops its queue when flooded: a frame
+// tells only what changed, a label by its name alone; a list or a table whose items change
+// many at once (the map of the engine's lines, the candidates as a search goes) is told as
+// replaced, once, and read afresh, each at most once a second and the boxes together one a
+// frame; a burst of steps (a key held, or steps a frame each on a slow machine, however long
+// its frames) is told once it is over, as one step; a description that ticks (the analysis's
+// progress) is told at most once a second, its latest, and those of objects without the focus
+// one a frame. The window active and the focus are told again when a screen reader starts
+// listening (before or after the program), as what was told before reached nobody. Every key
+// the windows get is handed to the screen reader first (`key_event`), which keeps the keys of
+// its own commands.
 //
 // Thread contract: UI thread only. The bridge's D-Bus traffic runs on the GLib main context
 // that `pump` iterates, from the frame loop; no other thread touches the objects, nor asks a
@@ -64,6 +67,11 @@ inline constexpr std::int64_t BURST_MICROSECONDS = 250000;
 // How long after a change of an object's description (one without the focus) the next is told
 // at the soonest; the object reads its latest description meanwhile.
 inline constexpr std::int64_t DESCRIPTION_PACE_MICROSECONDS = 1000000;
+
+// How long after a list's or a table's reload (one told as replaced, its items having changed
+// wholesale) the next comes at the soonest; the boxes together are reloaded at most one a
+// frame, and a box reads its latest meanwhile.
+inline constexpr std::int64_t RELOAD_PACE_MICROSECONDS = 1000000;
 
 // Whether the desktop wants the record: MORIV_A11Y, else the accessibility bus's
 // org.a11y.Status IsEnabled or ScreenReaderEnabled.

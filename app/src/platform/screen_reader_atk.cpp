@@ -121,6 +121,9 @@ struct Entry {
     // When a change of its description was last told, and whether a later one waits its turn.
     std::int64_t description_told = 0;
     bool description_due = false;
+    // A box: when it was last reloaded, and whether a reload waits its turn.
+    std::int64_t reload_told = 0;
+    bool reload_due = false;
 };
 
 // Watches the bus's sockets while the frame loop sleeps: a question that arrives wakes the loop,
@@ -246,14 +249,20 @@ struct Bridge {
     // quiet shows: a key's press steps in one frame and its release takes the next).
     int frames_since_step = 2;
     bool slow_steps = false;
+    // When the last frame was published, and how long it came after the one before: the
+    // frame loop's own pace, by which a frame still to come is told from a window left idle.
+    std::int64_t last_publish = 0;
+    std::int64_t frame_took = 0;
     bool holding_frames = false;
     std::vector<access::Node> held_frame;
     std::string held_title;
     std::vector<access::Node> held_step;
     std::string held_step_title;
     // The entries (by identity) whose description changed again too soon after the last change
-    // told: their latest description is told once their turn comes (`pump`).
+    // told, or in a frame that had told one already: their latest description is told once
+    // their turn comes (`pump`); and the frame the last one told counted against.
     std::vector<std::uint64_t> descriptions_due;
+    std::uint64_t description_frame = 0;
     // A frame's working lists, kept from frame to frame so that a frame allocates nothing: the
     // entries met, and those the frame before met (every entry alive is among them, so the
     // entries gone are found there without walking the whole map), each node's entry by the
@@ -270,6 +279,10 @@ struct Bridge {
     // The boxes this frame reloads, and those that hold signals.
     std::vector<Entry*> reloaded;
     std::vector<Entry*> holding;
+    // The boxes (by identity) whose reload waits its turn, the longest waiting first, and the
+    // frame the last reload counted against.
+    std::vector<std::uint64_t> reloads_due;
+    std::uint64_t reload_frame = 0;
 };
 
 Bridge* bridge = nullptr;
@@ -1081,15 +1094,31 @@ const PropertyChange& description_change() {
     return DESCRIPTION;
 }
 
-// Whether a change of the entry's description waits its turn: one told less than
-// DESCRIPTION_PACE_MICROSECONDS ago, of an object without the focus, while the bridge has a
-// clock. The entry is then listed to be told later; else its change is told now.
+std::pair<Entry*, Entry*> box_of(Entry* e);
+
+// Whether a change of the entry's description waits its turn: one of an object without the
+// focus, told less than DESCRIPTION_PACE_MICROSECONDS ago or (unless it is a box's item) in a
+// frame that told another's already, or while others wait their turn, as long as the bridge
+// has a clock. The entry is then
+// listed to be told later; else its change is told now.
 bool description_waits(Entry* e) {
     if (!bridge->hooks.clock)
         return false;
     const std::int64_t now = bridge->hooks.clock();
-    if (has_focus(e->node) || now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS) {
+    if (has_focus(e->node)) {
         e->description_told = now;
+        return false;
+    }
+    // An item of a list or a table (a cell, whose description is its column's heading) is
+    // told with its box, whose many items changed at once are told as its reload instead.
+    const bool in_box = box_of(e).first != nullptr;
+    if (now - e->description_told >= DESCRIPTION_PACE_MICROSECONDS &&
+        (in_box ||
+         (bridge->description_frame != bridge->stamp && bridge->descriptions_due.empty()))) {
+        if (!in_box)
+            bridge->description_frame = bridge->stamp;
+        e->description_told = now;
+        e->description_due = false;
         return false;
     }
     if (!e->description_due) {
@@ -1100,9 +1129,11 @@ bool description_waits(Entry* e) {
 }
 
 // A description that changes many times a second (the analysis's progress, a figure as the
-// search goes) is told at most once a pace: a screen reader handles every signal in turn, and
-// one that falls behind drops its queue's text and name changes, announcements among them.
-// The object reads its latest description at any time.
+// search goes) is told at most once a pace, and those of objects without the focus together at
+// most one a frame (and one between frames): a screen reader handles every signal in turn,
+// each with questions that wait for the frame loop's answer, and one that falls behind drops
+// its queue's text and name changes, announcements among them. The object reads its latest
+// description at any time.
 void set_description(Entry* e, const std::string& description) {
     if (e->object != nullptr && e->object->description != nullptr &&
         description != e->object->description && description_waits(e)) {
@@ -1113,9 +1144,11 @@ void set_description(Entry* e, const std::string& description) {
     set_string(e, &AtkObject::description, description_change(), description);
 }
 
-// Tells the descriptions that waited their turn, once it has come; answers whether it told any.
-bool tell_descriptions_due(Bridge& b) {
-    if (b.descriptions_due.empty() || !b.hooks.clock)
+// Tells the description that has waited longest for its turn, once it has come: one at a
+// frame's end, unless the frame told one already, and one between frames (`frame` none);
+// answers whether it told one.
+bool tell_descriptions_due(Bridge& b, std::optional<std::uint64_t> frame = std::nullopt) {
+    if (b.descriptions_due.empty() || !b.hooks.clock || (frame && b.description_frame == *frame))
         return false;
     const std::int64_t now = b.hooks.clock();
     bool any = false;
@@ -1124,7 +1157,9 @@ bool tell_descriptions_due(Bridge& b) {
         if (it == b.entries.end())
             return true;
         Entry* e = it->second.get();
-        if (now - e->description_told < DESCRIPTION_PACE_MICROSECONDS)
+        if (!e->description_due)
+            return true;
+        if (any || now - e->description_told < DESCRIPTION_PACE_MICROSECONDS)
             return false;
         e->description_due = false;
         e->description_told = now;
@@ -1134,6 +1169,8 @@ bool tell_descriptions_due(Bridge& b) {
         }
         return true;
     });
+    if (any && frame)
+        b.description_frame = *frame;
     return any;
 }
 
@@ -1641,7 +1678,7 @@ void tell(Entry* e, std::initializer_list<gpointer> objects, Send send) {
     }
     if (box->reloading)
         return;
-    if ((box->reloads || box->told > RELOAD_AFTER) && !holds_focus(box)) {
+    if ((box->reloads || box->reload_due || box->told > RELOAD_AFTER) && !holds_focus(box)) {
         box->reloading = true;
         box->held.clear();
         bridge->reloaded.push_back(box);
@@ -1667,6 +1704,7 @@ void forget_object(Entry* e) {
 
 // Replaces a box's object, and those below it, by new ones, telling its parent once.
 void reload(Entry* box) {
+    box->reload_due = false;
     box->reloads = box->told > 1;
     std::vector<Entry*> below(box->children.begin(), box->children.end());
     while (!below.empty()) {
@@ -1692,6 +1730,73 @@ void reload(Entry* box) {
     }
     atk_object_notify_state_change(old, ATK_STATE_DEFUNCT, TRUE);
     g_object_unref(old);
+}
+
+// A box whose content changes wholesale frame after frame (the map of the engine's lines and
+// the candidates as a search goes) is reloaded at most once a pace, and the boxes together at
+// most one a frame: a screen reader asks after every box told as replaced (its new object, and
+// the old one's children), each question waiting for the frame loop's answer, and a slow
+// machine's frames each replacing a few boxes keep it from ever catching up, its queue filling
+// until it drops a step's news. Meanwhile a box keeps its objects, reading their latest, its
+// changes untold (its reload tells them all). `frame`: the frame a reload now counts against
+// (the one published, or, between frames, the next).
+bool may_reload(const Bridge& b, const Entry* box, std::uint64_t frame, std::int64_t now) {
+    return b.reload_frame != frame && now - box->reload_told >= RELOAD_PACE_MICROSECONDS;
+}
+
+void reload_counted(Bridge& b, Entry* box, std::uint64_t frame, std::int64_t now) {
+    b.reload_frame = frame;
+    box->reload_told = now;
+    reload(box);
+}
+
+// Reloads a box of this frame's when its turn comes (at once without a clock).
+void reload_in_turn(Bridge& b, Entry* box) {
+    if (!b.hooks.clock) {
+        reload(box);
+        return;
+    }
+    if (!box->reload_due) {
+        box->reload_due = true;
+        b.reloads_due.push_back(box->ident);
+    }
+}
+
+// Reloads the box that has waited longest for its turn, once it has come (counted against
+// `frame`); answers whether one was. A box gone meanwhile, or one that took the focus (never
+// reloaded, so that the focus stays where the client has it), waits no more.
+bool reload_one_due(Bridge& b, std::uint64_t frame) {
+    if (b.reloads_due.empty() || !b.hooks.clock)
+        return false;
+    const std::int64_t now = b.hooks.clock();
+    Entry* chosen = nullptr;
+    std::erase_if(b.reloads_due, [&](std::uint64_t ident) {
+        const auto found = b.entries.find(ident);
+        Entry* box = found != b.entries.end() ? found->second.get() : nullptr;
+        if (box == nullptr)
+            return true;
+        if (!box->reload_due || !is_box(box) || holds_focus(box)) {
+            box->reload_due = false;
+            return true;
+        }
+        if (chosen != nullptr || !may_reload(b, box, frame, now))
+            return false;
+        chosen = box;
+        return true;
+    });
+    if (chosen == nullptr)
+        return false;
+    reload_counted(b, chosen, frame, now);
+    return true;
+}
+
+// At a frame's end: the boxes it reloads wait their turn with the others, and the box and the
+// description whose turn has come are told.
+void take_turns(Bridge& b, std::uint64_t frame) {
+    for (Entry* box : b.reloaded)
+        reload_in_turn(b, box);
+    reload_one_due(b, frame);
+    tell_descriptions_due(b, frame);
 }
 
 void change_children(Entry* parent) {
@@ -2003,6 +2108,7 @@ bool pump() {
         return false;
     bool any = tell_held_frames(*bridge, false);
     any = tell_descriptions_due(*bridge) || any;
+    any = reload_one_due(*bridge, bridge->stamp + 1) || any;
     if (!bridge->connected)
         return any;
     while (g_main_context_iteration(nullptr, FALSE) == TRUE)
@@ -2163,15 +2269,23 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title);
 
 }  // namespace
 
-// How long a slow machine's burst is held at most when no frame without a step follows it: a
-// slow frame's gap is no sign that the steps have stopped, but a window left idle draws none.
-constexpr std::int64_t BURST_HELD_AT_MOST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+// How long without a frame shows the window at rest, at the least, and how many of the loop's
+// last frames long at the most: a slow machine's burst is held until then when no frame
+// without a step follows it (a window left idle draws none), since on a loaded machine a frame
+// may take seconds, and a frame that takes that long is no sign that the steps have stopped.
+constexpr std::int64_t REST_AT_LEAST_MICROSECONDS = 4 * BURST_MICROSECONDS;
+constexpr std::int64_t REST_FRAMES = 2;
+
+// Whether the frame loop is still at work at `now`: its next frame is due, by its own pace,
+// since the last one was published. Past that, the window is idle.
+bool frame_due(const Bridge& b, std::int64_t now) {
+    return now - b.last_publish < std::max(REST_AT_LEAST_MICROSECONDS, REST_FRAMES * b.frame_took);
+}
 
 // Whether a slow machine's burst goes on: its last step came in one of the last two frames
-// (the step's own, or its key's release) less than BURST_HELD_AT_MOST_MICROSECONDS ago.
-bool slow_burst_goes_on(const Bridge& b, std::int64_t now) {
-    return b.slow_steps && b.frames_since_step <= 1 &&
-           now - b.last_step < BURST_HELD_AT_MOST_MICROSECONDS;
+// (the step's own, or its key's release) and the loop has not gone idle since (`at_work`).
+bool slow_burst_goes_on(const Bridge& b, bool at_work) {
+    return b.slow_steps && b.frames_since_step <= 1 && at_work;
 }
 
 // Tells the frames held back by a burst of steps once it is over (`over`: it is, whatever the
@@ -2181,7 +2295,8 @@ bool tell_held_frames(Bridge& b, bool over) {
     if (!b.holding_frames)
         return false;
     const std::int64_t now = b.hooks.clock();
-    if (!over && (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))
+    if (!over &&
+        (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, frame_due(b, now))))
         return false;
     b.holding_frames = false;
     const std::vector<access::Node> step = std::move(b.held_step);
@@ -2213,14 +2328,16 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
                                   [](const access::Node& n) { return n.live && !n.name.empty(); });
     const std::int64_t now = b.hooks.clock();
     // A step at most a frame after the last step's frame is of the same burst though the
-    // frames took longer than the burst's gap (not a second, though: a window left idle draws
-    // no frame between two steps): on a slow machine keys pressed quickly step every frame or
-    // every other one (a key's release takes a frame of its own), and each frame may take that
-    // long.
+    // frames took longer than the burst's gap, however long, as long as the loop went on
+    // drawing meanwhile (not after a window left idle, which draws no frame between two
+    // steps): on a slow machine keys pressed quickly step every frame or every other one (a
+    // key's release takes a frame of its own), and each frame may take seconds.
     const std::int64_t gap = now - b.last_step;
+    const bool at_work = frame_due(b, now);
+    b.frame_took = now - b.last_publish;
+    b.last_publish = now;
     const bool burst = step && b.last_step != 0 &&
-                       (gap < BURST_MICROSECONDS ||
-                        (b.frames_since_step <= 1 && gap < BURST_HELD_AT_MOST_MICROSECONDS));
+                       (gap < BURST_MICROSECONDS || (b.frames_since_step <= 1 && at_work));
     if (step) {
         b.slow_steps = burst && gap >= BURST_MICROSECONDS;
         b.last_step = now;
@@ -2228,8 +2345,8 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
     } else if (b.frames_since_step < 2) {
         ++b.frames_since_step;
     }
-    if (burst || (b.holding_frames &&
-                  (now - b.last_step < BURST_MICROSECONDS || slow_burst_goes_on(b, now)))) {
+    if (burst ||
+        (b.holding_frames && (gap < BURST_MICROSECONDS || slow_burst_goes_on(b, at_work)))) {
         b.holding_frames = true;
         if (step) {
             b.held_step.assign(nodes.begin(), nodes.end());
@@ -2355,8 +2472,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
                 send();
         }
     }
-    for (Entry* box : b.reloaded)
-        reload(box);
+    take_turns(b, stamp);
     index_tables(tables);
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);

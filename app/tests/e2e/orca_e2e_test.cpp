@@ -31,6 +31,10 @@ public:
             ::close(fd);
     }
 
+    // Ends the whole group, and waits (a while at most) until none of it is left: a program
+    // the group's leader started may outlive it, and an Orca still going as the next test's
+    // Orca starts with --replace is found by that one's clean-up, which fails when it is gone
+    // before it could be killed (the next test's Orca then never starts).
     ~Background() {
         if (pid_ <= 0)
             return;
@@ -39,6 +43,8 @@ public:
             std::this_thread::sleep_for(100ms);
         kill(-pid_, SIGKILL);
         waitpid(pid_, nullptr, 0);
+        for (int i = 0; i < 100 && kill(-pid_, 0) == 0; ++i)
+            std::this_thread::sleep_for(100ms);
     }
 
     Background(const Background&) = delete;
@@ -48,16 +54,60 @@ private:
     pid_t pid_ = -1;
 };
 
+// A run of one of these tests ends, failed if it must, well before ctest's limit for it
+// (900 s), so that a listener that never speaks fails the test with what it said instead of
+// hanging the run until ctest kills it (and leaves the test's Orca, bus and program behind):
+// every wait below takes at most what is left of this, the wait for Orca's turn included. What
+// may follow a spent budget (the keys of one call, each waiting up to 30 s for its frames, and
+// the ends of Orca, its bus and the window manager) fits in the rest.
+constexpr std::chrono::seconds TEST_BUDGET = 720s;
+
+// When the running test's budget is spent.
+std::chrono::steady_clock::time_point& test_end() {
+    static std::chrono::steady_clock::time_point end;
+    return end;
+}
+
+// Starts the running test's budget.
+struct Budget {
+    Budget() { test_end() = std::chrono::steady_clock::now() + TEST_BUDGET; }
+};
+
+// A wait's limit, cut to what is left of the test's budget.
+std::chrono::milliseconds within_budget(std::chrono::milliseconds limit) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        test_end() - std::chrono::steady_clock::now());
+    return std::clamp(left, 0ms, limit);
+}
+
+// A command that may wait on the window system (xdotool's --sync waits for the window to
+// become active, forever if it never does), bounded.
+std::string sh_bounded(const std::string& command, std::chrono::seconds limit = 30s) {
+    const auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(within_budget(limit)).count();
+    return sh("timeout -k 5 " + std::to_string(std::max<long long>(seconds, 1)) + " " + command);
+}
+
 // Orca started with --replace kills every other Orca of the user on the machine, and without it
 // refuses to start beside one: two of these tests at once (other worktrees' runs, a crowded
 // machine) would end each other's Orca halfway. Each holds this lock while its Orca runs, so
-// that they take turns; waiting for it waits for the other test's end.
+// that they take turns; waiting for it waits for the other test's end, which its own budget
+// bounds. A turn that does not come while this test has time for its own run is not taken.
 class OrcaTurn {
 public:
+    // The least of the budget a test needs for its own run once its turn comes.
+    static constexpr std::chrono::seconds RUN_AT_LEAST = 240s;
+
     OrcaTurn() : fd_(::open("/tmp/moriv-orca-e2e.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-        if (fd_ >= 0)
-            while (::lockf(fd_, F_LOCK, 0) != 0 && errno == EINTR) {
+        if (fd_ < 0)
+            return;
+        while (::lockf(fd_, F_TLOCK, 0) != 0) {
+            if (within_budget(TEST_BUDGET) <= RUN_AT_LEAST) {
+                waited_out_ = true;
+                return;
             }
+            std::this_thread::sleep_for(200ms);
+        }
     }
 
     ~OrcaTurn() {
@@ -68,8 +118,37 @@ public:
     OrcaTurn(const OrcaTurn&) = delete;
     OrcaTurn& operator=(const OrcaTurn&) = delete;
 
+    // False when another test held the turn for too long. (A lock that cannot be opened is
+    // no turn to wait for.)
+    bool taken() const { return !waited_out_; }
+
 private:
     int fd_ = -1;
+    bool waited_out_ = false;
+};
+
+// Keeps a copy of the test's logs (Orca's debug log with its speech, the program's, Orca's and
+// the window manager's output) beside the test's screenshots as the test ends, since its folder
+// goes with it: what Orca heard and when is what a failure here is read from.
+class KeptLogs {
+public:
+    explicit KeptLogs(fs::path dir) : dir_(std::move(dir)) {}
+
+    ~KeptLogs() {
+        const fs::path to = screenshot_path("logs").parent_path();
+        std::error_code ec;
+        fs::create_directories(to, ec);
+        for (const char* name : {"orca.log", "orca.out", "out.log", "openbox.log"}) {
+            if (fs::exists(dir_ / name, ec))
+                fs::copy_file(dir_ / name, to / name, fs::copy_options::overwrite_existing, ec);
+        }
+    }
+
+    KeptLogs(const KeptLogs&) = delete;
+    KeptLogs& operator=(const KeptLogs&) = delete;
+
+private:
+    fs::path dir_;
 };
 
 // What Orca has spoken so far, one utterance a line, from the "SPEECH OUTPUT" lines of its
@@ -104,7 +183,7 @@ std::optional<std::size_t> speaks(const fs::path& log,
                                   std::size_t from,
                                   const std::vector<std::string>& wanted,
                                   std::chrono::seconds limit = ORCA_LIMIT) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + within_budget(limit);
     do {
         const std::vector<std::string> said = spoken(log);
         std::size_t next = 0;
@@ -124,7 +203,7 @@ std::optional<std::size_t> speaks(const fs::path& log,
 std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
                                                   std::size_t from,
                                                   std::chrono::seconds limit = ORCA_LIMIT) {
-    const auto end = std::chrono::steady_clock::now() + limit;
+    const auto end = std::chrono::steady_clock::now() + within_budget(limit);
     do {
         const std::vector<std::string> said = spoken(log);
         for (std::size_t i = from; i < said.size(); ++i) {
@@ -138,13 +217,17 @@ std::optional<std::size_t> speaks_other_than_keys(const fs::path& log,
 
 // Closes the open menu with Escape and goes to the game's start with Home, heard as "Move 0".
 // On a loaded machine a Home that comes while the menu is still closing is taken by the menu,
-// so Home is pressed again (a start already reached is not left) until the step is heard.
+// and Orca may miss the news of one that was not: it waits 800 ms for each answer of the
+// program's (AT-SPI's limit), which a frame of seconds outlasts, and passes over the events of
+// an object it could not ask about. So the start is gone to again, from a step away (at the
+// record's end, where a Home taken by the menu left it, Right goes nowhere), until its news is
+// heard.
 std::optional<std::size_t> escape_and_go_home(const std::string& win,
                                               const fs::path& speech,
                                               std::size_t from) {
     keys(win, "Escape");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        keys(win, "Home");
+        keys(win, attempt == 0 ? "Home" : "Right Home");
         if (auto at = speaks(speech, from, {"Move 0, no stone played."}, ORCA_LIMIT / 3))
             return at;
     }
@@ -187,6 +270,8 @@ std::string all_spoken(const fs::path& log) {
 TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
+    const Budget budget;
+    const KeptLogs kept(dir_);
     const SessionBus bus;
     ASSERT_FALSE(bus.address().empty());
     const AccessibilityBus a11y(bus.address());
@@ -204,15 +289,19 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
                  Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(log_has(log, "the window is published on the accessibility bus")) << read_text(log);
-    const std::string win = window_of(prog.pid());
+    ASSERT_TRUE(
+        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
+        << read_text(log);
+    const std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
     ASSERT_FALSE(win.empty());
-    sh("xdotool windowactivate --sync " + win);
+    sh_bounded("xdotool windowactivate --sync " + win);
 
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
     // (to a file it would keep the last lines until its buffer fills).
     const fs::path speech = dir_ / "orca.log";
     const OrcaTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
@@ -242,17 +331,17 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     // and for the main window again when that has it back.
     keys(win, "F1");
     std::string help;
-    const auto until = std::chrono::steady_clock::now() + 30s;
+    const auto until = std::chrono::steady_clock::now() + within_budget(30s);
     while (help.empty() && std::chrono::steady_clock::now() < until) {
         help = sh("xdotool search --onlyvisible --name '^Moriv.AI Help$' 2>/dev/null | head -1");
         if (help.empty())
             std::this_thread::sleep_for(100ms);
     }
     ASSERT_FALSE(help.empty()) << "the help book showed no window of its own";
-    sh("xdotool windowactivate --sync " + help);
+    sh_bounded("xdotool windowactivate --sync " + help);
     at = speaks(speech, *at, {"Moriv.AI Help frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    sh("xdotool windowactivate --sync " + win);
+    sh_bounded("xdotool windowactivate --sync " + win);
     at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
@@ -291,6 +380,8 @@ std::vector<std::string> keys_heard(const fs::path& log) {
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
+    const Budget budget;
+    const KeptLogs kept(dir_);
     const SessionBus bus;
     ASSERT_FALSE(bus.address().empty());
     const AccessibilityBus a11y(bus.address());
@@ -302,6 +393,7 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     const fs::path speech = dir_ / "orca.log";
 
     const OrcaTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
@@ -327,8 +419,11 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
                  {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(log_has(log, "the window is published on the accessibility bus")) << read_text(log);
-    const std::string win = window_of(prog.pid());
+    ASSERT_TRUE(
+        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
+        << read_text(log);
+    const std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
     ASSERT_FALSE(win.empty());
 
     // The window that has the focus is named as it comes, though Orca was there before it.
@@ -358,7 +453,8 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     ASSERT_TRUE(at) << all_spoken(speech);
 
     // With the engine at work, each step is heard, one a second.
-    ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
+    ASSERT_TRUE(log_has(log, "current node analysis updated", within_budget(60s)))
+        << read_text(log);
     for (const char* move : {"Move 1: Black at D4.", "Move 2:", "Move 3:"}) {
         keys(win, "Right");
         at = speaks(speech, *at, {move});
@@ -389,7 +485,8 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     // (Orca says the window's title as it comes, unless it has found the window active by
     // then: it says nothing of a window it already takes as the active one.)
     keys(win, "ctrl+comma");
-    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]")) << all_spoken(speech);
+    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]", within_budget(60s)))
+        << all_spoken(speech);
     for (const char* tab : {"General", "Analysis", "Theme", "Display", "Shortcuts"}) {
         keys(win, "Tab");
         at = speaks(speech, *at, {tab});

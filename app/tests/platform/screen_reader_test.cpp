@@ -1,6 +1,7 @@
 #include "platform/screen_reader.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -881,10 +882,9 @@ bool start_on_clock(const std::int64_t& now) {
                  false);
 }
 
-TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
-    std::int64_t now = 1'000'000;
-    ASSERT_TRUE(start_on_clock(now));
-    set_focused(true);
+// Publishes the board at its start and then its first step, "Move 1: Black at B2.", and
+// collects into `shown` the announcements the board's live region shows from then on.
+void watch_announcements(std::vector<std::string>& shown) {
     frame(false, "empty");
     publish(access::last_frame(), "game.sgf — Moriv.AI");
     frame(false, "black stone", "Move 1: Black at B2.");
@@ -893,12 +893,19 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
         static_cast<AtkObject*>(root_object()),
         [](AtkObject* o) { return atk_object_get_role(o) == ATK_ROLE_NOTIFICATION; });
     ASSERT_NE(live, nullptr);
-    std::vector<std::string> shown;
     const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
         if (std::string(state) == "showing" && on == TRUE)
             static_cast<std::vector<std::string>*>(out)->emplace_back(atk_object_get_name(object));
     };
     g_signal_connect(live, "state-change", G_CALLBACK(on_state), &shown);
+}
+
+TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverItsLastAlone) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    set_focused(true);
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(watch_announcements(shown));
     const auto step = [&](std::int64_t after_us, const std::string& said) {
         now += after_us;
         frame(false, "white stone", said);
@@ -950,6 +957,242 @@ TEST(ScreenReaderBurst, ABurstOfStepsShowsItsFirstAnnouncementAndOnceItIsOverIts
     EXPECT_TRUE(pump());
     EXPECT_EQ(shown.size(), 6U);
     EXPECT_EQ(shown.back(), "Move 22: Black at D4.");
+    stop();
+    access::set_listening(false);
+}
+
+// On a loaded machine each frame takes seconds, and keys pressed quickly step a frame each, or
+// every other frame (a key's release takes the next): such steps are one burst however long
+// the frames, while the loop goes on drawing. Its first step is shown as it comes, its last
+// alone once two frames without a step came, or once the window rests (no frame came when the
+// loop's pace had one due); a step after a rest is shown at once.
+TEST(ScreenReaderBurst, StepsInFramesSecondsLongAreOneBurstWhileTheLoopDrawsOn) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    set_focused(true);
+    std::vector<std::string> shown;
+    ASSERT_NO_FATAL_FAILURE(watch_announcements(shown));
+    constexpr std::int64_t FRAME = 3'000'000;
+    // A frame of the loop: its start answers the bus (the loop's own pump), and its record is
+    // published most of a frame later.
+    const auto frame_at = [&](const std::string& said) {
+        now += FRAME / 2;
+        EXPECT_FALSE(pump());
+        now += FRAME / 2;
+        frame(false, "white stone", said);
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    const auto move = [](int n) {
+        return "Move " + std::to_string(n) + ": Black at D4.";
+    };
+    // The window rests, then keys come faster than the frames.
+    now += 5'000'000;
+    pump();
+    frame_at(move(2));
+    for (int n = 3; n <= 12; ++n) {
+        frame_at(move(n));
+        if (n % 2 == 0)
+            frame_at({});
+    }
+    EXPECT_EQ(shown, std::vector<std::string>({move(2)}));
+    frame_at({});
+    EXPECT_EQ(shown, std::vector<std::string>({move(2), move(12)}));
+    // After a rest a step is shown at once; the next frame's step is held, and shown once the
+    // window rests with no frame after it.
+    now += 10'000'000;
+    pump();
+    frame_at(move(13));
+    frame_at(move(14));
+    EXPECT_EQ(shown.back(), move(13));
+    now += FRAME / 2;
+    EXPECT_FALSE(pump());
+    now += 2 * FRAME;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(shown, std::vector<std::string>({move(2), move(12), move(13), move(14)}));
+    stop();
+    access::set_listening(false);
+}
+
+// Two descriptions without the focus that tick at every frame, the analysis's progress and the
+// chart's: each is told at most once a pace, the two together at most one a frame (and one
+// between frames), the one that waits told in its turn; each reads its latest at any time.
+TEST(ScreenReaderPace, DescriptionsThatTickTogetherAreToldOneAFrame) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const std::array<std::string, 2> names{"Analysis progress", "Chart"};
+    const auto frame_at = [&](int tick) {
+        access::begin_frame();
+        for (const std::string& name : names)
+            access::add(access::Role::Group, name, name + " " + std::to_string(tick));
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    frame_at(0);
+    read_everything();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    std::vector<std::string> told;
+    const auto on_change = +[](AtkObject*, AtkPropertyValues* values, gpointer out) {
+        if (std::string(values->property_name) == "accessible-description")
+            static_cast<std::vector<std::string>*>(out)->emplace_back(
+                g_value_get_string(&values->new_value));
+    };
+    for (const std::string& name : names) {
+        AtkObject* o = child_named(window, name);
+        ASSERT_NE(o, nullptr);
+        g_signal_connect(o, "property-change", G_CALLBACK(on_change), &told);
+    }
+    // Frames of a loaded machine, seconds apart, both changed in each: one told a frame, in
+    // turn, the latest of each.
+    for (int tick = 1; tick <= 4; ++tick) {
+        now += 3'000'000;
+        frame_at(tick);
+        EXPECT_EQ(told.size(), static_cast<std::size_t>(tick)) << "tick " << tick;
+    }
+    EXPECT_EQ(told, std::vector<std::string>(
+                        {"Analysis progress 1", "Chart 2", "Analysis progress 3", "Chart 4"}));
+    // Between frames the one that waits is told, one a pump.
+    now += 1'000'000;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(told.back(), "Analysis progress 4");
+    EXPECT_FALSE(pump());
+    // Frames 100 ms apart: each told at most once a pace, and never both in one frame.
+    told.clear();
+    for (int tick = 5; tick <= 24; ++tick) {
+        now += 100'000;
+        const std::size_t before = told.size();
+        frame_at(tick);
+        EXPECT_LE(told.size() - before, 1U) << "tick " << tick;
+    }
+    EXPECT_GE(told.size(), 2U);
+    EXPECT_LE(told.size(), 4U);
+    for (const std::string& name : names) {
+        EXPECT_STREQ(atk_object_get_description(child_named(window, name)), (name + " 24").c_str());
+    }
+    stop();
+    access::set_listening(false);
+}
+
+// A step turns the side to play, and with it the heading of a table's every row ("B win%" to
+// "W win%"), each cell's description: the table is told as reloaded, once, and no cell's
+// change trickles out in the frames after.
+TEST(ScreenReaderPace, ItemsOfABoxWhoseDescriptionsChangeAtOnceAreToldAsItsReload) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const auto frame_at = [](const std::string& heading) {
+        access::begin_frame();
+        const access::NodeId area = access::add(access::Role::Area, "Candidates area");
+        const access::Scope in_area(area);
+        const access::NodeId list = access::add(access::Role::List, "Candidate moves");
+        const access::Scope items(list);
+        for (int i = 0; i < 20; ++i)
+            access::add(access::Role::ListItem, heading, std::to_string(40 + i));
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    frame_at("B win%");
+    read_everything();
+    const auto list_now = []() {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Candidates area"), "Candidate moves");
+    };
+    AtkObject* list = static_cast<AtkObject*>(g_object_ref(list_now()));
+    now += 2'000'000;
+    frame_at("W win%");
+    EXPECT_NE(list_now(), list) << "the list told as reloaded";
+    EXPECT_STREQ(atk_object_get_description(child(list_now(), 19)), "W win%");
+    g_object_unref(list);
+    read_everything();
+    const std::uint64_t after = events_sent();
+    for (int f = 0; f < 5; ++f) {
+        now += 1'000'000;
+        pump();
+        frame_at("W win%");
+    }
+    EXPECT_EQ(events_sent(), after) << "nothing more told";
+    stop();
+    access::set_listening(false);
+}
+
+// Two lists whose items all change at every frame, as the engine's map and its candidates do
+// as a search goes: each is told as replaced at most once a pace, the two together at most one
+// a frame, and the one that waits is reloaded once its turn comes, whether a frame or the
+// loop's pump between frames brings it; each reads its latest items meanwhile.
+TEST(ScreenReaderPace, ListsThatChangeWholesaleEveryFrameAreReloadedOnceAPaceAndOneAFrame) {
+    std::int64_t now = 1'000'000;
+    ASSERT_TRUE(start_on_clock(now));
+    const std::array<std::string, 2> names{"Map of the engine's lines", "Candidate moves"};
+    const auto frame_at = [&](int first) {
+        access::begin_frame();
+        const access::NodeId area = access::add(access::Role::Area, "Analysis area");
+        const access::Scope in_area(area);
+        for (const std::string& name : names) {
+            const access::NodeId list = access::add(access::Role::List, name);
+            const access::Scope items(list);
+            for (int i = 0; i < 20; ++i)
+                access::add(access::Role::ListItem, name.substr(0, 1) + std::to_string(first + i));
+        }
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+        read_everything();
+    };
+    const auto list_now = [&](std::size_t which) {
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        return child_named(child_named(window, "Analysis area"), names[which]);
+    };
+    // Each list's object as last seen, held so that a new one is never at its address.
+    std::array<AtkObject*, 2> seen{};
+    const auto reloads = [&]() {
+        int count = 0;
+        for (std::size_t i = 0; i < seen.size(); ++i) {
+            AtkObject* o = list_now(i);
+            if (o == seen[i])
+                continue;
+            ++count;
+            if (seen[i] != nullptr)
+                g_object_unref(seen[i]);
+            seen[i] = static_cast<AtkObject*>(g_object_ref(o));
+        }
+        return count;
+    };
+    frame_at(0);
+    ASSERT_EQ(reloads(), 2);
+
+    // Frames 100 ms apart, every item changed in each: the two reloaded each once a pace, one
+    // a frame, whether the frame or the pump before it (at the frame's start) reloads it.
+    std::array<int, 2> count{};
+    int since_frame = 0;
+    for (int f = 1; f <= 30; ++f) {
+        now += 100'000;
+        const std::array<AtkObject*, 2> before = seen;
+        frame_at(f);
+        EXPECT_LE(since_frame + reloads(), 1) << "frame " << f;
+        pump();
+        since_frame = reloads();
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            count[i] += seen[i] != before[i] ? 1 : 0;
+    }
+    for (const int c : count) {
+        EXPECT_GE(c, 2);
+        EXPECT_LE(c, 3);
+    }
+    // Whatever waits, each reads its latest.
+    EXPECT_STREQ(atk_object_get_name(child(list_now(0), 0)), "M30");
+    EXPECT_STREQ(atk_object_get_name(child(list_now(1), 19)), "C49");
+
+    // Frames of a loaded machine, seconds apart: one box a frame, the other in the next.
+    for (int f = 31; f <= 34; ++f) {
+        now += 3'000'000;
+        frame_at(f);
+        EXPECT_EQ(reloads(), 1) << "frame " << f;
+    }
+    // Once the changes stop, the box that waited is reloaded at the loop's next pump.
+    now += 3'000'000;
+    EXPECT_TRUE(pump());
+    EXPECT_EQ(reloads(), 1);
+    EXPECT_FALSE(pump());
+    EXPECT_EQ(reloads(), 0);
+    for (AtkObject* o : seen)
+        g_object_unref(o);
     stop();
     access::set_listening(false);
 }
