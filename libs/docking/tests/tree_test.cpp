@@ -117,8 +117,9 @@ TEST_F(ThreeAreas, EveryEditMovesTheRevisionAndReadsDoNot) {
     }
     for (const auto& [revision, form] : seen) {
         for (const auto& [other_revision, other_form] : seen) {
-            if (revision == other_revision)
+            if (revision == other_revision) {
                 EXPECT_EQ(form, other_form);
+            }
         }
     }
     // A copy edited apart from its original takes a revision of its own; a tree moved from
