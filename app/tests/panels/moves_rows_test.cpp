@@ -878,10 +878,11 @@ TEST(MovesRows, RowsMadeAgainAfterAnswersAreMeasuredAsRowsBuiltWhole) {
         // With even digits kept across some answers and taken again after others; with uneven
         // ones taken again after each.
         EXPECT_GT(measures, 1u);
-        if (font.keeps)
+        if (font.keeps) {
             EXPECT_LT(measures, answers.size() + 1);
-        else
+        } else {
             EXPECT_EQ(measures, answers.size() + 1);
+        }
     }
 }
 

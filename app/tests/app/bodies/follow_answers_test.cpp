@@ -272,8 +272,9 @@ TEST_F(FollowAnswers, EachEditGivesTheRowsAndTheSeriesMadeAfresh) {
         const std::size_t recorded = chart::render::marks_recorded();
         step.change();
         frame();
-        if (app_.chart.series->marks != marks)
+        if (app_.chart.series->marks != marks) {
             EXPECT_NE(app_.chart.marks_revision, marks_revision);
+        }
         if (app_.chart.marks_revision == marks_revision) {
             EXPECT_EQ(chart::render::marks_recorded(), recorded);
             ++marks_kept;
