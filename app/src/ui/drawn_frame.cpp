@@ -1,9 +1,10 @@
 #include "ui/drawn_frame.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <type_traits>
-
-#include <imgui.h>
+#include <limits>
+#include <utility>
 
 #include "ui/kept_geometry.h"
 
@@ -12,18 +13,427 @@ namespace {
 
 std::uint64_t generation = 0;
 
-template <typename T>
-void append(std::vector<unsigned char>& out, const T& value) {
-    static_assert(std::is_trivially_copyable_v<T>);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&value);
-    out.insert(out.end(), bytes, bytes + sizeof(T));
+// Places this close are drawn as one: each place drawn costs a pass over the lists under it.
+constexpr int JOIN_WITHIN = 16;
+
+enum class Kind : std::uint8_t {
+    Triangles,  // the list's own triangles
+    Kept,       // kept geometry, named by id and generation
+    Reset,      // the renderer sets its state again: draws nothing
+    Own,        // a callback of its own: what it draws is not in the lists
+};
+
+// One command as far as its pixels go.
+struct Command {
+    Kind kind = Kind::Triangles;
+    ImVec4 clip{0, 0, 0, 0};
+    ImTextureID texture = nullptr;
+    unsigned vtx_offset = 0;
+    unsigned idx_offset = 0;
+    unsigned elems = 0;
+    std::uint64_t kept_id = 0;
+    std::uint64_t kept_generation = 0;
+    ImVec4 kept_bounds{0, 0, 0, 0};  // the union of the kept pieces' clips
+};
+
+bool same_clip(const ImVec4& a, const ImVec4& b) {
+    return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
-void append_bytes(std::vector<unsigned char>& out, const void* data, std::size_t size) {
-    if (size == 0)
+bool same_command(const Command& a, const Command& b) {
+    if (a.kind != b.kind)
+        return false;
+    switch (a.kind) {
+        case Kind::Triangles:
+            return same_clip(a.clip, b.clip) && a.texture == b.texture &&
+                   a.vtx_offset == b.vtx_offset && a.idx_offset == b.idx_offset &&
+                   a.elems == b.elems;
+        case Kind::Kept:
+            return a.kept_id == b.kept_id && a.kept_generation == b.kept_generation;
+        case Kind::Reset:
+            return true;
+        case Kind::Own:
+            return false;
+    }
+    return false;
+}
+
+// A rectangle in the draw lists' coordinates: x, y the top left, z, w the bottom right.
+ImVec4 join(const ImVec4& a, const ImVec4& b) {
+    return ImVec4(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.z, b.z), std::max(a.w, b.w));
+}
+
+ImVec4 meet(const ImVec4& a, const ImVec4& b) {
+    return ImVec4(std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w));
+}
+
+bool none(const ImVec4& r) {
+    return !(r.z > r.x && r.w > r.y);
+}
+
+constexpr float FAR = std::numeric_limits<float>::max();
+const ImVec4 NOWHERE(FAR, FAR, -FAR, -FAR);
+
+Command command_of(const ImDrawCmd& cmd) {
+    Command c;
+    c.clip = cmd.ClipRect;
+    c.texture = cmd.TextureId;
+    c.vtx_offset = cmd.VtxOffset;
+    c.idx_offset = cmd.IdxOffset;
+    c.elems = cmd.ElemCount;
+    if (cmd.UserCallback == nullptr)
+        return c;
+    c.elems = 0;
+    if (cmd.UserCallback == ImDrawCallback_ResetRenderState) {
+        c.kind = Kind::Reset;
+        return c;
+    }
+    const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
+    if (kept.id == 0) {
+        c.kind = Kind::Own;
+        return c;
+    }
+    c.kind = Kind::Kept;
+    c.kept_id = kept.id;
+    c.kept_generation = kept.generation;
+    c.kept_bounds = NOWHERE;
+    if (kept.geometry != nullptr) {
+        for (const ui::KeptPiece& p : kept.geometry->pieces)
+            c.kept_bounds = join(c.kept_bounds, p.clip);
+    }
+    return c;
+}
+
+// One list of a frame, whether the frame's own or the copy kept of the last one.
+struct ListView {
+    const ImDrawVert* vtx = nullptr;
+    std::size_t vtx_count = 0;
+    const ImDrawIdx* idx = nullptr;
+    std::size_t idx_count = 0;
+    const Command* cmds = nullptr;
+    std::size_t cmd_count = 0;
+};
+
+bool same_list(const ListView& a, const ListView& b) {
+    if (a.vtx_count != b.vtx_count || a.idx_count != b.idx_count || a.cmd_count != b.cmd_count)
+        return false;
+    for (std::size_t i = 0; i < a.cmd_count; ++i) {
+        if (!same_command(a.cmds[i], b.cmds[i]))
+            return false;
+    }
+    return (a.vtx_count == 0 || std::memcmp(a.vtx, b.vtx, a.vtx_count * sizeof(ImDrawVert)) == 0) &&
+           (a.idx_count == 0 || std::memcmp(a.idx, b.idx, a.idx_count * sizeof(ImDrawIdx)) == 0);
+}
+
+// A list's commands as one run of elements in draw order: a triangle of its own, or a kept
+// geometry's command. Equal elements draw the same pixels. Walked with cursors, forwards or
+// backwards, an element at a time.
+class Elements {
+public:
+    struct Cursor {
+        std::size_t cmd = 0;
+        std::size_t triangle = 0;
+    };
+
+    void reset(const ListView& view) {
+        view_ = view;
+        count_ = 0;
+        for (std::size_t c = 0; c < view.cmd_count; ++c)
+            count_ += count_of(view.cmds[c]);
+    }
+
+    std::size_t count() const { return count_; }
+
+    // The first element (the list has one).
+    Cursor first() const {
+        Cursor at;
+        while (count_of(view_.cmds[at.cmd]) == 0)
+            ++at.cmd;
+        return at;
+    }
+
+    // The last element (the list has one).
+    Cursor last() const {
+        Cursor at{view_.cmd_count - 1, 0};
+        while (count_of(view_.cmds[at.cmd]) == 0)
+            --at.cmd;
+        at.triangle = count_of(view_.cmds[at.cmd]) - 1;
+        return at;
+    }
+
+    // To the next element; past the last one the cursor is not to be read.
+    void forward(Cursor& at) const {
+        if (++at.triangle < count_of(view_.cmds[at.cmd]))
+            return;
+        at.triangle = 0;
+        while (++at.cmd < view_.cmd_count && count_of(view_.cmds[at.cmd]) == 0) {
+        }
+    }
+
+    // To the element before; before the first one the cursor is not to be read.
+    void backward(Cursor& at) const {
+        if (at.triangle > 0) {
+            --at.triangle;
+            return;
+        }
+        while (at.cmd > 0) {
+            --at.cmd;
+            const std::size_t n = count_of(view_.cmds[at.cmd]);
+            if (n > 0) {
+                at.triangle = n - 1;
+                return;
+            }
+        }
+    }
+
+    bool equal(const Cursor& a, const Elements& other, const Cursor& b) const {
+        const Command& ca = view_.cmds[a.cmd];
+        const Command& cb = other.view_.cmds[b.cmd];
+        if (ca.kind != cb.kind)
+            return false;
+        if (ca.kind == Kind::Kept)
+            return ca.kept_id == cb.kept_id && ca.kept_generation == cb.kept_generation;
+        if (!same_clip(ca.clip, cb.clip) || ca.texture != cb.texture)
+            return false;
+        for (unsigned q = 0; q < 3; ++q) {
+            const ImDrawVert* va = vertex(ca, a.triangle, q);
+            const ImDrawVert* vb = other.vertex(cb, b.triangle, q);
+            if (va == nullptr || vb == nullptr || std::memcmp(va, vb, sizeof(ImDrawVert)) != 0)
+                return false;
+        }
+        return true;
+    }
+
+    // Where the element at `at` can put pixels, in the lists' coordinates.
+    ImVec4 bounds(const Cursor& at) const {
+        const Command& c = view_.cmds[at.cmd];
+        if (c.kind == Kind::Kept)
+            return c.kept_bounds;
+        ImVec4 box = NOWHERE;
+        for (unsigned q = 0; q < 3; ++q) {
+            const ImDrawVert* v = vertex(c, at.triangle, q);
+            if (v == nullptr)
+                return c.clip;  // a broken index: anywhere its clip allows
+            box.x = std::min(box.x, v->pos.x);
+            box.y = std::min(box.y, v->pos.y);
+            box.z = std::max(box.z, v->pos.x);
+            box.w = std::max(box.w, v->pos.y);
+        }
+        return meet(box, c.clip);
+    }
+
+private:
+    static std::size_t count_of(const Command& c) {
+        switch (c.kind) {
+            case Kind::Triangles:
+                return c.elems / 3;
+            case Kind::Kept:
+                return 1;
+            case Kind::Reset:
+            case Kind::Own:
+                return 0;
+        }
+        return 0;
+    }
+
+    const ImDrawVert* vertex(const Command& c, std::size_t triangle, unsigned corner) const {
+        const std::size_t at = c.idx_offset + triangle * 3 + corner;
+        if (at >= view_.idx_count)
+            return nullptr;
+        const std::size_t v = c.vtx_offset + view_.idx[at];
+        return v < view_.vtx_count ? view_.vtx + v : nullptr;
+    }
+
+    ListView view_;
+    std::size_t count_ = 0;
+};
+
+// A list gives at most this many places of its own; more are joined into one.
+constexpr std::size_t MOST_PLACES_OF_A_LIST = 64;
+
+bool near(const PixelRect& a, const PixelRect& b);
+PixelRect join_pixels(const PixelRect& a, const PixelRect& b);
+PixelRect pixels_of(const ImVec4& box, const ImVec2& origin, int width, int height);
+
+// Gathers the places one list changed, joining each into the one before when near it.
+class ListPlaces {
+public:
+    ListPlaces(std::vector<PixelRect>& into, const ImVec2& origin, int width, int height)
+        : into_(into), origin_(origin), width_(width), height_(height), first_(into.size()) {}
+
+    void add(const ImVec4& box) {
+        const PixelRect r = pixels_of(box, origin_, width_, height_);
+        if (r.empty())
+            return;
+        if (into_.size() > first_ && near(into_.back(), r)) {
+            into_.back() = join_pixels(into_.back(), r);
+            return;
+        }
+        into_.push_back(r);
+    }
+
+    // Too many places of one list are drawn as the one around them all.
+    void finish() {
+        if (into_.size() - first_ <= MOST_PLACES_OF_A_LIST)
+            return;
+        PixelRect all = into_[first_];
+        for (std::size_t k = first_ + 1; k < into_.size(); ++k)
+            all = join_pixels(all, into_[k]);
+        into_.resize(first_);
+        into_.push_back(all);
+    }
+
+private:
+    std::vector<PixelRect>& into_;
+    ImVec2 origin_;
+    int width_;
+    int height_;
+    std::size_t first_;
+};
+
+// Every element of a list: where a list opened or closed.
+void all_of(const Elements& list, ListPlaces& places) {
+    if (list.count() == 0)
         return;
-    const auto* bytes = static_cast<const unsigned char*>(data);
-    out.insert(out.end(), bytes, bytes + size);
+    Elements::Cursor at = list.first();
+    ImVec4 box = NOWHERE;
+    for (std::size_t k = 0; k < list.count(); ++k, list.forward(at))
+        box = join(box, list.bounds(at));
+    places.add(box);
+}
+
+// The places a list changed. With as many elements as before, the elements that differ from
+// the one in their place, in either frame; otherwise the elements between those both frames
+// share at the start and those they share at the end.
+void changed_between(const Elements& before, const Elements& now, ListPlaces& places) {
+    if (before.count() == 0 || now.count() == 0) {
+        all_of(before, places);
+        all_of(now, places);
+        return;
+    }
+    Elements::Cursor b = before.first();
+    Elements::Cursor n = now.first();
+    if (before.count() == now.count()) {
+        for (std::size_t k = 0; k < now.count(); ++k, before.forward(b), now.forward(n)) {
+            if (!before.equal(b, now, n)) {
+                places.add(before.bounds(b));
+                places.add(now.bounds(n));
+            }
+        }
+        return;
+    }
+    const std::size_t shorter = std::min(before.count(), now.count());
+    std::size_t head = 0;
+    while (head < shorter && before.equal(b, now, n)) {
+        ++head;
+        before.forward(b);
+        now.forward(n);
+    }
+    Elements::Cursor b_end = before.last();
+    Elements::Cursor n_end = now.last();
+    std::size_t tail = 0;
+    while (tail < shorter - head && before.equal(b_end, now, n_end)) {
+        ++tail;
+        before.backward(b_end);
+        now.backward(n_end);
+    }
+    for (std::size_t k = head; k + tail < before.count(); ++k, before.forward(b))
+        places.add(before.bounds(b));
+    for (std::size_t k = head; k + tail < now.count(); ++k, now.forward(n))
+        places.add(now.bounds(n));
+}
+
+PixelRect pixels_of(const ImVec4& box, const ImVec2& origin, int width, int height) {
+    if (none(box))
+        return {};
+    // A pixel is drawn when its centre is inside: one pixel more on each side keeps the
+    // rounding of the rasteriser on the safe side.
+    const auto low = [](float v) {
+        return static_cast<int>(std::max(-1e6F, std::floor(v))) - 1;
+    };
+    const auto high = [](float v) {
+        return static_cast<int>(std::min(1e6F, std::ceil(v))) + 1;
+    };
+    PixelRect r{low(box.x - origin.x), low(box.y - origin.y), high(box.z - origin.x),
+                high(box.w - origin.y)};
+    r.x0 = std::clamp(r.x0, 0, width);
+    r.y0 = std::clamp(r.y0, 0, height);
+    r.x1 = std::clamp(r.x1, 0, width);
+    r.y1 = std::clamp(r.y1, 0, height);
+    return r;
+}
+
+PixelRect join_pixels(const PixelRect& a, const PixelRect& b) {
+    return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
+}
+
+PixelRect meet_pixels(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// Whether two places are drawn as one: they overlap (places drawn apart must not), or they
+// nearly touch and the one around both is hardly larger than the two.
+bool near(const PixelRect& a, const PixelRect& b) {
+    const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
+    if (overlap)
+        return true;
+    const bool close = a.x0 <= b.x1 + JOIN_WITHIN && b.x0 <= a.x1 + JOIN_WITHIN &&
+                       a.y0 <= b.y1 + JOIN_WITHIN && b.y0 <= a.y1 + JOIN_WITHIN;
+    const long long both = a.area() + b.area();
+    return close && join_pixels(a, b).area() <= both + both / 4 + JOIN_WITHIN * JOIN_WITHIN;
+}
+
+// Joins every two places that touch or nearly do, until none do.
+void join_near(std::vector<PixelRect>& places) {
+    bool joined = true;
+    while (joined) {
+        joined = false;
+        for (std::size_t i = 0; i < places.size() && !joined; ++i) {
+            for (std::size_t j = i + 1; j < places.size() && !joined; ++j) {
+                if (near(places[i], places[j])) {
+                    places[i] = join_pixels(places[i], places[j]);
+                    places.erase(places.begin() + static_cast<std::ptrdiff_t>(j));
+                    joined = true;
+                }
+            }
+        }
+    }
+}
+
+// Joins places that touch or nearly do, then the pairs that cost least to join until few are
+// left, so that no two overlap; a frame that changed half its pixels or more is drawn whole.
+Damage settle(std::vector<PixelRect> places, int width, int height) {
+    Damage damage;
+    join_near(places);
+    while (places.size() > MOST_PLACES) {
+        std::size_t best_i = 0;
+        std::size_t best_j = 1;
+        long long best = std::numeric_limits<long long>::max();
+        for (std::size_t i = 0; i < places.size(); ++i) {
+            for (std::size_t j = i + 1; j < places.size(); ++j) {
+                const long long cost =
+                    join_pixels(places[i], places[j]).area() - places[i].area() - places[j].area();
+                if (cost < best) {
+                    best = cost;
+                    best_i = i;
+                    best_j = j;
+                }
+            }
+        }
+        places[best_i] = join_pixels(places[best_i], places[best_j]);
+        places.erase(places.begin() + static_cast<std::ptrdiff_t>(best_j));
+        // The joined place may reach over another now.
+        join_near(places);
+    }
+    long long area = 0;
+    for (const PixelRect& p : places)
+        area += p.area();
+    if (area * 2 >= static_cast<long long>(width) * height) {
+        damage.whole = true;
+        return damage;
+    }
+    damage.rects = std::move(places);
+    return damage;
 }
 
 }  // namespace
@@ -36,53 +446,263 @@ std::uint64_t texture_generation() {
     return generation;
 }
 
-bool DrawnFrame::repeats(const ImDrawData& data,
-                         int width,
-                         int height,
-                         const std::array<float, 4>& clear) {
-    next_.clear();
-    next_.reserve(last_.size());
-    append(next_, width);
-    append(next_, height);
-    append(next_, clear);
-    append(next_, generation);
-    append(next_, data.DisplayPos);
-    append(next_, data.DisplaySize);
-    append(next_, data.FramebufferScale);
+// What a frame was, kept to compare the next one with.
+struct DrawnFrame::Recorded {
+    struct List {
+        std::string owner;
+        std::vector<ImDrawVert> vtx;
+        std::vector<ImDrawIdx> idx;
+        std::vector<Command> cmds;
+
+        ListView view() const {
+            return {vtx.data(), vtx.size(), idx.data(), idx.size(), cmds.data(), cmds.size()};
+        }
+    };
+
+    int width = 0;
+    int height = 0;
+    std::array<float, 4> clear{};
+    std::uint64_t textures = 0;
+    ImVec2 origin;
+    ImVec2 size;
+    ImVec2 scale;
+    std::vector<List> lists;  // the first `count` hold the frame
+    std::size_t count = 0;
     bool own_callback = false;
-    for (int i = 0; i < data.CmdListsCount; ++i) {
+
+    bool same_frame(const Recorded& o) const {
+        return width == o.width && height == o.height && clear == o.clear &&
+               textures == o.textures && origin.x == o.origin.x && origin.y == o.origin.y &&
+               size.x == o.size.x && size.y == o.size.y && scale.x == o.scale.x &&
+               scale.y == o.scale.y;
+    }
+};
+
+DrawnFrame::DrawnFrame()
+    : last_(std::make_unique<Recorded>()), next_(std::make_unique<Recorded>()) {}
+
+DrawnFrame::~DrawnFrame() = default;
+
+Damage DrawnFrame::changes(const ImDrawData& data,
+                           int width,
+                           int height,
+                           const std::array<float, 4>& clear) {
+    Recorded& next = *next_;
+    Recorded& last = *last_;
+    next.width = width;
+    next.height = height;
+    next.clear = clear;
+    next.textures = generation;
+    next.origin = data.DisplayPos;
+    next.size = data.DisplaySize;
+    next.scale = data.FramebufferScale;
+    next.own_callback = false;
+    next.count = static_cast<std::size_t>(std::max(data.CmdListsCount, 0));
+    if (next.lists.size() < next.count)
+        next.lists.resize(next.count);
+    for (std::size_t i = 0; i < next.count; ++i) {
         const ImDrawList& list = *data.CmdLists[i];
-        append(next_, list.VtxBuffer.Size);
-        append_bytes(next_, list.VtxBuffer.Data, list.VtxBuffer.size_in_bytes());
-        append(next_, list.IdxBuffer.Size);
-        append_bytes(next_, list.IdxBuffer.Data, list.IdxBuffer.size_in_bytes());
-        append(next_, list.CmdBuffer.Size);
+        Recorded::List& into = next.lists[i];
+        into.owner.assign(list._OwnerName != nullptr ? list._OwnerName : "");
+        into.cmds.clear();
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            // Kept geometry draws what its id and generation name: those stand for its
-            // triangles.
-            const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
-            if (kept.id != 0) {
-                append(next_, kept.id);
-                append(next_, kept.generation);
-            } else if (cmd.UserCallback != nullptr &&
-                       cmd.UserCallback != ImDrawCallback_ResetRenderState) {
-                own_callback = true;
-            }
-            append(next_, cmd.ClipRect);
-            append(next_, cmd.TextureId);
-            append(next_, cmd.VtxOffset);
-            append(next_, cmd.IdxOffset);
-            append(next_, cmd.ElemCount);
-            append(next_, cmd.UserCallback);
+            into.cmds.push_back(command_of(cmd));
+            next.own_callback = next.own_callback || into.cmds.back().kind == Kind::Own;
         }
     }
-    const bool same = valid_ && !own_callback && next_.size() == last_.size() &&
-                      std::memcmp(next_.data(), last_.data(), next_.size()) == 0;
-    if (!same) {
-        last_.swap(next_);
-        valid_ = !own_callback;
+    const ImVec2 origin = data.DisplayPos;
+    const bool in_parts = valid_ && last.same_frame(next) && !next.own_callback &&
+                          data.FramebufferScale.x == 1 && data.FramebufferScale.y == 1 &&
+                          origin.x == std::floor(origin.x) && origin.y == std::floor(origin.y);
+
+    // Each list of this frame is matched with the next list of the same window in the last
+    // one; lists passed over were closed, lists not found were opened.
+    std::vector<PixelRect> places;
+    bool anything = !in_parts;
+    Elements before;
+    Elements now;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < next.count; ++i) {
+        const ImDrawList& list = *data.CmdLists[i];
+        Recorded::List& into = next.lists[i];
+        const ListView live{list.VtxBuffer.Data, static_cast<std::size_t>(list.VtxBuffer.Size),
+                            list.IdxBuffer.Data, static_cast<std::size_t>(list.IdxBuffer.Size),
+                            into.cmds.data(),    into.cmds.size()};
+        std::size_t match = last.count;
+        if (in_parts) {
+            for (std::size_t k = from; k < last.count; ++k) {
+                if (last.lists[k].owner == into.owner) {
+                    match = k;
+                    break;
+                }
+            }
+        }
+        ListPlaces of_list(places, origin, width, height);
+        if (match < last.count) {
+            for (std::size_t k = from; k < match; ++k) {
+                before.reset(last.lists[k].view());
+                all_of(before, of_list);
+            }
+            from = match + 1;
+            Recorded::List& old = last.lists[match];
+            if (same_list(old.view(), live)) {
+                // Unchanged: its copy moves over instead of being made again.
+                into.vtx.swap(old.vtx);
+                into.idx.swap(old.idx);
+                continue;
+            }
+            before.reset(old.view());
+            now.reset(live);
+            changed_between(before, now, of_list);
+        } else if (in_parts) {
+            now.reset(live);
+            all_of(now, of_list);
+        }
+        of_list.finish();
+        anything = true;
+        into.vtx.assign(list.VtxBuffer.Data, list.VtxBuffer.Data + list.VtxBuffer.Size);
+        into.idx.assign(list.IdxBuffer.Data, list.IdxBuffer.Data + list.IdxBuffer.Size);
     }
-    return same;
+    if (in_parts) {
+        ListPlaces closed(places, origin, width, height);
+        for (std::size_t k = from; k < last.count; ++k) {
+            before.reset(last.lists[k].view());
+            all_of(before, closed);
+            anything = true;
+        }
+        closed.finish();
+    }
+    // An unmatched list of this frame with nothing to draw leaves `anything` set with no place:
+    // nothing on the screen changes, and nothing need be drawn.
+    Damage damage;
+    if (!in_parts) {
+        damage.whole = true;
+    } else if (anything && !places.empty()) {
+        damage = settle(std::move(places), width, height);
+    }
+    std::swap(last_, next_);
+    valid_ = !last_->own_callback;
+    return damage;
+}
+
+PixelRect scissor_of(const ImVec4& clip, const ImVec2& origin, int height) {
+    // The renderer's own arithmetic: its rounding decides which pixels a command may touch.
+    const float min_x = clip.x - origin.x;
+    const float min_y = clip.y - origin.y;
+    const float max_x = clip.z - origin.x;
+    const float max_y = clip.w - origin.y;
+    if (max_x <= min_x || max_y <= min_y)
+        return {};
+    const int x = static_cast<int>(min_x);
+    const int y = static_cast<int>(static_cast<float>(height) - max_y);
+    const int w = static_cast<int>(max_x - min_x);
+    const int h = static_cast<int>(max_y - min_y);
+    return {x, height - (y + h), x + w, height - y};
+}
+
+PlaceLists::PlaceLists() = default;
+
+PlaceLists::~PlaceLists() {
+    give_back();
+}
+
+ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& places) {
+    give_back();
+    drawn_.clear();
+    const ImVec2 origin = data.DisplayPos;
+    const int height = static_cast<int>(data.DisplaySize.y);
+    // Each place as far as a triangle may reach into it, in the lists' coordinates.
+    std::vector<ImVec4>& reach = reach_;
+    reach.clear();
+    for (const PixelRect& p : places) {
+        reach.emplace_back(
+            static_cast<float>(p.x0) + origin.x - 1, static_cast<float>(p.y0) + origin.y - 1,
+            static_cast<float>(p.x1) + origin.x + 1, static_cast<float>(p.y1) + origin.y + 1);
+    }
+    int vertices = 0;
+    int indices = 0;
+    for (int l = 0; l < data.CmdListsCount; ++l) {
+        ImDrawList& list = *data.CmdLists[l];
+        if (drawn_.size() == lists_.size())
+            lists_.push_back(std::make_unique<ImDrawList>(nullptr));
+        ImDrawList& own = *lists_[drawn_.size()];
+        own.CmdBuffer.resize(0);
+        own.IdxBuffer.resize(0);
+        bool draws = false;
+        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+            if (cmd.UserCallback != nullptr) {
+                // Kept geometry is clipped to the places by its drawer; the renderer's reset
+                // and other callbacks keep their place in the order.
+                const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
+                bool reaches = kept.id == 0;
+                if (kept.geometry != nullptr) {
+                    for (const ui::KeptPiece& piece : kept.geometry->pieces) {
+                        const PixelRect clip = scissor_of(piece.clip, origin, height);
+                        for (const PixelRect& p : places)
+                            reaches = reaches || !meet_pixels(clip, p).empty();
+                    }
+                }
+                if (reaches) {
+                    own.CmdBuffer.push_back(cmd);
+                    draws = draws || cmd.UserCallback != ImDrawCallback_ResetRenderState;
+                }
+                continue;
+            }
+            const PixelRect scissor = scissor_of(cmd.ClipRect, origin, height);
+            const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
+            const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
+            // The places do not overlap: the command drawn in each of them in turn puts every
+            // pixel where it would have been, over the same commands before it.
+            for (std::size_t k = 0; k < places.size(); ++k) {
+                const PixelRect clip = meet_pixels(scissor, places[k]);
+                if (clip.empty())
+                    continue;
+                const ImVec4& r = reach[k];
+                const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
+                for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
+                    const ImVec2 a = vtx[idx[t]].pos;
+                    const ImVec2 b = vtx[idx[t + 1]].pos;
+                    const ImVec2 c = vtx[idx[t + 2]].pos;
+                    if (std::max({a.x, b.x, c.x}) < r.x || std::min({a.x, b.x, c.x}) > r.z ||
+                        std::max({a.y, b.y, c.y}) < r.y || std::min({a.y, b.y, c.y}) > r.w)
+                        continue;
+                    own.IdxBuffer.push_back(idx[t]);
+                    own.IdxBuffer.push_back(idx[t + 1]);
+                    own.IdxBuffer.push_back(idx[t + 2]);
+                }
+                const auto count = static_cast<unsigned>(own.IdxBuffer.Size) - first;
+                if (count == 0)
+                    continue;
+                ImDrawCmd part = cmd;
+                part.ClipRect = ImVec4(
+                    static_cast<float>(clip.x0) + origin.x, static_cast<float>(clip.y0) + origin.y,
+                    static_cast<float>(clip.x1) + origin.x, static_cast<float>(clip.y1) + origin.y);
+                part.IdxOffset = first;
+                part.ElemCount = count;
+                own.CmdBuffer.push_back(part);
+                draws = true;
+            }
+        }
+        if (!draws)
+            continue;
+        own.VtxBuffer.swap(list.VtxBuffer);
+        lent_.emplace_back(&own, &list);
+        drawn_.push_back(&own);
+        vertices += own.VtxBuffer.Size;
+        indices += own.IdxBuffer.Size;
+    }
+    data_ = data;
+    data_.CmdLists = drawn_.data();
+    data_.CmdListsCount = static_cast<int>(drawn_.size());
+    data_.TotalVtxCount = vertices;
+    data_.TotalIdxCount = indices;
+    return data_;
+}
+
+void PlaceLists::give_back() {
+    for (auto& [own, theirs] : lent_)
+        own->VtxBuffer.swap(theirs->VtxBuffer);
+    lent_.clear();
 }
 
 }  // namespace moriv::app::drawn_frame

@@ -1,5 +1,6 @@
 #include "window/kept_gl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -45,10 +46,46 @@ const BufferCalls& buffer_calls() {
     return calls;
 }
 
+// The framebuffer calls, found the same way.
+struct FramebufferCalls {
+    PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC remove = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
+    PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+
+    bool ready() const {
+        return gen != nullptr && remove != nullptr && bind != nullptr && attach != nullptr &&
+               status != nullptr && blit != nullptr;
+    }
+};
+
+const FramebufferCalls& framebuffer_calls() {
+    static const FramebufferCalls calls = [] {
+        FramebufferCalls c;
+        c.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(glfwGetProcAddress("glGenFramebuffers"));
+        c.remove = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(
+            glfwGetProcAddress("glDeleteFramebuffers"));
+        c.bind =
+            reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(glfwGetProcAddress("glBindFramebuffer"));
+        c.attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
+            glfwGetProcAddress("glFramebufferTexture2D"));
+        c.status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(
+            glfwGetProcAddress("glCheckFramebufferStatus"));
+        c.blit =
+            reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(glfwGetProcAddress("glBlitFramebuffer"));
+        return c;
+    }();
+    return calls;
+}
+
 // What the frame being drawn is: set around the renderer's drawing of it.
 struct Drawing {
     std::unordered_map<std::uint64_t, Buffers::Uploaded>* uploaded = nullptr;
     const ImDrawData* data = nullptr;
+    // The places of the frame being drawn, when it is drawn in places.
+    const std::vector<drawn_frame::PixelRect>* places = nullptr;
 };
 
 Drawing drawing;
@@ -93,6 +130,18 @@ void point_attributes(const BufferCalls& gl, GLuint program) {
                      at(offsetof(ImDrawVert, col)));
 }
 
+drawn_frame::PixelRect meet(const drawn_frame::PixelRect& a, const drawn_frame::PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
+
+// One piece from the buffers bound, under the scissor set.
+void draw_piece(const ui::KeptPiece& p) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(p.texture)));
+    glDrawElements(
+        GL_TRIANGLES, static_cast<GLsizei>(p.indices), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(std::uintptr_t{p.first_index} * sizeof(std::uint32_t)));
+}
+
 void draw_kept(const ImDrawList& /*list*/,
                const ImDrawCmd& /*cmd*/,
                const ui::kept_geometry::Named& named) {
@@ -125,17 +174,25 @@ void draw_kept(const ImDrawList& /*list*/,
     const ImVec2 scale = data.FramebufferScale;
     const int fb_height = static_cast<int>(data.DisplaySize.y * scale.y);
     for (const ui::KeptPiece& p : named.geometry->pieces) {
+        if (drawing.places != nullptr) {
+            // Drawn in places: the scale is 1 and the piece is drawn in each place it reaches.
+            const drawn_frame::PixelRect clip = drawn_frame::scissor_of(p.clip, off, fb_height);
+            for (const drawn_frame::PixelRect& place : *drawing.places) {
+                const drawn_frame::PixelRect r = meet(clip, place);
+                if (r.empty() || p.indices == 0)
+                    continue;
+                glScissor(r.x0, fb_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
+                draw_piece(p);
+            }
+            continue;
+        }
         const ImVec2 lo((p.clip.x - off.x) * scale.x, (p.clip.y - off.y) * scale.y);
         const ImVec2 hi((p.clip.z - off.x) * scale.x, (p.clip.w - off.y) * scale.y);
         if (hi.x <= lo.x || hi.y <= lo.y || p.indices == 0)
             continue;
         glScissor(static_cast<int>(lo.x), static_cast<int>(static_cast<float>(fb_height) - hi.y),
                   static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y));
-        glBindTexture(GL_TEXTURE_2D,
-                      static_cast<GLuint>(reinterpret_cast<std::intptr_t>(p.texture)));
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(p.indices), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(std::uintptr_t{p.first_index} * sizeof(std::uint32_t)));
+        draw_piece(p);
     }
 
     // The renderer's own buffers and layout for the commands after this one.
@@ -171,11 +228,96 @@ void Buffers::render(ImDrawData* data) {
             ++it;
         }
     }
-    drawing = Drawing{&uploaded_, data};
+    const std::vector<drawn_frame::PixelRect>* places = drawing.places;
+    drawing = Drawing{&uploaded_, data, places};
     ui::kept_geometry::set_drawer(draw_kept);
     ImGui_ImplOpenGL3_RenderDrawData(data);
     ui::kept_geometry::set_drawer(nullptr);
     drawing = Drawing{};
+}
+
+bool Buffers::picture(int width, int height, bool& made) {
+    const FramebufferCalls& fb = framebuffer_calls();
+    made = false;
+    if (picture_failed_ || !fb.ready())
+        return false;
+    if (picture_framebuffer_ != 0 && picture_width_ == width && picture_height_ == height)
+        return true;
+    GLint last_texture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
+    if (picture_texture_ == 0)
+        glGenTextures(1, &picture_texture_);
+    glBindTexture(GL_TEXTURE_2D, picture_texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
+    if (picture_framebuffer_ == 0)
+        fb.gen(1, &picture_framebuffer_);
+    fb.bind(GL_FRAMEBUFFER, picture_framebuffer_);
+    fb.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture_, 0);
+    const bool complete = fb.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    fb.bind(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        // This GL draws no picture of its own: every frame goes whole to the window instead.
+        picture_failed_ = true;
+        release_picture();
+        return false;
+    }
+    picture_width_ = width;
+    picture_height_ = height;
+    made = true;
+    return true;
+}
+
+void Buffers::release_picture() {
+    const FramebufferCalls& fb = framebuffer_calls();
+    if (picture_framebuffer_ != 0 && fb.ready())
+        fb.remove(1, &picture_framebuffer_);
+    if (picture_texture_ != 0)
+        glDeleteTextures(1, &picture_texture_);
+    picture_framebuffer_ = 0;
+    picture_texture_ = 0;
+    picture_width_ = 0;
+    picture_height_ = 0;
+}
+
+void Buffers::render_changes(ImDrawData* data,
+                             const drawn_frame::Damage& damage,
+                             const std::array<float, 4>& clear,
+                             int width,
+                             int height) {
+    glViewport(0, 0, width, height);
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    bool made = false;
+    if (!picture(width, height, made)) {
+        glClear(GL_COLOR_BUFFER_BIT);
+        render(data);
+        return;
+    }
+    const FramebufferCalls& fb = framebuffer_calls();
+    fb.bind(GL_FRAMEBUFFER, picture_framebuffer_);
+    if (damage.whole || made) {
+        glDisable(GL_SCISSOR_TEST);
+        glClear(GL_COLOR_BUFFER_BIT);
+        render(data);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        for (const drawn_frame::PixelRect& place : damage.rects) {
+            glScissor(place.x0, height - place.y1, place.x1 - place.x0, place.y1 - place.y0);
+            glClear(GL_COLOR_BUFFER_BIT);
+        }
+        ImDrawData& part = places_.build(*data, damage.rects);
+        drawing.places = &damage.rects;
+        render(&part);
+        drawing.places = nullptr;
+        places_.give_back();
+    }
+    glDisable(GL_SCISSOR_TEST);
+    fb.bind(GL_READ_FRAMEBUFFER, picture_framebuffer_);
+    fb.bind(GL_DRAW_FRAMEBUFFER, 0);
+    fb.blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    fb.bind(GL_FRAMEBUFFER, 0);
 }
 
 void Buffers::release() {
@@ -183,6 +325,7 @@ void Buffers::release() {
     for (const auto& [id, u] : uploaded_)
         free_buffers(gl, u);
     uploaded_.clear();
+    release_picture();
 }
 
 }  // namespace moriv::app::kept_gl

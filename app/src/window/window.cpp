@@ -837,14 +837,13 @@ void present_frame(const WindowRun& run, LoopState& loop) {
     const auto& c = run.table.clear_colour;
     // A minimised window is not drawn; the frame on its return is (the record of what was
     // drawn still holds the last frame shown, which that one differs from or repeats).
-    const bool repeat = (!picture && loop.hidden) ||
-                        run.main_window.drawn().repeats(*ImGui::GetDrawData(), fb_w, fb_h, c);
+    drawn_frame::Damage damage;  // none: the frame repeats the one shown
+    if (picture || !loop.hidden)
+        damage = run.main_window.drawn().changes(*ImGui::GetDrawData(), fb_w, fb_h, c);
+    const bool repeat = damage.repeat();
     if (!repeat) {
         const frame_stats::PartTimer timed(frame_stats::Part::Render);
-        glViewport(0, 0, fb_w, fb_h);
-        glClearColor(c[0], c[1], c[2], c[3]);
-        glClear(GL_COLOR_BUFFER_BIT);
-        run.main_window.render(ImGui::GetDrawData());
+        run.main_window.render_changes(ImGui::GetDrawData(), damage, c, fb_w, fb_h);
     }
     if (picture) {
         shots->picture_requested = false;

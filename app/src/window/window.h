@@ -3,6 +3,7 @@
 // the frame loop that drives App in the main window until it closes.
 //
 // Thread contract: UI thread (the process's main thread) only.
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -85,6 +86,15 @@ public:
     // Draws the frame's draw data into the window's framebuffer (its GL context current), the
     // kept geometry it names from the window's own buffers.
     void render(ImDrawData* data) { kept_.render(data); }
+
+    // Draws the frame where `damage` says it changed of the last one (see kept_gl::Buffers).
+    void render_changes(ImDrawData* data,
+                        const drawn_frame::Damage& damage,
+                        const std::array<float, 4>& clear,
+                        int width,
+                        int height) {
+        kept_.render_changes(data, damage, clear, width, height);
+    }
 
 private:
     // Only `open` makes one (the constructor takes a key nobody else can name).

@@ -1,9 +1,11 @@
 #include "ui/drawn_frame.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -148,6 +150,344 @@ TEST(DrawnFrame, KeptGeometryRepeatsUntilItsGenerationChanges) {
     EXPECT_FALSE(drawn_again(imgui, drawn, scene));
     ui::kept_geometry::remove(first);
     ui::kept_geometry::remove(other);
+}
+
+}  // namespace
+}  // namespace moriv::app::drawn_frame
+
+namespace moriv::app::drawn_frame {
+namespace {
+
+// A small software picture of a frame: each triangle covers the pixels whose centres lie
+// inside it (or on its edges), within its command's scissor as the GL renderer sets it, and
+// blends its first corner's colour, tinted by its texture's id, over what is there. Kept
+// geometry's pieces are drawn the same way, clipped to the places being drawn as the
+// renderer's drawer does.
+class Picture {
+public:
+    Picture(int width, int height, std::uint32_t clear)
+        : width_(width),
+          height_(height),
+          pixels_(static_cast<std::size_t>(width * height), clear) {}
+
+    void clear(const PixelRect& r, std::uint32_t colour) {
+        for (int y = r.y0; y < r.y1; ++y)
+            for (int x = r.x0; x < r.x1; ++x)
+                at(x, y) = colour;
+    }
+
+    // Draws `data`; `places` limits kept geometry as the renderer's drawer does.
+    void draw(const ImDrawData& data, const std::vector<PixelRect>* places = nullptr) {
+        const int height = height_;
+        for (int l = 0; l < data.CmdListsCount; ++l) {
+            const ImDrawList& list = *data.CmdLists[l];
+            for (const ImDrawCmd& cmd : list.CmdBuffer) {
+                if (cmd.UserCallback != nullptr) {
+                    const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
+                    if (kept.geometry == nullptr)
+                        continue;
+                    for (const ui::KeptPiece& p : kept.geometry->pieces) {
+                        const PixelRect clip = scissor_of(p.clip, data.DisplayPos, height);
+                        const auto one = [&](const PixelRect& r) {
+                            triangles(kept.geometry->vertices.data() + p.first_vertex,
+                                      kept.geometry->indices.data() + p.first_index, p.indices, r,
+                                      p.texture, data.DisplayPos);
+                        };
+                        if (places == nullptr) {
+                            one(clip);
+                            continue;
+                        }
+                        for (const PixelRect& place : *places)
+                            one(meet(clip, place));
+                    }
+                    continue;
+                }
+                triangles(list.VtxBuffer.Data + cmd.VtxOffset, list.IdxBuffer.Data + cmd.IdxOffset,
+                          cmd.ElemCount, scissor_of(cmd.ClipRect, data.DisplayPos, height),
+                          cmd.TextureId, data.DisplayPos);
+            }
+        }
+    }
+
+    bool operator==(const Picture& o) const { return pixels_ == o.pixels_; }
+
+    // The first pixel that differs, for a failure's message.
+    std::string first_difference(const Picture& o) const {
+        for (int y = 0; y < height_; ++y)
+            for (int x = 0; x < width_; ++x)
+                if (pixels_[index(x, y)] != o.pixels_[index(x, y)])
+                    return std::to_string(x) + "," + std::to_string(y);
+        return "none";
+    }
+
+private:
+    static PixelRect meet(const PixelRect& a, const PixelRect& b) {
+        return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
+                std::min(a.y1, b.y1)};
+    }
+
+    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+
+    std::uint32_t& at(int x, int y) { return pixels_[index(x, y)]; }
+
+    void triangles(const ImDrawVert* vtx,
+                   const ImDrawIdx* idx,
+                   unsigned count,
+                   PixelRect clip,
+                   ImTextureID texture,
+                   ImVec2 origin) {
+        clip = meet(clip, PixelRect{0, 0, width_, height_});
+        for (unsigned t = 0; t + 2 < count; t += 3) {
+            const ImDrawVert& a = vtx[idx[t]];
+            const ImDrawVert& b = vtx[idx[t + 1]];
+            const ImDrawVert& c = vtx[idx[t + 2]];
+            const std::uint32_t tint =
+                static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(texture) * 0x9E3779B1U);
+            for (int y = clip.y0; y < clip.y1; ++y) {
+                for (int x = clip.x0; x < clip.x1; ++x) {
+                    const float px = static_cast<float>(x) + 0.5F + origin.x;
+                    const float py = static_cast<float>(y) + 0.5F + origin.y;
+                    if (!inside(a.pos, b.pos, c.pos, ImVec2(px, py)))
+                        continue;
+                    std::uint32_t& p = at(x, y);
+                    // Blending that depends on what is under it and on the order of drawing.
+                    p = (p * 31U) ^ a.col ^ tint;
+                }
+            }
+        }
+    }
+
+    static float edge(ImVec2 a, ImVec2 b, ImVec2 p) {
+        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    }
+
+    static bool inside(ImVec2 a, ImVec2 b, ImVec2 c, ImVec2 p) {
+        const float e0 = edge(a, b, p);
+        const float e1 = edge(b, c, p);
+        const float e2 = edge(c, a, p);
+        return (e0 >= 0 && e1 >= 0 && e2 >= 0) || (e0 <= 0 && e1 <= 0 && e2 <= 0);
+    }
+
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+};
+
+// A frame made by hand: lists of a few windows, each a run of triangles under clips and
+// textures, that the cases below change a little at a time.
+struct HandFrame {
+    struct Window {
+        std::string name;
+        std::vector<ImDrawVert> vertices;
+        std::vector<ImDrawIdx> indices;
+        std::vector<ImDrawCmd> cmds;
+    };
+
+    std::vector<Window> windows;
+    std::vector<std::unique_ptr<ImDrawList>> lists;
+    std::vector<ImDrawList*> order;
+    ImDrawData data;
+
+    // The toolkit's draw data for the windows as they stand now.
+    ImDrawData& build(int width, int height) {
+        lists.clear();
+        order.clear();
+        for (const Window& w : windows) {
+            auto list = std::make_unique<ImDrawList>(nullptr);
+            list->_OwnerName = w.name.c_str();
+            for (const ImDrawVert& v : w.vertices)
+                list->VtxBuffer.push_back(v);
+            for (ImDrawIdx i : w.indices)
+                list->IdxBuffer.push_back(i);
+            for (const ImDrawCmd& c : w.cmds)
+                list->CmdBuffer.push_back(c);
+            order.push_back(list.get());
+            lists.push_back(std::move(list));
+        }
+        data = ImDrawData();
+        data.Valid = true;
+        data.CmdLists = order.data();
+        data.CmdListsCount = static_cast<int>(order.size());
+        data.DisplayPos = ImVec2(0, 0);
+        data.DisplaySize = ImVec2(static_cast<float>(width), static_cast<float>(height));
+        data.FramebufferScale = ImVec2(1, 1);
+        return data;
+    }
+};
+
+// Appends a command of `triangles` random triangles near (cx, cy) to `w`.
+void add_triangles(HandFrame::Window& w, std::mt19937& rng, float cx, float cy, int triangles) {
+    std::uniform_real_distribution<float> spread(-12, 12);
+    std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+    ImDrawCmd cmd;
+    cmd.ClipRect = ImVec4(cx - 10.5F, cy - 9.25F, cx + 11, cy + 10);
+    cmd.TextureId = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(1 + rng() % 3));
+    cmd.VtxOffset = 0;
+    cmd.IdxOffset = static_cast<unsigned>(w.indices.size());
+    cmd.ElemCount = static_cast<unsigned>(triangles * 3);
+    for (int t = 0; t < triangles; ++t) {
+        for (int k = 0; k < 3; ++k) {
+            w.indices.push_back(static_cast<ImDrawIdx>(w.vertices.size()));
+            w.vertices.push_back(
+                ImDrawVert{ImVec2(cx + spread(rng), cy + spread(rng)), ImVec2(0, 0), colour(rng)});
+        }
+    }
+    w.cmds.push_back(cmd);
+}
+
+// One change to a frame, as an edit of the hand-made windows.
+void change(HandFrame& f, std::mt19937& rng) {
+    std::uniform_real_distribution<float> where(8, 92);
+    auto& w = f.windows[rng() % f.windows.size()];
+    switch (rng() % 7) {
+        case 0:  // a vertex moves
+            if (!w.vertices.empty())
+                w.vertices[rng() % w.vertices.size()].pos.x += 3;
+            break;
+        case 1:  // a colour changes
+            if (!w.vertices.empty())
+                w.vertices[rng() % w.vertices.size()].col ^= 0x00FF00;
+            break;
+        case 2:  // a command more at the end
+            add_triangles(w, rng, where(rng), where(rng), 1 + static_cast<int>(rng() % 3));
+            break;
+        case 3:  // the last triangle goes
+            if (!w.cmds.empty() && w.cmds.back().ElemCount >= 3) {
+                w.cmds.back().ElemCount -= 3;
+                w.indices.resize(w.indices.size() - 3);
+            }
+            break;
+        case 4:  // a clip moves
+            if (!w.cmds.empty())
+                w.cmds[rng() % w.cmds.size()].ClipRect.y += 2;
+            break;
+        case 5:  // a texture changes
+            if (!w.cmds.empty()) {
+                ImDrawCmd& c = w.cmds[rng() % w.cmds.size()];
+                c.TextureId = reinterpret_cast<ImTextureID>(
+                    reinterpret_cast<std::uintptr_t>(c.TextureId) + 1);
+            }
+            break;
+        case 6:  // the windows change places in the order, or one opens or closes
+            if (rng() % 2 == 0 && f.windows.size() > 1) {
+                std::swap(f.windows.front(), f.windows.back());
+            } else if (f.windows.size() < 5) {
+                HandFrame::Window fresh;
+                fresh.name = "window " + std::to_string(rng());
+                add_triangles(fresh, rng, where(rng), where(rng), 2);
+                f.windows.insert(
+                    f.windows.begin() + static_cast<std::ptrdiff_t>(rng() % f.windows.size()),
+                    std::move(fresh));
+            } else {
+                f.windows.erase(f.windows.begin() +
+                                static_cast<std::ptrdiff_t>(rng() % f.windows.size()));
+            }
+            break;
+    }
+}
+
+TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) {
+    constexpr int W = 100;
+    constexpr int H = 100;
+    constexpr std::uint32_t CLEAR = 0x202020;
+    const std::array<float, 4> clear{0.125F, 0.125F, 0.125F, 1};
+    std::mt19937 rng(20270101);
+    int drawn_in_places = 0;
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HandFrame frame;
+        for (int k = 0; k < 3; ++k) {
+            HandFrame::Window w;
+            w.name = "window " + std::to_string(k);
+            for (int c = 0; c < 3; ++c)
+                add_triangles(w, rng, 15.0F + 30.0F * static_cast<float>(c),
+                              15.0F + 30.0F * static_cast<float>(k), 3);
+            frame.windows.push_back(std::move(w));
+        }
+        DrawnFrame drawn;
+        Picture shown(W, H, CLEAR);
+        ASSERT_TRUE(drawn.changes(frame.build(W, H), W, H, clear).whole);
+        shown.draw(frame.data);
+        for (int step = 0; step < 8; ++step) {
+            const int edits = 1 + static_cast<int>(rng() % 2);
+            for (int e = 0; e < edits; ++e)
+                change(frame, rng);
+            ImDrawData& data = frame.build(W, H);
+            const Damage damage = drawn.changes(data, W, H, clear);
+            Picture whole(W, H, CLEAR);
+            whole.draw(data);
+            if (damage.whole) {
+                shown = whole;
+                continue;
+            }
+            for (std::size_t i = 0; i < damage.rects.size(); ++i) {
+                ASSERT_FALSE(damage.rects[i].empty());
+                for (std::size_t j = i + 1; j < damage.rects.size(); ++j) {
+                    const PixelRect &a = damage.rects[i], &b = damage.rects[j];
+                    EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                        << "places overlap";
+                }
+                shown.clear(damage.rects[i], CLEAR);
+            }
+            PlaceLists places;
+            shown.draw(places.build(data, damage.rects), &damage.rects);
+            places.give_back();
+            ++drawn_in_places;
+            ASSERT_TRUE(shown == whole)
+                << "step " << step << ": first wrong pixel at " << shown.first_difference(whole);
+        }
+    }
+    // The cases drew most frames in places, not whole.
+    EXPECT_GT(drawn_in_places, 200);
+}
+
+TEST(DrawnPlaces, AChangedTextIsRedrawnWhereItStandsAndAClosedWindowWhereItWas) {
+    testing::HeadlessImgui imgui;
+    DrawnFrame drawn;
+    const std::array<float, 4> clear{0, 0, 0, 1};
+    bool second = true;
+    std::string count = "12 visits";
+    const auto frame = [&]() {
+        imgui.frame([&]() {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::SetNextWindowSize(ImVec2(300, 200));
+            ImGui::Begin("Candidates");
+            ImGui::TextUnformatted("C19");
+            ImGui::TextUnformatted(count.c_str());
+            ImGui::End();
+            if (second) {
+                ImGui::SetNextWindowPos(ImVec2(600, 400));
+                ImGui::SetNextWindowSize(ImVec2(200, 100));
+                ImGui::Begin("Comment");
+                ImGui::TextUnformatted("A fine move");
+                ImGui::End();
+            }
+        });
+        return drawn.changes(*ImGui::GetDrawData(), 1280, 820, clear);
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_TRUE(frame().repeat());
+    count = "13 visits";
+    const Damage text = frame();
+    ASSERT_FALSE(text.whole);
+    ASSERT_EQ(text.rects.size(), 1U);
+    // The changed figure lies in the first window, under its title and first line.
+    const PixelRect r = text.rects[0];
+    EXPECT_GE(r.x0, 20);
+    EXPECT_LE(r.x1, 320);
+    EXPECT_GE(r.y0, 45);
+    EXPECT_LE(r.y1, 220);
+    EXPECT_LT(r.area(), 300 * 40);
+    EXPECT_TRUE(frame().repeat());
+    second = false;
+    const Damage closed = frame();
+    ASSERT_FALSE(closed.whole);
+    ASSERT_EQ(closed.rects.size(), 1U);
+    // Where the window stood, its border and a pixel's margin.
+    const PixelRect gone = closed.rects[0];
+    EXPECT_TRUE(gone.x0 <= 600 && gone.y0 <= 400 && gone.x1 >= 800 && gone.y1 >= 500);
+    EXPECT_TRUE(gone.x0 >= 594 && gone.y0 >= 394 && gone.x1 <= 806 && gone.y1 <= 506);
 }
 
 }  // namespace
