@@ -261,19 +261,24 @@ public:
     ListPlaces(std::vector<PixelRect>& into, const ImVec2& origin, int width, int height)
         : into_(into), origin_(origin), width_(width), height_(height), first_(into.size()) {}
 
+    // Elements come one at a time: each joins the run before it while it lies within reach
+    // of it, which costs a few comparisons; a run is made a place when the next lies further.
     void add(const ImVec4& box) {
-        const PixelRect r = pixels_of(box, origin_, width_, height_);
-        if (r.empty())
+        if (none(box))
             return;
-        if (into_.size() > first_ && near(into_.back(), r)) {
-            into_.back() = join_pixels(into_.back(), r);
+        const auto reach = static_cast<float>(JOIN_WITHIN);
+        if (!none(run_) && box.x <= run_.z + reach && run_.x <= box.z + reach &&
+            box.y <= run_.w + reach && run_.y <= box.w + reach) {
+            run_ = join(run_, box);
             return;
         }
-        into_.push_back(r);
+        flush();
+        run_ = box;
     }
 
     // Too many places of one list are drawn as the one around them all.
     void finish() {
+        flush();
         if (into_.size() - first_ <= MOST_PLACES_OF_A_LIST)
             return;
         PixelRect all = into_[first_];
@@ -284,11 +289,24 @@ public:
     }
 
 private:
+    void flush() {
+        const PixelRect r = pixels_of(run_, origin_, width_, height_);
+        run_ = NOWHERE;
+        if (r.empty())
+            return;
+        if (into_.size() > first_ && near(into_.back(), r)) {
+            into_.back() = join_pixels(into_.back(), r);
+            return;
+        }
+        into_.push_back(r);
+    }
+
     std::vector<PixelRect>& into_;
     ImVec2 origin_;
     int width_;
     int height_;
     std::size_t first_;
+    ImVec4 run_ = NOWHERE;
 };
 
 // Every element of a list: where a list opened or closed.
@@ -518,7 +536,6 @@ Damage DrawnFrame::changes(const ImDrawData& data,
     // Each list of this frame is matched with the next list of the same window in the last
     // one; lists passed over were closed, lists not found were opened.
     std::vector<PixelRect> places;
-    bool anything = !in_parts;
     Elements before;
     Elements now;
     std::size_t from = 0;
@@ -547,6 +564,7 @@ Damage DrawnFrame::changes(const ImDrawData& data,
             Recorded::List& old = last.lists[match];
             if (same_list(old.view(), live)) {
                 // Unchanged: its copy moves over instead of being made again.
+                of_list.finish();
                 into.vtx.swap(old.vtx);
                 into.idx.swap(old.idx);
                 continue;
@@ -559,7 +577,6 @@ Damage DrawnFrame::changes(const ImDrawData& data,
             all_of(now, of_list);
         }
         of_list.finish();
-        anything = true;
         into.vtx.assign(list.VtxBuffer.Data, list.VtxBuffer.Data + list.VtxBuffer.Size);
         into.idx.assign(list.IdxBuffer.Data, list.IdxBuffer.Data + list.IdxBuffer.Size);
     }
@@ -568,16 +585,15 @@ Damage DrawnFrame::changes(const ImDrawData& data,
         for (std::size_t k = from; k < last.count; ++k) {
             before.reset(last.lists[k].view());
             all_of(before, closed);
-            anything = true;
         }
         closed.finish();
     }
-    // An unmatched list of this frame with nothing to draw leaves `anything` set with no place:
-    // nothing on the screen changes, and nothing need be drawn.
+    // Lists that changed only where nothing shows (or not at all) leave no place: the frame
+    // repeats the last one.
     Damage damage;
     if (!in_parts) {
         damage.whole = true;
-    } else if (anything && !places.empty()) {
+    } else if (!places.empty()) {
         damage = settle(std::move(places), width, height);
     }
     std::swap(last_, next_);

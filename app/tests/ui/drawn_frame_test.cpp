@@ -369,18 +369,25 @@ void change(HandFrame& f, std::mt19937& rng) {
             }
             break;
         case 6:  // the windows change places in the order, or one opens or closes
-            if (rng() % 2 == 0 && f.windows.size() > 1) {
-                std::swap(f.windows.front(), f.windows.back());
-            } else if (f.windows.size() < 5) {
-                HandFrame::Window fresh;
-                fresh.name = "window " + std::to_string(rng());
-                add_triangles(fresh, rng, where(rng), where(rng), 2);
-                f.windows.insert(
-                    f.windows.begin() + static_cast<std::ptrdiff_t>(rng() % f.windows.size()),
-                    std::move(fresh));
-            } else {
-                f.windows.erase(f.windows.begin() +
-                                static_cast<std::ptrdiff_t>(rng() % f.windows.size()));
+            switch (rng() % 3) {
+                case 0:
+                    if (f.windows.size() > 1)
+                        std::swap(f.windows.front(), f.windows.back());
+                    break;
+                case 1: {
+                    HandFrame::Window fresh;
+                    fresh.name = "window " + std::to_string(rng());
+                    add_triangles(fresh, rng, where(rng), where(rng), 2);
+                    const auto at = static_cast<std::ptrdiff_t>(rng() % (f.windows.size() + 1));
+                    f.windows.insert(f.windows.begin() + at, std::move(fresh));
+                    break;
+                }
+                default:
+                    if (f.windows.size() > 1) {
+                        const auto at = static_cast<std::ptrdiff_t>(rng() % f.windows.size());
+                        f.windows.erase(f.windows.begin() + at);
+                    }
+                    break;
             }
             break;
     }
