@@ -204,6 +204,25 @@ public:
         return true;
     }
 
+    // A hash of what `equal` compares: equal elements have equal hashes.
+    std::uint64_t hash(const Cursor& at) const {
+        const Command& c = view_.cmds[at.cmd];
+        std::uint64_t h = mix(0x9E3779B97F4A7C15ULL, static_cast<std::uint64_t>(c.kind));
+        if (c.kind == Kind::Kept)
+            return mix(mix(h, c.kept_id), c.kept_generation);
+        h = mix(h, reinterpret_cast<std::uintptr_t>(c.texture));
+        for (unsigned q = 0; q < 3; ++q) {
+            const ImDrawVert* v = vertex(c, at.triangle, q);
+            if (v == nullptr)
+                return mix(h, q);
+            std::uint64_t words[3] = {0, 0, 0};
+            static_assert(sizeof(ImDrawVert) <= sizeof(words));
+            std::memcpy(words, v, sizeof(ImDrawVert));
+            h = mix(mix(mix(h, words[0]), words[1]), words[2]);
+        }
+        return h;
+    }
+
     // Where the element at `at` can put pixels, in the lists' coordinates.
     ImVec4 bounds(const Cursor& at) const {
         const Command& c = view_.cmds[at.cmd];
@@ -223,6 +242,11 @@ public:
     }
 
 private:
+    static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+        h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
+        return h * 0xFF51AFD7ED558CCDULL;
+    }
+
     static std::size_t count_of(const Command& c) {
         switch (c.kind) {
             case Kind::Triangles:
@@ -320,6 +344,117 @@ void all_of(const Elements& list, ListPlaces& places) {
     places.add(box);
 }
 
+// The elements between the runs two frames of a list share at their start and their end: the
+// fewest elements taken away and put in that turn the one into the other (the greedy
+// shortest-edit search), when they are few, give the places; otherwise every element there.
+// An element inserted into a chart's curve leaves the rest of the curve as it was, and only
+// the new part and the figures that changed are drawn.
+class Middle {
+public:
+    void fill(const Elements& before,
+              Elements::Cursor b,
+              std::size_t old_count,
+              const Elements& now,
+              Elements::Cursor n,
+              std::size_t new_count) {
+        old_.clear();
+        new_.clear();
+        for (std::size_t k = 0; k < old_count; ++k, before.forward(b))
+            old_.push_back({b, before.hash(b)});
+        for (std::size_t k = 0; k < new_count; ++k, now.forward(n))
+            new_.push_back({n, now.hash(n)});
+    }
+
+    void differences(const Elements& before, const Elements& now, ListPlaces& places) {
+        const auto n = static_cast<long>(old_.size());
+        const auto m = static_cast<long>(new_.size());
+        const long most = std::min<long>(n + m, MOST_EDITS);
+        const auto same = [&](long x, long y) {
+            return old_[static_cast<std::size_t>(x)].hash ==
+                       new_[static_cast<std::size_t>(y)].hash &&
+                   before.equal(old_[static_cast<std::size_t>(x)].at, now,
+                                new_[static_cast<std::size_t>(y)].at);
+        };
+        const long width = 2 * most + 1;
+        std::vector<long>& v = furthest_;
+        v.assign(static_cast<std::size_t>(width + 2), -1);
+        trace_.clear();
+        const auto at = [most](long k) {
+            return static_cast<std::size_t>(k + most + 1);
+        };
+        v[at(1)] = 0;
+        long found = -1;
+        const bool small = n + m <= MOST_SEARCHED;
+        for (long d = 0; small && d <= most && found < 0; ++d) {
+            trace_.insert(trace_.end(), v.begin(), v.end());
+            for (long k = -d; k <= d; k += 2) {
+                long x = (k == -d || (k != d && v[at(k - 1)] < v[at(k + 1)])) ? v[at(k + 1)]
+                                                                              : v[at(k - 1)] + 1;
+                long y = x - k;
+                while (x < n && y < m && same(x, y)) {
+                    ++x;
+                    ++y;
+                }
+                v[at(k)] = x;
+                if (x >= n && y >= m) {
+                    found = d;
+                    break;
+                }
+            }
+        }
+        if (found < 0) {
+            for (const Item& e : old_)
+                places.add(before.bounds(e.at));
+            for (const Item& e : new_)
+                places.add(now.bounds(e.at));
+            return;
+        }
+        // Back from the end along the edits found: each step down is an element put in,
+        // each step across one taken away.
+        long x = n;
+        long y = m;
+        for (long d = found; d > 0; --d) {
+            const long* row = trace_.data() + static_cast<std::size_t>(d) * v.size();
+            const auto row_at = [&](long k) {
+                return row[at(k)];
+            };
+            const long k = x - y;
+            const bool down = k == -d || (k != d && row_at(k - 1) < row_at(k + 1));
+            const long prev_k = down ? k + 1 : k - 1;
+            const long prev_x = row_at(prev_k);
+            const long prev_y = prev_x - prev_k;
+            if (down)
+                places.add(now.bounds(new_[static_cast<std::size_t>(prev_y)].at));
+            else
+                places.add(before.bounds(old_[static_cast<std::size_t>(prev_x)].at));
+            x = prev_x;
+            y = prev_y;
+        }
+    }
+
+private:
+    // More edits than this and the middle is drawn whole: the search costs time in proportion.
+    static constexpr long MOST_EDITS = 128;
+    // Nor is a middle searched that is longer than this (a list scrolled, laid out anew).
+    static constexpr long MOST_SEARCHED = 8192;
+
+    struct Item {
+        Elements::Cursor at;
+        std::uint64_t hash = 0;
+    };
+
+    std::vector<Item> old_;
+    std::vector<Item> new_;
+    std::vector<long> furthest_;
+    std::vector<long> trace_;
+};
+
+// One search's room, kept from frame to frame (the UI thread's alone).
+Middle& middle_scratch() {
+    static Middle middle;
+    return middle;
+}
+
 // The places a list changed. With as many elements as before, the elements that differ from
 // the one in their place, in either frame; otherwise the elements between those both frames
 // share at the start and those they share at the end.
@@ -355,10 +490,9 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
         before.backward(b_end);
         now.backward(n_end);
     }
-    for (std::size_t k = head; k + tail < before.count(); ++k, before.forward(b))
-        places.add(before.bounds(b));
-    for (std::size_t k = head; k + tail < now.count(); ++k, now.forward(n))
-        places.add(now.bounds(n));
+    Middle& middle = middle_scratch();
+    middle.fill(before, b, before.count() - tail - head, now, n, now.count() - tail - head);
+    middle.differences(before, now, places);
 }
 
 PixelRect pixels_of(const ImVec4& box, const ImVec2& origin, int width, int height) {

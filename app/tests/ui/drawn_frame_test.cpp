@@ -448,6 +448,51 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
     EXPECT_GT(drawn_in_places, 200);
 }
 
+TEST(DrawnPlaces, ATriangleInsertedIntoALongRunAndAFigureChangedAtItsEndAreDrawnAlone) {
+    // A curve of 200 small triangles across the window, then a figure at its end: one
+    // triangle put into the curve shifts every element after it, as a chart's new point does.
+    constexpr int W = 1000;
+    constexpr int H = 100;
+    const std::array<float, 4> clear{0, 0, 0, 1};
+    const auto triangle = [](HandFrame::Window& w, float x, ImU32 colour) {
+        for (const ImVec2 p : {ImVec2(x, 40), ImVec2(x + 4, 40), ImVec2(x + 2, 44)}) {
+            w.indices.push_back(static_cast<ImDrawIdx>(w.vertices.size()));
+            w.vertices.push_back(ImDrawVert{p, ImVec2(0, 0), colour});
+        }
+    };
+    const auto curve = [&](bool inserted, ImU32 figure) {
+        HandFrame::Window w;
+        w.name = "Chart";
+        for (int k = 0; k < 200; ++k) {
+            triangle(w, 5.0F * static_cast<float>(k), IM_COL32(200, 200, 255, 255));
+            if (inserted && k == 50)
+                triangle(w, 252, IM_COL32(255, 0, 0, 255));
+        }
+        triangle(w, 990, figure);
+        ImDrawCmd cmd;
+        cmd.ClipRect = ImVec4(0, 0, W, H);
+        cmd.ElemCount = static_cast<unsigned>(w.indices.size());
+        w.cmds.push_back(cmd);
+        return w;
+    };
+    HandFrame frame;
+    frame.windows.push_back(curve(false, IM_COL32(255, 255, 255, 255)));
+    DrawnFrame drawn;
+    ASSERT_TRUE(drawn.changes(frame.build(W, H), W, H, clear).whole);
+    frame.windows[0] = curve(true, IM_COL32(0, 255, 0, 255));
+    const Damage damage = drawn.changes(frame.build(W, H), W, H, clear);
+    ASSERT_FALSE(damage.whole);
+    ASSERT_EQ(damage.rects.size(), 2U);
+    long long area = 0;
+    for (const PixelRect& r : damage.rects) {
+        area += r.area();
+        const bool at_insert = r.x0 <= 252 && r.x1 >= 256;
+        const bool at_figure = r.x0 <= 990 && r.x1 >= 994;
+        EXPECT_TRUE(at_insert || at_figure) << r.x0 << ".." << r.x1;
+    }
+    EXPECT_LT(area, 2 * 30 * 30);
+}
+
 TEST(DrawnPlaces, AChangedTextIsRedrawnWhereItStandsAndAClosedWindowWhereItWas) {
     testing::HeadlessImgui imgui;
     DrawnFrame drawn;
