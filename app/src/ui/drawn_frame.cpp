@@ -40,6 +40,12 @@ bool same_clip(const ImVec4& a, const ImVec4& b) {
     return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 
+// Vertices that draw alike (a NaN is never alike: such a vertex is drawn again).
+bool same_vertex(const ImDrawVert& a, const ImDrawVert& b) {
+    return a.pos.x == b.pos.x && a.pos.y == b.pos.y && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+           a.col == b.col;
+}
+
 bool same_command(const Command& a, const Command& b) {
     if (a.kind != b.kind)
         return false;
@@ -198,7 +204,7 @@ public:
         for (unsigned q = 0; q < 3; ++q) {
             const ImDrawVert* va = vertex(ca, a.triangle, q);
             const ImDrawVert* vb = other.vertex(cb, b.triangle, q);
-            if (va == nullptr || vb == nullptr || std::memcmp(va, vb, sizeof(ImDrawVert)) != 0)
+            if (va == nullptr || vb == nullptr || !same_vertex(*va, *vb))
                 return false;
         }
         return true;

@@ -168,7 +168,7 @@ public:
     Picture(int width, int height, std::uint32_t clear)
         : width_(width),
           height_(height),
-          pixels_(static_cast<std::size_t>(width * height), clear) {}
+          pixels_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), clear) {}
 
     void clear(const PixelRect& r, std::uint32_t colour) {
         for (int y = r.y0; y < r.y1; ++y)
@@ -226,7 +226,10 @@ private:
                 std::min(a.y1, b.y1)};
     }
 
-    std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+    std::size_t index(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
+               static_cast<std::size_t>(x);
+    }
 
     std::uint32_t& at(int x, int y) { return pixels_[index(x, y)]; }
 
