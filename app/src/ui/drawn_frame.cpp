@@ -33,7 +33,7 @@ struct Command {
     unsigned elems = 0;
     std::uint64_t kept_id = 0;
     std::uint64_t kept_generation = 0;
-    ImVec4 kept_bounds{0, 0, 0, 0};  // the union of the kept pieces' clips
+    ImVec4 kept_bounds{0, 0, 0, 0};  // where the kept triangles lie, within their pieces' clips
 };
 
 bool same_clip(const ImVec4& a, const ImVec4& b) {
@@ -80,6 +80,47 @@ bool none(const ImVec4& r) {
 constexpr float FAR = std::numeric_limits<float>::max();
 const ImVec4 NOWHERE(FAR, FAR, -FAR, -FAR);
 
+// Where a kept geometry's triangles lie, each piece's within its clip. A geometry does not
+// change under its generation: the last few are remembered, as a chart's marks stay over many
+// frames and are walked once.
+ImVec4 kept_bounds(const ui::kept_geometry::Named& kept) {
+    struct Known {
+        std::uint64_t id = 0;
+        std::uint64_t generation = 0;
+        ImVec4 bounds;
+    };
+
+    static std::array<Known, 8> known{};
+    static std::size_t next = 0;
+    if (kept.geometry == nullptr)
+        return NOWHERE;
+    for (const Known& k : known) {
+        if (k.id == kept.id && k.generation == kept.generation)
+            return k.bounds;
+    }
+    ImVec4 all = NOWHERE;
+    const ui::KeptGeometry& g = *kept.geometry;
+    for (const ui::KeptPiece& p : g.pieces) {
+        ImVec4 box = NOWHERE;
+        for (std::uint32_t k = 0; k < p.indices; ++k) {
+            const std::size_t at = std::size_t{p.first_index} + k;
+            const std::size_t v = at < g.indices.size()
+                                      ? std::size_t{p.first_vertex} + g.indices[at]
+                                      : g.vertices.size();
+            if (v >= g.vertices.size()) {
+                box = p.clip;  // a broken index: anywhere its clip allows
+                break;
+            }
+            const ImVec2 pos = g.vertices[v].pos;
+            box = join(box, ImVec4(pos.x, pos.y, pos.x, pos.y));
+        }
+        all = join(all, meet(box, p.clip));
+    }
+    known[next] = Known{kept.id, kept.generation, all};
+    next = (next + 1) % known.size();
+    return all;
+}
+
 Command command_of(const ImDrawCmd& cmd) {
     Command c;
     c.clip = cmd.ClipRect;
@@ -102,11 +143,7 @@ Command command_of(const ImDrawCmd& cmd) {
     c.kind = Kind::Kept;
     c.kept_id = kept.id;
     c.kept_generation = kept.generation;
-    c.kept_bounds = NOWHERE;
-    if (kept.geometry != nullptr) {
-        for (const ui::KeptPiece& p : kept.geometry->pieces)
-            c.kept_bounds = join(c.kept_bounds, p.clip);
-    }
+    c.kept_bounds = kept_bounds(kept);
     return c;
 }
 

@@ -338,11 +338,47 @@ void add_triangles(HandFrame::Window& w, std::mt19937& rng, float cx, float cy, 
     w.cmds.push_back(cmd);
 }
 
-// One change to a frame, as an edit of the hand-made windows.
-void change(HandFrame& f, std::mt19937& rng) {
+// Kept geometry of two pieces of a few triangles each near (cx, cy), under clips of their own.
+std::shared_ptr<ui::KeptGeometry> kept_triangles(std::mt19937& rng, float cx, float cy) {
+    std::uniform_real_distribution<float> spread(-10, 10);
+    std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+    auto g = std::make_shared<ui::KeptGeometry>();
+    for (int piece = 0; piece < 2; ++piece) {
+        ui::KeptPiece p;
+        p.first_vertex = static_cast<std::uint32_t>(g->vertices.size());
+        p.first_index = static_cast<std::uint32_t>(g->indices.size());
+        p.texture = reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(4 + piece));
+        p.clip = ImVec4(cx - 9.5F + static_cast<float>(piece) * 4, cy - 9, cx + 8, cy + 9.75F);
+        for (int k = 0; k < 6; ++k) {
+            g->indices.push_back(static_cast<ImDrawIdx>(k));
+            g->vertices.push_back(
+                ImDrawVert{ImVec2(cx + spread(rng), cy + spread(rng)), ImVec2(0, 0), colour(rng)});
+        }
+        p.vertices = 6;
+        p.indices = 6;
+        g->pieces.push_back(p);
+    }
+    return g;
+}
+
+// The command that names kept geometry `id`.
+ImDrawCmd kept_command(std::uint64_t id) {
+    ImDrawCmd cmd;
+    cmd.ClipRect = ImVec4(0, 0, 100, 100);
+    cmd.UserCallback = ui::kept_geometry::draw_callback;
+    cmd.UserCallbackData = reinterpret_cast<void*>(static_cast<std::uintptr_t>(id));
+    return cmd;
+}
+
+// One change to a frame, as an edit of the hand-made windows; `kept` is the geometry one of
+// them names.
+void change(HandFrame& f, std::mt19937& rng, std::uint64_t kept) {
     std::uniform_real_distribution<float> where(8, 92);
     auto& w = f.windows[rng() % f.windows.size()];
-    switch (rng() % 7) {
+    switch (rng() % 8) {
+        case 7:  // the kept geometry is made again elsewhere
+            ui::kept_geometry::publish(kept, kept_triangles(rng, where(rng), where(rng)));
+            break;
         case 0:  // a vertex moves
             if (!w.vertices.empty())
                 w.vertices[rng() % w.vertices.size()].pos.x += 3;
@@ -414,6 +450,9 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
                               15.0F + 30.0F * static_cast<float>(k), 3);
             frame.windows.push_back(std::move(w));
         }
+        const std::uint64_t kept = ui::kept_geometry::new_id();
+        ui::kept_geometry::publish(kept, kept_triangles(rng, 50, 50));
+        frame.windows[1].cmds.insert(frame.windows[1].cmds.begin() + 1, kept_command(kept));
         DrawnFrame drawn;
         Picture shown(W, H, CLEAR);
         ASSERT_TRUE(drawn.changes(frame.build(W, H), W, H, clear).whole);
@@ -421,7 +460,7 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
         for (int step = 0; step < 8; ++step) {
             const int edits = 1 + static_cast<int>(rng() % 2);
             for (int e = 0; e < edits; ++e)
-                change(frame, rng);
+                change(frame, rng, kept);
             ImDrawData& data = frame.build(W, H);
             const Damage damage = drawn.changes(data, W, H, clear);
             Picture whole(W, H, CLEAR);
@@ -446,6 +485,7 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
             ASSERT_TRUE(shown == whole)
                 << "step " << step << ": first wrong pixel at " << shown.first_difference(whole);
         }
+        ui::kept_geometry::remove(kept);
     }
     // The cases drew most frames in places, not whole.
     EXPECT_GT(drawn_in_places, 200);
