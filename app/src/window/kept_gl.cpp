@@ -243,6 +243,13 @@ bool Buffers::picture(int width, int height, bool& made) {
         return false;
     if (picture_framebuffer_ != 0 && picture_width_ == width && picture_height_ == height)
         return true;
+    // A window of several samples a pixel cannot take a copy of a picture of one.
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLE_BUFFERS, &samples);
+    if (samples > 0) {
+        picture_failed_ = true;
+        return false;
+    }
     GLint last_texture = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &last_texture);
     if (picture_texture_ == 0)
