@@ -18,7 +18,8 @@ constexpr int JOIN_WITHIN = 16;
 
 enum class Kind : std::uint8_t {
     Triangles,  // the list's own triangles
-    Kept,       // kept geometry, named by id and generation
+    Kept,       // kept geometry, named by id and generation: its pieces follow it
+    Piece,      // a piece of kept geometry: triangles of the geometry's own
     Reset,      // the renderer sets its state again: draws nothing
     Own,        // a callback of its own: what it draws is not in the lists
 };
@@ -33,7 +34,12 @@ struct Command {
     unsigned elems = 0;
     std::uint64_t kept_id = 0;
     std::uint64_t kept_generation = 0;
-    ImVec4 kept_bounds{0, 0, 0, 0};  // where the kept triangles lie, within their pieces' clips
+    // A kept geometry's command holds it while the frame is the last one drawn, so that the
+    // next frame compares its triangles with this one's; its pieces point into it.
+    std::shared_ptr<const ui::KeptGeometry> geometry;
+    const ImDrawVert* piece_vtx = nullptr;
+    std::size_t piece_vtx_count = 0;
+    const ImDrawIdx* piece_idx = nullptr;
 };
 
 bool same_clip(const ImVec4& a, const ImVec4& b) {
@@ -56,6 +62,10 @@ bool same_command(const Command& a, const Command& b) {
                    a.elems == b.elems;
         case Kind::Kept:
             return a.kept_id == b.kept_id && a.kept_generation == b.kept_generation;
+        case Kind::Piece:
+            // A geometry held is never changed nor freed: the same place in it is the same.
+            return a.piece_vtx == b.piece_vtx && a.piece_idx == b.piece_idx && a.elems == b.elems &&
+                   same_clip(a.clip, b.clip) && a.texture == b.texture;
         case Kind::Reset:
             return true;
         case Kind::Own:
@@ -80,71 +90,54 @@ bool none(const ImVec4& r) {
 constexpr float FAR = std::numeric_limits<float>::max();
 const ImVec4 NOWHERE(FAR, FAR, -FAR, -FAR);
 
-// Where a kept geometry's triangles lie, each piece's within its clip. A geometry does not
-// change under its generation: the last few are remembered, as a chart's marks stay over many
-// frames and are walked once.
-ImVec4 kept_bounds(const ui::kept_geometry::Named& kept) {
-    struct Known {
-        std::uint64_t id = 0;
-        std::uint64_t generation = 0;
-        ImVec4 bounds;
-    };
-
-    static std::array<Known, 8> known{};
-    static std::size_t next = 0;
-    if (kept.geometry == nullptr)
-        return NOWHERE;
-    for (const Known& k : known) {
-        if (k.id == kept.id && k.generation == kept.generation)
-            return k.bounds;
-    }
-    ImVec4 all = NOWHERE;
-    const ui::KeptGeometry& g = *kept.geometry;
-    for (const ui::KeptPiece& p : g.pieces) {
-        ImVec4 box = NOWHERE;
-        for (std::uint32_t k = 0; k < p.indices; ++k) {
-            const std::size_t at = std::size_t{p.first_index} + k;
-            const std::size_t v = at < g.indices.size()
-                                      ? std::size_t{p.first_vertex} + g.indices[at]
-                                      : g.vertices.size();
-            if (v >= g.vertices.size()) {
-                box = p.clip;  // a broken index: anywhere its clip allows
-                break;
-            }
-            const ImVec2 pos = g.vertices[v].pos;
-            box = join(box, ImVec4(pos.x, pos.y, pos.x, pos.y));
-        }
-        all = join(all, meet(box, p.clip));
-    }
-    known[next] = Known{kept.id, kept.generation, all};
-    next = (next + 1) % known.size();
-    return all;
-}
-
-Command command_of(const ImDrawCmd& cmd) {
+// The commands `cmd` stands for, appended to `out`: itself, and for kept geometry each of its
+// pieces after it.
+void commands_of(const ImDrawCmd& cmd, std::vector<Command>& out) {
     Command c;
     c.clip = cmd.ClipRect;
     c.texture = cmd.TextureId;
     c.vtx_offset = cmd.VtxOffset;
     c.idx_offset = cmd.IdxOffset;
     c.elems = cmd.ElemCount;
-    if (cmd.UserCallback == nullptr)
-        return c;
+    if (cmd.UserCallback == nullptr) {
+        out.push_back(std::move(c));
+        return;
+    }
     c.elems = 0;
     if (cmd.UserCallback == ImDrawCallback_ResetRenderState) {
         c.kind = Kind::Reset;
-        return c;
+        out.push_back(std::move(c));
+        return;
     }
     const ui::kept_geometry::Named kept = ui::kept_geometry::named_by(cmd);
     if (kept.id == 0) {
         c.kind = Kind::Own;
-        return c;
+        out.push_back(std::move(c));
+        return;
     }
     c.kind = Kind::Kept;
     c.kept_id = kept.id;
     c.kept_generation = kept.generation;
-    c.kept_bounds = kept_bounds(kept);
-    return c;
+    c.geometry = ui::kept_geometry::held(kept.id);
+    const std::shared_ptr<const ui::KeptGeometry> g = c.geometry;
+    out.push_back(std::move(c));
+    if (g == nullptr)
+        return;
+    for (const ui::KeptPiece& p : g->pieces) {
+        Command piece;
+        piece.kind = Kind::Piece;
+        piece.clip = p.clip;
+        piece.texture = p.texture;
+        const bool whole = std::size_t{p.first_vertex} <= g->vertices.size() &&
+                           std::size_t{p.first_index} + p.indices <= g->indices.size();
+        if (whole) {
+            piece.piece_vtx = g->vertices.data() + p.first_vertex;
+            piece.piece_vtx_count = g->vertices.size() - p.first_vertex;
+            piece.piece_idx = g->indices.data() + p.first_index;
+            piece.elems = p.indices;
+        }
+        out.push_back(std::move(piece));
+    }
 }
 
 // One list of a frame, whether the frame's own or the copy kept of the last one.
@@ -234,8 +227,6 @@ public:
         const Command& cb = other.view_.cmds[b.cmd];
         if (ca.kind != cb.kind)
             return false;
-        if (ca.kind == Kind::Kept)
-            return ca.kept_id == cb.kept_id && ca.kept_generation == cb.kept_generation;
         if (!same_clip(ca.clip, cb.clip) || ca.texture != cb.texture)
             return false;
         for (unsigned q = 0; q < 3; ++q) {
@@ -247,21 +238,28 @@ public:
         return true;
     }
 
-    // A hash of what `equal` compares: equal elements have equal hashes.
+    // A hash of what `equal` compares: equal elements have equal hashes. A sum of the
+    // vertices' words under odd factors: cheap, and its collisions cost only a comparison.
     std::uint64_t hash(const Cursor& at) const {
         const Command& c = view_.cmds[at.cmd];
-        std::uint64_t h = mix(0x9E3779B97F4A7C15ULL, static_cast<std::uint64_t>(c.kind));
-        if (c.kind == Kind::Kept)
-            return mix(mix(h, c.kept_id), c.kept_generation);
-        h = mix(h, reinterpret_cast<std::uintptr_t>(c.texture));
+        std::uint64_t h = static_cast<std::uint64_t>(c.kind) * 0x9E3779B97F4A7C15ULL;
+        h += reinterpret_cast<std::uintptr_t>(c.texture) * 0x165667B19E3779F9ULL;
+        constexpr std::size_t WORDS = sizeof(ImDrawVert) / sizeof(std::uint32_t);
+        static_assert(WORDS * sizeof(std::uint32_t) == sizeof(ImDrawVert));
+        constexpr std::array<std::uint64_t, 5> FACTORS = {
+            0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
+            0x85EBCA77C2B2AE63ULL, 0x27D4EB2F165667C5ULL};
+        static_assert(WORDS <= FACTORS.size());
         for (unsigned q = 0; q < 3; ++q) {
             const ImDrawVert* v = vertex(c, at.triangle, q);
             if (v == nullptr)
-                return mix(h, q);
-            std::uint64_t words[3] = {0, 0, 0};
-            static_assert(sizeof(ImDrawVert) <= sizeof(words));
-            std::memcpy(words, v, sizeof(ImDrawVert));
-            h = mix(mix(mix(h, words[0]), words[1]), words[2]);
+                return h + q;
+            std::array<std::uint32_t, WORDS> words{};
+            std::memcpy(words.data(), v, sizeof(ImDrawVert));
+            std::uint64_t part = 0;
+            for (std::size_t k = 0; k < WORDS; ++k)
+                part += words[k] * FACTORS[k];
+            h = ((h << 21) | (h >> 43)) ^ part;
         }
         return h;
     }
@@ -269,8 +267,6 @@ public:
     // Where the element at `at` can put pixels, in the lists' coordinates.
     ImVec4 bounds(const Cursor& at) const {
         const Command& c = view_.cmds[at.cmd];
-        if (c.kind == Kind::Kept)
-            return c.kept_bounds;
         ImVec4 box = NOWHERE;
         for (unsigned q = 0; q < 3; ++q) {
             const ImDrawVert* v = vertex(c, at.triangle, q);
@@ -285,17 +281,12 @@ public:
     }
 
 private:
-    static std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
-        h ^= v + 0x9E3779B97F4A7C15ULL + (h << 6) + (h >> 2);
-        return h * 0xFF51AFD7ED558CCDULL;
-    }
-
     static std::size_t count_of(const Command& c) {
         switch (c.kind) {
             case Kind::Triangles:
+            case Kind::Piece:
                 return c.elems / 3;
             case Kind::Kept:
-                return 1;
             case Kind::Reset:
             case Kind::Own:
                 return 0;
@@ -304,6 +295,10 @@ private:
     }
 
     const ImDrawVert* vertex(const Command& c, std::size_t triangle, unsigned corner) const {
+        if (c.kind == Kind::Piece) {
+            const std::size_t v = c.piece_idx[triangle * 3 + corner];
+            return v < c.piece_vtx_count ? c.piece_vtx + v : nullptr;
+        }
         const std::size_t at = c.idx_offset + triangle * 3 + corner;
         if (at >= view_.idx_count)
             return nullptr;
@@ -701,7 +696,7 @@ Damage DrawnFrame::changes(const ImDrawData& data,
         into.owner.assign(list._OwnerName != nullptr ? list._OwnerName : "");
         into.cmds.clear();
         for (const ImDrawCmd& cmd : list.CmdBuffer) {
-            into.cmds.push_back(command_of(cmd));
+            commands_of(cmd, into.cmds);
             next.own_callback = next.own_callback || into.cmds.back().kind == Kind::Own;
         }
     }

@@ -47,6 +47,12 @@ Named named(std::uint64_t id) {
     return Named{id, it->second.generation, it->second.geometry.get()};
 }
 
+std::shared_ptr<const KeptGeometry> held(std::uint64_t id) {
+    const Registry& r = registry();
+    const auto it = r.entries.find(id);
+    return it == r.entries.end() ? nullptr : it->second.geometry;
+}
+
 bool renderer_draws() {
     return registry().renderer_draws;
 }

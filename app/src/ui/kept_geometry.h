@@ -58,6 +58,10 @@ struct Named {
 
 Named named(std::uint64_t id);
 
+// The geometry an id names now, shared (null for none): a record of a frame holds it to
+// compare its triangles with the next frame's. A geometry named is never changed.
+std::shared_ptr<const KeptGeometry> held(std::uint64_t id);
+
 // Whether the renderer draws kept geometry (true unless told otherwise). Where it cannot, the
 // drawings that would be kept replay their triangles into the draw list instead.
 bool renderer_draws();

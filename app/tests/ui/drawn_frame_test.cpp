@@ -116,7 +116,7 @@ TEST(DrawnFrame, AFrameThatDrawsThroughItsOwnCallbackIsAlwaysDrawn) {
     EXPECT_TRUE(drawn_again(imgui, drawn, scene));
 }
 
-TEST(DrawnFrame, KeptGeometryRepeatsUntilItsGenerationChanges) {
+TEST(DrawnFrame, KeptGeometryRepeatsUntilItsTrianglesChange) {
     // A triangle the renderer keeps.
     const auto triangle = [](ImU32 colour) {
         auto g = std::make_shared<ui::KeptGeometry>();
@@ -140,9 +140,12 @@ TEST(DrawnFrame, KeptGeometryRepeatsUntilItsGenerationChanges) {
     ui::kept_geometry::publish(scene.kept, triangle(IM_COL32(0, 200, 0, 255)));
     EXPECT_FALSE(drawn_again(imgui, drawn, scene));
     EXPECT_TRUE(drawn_again(imgui, drawn, scene));
-    // So is another geometry in its place, and the frame without it.
+    // The same triangles made again draw the same pixels: nothing is drawn.
+    ui::kept_geometry::publish(scene.kept, triangle(IM_COL32(0, 200, 0, 255)));
+    EXPECT_TRUE(drawn_again(imgui, drawn, scene));
+    // Another geometry in its place is drawn, and so is the frame without it.
     const std::uint64_t other = ui::kept_geometry::new_id();
-    ui::kept_geometry::publish(other, triangle(IM_COL32(0, 200, 0, 255)));
+    ui::kept_geometry::publish(other, triangle(IM_COL32(0, 0, 200, 255)));
     scene.kept = other;
     EXPECT_FALSE(drawn_again(imgui, drawn, scene));
     EXPECT_TRUE(drawn_again(imgui, drawn, scene));
