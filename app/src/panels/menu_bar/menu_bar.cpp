@@ -267,7 +267,10 @@ BarReport show(MenuBarState& state,
             const ImVec2 at = ImGui::GetCursorScreenPos();
             const float width = ImGui::CalcTextSize(title.c_str()).x + style.ItemSpacing.x;
             const bool open = ImGui::BeginMenu(label.c_str());
-            if (auto runs = title_with_access_key(title, access_key(m.title), underline)) {
+            // The access key is asked of the catalogue only while Alt shows it: the bar is
+            // drawn every frame, and the keys are underlined in few of them.
+            if (auto runs = underline ? title_with_access_key(title, access_key(m.title), true)
+                                      : std::nullopt) {
                 const float x =
                     at.x + style.ItemSpacing.x * 0.5F + ImGui::CalcTextSize(runs->before.c_str()).x;
                 const float w = ImGui::CalcTextSize(runs->letter.c_str()).x;
