@@ -351,6 +351,17 @@ private:
                             ref->attribute, term_args, errors, depth, true);
             return;
         }
+        // A variable placed as it stands, the most common placeable, is written straight
+        // from the arguments rather than copied into a resolved value and out again.
+        if (const auto* v = std::get_if<ftl::VariableRef>(&e.node)) {
+            if (const FluentValue* value = arg(args, v->name)) {
+                if (const auto* s = std::get_if<std::string>(value))
+                    out += *s;
+                else
+                    out += format_number(std::get<double>(*value), {});
+                return;
+            }
+        }
         auto r = resolve(e, args, errors, depth);
         if (!r) {
             if (const auto* v = std::get_if<ftl::VariableRef>(&e.node)) {
