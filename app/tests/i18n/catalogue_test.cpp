@@ -92,6 +92,7 @@ TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
         const std::string label = input::actions::label_id(a);
         EXPECT_TRUE(lookup(label)) << label;
         EXPECT_TRUE(lookup(label + ".description")) << label;
+        EXPECT_EQ(input::actions::label(a), input::actions::texts(a).first);
     }
     EXPECT_EQ(input::actions::label_id(input::actions::Action::ToggleFullscreen),
               "menu-full-screen");

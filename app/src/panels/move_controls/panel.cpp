@@ -34,7 +34,7 @@ access::NodeId add_access(access::Role role, const std::string& name, const std:
 
 // The hover hint of a command: its label, with its first shortcut when it has one.
 std::string command_hint(const MoveControlsState& state, Action a) {
-    std::string label = input::actions::texts(a).first;
+    std::string label = input::actions::label(a);
     if (state.keymap == nullptr)
         return label;
     const auto chords = input::keymap::action_chords(state.keymap->bindings, a);
@@ -66,7 +66,7 @@ void step_group(const MoveControlsState& state,
     for (const auto& [icon, action] : buttons) {
         if (i > 0)
             ImGui::SameLine();
-        const std::string label = input::actions::texts(action).first;
+        const std::string label = input::actions::label(action);
         ImGui::PushID(static_cast<int>(action));
         const bool clicked =
             widgets::icon_segment("step", widgets::position_in(i, buttons.size()), icon, label);
@@ -156,7 +156,7 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
                 {ui::Icon::GoEnd, Action::GoEnd}},
                requests);
     ImGui::SameLine();
-    const std::string autoplay = input::actions::texts(Action::ToggleAutoplay).first;
+    const std::string autoplay = input::actions::label(Action::ToggleAutoplay);
     const bool clicked = widgets::seg_icon("autoplay", SegmentPosition::Alone,
                                            state.autoplay_running, ui::Icon::Autoplay, autoplay);
     segment_hint(state, Action::ToggleAutoplay);
