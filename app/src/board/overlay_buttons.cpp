@@ -76,7 +76,7 @@ bool overlay_buttons(const CornerPanel& inner,
         }
         if (access::listening()) {
             const access::NodeId n =
-                access::add(access::Role::Button, input::actions::texts(t.action).first, {},
+                access::add(access::Role::Button, input::actions::label(t.action), {},
                             access::Bounds{lo.x, lo.y, side, side});
             if (access::Node* node = access::node(n))
                 node->toggled = view.*t.flag;

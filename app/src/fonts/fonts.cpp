@@ -589,7 +589,9 @@ ImFont* for_size(const ImGuiIO& io, float size) {
             (font->ConfigData != nullptr && std::strcmp(font->ConfigData->Name, SMALL_NAME) == 0);
         if (!proportional || font->FontSize <= 0.0F || !(size > 0.0F))
             continue;
-        const float distance = std::fabs(std::log(size / font->FontSize));
+        // The ratio of the larger size to the smaller orders the fonts as the distance of the
+        // sizes' logarithms does, without a logarithm for each font of each text drawn.
+        const float distance = std::max(size / font->FontSize, font->FontSize / size);
         if (best == nullptr || distance < best_distance) {
             best = font;
             best_distance = distance;

@@ -46,6 +46,16 @@ std::string fmt_fixed(double x, std::uint32_t decimals) {
     return std::string(buf, r.ptr);
 }
 
+// Whether strtod could read a number from the start of the text: a digit, a sign, a point,
+// or the first letter of "inf", "infinity" or "nan".
+bool may_start_number(std::string_view text) {
+    if (text.empty())
+        return false;
+    const char c = text.front();
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'i' || c == 'I' ||
+           c == 'n' || c == 'N' || c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 std::string to_utf8(const icu::UnicodeString& s) {
     std::string out;
     s.toUTF8String(out);
@@ -130,6 +140,32 @@ private:
     std::string plural_category(double x, const numbers::NumberOptions& options) const {
         if (!plurals_)
             return "other";
+        // A language's plural rules never change, and choosing a category through ICU's rule
+        // chains (and, with fraction digits, a formatter) took microseconds for each count a
+        // frame shows: each thread keeps the categories it chose, by language, number and
+        // digits. A table grown large is forgotten whole.
+        using Digits = std::optional<std::uint32_t>;
+        // The sign is kept apart: a map's order takes -0 and 0 for one number.
+        using Key = std::tuple<std::string, double, bool, Digits, Digits>;
+        constexpr std::size_t CATEGORIES_KEPT = 4096;
+        thread_local std::map<Key, std::string> kept;
+        // Not a number is never equal to itself, so it would never be found again.
+        if (std::isnan(x))
+            return choose_category(x, options);
+        // A language tag is most often short enough to sit inside its string: the key then
+        // takes no allocation.
+        Key key{tag_, x, std::signbit(x), options.minimum_fraction_digits,
+                options.maximum_fraction_digits};
+        if (const auto it = kept.find(key); it != kept.end())
+            return it->second;
+        std::string category = choose_category(x, options);
+        if (kept.size() >= CATEGORIES_KEPT)
+            kept.clear();
+        kept.emplace(std::move(key), category);
+        return category;
+    }
+
+    std::string choose_category(double x, const numbers::NumberOptions& options) const {
         constexpr std::uint32_t MOST_DIGITS = 20;
         if ((options.minimum_fraction_digits || options.maximum_fraction_digits) &&
             std::isfinite(x)) {
@@ -299,6 +335,10 @@ private:
             if (auto key = resolve(*sel->selector, args, errors, depth)) {
                 if (const auto* num = std::get_if<double>(&key->value)) {
                     for (const auto& v : sel->variants) {
+                        // Most keys are plural categories ("one", "other"): only a key that
+                        // can start a number is read as one.
+                        if (!may_start_number(v.key))
+                            continue;
                         char* end = nullptr;
                         const double k = std::strtod(v.key.c_str(), &end);
                         if (end != v.key.c_str() && *end == '\0' && k == *num) {
@@ -350,6 +390,17 @@ private:
             write_reference(out, it == terms_.end() ? nullptr : &it->second, ref->id,
                             ref->attribute, term_args, errors, depth, true);
             return;
+        }
+        // A variable placed as it stands, the most common placeable, is written straight
+        // from the arguments rather than copied into a resolved value and out again.
+        if (const auto* v = std::get_if<ftl::VariableRef>(&e.node)) {
+            if (const FluentValue* value = arg(args, v->name)) {
+                if (const auto* s = std::get_if<std::string>(value))
+                    out += *s;
+                else
+                    out += format_number(std::get<double>(*value), {});
+                return;
+            }
         }
         auto r = resolve(e, args, errors, depth);
         if (!r) {

@@ -189,8 +189,12 @@ std::string label_id(Action a) {
 }
 
 std::pair<std::string, std::string> texts(Action a) {
-    const std::string label = label_id(a);
-    return {i18n::tr(label), i18n::tr(label + ".description")};
+    const std::string message = label_id(a);
+    return {i18n::tr(message), i18n::tr(message + ".description")};
+}
+
+std::string label(Action a) {
+    return i18n::tr(label_id(a));
 }
 
 std::uint8_t icon(Action a) {

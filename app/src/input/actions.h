@@ -163,6 +163,10 @@ std::string label_id(Action a);
 // The label and the description, looked up now.
 std::pair<std::string, std::string> texts(Action a);
 
+// The label alone (the first of `texts`): a button drawn every frame asks for no description
+// it does not show.
+std::string label(Action a);
+
 // The icon number, 255 for none.
 std::uint8_t icon(Action a);
 

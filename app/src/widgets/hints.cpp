@@ -43,6 +43,11 @@ void shortcut_hint(std::span<const input::keymap::KeyBinding> bindings,
 #else
     constexpr bool apple = false;
 #endif
+    // Every command button asks for its hint every frame, and the texts and the shortcut's
+    // key names are catalogue look-ups: they are made only for the one button under the
+    // pointer.
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        return;
     const auto [label, description] = input::actions::texts(action);
     hover_hint(label, description, shortcut_text(bindings, action, apple));
 }

@@ -17,6 +17,7 @@
 #include "i18n/overlay.h"
 #include "i18n/units.h"
 #include "input/actions.h"
+#include "scoped_languages.h"
 #include "settings/field_labels.h"
 
 namespace moriv::app::i18n {
@@ -91,6 +92,7 @@ TEST(EnglishCatalogue, EveryCommandHasItsLabelAndDescription) {
         const std::string label = input::actions::label_id(a);
         EXPECT_TRUE(lookup(label)) << label;
         EXPECT_TRUE(lookup(label + ".description")) << label;
+        EXPECT_EQ(input::actions::label(a), input::actions::texts(a).first);
     }
     EXPECT_EQ(input::actions::label_id(input::actions::Action::ToggleFullscreen),
               "menu-full-screen");
@@ -208,6 +210,34 @@ TEST(Catalogue, KeptTextsFollowTheLanguage) {
     EXPECT_EQ(tr("menu-title-file"), "File");
     std::thread([&]() { elsewhere = tr("menu-title-file"); }).join();
     EXPECT_EQ(elsewhere, "File");
+}
+
+// The plural category a number takes is the language's, and depends on the digits it is
+// written with: French puts 0 with 1, English does not, and in English "1.0" is not "1".
+TEST(Catalogue, KeptPluralCategoriesFollowTheLanguageAndTheDigits) {
+    const std::string source =
+        "t-count = { $n ->\n    [one] one\n   *[other] other\n}\n"
+        "t-tenths = { NUMBER($n, minimumFractionDigits: 1) ->\n    [one] one\n   *[other] "
+        "other\n}\n"
+        "t-exact = { $n ->\n    [0] zero\n    [one] one\n   *[other] other\n}\n";
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        {
+            testing::ScopedLanguages french({{"fr", source}}, {"fr"});
+            EXPECT_EQ(tr("t-count", {{"n", 0.0}}), "one");
+            EXPECT_EQ(tr("t-count", {{"n", 2.0}}), "other");
+        }
+        {
+            testing::ScopedLanguages english({{"en", source}}, {"en"});
+            EXPECT_EQ(tr("t-count", {{"n", 0.0}}), "other");
+            EXPECT_EQ(tr("t-count", {{"n", 1.0}}), "one");
+            EXPECT_EQ(tr("t-tenths", {{"n", 1.0}}), "other");
+            EXPECT_EQ(tr("t-count", {{"n", 1.0}}), "one");
+            // A key that is a number is matched before any category.
+            EXPECT_EQ(tr("t-exact", {{"n", 0.0}}), "zero");
+            EXPECT_EQ(tr("t-exact", {{"n", 1.0}}), "one");
+        }
+    }
 }
 
 // Every message of the review chapter carries its note for translators.

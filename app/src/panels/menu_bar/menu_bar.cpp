@@ -98,7 +98,7 @@ AppMenuLabel app_menu_label(Action a) {
     input::menus::for_each_action(input::menus::APP_MENU,
                                   [&](Action b) { in_app_menu = in_app_menu || a == b; });
     if (in_app_menu)
-        return {AppMenuLabel::Kind::Label, input::actions::texts(a).first};
+        return {AppMenuLabel::Kind::Label, input::actions::label(a)};
     return {AppMenuLabel::Kind::NotInAppMenu, {}};
 }
 
@@ -164,8 +164,8 @@ void bar_icons(const MenuBarInput& in, float free_from, std::vector<Action>& que
         const bool lit =
             a != Action::StopAll && in.availability.checked && in.availability.checked(a) == 1;
         ImGui::BeginDisabled(!enabled);
-        const bool clicked = widgets::icon_toggle(static_cast<ui::Icon>(code),
-                                                  input::actions::texts(a).first, lit, side);
+        const bool clicked =
+            widgets::icon_toggle(static_cast<ui::Icon>(code), input::actions::label(a), lit, side);
         ImGui::EndDisabled();
         widgets::shortcut_hint(bindings, a);
         if (clicked && enabled)
@@ -267,7 +267,10 @@ BarReport show(MenuBarState& state,
             const ImVec2 at = ImGui::GetCursorScreenPos();
             const float width = ImGui::CalcTextSize(title.c_str()).x + style.ItemSpacing.x;
             const bool open = ImGui::BeginMenu(label.c_str());
-            if (auto runs = title_with_access_key(title, access_key(m.title), underline)) {
+            // The access key is asked of the catalogue only while Alt shows it: the bar is
+            // drawn every frame, and the keys are underlined in few of them.
+            if (auto runs = underline ? title_with_access_key(title, access_key(m.title), true)
+                                      : std::nullopt) {
                 const float x =
                     at.x + style.ItemSpacing.x * 0.5F + ImGui::CalcTextSize(runs->before.c_str()).x;
                 const float w = ImGui::CalcTextSize(runs->letter.c_str()).x;

@@ -34,7 +34,7 @@ access::NodeId add_access(access::Role role, const std::string& name, const std:
 
 // The hover hint of a command: its label, with its first shortcut when it has one.
 std::string command_hint(const MoveControlsState& state, Action a) {
-    std::string label = input::actions::texts(a).first;
+    std::string label = input::actions::label(a);
     if (state.keymap == nullptr)
         return label;
     const auto chords = input::keymap::action_chords(state.keymap->bindings, a);
@@ -45,9 +45,14 @@ std::string command_hint(const MoveControlsState& state, Action a) {
         {{"command", label}, {"key", input::keymap::format_shortcut(chords.front(), false)}});
 }
 
-// The hint of the last segment drawn, while the pointer rests on it (also when greyed).
-void segment_hint(const std::string& hint) {
-    if (!hint.empty() && ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+// The hint of the last segment drawn, while the pointer rests on it (also when greyed). The
+// hint's texts are looked up only then: the row asks for one every frame for each of its
+// buttons.
+void segment_hint(const MoveControlsState& state, Action a) {
+    if (!ImGui::IsItemHovered(ImGuiHoveredFlags_AllowWhenDisabled))
+        return;
+    const std::string hint = command_hint(state, a);
+    if (!hint.empty())
         ImGui::SetTooltip("%s", hint.c_str());
 }
 
@@ -61,11 +66,11 @@ void step_group(const MoveControlsState& state,
     for (const auto& [icon, action] : buttons) {
         if (i > 0)
             ImGui::SameLine();
-        const std::string label = input::actions::texts(action).first;
+        const std::string label = input::actions::label(action);
         ImGui::PushID(static_cast<int>(action));
         const bool clicked =
             widgets::icon_segment("step", widgets::position_in(i, buttons.size()), icon, label);
-        segment_hint(command_hint(state, action));
+        segment_hint(state, action);
         if (clicked)
             requests.commands.push_back(action);
         ImGui::PopID();
@@ -151,10 +156,10 @@ void navigation(const MoveControlsState& state, MoveControlsRequests& requests, 
                 {ui::Icon::GoEnd, Action::GoEnd}},
                requests);
     ImGui::SameLine();
-    const std::string autoplay = input::actions::texts(Action::ToggleAutoplay).first;
+    const std::string autoplay = input::actions::label(Action::ToggleAutoplay);
     const bool clicked = widgets::seg_icon("autoplay", SegmentPosition::Alone,
                                            state.autoplay_running, ui::Icon::Autoplay, autoplay);
-    segment_hint(command_hint(state, Action::ToggleAutoplay));
+    segment_hint(state, Action::ToggleAutoplay);
     if (clicked)
         requests.commands.push_back(Action::ToggleAutoplay);
 }
@@ -220,7 +225,7 @@ void findings(const MoveControlsState& state,
     ImGui::BeginDisabled(hidden);
     const bool back =
         widgets::icon_segment("prev_finding", SegmentPosition::Alone, ui::Icon::PrevMistake, prev);
-    segment_hint(command_hint(state, Action::PrevMistake));
+    segment_hint(state, Action::PrevMistake);
     ImGui::EndDisabled();
     if (back && !hidden)
         requests.commands.push_back(Action::PrevMistake);
@@ -260,7 +265,7 @@ void findings(const MoveControlsState& state,
     ImGui::BeginDisabled(hidden);
     const bool forward =
         widgets::icon_segment("next_finding", SegmentPosition::First, ui::Icon::NextMistake, next);
-    segment_hint(command_hint(state, Action::NextMistake));
+    segment_hint(state, Action::NextMistake);
     ImGui::EndDisabled();
     if (forward && !hidden)
         requests.commands.push_back(Action::NextMistake);

@@ -184,7 +184,7 @@ void draw_item(Frame& f, const ShelfItem& shelf_item, std::size_t index) {
                     label_menu(f);
             },
             [&](const item::CommandButton& b) {
-                const std::string name = input::actions::texts(b.action).first;
+                const std::string name = input::actions::label(b.action);
                 if (icon_button("command", name, b.icon, selected))
                     f.result.command = b.action;
                 panels::widgets::shortcut_hint(f.context.keymap.bindings, b.action);

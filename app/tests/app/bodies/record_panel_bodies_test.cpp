@@ -13,7 +13,10 @@
 #include "app/navigation.h"
 #include "app/settings_sync.h"
 #include "board/analysed_game.h"
+#include "input/actions.h"
+#include "input/keymap.h"
 #include "panels/tree_fixture.h"
+#include "support/drawn_text.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
@@ -137,6 +140,37 @@ TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {
         find(access::Role::Slider, "Drag or type a number to go to that finding");
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->value, "–/1");
+}
+
+// A step button's hint names the command and its first key while the pointer rests on the
+// button, and leaves when the pointer does.
+TEST_F(RecordBodies, AStepButtonsHintShowsItsCommandAndKeyWhileHovered) {
+    const auto controls = [&] {
+        move_controls::body(app_, {0, 0}, {800, 40}, ImGui::GetID("controls"));
+    };
+    const std::string label = input::actions::texts(input::actions::Action::GoStart).first;
+    const auto chord = input::keymap::parse_shortcut("Ctrl+Home");
+    ASSERT_TRUE(chord);
+    app_.shell.keymap.bindings.push_back({*chord, input::actions::Action::GoStart});
+    const std::string key = input::keymap::format_shortcut(*chord, false);
+    frame(controls);
+    frame(controls);
+    const std::string bare = testing::drawn_text(*ImGui::GetDrawData());
+    EXPECT_EQ(bare.find(key), std::string::npos) << bare;
+    const access::Node* start = find(access::Role::Button, label);
+    ASSERT_NE(start, nullptr);
+    ImGui::GetIO().MousePos = {start->bounds->x + start->bounds->width / 2,
+                               start->bounds->y + start->bounds->height / 2};
+    frame(controls);
+    frame(controls);
+    const std::string hovered = testing::drawn_text(*ImGui::GetDrawData());
+    EXPECT_NE(hovered.find(label), std::string::npos) << hovered;
+    EXPECT_NE(hovered.find(key), std::string::npos) << hovered;
+    ImGui::GetIO().MousePos = {900, 650};
+    frame(controls);
+    frame(controls);
+    const std::string away = testing::drawn_text(*ImGui::GetDrawData());
+    EXPECT_EQ(away.find(key), std::string::npos) << away;
 }
 
 // While the user plays the engine or has a guess open the findings, the engine's verdicts, are

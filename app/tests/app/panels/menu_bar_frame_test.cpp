@@ -28,6 +28,7 @@
 #include "panels/engine_status/panel.h"
 #include "panels/menu_bar/menu_bar.h"
 #include "panels/menu_bar/rows.h"
+#include "support/drawn_text.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
@@ -416,6 +417,34 @@ TEST_F(MenuFrames, TheBarsStripShowsTheAnalysisIconsOrBackToAnalysis) {
     app_->commands.play.colour = game::Color::Black;
     back_ends("a game against the engine",
               [&] { return static_cast<bool>(app_->commands.play.colour); });
+}
+
+// A strip icon's hint, with the command's description and its key, shows only while the
+// pointer rests on the icon.
+TEST_F(MenuFrames, AStripIconsHintShowsItsDescriptionAndKeyWhileHovered) {
+    const auto chord = input::keymap::parse_shortcut("Ctrl+Shift+F7");
+    ASSERT_TRUE(chord);
+    app_->shell.keymap.bindings.insert(app_->shell.keymap.bindings.begin(),
+                                       {*chord, Action::Deeper});
+    const std::string description = input::actions::texts(Action::Deeper).second;
+    const std::string key = input::keymap::format_shortcut(*chord, false);
+    const auto drawn = [&] {
+        frame();
+        return testing::drawn_text(*ImGui::GetDrawData());
+    };
+    frame();
+    EXPECT_EQ(drawn().find(key), std::string::npos);
+    const std::vector<access::Node> icons = strip_buttons();
+    ASSERT_FALSE(icons.empty());
+    ImGui::GetIO().MousePos = ImVec2(icons[0].bounds->x + icons[0].bounds->width / 2,
+                                     icons[0].bounds->y + icons[0].bounds->height / 2);
+    frame();
+    const std::string hovered = drawn();
+    EXPECT_NE(hovered.find(description.substr(0, 20)), std::string::npos) << hovered;
+    EXPECT_NE(hovered.find(key), std::string::npos) << hovered;
+    ImGui::GetIO().MousePos = ImVec2(5, ImGui::GetIO().DisplaySize.y - 5);
+    frame();
+    EXPECT_EQ(drawn().find(key), std::string::npos);
 }
 
 // The bar's right end holds the game's name and, last, the engine's status icon, whose
