@@ -557,10 +557,6 @@ PixelRect join_pixels(const PixelRect& a, const PixelRect& b) {
     return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
-PixelRect meet_pixels(const PixelRect& a, const PixelRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 // Whether two places are drawn as one: they overlap (places drawn apart must not), or they
 // nearly touch and the one around both is hardly larger than the two.
 bool near(const PixelRect& a, const PixelRect& b) {
@@ -827,7 +823,7 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
                     for (const ui::KeptPiece& piece : kept.geometry->pieces) {
                         const PixelRect clip = scissor_of(piece.clip, origin, height);
                         for (const PixelRect& p : places)
-                            reaches = reaches || !meet_pixels(clip, p).empty();
+                            reaches = reaches || !overlap(clip, p).empty();
                     }
                 }
                 if (reaches) {
@@ -842,7 +838,7 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
             // The places do not overlap: the command drawn in each of them in turn puts every
             // pixel where it would have been, over the same commands before it.
             for (std::size_t k = 0; k < places.size(); ++k) {
-                const PixelRect clip = meet_pixels(scissor, places[k]);
+                const PixelRect clip = overlap(scissor, places[k]);
                 if (clip.empty())
                     continue;
                 const ImVec4& r = reach[k];

@@ -17,6 +17,7 @@
 // in either frame, are what the frame changed.
 //
 // Thread contract: UI thread only (textures are made on the thread of the GL context).
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -46,6 +47,11 @@ struct PixelRect {
 
     friend bool operator==(const PixelRect&, const PixelRect&) = default;
 };
+
+// The pixels two rectangles share (empty when none).
+inline PixelRect overlap(const PixelRect& a, const PixelRect& b) {
+    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
+}
 
 // What a frame changed of the one drawn before it.
 struct Damage {

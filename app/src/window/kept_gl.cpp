@@ -130,10 +130,6 @@ void point_attributes(const BufferCalls& gl, GLuint program) {
                      at(offsetof(ImDrawVert, col)));
 }
 
-drawn_frame::PixelRect meet(const drawn_frame::PixelRect& a, const drawn_frame::PixelRect& b) {
-    return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1), std::min(a.y1, b.y1)};
-}
-
 // One piece from the buffers bound, under the scissor set.
 void draw_piece(const ui::KeptPiece& p) {
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(p.texture)));
@@ -178,7 +174,7 @@ void draw_kept(const ImDrawList& /*list*/,
             // Drawn in places: the scale is 1 and the piece is drawn in each place it reaches.
             const drawn_frame::PixelRect clip = drawn_frame::scissor_of(p.clip, off, fb_height);
             for (const drawn_frame::PixelRect& place : *drawing.places) {
-                const drawn_frame::PixelRect r = meet(clip, place);
+                const drawn_frame::PixelRect r = drawn_frame::overlap(clip, place);
                 if (r.empty() || p.indices == 0)
                     continue;
                 glScissor(r.x0, fb_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);

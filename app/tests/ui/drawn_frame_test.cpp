@@ -201,7 +201,7 @@ public:
                             continue;
                         }
                         for (const PixelRect& place : *places)
-                            one(meet(clip, place));
+                            one(overlap(clip, place));
                     }
                     continue;
                 }
@@ -224,11 +224,6 @@ public:
     }
 
 private:
-    static PixelRect meet(const PixelRect& a, const PixelRect& b) {
-        return {std::max(a.x0, b.x0), std::max(a.y0, b.y0), std::min(a.x1, b.x1),
-                std::min(a.y1, b.y1)};
-    }
-
     std::size_t index(int x, int y) const {
         return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
                static_cast<std::size_t>(x);
@@ -242,7 +237,7 @@ private:
                    PixelRect clip,
                    ImTextureID texture,
                    ImVec2 origin) {
-        clip = meet(clip, PixelRect{0, 0, width_, height_});
+        clip = overlap(clip, PixelRect{0, 0, width_, height_});
         for (unsigned t = 0; t + 2 < count; t += 3) {
             const ImDrawVert& a = vtx[idx[t]];
             const ImDrawVert& b = vtx[idx[t + 1]];
