@@ -422,8 +422,7 @@ public:
         };
         v[at(1)] = 0;
         long found = -1;
-        const bool small = n + m <= MOST_SEARCHED;
-        for (long d = 0; small && d <= most && found < 0; ++d) {
+        for (long d = 0; d <= most && found < 0; ++d) {
             trace_.insert(trace_.end(), v.begin(), v.end());
             for (long k = -d; k <= d; k += 2) {
                 long x = (k == -d || (k != d && v[at(k - 1)] < v[at(k + 1)])) ? v[at(k + 1)]
@@ -470,11 +469,13 @@ public:
         }
     }
 
+    // A middle longer than this is not searched (a list scrolled or laid out anew, a chart's
+    // plot drawn again): it counts whole.
+    static constexpr std::size_t MOST_SEARCHED = 8192;
+
 private:
-    // More edits than this and the middle is drawn whole: the search costs time in proportion.
+    // More edits than this and the middle counts whole: the search costs time in proportion.
     static constexpr long MOST_EDITS = 128;
-    // Nor is a middle searched that is longer than this (a list scrolled, laid out anew).
-    static constexpr long MOST_SEARCHED = 8192;
 
     struct Item {
         Elements::Cursor at;
@@ -528,8 +529,17 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
         before.backward(b_end);
         now.backward(n_end);
     }
+    const std::size_t old_middle = before.count() - tail - head;
+    const std::size_t new_middle = now.count() - tail - head;
+    if (old_middle + new_middle > Middle::MOST_SEARCHED) {
+        for (std::size_t k = 0; k < old_middle; ++k, before.forward(b))
+            places.add(before.bounds(b));
+        for (std::size_t k = 0; k < new_middle; ++k, now.forward(n))
+            places.add(now.bounds(n));
+        return;
+    }
     Middle& middle = middle_scratch();
-    middle.fill(before, b, before.count() - tail - head, now, n, now.count() - tail - head);
+    middle.fill(before, b, old_middle, now, n, new_middle);
     middle.differences(before, now, places);
 }
 
