@@ -13,7 +13,8 @@ namespace {
 
 std::uint64_t generation = 0;
 
-// Places this close are drawn as one: each place drawn costs a pass over the lists under it.
+// Places this close are drawn as one: each place drawn costs a draw call for every command
+// under it.
 constexpr int JOIN_WITHIN = 16;
 
 enum class Kind : std::uint8_t {
@@ -161,8 +162,8 @@ bool same_list(const ListView& a, const ListView& b) {
            (a.idx_count == 0 || std::memcmp(a.idx, b.idx, a.idx_count * sizeof(ImDrawIdx)) == 0);
 }
 
-// A list's commands as one run of elements in draw order: a triangle of its own, or a kept
-// geometry's command. Equal elements draw the same pixels. Walked with cursors, forwards or
+// A list's commands as one run of elements in draw order: its own triangles and its kept
+// geometry's, piece by piece. Equal elements draw the same pixels. Walked with cursors, forwards or
 // backwards, an element at a time.
 class Elements {
 public:
@@ -570,8 +571,7 @@ PixelRect join_pixels(const PixelRect& a, const PixelRect& b) {
 // Whether two places are drawn as one: they overlap (places drawn apart must not), or they
 // nearly touch and the one around both is hardly larger than the two.
 bool near(const PixelRect& a, const PixelRect& b) {
-    const bool overlap = a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1;
-    if (overlap)
+    if (!overlap(a, b).empty())
         return true;
     const bool close = a.x0 <= b.x1 + JOIN_WITHIN && b.x0 <= a.x1 + JOIN_WITHIN &&
                        a.y0 <= b.y1 + JOIN_WITHIN && b.y0 <= a.y1 + JOIN_WITHIN;

@@ -15,66 +15,55 @@
 namespace moriv::app::kept_gl {
 namespace {
 
-// The buffer and attribute calls past GL 1.1, found through the window system once.
-struct BufferCalls {
+// The calls past GL 1.1 this file makes, found through the window system once.
+struct GlCalls {
+    // Buffers and vertex attributes, for kept geometry.
     PFNGLGENBUFFERSPROC gen = nullptr;
     PFNGLDELETEBUFFERSPROC remove = nullptr;
     PFNGLBINDBUFFERPROC bind = nullptr;
     PFNGLBUFFERDATAPROC data = nullptr;
     PFNGLVERTEXATTRIBPOINTERPROC attribute = nullptr;
     PFNGLGETATTRIBLOCATIONPROC location = nullptr;
-
-    bool ready() const {
-        return gen != nullptr && remove != nullptr && bind != nullptr && data != nullptr &&
-               attribute != nullptr && location != nullptr;
-    }
-};
-
-const BufferCalls& buffer_calls() {
-    static const BufferCalls calls = [] {
-        BufferCalls c;
-        c.gen = reinterpret_cast<PFNGLGENBUFFERSPROC>(glfwGetProcAddress("glGenBuffers"));
-        c.remove = reinterpret_cast<PFNGLDELETEBUFFERSPROC>(glfwGetProcAddress("glDeleteBuffers"));
-        c.bind = reinterpret_cast<PFNGLBINDBUFFERPROC>(glfwGetProcAddress("glBindBuffer"));
-        c.data = reinterpret_cast<PFNGLBUFFERDATAPROC>(glfwGetProcAddress("glBufferData"));
-        c.attribute = reinterpret_cast<PFNGLVERTEXATTRIBPOINTERPROC>(
-            glfwGetProcAddress("glVertexAttribPointer"));
-        c.location =
-            reinterpret_cast<PFNGLGETATTRIBLOCATIONPROC>(glfwGetProcAddress("glGetAttribLocation"));
-        return c;
-    }();
-    return calls;
-}
-
-// The framebuffer calls, found the same way.
-struct FramebufferCalls {
-    PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
-    PFNGLDELETEFRAMEBUFFERSPROC remove = nullptr;
-    PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+    // Framebuffers, for the window's own picture.
+    PFNGLGENFRAMEBUFFERSPROC gen_framebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC remove_framebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bind_framebuffer = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
 
     bool ready() const {
-        return gen != nullptr && remove != nullptr && bind != nullptr && attach != nullptr &&
-               status != nullptr && blit != nullptr;
+        return gen != nullptr && remove != nullptr && bind != nullptr && data != nullptr &&
+               attribute != nullptr && location != nullptr;
+    }
+
+    bool framebuffers_ready() const {
+        return gen_framebuffers != nullptr && remove_framebuffers != nullptr &&
+               bind_framebuffer != nullptr && attach != nullptr && status != nullptr &&
+               blit != nullptr;
     }
 };
 
-const FramebufferCalls& framebuffer_calls() {
-    static const FramebufferCalls calls = [] {
-        FramebufferCalls c;
-        c.gen = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(glfwGetProcAddress("glGenFramebuffers"));
-        c.remove = reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(
-            glfwGetProcAddress("glDeleteFramebuffers"));
-        c.bind =
-            reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(glfwGetProcAddress("glBindFramebuffer"));
-        c.attach = reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(
-            glfwGetProcAddress("glFramebufferTexture2D"));
-        c.status = reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(
-            glfwGetProcAddress("glCheckFramebufferStatus"));
-        c.blit =
-            reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(glfwGetProcAddress("glBlitFramebuffer"));
+template <typename Call>
+void find(Call& call, const char* name) {
+    call = reinterpret_cast<Call>(glfwGetProcAddress(name));
+}
+
+const GlCalls& gl_calls() {
+    static const GlCalls calls = [] {
+        GlCalls c;
+        find(c.gen, "glGenBuffers");
+        find(c.remove, "glDeleteBuffers");
+        find(c.bind, "glBindBuffer");
+        find(c.data, "glBufferData");
+        find(c.attribute, "glVertexAttribPointer");
+        find(c.location, "glGetAttribLocation");
+        find(c.gen_framebuffers, "glGenFramebuffers");
+        find(c.remove_framebuffers, "glDeleteFramebuffers");
+        find(c.bind_framebuffer, "glBindFramebuffer");
+        find(c.attach, "glFramebufferTexture2D");
+        find(c.status, "glCheckFramebufferStatus");
+        find(c.blit, "glBlitFramebuffer");
         return c;
     }();
     return calls;
@@ -92,7 +81,7 @@ Drawing drawing;
 
 // Fills `u` with `geometry`: its vertices as they are, its indices counted from the first
 // vertex of all (32 bits), so that every piece draws without a base vertex.
-void upload(const BufferCalls& gl, Buffers::Uploaded& u, const ui::KeptGeometry& geometry) {
+void upload(const GlCalls& gl, Buffers::Uploaded& u, const ui::KeptGeometry& geometry) {
     if (u.vertices == 0)
         gl.gen(1, &u.vertices);
     if (u.indices == 0)
@@ -112,7 +101,7 @@ void upload(const BufferCalls& gl, Buffers::Uploaded& u, const ui::KeptGeometry&
 }
 
 // The renderer's vertex layout (ImDrawVert's), read from the buffer bound.
-void point_attributes(const BufferCalls& gl, GLuint program) {
+void point_attributes(const GlCalls& gl, GLuint program) {
     const GLint pos = gl.location(program, "Position");
     const GLint uv = gl.location(program, "UV");
     const GLint col = gl.location(program, "Color");
@@ -141,7 +130,7 @@ void draw_piece(const ui::KeptPiece& p) {
 void draw_kept(const ImDrawList& /*list*/,
                const ImDrawCmd& /*cmd*/,
                const ui::kept_geometry::Named& named) {
-    const BufferCalls& gl = buffer_calls();
+    const GlCalls& gl = gl_calls();
     if (drawing.uploaded == nullptr || drawing.data == nullptr || !gl.ready())
         return;
     const ImDrawData& data = *drawing.data;
@@ -199,7 +188,7 @@ void draw_kept(const ImDrawList& /*list*/,
     glScissor(last_scissor[0], last_scissor[1], last_scissor[2], last_scissor[3]);
 }
 
-void free_buffers(const BufferCalls& gl, const Buffers::Uploaded& u) {
+void free_buffers(const GlCalls& gl, const Buffers::Uploaded& u) {
     if (!gl.ready())
         return;
     if (u.vertices != 0)
@@ -211,7 +200,7 @@ void free_buffers(const BufferCalls& gl, const Buffers::Uploaded& u) {
 }  // namespace
 
 void Buffers::render(ImDrawData* data) {
-    const BufferCalls& gl = buffer_calls();
+    const GlCalls& gl = gl_calls();
     // Without the buffer calls kept geometry cannot be drawn here: the frames after this one
     // have it copied into their lists.
     ui::kept_geometry::set_renderer_draws(gl.ready());
@@ -233,9 +222,9 @@ void Buffers::render(ImDrawData* data) {
 }
 
 bool Buffers::picture(int width, int height, bool& made) {
-    const FramebufferCalls& fb = framebuffer_calls();
+    const GlCalls& fb = gl_calls();
     made = false;
-    if (picture_failed_ || !fb.ready())
+    if (picture_failed_ || !fb.framebuffers_ready())
         return false;
     if (picture_framebuffer_ != 0 && picture_width_ == width && picture_height_ == height)
         return true;
@@ -256,11 +245,11 @@ bool Buffers::picture(int width, int height, bool& made) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(last_texture));
     if (picture_framebuffer_ == 0)
-        fb.gen(1, &picture_framebuffer_);
-    fb.bind(GL_FRAMEBUFFER, picture_framebuffer_);
+        fb.gen_framebuffers(1, &picture_framebuffer_);
+    fb.bind_framebuffer(GL_FRAMEBUFFER, picture_framebuffer_);
     fb.attach(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_texture_, 0);
     const bool complete = fb.status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-    fb.bind(GL_FRAMEBUFFER, 0);
+    fb.bind_framebuffer(GL_FRAMEBUFFER, 0);
     if (!complete) {
         // This GL draws no picture of its own: every frame goes whole to the window instead.
         picture_failed_ = true;
@@ -274,9 +263,9 @@ bool Buffers::picture(int width, int height, bool& made) {
 }
 
 void Buffers::release_picture() {
-    const FramebufferCalls& fb = framebuffer_calls();
-    if (picture_framebuffer_ != 0 && fb.ready())
-        fb.remove(1, &picture_framebuffer_);
+    const GlCalls& fb = gl_calls();
+    if (picture_framebuffer_ != 0 && fb.framebuffers_ready())
+        fb.remove_framebuffers(1, &picture_framebuffer_);
     if (picture_texture_ != 0)
         glDeleteTextures(1, &picture_texture_);
     picture_framebuffer_ = 0;
@@ -298,8 +287,8 @@ void Buffers::render_changes(ImDrawData* data,
         render(data);
         return;
     }
-    const FramebufferCalls& fb = framebuffer_calls();
-    fb.bind(GL_FRAMEBUFFER, picture_framebuffer_);
+    const GlCalls& fb = gl_calls();
+    fb.bind_framebuffer(GL_FRAMEBUFFER, picture_framebuffer_);
     if (damage.whole || made) {
         glDisable(GL_SCISSOR_TEST);
         glClear(GL_COLOR_BUFFER_BIT);
@@ -317,14 +306,14 @@ void Buffers::render_changes(ImDrawData* data,
         places_.give_back();
     }
     glDisable(GL_SCISSOR_TEST);
-    fb.bind(GL_READ_FRAMEBUFFER, picture_framebuffer_);
-    fb.bind(GL_DRAW_FRAMEBUFFER, 0);
+    fb.bind_framebuffer(GL_READ_FRAMEBUFFER, picture_framebuffer_);
+    fb.bind_framebuffer(GL_DRAW_FRAMEBUFFER, 0);
     fb.blit(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    fb.bind(GL_FRAMEBUFFER, 0);
+    fb.bind_framebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Buffers::release() {
-    const BufferCalls& gl = buffer_calls();
+    const GlCalls& gl = gl_calls();
     for (const auto& [id, u] : uploaded_)
         free_buffers(gl, u);
     uploaded_.clear();
