@@ -239,27 +239,24 @@ public:
         return true;
     }
 
-    // A hash of what `equal` compares: equal elements have equal hashes. A sum of the
-    // vertices' words under odd factors: cheap, and its collisions cost only a comparison.
+    // A hash of part of what `equal` compares (the corners' places and colours, not their
+    // texture coordinates): equal elements have equal hashes. A sum of the words under odd
+    // factors: cheap, and its collisions (a glyph changed in place) cost only a comparison.
     std::uint64_t hash(const Cursor& at) const {
         const Command& c = view_.cmds[at.cmd];
         std::uint64_t h = static_cast<std::uint64_t>(c.kind) * 0x9E3779B97F4A7C15ULL;
         h += reinterpret_cast<std::uintptr_t>(c.texture) * 0x165667B19E3779F9ULL;
-        constexpr std::size_t WORDS = sizeof(ImDrawVert) / sizeof(std::uint32_t);
-        static_assert(WORDS * sizeof(std::uint32_t) == sizeof(ImDrawVert));
-        constexpr std::array<std::uint64_t, 5> FACTORS = {
-            0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, 0x165667B19E3779F9ULL,
-            0x85EBCA77C2B2AE63ULL, 0x27D4EB2F165667C5ULL};
-        static_assert(WORDS <= FACTORS.size());
+        constexpr std::array<std::uint64_t, 3> FACTORS = {
+            0x9E3779B185EBCA87ULL, 0xC2B2AE3D27D4EB4FULL, 0x27D4EB2F165667C5ULL};
         for (unsigned q = 0; q < 3; ++q) {
             const ImDrawVert* v = vertex(c, at.triangle, q);
             if (v == nullptr)
                 return h + q;
-            std::array<std::uint32_t, WORDS> words{};
-            std::memcpy(words.data(), v, sizeof(ImDrawVert));
-            std::uint64_t part = 0;
-            for (std::size_t k = 0; k < WORDS; ++k)
-                part += words[k] * FACTORS[k];
+            std::uint32_t x = 0;
+            std::uint32_t y = 0;
+            std::memcpy(&x, &v->pos.x, sizeof x);
+            std::memcpy(&y, &v->pos.y, sizeof y);
+            const std::uint64_t part = x * FACTORS[0] + y * FACTORS[1] + v->col * FACTORS[2];
             h = ((h << 21) | (h >> 43)) ^ part;
         }
         return h;
@@ -385,26 +382,32 @@ void all_of(const Elements& list, ListPlaces& places) {
 
 // The elements between the runs two frames of a list share at their start and their end: the
 // fewest elements taken away and put in that turn the one into the other (the greedy
-// shortest-edit search), when they are few, give the places; otherwise every element there.
-// An element inserted into a chart's curve leaves the rest of the curve as it was, and only
-// the new part and the figures that changed are drawn.
+// shortest-edit search), when the middles are short and the edits few, give the places;
+// otherwise the elements a matching in order passes over. An element inserted into a chart's
+// curve leaves the rest of the curve as it was, and only the new part and the figures that
+// changed are drawn.
 class Middle {
 public:
+    // The middles' elements, the old ones hashed; the new ones are hashed here too when
+    // `hash_new` (for the search), else as the matching looks them up.
     void fill(const Elements& before,
               Elements::Cursor b,
               std::size_t old_count,
               const Elements& now,
               Elements::Cursor n,
-              std::size_t new_count) {
+              std::size_t new_count,
+              bool hash_new) {
         old_.clear();
         new_.clear();
         for (std::size_t k = 0; k < old_count; ++k, before.forward(b))
-            old_.push_back({b, before.hash(b)});
+            old_.push_back({b, before.hash(b), true});
         for (std::size_t k = 0; k < new_count; ++k, now.forward(n))
-            new_.push_back({n, now.hash(n)});
+            new_.push_back({n, hash_new ? now.hash(n) : 0, hash_new});
     }
 
-    void differences(const Elements& before, const Elements& now, ListPlaces& places) {
+    // The shortest edits from the old middle to the new one, as places; false (and no place)
+    // when there are more than MOST_EDITS.
+    bool differences(const Elements& before, const Elements& now, ListPlaces& places) {
         const auto n = static_cast<long>(old_.size());
         const auto m = static_cast<long>(new_.size());
         const long most = std::min<long>(n + m, MOST_EDITS);
@@ -440,13 +443,8 @@ public:
                 }
             }
         }
-        if (found < 0) {
-            for (const Item& e : old_)
-                places.add(before.bounds(e.at));
-            for (const Item& e : new_)
-                places.add(now.bounds(e.at));
-            return;
-        }
+        if (found < 0)
+            return false;
         // Back from the end along the edits found: each step down is an element put in,
         // each step across one taken away.
         long x = n;
@@ -468,25 +466,122 @@ public:
             x = prev_x;
             y = prev_y;
         }
+        return true;
     }
 
-    // A middle longer than this is not searched (a list scrolled or laid out anew, a chart's
-    // plot drawn again): it counts whole.
-    static constexpr std::size_t MOST_SEARCHED = 8192;
+    // The middles matched in order, greedily: equal elements pass together; at one that
+    // differs, the matching resumes at the first new element found further on in the old
+    // middle with the RUN elements after it equal too. What either middle passes over is a
+    // place. Linear in the middles' length (each old position is passed over once in the
+    // search), where the shortest edits cost in proportion to their number: a list changed
+    // in many places at once (a chart's curve moved in a few columns under an animated wash)
+    // is still drawn only where it changed. Any matching in order is sound: a pixel that no
+    // unmatched element reaches is drawn by equal elements in the same order in both frames.
+    void matched(const Elements& before, const Elements& now, ListPlaces& places) {
+        index_old();
+        const std::size_t n = old_.size();
+        const std::size_t m = new_.size();
+        std::size_t i = 0;
+        std::size_t j = 0;
+        while (i < n && j < m) {
+            if (before.equal(old_[i].at, now, new_[j].at)) {
+                ++i;
+                ++j;
+                continue;
+            }
+            std::size_t ri = NONE;
+            std::size_t rj = j;
+            for (; rj < m && ri == NONE; ++rj)
+                ri = found_after(before, now, rj, i);
+            if (ri == NONE)
+                break;
+            --rj;
+            for (; i < ri; ++i)
+                places.add(before.bounds(old_[i].at));
+            for (; j < rj; ++j)
+                places.add(now.bounds(new_[j].at));
+        }
+        for (; i < n; ++i)
+            places.add(before.bounds(old_[i].at));
+        for (; j < m; ++j)
+            places.add(now.bounds(new_[j].at));
+    }
+
+    // A middle longer than this is not searched for its shortest edits: it is matched.
+    static constexpr std::size_t MOST_SEARCHED = 1024;
+    // A middle longer than this is not matched either (a list laid out anew): it counts whole.
+    static constexpr std::size_t MOST_MATCHED = std::size_t{1} << 18;
 
 private:
-    // More edits than this and the middle counts whole: the search costs time in proportion.
+    // More edits than this and the middle is matched instead: the search costs time in
+    // proportion.
     static constexpr long MOST_EDITS = 128;
+    // Elements that must match after a new one for the matching to resume there (fewer at
+    // the middles' ends): a lone equal triangle (a repeated shape) resumes nothing.
+    static constexpr std::size_t RUN = 4;
+    // Old positions of one hash tried for a new element before it counts as put in.
+    static constexpr int MOST_TRIES = 8;
+    static constexpr std::uint32_t NONE_AT = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::size_t NONE = std::numeric_limits<std::size_t>::max();
+
+    // The old positions by hash: a chain for each slot of the table, in order of position.
+    void index_old() {
+        std::size_t size = 64;
+        while (size < 2 * old_.size())
+            size *= 2;
+        heads_.assign(size, NONE_AT);
+        next_.assign(old_.size(), NONE_AT);
+        for (std::size_t i = old_.size(); i-- > 0;) {
+            std::uint32_t& head = heads_[slot(old_[i].hash)];
+            next_[i] = head;
+            head = static_cast<std::uint32_t>(i);
+        }
+    }
+
+    std::size_t slot(std::uint64_t hash) const { return (hash >> 17) & (heads_.size() - 1); }
+
+    // The first old position from `from` on where new element `y` and the RUN after it (or
+    // all to both ends) match; NONE when there is none within MOST_TRIES of its hash. The
+    // matching only moves on, so positions before `from` leave their chains for good.
+    std::size_t found_after(const Elements& before,
+                            const Elements& now,
+                            std::size_t y,
+                            std::size_t from) {
+        Item& wanted = new_[y];
+        if (!wanted.hashed) {
+            wanted.hash = now.hash(wanted.at);
+            wanted.hashed = true;
+        }
+        std::uint32_t& head = heads_[slot(wanted.hash)];
+        while (head != NONE_AT && head < from)
+            head = next_[head];
+        int tries = 0;
+        for (std::uint32_t x = head; x != NONE_AT && tries < MOST_TRIES; x = next_[x]) {
+            if (old_[x].hash != wanted.hash)
+                continue;
+            ++tries;
+            const std::size_t len = std::min({RUN, old_.size() - x, new_.size() - y});
+            std::size_t k = 0;
+            while (k < len && before.equal(old_[x + k].at, now, new_[y + k].at))
+                ++k;
+            if (k == len && (len == RUN || (x + len == old_.size() && y + len == new_.size())))
+                return x;
+        }
+        return NONE;
+    }
 
     struct Item {
         Elements::Cursor at;
         std::uint64_t hash = 0;
+        bool hashed = false;
     };
 
     std::vector<Item> old_;
     std::vector<Item> new_;
     std::vector<long> furthest_;
     std::vector<long> trace_;
+    std::vector<std::uint32_t> heads_;
+    std::vector<std::uint32_t> next_;
 };
 
 // One search's room, kept from frame to frame (the UI thread's alone).
@@ -532,7 +627,7 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
     }
     const std::size_t old_middle = before.count() - tail - head;
     const std::size_t new_middle = now.count() - tail - head;
-    if (old_middle + new_middle > Middle::MOST_SEARCHED) {
+    if (old_middle + new_middle > Middle::MOST_MATCHED) {
         for (std::size_t k = 0; k < old_middle; ++k, before.forward(b))
             places.add(before.bounds(b));
         for (std::size_t k = 0; k < new_middle; ++k, now.forward(n))
@@ -540,8 +635,11 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
         return;
     }
     Middle& middle = middle_scratch();
-    middle.fill(before, b, old_middle, now, n, new_middle);
-    middle.differences(before, now, places);
+    const bool search = old_middle + new_middle <= Middle::MOST_SEARCHED;
+    middle.fill(before, b, old_middle, now, n, new_middle, search);
+    if (search && middle.differences(before, now, places))
+        return;
+    middle.matched(before, now, places);
 }
 
 PixelRect pixels_of(const ImVec4& box, const ImVec2& origin, int width, int height) {
@@ -792,6 +890,54 @@ PixelRect scissor_of(const ImVec4& clip, const ImVec2& origin, int height) {
     const int w = static_cast<int>(max_x - min_x);
     const int h = static_cast<int>(max_y - min_y);
     return {x, height - (y + h), x + w, height - y};
+}
+
+void runs_of(const ui::KeptGeometry& geometry,
+             const ui::KeptPiece& piece,
+             std::vector<TriangleRun>& out) {
+    const std::uint32_t end = piece.first_index + piece.indices - piece.indices % 3;
+    for (std::uint32_t first = piece.first_index; first < end;) {
+        const std::uint32_t count = std::min(end - first, RUN_TRIANGLES * 3);
+        ImVec4 box = NOWHERE;
+        for (std::uint32_t k = first; k < first + count; ++k) {
+            const std::size_t v = k < geometry.indices.size()
+                                      ? std::size_t{piece.first_vertex} + geometry.indices[k]
+                                      : geometry.vertices.size();
+            if (v >= geometry.vertices.size()) {
+                box = piece.clip;  // a broken index: anywhere its clip allows
+                break;
+            }
+            const ImVec2 at = geometry.vertices[v].pos;
+            box = join(box, ImVec4(at.x, at.y, at.x, at.y));
+        }
+        out.push_back(TriangleRun{first, count, box});
+        first += count;
+    }
+}
+
+void ranges_reaching(const std::vector<TriangleRun>& runs,
+                     const PixelRect& place,
+                     const ImVec2& origin,
+                     std::vector<IndexRange>& out) {
+    // The place as far as a triangle may reach into it, as the place lists take it.
+    const ImVec4 reach(static_cast<float>(place.x0) + origin.x - 1,
+                       static_cast<float>(place.y0) + origin.y - 1,
+                       static_cast<float>(place.x1) + origin.x + 1,
+                       static_cast<float>(place.y1) + origin.y + 1);
+    bool open = false;
+    for (const TriangleRun& run : runs) {
+        const ImVec4& b = run.box;
+        if (b.z < reach.x || b.x > reach.z || b.w < reach.y || b.y > reach.w) {
+            open = false;
+            continue;
+        }
+        if (open && out.back().first_index + out.back().indices == run.first_index) {
+            out.back().indices += run.indices;
+            continue;
+        }
+        out.push_back(IndexRange{run.first_index, run.indices});
+        open = true;
+    }
 }
 
 PlaceLists::PlaceLists() = default;

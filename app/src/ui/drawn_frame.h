@@ -26,6 +26,8 @@
 
 #include <imgui.h>
 
+#include "ui/kept_geometry.h"
+
 namespace moriv::app::drawn_frame {
 
 // A texture was made or its pixels changed: the next frame of every window is drawn.
@@ -129,6 +131,36 @@ private:
     std::vector<ImVec4> reach_;
     ImDrawData data_;
 };
+
+// A run of consecutive triangles of a kept piece and the box they reach. A place draws only
+// the runs of a piece that reach it: a kept drawing lies in order along its plot (a long
+// line's marks, move after move), so a place a few columns wide reaches a run or two of it.
+struct TriangleRun {
+    std::uint32_t first_index = 0;  // into the geometry's indices
+    std::uint32_t indices = 0;
+    ImVec4 box;  // in the lists' coordinates
+};
+
+// Triangles a run holds (the last of a piece may hold fewer).
+inline constexpr std::uint32_t RUN_TRIANGLES = 64;
+
+// Appends the runs of `piece` of `geometry` to `out`.
+void runs_of(const ui::KeptGeometry& geometry,
+             const ui::KeptPiece& piece,
+             std::vector<TriangleRun>& out);
+
+// A range of a piece's indices to draw: `indices` from `first_index`.
+struct IndexRange {
+    std::uint32_t first_index = 0;
+    std::uint32_t indices = 0;
+};
+
+// Appends to `out` the ranges of `runs` (of one piece, in order) that reach `place` of a frame
+// whose display origin is `origin`, neighbouring runs as one range.
+void ranges_reaching(const std::vector<TriangleRun>& runs,
+                     const PixelRect& place,
+                     const ImVec2& origin,
+                     std::vector<IndexRange>& out);
 
 // The scissor the toolkit's GL renderer sets for a clip rectangle of a frame with its display
 // origin at `origin` and scale 1, as a rectangle from the top left of a framebuffer `height`

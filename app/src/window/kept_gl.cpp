@@ -79,6 +79,12 @@ struct Drawing {
 
 Drawing drawing;
 
+// The ranges of a piece drawn in one place, kept from call to call.
+std::vector<drawn_frame::IndexRange>& drawing_ranges() {
+    static std::vector<drawn_frame::IndexRange> ranges;
+    return ranges;
+}
+
 // Fills `u` with `geometry`: its vertices as they are, its indices counted from the first
 // vertex of all (32 bits), so that every piece draws without a base vertex.
 void upload(const GlCalls& gl, Buffers::Uploaded& u, const ui::KeptGeometry& geometry) {
@@ -91,6 +97,9 @@ void upload(const GlCalls& gl, Buffers::Uploaded& u, const ui::KeptGeometry& geo
         for (std::uint32_t k = 0; k < p.indices; ++k)
             indices[p.first_index + k] = p.first_vertex + geometry.indices[p.first_index + k];
     }
+    u.runs.assign(geometry.pieces.size(), {});
+    for (std::size_t k = 0; k < geometry.pieces.size(); ++k)
+        drawn_frame::runs_of(geometry, geometry.pieces[k], u.runs[k]);
     gl.bind(GL_ARRAY_BUFFER, u.vertices);
     gl.data(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(ImDrawVert)),
             geometry.vertices.data(), GL_STATIC_DRAW);
@@ -119,12 +128,15 @@ void point_attributes(const GlCalls& gl, GLuint program) {
                      at(offsetof(ImDrawVert, col)));
 }
 
-// One piece from the buffers bound, under the scissor set.
-void draw_piece(const ui::KeptPiece& p) {
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(p.texture)));
+// Indices of the buffers bound, under the scissor and texture set.
+void draw_range(std::uint32_t first_index, std::uint32_t indices) {
     glDrawElements(
-        GL_TRIANGLES, static_cast<GLsizei>(p.indices), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(std::uintptr_t{p.first_index} * sizeof(std::uint32_t)));
+        GL_TRIANGLES, static_cast<GLsizei>(indices), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(std::uintptr_t{first_index} * sizeof(std::uint32_t)));
+}
+
+void bind_texture_of(const ui::KeptPiece& p) {
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<std::intptr_t>(p.texture)));
 }
 
 void draw_kept(const ImDrawList& /*list*/,
@@ -158,16 +170,26 @@ void draw_kept(const ImDrawList& /*list*/,
     const ImVec2 off = data.DisplayPos;
     const ImVec2 scale = data.FramebufferScale;
     const int fb_height = static_cast<int>(data.DisplaySize.y * scale.y);
-    for (const ui::KeptPiece& p : named.geometry->pieces) {
+    const std::vector<ui::KeptPiece>& pieces = named.geometry->pieces;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        const ui::KeptPiece& p = pieces[k];
         if (drawing.places != nullptr) {
-            // Drawn in places: the scale is 1 and the piece is drawn in each place it reaches.
+            // Drawn in places: the scale is 1 and the piece's runs that reach a place are drawn
+            // there.
             const drawn_frame::PixelRect clip = drawn_frame::scissor_of(p.clip, off, fb_height);
             for (const drawn_frame::PixelRect& place : *drawing.places) {
                 const drawn_frame::PixelRect r = drawn_frame::overlap(clip, place);
-                if (r.empty() || p.indices == 0)
+                if (r.empty() || p.indices == 0 || k >= u.runs.size())
+                    continue;
+                std::vector<drawn_frame::IndexRange>& ranges = drawing_ranges();
+                ranges.clear();
+                drawn_frame::ranges_reaching(u.runs[k], r, off, ranges);
+                if (ranges.empty())
                     continue;
                 glScissor(r.x0, fb_height - r.y1, r.x1 - r.x0, r.y1 - r.y0);
-                draw_piece(p);
+                bind_texture_of(p);
+                for (const drawn_frame::IndexRange& range : ranges)
+                    draw_range(range.first_index, range.indices);
             }
             continue;
         }
@@ -177,7 +199,8 @@ void draw_kept(const ImDrawList& /*list*/,
             continue;
         glScissor(static_cast<int>(lo.x), static_cast<int>(static_cast<float>(fb_height) - hi.y),
                   static_cast<int>(hi.x - lo.x), static_cast<int>(hi.y - lo.y));
-        draw_piece(p);
+        bind_texture_of(p);
+        draw_range(p.first_index, p.indices);
     }
 
     // The renderer's own buffers and layout for the commands after this one.

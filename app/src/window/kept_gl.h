@@ -8,12 +8,14 @@
 //
 // The window's own picture: a frame that changed a few places of the last one (drawn_frame.h)
 // draws just those into a framebuffer of its own that keeps the rest, and copies the whole
-// picture to the window, whose buffers hold nothing from one swap to the next.
+// picture to the window, whose buffers hold nothing from one swap to the next. Kept geometry
+// drawn in places draws only its runs of triangles that reach them.
 //
 // Thread contract: the GL thread (the UI thread here), with the window's GL context current.
 #include <array>
 #include <cstdint>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/drawn_frame.h"
 
@@ -53,6 +55,8 @@ public:
         unsigned vertices = 0;  // GL buffer names
         unsigned indices = 0;
         std::uint64_t generation = 0;
+        // Each piece's runs of triangles, for drawing it in places.
+        std::vector<std::vector<drawn_frame::TriangleRun>> runs;
     };
 
 private:

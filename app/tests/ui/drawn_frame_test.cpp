@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -164,8 +165,8 @@ namespace {
 // A small software picture of a frame: each triangle covers the pixels whose centres lie
 // inside it (or on its edges), within its command's scissor as the GL renderer sets it, and
 // blends its first corner's colour, tinted by its texture's id, over what is there. Kept
-// geometry's pieces are drawn the same way, clipped to the places being drawn as the
-// renderer's drawer does.
+// geometry's pieces are drawn the same way, clipped to the places being drawn, and there
+// only the runs of their triangles that reach them, as the renderer's drawer does.
 class Picture {
 public:
     Picture(int width, int height, std::uint32_t clear)
@@ -191,17 +192,27 @@ public:
                         continue;
                     for (const ui::KeptPiece& p : kept.geometry->pieces) {
                         const PixelRect clip = scissor_of(p.clip, data.DisplayPos, height);
-                        const auto one = [&](const PixelRect& r) {
+                        const auto some = [&](const PixelRect& r, std::uint32_t first,
+                                              std::uint32_t count) {
                             triangles(kept.geometry->vertices.data() + p.first_vertex,
-                                      kept.geometry->indices.data() + p.first_index, p.indices, r,
-                                      p.texture, data.DisplayPos);
+                                      kept.geometry->indices.data() + first, count, r, p.texture,
+                                      data.DisplayPos);
                         };
                         if (places == nullptr) {
-                            one(clip);
+                            some(clip, p.first_index, p.indices);
                             continue;
                         }
-                        for (const PixelRect& place : *places)
-                            one(overlap(clip, place));
+                        std::vector<TriangleRun> runs;
+                        runs_of(*kept.geometry, p, runs);
+                        for (const PixelRect& place : *places) {
+                            const PixelRect r = overlap(clip, place);
+                            if (r.empty())
+                                continue;
+                            std::vector<IndexRange> ranges;
+                            ranges_reaching(runs, r, data.DisplayPos, ranges);
+                            for (const IndexRange& range : ranges)
+                                some(r, range.first_index, range.indices);
+                        }
                     }
                     continue;
                 }
@@ -244,8 +255,15 @@ private:
             const ImDrawVert& c = vtx[idx[t + 2]];
             const std::uint32_t tint =
                 static_cast<std::uint32_t>(reinterpret_cast<std::uintptr_t>(texture) * 0x9E3779B1U);
-            for (int y = clip.y0; y < clip.y1; ++y) {
-                for (int x = clip.x0; x < clip.x1; ++x) {
+            // Only the pixels about the triangle can hold a centre inside it.
+            const PixelRect about{
+                static_cast<int>(std::floor(std::min({a.pos.x, b.pos.x, c.pos.x}) - origin.x)) - 1,
+                static_cast<int>(std::floor(std::min({a.pos.y, b.pos.y, c.pos.y}) - origin.y)) - 1,
+                static_cast<int>(std::ceil(std::max({a.pos.x, b.pos.x, c.pos.x}) - origin.x)) + 1,
+                static_cast<int>(std::ceil(std::max({a.pos.y, b.pos.y, c.pos.y}) - origin.y)) + 1};
+            const PixelRect area = overlap(clip, about);
+            for (int y = area.y0; y < area.y1; ++y) {
+                for (int x = area.x0; x < area.x1; ++x) {
                     const float px = static_cast<float>(x) + 0.5F + origin.x;
                     const float py = static_cast<float>(y) + 0.5F + origin.y;
                     if (!inside(a.pos, b.pos, c.pos, ImVec2(px, py)))
@@ -336,7 +354,8 @@ void add_triangles(HandFrame::Window& w, std::mt19937& rng, float cx, float cy, 
     w.cmds.push_back(cmd);
 }
 
-// Kept geometry of two pieces of a few triangles each near (cx, cy), under clips of their own.
+// Kept geometry of two pieces of a few triangles each near (cx, cy), under clips of their own,
+// and a long row across the window.
 std::shared_ptr<ui::KeptGeometry> kept_triangles(std::mt19937& rng, float cx, float cy) {
     std::uniform_real_distribution<float> spread(-10, 10);
     std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
@@ -356,6 +375,24 @@ std::shared_ptr<ui::KeptGeometry> kept_triangles(std::mt19937& rng, float cx, fl
         p.indices = 6;
         g->pieces.push_back(p);
     }
+    // And a row of small triangles across the window, longer than a run: a place over part of
+    // it draws only some of its runs.
+    ui::KeptPiece row;
+    row.first_vertex = static_cast<std::uint32_t>(g->vertices.size());
+    row.first_index = static_cast<std::uint32_t>(g->indices.size());
+    row.texture = reinterpret_cast<ImTextureID>(std::uintptr_t{6});
+    row.clip = ImVec4(0, 0, 100, 100);
+    const float y = cy + spread(rng) / 2;
+    for (std::uint32_t t = 0; t < 3 * RUN_TRIANGLES; ++t) {
+        const float x = 2 + static_cast<float>(t) * 96.0F / (3 * RUN_TRIANGLES);
+        for (const ImVec2 at : {ImVec2(x, y), ImVec2(x + 2.5F, y + 0.5F), ImVec2(x + 1, y + 2.5F)}) {
+            g->indices.push_back(static_cast<ImDrawIdx>(g->vertices.size() - row.first_vertex));
+            g->vertices.push_back(ImDrawVert{at, ImVec2(0, 0), colour(rng)});
+        }
+    }
+    row.vertices = static_cast<std::uint32_t>(g->vertices.size()) - row.first_vertex;
+    row.indices = static_cast<std::uint32_t>(g->indices.size()) - row.first_index;
+    g->pieces.push_back(row);
     return g;
 }
 
@@ -532,6 +569,175 @@ TEST(DrawnPlaces, ATriangleInsertedIntoALongRunAndAFigureChangedAtItsEndAreDrawn
         EXPECT_TRUE(at_insert || at_figure) << r.x0 << ".." << r.x1;
     }
     EXPECT_LT(area, 2 * 30 * 30);
+}
+
+// A long curve of small triangles along a wave across a window `width` wide, as a chart's plot
+// is: `colour` gives each its colour, and a triangle is put in after each index `put_after`.
+HandFrame::Window wave(int count, int width, const std::function<ImU32(int)>& colour,
+                       const std::vector<int>& put_after) {
+    HandFrame::Window w;
+    w.name = "Chart";
+    const auto triangle = [&w](float x, float y, ImU32 c) {
+        for (const ImVec2 p : {ImVec2(x, y), ImVec2(x + 2, y), ImVec2(x + 1, y + 2)}) {
+            w.indices.push_back(static_cast<ImDrawIdx>(w.vertices.size()));
+            w.vertices.push_back(ImDrawVert{p, ImVec2(0, 0), c});
+        }
+    };
+    const float step = static_cast<float>(width - 4) / static_cast<float>(count);
+    for (int k = 0; k < count; ++k) {
+        const float x = 1 + step * static_cast<float>(k);
+        const float y = 45 + 30 * std::sin(static_cast<float>(k) / 97.0F);
+        triangle(x, y, colour(k));
+        if (std::find(put_after.begin(), put_after.end(), k) != put_after.end())
+            triangle(x + step / 2, y + 3, IM_COL32(255, 0, 0, 255));
+    }
+    ImDrawCmd cmd;
+    cmd.ClipRect = ImVec4(0, 0, static_cast<float>(width), 100);
+    cmd.ElemCount = static_cast<unsigned>(w.indices.size());
+    w.cmds.push_back(cmd);
+    return w;
+}
+
+TEST(DrawnPlaces, AWashOverALongCurveAndTwoPointsPutInAreDrawnEachWhereItIs) {
+    // Too many edits for the shortest-edit search, in a middle longer than it searches: an
+    // animated wash recolours 200 triangles of the curve while two points go in, far apart.
+    constexpr int W = 1000;
+    constexpr int H = 100;
+    constexpr int COUNT = 2000;
+    const std::array<float, 4> clear{0, 0, 0, 1};
+    const auto plain = [](int) {
+        return IM_COL32(200, 200, 255, 255);
+    };
+    const auto washed = [](int k) {
+        return k >= 1200 && k < 1400 ? IM_COL32(90, 90, 255, 255) : IM_COL32(200, 200, 255, 255);
+    };
+    HandFrame frame;
+    frame.windows.push_back(wave(COUNT, W, plain, {}));
+    DrawnFrame drawn;
+    ASSERT_TRUE(drawn.changes(frame.build(W, H), W, H, clear).whole);
+    Picture shown(W, H, 0);
+    shown.draw(frame.data);
+    frame.windows[0] = wave(COUNT, W, washed, {100, 1900});
+    ImDrawData& data = frame.build(W, H);
+    const Damage damage = drawn.changes(data, W, H, clear);
+    ASSERT_FALSE(damage.whole);
+    // Where the three changes stand: about x = 50, 598..698 and 948.
+    const std::array<std::pair<int, int>, 3> spans{{{40, 60}, {590, 710}, {940, 960}}};
+    std::array<bool, 3> met{};
+    long long area = 0;
+    for (const PixelRect& r : damage.rects) {
+        area += r.area();
+        bool within = false;
+        for (std::size_t k = 0; k < spans.size(); ++k) {
+            if (r.x0 >= spans[k].first - 8 && r.x1 <= spans[k].second + 8) {
+                within = true;
+                met[k] = met[k] || (r.x0 <= spans[k].second && r.x1 >= spans[k].first);
+            }
+        }
+        EXPECT_TRUE(within) << r.x0 << ".." << r.x1;
+    }
+    EXPECT_TRUE(met[0] && met[1] && met[2]);
+    EXPECT_LT(area, 140 * 70);
+    // And those places drawn over the last picture give the new one.
+    Picture whole(W, H, 0);
+    whole.draw(data);
+    for (const PixelRect& r : damage.rects)
+        shown.clear(r, 0);
+    PlaceLists places;
+    shown.draw(places.build(data, damage.rects), &damage.rects);
+    places.give_back();
+    EXPECT_TRUE(shown == whole) << "first wrong pixel at " << shown.first_difference(whole);
+}
+
+TEST(DrawnPlaces, ALongCurveChangedInManyPlacesAtOnceIsDrawnInPlacesWithThePixelsOfTheWhole) {
+    // Edits at random over a long curve, many at a time, with another window over it: frames
+    // drawn in places must give the pixels of the whole frame.
+    constexpr int W = 300;
+    constexpr int H = 100;
+    constexpr std::uint32_t CLEAR = 0x101010;
+    const std::array<float, 4> clear{0.0625F, 0.0625F, 0.0625F, 1};
+    std::mt19937 rng(20270102);
+    std::uniform_int_distribution<std::uint32_t> colour(0, 0xFFFFFF);
+    int drawn_in_places = 0;
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        HandFrame frame;
+        frame.windows.push_back(wave(1500, W, [&](int) { return colour(rng); }, {}));
+        HandFrame::Window over;
+        over.name = "Card";
+        add_triangles(over, rng, 150, 50, 4);
+        frame.windows.push_back(std::move(over));
+        DrawnFrame drawn;
+        Picture shown(W, H, CLEAR);
+        ASSERT_TRUE(drawn.changes(frame.build(W, H), W, H, clear).whole);
+        shown.draw(frame.data);
+        for (int step = 0; step < 8; ++step) {
+            HandFrame::Window& curve = frame.windows[0];
+            const auto triangles = [&]() {
+                return curve.indices.size() / 3;
+            };
+            const int edits = 1 + static_cast<int>(rng() % 4);
+            for (int e = 0; e < edits; ++e) {
+                const std::size_t at = rng() % triangles();
+                switch (rng() % 4) {
+                    case 0: {  // a run recoloured, as a wash moving over the curve
+                        const std::size_t end = std::min(triangles(), at + 40 + rng() % 160);
+                        const std::uint32_t c = colour(rng);
+                        for (std::size_t t = at; t < end; ++t)
+                            for (int q = 0; q < 3; ++q)
+                                curve.vertices[curve.indices[t * 3 + q]].col = c;
+                        break;
+                    }
+                    case 1: {  // a few triangles put in
+                        const int n = 1 + static_cast<int>(rng() % 3);
+                        for (int k = 0; k < n; ++k) {
+                            const ImVec2 p = curve.vertices[curve.indices[at * 3]].pos;
+                            const auto first = static_cast<std::ptrdiff_t>(at * 3);
+                            const std::array<ImVec2, 3> corners{
+                                ImVec2(p.x, p.y + 4), ImVec2(p.x + 3, p.y + 4),
+                                ImVec2(p.x + 1, p.y + 7)};
+                            for (int q = 0; q < 3; ++q) {
+                                curve.indices.insert(curve.indices.begin() + first + q,
+                                                     static_cast<ImDrawIdx>(curve.vertices.size()));
+                                curve.vertices.push_back(ImDrawVert{
+                                    corners[static_cast<std::size_t>(q)], ImVec2(0, 0), colour(rng)});
+                            }
+                        }
+                        break;
+                    }
+                    case 2: {  // a few taken away
+                        const std::size_t end = std::min(triangles(), at + 1 + rng() % 5);
+                        curve.indices.erase(
+                            curve.indices.begin() + static_cast<std::ptrdiff_t>(at * 3),
+                            curve.indices.begin() + static_cast<std::ptrdiff_t>(end * 3));
+                        break;
+                    }
+                    default:  // points moved here and there
+                        for (int k = 0; k < 6; ++k)
+                            curve.vertices[curve.indices[(rng() % triangles()) * 3]].pos.y += 2;
+                        break;
+                }
+            }
+            curve.cmds[0].ElemCount = static_cast<unsigned>(curve.indices.size());
+            ImDrawData& data = frame.build(W, H);
+            const Damage damage = drawn.changes(data, W, H, clear);
+            Picture whole(W, H, CLEAR);
+            whole.draw(data);
+            if (damage.whole) {
+                shown = whole;
+                continue;
+            }
+            for (const PixelRect& r : damage.rects)
+                shown.clear(r, CLEAR);
+            PlaceLists places;
+            shown.draw(places.build(data, damage.rects), &damage.rects);
+            places.give_back();
+            ++drawn_in_places;
+            ASSERT_TRUE(shown == whole)
+                << "step " << step << ": first wrong pixel at " << shown.first_difference(whole);
+        }
+    }
+    EXPECT_GT(drawn_in_places, 16);
 }
 
 TEST(DrawnPlaces, AChangedTextIsRedrawnWhereItStandsAndAClosedWindowWhereItWas) {
