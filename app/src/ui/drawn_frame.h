@@ -65,7 +65,7 @@ struct Damage {
 };
 
 // At most this many places are drawn apart; more are joined into fewer, larger ones.
-inline constexpr std::size_t MOST_PLACES = 6;
+inline constexpr std::size_t MOST_PLACES = 12;
 
 // The last frame drawn to one window.
 class DrawnFrame {
