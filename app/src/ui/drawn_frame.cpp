@@ -920,10 +920,9 @@ void ranges_reaching(const std::vector<TriangleRun>& runs,
                      const ImVec2& origin,
                      std::vector<IndexRange>& out) {
     // The place as far as a triangle may reach into it, as the place lists take it.
-    const ImVec4 reach(static_cast<float>(place.x0) + origin.x - 1,
-                       static_cast<float>(place.y0) + origin.y - 1,
-                       static_cast<float>(place.x1) + origin.x + 1,
-                       static_cast<float>(place.y1) + origin.y + 1);
+    const ImVec4 reach(
+        static_cast<float>(place.x0) + origin.x - 1, static_cast<float>(place.y0) + origin.y - 1,
+        static_cast<float>(place.x1) + origin.x + 1, static_cast<float>(place.y1) + origin.y + 1);
     bool open = false;
     for (const TriangleRun& run : runs) {
         const ImVec4& b = run.box;

@@ -385,7 +385,8 @@ std::shared_ptr<ui::KeptGeometry> kept_triangles(std::mt19937& rng, float cx, fl
     const float y = cy + spread(rng) / 2;
     for (std::uint32_t t = 0; t < 3 * RUN_TRIANGLES; ++t) {
         const float x = 2 + static_cast<float>(t) * 96.0F / (3 * RUN_TRIANGLES);
-        for (const ImVec2 at : {ImVec2(x, y), ImVec2(x + 2.5F, y + 0.5F), ImVec2(x + 1, y + 2.5F)}) {
+        for (const ImVec2 at :
+             {ImVec2(x, y), ImVec2(x + 2.5F, y + 0.5F), ImVec2(x + 1, y + 2.5F)}) {
             g->indices.push_back(static_cast<ImDrawIdx>(g->vertices.size() - row.first_vertex));
             g->vertices.push_back(ImDrawVert{at, ImVec2(0, 0), colour(rng)});
         }
@@ -573,7 +574,9 @@ TEST(DrawnPlaces, ATriangleInsertedIntoALongRunAndAFigureChangedAtItsEndAreDrawn
 
 // A long curve of small triangles along a wave across a window `width` wide, as a chart's plot
 // is: `colour` gives each its colour, and a triangle is put in after each index `put_after`.
-HandFrame::Window wave(int count, int width, const std::function<ImU32(int)>& colour,
+HandFrame::Window wave(int count,
+                       int width,
+                       const std::function<ImU32(int)>& colour,
                        const std::vector<int>& put_after) {
     HandFrame::Window w;
     w.name = "Chart";
@@ -693,14 +696,15 @@ TEST(DrawnPlaces, ALongCurveChangedInManyPlacesAtOnceIsDrawnInPlacesWithThePixel
                         for (int k = 0; k < n; ++k) {
                             const ImVec2 p = curve.vertices[curve.indices[at * 3]].pos;
                             const auto first = static_cast<std::ptrdiff_t>(at * 3);
-                            const std::array<ImVec2, 3> corners{
-                                ImVec2(p.x, p.y + 4), ImVec2(p.x + 3, p.y + 4),
-                                ImVec2(p.x + 1, p.y + 7)};
+                            const std::array<ImVec2, 3> corners{ImVec2(p.x, p.y + 4),
+                                                                ImVec2(p.x + 3, p.y + 4),
+                                                                ImVec2(p.x + 1, p.y + 7)};
                             for (int q = 0; q < 3; ++q) {
                                 curve.indices.insert(curve.indices.begin() + first + q,
                                                      static_cast<ImDrawIdx>(curve.vertices.size()));
-                                curve.vertices.push_back(ImDrawVert{
-                                    corners[static_cast<std::size_t>(q)], ImVec2(0, 0), colour(rng)});
+                                curve.vertices.push_back(
+                                    ImDrawVert{corners[static_cast<std::size_t>(q)], ImVec2(0, 0),
+                                               colour(rng)});
                             }
                         }
                         break;
