@@ -919,8 +919,21 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
     std::vector<game::Point> lettered;
     paint_loss_dots(dl, req, ov);
     next_move_marker(dl, req, ov);
-    for (const Ring& r : ov.rings)
-        dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, 0.06F * s);
+    // Each ring is a picture of its own where the window makes them: two triangles for the
+    // hundreds of a smoothed stroke, in a list that changes every frame while the halos move.
+    // The picture's edge lies where the stroke's would, half a pixel inside its radius.
+    const float ring_width = 0.06F * s;
+    const float ring_side = 0.55F * s + ring_width / 2.0F - 0.5F;
+    ImTextureID ring_picture = ov.rings.empty() ? nullptr
+                                                : shape_picture(app::stones::current_textures(),
+                                                                app::stones::ShapeKind::Rim,
+                                                                ring_side - ring_width, ring_side);
+    for (const Ring& r : ov.rings) {
+        if (ring_picture != nullptr)
+            picture_at(dl, ring_picture, point_center(g, r.point), ring_side, r.colour);
+        else
+            dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, ring_width);
+    }
 
     // Candidates: faded by their visits against the mean of the full markers.
     const MarkerPaint m{dl,

@@ -521,6 +521,87 @@ TEST_F(LitStones, AWindowThatMakesShapesDrawsEachShadowAndRimAsOnePicture) {
     EXPECT_EQ(images_of(drawn(), rim_id).size(), 0u);
 }
 
+TEST_F(LitStones, EachHaloIsOnePictureOfItsRingInItsColourWhereTheWindowMakesShapes) {
+    // The candidates' halos, redrawn every frame while they move: where the window makes
+    // shapes, each is a quad of one ring picture (made once for both) over the ring's square,
+    // half a pixel inside the stroke's outer edge, tinted the halo's colour; elsewhere each
+    // is the toolkit's stroked circle, and no picture is asked for.
+    struct Case {
+        const char* name;
+        bool shapes;
+    };
+
+    const Case cases[] = {{"a window that makes shapes", true}, {"one that makes none", false}};
+    const ImU32 green = IM_COL32(60, 200, 90, 180);
+    const ImU32 blue = IM_COL32(40, 90, 230, 255);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CountingSource counting;
+        app::stones::TextureSource source = counting.source();
+        source.shapes = c.shapes;
+        app::stones::StoneTextures textures(source);
+        const auto g = fit_board(ImVec2(0, 0), ImVec2(600, 600), 9, 9, ViewOptions{});
+        ASSERT_TRUE(g);
+        BoardPaint req;
+        req.geometry = *g;
+        req.board = &board_;
+        CandidateOverlay ov;
+        ov.rings = {{{4, 4}, green}, {{7, 2}, blue}};
+        for (int i = 0; i < 2; ++i) {
+            ui_.frame([&]() {
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(600, 600));
+                ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                loss_markers(*ImGui::GetWindowDrawList(), req, ov);
+                ImGui::End();
+            });
+        }
+        const float width = 0.06F * g->cell;
+        const float side = 0.55F * g->cell + width / 2.0F - 0.5F;
+        if (!c.shapes) {
+            EXPECT_EQ(textures.shape_uploads(), 0u);
+            for (const Ring& r : ov.rings) {
+                const ImVec2 at = point_center(*g, r.point);
+                EXPECT_TRUE(
+                    drawn_at(drawn(), ImVec2(at.x + 0.55F * g->cell - 0.5F, at.y), r.colour));
+                EXPECT_FALSE(drawn_at(drawn(), at, r.colour));
+            }
+            continue;
+        }
+        ASSERT_EQ(textures.shape_uploads(), 1u);
+        ImTextureID ring =
+            textures.shape_texture(app::stones::ShapeKind::Rim, (side - width) / side);
+        EXPECT_EQ(textures.shape_uploads(), 1u);
+        const auto images = images_of(drawn(), ring);
+        ASSERT_EQ(images.size(), ov.rings.size());
+        for (std::size_t i = 0; i < images.size(); ++i) {
+            const ImVec2 at = point_center(*g, ov.rings[i].point);
+            EXPECT_NEAR(images[i].centre.x, at.x, 0.01F);
+            EXPECT_NEAR(images[i].centre.y, at.y, 0.01F);
+            EXPECT_NEAR(images[i].side, 2 * side, 0.01F);
+        }
+        // Each quad in its own halo's colour, and no stroke of either colour beside them.
+        std::map<ImU32, int> in_picture;
+        std::map<ImU32, int> elsewhere;
+        for (int l = 0; l < drawn().CmdListsCount; ++l) {
+            const ImDrawList& list = *drawn().CmdLists[l];
+            for (const ImDrawCmd& cmd : list.CmdBuffer) {
+                for (unsigned k = 0; k < cmd.ElemCount; ++k) {
+                    const ImU32 col =
+                        list.VtxBuffer[static_cast<int>(
+                                           cmd.VtxOffset +
+                                           list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])]
+                            .col;
+                    if (col == green || col == blue)
+                        ++(cmd.TextureId == ring ? in_picture : elsewhere)[col];
+                }
+            }
+        }
+        EXPECT_EQ(in_picture, (std::map<ImU32, int>{{green, 6}, {blue, 6}}));
+        EXPECT_TRUE(elsewhere.empty());
+    }
+}
+
 // The toolkit's allocations while `draw` runs, passed on to its own allocator.
 int toolkit_allocations(const std::function<void()>& draw) {
     struct Allocator {
