@@ -591,8 +591,8 @@ Middle& middle_scratch() {
 }
 
 // The places a list changed. With as many elements as before, the elements that differ from
-// the one in their place, in either frame; otherwise the elements between those both frames
-// share at the start and those they share at the end.
+// the one in their place, in either frame; otherwise, between the elements both frames share
+// at the start and those they share at the end, the middles' differences (Middle).
 void changed_between(const Elements& before, const Elements& now, ListPlaces& places) {
     if (before.count() == 0 || now.count() == 0) {
         all_of(before, places);
