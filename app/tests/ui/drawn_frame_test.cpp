@@ -468,6 +468,39 @@ void change(HandFrame& f, std::mt19937& rng, std::uint64_t kept) {
     }
 }
 
+// Shows a frame's changes on `shown`, the last frame's pixels, as the window does: the whole
+// frame, or each of its places (never overlapping) cleared and drawn alone. `whole` gets the
+// whole frame's pixels, which `shown` must then hold; true when the frame was drawn in places.
+bool show_changes(DrawnFrame& drawn,
+                  ImDrawData& data,
+                  const std::array<float, 4>& clear,
+                  std::uint32_t clear_rgb,
+                  Picture& shown,
+                  Picture& whole) {
+    const int w = static_cast<int>(data.DisplaySize.x);
+    const int h = static_cast<int>(data.DisplaySize.y);
+    const Damage damage = drawn.changes(data, w, h, clear);
+    whole = Picture(w, h, clear_rgb);
+    whole.draw(data);
+    if (damage.whole) {
+        shown = whole;
+        return false;
+    }
+    for (std::size_t i = 0; i < damage.rects.size(); ++i) {
+        EXPECT_FALSE(damage.rects[i].empty());
+        for (std::size_t j = i + 1; j < damage.rects.size(); ++j) {
+            const PixelRect &a = damage.rects[i], &b = damage.rects[j];
+            EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
+                << "places overlap";
+        }
+        shown.clear(damage.rects[i], clear_rgb);
+    }
+    PlaceLists places;
+    shown.draw(places.build(data, damage.rects), &damage.rects);
+    places.give_back();
+    return true;
+}
+
 TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) {
     constexpr int W = 100;
     constexpr int H = 100;
@@ -497,26 +530,9 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
             const int edits = 1 + static_cast<int>(rng() % 2);
             for (int e = 0; e < edits; ++e)
                 change(frame, rng, kept);
-            ImDrawData& data = frame.build(W, H);
-            const Damage damage = drawn.changes(data, W, H, clear);
             Picture whole(W, H, CLEAR);
-            whole.draw(data);
-            if (damage.whole) {
-                shown = whole;
+            if (!show_changes(drawn, frame.build(W, H), clear, CLEAR, shown, whole))
                 continue;
-            }
-            for (std::size_t i = 0; i < damage.rects.size(); ++i) {
-                ASSERT_FALSE(damage.rects[i].empty());
-                for (std::size_t j = i + 1; j < damage.rects.size(); ++j) {
-                    const PixelRect &a = damage.rects[i], &b = damage.rects[j];
-                    EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
-                        << "places overlap";
-                }
-                shown.clear(damage.rects[i], CLEAR);
-            }
-            PlaceLists places;
-            shown.draw(places.build(data, damage.rects), &damage.rects);
-            places.give_back();
             ++drawn_in_places;
             ASSERT_TRUE(shown == whole)
                 << "step " << step << ": first wrong pixel at " << shown.first_difference(whole);
@@ -723,19 +739,9 @@ TEST(DrawnPlaces, ALongCurveChangedInManyPlacesAtOnceIsDrawnInPlacesWithThePixel
                 }
             }
             curve.cmds[0].ElemCount = static_cast<unsigned>(curve.indices.size());
-            ImDrawData& data = frame.build(W, H);
-            const Damage damage = drawn.changes(data, W, H, clear);
             Picture whole(W, H, CLEAR);
-            whole.draw(data);
-            if (damage.whole) {
-                shown = whole;
+            if (!show_changes(drawn, frame.build(W, H), clear, CLEAR, shown, whole))
                 continue;
-            }
-            for (const PixelRect& r : damage.rects)
-                shown.clear(r, CLEAR);
-            PlaceLists places;
-            shown.draw(places.build(data, damage.rects), &damage.rects);
-            places.give_back();
             ++drawn_in_places;
             ASSERT_TRUE(shown == whole)
                 << "step " << step << ": first wrong pixel at " << shown.first_difference(whole);
