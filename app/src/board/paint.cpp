@@ -922,8 +922,9 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
     // Each ring is a picture of its own where the window makes them: two triangles for the
     // hundreds of a smoothed stroke, in a list that changes every frame while the halos move.
     // The picture's edge lies where the stroke's would, half a pixel inside its radius.
+    const float ring_radius = 0.55F * s;
     const float ring_width = 0.06F * s;
-    const float ring_side = 0.55F * s + ring_width / 2.0F - 0.5F;
+    const float ring_side = ring_radius + ring_width / 2.0F - 0.5F;
     ImTextureID ring_picture = ov.rings.empty() ? nullptr
                                                 : shape_picture(app::stones::current_textures(),
                                                                 app::stones::ShapeKind::Rim,
@@ -932,7 +933,7 @@ std::vector<game::Point> loss_markers(ImDrawList& dl,
         if (ring_picture != nullptr)
             picture_at(dl, ring_picture, point_center(g, r.point), ring_side, r.colour);
         else
-            dl.AddCircle(point_center(g, r.point), 0.55F * s, r.colour, 0, ring_width);
+            dl.AddCircle(point_center(g, r.point), ring_radius, r.colour, 0, ring_width);
     }
 
     // Candidates: faded by their visits against the mean of the full markers.

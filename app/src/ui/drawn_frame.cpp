@@ -91,6 +91,19 @@ bool none(const ImVec4& r) {
 constexpr float FAR = std::numeric_limits<float>::max();
 const ImVec4 NOWHERE(FAR, FAR, -FAR, -FAR);
 
+// A place as far as a triangle may reach into it, in the lists' coordinates: a pixel more on
+// each side keeps the rasteriser's rounding on the safe side.
+ImVec4 reach_of(const PixelRect& place, const ImVec2& origin) {
+    return ImVec4(
+        static_cast<float>(place.x0) + origin.x - 1, static_cast<float>(place.y0) + origin.y - 1,
+        static_cast<float>(place.x1) + origin.x + 1, static_cast<float>(place.y1) + origin.y + 1);
+}
+
+// Whether a box of the lists' coordinates lies wholly outside a reach.
+bool apart(const ImVec4& box, const ImVec4& reach) {
+    return box.z < reach.x || box.x > reach.z || box.w < reach.y || box.y > reach.w;
+}
+
 // The commands `cmd` stands for, appended to `out`: itself, and for kept geometry each of its
 // pieces after it.
 void commands_of(const ImDrawCmd& cmd, std::vector<Command>& out) {
@@ -919,14 +932,10 @@ void ranges_reaching(const std::vector<TriangleRun>& runs,
                      const PixelRect& place,
                      const ImVec2& origin,
                      std::vector<IndexRange>& out) {
-    // The place as far as a triangle may reach into it, as the place lists take it.
-    const ImVec4 reach(
-        static_cast<float>(place.x0) + origin.x - 1, static_cast<float>(place.y0) + origin.y - 1,
-        static_cast<float>(place.x1) + origin.x + 1, static_cast<float>(place.y1) + origin.y + 1);
+    const ImVec4 reach = reach_of(place, origin);
     bool open = false;
     for (const TriangleRun& run : runs) {
-        const ImVec4& b = run.box;
-        if (b.z < reach.x || b.x > reach.z || b.w < reach.y || b.y > reach.w) {
+        if (apart(run.box, reach)) {
             open = false;
             continue;
         }
@@ -950,14 +959,10 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
     drawn_.clear();
     const ImVec2 origin = data.DisplayPos;
     const int height = static_cast<int>(data.DisplaySize.y);
-    // Each place as far as a triangle may reach into it, in the lists' coordinates.
     std::vector<ImVec4>& reach = reach_;
     reach.clear();
-    for (const PixelRect& p : places) {
-        reach.emplace_back(
-            static_cast<float>(p.x0) + origin.x - 1, static_cast<float>(p.y0) + origin.y - 1,
-            static_cast<float>(p.x1) + origin.x + 1, static_cast<float>(p.y1) + origin.y + 1);
-    }
+    for (const PixelRect& p : places)
+        reach.push_back(reach_of(p, origin));
     int vertices = 0;
     int indices = 0;
     for (int l = 0; l < data.CmdListsCount; ++l) {
@@ -1002,8 +1007,9 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
                     const ImVec2 a = vtx[idx[t]].pos;
                     const ImVec2 b = vtx[idx[t + 1]].pos;
                     const ImVec2 c = vtx[idx[t + 2]].pos;
-                    if (std::max({a.x, b.x, c.x}) < r.x || std::min({a.x, b.x, c.x}) > r.z ||
-                        std::max({a.y, b.y, c.y}) < r.y || std::min({a.y, b.y, c.y}) > r.w)
+                    const ImVec4 box(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
+                                     std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
+                    if (apart(box, r))
                         continue;
                     own.IdxBuffer.push_back(idx[t]);
                     own.IdxBuffer.push_back(idx[t + 1]);

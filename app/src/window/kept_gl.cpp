@@ -32,15 +32,16 @@ struct GlCalls {
     PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
     PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
 
-    bool ready() const {
-        return gen != nullptr && remove != nullptr && bind != nullptr && data != nullptr &&
-               attribute != nullptr && location != nullptr;
-    }
+    bool ready() const { return found(gen, remove, bind, data, attribute, location); }
 
     bool framebuffers_ready() const {
-        return gen_framebuffers != nullptr && remove_framebuffers != nullptr &&
-               bind_framebuffer != nullptr && attach != nullptr && status != nullptr &&
-               blit != nullptr;
+        return found(gen_framebuffers, remove_framebuffers, bind_framebuffer, attach, status, blit);
+    }
+
+private:
+    template <typename... Call>
+    static bool found(Call... calls) {
+        return ((calls != nullptr) && ...);
     }
 };
 
@@ -179,7 +180,7 @@ void draw_kept(const ImDrawList& /*list*/,
             const drawn_frame::PixelRect clip = drawn_frame::scissor_of(p.clip, off, fb_height);
             for (const drawn_frame::PixelRect& place : *drawing.places) {
                 const drawn_frame::PixelRect r = drawn_frame::overlap(clip, place);
-                if (r.empty() || p.indices == 0 || k >= u.runs.size())
+                if (r.empty() || p.indices == 0)
                     continue;
                 std::vector<drawn_frame::IndexRange>& ranges = drawing_ranges();
                 ranges.clear();

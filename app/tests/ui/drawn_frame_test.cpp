@@ -468,6 +468,16 @@ void change(HandFrame& f, std::mt19937& rng, std::uint64_t kept) {
     }
 }
 
+// Draws the places of `damage` over `shown`, the last frame's pixels, as the window does: each
+// cleared and drawn alone.
+void draw_places(const Damage& damage, ImDrawData& data, std::uint32_t clear_rgb, Picture& shown) {
+    for (const PixelRect& r : damage.rects)
+        shown.clear(r, clear_rgb);
+    PlaceLists places;
+    shown.draw(places.build(data, damage.rects), &damage.rects);
+    places.give_back();
+}
+
 // Shows a frame's changes on `shown`, the last frame's pixels, as the window does: the whole
 // frame, or each of its places (never overlapping) cleared and drawn alone. `whole` gets the
 // whole frame's pixels, which `shown` must then hold; true when the frame was drawn in places.
@@ -493,11 +503,8 @@ bool show_changes(DrawnFrame& drawn,
             EXPECT_FALSE(a.x0 < b.x1 && b.x0 < a.x1 && a.y0 < b.y1 && b.y0 < a.y1)
                 << "places overlap";
         }
-        shown.clear(damage.rects[i], clear_rgb);
     }
-    PlaceLists places;
-    shown.draw(places.build(data, damage.rects), &damage.rects);
-    places.give_back();
+    draw_places(damage, data, clear_rgb, shown);
     return true;
 }
 
@@ -660,11 +667,7 @@ TEST(DrawnPlaces, AWashOverALongCurveAndTwoPointsPutInAreDrawnEachWhereItIs) {
     // And those places drawn over the last picture give the new one.
     Picture whole(W, H, 0);
     whole.draw(data);
-    for (const PixelRect& r : damage.rects)
-        shown.clear(r, 0);
-    PlaceLists places;
-    shown.draw(places.build(data, damage.rects), &damage.rects);
-    places.give_back();
+    draw_places(damage, data, 0, shown);
     EXPECT_TRUE(shown == whole) << "first wrong pixel at " << shown.first_difference(whole);
 }
 
