@@ -236,6 +236,51 @@ public:
         }
     }
 
+    // The elements of the command at `at` from it on, and up to it.
+    std::size_t ahead(const Cursor& at) const { return count_of(view_.cmds[at.cmd]) - at.triangle; }
+
+    static std::size_t behind(const Cursor& at) { return at.triangle + 1; }
+
+    // `n` elements on (`n` at most `ahead`), or back (at most `behind`), as `n` steps would.
+    void skip(Cursor& at, std::size_t n) const {
+        at.triangle += n - 1;
+        forward(at);
+    }
+
+    void skip_back(Cursor& at, std::size_t n) const {
+        at.triangle -= n - 1;
+        backward(at);
+    }
+
+    // Whether the `n` elements from `a` on, all in its command, equal the `n` from `b` on in
+    // `other`, told at once: their indices are the same, and so are the vertices they reach,
+    // compared as one span. False when they differ, and also when the span cannot tell (it
+    // reaches out of its list, or far wider than the elements' own corners): then compare the
+    // elements one by one.
+    bool equal_run(const Cursor& a, const Elements& other, const Cursor& b, std::size_t n) const {
+        const Command& ca = view_.cmds[a.cmd];
+        const Command& cb = other.view_.cmds[b.cmd];
+        if (ca.kind != cb.kind || !same_clip(ca.clip, cb.clip) || ca.texture != cb.texture)
+            return false;
+        Span sa;
+        Span sb;
+        if (!span_of(ca, a.triangle, n, sa) || !other.span_of(cb, b.triangle, n, sb))
+            return false;
+        const std::size_t corners = n * 3;
+        if (std::memcmp(sa.idx, sb.idx, corners * sizeof(ImDrawIdx)) != 0)
+            return false;
+        const auto [low, high] = std::minmax_element(sa.idx, sa.idx + corners);
+        const std::size_t first = *low;
+        const std::size_t last = *high;
+        if (last >= sa.vtx_count || last >= sb.vtx_count || last - first >= corners * 2)
+            return false;
+        for (std::size_t v = first; v <= last; ++v) {
+            if (!same_vertex(sa.vtx[v], sb.vtx[v]))
+                return false;
+        }
+        return true;
+    }
+
     bool equal(const Cursor& a, const Elements& other, const Cursor& b) const {
         const Command& ca = view_.cmds[a.cmd];
         const Command& cb = other.view_.cmds[b.cmd];
@@ -303,6 +348,26 @@ private:
                 return 0;
         }
         return 0;
+    }
+
+    // A run of a command's elements: their indices, and the vertices those count from.
+    struct Span {
+        const ImDrawIdx* idx = nullptr;
+        const ImDrawVert* vtx = nullptr;
+        std::size_t vtx_count = 0;
+    };
+
+    // The `n` elements of `c` from `triangle` on; false when its list does not hold them.
+    bool span_of(const Command& c, std::size_t triangle, std::size_t n, Span& out) const {
+        if (c.kind == Kind::Piece) {
+            out = {c.piece_idx + triangle * 3, c.piece_vtx, c.piece_vtx_count};
+            return (triangle + n) * 3 <= c.elems;
+        }
+        const std::size_t at = c.idx_offset + triangle * 3;
+        if (at + n * 3 > view_.idx_count || c.vtx_offset > view_.vtx_count)
+            return false;
+        out = {view_.idx + at, view_.vtx + c.vtx_offset, view_.vtx_count - c.vtx_offset};
+        return true;
     }
 
     const ImDrawVert* vertex(const Command& c, std::size_t triangle, unsigned corner) const {
@@ -603,6 +668,63 @@ Middle& middle_scratch() {
     return middle;
 }
 
+// Elements are compared a run at a time, at most this many, within a command: runs that are
+// the same are passed over at once, and only a run that differs is walked element by element.
+constexpr std::size_t RUN_COMPARED = 32;
+
+// The elements both lists share from `b` and `n` on, at most `most`; the cursors end at the
+// first two that differ.
+std::size_t shared_ahead(const Elements& before,
+                         Elements::Cursor& b,
+                         const Elements& now,
+                         Elements::Cursor& n,
+                         std::size_t most) {
+    std::size_t shared = 0;
+    while (shared < most) {
+        const std::size_t run =
+            std::min({RUN_COMPARED, most - shared, before.ahead(b), now.ahead(n)});
+        if (run > 1 && before.equal_run(b, now, n, run)) {
+            before.skip(b, run);
+            now.skip(n, run);
+            shared += run;
+            continue;
+        }
+        for (std::size_t k = 0; k < run; ++k, ++shared, before.forward(b), now.forward(n)) {
+            if (!before.equal(b, now, n))
+                return shared;
+        }
+    }
+    return shared;
+}
+
+// The same from the ends back: the elements both share up to `b` and `n`, at most `most`.
+std::size_t shared_behind(const Elements& before,
+                          Elements::Cursor& b,
+                          const Elements& now,
+                          Elements::Cursor& n,
+                          std::size_t most) {
+    std::size_t shared = 0;
+    while (shared < most) {
+        const std::size_t run =
+            std::min({RUN_COMPARED, most - shared, Elements::behind(b), Elements::behind(n)});
+        if (run > 1) {
+            Elements::Cursor b_from{b.cmd, b.triangle + 1 - run};
+            Elements::Cursor n_from{n.cmd, n.triangle + 1 - run};
+            if (before.equal_run(b_from, now, n_from, run)) {
+                before.skip_back(b, run);
+                now.skip_back(n, run);
+                shared += run;
+                continue;
+            }
+        }
+        for (std::size_t k = 0; k < run; ++k, ++shared, before.backward(b), now.backward(n)) {
+            if (!before.equal(b, now, n))
+                return shared;
+        }
+    }
+    return shared;
+}
+
 // The places a list changed. With as many elements as before, the elements that differ from
 // the one in their place, in either frame; otherwise, between the elements both frames share
 // at the start and those they share at the end, the middles' differences (Middle).
@@ -615,29 +737,24 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
     Elements::Cursor b = before.first();
     Elements::Cursor n = now.first();
     if (before.count() == now.count()) {
-        for (std::size_t k = 0; k < now.count(); ++k, before.forward(b), now.forward(n)) {
-            if (!before.equal(b, now, n)) {
-                places.add(before.bounds(b));
-                places.add(now.bounds(n));
-            }
+        std::size_t k = 0;
+        while (k < now.count()) {
+            k += shared_ahead(before, b, now, n, now.count() - k);
+            if (k == now.count())
+                break;
+            places.add(before.bounds(b));
+            places.add(now.bounds(n));
+            ++k;
+            before.forward(b);
+            now.forward(n);
         }
         return;
     }
     const std::size_t shorter = std::min(before.count(), now.count());
-    std::size_t head = 0;
-    while (head < shorter && before.equal(b, now, n)) {
-        ++head;
-        before.forward(b);
-        now.forward(n);
-    }
+    const std::size_t head = shared_ahead(before, b, now, n, shorter);
     Elements::Cursor b_end = before.last();
     Elements::Cursor n_end = now.last();
-    std::size_t tail = 0;
-    while (tail < shorter - head && before.equal(b_end, now, n_end)) {
-        ++tail;
-        before.backward(b_end);
-        now.backward(n_end);
-    }
+    const std::size_t tail = shared_behind(before, b_end, now, n_end, shorter - head);
     const std::size_t old_middle = before.count() - tail - head;
     const std::size_t new_middle = now.count() - tail - head;
     if (old_middle + new_middle > Middle::MOST_MATCHED) {
@@ -973,7 +1090,9 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
         own.CmdBuffer.resize(0);
         own.IdxBuffer.resize(0);
         bool draws = false;
-        for (const ImDrawCmd& cmd : list.CmdBuffer) {
+        const int count = list.CmdBuffer.Size;
+        for (int c = 0; c < count;) {
+            const ImDrawCmd& cmd = list.CmdBuffer[c];
             if (cmd.UserCallback != nullptr) {
                 // Kept geometry is clipped to the places by its drawer; the renderer's reset
                 // and other callbacks keep their place in the order.
@@ -990,43 +1109,69 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
                     own.CmdBuffer.push_back(cmd);
                     draws = draws || cmd.UserCallback != ImDrawCallback_ResetRenderState;
                 }
+                ++c;
                 continue;
             }
-            const PixelRect scissor = scissor_of(cmd.ClipRect, origin, height);
-            const ImDrawIdx* idx = list.IdxBuffer.Data + cmd.IdxOffset;
-            const ImDrawVert* vtx = list.VtxBuffer.Data + cmd.VtxOffset;
-            // The places do not overlap: the command drawn in each of them in turn puts every
-            // pixel where it would have been, over the same commands before it.
+            // The commands up to the next callback are drawn place by place: the places do not
+            // overlap, so a command drawn in each in turn puts every pixel where it would have
+            // been, over the same commands before it; and in one place, neighbouring commands
+            // of one texture and one clip there are one draw, as a software renderer sets up
+            // each draw at a cost of its own.
+            int end = c;
+            while (end < count && list.CmdBuffer[end].UserCallback == nullptr)
+                ++end;
             for (std::size_t k = 0; k < places.size(); ++k) {
-                const PixelRect clip = overlap(scissor, places[k]);
-                if (clip.empty())
-                    continue;
                 const ImVec4& r = reach[k];
-                const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
-                for (unsigned t = 0; t + 2 < cmd.ElemCount; t += 3) {
-                    const ImVec2 a = vtx[idx[t]].pos;
-                    const ImVec2 b = vtx[idx[t + 1]].pos;
-                    const ImVec2 c = vtx[idx[t + 2]].pos;
-                    const ImVec4 box(std::min({a.x, b.x, c.x}), std::min({a.y, b.y, c.y}),
-                                     std::max({a.x, b.x, c.x}), std::max({a.y, b.y, c.y}));
-                    if (apart(box, r))
+                for (int j = c; j < end; ++j) {
+                    const ImDrawCmd& part_of = list.CmdBuffer[j];
+                    const PixelRect clip =
+                        overlap(scissor_of(part_of.ClipRect, origin, height), places[k]);
+                    if (clip.empty())
                         continue;
-                    own.IdxBuffer.push_back(idx[t]);
-                    own.IdxBuffer.push_back(idx[t + 1]);
-                    own.IdxBuffer.push_back(idx[t + 2]);
+                    const ImDrawIdx* idx = list.IdxBuffer.Data + part_of.IdxOffset;
+                    const ImDrawVert* vtx = list.VtxBuffer.Data + part_of.VtxOffset;
+                    const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
+                    for (unsigned t = 0; t + 2 < part_of.ElemCount; t += 3) {
+                        const ImVec2 a = vtx[idx[t]].pos;
+                        const ImVec2 b = vtx[idx[t + 1]].pos;
+                        const ImVec2 d = vtx[idx[t + 2]].pos;
+                        const ImVec4 box(std::min({a.x, b.x, d.x}), std::min({a.y, b.y, d.y}),
+                                         std::max({a.x, b.x, d.x}), std::max({a.y, b.y, d.y}));
+                        if (apart(box, r))
+                            continue;
+                        own.IdxBuffer.push_back(idx[t]);
+                        own.IdxBuffer.push_back(idx[t + 1]);
+                        own.IdxBuffer.push_back(idx[t + 2]);
+                    }
+                    const auto elems = static_cast<unsigned>(own.IdxBuffer.Size) - first;
+                    if (elems == 0)
+                        continue;
+                    draws = true;
+                    const ImVec4 clip_rect(static_cast<float>(clip.x0) + origin.x,
+                                           static_cast<float>(clip.y0) + origin.y,
+                                           static_cast<float>(clip.x1) + origin.x,
+                                           static_cast<float>(clip.y1) + origin.y);
+                    if (!own.CmdBuffer.empty()) {
+                        ImDrawCmd& last = own.CmdBuffer.back();
+                        // The last draw is in this place (no other place has its clip) and
+                        // its indices end where these begin.
+                        if (last.UserCallback == nullptr && last.TextureId == part_of.TextureId &&
+                            last.VtxOffset == part_of.VtxOffset &&
+                            last.IdxOffset + last.ElemCount == first &&
+                            last.ClipRect.x == clip_rect.x && last.ClipRect.y == clip_rect.y &&
+                            last.ClipRect.z == clip_rect.z && last.ClipRect.w == clip_rect.w) {
+                            last.ElemCount += elems;
+                            continue;
+                        }
+                    }
+                    ImDrawCmd part = part_of;
+                    part.ClipRect = clip_rect;
+                    part.IdxOffset = first;
+                    part.ElemCount = elems;
+                    own.CmdBuffer.push_back(part);
                 }
-                const auto count = static_cast<unsigned>(own.IdxBuffer.Size) - first;
-                if (count == 0)
-                    continue;
-                ImDrawCmd part = cmd;
-                part.ClipRect = ImVec4(
-                    static_cast<float>(clip.x0) + origin.x, static_cast<float>(clip.y0) + origin.y,
-                    static_cast<float>(clip.x1) + origin.x, static_cast<float>(clip.y1) + origin.y);
-                part.IdxOffset = first;
-                part.ElemCount = count;
-                own.CmdBuffer.push_back(part);
-                draws = true;
             }
+            c = end;
         }
         if (!draws)
             continue;

@@ -550,6 +550,56 @@ TEST(DrawnPlaces, DrawingOnlyThePlacesThatChangedGivesThePixelsOfTheWholeFrame) 
     EXPECT_GT(drawn_in_places, 200);
 }
 
+TEST(DrawnPlaces, NeighbouringCommandsOfOneTextureAreOneDrawInEachPlace) {
+    // Five commands across a window, as a panel's rows of text are, the fourth of another
+    // texture and a callback before the last: drawn in two places, the first three are one
+    // draw in each, and the others stay apart, in their order.
+    constexpr int W = 200;
+    constexpr int H = 100;
+    constexpr std::uint32_t CLEAR = 0x101010;
+    std::mt19937 rng(7);
+    HandFrame frame;
+    HandFrame::Window w;
+    w.name = "Moves";
+    for (int c = 0; c < 5; ++c) {
+        add_triangles(w, rng, 100, 50, 40);
+        w.cmds.back().ClipRect = ImVec4(0, 0, W, H);
+        w.cmds.back().TextureId =
+            reinterpret_cast<ImTextureID>(static_cast<std::uintptr_t>(c == 3 ? 2 : 1));
+    }
+    ImDrawCmd reset;
+    reset.UserCallback = ImDrawCallback_ResetRenderState;
+    w.cmds.insert(w.cmds.begin() + 4, reset);
+    frame.windows.push_back(std::move(w));
+    ImDrawData& data = frame.build(W, H);
+    Damage damage;
+    damage.rects = {PixelRect{85, 40, 100, 60}, PixelRect{102, 40, 115, 60}};
+    Picture whole(W, H, CLEAR);
+    whole.draw(data);
+    Picture shown = whole;
+    for (const PixelRect& r : damage.rects)
+        shown.clear(r, CLEAR);
+    PlaceLists places;
+    const ImDrawData& part = places.build(data, damage.rects);
+    ASSERT_EQ(part.CmdListsCount, 1);
+    std::vector<std::pair<int, PixelRect>> draws;  // (texture, clip) of each, or a callback
+    for (const ImDrawCmd& cmd : part.CmdLists[0]->CmdBuffer) {
+        const PixelRect clip{static_cast<int>(cmd.ClipRect.x), static_cast<int>(cmd.ClipRect.y),
+                             static_cast<int>(cmd.ClipRect.z), static_cast<int>(cmd.ClipRect.w)};
+        draws.emplace_back(cmd.UserCallback != nullptr
+                               ? 0
+                               : static_cast<int>(reinterpret_cast<std::uintptr_t>(cmd.TextureId)),
+                           cmd.UserCallback != nullptr ? PixelRect{} : clip);
+    }
+    const std::vector<std::pair<int, PixelRect>> expected = {
+        {1, damage.rects[0]}, {2, damage.rects[0]}, {1, damage.rects[1]}, {2, damage.rects[1]},
+        {0, PixelRect{}},     {1, damage.rects[0]}, {1, damage.rects[1]}};
+    EXPECT_EQ(draws, expected);
+    shown.draw(part, &damage.rects);
+    places.give_back();
+    EXPECT_TRUE(shown == whole) << "first wrong pixel at " << shown.first_difference(whole);
+}
+
 TEST(DrawnPlaces, ATriangleInsertedIntoALongRunAndAFigureChangedAtItsEndAreDrawnAlone) {
     // A curve of 200 small triangles across the window, then a figure at its end: one
     // triangle put into the curve shifts every element after it, as a chart's new point does.
