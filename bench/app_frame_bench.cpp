@@ -52,6 +52,7 @@
 #include "smoke.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/drawn_frame.h"
 
 namespace {
 
@@ -59,7 +60,9 @@ namespace fs = std::filesystem;
 using namespace moriv;
 namespace app = moriv::app;
 
-enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader, EngineAtWork };
+// Places: the figure is only what the window does after the frame is laid out to find the
+// places it changed and the lists that draw them (not the frame itself, nor GL).
+enum class Extra { None, CountAndFind, ThreeNotices, ScreenReader, EngineAtWork, Places };
 
 // An engine that is always ready, takes every query and never answers: what the scheduler
 // sent stays in flight, as while KataGo searches, with no timing in the figures.
@@ -243,6 +246,9 @@ void layout_frame(benchmark::State& state,
     int vertices = 0;
     bench::InstructionCounter instructions;
     instructions.start();
+    app::drawn_frame::DrawnFrame drawn;
+    app::drawn_frame::PlaceLists places;
+    std::size_t in_places = 0;
     for (auto _ : state) {
         if (stepping) {
             step = step == 1 ? line.size() - 1 : step - 1;
@@ -250,7 +256,24 @@ void layout_frame(benchmark::State& state,
         }
         vertices = frame();
         benchmark::DoNotOptimize(vertices);
+        if (extra == Extra::Places) {
+            ImDrawData& data = *ImGui::GetDrawData();
+            const auto began = std::chrono::steady_clock::now();
+            const app::drawn_frame::Damage damage =
+                drawn.changes(data, static_cast<int>(data.DisplaySize.x),
+                              static_cast<int>(data.DisplaySize.y), {0, 0, 0, 1});
+            if (!damage.whole && !damage.repeat()) {
+                benchmark::DoNotOptimize(places.build(data, damage.rects).TotalIdxCount);
+                places.give_back();
+                ++in_places;
+            }
+            state.SetIterationTime(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count());
+        }
     }
+    if (extra == Extra::Places)
+        state.counters["in_places"] =
+            benchmark::Counter(static_cast<double>(in_places), benchmark::Counter::kAvgIterations);
     if (const auto counted = instructions.stop())
         state.counters["instructions"] =
             benchmark::Counter(static_cast<double>(*counted), benchmark::Counter::kAvgIterations);
@@ -694,6 +717,11 @@ void BM_AdvancedFrame_Comment20MB_Stored(benchmark::State& state) {
                       });
 }
 
+// Finding what a step changed of the frame before and the lists that draw those places.
+void BM_AdvancedFrame_Analysed300_Stepping_Places(benchmark::State& state) {
+    layout_frame(state, true, Extra::Places);
+}
+
 void BM_SimpleFrame_Analysed300(benchmark::State& state) {
     layout_frame(state, false, Extra::None, app::experience::Experience::Simple);
 }
@@ -707,6 +735,9 @@ void BM_DeveloperFrame_Analysed300_ThreeNotices(benchmark::State& state) {
 BENCHMARK(BM_AdvancedFrame_CountWindowAndFindBar)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_Places)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReader)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderCost)->Unit(benchmark::kMicrosecond);

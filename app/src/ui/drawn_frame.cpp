@@ -1071,6 +1071,99 @@ PlaceLists::~PlaceLists() {
     give_back();
 }
 
+// Commands [c, end) of `list`, none a callback, drawn place by place: the places do not
+// overlap, so a command drawn in each in turn puts every pixel where it would have
+// been, over the same commands before it; and in one place, neighbouring commands
+// of one texture and one clip there are one draw, as a software renderer sets up
+// each draw at a cost of its own. Each command's triangles are read once, and
+// sorted into the places they reach.
+bool PlaceLists::sort_into_places(const ImDrawList& list,
+                                  int c,
+                                  int end,
+                                  const std::vector<PixelRect>& places,
+                                  const ImVec2& origin,
+                                  int height,
+                                  ImDrawList& own) {
+    bool draws = false;
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        place_idx_[k].clear();
+        place_parts_[k].clear();
+    }
+    for (int j = c; j < end; ++j) {
+        const ImDrawCmd& part_of = list.CmdBuffer[j];
+        const PixelRect scissor = scissor_of(part_of.ClipRect, origin, height);
+        reached_.clear();
+        for (std::size_t k = 0; k < places.size(); ++k) {
+            const PixelRect clip = overlap(scissor, places[k]);
+            if (!clip.empty()) {
+                reached_.push_back(k);
+                place_parts_[k].push_back({j, clip, static_cast<unsigned>(place_idx_[k].size())});
+            }
+        }
+        if (reached_.empty())
+            continue;
+        const ImDrawIdx* idx = list.IdxBuffer.Data + part_of.IdxOffset;
+        const ImDrawVert* vtx = list.VtxBuffer.Data + part_of.VtxOffset;
+        for (unsigned t = 0; t + 2 < part_of.ElemCount; t += 3) {
+            const ImVec2 a = vtx[idx[t]].pos;
+            const ImVec2 b = vtx[idx[t + 1]].pos;
+            const ImVec2 d = vtx[idx[t + 2]].pos;
+            const ImVec4 box(std::min({a.x, b.x, d.x}), std::min({a.y, b.y, d.y}),
+                             std::max({a.x, b.x, d.x}), std::max({a.y, b.y, d.y}));
+            for (const std::size_t k : reached_) {
+                if (apart(box, reach_[k]))
+                    continue;
+                std::vector<ImDrawIdx>& into = place_idx_[k];
+                into.push_back(idx[t]);
+                into.push_back(idx[t + 1]);
+                into.push_back(idx[t + 2]);
+            }
+        }
+        // Each part's `elems` held where its indices begin; now it is their count.
+        for (const std::size_t k : reached_) {
+            Part& part = place_parts_[k].back();
+            part.elems = static_cast<unsigned>(place_idx_[k].size()) - part.elems;
+        }
+    }
+    for (std::size_t k = 0; k < places.size(); ++k) {
+        const std::vector<ImDrawIdx>& from = place_idx_[k];
+        std::size_t read = 0;
+        for (const Part& part : place_parts_[k]) {
+            if (part.elems == 0)
+                continue;
+            const ImDrawCmd& part_of = list.CmdBuffer[part.cmd];
+            const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
+            own.IdxBuffer.resize(own.IdxBuffer.Size + static_cast<int>(part.elems));
+            std::copy_n(from.data() + read, part.elems, own.IdxBuffer.Data + first);
+            read += part.elems;
+            draws = true;
+            const PixelRect& clip = part.clip;
+            const ImVec4 clip_rect(
+                static_cast<float>(clip.x0) + origin.x, static_cast<float>(clip.y0) + origin.y,
+                static_cast<float>(clip.x1) + origin.x, static_cast<float>(clip.y1) + origin.y);
+            if (!own.CmdBuffer.empty()) {
+                ImDrawCmd& last = own.CmdBuffer.back();
+                // The last draw is in this place (no other place has its clip) and
+                // its indices end where these begin.
+                if (last.UserCallback == nullptr && last.TextureId == part_of.TextureId &&
+                    last.VtxOffset == part_of.VtxOffset &&
+                    last.IdxOffset + last.ElemCount == first && last.ClipRect.x == clip_rect.x &&
+                    last.ClipRect.y == clip_rect.y && last.ClipRect.z == clip_rect.z &&
+                    last.ClipRect.w == clip_rect.w) {
+                    last.ElemCount += part.elems;
+                    continue;
+                }
+            }
+            ImDrawCmd part_cmd = part_of;
+            part_cmd.ClipRect = clip_rect;
+            part_cmd.IdxOffset = first;
+            part_cmd.ElemCount = part.elems;
+            own.CmdBuffer.push_back(part_cmd);
+        }
+    }
+    return draws;
+}
+
 ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& places) {
     give_back();
     drawn_.clear();
@@ -1080,6 +1173,10 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
     reach.clear();
     for (const PixelRect& p : places)
         reach.push_back(reach_of(p, origin));
+    if (place_idx_.size() < places.size()) {
+        place_idx_.resize(places.size());
+        place_parts_.resize(places.size());
+    }
     int vertices = 0;
     int indices = 0;
     for (int l = 0; l < data.CmdListsCount; ++l) {
@@ -1112,65 +1209,10 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
                 ++c;
                 continue;
             }
-            // The commands up to the next callback are drawn place by place: the places do not
-            // overlap, so a command drawn in each in turn puts every pixel where it would have
-            // been, over the same commands before it; and in one place, neighbouring commands
-            // of one texture and one clip there are one draw, as a software renderer sets up
-            // each draw at a cost of its own.
             int end = c;
             while (end < count && list.CmdBuffer[end].UserCallback == nullptr)
                 ++end;
-            for (std::size_t k = 0; k < places.size(); ++k) {
-                const ImVec4& r = reach[k];
-                for (int j = c; j < end; ++j) {
-                    const ImDrawCmd& part_of = list.CmdBuffer[j];
-                    const PixelRect clip =
-                        overlap(scissor_of(part_of.ClipRect, origin, height), places[k]);
-                    if (clip.empty())
-                        continue;
-                    const ImDrawIdx* idx = list.IdxBuffer.Data + part_of.IdxOffset;
-                    const ImDrawVert* vtx = list.VtxBuffer.Data + part_of.VtxOffset;
-                    const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
-                    for (unsigned t = 0; t + 2 < part_of.ElemCount; t += 3) {
-                        const ImVec2 a = vtx[idx[t]].pos;
-                        const ImVec2 b = vtx[idx[t + 1]].pos;
-                        const ImVec2 d = vtx[idx[t + 2]].pos;
-                        const ImVec4 box(std::min({a.x, b.x, d.x}), std::min({a.y, b.y, d.y}),
-                                         std::max({a.x, b.x, d.x}), std::max({a.y, b.y, d.y}));
-                        if (apart(box, r))
-                            continue;
-                        own.IdxBuffer.push_back(idx[t]);
-                        own.IdxBuffer.push_back(idx[t + 1]);
-                        own.IdxBuffer.push_back(idx[t + 2]);
-                    }
-                    const auto elems = static_cast<unsigned>(own.IdxBuffer.Size) - first;
-                    if (elems == 0)
-                        continue;
-                    draws = true;
-                    const ImVec4 clip_rect(static_cast<float>(clip.x0) + origin.x,
-                                           static_cast<float>(clip.y0) + origin.y,
-                                           static_cast<float>(clip.x1) + origin.x,
-                                           static_cast<float>(clip.y1) + origin.y);
-                    if (!own.CmdBuffer.empty()) {
-                        ImDrawCmd& last = own.CmdBuffer.back();
-                        // The last draw is in this place (no other place has its clip) and
-                        // its indices end where these begin.
-                        if (last.UserCallback == nullptr && last.TextureId == part_of.TextureId &&
-                            last.VtxOffset == part_of.VtxOffset &&
-                            last.IdxOffset + last.ElemCount == first &&
-                            last.ClipRect.x == clip_rect.x && last.ClipRect.y == clip_rect.y &&
-                            last.ClipRect.z == clip_rect.z && last.ClipRect.w == clip_rect.w) {
-                            last.ElemCount += elems;
-                            continue;
-                        }
-                    }
-                    ImDrawCmd part = part_of;
-                    part.ClipRect = clip_rect;
-                    part.IdxOffset = first;
-                    part.ElemCount = elems;
-                    own.CmdBuffer.push_back(part);
-                }
-            }
+            draws = sort_into_places(list, c, end, places, origin, height, own) || draws;
             c = end;
         }
         if (!draws)

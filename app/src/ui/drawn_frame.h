@@ -125,10 +125,32 @@ public:
     void give_back();
 
 private:
+    // Appends to `own` the draws of commands [c, end) of `list` (none a callback) in `places`;
+    // whether any draws.
+    bool sort_into_places(const ImDrawList& list,
+                          int c,
+                          int end,
+                          const std::vector<PixelRect>& places,
+                          const ImVec2& origin,
+                          int height,
+                          ImDrawList& own);
+
     std::vector<std::unique_ptr<ImDrawList>> lists_;
     std::vector<ImDrawList*> drawn_;
     std::vector<std::pair<ImDrawList*, ImDrawList*>> lent_;  // (own list, frame's list)
     std::vector<ImVec4> reach_;
+
+    // A run of commands' triangles sorted by place before they are drawn place by place: each
+    // place's triangles, and the parts (command, clip, count) they come in.
+    struct Part {
+        int cmd = 0;
+        PixelRect clip;
+        unsigned elems = 0;
+    };
+
+    std::vector<std::vector<ImDrawIdx>> place_idx_;
+    std::vector<std::vector<Part>> place_parts_;
+    std::vector<std::size_t> reached_;  // the places one command reaches
     ImDrawData data_;
 };
 
