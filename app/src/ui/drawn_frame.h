@@ -106,9 +106,11 @@ private:
 
 // Draw lists that draw only what falls in some places of a frame: each command drawn in each
 // place it reaches, clipped to it, with only the triangles that can reach it, so that a
-// software renderer neither shades nor sets up the others. The places must not overlap (as
-// `changes` gives them). The frame's own lists lend their vertices to these until `give_back`
-// (or the destructor): the frame's data must outlive them and be left alone meanwhile.
+// software renderer neither shades nor sets up the others; and between callbacks, place by
+// place, with neighbouring commands of one texture and one clip there joined into one draw. The
+// places must not overlap (as `changes` gives them). The frame's own lists lend their vertices to
+// these until `give_back` (or the destructor): the frame's data must outlive them and be left alone
+// meanwhile.
 class PlaceLists {
 public:
     PlaceLists();
