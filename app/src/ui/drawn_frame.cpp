@@ -672,54 +672,46 @@ Middle& middle_scratch() {
 // the same are passed over at once, and only a run that differs is walked element by element.
 constexpr std::size_t RUN_COMPARED = 32;
 
-// The elements both lists share from `b` and `n` on, at most `most`; the cursors end at the
-// first two that differ.
-std::size_t shared_ahead(const Elements& before,
-                         Elements::Cursor& b,
-                         const Elements& now,
-                         Elements::Cursor& n,
-                         std::size_t most) {
+// Which way the lists are walked: from the start on, or from the end back.
+enum class Way : std::uint8_t { Ahead, Back };
+
+// The elements both lists share from `b` and `n` on (or, back, up to them), at most `most`;
+// the cursors end at the first two that differ.
+std::size_t shared_run(const Elements& before,
+                       Elements::Cursor& b,
+                       const Elements& now,
+                       Elements::Cursor& n,
+                       std::size_t most,
+                       Way way) {
+    const bool back = way == Way::Back;
+    const auto room = [back](const Elements& e, const Elements::Cursor& at) {
+        return back ? Elements::behind(at) : e.ahead(at);
+    };
+    // A run back ends at the cursor.
+    const auto start = [back](const Elements::Cursor& at, std::size_t run) {
+        return back ? Elements::Cursor{at.cmd, at.triangle + 1 - run} : at;
+    };
+    const auto step = [back](const Elements& e, Elements::Cursor& at, std::size_t count) {
+        if (back)
+            e.skip_back(at, count);
+        else
+            e.skip(at, count);
+    };
     std::size_t shared = 0;
     while (shared < most) {
         const std::size_t run =
-            std::min({RUN_COMPARED, most - shared, before.ahead(b), now.ahead(n)});
-        if (run > 1 && before.equal_run(b, now, n, run)) {
-            before.skip(b, run);
-            now.skip(n, run);
+            std::min({RUN_COMPARED, most - shared, room(before, b), room(now, n)});
+        if (run > 1 && before.equal_run(start(b, run), now, start(n, run), run)) {
+            step(before, b, run);
+            step(now, n, run);
             shared += run;
             continue;
         }
-        for (std::size_t k = 0; k < run; ++k, ++shared, before.forward(b), now.forward(n)) {
+        for (std::size_t k = 0; k < run; ++k, ++shared) {
             if (!before.equal(b, now, n))
                 return shared;
-        }
-    }
-    return shared;
-}
-
-// The same from the ends back: the elements both share up to `b` and `n`, at most `most`.
-std::size_t shared_behind(const Elements& before,
-                          Elements::Cursor& b,
-                          const Elements& now,
-                          Elements::Cursor& n,
-                          std::size_t most) {
-    std::size_t shared = 0;
-    while (shared < most) {
-        const std::size_t run =
-            std::min({RUN_COMPARED, most - shared, Elements::behind(b), Elements::behind(n)});
-        if (run > 1) {
-            Elements::Cursor b_from{b.cmd, b.triangle + 1 - run};
-            Elements::Cursor n_from{n.cmd, n.triangle + 1 - run};
-            if (before.equal_run(b_from, now, n_from, run)) {
-                before.skip_back(b, run);
-                now.skip_back(n, run);
-                shared += run;
-                continue;
-            }
-        }
-        for (std::size_t k = 0; k < run; ++k, ++shared, before.backward(b), now.backward(n)) {
-            if (!before.equal(b, now, n))
-                return shared;
+            step(before, b, 1);
+            step(now, n, 1);
         }
     }
     return shared;
@@ -739,7 +731,7 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
     if (before.count() == now.count()) {
         std::size_t k = 0;
         while (k < now.count()) {
-            k += shared_ahead(before, b, now, n, now.count() - k);
+            k += shared_run(before, b, now, n, now.count() - k, Way::Ahead);
             if (k == now.count())
                 break;
             places.add(before.bounds(b));
@@ -751,10 +743,10 @@ void changed_between(const Elements& before, const Elements& now, ListPlaces& pl
         return;
     }
     const std::size_t shorter = std::min(before.count(), now.count());
-    const std::size_t head = shared_ahead(before, b, now, n, shorter);
+    const std::size_t head = shared_run(before, b, now, n, shorter, Way::Ahead);
     Elements::Cursor b_end = before.last();
     Elements::Cursor n_end = now.last();
-    const std::size_t tail = shared_behind(before, b_end, now, n_end, shorter - head);
+    const std::size_t tail = shared_run(before, b_end, now, n_end, shorter - head, Way::Back);
     const std::size_t old_middle = before.count() - tail - head;
     const std::size_t new_middle = now.count() - tail - head;
     if (old_middle + new_middle > Middle::MOST_MATCHED) {
