@@ -53,6 +53,12 @@ bool same_vertex(const ImDrawVert& a, const ImDrawVert& b) {
            a.col == b.col;
 }
 
+// Whether elements of the two commands draw alike, their corners being the same: one kind,
+// clip and texture.
+bool drawn_alike(const Command& a, const Command& b) {
+    return a.kind == b.kind && same_clip(a.clip, b.clip) && a.texture == b.texture;
+}
+
 bool same_command(const Command& a, const Command& b) {
     if (a.kind != b.kind)
         return false;
@@ -260,7 +266,7 @@ public:
     bool equal_run(const Cursor& a, const Elements& other, const Cursor& b, std::size_t n) const {
         const Command& ca = view_.cmds[a.cmd];
         const Command& cb = other.view_.cmds[b.cmd];
-        if (ca.kind != cb.kind || !same_clip(ca.clip, cb.clip) || ca.texture != cb.texture)
+        if (!drawn_alike(ca, cb))
             return false;
         Span sa;
         Span sb;
@@ -284,9 +290,7 @@ public:
     bool equal(const Cursor& a, const Elements& other, const Cursor& b) const {
         const Command& ca = view_.cmds[a.cmd];
         const Command& cb = other.view_.cmds[b.cmd];
-        if (ca.kind != cb.kind)
-            return false;
-        if (!same_clip(ca.clip, cb.clip) || ca.texture != cb.texture)
+        if (!drawn_alike(ca, cb))
             return false;
         for (unsigned q = 0; q < 3; ++q) {
             const ImDrawVert* va = vertex(ca, a.triangle, q);
@@ -1089,7 +1093,7 @@ bool PlaceLists::sort_into_places(const ImDrawList& list,
             const PixelRect clip = overlap(scissor, places[k]);
             if (!clip.empty()) {
                 reached_.push_back(k);
-                place_parts_[k].push_back({j, clip, static_cast<unsigned>(place_idx_[k].size())});
+                place_parts_[k].push_back({j, clip, place_idx_[k].size(), 0});
             }
         }
         if (reached_.empty())
@@ -1111,23 +1115,20 @@ bool PlaceLists::sort_into_places(const ImDrawList& list,
                 into.push_back(idx[t + 2]);
             }
         }
-        // Each part's `elems` held where its indices begin; now it is their count.
         for (const std::size_t k : reached_) {
             Part& part = place_parts_[k].back();
-            part.elems = static_cast<unsigned>(place_idx_[k].size()) - part.elems;
+            part.elems = static_cast<unsigned>(place_idx_[k].size() - part.first);
         }
     }
     for (std::size_t k = 0; k < places.size(); ++k) {
         const std::vector<ImDrawIdx>& from = place_idx_[k];
-        std::size_t read = 0;
         for (const Part& part : place_parts_[k]) {
             if (part.elems == 0)
                 continue;
             const ImDrawCmd& part_of = list.CmdBuffer[part.cmd];
             const auto first = static_cast<unsigned>(own.IdxBuffer.Size);
             own.IdxBuffer.resize(own.IdxBuffer.Size + static_cast<int>(part.elems));
-            std::copy_n(from.data() + read, part.elems, own.IdxBuffer.Data + first);
-            read += part.elems;
+            std::copy_n(from.data() + part.first, part.elems, own.IdxBuffer.Data + first);
             draws = true;
             const PixelRect& clip = part.clip;
             const ImVec4 clip_rect(
@@ -1139,9 +1140,8 @@ bool PlaceLists::sort_into_places(const ImDrawList& list,
                 // its indices end where these begin.
                 if (last.UserCallback == nullptr && last.TextureId == part_of.TextureId &&
                     last.VtxOffset == part_of.VtxOffset &&
-                    last.IdxOffset + last.ElemCount == first && last.ClipRect.x == clip_rect.x &&
-                    last.ClipRect.y == clip_rect.y && last.ClipRect.z == clip_rect.z &&
-                    last.ClipRect.w == clip_rect.w) {
+                    last.IdxOffset + last.ElemCount == first &&
+                    same_clip(last.ClipRect, clip_rect)) {
                     last.ElemCount += part.elems;
                     continue;
                 }
@@ -1161,10 +1161,9 @@ ImDrawData& PlaceLists::build(ImDrawData& data, const std::vector<PixelRect>& pl
     drawn_.clear();
     const ImVec2 origin = data.DisplayPos;
     const int height = static_cast<int>(data.DisplaySize.y);
-    std::vector<ImVec4>& reach = reach_;
-    reach.clear();
+    reach_.clear();
     for (const PixelRect& p : places)
-        reach.push_back(reach_of(p, origin));
+        reach_.push_back(reach_of(p, origin));
     if (place_idx_.size() < places.size()) {
         place_idx_.resize(places.size());
         place_parts_.resize(places.size());

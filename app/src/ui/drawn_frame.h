@@ -147,6 +147,7 @@ private:
     struct Part {
         int cmd = 0;
         PixelRect clip;
+        std::size_t first = 0;  // into its place's triangles
         unsigned elems = 0;
     };
 
