@@ -114,8 +114,9 @@ TEST_F(WindowE2e, WhatAnEnginesLauncherStartedEndsWithTheProgramHoweverItEnds) {
         ASSERT_FALSE(pid.empty());
         ::kill(prog.pid(), sig);
         const int code = prog.wait(30s);
-        if (sig == SIGTERM)
+        if (sig == SIGTERM) {
             EXPECT_EQ(code, 0) << read_text(log);
+        }
         const auto end = std::chrono::steady_clock::now() + 20s;
         std::string state = "running";
         while (std::chrono::steady_clock::now() < end) {

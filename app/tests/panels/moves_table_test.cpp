@@ -190,6 +190,15 @@ TEST(MovesScrolling, TheCurrentLineComesToTheMiddleWithBlankLinesBelowTheLast) {
     EXPECT_EQ(trailing_lines(0.0F, 24.0F), 0u);
 }
 
+TEST(MovesScrolling, TheMiddleLineIsTheOneCentringWouldBringThere) {
+    for (const std::size_t line : {7u, 100u, 499u})
+        EXPECT_EQ(middle_line(centring_offset(line, 24.0F, 300.0F), 24.0F, 300.0F, 500), line);
+    EXPECT_EQ(middle_line(0.0F, 24.0F, 300.0F, 500), 6u);    // at the top: the line half way down
+    EXPECT_EQ(middle_line(1e6F, 24.0F, 300.0F, 500), 499u);  // past the end: the last
+    EXPECT_EQ(middle_line(0.0F, std::nanf(""), 300.0F, 500), 0u);
+    EXPECT_EQ(middle_line(100.0F, 24.0F, 300.0F, 0), std::nullopt);
+}
+
 TEST(MoveRowTint, WhatARowIsDecidesItsTint) {
     const widgets::Colour accent = widgets::rgb(71, 114, 179);
     const widgets::Colour stripe = widgets::rgba(5, 5, 5, 10);

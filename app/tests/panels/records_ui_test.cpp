@@ -197,6 +197,26 @@ TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRow
     EXPECT_FALSE(records_row_node(5000));
 }
 
+// A resize that pairs the moves two to a line, or parts them again, keeps the move on the board
+// in view: the list's offset measured in the lines of before points elsewhere in the lines of now.
+TEST_F(MovesFrames, AResizeThatPairsOrPartsTheLinesKeepsTheCurrentMoveInView) {
+    const auto rows = hand_rows(300);
+    moves::MovesView view;
+    view.rows = rows;
+    view.current = 299;
+    view.current_node = rows.back().node;
+    view.id = 4;
+    for (const float width : {200.0F, 900.0F, 200.0F, 900.0F}) {
+        for (int i = 0; i < 3; ++i)
+            draw(view, ImVec2(width, 300));
+        const auto last = records_row_node(300);
+        ASSERT_TRUE(last) << width;
+        EXPECT_TRUE(last->selected);
+        EXPECT_GT(centre_of(*last).y, 300.0F * 0.2F) << width;
+        EXPECT_LT(centre_of(*last).y, 300.0F * 0.8F) << width;
+    }
+}
+
 // What a screen reader reads of a row: its name and value, and each cell's heading and text.
 std::vector<std::string> read_row(const access::Node& row) {
     std::vector<std::string> out{row.name, row.value};

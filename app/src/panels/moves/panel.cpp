@@ -477,6 +477,23 @@ struct Centred {
     }
 };
 
+// The row in the middle of the list's view as the last frame left it, and whether its lines
+// were paired then. A resize that pairs the rows two to a line, or parts them again, moves
+// every row to another line, so that the scroll offset of before shows another part of the
+// game: the list then brings that row back to the middle, and shows the moves it showed.
+struct MiddleRow {
+    bool paired = false;
+    std::size_t row = 0;
+};
+
+// The row shown on line `line` of these lines.
+std::size_t row_on(std::size_t line, bool paired, const PairedLines& lines) {
+    if (!paired)
+        return line;
+    const MoveLine pair = lines[line];
+    return pair.black.value_or(pair.white.value_or(0));
+}
+
 // The widths and pairs of the rows last shown, with what they were measured for. A long
 // game's rows are too many to measure on every frame; named rows are measured once per font,
 // headings and board.
@@ -672,6 +689,16 @@ MovesResponse show(const MovesView& view) {
     const bool recentre = !centred.centred_on(view.current_node);
     if (recentre)
         centred.remember(view.current_node, mouse);
+    const ui_state::Id middle_key = ImGui::GetID("moves_middle");
+    const std::optional<MiddleRow> middle =
+        ui_state::read<MiddleRow>(ImGui::GetCurrentContext(), middle_key);
+    std::optional<float> scroll_to;
+    if (recentre) {
+        scroll_to = centring_offset(current_line, pitch, viewport);
+    } else if (middle && middle->paired != paired && middle->row < rows) {
+        scroll_to =
+            centring_offset(paired ? lines.line_of(middle->row) : middle->row, pitch, viewport);
+    }
 
     MovesResponse response;
     const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
@@ -681,8 +708,13 @@ MovesResponse show(const MovesView& view) {
                           (line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0));
     keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
     style.tab_stop = &tab_stop;
-    if (recentre)
-        ImGui::SetScrollY(centring_offset(current_line, pitch, viewport));
+    if (scroll_to)
+        ImGui::SetScrollY(*scroll_to);
+    if (const auto line =
+            middle_line(scroll_to.value_or(ImGui::GetScrollY()), pitch, viewport, line_count)) {
+        ui_state::store(ImGui::GetCurrentContext(), middle_key,
+                        MiddleRow{paired, row_on(*line, paired, lines)});
+    }
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
     const std::size_t total = line_count + trailing_lines(viewport, pitch);
     ImGuiListClipper clipper;

@@ -410,6 +410,18 @@ float centring_offset(std::optional<std::size_t> line, float pitch, float viewpo
                     static_cast<float>(*line) * pitch - (viewport_height - LINE_HEIGHT) * 0.5F);
 }
 
+std::optional<std::size_t> middle_line(float scroll,
+                                       float pitch,
+                                       float viewport_height,
+                                       std::size_t lines) {
+    if (lines == 0)
+        return std::nullopt;
+    const float at = (scroll + (viewport_height - LINE_HEIGHT) * 0.5F) / pitch;
+    if (!(at > 0.0F))  // before the first line, and no pitch or offset to tell
+        return 0;
+    return std::min(static_cast<std::size_t>(std::min(std::round(at), 1e9F)), lines - 1);
+}
+
 std::size_t trailing_lines(float viewport_height, float pitch) {
     if (!(pitch > 0.0F) || !(viewport_height > 0.0F))
         return 0;

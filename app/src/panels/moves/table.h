@@ -591,6 +591,13 @@ private:
 // The scroll offset that puts the current line in the middle of a viewport of that height.
 float centring_offset(std::optional<std::size_t> line, float pitch, float viewport_height);
 
+// The line in the middle of a viewport of that height scrolled to `scroll`, of `lines` lines:
+// the one that centring_offset would bring there. None without lines.
+std::optional<std::size_t> middle_line(float scroll,
+                                       float pitch,
+                                       float viewport_height,
+                                       std::size_t lines);
+
 // The blank lines after the last so that it too can reach the middle.
 std::size_t trailing_lines(float viewport_height, float pitch);
 
