@@ -2,6 +2,7 @@
 // pointer reports, found through the accessibility record rather than by pixel positions.
 #include <map>
 #include <set>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -169,13 +170,19 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
     EXPECT_EQ(cells_of(*header).front().name, "Move number");
 }
 
-TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRows) {
-    const auto rows = hand_rows(5000);
+// The rows with the board on their last move, in the area `id`.
+moves::MovesView on_last_move(std::span<const moves::MoveRow> rows, ImGuiID id) {
     moves::MovesView view;
     view.rows = rows;
-    view.current = 4999;
+    view.current = rows.size() - 1;
     view.current_node = rows.back().node;
-    view.id = 3;
+    view.id = id;
+    return view;
+}
+
+TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRows) {
+    const auto rows = hand_rows(5000);
+    moves::MovesView view = on_last_move(rows, 3);
     for (int i = 0; i < 3; ++i)
         draw(view);
     const auto drawn = nodes_of(access::Role::Row);
@@ -201,17 +208,16 @@ TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRow
 // in view: the list's offset measured in the lines of before points elsewhere in the lines of now.
 TEST_F(MovesFrames, AResizeThatPairsOrPartsTheLinesKeepsTheCurrentMoveInView) {
     const auto rows = hand_rows(300);
-    moves::MovesView view;
-    view.rows = rows;
-    view.current = 299;
-    view.current_node = rows.back().node;
-    view.id = 4;
+    const moves::MovesView view = on_last_move(rows, 4);
     for (const float width : {200.0F, 900.0F, 200.0F, 900.0F}) {
         for (int i = 0; i < 3; ++i)
             draw(view, ImVec2(width, 300));
         const auto last = records_row_node(300);
-        ASSERT_TRUE(last) << width;
+        const auto before = records_row_node(299);
+        ASSERT_TRUE(last && before) << width;
         EXPECT_TRUE(last->selected);
+        // Black's move 299 and White's 300 share a line exactly when the panel is wide.
+        EXPECT_EQ(centre_of(*before).y == centre_of(*last).y, width > 500.0F) << width;
         EXPECT_GT(centre_of(*last).y, 300.0F * 0.2F) << width;
         EXPECT_LT(centre_of(*last).y, 300.0F * 0.8F) << width;
     }
