@@ -484,6 +484,7 @@ struct Centred {
 struct MiddleRow {
     bool paired = false;
     std::size_t row = 0;
+    bool operator==(const MiddleRow&) const = default;
 };
 
 // The row shown on line `line` of these lines.
@@ -712,8 +713,9 @@ MovesResponse show(const MovesView& view) {
         ImGui::SetScrollY(*scroll_to);
     if (const auto line =
             middle_line(scroll_to.value_or(ImGui::GetScrollY()), pitch, viewport, line_count)) {
-        ui_state::store(ImGui::GetCurrentContext(), middle_key,
-                        MiddleRow{paired, row_on(*line, paired, lines)});
+        const MiddleRow now{paired, row_on(*line, paired, lines)};
+        if (now != middle)
+            ui_state::store(ImGui::GetCurrentContext(), middle_key, now);
     }
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
     const std::size_t total = line_count + trailing_lines(viewport, pitch);
