@@ -22,6 +22,7 @@
 #include "board_style.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
+#include "ui/kept_geometry.h"
 
 namespace moriv::app::board {
 namespace {
@@ -583,20 +584,13 @@ TEST_F(LitStones, EachHaloIsOnePictureOfItsRingInItsColourWhereTheWindowMakesSha
         // Each quad in its own halo's colour, and no stroke of either colour beside them.
         std::map<ImU32, int> in_picture;
         std::map<ImU32, int> elsewhere;
-        for (int l = 0; l < drawn().CmdListsCount; ++l) {
-            const ImDrawList& list = *drawn().CmdLists[l];
-            for (const ImDrawCmd& cmd : list.CmdBuffer) {
-                for (unsigned k = 0; k < cmd.ElemCount; ++k) {
-                    const ImU32 col =
-                        list.VtxBuffer[static_cast<int>(
-                                           cmd.VtxOffset +
-                                           list.IdxBuffer[static_cast<int>(cmd.IdxOffset + k)])]
-                            .col;
-                    if (col == green || col == blue)
-                        ++(cmd.TextureId == ring ? in_picture : elsewhere)[col];
-                }
+        ui::for_each_part(drawn(), [&](const ui::DrawnPart& part) {
+            for (unsigned k = 0; k < part.count; ++k) {
+                const ImU32 col = part.corner(k).col;
+                if (col == green || col == blue)
+                    ++(part.texture == ring ? in_picture : elsewhere)[col];
             }
-        }
+        });
         EXPECT_EQ(in_picture, (std::map<ImU32, int>{{green, 6}, {blue, 6}}));
         EXPECT_TRUE(elsewhere.empty());
     }

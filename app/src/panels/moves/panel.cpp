@@ -441,8 +441,18 @@ void header(const RowStyle& style, bool paired) {
                  widgets::to_draw(widgets::rgb(64, 64, 64)), style.points);
 }
 
-// What the list was last centred on, and where the pointer was then, kept per area in the
-// interface store.
+// The row in the middle of the list's view as the last frame left it, and whether its lines
+// were paired then. A resize that pairs the rows two to a line, or parts them again, moves
+// every row to another line, so that the scroll offset of before shows another part of the
+// game: the list then brings that row back to the middle, and shows the moves it showed.
+struct MiddleRow {
+    bool paired = false;
+    std::size_t row = 0;
+    bool operator==(const MiddleRow&) const = default;
+};
+
+// What the list was last centred on, where the pointer was then, and the row in the middle of
+// its view, kept per area in the interface store.
 using CentredNode = std::pair<std::uint32_t, std::uint32_t>;  // index, version
 using PointerAt = std::optional<std::pair<float, float>>;     // none while away
 
@@ -450,12 +460,14 @@ struct Centred {
     ImGuiContext* ctx;
     ui_state::Id node_key;
     ui_state::Id pointer_key;
+    ui_state::Id middle_key;
 
     // Ids inside the area's id scope (pushed by the caller).
     Centred()
         : ctx(ImGui::GetCurrentContext()),
           node_key(ImGui::GetID("moves_centered")),
-          pointer_key(ImGui::GetID("moves_pointer_at_center")) {}
+          pointer_key(ImGui::GetID("moves_pointer_at_center")),
+          middle_key(ImGui::GetID("moves_middle")) {}
 
     bool centred_on(game::NodeKey node) const {
         return ui_state::read<CentredNode>(ctx, node_key) == CentredNode{node.index, node.version};
@@ -470,21 +482,15 @@ struct Centred {
         return ui_state::read<PointerAt>(ctx, pointer_key).value_or(PointerAt{}) == at(mouse);
     }
 
+    std::optional<MiddleRow> middle() const { return ui_state::read<MiddleRow>(ctx, middle_key); }
+
+    void remember_middle(const MiddleRow& row) const { ui_state::store(ctx, middle_key, row); }
+
     static PointerAt at(ImVec2 mouse) {
         if (!ImGui::IsMousePosValid(&mouse))
             return std::nullopt;
         return std::pair{mouse.x, mouse.y};
     }
-};
-
-// The row in the middle of the list's view as the last frame left it, and whether its lines
-// were paired then. A resize that pairs the rows two to a line, or parts them again, moves
-// every row to another line, so that the scroll offset of before shows another part of the
-// game: the list then brings that row back to the middle, and shows the moves it showed.
-struct MiddleRow {
-    bool paired = false;
-    std::size_t row = 0;
-    bool operator==(const MiddleRow&) const = default;
 };
 
 // The row shown on line `line` of these lines.
@@ -690,9 +696,7 @@ MovesResponse show(const MovesView& view) {
     const bool recentre = !centred.centred_on(view.current_node);
     if (recentre)
         centred.remember(view.current_node, mouse);
-    const ui_state::Id middle_key = ImGui::GetID("moves_middle");
-    const std::optional<MiddleRow> middle =
-        ui_state::read<MiddleRow>(ImGui::GetCurrentContext(), middle_key);
+    const std::optional<MiddleRow> middle = centred.middle();
     std::optional<float> scroll_to;
     if (recentre) {
         scroll_to = centring_offset(current_line, pitch, viewport);
@@ -715,7 +719,7 @@ MovesResponse show(const MovesView& view) {
             middle_line(scroll_to.value_or(ImGui::GetScrollY()), pitch, viewport, line_count)) {
         const MiddleRow now{paired, row_on(*line, paired, lines)};
         if (now != middle)
-            ui_state::store(ImGui::GetCurrentContext(), middle_key, now);
+            centred.remember_middle(now);
     }
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, ImVec2(ImGui::GetStyle().ItemSpacing.x, 0.0F));
     const std::size_t total = line_count + trailing_lines(viewport, pitch);
