@@ -49,6 +49,21 @@ private:
     std::optional<std::string> saved_;
 };
 
+// Whether user "nobody" (65534) may run the program at `path`: asked of a child that becomes
+// nobody, which makes only system calls after the fork.
+bool runs_as_nobody(const fs::path& path) {
+    const std::string text = path.string();
+    const pid_t child = fork();
+    if (child == 0) {
+        if (setgid(65534) != 0 || setuid(65534) != 0)
+            _exit(2);
+        _exit(access(text.c_str(), X_OK) == 0 ? 0 : 1);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
 TEST_F(WindowE2e, ASecondLaunchHandsItsRecordToTheRunningCopy) {
     const fs::path data = dir_ / "data";
     const fs::path first_record = dir_ / "records" / "first.sgf";
@@ -162,6 +177,21 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     const std::unique_ptr<const fs::path, void (*)(const fs::path*)> remove_temp(
         &temp, [](const fs::path* p) { fs::remove_all(*p); });
     const WithVariable own_temp("TMPDIR", temp.string());
+    // The peer runs as "nobody", who may not enter the build folder (one inside root's home):
+    // it runs from a copy in the temporary folder, which every user may enter.
+    const fs::path peer = temp / "peer";
+    std::error_code copied;
+    fs::permissions(temp,
+                    fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                        fs::perms::others_read | fs::perms::others_exec,
+                    copied);
+    if (!copied)
+        fs::copy_file(MORIV_HANDOVER_PEER, peer, copied);
+    if (copied)
+        GTEST_SKIP() << "the peer program could not be copied to " << temp << ": "
+                     << copied.message();
+    if (!runs_as_nobody(peer))
+        GTEST_SKIP() << "user nobody cannot run a program in " << temp;
     const fs::path data = dir_ / "data";
     const fs::path first_record = dir_ / "records" / "first.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(first_record, "(;GM[1]FF[4]SZ[9])"));
@@ -190,13 +220,13 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
     // request and reads: 0 when the stream ends unanswered, 1 on any answer, 2 when it could
     // not connect at all. This process has threads, so the child makes only system calls
     // before the exec: its words and environment are made here.
-    ExecStrings peer_argv(std::vector<std::string>{MORIV_HANDOVER_PEER, socket->string(), *line});
+    ExecStrings peer_argv(std::vector<std::string>{peer.string(), socket->string(), *line});
     ExecStrings peer_env(child_environment({}));
     const pid_t child = fork();
     if (child == 0) {
         if (setgid(65534) != 0 || setuid(65534) != 0)
             _exit(3);
-        execve(MORIV_HANDOVER_PEER, peer_argv.get(), peer_env.get());
+        execve(peer_argv.get()[0], peer_argv.get(), peer_env.get());
         _exit(127);
     }
     ASSERT_GT(child, 0);
