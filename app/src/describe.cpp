@@ -34,6 +34,19 @@ std::optional<std::string> sgf_field_name(std::string_view key) {
     return lookup("fields-sgf-" + std::string(key));
 }
 
+// SGF fields by their names where the catalogue has them ("Black player (PB)"), else by their
+// identifiers, joined as a list.
+std::string field_list(const std::vector<std::string>& keys) {
+    std::string names;
+    for (const std::string& key : keys) {
+        if (!names.empty())
+            names += tr("units-list-separator");
+        const std::optional<std::string> field = sgf_field_name(key);
+        names += field ? tr("files-save-field-name", {{"field", *field}, {"key", key}}) : key;
+    }
+    return names;
+}
+
 }  // namespace
 
 std::string task_failed(std::string_view task_name, std::string_view report) {
@@ -143,7 +156,37 @@ std::string settings_error(const settings::SettingsWarning& w) {
         w);
 }
 
+namespace {
+
+// The fields of a record whose bytes were not UTF-8, as files-warning-not-utf8 names them.
+std::string not_utf8_warning(const std::vector<std::string>& keys) {
+    std::string which = "record";
+    std::string names;
+    const auto is_player = [](const std::string& key) {
+        return key == "PB" || key == "PW";
+    };
+    if (keys.size() == 2 && keys[0] != keys[1] && is_player(keys[0]) && is_player(keys[1])) {
+        which = "players";
+    } else if (!keys.empty()) {
+        which = "fields";
+        names = field_list(keys);
+    }
+    return tr("files-warning-not-utf8", {{"which", which}, {"fields", names}});
+}
+
+}  // namespace
+
 std::string sgf_warning(const sgf::Warning& w, std::uint64_t line) {
+    // The decoder's warnings are of the whole record, and the dropped moves a count: each has
+    // its own message.
+    if (const auto* charset = std::get_if<sgf::warning::UnknownCharset>(&w.kind))
+        return tr("files-warning-unknown-charset",
+                  {{"label", charset->label}, {"used", charset->used}});
+    if (const auto* bytes = std::get_if<sgf::warning::NotUtf8>(&w.kind))
+        return not_utf8_warning(bytes->keys);
+    if (const auto* off = std::get_if<sgf::warning::MovesOffBoard>(&w.kind))
+        return tr("files-warning-moves-left-out",
+                  {{"count", static_cast<double>(off->count)}, {"line", std::to_string(line)}});
     // Every call passes all eight arguments, so that each language's text may use any of them.
     double limit = 0;
     double count = 0;
@@ -217,7 +260,11 @@ std::string load_warning(const document::LoadWarning& w) {
                 return tr("files-warning-off-board", {{"count", static_cast<double>(o.count)}});
             },
             [](const document::load_warning::ImpossibleSize& i) {
-                return tr("files-warning-impossible-size", {{"value", i.value}});
+                return tr("files-warning-impossible-size",
+                          {{"source", std::string(i.format ? "import" : "sgf")},
+                           {"value", i.value},
+                           {"format", std::string(i.format ? sgf::short_name(*i.format) : "")},
+                           {"line", std::to_string(i.line)}});
             },
             [](const document::load_warning::PointsOffBoard& o) {
                 return tr("files-warning-points-off-board",
@@ -227,15 +274,8 @@ std::string load_warning(const document::LoadWarning& w) {
 }
 
 std::string replaced_on_save(const std::vector<std::string>& keys) {
-    std::string names;
-    for (const std::string& key : keys) {
-        if (!names.empty())
-            names += tr("units-list-separator");
-        const std::optional<std::string> field = sgf_field_name(key);
-        names += field ? tr("files-save-field-name", {{"field", *field}, {"key", key}}) : key;
-    }
     return tr("files-save-not-utf8",
-              {{"count", static_cast<double>(keys.size())}, {"fields", names}});
+              {{"count", static_cast<double>(keys.size())}, {"fields", field_list(keys)}});
 }
 
 std::string game_error(const game::GameError& e) {

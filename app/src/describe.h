@@ -41,7 +41,8 @@ std::string settings_error(const settings::SettingsWarning& w);
 // show.
 std::string settings_field_name(std::string_view key_path);
 
-// "errors-sgf-warning" for a reader's warning on a line.
+// "errors-sgf-warning" for a reader's warning on a line; the decoder's warnings and the dropped
+// moves have messages of their own.
 std::string sgf_warning(const sgf::Warning& w, std::uint64_t line);
 
 // One clause for something loading repaired or left out.

@@ -8,7 +8,6 @@
 #include "moriv/base/text.h"
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/lines.h"
-#include "moriv/sgf/parser.h"
 #include "moriv/sgf/values.h"
 #include "moriv/sgf/writer.h"
 
@@ -49,9 +48,29 @@ LoadError fail_with(LoadError e) {
 }
 
 load_warning::Record record_warning_in(const sgf::Warning& w, const sgf::LineIndex& lines) {
-    if (std::holds_alternative<sgf::warning::FieldNotOfType>(w.kind))
+    if (sgf::at_line_index(w))
         return load_warning::Record{w, w.offset + 1};
     return load_warning::Record{w, lines.line_of(w.offset)};
+}
+
+// The warning of a size that names no board, with the line of a converted record's own size
+// field: the last header field that fills SZ, as the reader set SZ from the last.
+load_warning::ImpossibleSize impossible_size(std::string value,
+                                             sgf::RecordFormat format,
+                                             const ImportedFields& fields) {
+    load_warning::ImpossibleSize out{std::move(value), std::nullopt, 0};
+    if (format == sgf::RecordFormat::Sgf)
+        return out;
+    out.format = format;
+    const sgf::PropertyTable& table = sgf::property_table_for(format);
+    for (auto field = fields.header.rbegin(); field != fields.header.rend(); ++field) {
+        const sgf::PropertyInfo* info = sgf::property_info(table, field->key);
+        if (info != nullptr && info->sgf_identifier == "SZ") {
+            out.line = field->line + 1;
+            break;
+        }
+    }
+    return out;
 }
 
 }  // namespace
@@ -168,37 +187,27 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     const auto ext = extension_of(name);
     const sgf::RecordFormat format = sgf::import::detect_format(
         bytes, ext ? std::optional<std::string_view>(*ext) : std::nullopt);
-    const std::string text = sgf::encoding::decode(bytes);
+    // Decoded once: the text gives the lines of the warnings, the decoding its own warnings.
+    const sgf::encoding::Decoded decoded = sgf::encoding::decode_detailed(bytes);
+    const std::string& text = decoded.text;
 
-    std::vector<sgf::SgfNode> collection;
-    std::vector<sgf::Warning> warnings;
-    ImportedFields fields;
-    if (format == sgf::RecordFormat::Sgf) {
-        auto parsed = sgf::parser::parse(text);
-        if (!parsed) {
-            const auto& e = parsed.error();
-            return fail(fail_with(load_error::Sgf{e, sgf::line_of_offset(text, e.offset)}));
-        }
-        collection = std::move(parsed->collection);
-        warnings = std::move(parsed->warnings);
-    } else {
-        auto imported = sgf::import::import(bytes, format);
-        if (!imported) {
-            return std::visit(
-                overloaded{[&](const sgf::SgfError& e) -> Result<LoadedRecord, LoadError> {
-                               return fail(fail_with(
-                                   load_error::Sgf{e, sgf::line_of_offset(text, e.offset)}));
-                           },
-                           [&](const sgf::Malformed& m) -> Result<LoadedRecord, LoadError> {
-                               return fail(fail_with(load_error::Import{m}));
-                           }},
-                imported.error().error);
-        }
-        collection = std::move(imported->collection);
-        warnings = std::move(imported->warnings);
-        fields.header = std::move(imported->header);
-        fields.moves = std::move(imported->moves);
+    auto imported = sgf::import::import_decoded(bytes, decoded, format);
+    if (!imported) {
+        return std::visit(
+            overloaded{
+                [&](const sgf::SgfError& e) -> Result<LoadedRecord, LoadError> {
+                    return fail(fail_with(load_error::Sgf{e, sgf::line_of_offset(text, e.offset)}));
+                },
+                [&](const sgf::Malformed& m) -> Result<LoadedRecord, LoadError> {
+                    return fail(fail_with(load_error::Import{m}));
+                }},
+            imported.error().error);
     }
+    std::vector<sgf::SgfNode> collection = std::move(imported->collection);
+    std::vector<sgf::Warning> warnings = std::move(imported->warnings);
+    ImportedFields fields;
+    fields.header = std::move(imported->header);
+    fields.moves = std::move(imported->moves);
 
     // One pass over the text for all line numbers: a damaged record can carry a warning for
     // nearly every byte.
@@ -219,7 +228,7 @@ Result<LoadedRecord, LoadError> load(std::string_view bytes, std::optional<std::
     // A size that names no board is read as 19×19 and said; the SZ written back says so too,
     // so that another reader places the moves on the board they were shown on.
     if (auto impossible = repair_impossible_size(collection.front()))
-        found.emplace_back(load_warning::ImpossibleSize{std::move(*impossible)});
+        found.emplace_back(impossible_size(std::move(*impossible), format, fields));
     auto game = game::from_sgf_first(collection.front());
     if (!game)
         return fail(fail_with(load_error::Game{game.error()}));

@@ -65,9 +65,13 @@ struct OffBoard {
 };
 
 // The root's SZ (its value as written) gives a side of 0, 1 or less, which no board has: the
-// record is read on 19×19, and its SZ is made 19 so that a save says what was shown.
+// record is read on 19×19, and its SZ is made 19 so that a save says what was shown. For a
+// record converted from another format, that format and the 1-based line of its own size field
+// (NGF's size line, UGF's Size), which the user finds in the file where SZ is not.
 struct ImpossibleSize {
     std::string value;
+    std::optional<sgf::RecordFormat> format;
+    std::uint64_t line = 0;
     bool operator==(const ImpossibleSize&) const = default;
 };
 

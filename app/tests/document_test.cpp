@@ -8,6 +8,7 @@
 
 #include "moriv/game/record.h"
 #include "moriv/sgf/writer.h"
+#include "moriv/testing/fixtures.h"
 
 #include "describe.h"
 #include "i18n/i18n.h"
@@ -231,7 +232,7 @@ TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
     EXPECT_EQ(one->game.width(), 19);
     EXPECT_EQ(sgf::to_text(game::to_sgf(one->game)).find("SZ[1]"), std::string::npos);
     EXPECT_NE(sgf::to_text(game::to_sgf(one->game)).find("SZ[19]"), std::string::npos);
-    // An NGF record of size 1 says so the same way; one of size 99 is refused.
+    // An NGF record of size 1 says so by its size line; one of size 99 is refused.
     const auto ngf = [](std::string_view size) {
         return "Rated game\n" + std::string(size) +
                "\nAlpha 9DP\nBeta 3D\nwww.example.com\n0\n0\n6\n20170316 [09:37]\n5\n"
@@ -241,8 +242,15 @@ TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
     ASSERT_TRUE(small);
     ASSERT_EQ(small->warnings.size(), 1u);
     EXPECT_EQ(i18n::describe::load_warning(small->warnings[0]),
-              "the board size SZ[1] names no board; the record is read as 19×19 and is saved so");
+              "the board size 1 on line 2 of the NGF record names no board; the record is read "
+              "as 19×19 and is saved so");
     EXPECT_EQ(small->game.main_line().size(), 2u);
+    auto negative = load(ngf("-19"), "x.ngf");
+    ASSERT_TRUE(negative);
+    ASSERT_EQ(negative->warnings.size(), 1u);
+    EXPECT_EQ(i18n::describe::load_warning(negative->warnings[0]),
+              "the board size -19 on line 2 of the NGF record names no board; the record is read "
+              "as 19×19 and is saved so");
     auto big = load(ngf("99"), "x.ngf");
     ASSERT_FALSE(big);
     EXPECT_EQ(i18n::describe::load_failure(load_failure_of(big.error()), "/g/x.ngf"),
@@ -262,6 +270,75 @@ TEST(DocumentWarnings, DamagedRecordsKeepTheirMovesAndSaySo) {
     const auto* move = sgf::node_values(o.entry(o.main_line().back()).properties(), "W");
     ASSERT_NE(move, nullptr);
     EXPECT_EQ(std::string(*move->begin()), "pd");
+}
+
+// What a record's file could not give as it said is told once, when the record opens: bytes a
+// UTF-8 record holds that are not UTF-8 (shown and saved as �), a character set no encoding
+// has and the one read instead, the moves of a GIB record that lie off the board, a UGF size
+// that names no board; and a UGF record that cannot be read says why.
+TEST(DocumentWarnings, WhatTheFileCouldNotGiveIsSaidOnce) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* file;
+        std::size_t main_line;  // nodes, the root included
+        std::vector<std::string> warnings;
+    };
+
+    const std::string sjis = fixtures::corpus("sabaki-sgf/japanese.sgf");
+    ASSERT_FALSE(sjis.empty());
+    const std::size_t ca = sjis.find("CA[");
+    ASSERT_NE(ca, std::string::npos);
+    const std::string klingon =
+        sjis.substr(0, ca) + "CA[EBCDIC-Klingon]" + sjis.substr(sjis.find(']', ca) + 1);
+    for (const Case& c : {
+             Case{"players_not_utf8",
+                  "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[Lee \xC0\xAF\xFF\xFE\xFD]PW[Cho \xFF];B[pd])",
+                  "x.sgf",
+                  2,
+                  {"the player names held bytes that are not UTF-8; they are shown and saved as "
+                   "�"}},
+             Case{"comment_not_utf8",
+                  "(;GM[1]CA[utf8]SZ[9];B[ee]C[good \xFF])",
+                  "x.sgf",
+                  2,
+                  {"Comment (C) held bytes that are not UTF-8; they are shown and saved as �"}},
+             Case{"unknown_charset",
+                  klingon,
+                  "x.sgf",
+                  0,
+                  {"the record names its character set EBCDIC-Klingon, which the program does not "
+                   "know; it was read as Shift_JIS"}},
+             Case{"gib_moves_off_the_board",
+                  "\\[GAMEBLACKNAME=Lee\\]\nSTO 0 2 1 25 30\nSTO 0 3 2 -1 -1\n"
+                  "STO 0 4 1 99999999999999 7\n",
+                  "x.gib",
+                  1,
+                  {"3 moves lie outside the board and were left out (the first on line 2)"}},
+             Case{"ugf_size_zero",
+                  "[Header]\nPlayerB=Lee\nSize=0\n[Data]\nPD,B,1\nDP,W,2\n",
+                  "x.ugf",
+                  3,
+                  {"the board size 0 on line 3 of the UGF record names no board; the record is "
+                   "read as 19×19 and is saved so"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        auto r = load(c.bytes, c.file);
+        ASSERT_TRUE(r);
+        if (c.main_line > 0)
+            EXPECT_EQ(r->game.main_line().size(), c.main_line);
+        std::vector<std::string> texts;
+        for (const LoadWarning& w : r->warnings)
+            texts.push_back(i18n::describe::load_warning(w));
+        EXPECT_EQ(texts, c.warnings);
+        // The record holds U+FFFD, not the bytes: the save has nothing more to say.
+        EXPECT_TRUE(root_keys_not_utf8(game::to_sgf(r->game)).empty());
+    }
+
+    auto header_only = load("[Header]\nSize=0\nDate=2020/01/02\n", "x.ugf");
+    ASSERT_FALSE(header_only);
+    EXPECT_EQ(i18n::describe::load_failure(load_failure_of(header_only.error()), "/g/x.ugf"),
+              "Could not load /g/x.ugf: the UGF record holds no moves and names no Black player");
 }
 
 // A record's repairs name the field they were made on, by its name and identifier, with how

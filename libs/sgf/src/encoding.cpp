@@ -746,9 +746,27 @@ Marks leading_mark(std::string_view bytes) {
     return Marks{};
 }
 
+// A label as a warning names it: trimmed, and cut (at a character) after 64 bytes, since the
+// window lets a label run to 4 KiB.
+std::string shown_label(std::string_view label) {
+    constexpr std::size_t MAX = 64;
+    label = moriv::text::trim(label);
+    if (label.size() <= MAX) {
+        return std::string(label);
+    }
+    std::size_t cut = MAX;
+    while (cut > 0 && (static_cast<unsigned char>(label[cut]) & 0xC0u) == 0x80u) {
+        --cut;
+    }
+    return std::string(label.substr(0, cut)) + "\xE2\x80\xA6";
+}
+
 // The choice made by a byte-order mark after the first UTF-8 one, or by a CA label, or
-// nothing when the bytes themselves decide.
-std::optional<Choice> choose_by_mark_or_label(std::string_view rest, std::size_t skip) {
+// nothing when the bytes themselves decide. The first label that names no encoding is put in
+// `unknown` when given.
+std::optional<Choice> choose_by_mark_or_label(std::string_view rest,
+                                              std::size_t skip,
+                                              std::optional<std::string>* unknown = nullptr) {
     // A byte-order mark at the start of the rest overrides any label or guess, so neither
     // is looked for.
     if (rest.starts_with("\xEF\xBB\xBF")) {
@@ -778,12 +796,16 @@ std::optional<Choice> choose_by_mark_or_label(std::string_view rest, std::size_t
             if (found && describes_ascii(*found)) {
                 return Choice{std::string(*found), Source::Label, skip};
             }
+            if (!found && unknown != nullptr && !*unknown) {
+                *unknown = shown_label(label);
+            }
         }
     }
     return std::nullopt;
 }
 
-Choice choose(std::string_view bytes) {
+// The first label naming no encoding goes in `unknown` when given, unless the bytes are ASCII.
+Choice choose(std::string_view bytes, std::optional<std::string>* unknown = nullptr) {
     const Marks marks = leading_mark(bytes);
     const std::string_view rest = bytes.substr(marks.skip);
     // A UTF-8 mark before valid UTF-8 means UTF-8: tools that convert a record to UTF-8
@@ -791,8 +813,17 @@ Choice choose(std::string_view bytes) {
     if (marks.utf8_bom && is_utf8(rest)) {
         return Choice{"UTF-8", Source::Bom, marks.skip, true};
     }
-    if (auto by_label = choose_by_mark_or_label(rest, marks.skip)) {
+    if (auto by_label = choose_by_mark_or_label(rest, marks.skip, unknown)) {
+        if (unknown != nullptr) {
+            unknown->reset();  // a later label chose the encoding
+        }
         return std::move(*by_label);
+    }
+    // A label no encoding has matters only when some byte is beyond ASCII.
+    if (unknown != nullptr && *unknown && std::all_of(rest.begin(), rest.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) {
+        unknown->reset();
     }
     if (is_utf8(rest)) {
         return Choice{"UTF-8", Source::Utf8, marks.skip, true};
@@ -803,9 +834,23 @@ Choice choose(std::string_view bytes) {
 }  // namespace
 
 Decoded decode_detailed(std::string_view bytes) {
-    Choice c = choose(bytes);
-    std::string text = decode_as(bytes.substr(c.skip), c.encoding);
-    return Decoded{std::move(text), std::move(c.encoding), c.source};
+    std::optional<std::string> unknown;
+    Choice c = choose(bytes, &unknown);
+    const std::string_view rest = bytes.substr(c.skip);
+    Decoded out{{}, std::move(c.encoding), c.source, std::move(unknown), false};
+    if (out.encoding == "UTF-8") {
+        // The one place where the bytes are checked, so that bytes a label calls UTF-8 and
+        // are not are known to have been replaced.
+        if (c.valid_utf8 || is_utf8(rest)) {
+            out.text = std::string(rest);
+        } else {
+            out.text = moriv::text::sanitize_utf8(rest);
+            out.not_utf8 = true;
+        }
+    } else {
+        out.text = decode_as(rest, out.encoding);
+    }
+    return out;
 }
 
 std::optional<std::string_view> utf8_view(std::string_view bytes) {

@@ -76,6 +76,18 @@ std::string display(const Warning& w) {
                 return "text ends inside a value; kept it to the end";
             },
             [](const warning::StrayClose&) -> std::string { return "skipped stray ']'"; },
+            [](const warning::UnknownCharset& k) -> std::string {
+                return "unknown character set " + k.label + "; read as " + k.used;
+            },
+            [](const warning::NotUtf8& k) -> std::string {
+                std::string keys;
+                for (const std::string& key : k.keys)
+                    keys += (keys.empty() ? " in " : ", ") + key;
+                return "bytes that are not UTF-8" + keys + " replaced by U+FFFD";
+            },
+            [](const warning::MovesOffBoard& k) -> std::string {
+                return std::to_string(k.count) + " moves off the board; dropped";
+            },
         },
         w.kind);
     if (w.count > 1) {
@@ -105,8 +117,16 @@ std::string_view kind_word(const Warning& w) {
             [](const warning::FieldNotOfType&) -> std::string_view { return "not-of-type"; },
             [](const warning::UnclosedValue&) -> std::string_view { return "unclosed-value"; },
             [](const warning::StrayClose&) -> std::string_view { return "stray-close"; },
+            [](const warning::UnknownCharset&) -> std::string_view { return "unknown-charset"; },
+            [](const warning::NotUtf8&) -> std::string_view { return "not-utf8"; },
+            [](const warning::MovesOffBoard&) -> std::string_view { return "moves-off-board"; },
         },
         w.kind);
+}
+
+bool at_line_index(const Warning& w) noexcept {
+    return std::holds_alternative<warning::FieldNotOfType>(w.kind) ||
+           std::holds_alternative<warning::MovesOffBoard>(w.kind);
 }
 
 std::uint64_t line_of_offset(std::string_view text, std::uint64_t offset) noexcept {

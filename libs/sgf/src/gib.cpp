@@ -157,6 +157,8 @@ Result<Converted, Malformed> import(std::string_view text) {
     out.root = new_root(19);
     SgfNode& root = out.root;
     std::vector<ImportedMove> moves;
+    // Moves on no point of the board: left out, and said once with their number.
+    std::optional<Warning> off_board;
 
     const auto lines = split_lines(text);
     for (std::size_t index = 0; index < lines.size(); ++index) {
@@ -235,8 +237,12 @@ Result<Converted, Malformed> import(std::string_view text) {
                 continue;
             const std::int64_t x = floor_saturated(*fx);
             const std::int64_t y = floor_saturated(*fy);
-            if (x < 0 || x > 18 || y < 0 || y > 18)
+            if (x < 0 || x > 18 || y < 0 || y > 18) {
+                if (!off_board)
+                    off_board = Warning{warning::MovesOffBoard{}, index};
+                ++std::get<warning::MovesOffBoard>(off_board->kind).count;
                 continue;
+            }
             moves.emplace_back(fields[3] == "1" ? "B" : "W",
                                point_value(static_cast<unsigned>(x), static_cast<unsigned>(y)));
             out.moves.push_back({source_field("STO", line, index)});
@@ -247,6 +253,8 @@ Result<Converted, Malformed> import(std::string_view text) {
     if (moves.empty() && !has_value(root, "PB")) {
         return fail(Malformed{malformed::Empty{RecordFormat::Gib}});
     }
+    if (off_board)
+        out.warnings.push_back(std::move(*off_board));
     build_main_line(root, std::move(moves));
     return out;
 }

@@ -1,11 +1,13 @@
 #include "moriv/sgf/import.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "moriv/sgf/encoding.h"
 #include "moriv/sgf/gib.h"
+#include "moriv/sgf/lexer.h"
 #include "moriv/sgf/ngf.h"
 #include "moriv/sgf/parser.h"
 #include "moriv/sgf/ugf.h"
@@ -106,17 +108,73 @@ void carriage_returns_as_line_feeds(SgfNode& root) {
             work.push_back(&child);
     }
 }
+
+// The SGF identifiers of the values whose bytes are not UTF-8, each once, in the order met: the
+// bytes are read as SGF as they stand (every byte that matters to the lexer is ASCII, which no
+// decoding changes). At most KEYS are named: a few tell the user where to look.
+std::vector<std::string> keys_not_utf8(std::string_view bytes) {
+    constexpr std::size_t KEYS = 8;
+    std::vector<std::string> keys;
+    lexer::Lexer lexer(bytes);
+    lexer::Token token;
+    std::string scratch;
+    std::string key;
+    while (keys.size() < KEYS && lexer.next(token, scratch)) {
+        if (token.kind == lexer::TokenKind::Ident) {
+            key = std::string(token.text);
+        } else if (token.kind != lexer::TokenKind::Value) {
+            key.clear();
+        } else if (token.kind == lexer::TokenKind::Value && !key.empty() &&
+                   !encoding::is_utf8(token.text) &&
+                   std::find(keys.begin(), keys.end(), key) == keys.end()) {
+            keys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+// What the decoding could not read as the record said, as warnings of the whole text.
+std::vector<Warning> decoding_warnings(std::string_view bytes,
+                                       const encoding::Decoded& decoded,
+                                       RecordFormat format) {
+    std::vector<Warning> out;
+    if (decoded.unknown_label)
+        out.push_back(
+            Warning{warning::UnknownCharset{*decoded.unknown_label, decoded.encoding}, 0});
+    if (decoded.not_utf8) {
+        std::vector<std::string> keys;
+        if (format == RecordFormat::Sgf)
+            keys = keys_not_utf8(bytes);
+        out.push_back(Warning{warning::NotUtf8{std::move(keys)}, 0});
+    }
+    return out;
+}
+
+void append(std::vector<Warning>& to, std::vector<Warning> from) {
+    if (to.empty()) {
+        to = std::move(from);
+        return;
+    }
+    to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+}
 }  // namespace
 
 Result<Imported, ImportError> import(std::string_view bytes, RecordFormat format) {
-    std::string text = encoding::decode(bytes);
+    return import_decoded(bytes, encoding::decode_detailed(bytes), format);
+}
+
+Result<Imported, ImportError> import_decoded(std::string_view bytes,
+                                             const encoding::Decoded& decoded,
+                                             RecordFormat format) {
+    const std::string& text = decoded.text;
     Imported out;
+    out.warnings = decoding_warnings(bytes, decoded, format);
     if (format == RecordFormat::Sgf) {
         auto parsed = parser::parse(text);
         if (!parsed)
             return fail(ImportError{parsed.error()});
         out.collection = std::move(parsed->collection);
-        out.warnings = std::move(parsed->warnings);
+        append(out.warnings, std::move(parsed->warnings));
         return out;
     }
     Result<Converted, Malformed> converted = format == RecordFormat::Gib   ? gib::import(text)
@@ -127,7 +185,7 @@ Result<Imported, ImportError> import(std::string_view bytes, RecordFormat format
     Converted c = std::move(converted).value();
     carriage_returns_as_line_feeds(c.root);
     out.collection.push_back(std::move(c.root));
-    out.warnings = std::move(c.warnings);
+    append(out.warnings, std::move(c.warnings));
     out.header = std::move(c.header);
     out.moves = std::move(c.moves);
     out.source = c.format;

@@ -123,7 +123,9 @@ Result<Converted, Malformed> import(std::string_view text) {
                 const std::string_view trimmed = trim_space(value);
                 if (auto n = text::parse_unsigned(trimmed, 255)) {
                     node_set(root, "SZ", {trimmed});
-                    size = *n;
+                    // A size no board has (0 or 1) is kept as written, so that opening the
+                    // record says so; the moves are read on 19×19 meanwhile, not dropped.
+                    size = *n >= 2 ? *n : 19;
                 }
             } else if (key == "Hdcp") {
                 if (f[0] != "0")

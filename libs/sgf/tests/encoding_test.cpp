@@ -1,6 +1,7 @@
 #include "moriv/sgf/encoding.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -231,6 +232,46 @@ TEST(Decode, LabelsThatCannotDescribeTheBytesArePassedOver) {
         EXPECT_EQ(decode_detailed(c.bytes).encoding, c.want);
     }
     EXPECT_EQ(first_value(decode("(;CA[UTF-16]C[围棋])"), "C"), "围棋");
+}
+
+// What the decoding could not read as the record said is told: a label no encoding has (when
+// the bytes hold more than ASCII, so that the choice matters), and bytes read as UTF-8 that
+// were not.
+TEST(Decode, SaysWhatItCouldNotReadAsTheRecordSaid) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::optional<std::string> unknown_label;
+        bool not_utf8;
+    };
+
+    const std::string sjis = encoding_corpus("sabaki-sgf/japanese.sgf");
+    const std::string klingon = "(;CA[ EBCDIC-Klingon ]" + without_ca(sjis).substr(2);
+    const Case cases[] = {
+        {"unknown label, shift_jis bytes", klingon, "EBCDIC-Klingon", false},
+        {"unknown label, utf-8 bytes", "(;CA[klingon]PB[李])", "klingon", false},
+        {"unknown label, ascii bytes", "(;CA[klingon]PB[Lee])", std::nullopt, false},
+        {"unknown label then a good one", "(;C[CA[nonsense]]CA[UTF-8]C[\xC3\xA9])", std::nullopt,
+         false},
+        {"utf-8 label, bad bytes", "(;CA[UTF-8]PB[Lee \xC0\xAF\xFF])", std::nullopt, true},
+        {"utf-8 mark, bad bytes", "\xEF\xBB\xBF(;CA[utf8]PB[\xFF])", std::nullopt, true},
+        {"no label, bad bytes are detected", "(;PB[Lee \xE9])", std::nullopt, false},
+        {"utf-8 label, good bytes", "(;CA[UTF-8]PB[李])", std::nullopt, false},
+        {"utf-16 label passed over", "(;CA[UTF-16]C[围棋])", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Decoded d = decode_detailed(c.bytes);
+        EXPECT_EQ(d.unknown_label, c.unknown_label);
+        EXPECT_EQ(d.not_utf8, c.not_utf8);
+        EXPECT_EQ(d.text, decode(c.bytes));
+    }
+    // A label of 4 KiB is cut at a character after 64 bytes.
+    const std::string long_label =
+        "(;CA[" + std::string(63, 'x') + "\xC3\xA9" + std::string(4000, 'y') + "]C[\xC3\xA9])";
+    EXPECT_EQ(decode_detailed(long_label).unknown_label, std::string(63, 'x') + "\xE2\x80\xA6");
+    // Shift_JIS bytes under an unknown label are detected as Shift_JIS.
+    EXPECT_EQ(decode_detailed(klingon).encoding, "Shift_JIS");
 }
 
 TEST(Decode, OnlyTheFirst4096BytesAreSearchedForALabel) {

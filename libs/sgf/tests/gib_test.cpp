@@ -148,7 +148,20 @@ TEST(GibImport, MoveLines) {
     EXPECT_EQ(r->moves[1][0].key, "STO");
     EXPECT_EQ(r->moves[1][0].line, 3U);
     EXPECT_EQ(r->moves[2][0].values[0], "STO  0 6 1 4 4");
-    EXPECT_TRUE(r->warnings.empty());
+    // The two off the board are said once, at the line of the first.
+    EXPECT_EQ(r->warnings, (std::vector<Warning>{Warning{warning::MovesOffBoard{2}, 1}}));
+}
+
+TEST(GibImport, MovesThatAllLieOffTheBoardAreSaid) {
+    auto r = gib::import(
+        "\\[GAMEBLACKNAME=Lee\\]\n"
+        "STO 0 2 1 25 30\n"
+        "STO 0 3 2 -1 -1\n"
+        "STO 0 4 1 99999999999999 7\n");
+    ASSERT_TRUE(r.has_value());
+    EXPECT_TRUE(r->root.children.empty());
+    EXPECT_TRUE(r->moves.empty());
+    EXPECT_EQ(r->warnings, (std::vector<Warning>{Warning{warning::MovesOffBoard{3}, 1}}));
 }
 
 TEST(GibImport, HeaderFieldsKeepFileOrderAndLines) {

@@ -239,6 +239,40 @@ TEST(Import, SgfGoesThroughTheParserWithoutSourceFields) {
     EXPECT_EQ(cut->warnings[0], (Warning{warning::UnclosedValue{}, 3}));
 }
 
+// What the decoding could not read as the record said comes first among the warnings, once for
+// the whole text: bytes a UTF-8 record holds that are not UTF-8 (with the fields that held
+// them), and a character set no encoding has (with the one the text was read as).
+TEST(Import, TheDecodersWarningsComeFirst) {
+    auto names = import::import("(;CA[UTF-8]PB[Lee \xC0\xAF\xFF]PW[\xFE]C[fine]AB[aa]\n[\xFF]X)",
+                                RecordFormat::Sgf);
+    ASSERT_TRUE(names.has_value());
+    ASSERT_FALSE(names->warnings.empty());
+    EXPECT_EQ(names->warnings[0], (Warning{warning::NotUtf8{{"PB", "PW", "AB"}}, 0}));
+    EXPECT_EQ(node_first(names->collection[0], "PB"), "Lee \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+
+    const std::string sjis = fixtures::corpus("sabaki-sgf/japanese.sgf");
+    const std::size_t ca = sjis.find("CA[");
+    ASSERT_NE(ca, std::string::npos);
+    const std::string klingon =
+        sjis.substr(0, ca) + "CA[EBCDIC-Klingon]" + sjis.substr(sjis.find(']', ca) + 1);
+    auto charset = import::import(klingon, RecordFormat::Sgf);
+    ASSERT_TRUE(charset.has_value());
+    ASSERT_FALSE(charset->warnings.empty());
+    EXPECT_EQ(charset->warnings[0],
+              (Warning{warning::UnknownCharset{"EBCDIC-Klingon", "Shift_JIS"}, 0}));
+
+    // A converted record names no fields; its own warnings follow.
+    auto gib = import::import("\\[GAMEBLACKNAME=Lee \xFF\\]\nC[CA[UTF-8]]\nSTO 0 2 1 25 3\n",
+                              RecordFormat::Gib);
+    ASSERT_TRUE(gib.has_value());
+    EXPECT_EQ(gib->warnings, (std::vector<Warning>{Warning{warning::NotUtf8{}, 0},
+                                                   Warning{warning::MovesOffBoard{1}, 2}}));
+
+    auto clean = import::import("(;CA[UTF-8]PB[李])", RecordFormat::Sgf);
+    ASSERT_TRUE(clean.has_value());
+    EXPECT_TRUE(clean->warnings.empty());
+}
+
 // A file that is not the format it claims fails as the format's reader says, and SGF text
 // read as a foreign format fails the same way instead of crashing.
 TEST(Import, TextOfAnotherFormatGivesTheReadersFailure) {

@@ -290,7 +290,7 @@ std::vector<Warning> one_of_each(std::index_sequence<I...>) {
 
 TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     const auto all = one_of_each(std::make_index_sequence<std::variant_size_v<WarningKind>>());
-    ASSERT_EQ(all.size(), 14u);
+    ASSERT_EQ(all.size(), 17u);
     std::vector<std::string> words_seen;
     for (const Warning& w : all) {
         SCOPED_TRACE(w.kind.index());
@@ -301,9 +301,20 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
                               "stray-token", "missing-semicolon", "nesting-too-deep",
                               "unexpected-end", "unexpected-token", "empty-variation-node",
                               "empty-variation", "no-value", "value-without-key", "extra-values",
-                              "not-of-type", "not-of-type", "unclosed-value", "stray-close"}));
+                              "not-of-type", "not-of-type", "unclosed-value", "stray-close",
+                              "unknown-charset", "not-utf8", "moves-off-board"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
+    EXPECT_EQ(display(Warning{warning::UnknownCharset{"EBCDIC-Klingon", "Shift_JIS"}, 0}),
+              "unknown character set EBCDIC-Klingon; read as Shift_JIS");
+    EXPECT_EQ(display(Warning{warning::NotUtf8{{"PB", "PW"}}, 0}),
+              "bytes that are not UTF-8 in PB, PW replaced by U+FFFD");
+    EXPECT_EQ(display(Warning{warning::MovesOffBoard{3}, 1}), "3 moves off the board; dropped");
+    // Only the foreign readers' warnings are at a line index.
+    EXPECT_TRUE(at_line_index(field));
+    EXPECT_TRUE(at_line_index(Warning{warning::MovesOffBoard{3}, 1}));
+    EXPECT_FALSE(at_line_index(Warning{warning::NotUtf8{}, 0}));
+    EXPECT_FALSE(at_line_index(Warning{warning::StrayClose{}, 4}));
 }
 
 // Nodes the reader takes straight from the bytes beside nodes it must read through the

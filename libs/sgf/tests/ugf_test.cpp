@@ -117,6 +117,16 @@ TEST(UgfImport, SizeLimitsTheVertices) {
     EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[ai]", "W[ii]", "W[aa]"}));
 }
 
+TEST(UgfImport, ASizeThatNamesNoBoardIsKeptAndTheMovesAreReadOn19) {
+    for (const char* size : {"0", "1"}) {
+        SCOPED_TRACE(size);
+        auto r = ugf::import(std::string("[Header]\nSize=") + size + "\n[Data]\nPD,B,1\nDA,W,2\n");
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(ugf_first(r->root, "SZ"), size);
+        EXPECT_EQ(ugf_main_line(r->root), (std::vector<std::string>{"B[pp]", "W[ds]"}));
+    }
+}
+
 TEST(UgfImport, DataLines) {
     auto r = ugf::import(
         "[Header]\n[Data]\n"

@@ -56,9 +56,28 @@ files-warning-off-board = { $count ->
     [one] { $count } Zug liegt außerhalb des Bretts, das die Größe des Datensatzes angibt; er bleibt erhalten, wird aber nicht gezeigt
    *[other] { $count } Züge liegen außerhalb des Bretts, das die Größe des Datensatzes angibt; sie bleiben erhalten, werden aber nicht gezeigt
 }
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = die Brettgröße SZ[{ $value }] ergibt kein Brett; der Datensatz wird als 19×19 gelesen und so gespeichert
+files-warning-impossible-size = { $source ->
+    [import] die Brettgröße { $value } in Zeile { $line } der { $format }-Partie ergibt kein Brett; der Datensatz wird als 19×19 gelesen und so gespeichert
+   *[sgf] die Brettgröße SZ[{ $value }] ergibt kein Brett; der Datensatz wird als 19×19 gelesen und so gespeichert
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = der Datensatz nennt als Zeichensatz { $label }, den das Programm nicht kennt; er wurde als { $used } gelesen
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] die Spielernamen enthielten Bytes, die kein UTF-8 sind; sie werden als � gezeigt und gespeichert
+    [fields] { $fields } enthielten Bytes, die kein UTF-8 sind; sie werden als � gezeigt und gespeichert
+   *[record] der Datensatz enthielt Bytes, die kein UTF-8 sind; sie werden als � gezeigt und gespeichert
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = { $count ->
+    [one] { $count } Zug liegt außerhalb des Bretts und wurde weggelassen (Zeile { $line })
+   *[other] { $count } Züge liegen außerhalb des Bretts und wurden weggelassen (der erste in Zeile { $line })
+}
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = { $count ->
@@ -77,26 +96,26 @@ files-save-field-name = { $field } ({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = die Datei enthält keine Partie
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } konnte nicht geladen werden: die Datei enthält keine Partie
     [unterminated] { $path } konnte nicht geladen werden: eine in Zeile { $line } geöffnete Klammer wird nie geschlossen
     [not-go] { $path } konnte nicht geladen werden: das ist die Aufzeichnung eines anderen Spiels, nicht Go
     [too-large] { $path } konnte nicht geladen werden: das Brett ist größer als { $max }×{ $max }
-    [empty] { $path } konnte nicht geladen werden: die { $format }-Partie hat weder Kopf noch Züge
+    [empty] { $path } konnte nicht geladen werden: die { $format }-Partie enthält keine Züge und nennt keinen schwarzen Spieler
     [too-few-lines] { $path } konnte nicht geladen werden: die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
     [not-text] { $path } konnte nicht geladen werden: die Datei ist keine Partie
    *[unreadable] { $path } konnte nicht geladen werden: { $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] die Datei enthält keine Partie
     [unterminated] eine in Zeile { $line } geöffnete Klammer wird nie geschlossen
     [not-go] das ist die Aufzeichnung eines anderen Spiels, nicht Go
     [too-large] das Brett ist größer als { $max }×{ $max }
-    [empty] die { $format }-Partie hat weder Kopf noch Züge
+    [empty] die { $format }-Partie enthält keine Züge und nennt keinen schwarzen Spieler
     [too-few-lines] die { $format }-Partie hat { $found } Kopfzeilen, braucht aber { $needed }
     [not-text] die Datei ist keine Partie
    *[unreadable] { $error }

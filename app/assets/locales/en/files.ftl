@@ -39,8 +39,30 @@ files-warning-off-board = { $count ->
     [one] { $count } move lies outside the board the record's size gives; it is kept but not shown
    *[other] { $count } moves lie outside the board the record's size gives; they are kept but not shown
 }
-# The root's board size (SZ) names no board: a side of 0, 1 or less. $value: the value as written.
-files-warning-impossible-size = the board size SZ[{ $value }] names no board; the record is read as 19×19 and is saved so
+# The root's board size names no board: a side of 0, 1 or less. $value: the size as read.
+# $source: sgf for an SGF record's SZ; import for a record converted from another format,
+# whose $format (NGF, UGF) gives it on $line of the file.
+files-warning-impossible-size = { $source ->
+    [import] the board size { $value } on line { $line } of the { $format } record names no board; the record is read as 19×19 and is saved so
+   *[sgf] the board size SZ[{ $value }] names no board; the record is read as 19×19 and is saved so
+}
+# A CA label of the record that names no character set. $label: the label as written;
+# $used: the character set the record was read as instead (Shift_JIS, windows-1252).
+files-warning-unknown-charset = the record names its character set { $label }, which the program does not know; it was read as { $used }
+# Bytes of a record read as UTF-8 that were not UTF-8, now �. $which: players when both
+# player names held them and nothing else; fields when $fields names the fields (each as
+# files-save-field-name or its identifier); record when no field is known.
+files-warning-not-utf8 = { $which ->
+    [players] the player names held bytes that are not UTF-8; they are shown and saved as �
+    [fields] { $fields } held bytes that are not UTF-8; they are shown and saved as �
+   *[record] the record held bytes that are not UTF-8; they are shown and saved as �
+}
+# Moves of a GIB record on no point of its board, left out. $count: how many (a number);
+# $line: the line of the first.
+files-warning-moves-left-out = { $count ->
+    [one] { $count } move lies outside the board and was left out (line { $line })
+   *[other] { $count } moves lie outside the board and were left out (the first on line { $line })
+}
 # Setup stones and marks outside the board. $count: how many points (a number).
 files-warning-points-off-board = { $count ->
     [one] { $count } setup stone or mark lies outside the board the record's size gives; it is kept but not shown
@@ -61,7 +83,7 @@ files-load-failed = { $kind ->
     [unterminated] Could not load { $path }: a bracket opened on line { $line } is never closed
     [not-go] Could not load { $path }: it is a record of another game, not Go
     [too-large] Could not load { $path }: the board is larger than { $max }×{ $max }
-    [empty] Could not load { $path }: the { $format } record has no header and no moves
+    [empty] Could not load { $path }: the { $format } record holds no moves and names no Black player
     [too-few-lines] Could not load { $path }: the { $format } record has { $found } header lines where it needs { $needed }
     [not-text] Could not load { $path }: it is not a game record
    *[unreadable] Could not load { $path }: { $error }
@@ -72,7 +94,7 @@ files-load-reason = { $kind ->
     [unterminated] a bracket opened on line { $line } is never closed
     [not-go] it is a record of another game, not Go
     [too-large] the board is larger than { $max }×{ $max }
-    [empty] the { $format } record has no header and no moves
+    [empty] the { $format } record holds no moves and names no Black player
     [too-few-lines] the { $format } record has { $found } header lines where it needs { $needed }
     [not-text] it is not a game record
    *[unreadable] { $error }

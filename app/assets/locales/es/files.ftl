@@ -56,9 +56,28 @@ files-warning-off-board = { $count ->
     [one] { $count } jugada queda fuera del tablero que indica el tamaño del registro; se conserva pero no se muestra
    *[other] { $count } jugadas quedan fuera del tablero que indica el tamaño del registro; se conservan pero no se muestran
 }
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = el tamaño de tablero SZ[{ $value }] no corresponde a ningún tablero; el registro se lee como 19×19 y se guarda así
+files-warning-impossible-size = { $source ->
+    [import] el tamaño de tablero { $value } en la línea { $line } del registro { $format } no corresponde a ningún tablero; el registro se lee como 19×19 y se guarda así
+   *[sgf] el tamaño de tablero SZ[{ $value }] no corresponde a ningún tablero; el registro se lee como 19×19 y se guarda así
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = el registro indica el juego de caracteres { $label }, que el programa no conoce; se leyó como { $used }
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] los nombres de los jugadores contenían bytes que no son UTF-8; se muestran y se guardan como �
+    [fields] { $fields } contenían bytes que no son UTF-8; se muestran y se guardan como �
+   *[record] el registro contenía bytes que no son UTF-8; se muestran y se guardan como �
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = { $count ->
+    [one] { $count } jugada queda fuera del tablero y se omitió (línea { $line })
+   *[other] { $count } jugadas quedan fuera del tablero y se omitieron (la primera en la línea { $line })
+}
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = { $count ->
@@ -77,26 +96,26 @@ files-save-field-name = { $field } ({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = el archivo no contiene ninguna partida
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] No se pudo cargar { $path }: el archivo no contiene ninguna partida
     [unterminated] No se pudo cargar { $path }: un corchete abierto en la línea { $line } nunca se cierra
     [not-go] No se pudo cargar { $path }: es el registro de otro juego, no de go
     [too-large] No se pudo cargar { $path }: el tablero es mayor que { $max }×{ $max }
-    [empty] No se pudo cargar { $path }: el registro { $format } no tiene cabecera ni jugadas
+    [empty] No se pudo cargar { $path }: el registro { $format } no tiene jugadas ni nombra al jugador de negras
     [too-few-lines] No se pudo cargar { $path }: el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
     [not-text] No se pudo cargar { $path }: no es un registro de partida
    *[unreadable] No se pudo cargar { $path }: { $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] el archivo no contiene ninguna partida
     [unterminated] un corchete abierto en la línea { $line } nunca se cierra
     [not-go] es el registro de otro juego, no de go
     [too-large] el tablero es mayor que { $max }×{ $max }
-    [empty] el registro { $format } no tiene cabecera ni jugadas
+    [empty] el registro { $format } no tiene jugadas ni nombra al jugador de negras
     [too-few-lines] el registro { $format } tiene { $found } líneas de cabecera y necesita { $needed }
     [not-text] no es un registro de partida
    *[unreadable] { $error }

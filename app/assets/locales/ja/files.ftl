@@ -47,9 +47,25 @@ files-warning-analysis-many = { $count }手の解析を読めませんでした�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 記録の盤の大きさの外にある着手が { $count } 手あります。残してありますが表示されません
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = 盤の大きさ SZ[{ $value }] はどの盤にも当たりません。19×19 として読み込み、そのように保存します
+files-warning-impossible-size = { $source ->
+    [import] { $format } の棋譜の { $line } 行目にある盤の大きさ { $value } はどの盤にも当たりません。19×19 として読み込み、そのように保存します
+   *[sgf] 盤の大きさ SZ[{ $value }] はどの盤にも当たりません。19×19 として読み込み、そのように保存します
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = 棋譜が指定する文字コード { $label } はこのプログラムでは分かりません。{ $used } として読み込みました
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] 対局者名に UTF-8 ではないバイトが含まれていました。� として表示し、そのように保存します
+    [fields] { $fields } に UTF-8 ではないバイトが含まれていました。� として表示し、そのように保存します
+   *[record] 棋譜に UTF-8 ではないバイトが含まれていました。� として表示し、そのように保存します
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = 盤の外にある着手が { $count } 手あり、省きました (最初は { $line } 行目)
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 記録の盤の大きさの外にある配置石や印が { $count } 個あります。残してありますが表示されません
@@ -62,26 +78,26 @@ files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = このファイルには棋譜がありません
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path } を読み込めませんでした: このファイルには棋譜がありません
     [unterminated] { $path } を読み込めませんでした: { $line } 行目で開いた括弧が閉じられていません
     [not-go] { $path } を読み込めませんでした: 囲碁ではない別のゲームの記録です
     [too-large] { $path } を読み込めませんでした: 碁盤が { $max }×{ $max } より大きいです
-    [empty] { $path } を読み込めませんでした: { $format } の棋譜にヘッダーも着手もありません
+    [empty] { $path } を読み込めませんでした: { $format } の棋譜に着手も黒番の対局者名もありません
     [too-few-lines] { $path } を読み込めませんでした: { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
     [not-text] { $path } を読み込めませんでした: 棋譜ではありません
    *[unreadable] { $path } を読み込めませんでした: { $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] このファイルには棋譜がありません
     [unterminated] { $line } 行目で開いた括弧が閉じられていません
     [not-go] 囲碁ではない別のゲームの記録です
     [too-large] 碁盤が { $max }×{ $max } より大きいです
-    [empty] { $format } の棋譜にヘッダーも着手もありません
+    [empty] { $format } の棋譜に着手も黒番の対局者名もありません
     [too-few-lines] { $format } の棋譜のヘッダーは { $found } 行ですが、{ $needed } 行必要です
     [not-text] 棋譜ではありません
    *[unreadable] { $error }

@@ -47,9 +47,25 @@ files-warning-analysis-many = { $count }수의 분석을 읽을 수 없습니다
 # @source 270119597819
 # @by machine
 files-warning-off-board = 기보의 판 크기 밖에 있는 수가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = 판 크기 SZ[{ $value }]에 맞는 판이 없습니다. 19×19로 읽고 그렇게 저장합니다
+files-warning-impossible-size = { $source ->
+    [import] { $format } 기보 { $line }번째 줄의 판 크기 { $value }에 맞는 판이 없습니다. 19×19로 읽고 그렇게 저장합니다
+   *[sgf] 판 크기 SZ[{ $value }]에 맞는 판이 없습니다. 19×19로 읽고 그렇게 저장합니다
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = 기보가 지정한 문자 집합 { $label }은(는) 프로그램이 알지 못합니다. { $used }(으)로 읽었습니다
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] 대국자 이름에 UTF-8이 아닌 바이트가 있었습니다. �로 표시하고 그렇게 저장합니다
+    [fields] { $fields }에 UTF-8이 아닌 바이트가 있었습니다. �로 표시하고 그렇게 저장합니다
+   *[record] 기보에 UTF-8이 아닌 바이트가 있었습니다. �로 표시하고 그렇게 저장합니다
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = 판 밖에 있는 수 { $count }개를 뺐습니다 (첫 수는 { $line }번째 줄)
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 기보의 판 크기 밖에 있는 배치 돌이나 표시가 { $count }개 있습니다. 남겨 두었지만 표시되지 않습니다
@@ -62,26 +78,26 @@ files-save-field-name = { $field }({ $key })
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 파일에 기보가 없습니다
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] { $path }을(를) 불러올 수 없습니다: 파일에 기보가 없습니다
     [unterminated] { $path }을(를) 불러올 수 없습니다: { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
     [not-go] { $path }을(를) 불러올 수 없습니다: 바둑이 아닌 다른 게임의 기록입니다
     [too-large] { $path }을(를) 불러올 수 없습니다: 판이 { $max }×{ $max }보다 큽니다
-    [empty] { $path }을(를) 불러올 수 없습니다: { $format } 기보에 머리글도 수도 없습니다
+    [empty] { $path }을(를) 불러올 수 없습니다: { $format } 기보에 수도 흑 대국자 이름도 없습니다
     [too-few-lines] { $path }을(를) 불러올 수 없습니다: { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
     [not-text] { $path }을(를) 불러올 수 없습니다: 기보가 아닙니다
    *[unreadable] { $path }을(를) 불러올 수 없습니다: { $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 파일에 기보가 없습니다
     [unterminated] { $line }번째 줄에서 연 괄호가 닫히지 않았습니다
     [not-go] 바둑이 아닌 다른 게임의 기록입니다
     [too-large] 판이 { $max }×{ $max }보다 큽니다
-    [empty] { $format } 기보에 머리글도 수도 없습니다
+    [empty] { $format } 기보에 수도 흑 대국자 이름도 없습니다
     [too-few-lines] { $format } 기보의 머리글이 { $found }줄이지만 { $needed }줄이 필요합니다
     [not-text] 기보가 아닙니다
    *[unreadable] { $error }

@@ -47,9 +47,25 @@ files-warning-analysis-many = 无法读取 { $count } 手的分析（第一处�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 有 { $count } 手棋落在棋谱尺寸所示的棋盘之外；已保留但不显示
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = 棋盘尺寸 SZ[{ $value }] 不是任何棋盘；棋谱按 19×19 读取，并按此保存
+files-warning-impossible-size = { $source ->
+    [import] 这份 { $format } 棋谱第 { $line } 行的棋盘尺寸 { $value } 不是任何棋盘；棋谱按 19×19 读取，并按此保存
+   *[sgf] 棋盘尺寸 SZ[{ $value }] 不是任何棋盘；棋谱按 19×19 读取，并按此保存
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = 棋谱标明的字符集 { $label } 本程序不认识；已按 { $used } 读取
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] 棋手姓名含有不是 UTF-8 的字节；它们显示为 �，并按此保存
+    [fields] { $fields } 含有不是 UTF-8 的字节；它们显示为 �，并按此保存
+   *[record] 棋谱含有不是 UTF-8 的字节；它们显示为 �，并按此保存
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = 有 { $count } 手棋落在棋盘之外，已略去（第一手在第 { $line } 行）
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 有 { $count } 个摆放的棋子或标记落在棋谱尺寸所示的棋盘之外；已保留但不显示
@@ -62,26 +78,26 @@ files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 文件中没有棋谱
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] 无法载入 { $path }：文件中没有棋谱
     [unterminated] 无法载入 { $path }：第 { $line } 行打开的括号没有闭合
     [not-go] 无法载入 { $path }：这是其他棋类的记录，不是围棋
     [too-large] 无法载入 { $path }：棋盘大于 { $max }×{ $max }
-    [empty] 无法载入 { $path }：这份 { $format } 棋谱没有头信息也没有着手
+    [empty] 无法载入 { $path }：这份 { $format } 棋谱没有着手，也没有写明黑方棋手
     [too-few-lines] 无法载入 { $path }：这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
     [not-text] 无法载入 { $path }：这不是棋谱
    *[unreadable] 无法载入 { $path }：{ $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 文件中没有棋谱
     [unterminated] 第 { $line } 行打开的括号没有闭合
     [not-go] 这是其他棋类的记录，不是围棋
     [too-large] 棋盘大于 { $max }×{ $max }
-    [empty] 这份 { $format } 棋谱没有头信息也没有着手
+    [empty] 这份 { $format } 棋谱没有着手，也没有写明黑方棋手
     [too-few-lines] 这份 { $format } 棋谱只有 { $found } 行头信息，需要 { $needed } 行
     [not-text] 这不是棋谱
    *[unreadable] { $error }

@@ -47,9 +47,25 @@ files-warning-analysis-many = 無法讀取 { $count } 手的分析（第一個�
 # @source 270119597819
 # @by machine
 files-warning-off-board = 有 { $count } 手棋落在棋譜尺寸所示的棋盤之外；已保留但不顯示
-# @source 4cd3fea27428
+# @source 99448d7e5899
 # @by machine
-files-warning-impossible-size = 棋盤尺寸 SZ[{ $value }] 不是任何棋盤；棋譜按 19×19 讀取，並按此儲存
+files-warning-impossible-size = { $source ->
+    [import] 這份 { $format } 棋譜第 { $line } 行的棋盤尺寸 { $value } 不是任何棋盤；棋譜按 19×19 讀取，並按此儲存
+   *[sgf] 棋盤尺寸 SZ[{ $value }] 不是任何棋盤；棋譜按 19×19 讀取，並按此儲存
+}
+# @source 1865fa1ec67f
+# @by machine
+files-warning-unknown-charset = 棋譜標明的字元集 { $label } 本程式不認得；已按 { $used } 讀取
+# @source 6f42b1edb887
+# @by machine
+files-warning-not-utf8 = { $which ->
+    [players] 棋手姓名含有不是 UTF-8 的位元組；它們顯示為 �，並按此儲存
+    [fields] { $fields } 含有不是 UTF-8 的位元組；它們顯示為 �，並按此儲存
+   *[record] 棋譜含有不是 UTF-8 的位元組；它們顯示為 �，並按此儲存
+}
+# @source 354376eac61e
+# @by machine
+files-warning-moves-left-out = 有 { $count } 手棋落在棋盤之外，已略去（第一手在第 { $line } 行）
 # @source 152e6c1f0154
 # @by machine
 files-warning-points-off-board = 有 { $count } 個擺放的棋子或標記落在棋譜尺寸所示的棋盤之外；已保留但不顯示
@@ -62,26 +78,26 @@ files-save-field-name = { $field }（{ $key }）
 # @source ec7e4bf16aaf
 # @by machine
 files-no-games = 檔案中沒有棋譜
-# @source ba708da0f00a
+# @source 70ad9e0c7143
 # @by machine
 files-load-failed = { $kind ->
     [no-games] 無法載入 { $path }：檔案中沒有棋譜
     [unterminated] 無法載入 { $path }：第 { $line } 行開啟的括號沒有關閉
     [not-go] 無法載入 { $path }：這是其他遊戲的記錄，不是圍棋
     [too-large] 無法載入 { $path }：棋盤大於 { $max }×{ $max }
-    [empty] 無法載入 { $path }：這份 { $format } 棋譜沒有標頭也沒有著手
+    [empty] 無法載入 { $path }：這份 { $format } 棋譜沒有著手，也沒有寫明黑方棋手
     [too-few-lines] 無法載入 { $path }：這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
     [not-text] 無法載入 { $path }：這不是棋譜
    *[unreadable] 無法載入 { $path }：{ $error }
 }
-# @source ab65f545a545
+# @source 17cd868d4cb5
 # @by machine
 files-load-reason = { $kind ->
     [no-games] 檔案中沒有棋譜
     [unterminated] 第 { $line } 行開啟的括號沒有關閉
     [not-go] 這是其他遊戲的記錄，不是圍棋
     [too-large] 棋盤大於 { $max }×{ $max }
-    [empty] 這份 { $format } 棋譜沒有標頭也沒有著手
+    [empty] 這份 { $format } 棋譜沒有著手，也沒有寫明黑方棋手
     [too-few-lines] 這份 { $format } 棋譜只有 { $found } 行標頭，需要 { $needed } 行
     [not-text] 這不是棋譜
    *[unreadable] { $error }

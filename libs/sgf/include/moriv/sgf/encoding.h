@@ -27,9 +27,15 @@ struct Decoded {
     std::string text;
     std::string encoding;  // the WHATWG name, for example "UTF-8", "Shift_JIS", "GBK"
     Source source = Source::Utf8;
+    // The first label of the search window that names no encoding, when no label chose one and
+    // the bytes hold more than ASCII (so that the encoding used instead matters); else none.
+    std::optional<std::string> unknown_label;
+    // The bytes were read as UTF-8 and were not: each ill-formed sequence became U+FFFD.
+    bool not_utf8 = false;
 };
 
-// decode, telling which encoding it used and why.
+// decode, telling which encoding it used and why, and what it could not read as the record
+// said.
 Decoded decode_detailed(std::string_view bytes);
 
 // The part of `bytes` that decode would return unchanged, when it would (UTF-8 text, with

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "moriv/sgf/properties.h"
 
@@ -93,9 +94,34 @@ struct UnclosedValue {
 struct StrayClose {
     bool operator==(const StrayClose&) const = default;
 };
+
+// The record names a character set (its CA label) that no encoding has, and holds bytes beyond
+// ASCII: the text was read as `used` (a WHATWG name) instead. Its Warning offset is 0: it is
+// of the whole text.
+struct UnknownCharset {
+    std::string label;
+    std::string used;
+    bool operator==(const UnknownCharset&) const = default;
+};
+
+// Bytes of a text read as UTF-8 were not UTF-8: each ill-formed sequence became U+FFFD, which
+// is what the record now holds. `keys`: the SGF identifiers of the values that held them, in
+// the order met, each once (none for a converted record, or bytes outside every value). Its
+// Warning offset is 0: one warning stands for the whole text.
+struct NotUtf8 {
+    std::vector<std::string> keys;
+    bool operator==(const NotUtf8&) const = default;
+};
+
+// Raised by the GIB reader: `count` moves on no point of the board were left out. Its Warning
+// offset is the line index of the first.
+struct MovesOffBoard {
+    std::uint64_t count = 0;
+    bool operator==(const MovesOffBoard&) const = default;
+};
 }  // namespace warning
 
-// The variant's index is the kind's fixed number (0..13).
+// The variant's index is the kind's fixed number (0..16).
 using WarningKind = std::variant<warning::StrayToken,
                                  warning::MissingSemicolon,
                                  warning::NestingTooDeep,
@@ -109,12 +135,16 @@ using WarningKind = std::variant<warning::StrayToken,
                                  warning::NotOfType,
                                  warning::FieldNotOfType,
                                  warning::UnclosedValue,
-                                 warning::StrayClose>;
+                                 warning::StrayClose,
+                                 warning::UnknownCharset,
+                                 warning::NotUtf8,
+                                 warning::MovesOffBoard>;
 
 struct Warning {
     WarningKind kind;
     // A byte offset into the decoded text (for UnexpectedEnd the text's length); for
-    // FieldNotOfType the 0-based line index. For a merged warning, that of the first.
+    // FieldNotOfType and MovesOffBoard the 0-based line index (at_line_index). For a merged
+    // warning, that of the first.
     std::uint64_t offset = 0;
     // How many warnings this one stands for: the SGF reader merges a run of equal warnings
     // (same kind, same data, one right after another) into the first, so a record of a
@@ -129,6 +159,9 @@ struct Warning {
 std::string display(const Warning& w);
 // The word the on-screen descriptions look up: "stray-token", ...
 std::string_view kind_word(const Warning& w);
+// Whether the warning's offset is a 0-based line index (the foreign readers' warnings) rather
+// than a byte offset.
+bool at_line_index(const Warning& w) noexcept;
 // The 1-based line of a byte offset: 1 plus the line feeds before it (an offset past the
 // end counts the whole text).
 std::uint64_t line_of_offset(std::string_view text, std::uint64_t offset) noexcept;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "moriv/base/result.h"
+#include "moriv/sgf/encoding.h"
 #include "moriv/sgf/errors.h"
 #include "moriv/sgf/node.h"
 #include "moriv/sgf/properties.h"
@@ -79,7 +80,9 @@ struct SourceField {
 
 struct Imported {
     std::vector<SgfNode> collection;  // a converted foreign record always yields one tree
-    std::vector<Warning> warnings;    // FieldNotOfType (line indices) for foreign records
+    // The decoder's (offset 0), then the reader's: FieldNotOfType and MovesOffBoard (line
+    // indices) for foreign records.
+    std::vector<Warning> warnings;
     std::vector<SourceField> header;  // foreign header fields in file order; empty for SGF
     // Entry i: the fields that produced the i-th move node of the main line (the root's first
     // child is move 1); empty for SGF.
@@ -107,8 +110,16 @@ namespace import {
 // text that shows no sign of another format is SGF. Never fails.
 RecordFormat detect_format(std::string_view bytes, std::optional<std::string_view> extension);
 
-// Decodes the bytes and reads them as the given format.
+// Decodes the bytes and reads them as the given format: import_decoded of decode_detailed.
 Result<Imported, ImportError> import(std::string_view bytes, RecordFormat format);
+
+// Reads the bytes as the given format from their decoding (encoding::decode_detailed of the
+// same bytes), the decoder's own warnings first: a CA label that names no character set
+// (UnknownCharset), bytes read as UTF-8 that were not (NotUtf8, naming the SGF fields that held
+// them).
+Result<Imported, ImportError> import_decoded(std::string_view bytes,
+                                             const encoding::Decoded& decoded,
+                                             RecordFormat format);
 
 // ---- helpers the readers share ----
 
