@@ -91,6 +91,9 @@ AsideWords aside_words(const settings::Aside& aside) {
 }  // namespace
 
 std::string settings_field_name(std::string_view key_path) {
+    // A whole section (or the list of saved layouts) left at its defaults has a name of its own.
+    if (const auto part = settings::field_labels::part_name(key_path))
+        return tr(std::string(*part));
     const auto place = settings::field_labels::place_of(key_path);
     if (!place)
         return std::string(key_path);

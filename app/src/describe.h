@@ -37,8 +37,8 @@ std::string write_error(const moriv::files::WriteError& e);
 std::string settings_error(const settings::SettingsWarning& w);
 
 // A settings field as the Settings window names it, its tab and its row ("Display ›
-// Coordinates"); the field's keys in the file ("ui.window_width") for one the window does not
-// show.
+// Coordinates"); a part of the file read as a whole by its name ("Display", "Saved layouts");
+// the field's keys in the file ("ui.window_width") for one the window does not show.
 std::string settings_field_name(std::string_view key_path);
 
 // "errors-sgf-warning" for a reader's warning on a line; the decoder's warnings and the dropped

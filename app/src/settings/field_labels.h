@@ -1,7 +1,8 @@
 #pragma once
 // Where the Settings window shows each setting a user may meet there: a field's keys in the
 // file ("display.coordinates") with the message ids of its tab and of its row, so that a
-// notice about the file names the setting as the window does ("Display › Coordinates").
+// notice about the file names the setting as the window does ("Display › Coordinates"); and
+// the names of the parts of the file that are read as a whole.
 //
 // Thread contract: a compile-time table; safe everywhere.
 #include <array>
@@ -80,6 +81,38 @@ inline constexpr std::array PLACES{
     Place{"privacy.crash_reports", "settings-tab-general", "settings-general-crash-reports"},
     Place{"privacy.statistics", "settings-tab-general", "settings-general-statistics"},
 };
+
+// A part of the file that a value of the wrong type can leave at its defaults as a whole (a
+// section given as a number, the list of saved layouts as an object), and the message id that
+// names it as the single fields are named ("Display", "Saved layouts").
+struct Part {
+    std::string_view key_path;
+    std::string_view name;
+};
+
+inline constexpr std::array PARTS{
+    Part{"engine", "settings-part-engine"},
+    Part{"analysis", "settings-part-analysis"},
+    Part{"display", "settings-part-display"},
+    Part{"ui", "settings-part-ui"},
+    Part{"ui.saved_layouts", "settings-part-saved-layouts"},
+    Part{"update", "settings-part-update"},
+    Part{"save", "settings-part-save"},
+    Part{"keys", "settings-part-keys"},
+    Part{"translate", "settings-part-translate"},
+    Part{"coach", "settings-part-coach"},
+    Part{"contribute", "settings-part-contribute"},
+    Part{"privacy", "settings-part-privacy"},
+};
+
+// The message id naming the part of the file at exactly these keys; none for any other keys.
+constexpr std::optional<std::string_view> part_name(std::string_view key_path) {
+    for (const Part& p : PARTS) {
+        if (p.key_path == key_path)
+            return p.name;
+    }
+    return std::nullopt;
+}
 
 // The place of a field: its own row, else the row of the nearest record around it that has
 // one ("display.window_background.color" is shown by the window background's row); none for

@@ -296,6 +296,39 @@ TEST(Describe, SettingsWarnings) {
         "Background, ui.window_width, Shortcuts; your other settings are in use, but the "
         "file could not be set aside (Permission denied), so nothing is saved over it in "
         "this session");
+    // A section, or the list of saved layouts, read as a whole is named, not given by its keys.
+    EXPECT_EQ(describe::settings_error(warning::FieldsReset{
+                  "/c/s.json",
+                  {{"display", "a"}, {"engine", "b"}, {"ui.saved_layouts", "c"}},
+                  aside::Kept{"/c/s.json.bad"}}),
+              "3 settings in /c/s.json could not be read and are back to their defaults: "
+              "Display, Engine, Saved layouts; your other settings are in use, and the file as it "
+              "was is kept as /c/s.json.bad");
+}
+
+TEST(Describe, EveryPartOfTheSettingsFileReadAsAWholeIsNamed) {
+    // Each section of the file, whatever its type, and nothing named by its keys.
+    const std::string text = R"({"engine": 1, "analysis": 1, "display": 1, "ui": 1,
+        "update": 1, "save": 1, "keys": 1, "translate": 1, "coach": 1, "contribute": 1,
+        "privacy": 1})";
+    auto read = settings::read_settings(text);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->unread.size(), 11u);
+    auto layouts = settings::read_settings(R"({"ui": {"saved_layouts": {"x": 1}}})");
+    ASSERT_TRUE(layouts);
+    ASSERT_EQ(layouts->unread.size(), 1u);
+    std::vector<settings::UnreadField> all = read->unread;
+    all.push_back(layouts->unread.front());
+    for (const char* tag : {"en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"}) {
+        set_locales({tag});
+        for (const settings::UnreadField& field : all) {
+            SCOPED_TRACE(std::string(tag) + " " + field.key_path);
+            const std::string name = describe::settings_field_name(field.key_path);
+            EXPECT_NE(name, field.key_path);
+            EXPECT_FALSE(name.starts_with("["));
+        }
+    }
+    set_locales({"en"});
 }
 
 TEST(Describe, EverySettingTheWindowShowsIsNamedByItsTabAndRow) {

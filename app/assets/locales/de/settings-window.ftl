@@ -19,6 +19,42 @@ settings-tab-keys = Tastenkürzel
 # @source 66726dd736d8
 # @by machine
 settings-field-place = { $tab } › { $row }
+# @source 682968ba800a
+# @by machine
+settings-part-engine = Engine
+# @source 3f5e0be033c9
+# @by machine
+settings-part-analysis = Analyse
+# @source d993f28ecad2
+# @by machine
+settings-part-display = Anzeige
+# @source 942890e32a97
+# @by machine
+settings-part-ui = Fenster und Layout
+# @source 541c1af949b8
+# @by machine
+settings-part-saved-layouts = Gespeicherte Layouts
+# @source de0bae0daafe
+# @by machine
+settings-part-update = Aktualisierungen
+# @source 8ab63876eb85
+# @by machine
+settings-part-save = Speichern
+# @source e94118c429b5
+# @by machine
+settings-part-keys = Tastenkürzel
+# @source 23bede277a29
+# @by machine
+settings-part-translate = Übersetzung
+# @source 3e1db9ea3911
+# @by machine
+settings-part-coach = Coach
+# @source 8e85afa8b5cf
+# @by machine
+settings-part-contribute = Partien beitragen
+# @source 491055d831f8
+# @by machine
+settings-part-privacy = Datenschutz
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = Die Einstellungsdatei auf der Festplatte konnte nicht gelesen werden und bleibt unberührt. Änderungen gelten nur für diese Sitzung.

@@ -8,6 +8,19 @@ settings-tab-display = Display
 settings-tab-keys = Shortcuts
 # A setting named by where the window shows it: $tab the tab's name, $row the row's label.
 settings-field-place = { $tab } › { $row }
+# A part of the settings file that was read as a whole: a section, or the list of saved layouts.
+settings-part-engine = Engine
+settings-part-analysis = Analysis
+settings-part-display = Display
+settings-part-ui = Window and layout
+settings-part-saved-layouts = Saved layouts
+settings-part-update = Updates
+settings-part-save = Saving
+settings-part-keys = Shortcuts
+settings-part-translate = Translation
+settings-part-coach = Coach
+settings-part-contribute = Contributing games
+settings-part-privacy = Privacy
 settings-persist-withheld = The settings file on disk could not be read and is being left untouched. Changes apply for this session only.
 
 settings-keys-preset-label = Preset

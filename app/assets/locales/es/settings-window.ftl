@@ -19,6 +19,42 @@ settings-tab-keys = Atajos
 # @source 66726dd736d8
 # @by machine
 settings-field-place = { $tab } › { $row }
+# @source 682968ba800a
+# @by machine
+settings-part-engine = Motor
+# @source 3f5e0be033c9
+# @by machine
+settings-part-analysis = Análisis
+# @source d993f28ecad2
+# @by machine
+settings-part-display = Visualización
+# @source 942890e32a97
+# @by machine
+settings-part-ui = Ventana y diseño
+# @source 541c1af949b8
+# @by machine
+settings-part-saved-layouts = Diseños guardados
+# @source de0bae0daafe
+# @by machine
+settings-part-update = Actualizaciones
+# @source 8ab63876eb85
+# @by machine
+settings-part-save = Guardado
+# @source e94118c429b5
+# @by machine
+settings-part-keys = Atajos
+# @source 23bede277a29
+# @by machine
+settings-part-translate = Traducción
+# @source 3e1db9ea3911
+# @by machine
+settings-part-coach = Entrenador
+# @source 8e85afa8b5cf
+# @by machine
+settings-part-contribute = Aportar partidas
+# @source 491055d831f8
+# @by machine
+settings-part-privacy = Privacidad
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = No se pudo leer el archivo de ajustes del disco y se deja intacto. Los cambios solo se aplican en esta sesión.

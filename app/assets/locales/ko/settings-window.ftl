@@ -19,6 +19,42 @@ settings-tab-keys = 단축키
 # @source 66726dd736d8
 # @by machine
 settings-field-place = { $tab } › { $row }
+# @source 682968ba800a
+# @by machine
+settings-part-engine = 엔진
+# @source 3f5e0be033c9
+# @by machine
+settings-part-analysis = 분석
+# @source d993f28ecad2
+# @by machine
+settings-part-display = 화면
+# @source 942890e32a97
+# @by machine
+settings-part-ui = 창과 레이아웃
+# @source 541c1af949b8
+# @by machine
+settings-part-saved-layouts = 저장한 레이아웃
+# @source de0bae0daafe
+# @by machine
+settings-part-update = 업데이트
+# @source 8ab63876eb85
+# @by machine
+settings-part-save = 저장
+# @source e94118c429b5
+# @by machine
+settings-part-keys = 단축키
+# @source 23bede277a29
+# @by machine
+settings-part-translate = 번역
+# @source 3e1db9ea3911
+# @by machine
+settings-part-coach = 코치
+# @source 8e85afa8b5cf
+# @by machine
+settings-part-contribute = 대국 제공
+# @source 491055d831f8
+# @by machine
+settings-part-privacy = 개인 정보
 # @source 28f358e87b3f
 # @by machine
 settings-persist-withheld = 디스크의 설정 파일을 읽을 수 없어 그대로 두었습니다. 변경은 이번 세션에만 적용됩니다.
