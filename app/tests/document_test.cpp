@@ -325,8 +325,9 @@ TEST(DocumentWarnings, WhatTheFileCouldNotGiveIsSaidOnce) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, c.file);
         ASSERT_TRUE(r);
-        if (c.main_line > 0)
+        if (c.main_line > 0) {
             EXPECT_EQ(r->game.main_line().size(), c.main_line);
+        }
         std::vector<std::string> texts;
         for (const LoadWarning& w : r->warnings)
             texts.push_back(i18n::describe::load_warning(w));

@@ -255,7 +255,7 @@ Result<Converted, Malformed> import(std::string_view text) {
     }
     if (off_board)
         out.warnings.push_back(std::move(*off_board));
-    build_main_line(root, std::move(moves));
+    build_main_line(root, moves);
     return out;
 }
 

@@ -222,9 +222,9 @@ void check_field(std::vector<Warning>& warnings,
         warning::FieldNotOfType{std::string(key), std::string(value), checked.error()}, line});
 }
 
-void build_main_line(SgfNode& root, std::vector<ImportedMove> moves) {
+void build_main_line(SgfNode& root, const std::vector<ImportedMove>& moves) {
     SgfNode* current = &root;
-    for (auto& [colour, point] : moves) {
+    for (const auto& [colour, point] : moves) {
         SgfNode& child = current->children.emplace_back();
         node_set(child, colour, {std::string_view(point)});
         current = &child;

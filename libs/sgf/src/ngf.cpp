@@ -187,7 +187,7 @@ Result<Converted, Malformed> import(std::string_view text) {
                            point_value(static_cast<unsigned>(column), static_cast<unsigned>(row)));
         out.moves.push_back({source_field("PM", line, index)});
     }
-    build_main_line(root, std::move(moves));
+    build_main_line(root, moves);
     return out;
 }
 

@@ -36,6 +36,13 @@ std::vector<SourceField> data_fields(const std::vector<std::string_view>& fields
     return out;
 }
 
+// The side the Data lines are read on for a Size: the size itself, but 19 for one that no
+// board has (0 or 1), which SZ keeps as written so that opening the record says so, while the
+// moves are read on 19×19 rather than dropped.
+std::uint64_t side_read_on(std::uint64_t size) {
+    return size >= 2 ? size : 19;
+}
+
 struct Comment {
     std::uint64_t offset = 0;
     std::uint64_t line = 0;
@@ -123,9 +130,7 @@ Result<Converted, Malformed> import(std::string_view text) {
                 const std::string_view trimmed = trim_space(value);
                 if (auto n = text::parse_unsigned(trimmed, 255)) {
                     node_set(root, "SZ", {trimmed});
-                    // A size no board has (0 or 1) is kept as written, so that opening the
-                    // record says so; the moves are read on 19×19 meanwhile, not dropped.
-                    size = *n >= 2 ? *n : 19;
+                    size = side_read_on(*n);
                 }
             } else if (key == "Hdcp") {
                 if (f[0] != "0")
@@ -235,7 +240,7 @@ Result<Converted, Malformed> import(std::string_view text) {
     }
 
     const std::size_t move_count = moves.size();
-    build_main_line(root, std::move(moves));
+    build_main_line(root, moves);
 
     // The main line's nodes by depth, found once: each comment names its node by number.
     std::vector<SgfNode*> line{&root};

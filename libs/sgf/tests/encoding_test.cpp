@@ -327,7 +327,7 @@ TEST(Decode, Utf8ViewIsTheTextDecodeWouldCopy) {
          {std::string("(;C[x])"), std::string("\xEF\xBB\xBF(;C[围棋])"),
           std::string("(;CA[UTF-8]C[\xFF])"), std::string("(;CA[latin1]C[x])"),
           std::string("(;C[\xE9t\xE9])"), std::string("\xEF\xBB\xBF\xEF\xBB\xBF(;C[\xFF])"),
-          std::string("\xFF\xFE(\0;\0)\0"), encoding_corpus("sabaki-sgf/japanese.sgf")}) {
+          std::string("\xFF\xFE(\0;\0)\0", 8), encoding_corpus("sabaki-sgf/japanese.sgf")}) {
         SCOPED_TRACE(bytes);
         const auto view = utf8_view(bytes);
         const std::string text = decode(bytes);

@@ -141,7 +141,7 @@ void check_field(std::vector<Warning>& warnings,
 using ImportedMove = std::pair<std::string, std::string>;
 
 // Hangs the moves from the root as one line of play, each a node with one property.
-void build_main_line(SgfNode& root, std::vector<ImportedMove> moves);
+void build_main_line(SgfNode& root, const std::vector<ImportedMove>& moves);
 
 // The decimal number at the start of a text after white space: an optional sign, digits, and
 // a fraction ("6.5 points" reads 6.5, ".5" reads 0.5, "12." reads 12); no exponent. None when
