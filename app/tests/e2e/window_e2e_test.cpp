@@ -382,6 +382,30 @@ TEST_F(WindowE2e, ASettingsFileWithOneWrongFieldKeepsTheRestAndARecordOfSizeOneS
     EXPECT_NE(kept.find("\"future_key\""), std::string::npos) << kept;
 }
 
+// Sections of the wrong type, and a list of saved layouts that is not a list, are named in the
+// notice as the Settings window's fields are, not by their keys in the file.
+TEST_F(WindowE2e, SettingsSectionsOfTheWrongTypeAreNamedInTheNotice) {
+    fs::create_directories(dir_ / "data");
+    {
+        std::ofstream(dir_ / "data" / "settings.json") << R"({"ui": {"experience": "simple",)"
+                                                          R"( "saved_layouts": 7}, "display": 5,)"
+                                                          R"( "engine": "x"})";
+    }
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    EXPECT_TRUE(log_has(log,
+                        "could not be read and are back to their defaults: Display, Engine, "
+                        "Saved layouts;"))
+        << read_text(log);
+    next_frame(win, 500ms);
+    screenshot("settings_sections_named");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
 // A settings.json that cannot be a settings file (a pipe nobody writes, a link to an endless
 // device, a hundred megabytes of brackets): the window opens as usual, on defaults (the
 // welcome screen, as no level is known), with the unreadable-settings notice, and the program
