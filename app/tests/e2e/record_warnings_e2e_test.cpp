@@ -56,4 +56,29 @@ TEST_F(WindowE2e, AGibRecordWhoseMovesLieOffTheBoardSaysTheyWereLeftOut) {
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
+// A record whose CA names no character set, its text in Shift_JIS: it opens, read as the
+// detector's choice, and says which character set it named and which it was read as.
+TEST_F(WindowE2e, ACharacterSetNoEncodingHasIsSaidWithTheOneReadInstead) {
+    const fs::path record = dir_ / "records" / "klingon.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(
+        record,
+        "(;GM[1]FF[4]CA[EBCDIC-Klingon]SZ[19]PB[\x96\x7B\x88\xF6\x96\x56\x8F\x47\x8D\xF4]"
+        "C[\x96\x7B\x88\xF6\x96\x56\x8F\x47\x8D\xF4\x82\xC6\x88\xE4\x8F\xE3\x88\xF6\x90\xD7"
+        "\x82\xCC\x91\xCE\x8B\xC7\x81\x41\x8E\xA8\x90\xD4\x82\xCC\x88\xEA\x8B\xC7\x82\xC5"
+        "\x82\xB7\x81\x42];B[pd])"));
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    EXPECT_TRUE(log_has(log,
+                        "the record names its character set EBCDIC-Klingon, which the program "
+                        "does not know; it was read as "))
+        << read_text(log);
+    next_frame(win, 500ms);
+    screenshot("unknown_charset");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+}
+
 }  // namespace
