@@ -1,9 +1,14 @@
-// Bytes -> format detection -> import, for every record format: no crash, no stray bytes in
-// the converted trees, every move value two SGF letters or a pass, and a copy of each
-// converted tree equal to it, making a game that saves and reads back.
+// Bytes -> format detection -> import, for every record format: no crash, the decoder's
+// warnings first and well formed, no stray bytes in the converted trees, every move value two
+// SGF letters or a pass, and a copy of each converted tree equal to it, making a game that
+// saves and reads back.
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "moriv/base/text.h"
 #include "moriv/sgf/import.h"
@@ -17,6 +22,45 @@ using moriv::sgf::RecordFormat;
 
 bool is_letter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// The decoder's warnings come first, each once, of the whole text (offset 0): a shown label
+// of valid UTF-8 cut to 64 bytes and its ellipsis, at most eight distinct SGF identifiers; a
+// count of moves off the board only from the GIB reader, at least one.
+void check_warnings(const moriv::sgf::Imported& imported, RecordFormat format) {
+    namespace warning = moriv::sgf::warning;
+    bool past_decoder = false;
+    for (const moriv::sgf::Warning& w : imported.warnings) {
+        const auto* charset = std::get_if<warning::UnknownCharset>(&w.kind);
+        const auto* bytes = std::get_if<warning::NotUtf8>(&w.kind);
+        if (charset == nullptr && bytes == nullptr) {
+            past_decoder = true;
+            if (const auto* off = std::get_if<warning::MovesOffBoard>(&w.kind)) {
+                if (format != RecordFormat::Gib || off->count == 0)
+                    std::abort();
+            }
+            continue;
+        }
+        if (past_decoder || w.offset != 0)
+            std::abort();
+        if (charset != nullptr &&
+            (!moriv::text::is_valid_utf8(charset->label) || charset->label.size() > 67))
+            std::abort();
+        if (bytes != nullptr) {
+            if (bytes->keys.size() > 8 || (format != RecordFormat::Sgf && !bytes->keys.empty()))
+                std::abort();
+            for (std::size_t i = 0; i < bytes->keys.size(); ++i) {
+                const std::string& key = bytes->keys[i];
+                if (key.empty() || !std::all_of(key.begin(), key.end(),
+                                                [](char c) { return c >= 'A' && c <= 'Z'; }))
+                    std::abort();
+                if (std::find(bytes->keys.begin(),
+                              bytes->keys.begin() + static_cast<std::ptrdiff_t>(i),
+                              key) != bytes->keys.begin() + static_cast<std::ptrdiff_t>(i))
+                    std::abort();
+            }
+        }
+    }
 }
 
 void check(const moriv::sgf::Imported& imported) {
@@ -56,8 +100,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const RecordFormat detected = moriv::sgf::import::detect_format(bytes, std::nullopt);
     for (RecordFormat f : {detected, RecordFormat::Gib, RecordFormat::Ngf, RecordFormat::Ugf}) {
         auto imported = moriv::sgf::import::import(bytes, f);
-        if (imported)
+        if (imported) {
+            check_warnings(*imported, f);
             check(*imported);
+        }
     }
     auto summary = moriv::sgf::import::summarize_bytes(bytes, std::nullopt);
     (void)summary;
