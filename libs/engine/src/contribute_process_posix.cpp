@@ -24,6 +24,8 @@ namespace moriv::engine::contribute {
 namespace {
 
 constexpr std::string_view CONTRIBUTE_LOG_TARGET = "moriv_engine::contribute::process";
+// How long a killed run may take to be gone before it is left to the system.
+constexpr std::chrono::milliseconds KILLED_WAIT{2000};
 
 struct KillRequest {};
 
@@ -74,7 +76,8 @@ struct ChildGuard {
             run->exited.store(true);
             if (run->pidfd < 0 || run->send(SIGKILL) != 0)
                 child->kill();
-            (void)child->wait();
+            // Killed, it goes at once; one stuck in the system is left to it, not waited for.
+            (void)child->wait_for(KILLED_WAIT);
         }
     }
 };

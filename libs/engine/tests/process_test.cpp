@@ -661,6 +661,80 @@ TEST_F(StandinTest, AClosedInputTakesTheExitsRoad) {
     }
 }
 
+// An engine (or its launcher) that answers its readiness request, then closes its standard
+// output and lives on. Dropped at the end of its output, such a child would be waited for
+// forever: no stop could reach it, and the runtime's end would wait on it. It stays in reach:
+// a stop ends it at once, and left alone it is ended after the grace, its death saying why.
+std::filesystem::path output_closing_engine(const std::filesystem::path& dir,
+                                            const std::filesystem::path& pid_file) {
+    auto script = dir / "closes-its-output.sh";
+    std::ofstream(script) << "#!/bin/sh\nread request\necho '{\"action\":\"query_version\","
+                             "\"git_hash\":\"<omitted>\",\"id\":\"__moriv_ready__\","
+                             "\"version\":\"1.17.2\"}'\necho $$ > \""
+                          << pid_file.string() << ".tmp\"\nmv \"" << pid_file.string()
+                          << ".tmp\" \"" << pid_file.string() << "\"\nexec 1>&-\nexec sleep 300\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+TEST_F(StandinTest, AnEngineThatClosesItsOutputAndLivesOnIsEnded) {
+    struct Case {
+        const char* name;
+        std::chrono::nanoseconds grace;
+        bool stop;  // stopped by the program (a quit) while it lives on
+    };
+
+    for (const auto& c : {Case{"a stop ends it at once", std::chrono::hours(1), true},
+                          Case{"left alone, the grace ends it", 50ms, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto pid_file = dir_ / (c.stop ? "pid-stopped" : "pid-alone");
+        LaunchSpec s = spec();
+        s.program = output_closing_engine(dir_, pid_file).string();
+        auto log = EngineLog::create();
+        process::Options options;
+        options.output_closed_grace = c.grace;
+        options.restart_delay = std::chrono::hours(1);  // one child is enough here
+        auto started = process::start_logged(rt_->handle(), s, log, options);
+        ASSERT_TRUE(started) << display(started.error());
+        auto p = *started;
+        auto rx = p->subscribe();
+        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        ASSERT_TRUE(within_long([&] { return std::filesystem::exists(pid_file); }));
+        const pid_t engine = read_pid(pid_file);
+        ASSERT_GT(engine, 0);
+        const auto said = [&](const std::string& text) {
+            for (const auto& l : log->lines())
+                if (l.text == text)
+                    return true;
+            return false;
+        };
+        if (c.stop) {
+            // The end of its output is seen while it still runs; then the quit comes.
+            EXPECT_TRUE(within_long([&] { return said("the engine closed its standard output"); }));
+            p->shutdown();
+        } else {
+            auto died = wait_for_output(rx, is_death);
+            ASSERT_TRUE(died);
+            EXPECT_EQ(std::get<output::Status>(*died).status,
+                      EngineStatus(status::Failed{
+                          "engine died (signal: 9 (SIGKILL)): it closed its output and did not "
+                          "end"}));
+            EXPECT_TRUE(said("the engine lived on without its output; it was ended"));
+        }
+        const bool ended = within_long([&] { return process_gone(engine); });
+        EXPECT_TRUE(ended);
+        if (!ended)
+            ::kill(engine, SIGKILL);  // so the runtime's end below does not wait on it
+        p->shutdown();
+        p.reset();
+        // The runtime ends without waiting on anything the engine left.
+        rt_.reset();
+        auto built = runtime::Runtime::build(2, 2);
+        ASSERT_TRUE(built);
+        rt_ = std::move(*built);
+    }
+}
+
 // An engine that stops reading: its queue stops growing at the limit, sends say why, the
 // engine log says it once.
 TEST_F(StandinTest, TheCommandQueueIsBounded) {

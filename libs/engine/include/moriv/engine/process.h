@@ -63,10 +63,11 @@ struct EngineCounters {
 namespace process {
 // Knobs for tests: the restart delay, the monotonic clock of the restart budget, the limits
 // on one output line and on the queued commands, and how long a child that closed its input
-// may live on before it is ended.
+// or its output may live on before it is ended.
 struct Options {
     std::chrono::nanoseconds restart_delay = std::chrono::milliseconds(200);
     std::chrono::nanoseconds input_closed_grace = std::chrono::seconds(2);
+    std::chrono::nanoseconds output_closed_grace = std::chrono::seconds(2);
     std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
     std::size_t max_line_bytes = command::MAX_LINE_BYTES;
     std::size_t max_queued_bytes = MAX_QUEUED_COMMAND_BYTES;
@@ -146,6 +147,12 @@ public:
     void on_input_closed(const std::shared_ptr<ChildSlot>& slot);
     // Runs after the grace: ends the child of `slot` if it is still the running one.
     void end_child_without_input(const std::shared_ptr<ChildSlot>& slot);
+    // The output ended while the child still ran: said in the log. A child that lives on
+    // without its output past the grace is killed (still in its slot, so a stop meanwhile ends
+    // it too), and its death says why.
+    void note_output_closed();
+    void note_lived_on_without_output();
+    bool shut_down() const;
 
 private:
     friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(
