@@ -222,6 +222,40 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     }
 }
 
+// A player's KataGo (or its launcher) that answers, then closes its output and lives on: Ctrl+Q
+// ends the program promptly all the same, and the engine with it.
+TEST_F(StatusE2e, AQuitDoesNotWaitOnAnEngineThatClosedItsOutput) {
+    const fs::path script = dir_ / "closes-its-output.sh";
+    const fs::path pids = dir_ / "engines.txt";
+    std::ofstream(script) << "#!/bin/sh\nread request\necho '{\"action\":\"query_version\","
+                             "\"git_hash\":\"<omitted>\",\"id\":\"__moriv_ready__\","
+                             "\"version\":\"1.17.2\"}'\necho $$ >> '"
+                          << pids.string() << "'\nexec 1>&-\nexec sleep 300\n";
+    fs::permissions(script, fs::perms::owner_all);
+    write_settings(script.string(), {});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    for (int i = 0; i < 400 && read_text(pids).empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(read_text(pids).empty()) << read_text(dir_ / "out.log");
+    keys(win, "ctrl+q");
+    const int code = prog->wait(20s);
+    EXPECT_EQ(code, 0) << read_text(dir_ / "out.log");
+    std::istringstream in(read_text(pids));
+    for (int pid = 0; in >> pid;) {
+        bool gone = false;
+        for (int i = 0; i < 200 && !gone; ++i) {
+            gone = ::kill(pid, 0) != 0 ||
+                   sh("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) == 0;
+            if (!gone)
+                std::this_thread::sleep_for(50ms);
+        }
+        EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(pid));
+        ::kill(pid, SIGKILL);
+    }
+}
+
 // A first launch with no engine anywhere: every analysis area says so in words, and only the
 // board's message carries the button that sets one up; the picture shows no button under the
 // other areas' words.

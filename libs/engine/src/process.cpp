@@ -573,6 +573,25 @@ void KataGoProcess::end_child_without_input(const std::shared_ptr<ChildSlot>& sl
     log::warn(LOG_TARGET, "the engine lived on without its input; it was ended");
 }
 
+void KataGoProcess::end_stalled() {
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down || !state_.running)
+            return;
+        // State lock first, then the child's; the reader reaps the killed child and the
+        // restart policy decides, as for any death.
+        const auto& slot = state_.running->child;
+        std::lock_guard child_lock(slot->mutex);
+        if (!slot->child || slot->child->exited())
+            return;
+        state_.last_error_line = std::string(STALLED_REASON);
+        slot->child->kill();
+    }
+    if (log_)
+        log_->push(LogSource::App, "the engine stopped answering; it was ended");
+    log::warn(LOG_TARGET, "the engine stopped answering; it was ended");
+}
+
 void KataGoProcess::note_output_closed() {
     if (log_)
         log_->push(LogSource::App, "the engine closed its standard output");

@@ -735,6 +735,69 @@ TEST_F(StandinTest, AnEngineThatClosesItsOutputAndLivesOnIsEnded) {
     }
 }
 
+// An engine that stops answering is ended for it, and its death takes the usual road (a
+// restart, the budget deciding), its status saying why: a KataGo stopped by the system, and
+// one that died behind a launcher that lives on holding its pipes (nothing ends its output,
+// nor is the launcher's exit there to see).
+TEST_F(StandinTest, AStalledEngineIsEndedAndStartedAgain) {
+    struct Case {
+        const char* name;
+        bool launcher;
+    };
+
+    for (const Case& c :
+         {Case{"stopped by SIGSTOP", false}, Case{"dead behind a launcher that lives on", true}}) {
+        SCOPED_TRACE(c.name);
+        LaunchSpec s = spec({{"standinVisitsPerSecond", "1"}});
+        const auto pid_file = dir_ / (c.launcher ? "engine-launched" : "engine-plain");
+        if (c.launcher) {
+            const auto script = dir_ / "lives-on.sh";
+            // A background job's input is /dev/null unless given: the engine's is.
+            std::ofstream(script) << "#!/bin/sh\nexec 3<&0\n\"" << MORIV_STANDIN_PATH
+                                  << "\" \"$@\" <&3 &\necho $! > \"" << pid_file.string()
+                                  << ".tmp\"\nmv \"" << pid_file.string() << ".tmp\" \""
+                                  << pid_file.string() << "\"\nwait\nexec sleep 300\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+            s.program = script.string();
+        }
+        auto started = process::start(rt_->handle(), s, process::Options{.restart_delay = 20ms});
+        ASSERT_TRUE(started) << display(started.error());
+        auto p = *started;
+        auto rx = p->subscribe();
+        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        const pid_t child = static_cast<pid_t>(p->process_id().value_or(0));
+        ASSERT_GT(child, 0);
+        pid_t engine = child;
+        if (c.launcher) {
+            ASSERT_TRUE(within_long([&] { return std::filesystem::exists(pid_file); }));
+            engine = read_pid(pid_file);
+            ASSERT_GT(engine, 0);
+        }
+        ASSERT_TRUE(p->query(small_query("long", 100'000'000)));
+        if (c.launcher)
+            ::kill(engine, SIGKILL);  // the launcher goes on holding the pipes
+        else
+            ::kill(engine, SIGSTOP);
+        // Nothing ends by itself: the child still runs (or stays stopped) and is the same one.
+        EXPECT_FALSE(wait_for_output(rx, is_death, 200ms));
+        EXPECT_EQ(p->process_id(), std::optional<std::uint32_t>(static_cast<std::uint32_t>(child)));
+
+        p->end_stalled();
+        auto died = wait_for_output(rx, is_death);
+        ASSERT_TRUE(died);
+        EXPECT_EQ(std::get<output::Status>(*died).status,
+                  EngineStatus(status::Failed{"engine died (signal: 9 (SIGKILL)): it stopped "
+                                              "answering"}));
+        EXPECT_TRUE(wait_for_output(
+            rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+        EXPECT_EQ(p->generation(), 1u);
+        EXPECT_TRUE(within_long([&] { return !group_still_runs(child); }));
+        p->shutdown();
+        p->end_stalled();  // after a shutdown: nothing
+        EXPECT_EQ(p->status(), EngineStatus(status::Failed{"shut down"}));
+    }
+}
+
 // An engine that stops reading: its queue stops growing at the limit, sends say why, the
 // engine log says it once.
 TEST_F(StandinTest, TheCommandQueueIsBounded) {

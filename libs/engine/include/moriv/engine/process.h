@@ -38,6 +38,8 @@ inline constexpr std::size_t RESTART_BUDGET = 3;
 // The most command bytes waiting for an engine that does not read them; past it, sends are
 // refused instead of growing the program. Far above what a working engine ever leaves queued.
 inline constexpr std::size_t MAX_QUEUED_COMMAND_BYTES = 64 << 20;
+// The reason a stalled engine's death carries (after "engine died (...): ").
+inline constexpr std::string_view STALLED_REASON = "it stopped answering";
 
 // The live counters behind EngineStats; never reset, they run across restarts.
 struct EngineCounters {
@@ -94,6 +96,12 @@ public:
     OptionNotes option_notes() const override;
 
     const LaunchSpec& spec() const { return spec_; }
+
+    // The engine has said nothing for longer than its outstanding queries' pace allows (a
+    // stopped process, or a launcher that lives on holding the pipes of its dead engine): its
+    // group is killed and the death takes its usual road, the restart budget deciding, with
+    // STALLED_REASON in its status. Nothing when no child runs or after a shutdown.
+    void end_stalled();
 
     // ---- machinery (process.cpp); public for the tasks, not for callers ----
     struct ChildSlot {
