@@ -256,6 +256,49 @@ TEST_F(StatusE2e, AQuitDoesNotWaitOnAnEngineThatClosedItsOutput) {
     }
 }
 
+// A KataGo stopped mid-session (as by kill -STOP) while the player steps to another move: once
+// the bound of its query's pace has passed (30 s for the program's queries), the player is told
+// it stopped answering, the engine is started again and the move is analysed; the popover that
+// opened for the restart does not stay over the panels.
+TEST_F(StatusE2e, AnEngineStoppedMidSessionIsToldAndStartedAgain) {
+    write_settings(MORIV_STANDIN_PATH, {{"standinTimeScale", "0.05"}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    const std::string found =
+        sh("pgrep -P " + std::to_string(prog->pid()) + " -f katago-standin | head -1");
+    const int engine = std::atoi(found.c_str());
+    ASSERT_GT(engine, 0) << found;
+    ASSERT_EQ(::kill(engine, SIGSTOP), 0);
+    keys(win, "Home");
+    keys(win, "End");
+    const auto told = [&] {
+        for (const auto& n : dump_nodes(dump_)) {
+            const std::string text = n.value("name", "") + " " + n.value("value", "");
+            if (text.find("The engine has stopped answering") != std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    bool said = false;
+    for (int i = 0; i < 1800 && !said; ++i) {
+        said = told();
+        if (!said)
+            std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(said) << read_text(dir_ / "out.log");
+    EXPECT_GE(log_count(dir_ / "out.log", "the engine stopped answering; it was ended"), 1u);
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    later_record(dump_, dump_frames(dump_), 300ms);
+    screenshot("status-stopped-answering");
+    EXPECT_FALSE(wait_for(dump_, "Engine notice", "", 500ms)) << "the popover stayed open";
+    EXPECT_NE(::kill(engine, 0) == 0 && sh("ps -o stat= -p " + std::to_string(engine))[0] != 'Z',
+              true);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 // A first launch with no engine anywhere: every analysis area says so in words, and only the
 // board's message carries the button that sets one up; the picture shows no button under the
 // other areas' words.
