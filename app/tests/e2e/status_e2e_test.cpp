@@ -24,6 +24,20 @@ std::optional<nlohmann::json> wait_for(const fs::path& dump,
     return std::nullopt;
 }
 
+// A process the program started is gone (or a zombie left to whoever reaps orphans) soon after
+// the program ended it; killed here either way, so that no test leaves one behind.
+void expect_gone(int pid) {
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone =
+            ::kill(pid, 0) != 0 || sh("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) == 0;
+        if (!gone)
+            std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(pid));
+    ::kill(pid, SIGKILL);
+}
+
 class StatusE2e : public WindowE2e {
 protected:
     void SetUp() override {
@@ -209,17 +223,8 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
-    for (const int helper : started()) {
-        bool gone = false;
-        for (int i = 0; i < 200 && !gone; ++i) {
-            gone = ::kill(helper, 0) != 0 ||
-                   sh("ps -o stat= -p " + std::to_string(helper)).rfind('Z', 0) == 0;
-            if (!gone)
-                std::this_thread::sleep_for(50ms);
-        }
-        EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(helper));
-        ::kill(helper, SIGKILL);
-    }
+    for (const int helper : started())
+        expect_gone(helper);
 }
 
 // A player's KataGo (or its launcher) that answers, then closes its output and lives on: Ctrl+Q
@@ -243,17 +248,8 @@ TEST_F(StatusE2e, AQuitDoesNotWaitOnAnEngineThatClosedItsOutput) {
     const int code = prog->wait(20s);
     EXPECT_EQ(code, 0) << read_text(dir_ / "out.log");
     std::istringstream in(read_text(pids));
-    for (int pid = 0; in >> pid;) {
-        bool gone = false;
-        for (int i = 0; i < 200 && !gone; ++i) {
-            gone = ::kill(pid, 0) != 0 ||
-                   sh("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) == 0;
-            if (!gone)
-                std::this_thread::sleep_for(50ms);
-        }
-        EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(pid));
-        ::kill(pid, SIGKILL);
-    }
+    for (int pid = 0; in >> pid;)
+        expect_gone(pid);
 }
 
 // A KataGo stopped mid-session (as by kill -STOP) while the player steps to another move: once
@@ -293,8 +289,7 @@ TEST_F(StatusE2e, AnEngineStoppedMidSessionIsToldAndStartedAgain) {
     later_record(dump_, dump_frames(dump_), 300ms);
     screenshot("status-stopped-answering");
     EXPECT_FALSE(wait_for(dump_, "Engine notice", "", 500ms)) << "the popover stayed open";
-    EXPECT_NE(::kill(engine, 0) == 0 && sh("ps -o stat= -p " + std::to_string(engine))[0] != 'Z',
-              true);
+    expect_gone(engine);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
