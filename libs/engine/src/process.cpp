@@ -145,6 +145,9 @@ constexpr auto STDERR_DRAIN_LIMIT = std::chrono::seconds(5);
 constexpr auto EXIT_POLL_FIRST = std::chrono::milliseconds(2);
 constexpr auto EXIT_POLL_MOST = std::chrono::milliseconds(50);
 constexpr auto KILLED_EXIT_LIMIT = std::chrono::seconds(5);
+// A dying child closes its output a moment before its exit can be seen: only one still there
+// after this long is said to live on without it.
+constexpr auto LINGERING_NOTE = std::chrono::milliseconds(100);
 
 // The exit text of a child whose standard output has ended: its exit status once it has ended
 // (looked at without blocking, so a stop can always reach it in its slot), or the kill's when
@@ -158,6 +161,8 @@ asio::awaitable<std::string> exit_after_output(runtime::WeakHandle rt,
     bool told = false;
     auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(EXIT_POLL_FIRST);
     for (;;) {
+        bool killed = false;
+        bool lingering = false;
         {
             std::lock_guard lock(slot->mutex);
             if (!slot->child)
@@ -168,24 +173,29 @@ asio::awaitable<std::string> exit_after_output(runtime::WeakHandle rt,
                 slot->child.reset();
                 co_return status ? display(*status) : "wait failed: " + status.error();
             }
-            if (!std::exchange(told, true)) {
-                if (auto p = weak.lock())
-                    p->note_output_closed();
-            }
-            const auto waited = std::chrono::steady_clock::now() - began;
-            if (killed_at && std::chrono::steady_clock::now() - *killed_at >= KILLED_EXIT_LIMIT) {
+            const auto now = std::chrono::steady_clock::now();
+            lingering = now - began >= LINGERING_NOTE;
+            if (killed_at && now - *killed_at >= KILLED_EXIT_LIMIT) {
                 // Stuck in the system past a SIGKILL: dropping the Child collects it later
                 // without ever blocking.
                 slot->child.reset();
                 co_return std::string("did not end after a kill");
             }
-            if (!killed_at && waited >= grace) {
-                killed_at = std::chrono::steady_clock::now();
-                if (auto p = weak.lock())
-                    p->note_lived_on_without_output();
+            if (!killed_at && now - began >= grace) {
+                killed_at = now;
                 child.kill();
-                continue;
+                killed = true;
             }
+        }
+        // The notes take the state lock, which is never taken under the child's.
+        if (lingering && !std::exchange(told, true)) {
+            if (auto p = weak.lock())
+                p->note_output_closed();
+        }
+        if (killed) {
+            if (auto p = weak.lock())
+                p->note_lived_on_without_output();
+            continue;
         }
         if (!rt.lock().valid())
             co_return std::string();
