@@ -760,7 +760,9 @@ TEST_F(StandinTest, AStalledEngineIsEndedAndStartedAgain) {
             std::filesystem::permissions(script, std::filesystem::perms::owner_all);
             s.program = script.string();
         }
-        auto started = process::start(rt_->handle(), s, process::Options{.restart_delay = 20ms});
+        process::Options options;
+        options.restart_delay = 20ms;
+        auto started = process::start(rt_->handle(), s, options);
         ASSERT_TRUE(started) << display(started.error());
         auto p = *started;
         auto rx = p->subscribe();
