@@ -227,14 +227,14 @@ private:
 Result<SpawnedRun, std::string> ProcessLauncher::spawn(const runtime::Handle& rt,
                                                        const LaunchSpec& command,
                                                        std::shared_ptr<EngineLog> log) {
-    return process::spawn(rt, command, std::move(log), grace_);
+    return process::spawn(rt, command, log, grace_);
 }
 
 namespace process {
 
 Result<SpawnedRun, std::string> spawn(const runtime::Handle& rt,
                                       const LaunchSpec& command,
-                                      std::shared_ptr<EngineLog> log,
+                                      const std::shared_ptr<EngineLog>& log,
                                       std::chrono::nanoseconds grace) {
     auto spawned = Child::spawn(command);
     if (!spawned)
