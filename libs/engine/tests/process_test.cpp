@@ -140,6 +140,31 @@ std::filesystem::path helper_launcher(const std::filesystem::path& dir,
     return script;
 }
 
+// A started engine, subscribed to before it was ready, and ready.
+struct ReadyEngine {
+    std::shared_ptr<KataGoProcess> p;
+    runtime::BroadcastReceiver<EngineOutput> rx;
+};
+
+// Starts the launch and waits for it to be ready; none (with the failure added) when it does
+// not start or become ready.
+std::optional<ReadyEngine> start_ready(const runtime::Handle& rt,
+                                       const LaunchSpec& s,
+                                       const process::Options& options,
+                                       std::shared_ptr<EngineLog> log = nullptr) {
+    auto started = process::start_logged(rt, s, std::move(log), options);
+    if (!started) {
+        ADD_FAILURE() << display(started.error());
+        return std::nullopt;
+    }
+    ReadyEngine out{*started, (*started)->subscribe()};
+    if (!process::wait_ready_blocking(as_backend(out.p), LONG)) {
+        ADD_FAILURE() << "not ready";
+        return std::nullopt;
+    }
+    return out;
+}
+
 pid_t read_pid(const std::filesystem::path& file) {
     std::ifstream in(file);
     long pid = 0;
@@ -182,11 +207,9 @@ TEST_F(StandinTest, AnEngineDyingBehindAHelperThatHoldsItsOutputIsRestarted) {
     s.program = helper_launcher(dir_, helper_file, true).string();
     process::Options options;
     options.restart_delay = 20ms;
-    auto started = process::start(rt_->handle(), s, options);
-    ASSERT_TRUE(started) << display(started.error());
-    auto p = *started;
-    auto rx = p->subscribe();
-    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto ready = start_ready(rt_->handle(), s, options);
+    ASSERT_TRUE(ready);
+    auto& [p, rx] = *ready;
     ASSERT_TRUE(within_long([&] { return std::filesystem::exists(helper_file); }));
     const pid_t first_helper = read_pid(helper_file);
     std::filesystem::remove(helper_file);
@@ -694,11 +717,9 @@ TEST_F(StandinTest, AnEngineThatClosesItsOutputAndLivesOnIsEnded) {
         process::Options options;
         options.output_closed_grace = c.grace;
         options.restart_delay = std::chrono::hours(1);  // one child is enough here
-        auto started = process::start_logged(rt_->handle(), s, log, options);
-        ASSERT_TRUE(started) << display(started.error());
-        auto p = *started;
-        auto rx = p->subscribe();
-        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        auto ready = start_ready(rt_->handle(), s, options, log);
+        ASSERT_TRUE(ready);
+        auto& [p, rx] = *ready;
         ASSERT_TRUE(within_long([&] { return std::filesystem::exists(pid_file); }));
         const pid_t engine = read_pid(pid_file);
         ASSERT_GT(engine, 0);
@@ -726,7 +747,7 @@ TEST_F(StandinTest, AnEngineThatClosesItsOutputAndLivesOnIsEnded) {
         if (!ended)
             ::kill(engine, SIGKILL);  // so the runtime's end below does not wait on it
         p->shutdown();
-        p.reset();
+        ready.reset();
         // The runtime ends without waiting on anything the engine left.
         rt_.reset();
         auto built = runtime::Runtime::build(2, 2);
@@ -762,11 +783,9 @@ TEST_F(StandinTest, AStalledEngineIsEndedAndStartedAgain) {
         }
         process::Options options;
         options.restart_delay = 20ms;
-        auto started = process::start(rt_->handle(), s, options);
-        ASSERT_TRUE(started) << display(started.error());
-        auto p = *started;
-        auto rx = p->subscribe();
-        ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+        auto ready = start_ready(rt_->handle(), s, options);
+        ASSERT_TRUE(ready);
+        auto& [p, rx] = *ready;
         const pid_t child = static_cast<pid_t>(p->process_id().value_or(0));
         ASSERT_GT(child, 0);
         pid_t engine = child;
