@@ -468,6 +468,39 @@ std::optional<std::chrono::steady_clock::duration> tick_start_limit(App& app) {
     return std::nullopt;
 }
 
+std::optional<std::chrono::steady_clock::duration> tick_stall(App& app) {
+    EngineView& view = app.shell.engine;
+    const bool ready = std::holds_alternative<indicator::Ready>(view.indicator);
+    if (!ready || !app.work || !app.work->engine || !app.work->engine->process ||
+        !app.work->engine->scheduler) {
+        view.quiet_since.reset();
+        return std::nullopt;
+    }
+    const auto bound = app.work->engine->scheduler->stall_bound();
+    if (!bound) {
+        view.quiet_since.reset();  // nothing asked: silence is no sign of anything
+        return std::nullopt;
+    }
+    const eng::EngineStats stats = app.work->engine->process->stats();
+    const std::uint64_t said = stats.stdout_lines + stats.stderr_lines;
+    const auto now = start_clock(app);
+    if (!view.quiet_since || said != view.lines_said) {
+        view.lines_said = said;
+        view.quiet_since = now;
+        return *bound;
+    }
+    const auto quiet = now - *view.quiet_since;
+    if (quiet < *bound)
+        return *bound - quiet;
+    view.quiet_since.reset();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(quiet).count();
+    moriv::log::warn(LOG_TARGET, "the engine has said nothing for " + std::to_string(seconds) +
+                                     " s with queries outstanding; it is ended");
+    app.shell.notices.warn(i18n::tr("wizard-banner-stopped-answering"));
+    app.work->engine->process->end_stalled();
+    return std::nullopt;
+}
+
 bool tick_tuning(App& app) {
     auto* starting = std::get_if<indicator::Starting>(&app.shell.engine.indicator);
     const auto& since = app.shell.engine.tuning_since;

@@ -109,9 +109,6 @@ void engine_status_step(App& app, bool& repaint, float side) {
     engine::tick_tuning(app);
     const engine::IndicatorState& state = app.shell.engine.indicator;
     const es::IndicatorText indicator = es::indicator_text(state, app.shell.engine.setup.phase);
-    const es::IconResponse icon = es::show(indicator, repaint, side);
-    const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
-    const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
     // The popover is a window of its own, not a modal popup: other windows keep their
     // pointer and keys while it is up, and a click outside it closes it and still reaches
     // what lies under the pointer. Its open flag is kept in the interface store, written back
@@ -119,6 +116,9 @@ void engine_status_step(App& app, bool& repaint, float side) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id open_key = ImGui::GetID(es::POPOVER_ID);
     bool open = ui_state::temp_bool(ctx, open_key).value_or(false);
+    const es::IconResponse icon = es::show(indicator, repaint, side, !open);
+    const bool icon_hovered = ImGui::IsMouseHoveringRect(icon.min, icon.max);
+    const float bar_bottom = ImGui::GetWindowPos().y + ImGui::GetWindowHeight();
 
     struct KeepOpenFlag {
         ImGuiContext* ctx;
@@ -138,6 +138,7 @@ void engine_status_step(App& app, bool& repaint, float side) {
             open_engine_window(app, EngineTab::Training);
         else
             open = !open;
+        ui.opened_itself = false;
     }
     // A setup job under way keeps an Absent engine from opening the popover: its progress is
     // the news. So does Set Up Analysis, which already offers what the popover would.
@@ -149,12 +150,18 @@ void engine_status_step(App& app, bool& repaint, float side) {
             !(std::holds_alternative<engine::indicator::Absent>(state) && setting_up)) {
             open = true;
             repaint = true;
+            ui.opened_itself = true;
+        } else if (ui.opened_itself && std::holds_alternative<engine::indicator::Ready>(state)) {
+            // What it opened for is over (a restart is done): it does not stay over the panels.
+            open = false;
+            ui.opened_itself = false;
         }
         ui.remembered_kind = state.index();
     }
     if (auto asked = std::exchange(ui.popover_request, std::nullopt)) {
         open = *asked;
         repaint = true;
+        ui.opened_itself = false;
     }
     if (!open)
         es::caption(indicator, icon.min, icon.max, bar_bottom);
@@ -220,13 +227,18 @@ void end_frame(App& app, std::optional<std::chrono::steady_clock::time_point>& w
         const auto next = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
         wake_at = wake_at ? std::min(*wake_at, next) : next;
     }
-    // The time a starting engine is given runs out without any frame to see it otherwise.
-    if (const auto left = engine::tick_start_limit(app)) {
+    const auto wake_after = [&wake_at](std::chrono::steady_clock::duration left) {
         const auto next =
             std::chrono::steady_clock::now() +
-            std::max<std::chrono::steady_clock::duration>(*left, std::chrono::milliseconds(10));
+            std::max<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(10));
         wake_at = wake_at ? std::min(*wake_at, next) : next;
-    }
+    };
+    // The time a starting engine is given runs out without any frame to see it otherwise, and
+    // so does the time a ready engine is given to answer its outstanding queries.
+    if (const auto left = engine::tick_start_limit(app))
+        wake_after(*left);
+    if (const auto left = engine::tick_stall(app))
+        wake_after(*left);
     if (ui.sampled && ui.stats.next_due)
         wake_at = wake_at ? std::min(*wake_at, *ui.stats.next_due) : *ui.stats.next_due;
     ui.sampled = false;
@@ -241,6 +253,7 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
     switch (action.kind) {
         case Kind::Retry:
         case Kind::StartAgain:
+        case Kind::Restart:
             // A button drawn before the engine began tuning would start it, and its tuning,
             // over from the beginning.
             if (engine::still_tuning(app)) {

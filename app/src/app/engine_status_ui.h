@@ -34,6 +34,9 @@ struct EngineStatusUi {
     std::optional<bool> popover_request;
     // The popover was up in the last menu bar step: it asks, and the board's message does not.
     bool popover_shown = false;
+    // The popover opened by itself for a change of the engine's state and was not touched
+    // since: it closes by itself once the engine is ready again.
+    bool opened_itself = false;
 };
 
 // The status and record-detail panels' memory: the engine status icon and statistics, and the
@@ -46,9 +49,10 @@ struct StatusPanels {
 namespace engine_status_ui {
 
 // Draws the icon (`side` pixels wide, 0: its own size) at the cursor of the menu bar, opens the
-// popover by itself when the engine became absent, restarting or failed, draws the caption while
-// the popover is closed and the popover while it is open. The chosen button waits in
-// `app.status_panels.engine.chosen`.
+// popover by itself when the engine became absent, restarting or failed (and closes it again
+// when it opened so and the engine is ready again), draws the caption while the popover is
+// closed and the popover while it is open; the icon's hint shows only while it is closed. The
+// chosen button waits in `app.status_panels.engine.chosen`.
 void engine_status_step(App& app, bool& repaint, float side = 0);
 
 // Carries out the button chosen in the menu bar's step or an area's message, if any.

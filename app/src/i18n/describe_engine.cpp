@@ -69,8 +69,16 @@ void read_exit(std::string_view rest, EngineReport& r) {
         r.kind = "stopped";
         return;
     }
-    if (rest.starts_with("): "))
-        r.line = engine_words(after(rest, "): "));
+    if (!rest.starts_with("): "))
+        return;
+    const std::string_view line = after(rest, "): ");
+    // The program's own reasons for ending the engine are no words of the engine's.
+    if (line == "it stopped answering")
+        r.kind = "not-answering";
+    else if (line == "it closed its output and did not end")
+        r.kind = "closed-output";
+    else
+        r.line = engine_words(line);
 }
 
 EngineReport read_engine_report(std::string_view text) {

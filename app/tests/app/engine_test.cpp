@@ -614,6 +614,63 @@ TEST_F(EngineRoad, AnEngineThatNeverAnswersIsStoppedAtTheLimitAndSaysSo) {
     EXPECT_EQ(app->shell.engine.starting_since, hand.clock()());
 }
 
+// A ready engine that stops answering mid-session (here stopped by the system) while a query
+// is outstanding is given the bound its queries' pace makes (on a clock the test moves) and no
+// more: then the player is told and the engine is ended and started again by the rules of a
+// death; the analysis goes on with the new one. Silence with nothing asked is no stall.
+TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
+    const HandClock hand;
+    knobs_.start_clock = hand.clock();
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+               analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
+    }));
+    const auto pid = *app->work->engine->engine->process_id();
+    // Nothing asked: however long it is quiet, it is left alone.
+    hand.set(1h);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
+
+    ASSERT_EQ(::kill(static_cast<pid_t>(pid), SIGSTOP), 0);
+    const auto before = app->doc.current;
+    ASSERT_TRUE(frames_until(*app,
+                             [&]() {
+                                 return app->doc.current != before &&
+                                        app->work->engine->scheduler->pending_count();
+                             },
+                             {KeyPress{GLFW_KEY_LEFT}}));
+    const auto bound = app->work->engine->scheduler->stall_bound();
+    ASSERT_TRUE(bound);
+    EXPECT_EQ(*bound, std::chrono::steady_clock::duration(moriv::engine::scheduler::STALL_FLOOR));
+    // The quiet runs from the frame that first saw the query outstanding.
+    hand.set(1h + std::chrono::duration_cast<std::chrono::milliseconds>(*bound) - 1s);
+    for (int i = 0; i < 5; ++i)
+        ui_.frame([&]() {
+            FrameIo io;
+            frame::update(*app, io);
+            ASSERT_TRUE(io.wake_at);  // the frame wakes by the time the bound comes
+            EXPECT_LE(*io.wake_at, std::chrono::steady_clock::now() + 1100ms);
+        });
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
+    EXPECT_TRUE(std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator));
+
+    hand.set(1h + std::chrono::duration_cast<std::chrono::milliseconds>(*bound));
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return app->work->engine->engine->generation() >= 1 &&
+               std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_EQ(logs_.count("The engine has stopped answering, so it was stopped."), 1u)
+        << logs_.messages_of("moriv_app::notices");
+    EXPECT_TRUE(logs_.count("the engine stopped answering; it was ended"));
+    EXPECT_TRUE(frames_until(*app, [&] { return !alive(pid); }));
+    EXPECT_NE(app->work->engine->engine->process_id(), std::optional<std::uint32_t>(pid));
+    // The node asked of the stopped engine is analysed by the new one.
+    const auto now = app->doc.current;
+    EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+}
+
 // A start that tunes is alive: however long the tuning takes on the clock of the limit, the
 // engine is neither stopped nor said to be silent.
 TEST_F(EngineRoad, AnEngineTuningPastTheLimitIsNotStopped) {

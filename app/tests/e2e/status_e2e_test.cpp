@@ -24,6 +24,20 @@ std::optional<nlohmann::json> wait_for(const fs::path& dump,
     return std::nullopt;
 }
 
+// A process the program started is gone (or a zombie left to whoever reaps orphans) soon after
+// the program ended it; killed here either way, so that no test leaves one behind.
+void expect_gone(int pid) {
+    bool gone = false;
+    for (int i = 0; i < 200 && !gone; ++i) {
+        gone =
+            ::kill(pid, 0) != 0 || sh("ps -o stat= -p " + std::to_string(pid)).rfind('Z', 0) == 0;
+        if (!gone)
+            std::this_thread::sleep_for(50ms);
+    }
+    EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(pid));
+    ::kill(pid, SIGKILL);
+}
+
 class StatusE2e : public WindowE2e {
 protected:
     void SetUp() override {
@@ -209,17 +223,75 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
-    for (const int helper : started()) {
-        bool gone = false;
-        for (int i = 0; i < 200 && !gone; ++i) {
-            gone = ::kill(helper, 0) != 0 ||
-                   sh("ps -o stat= -p " + std::to_string(helper)).rfind('Z', 0) == 0;
-            if (!gone)
-                std::this_thread::sleep_for(50ms);
+    for (const int helper : started())
+        expect_gone(helper);
+}
+
+// A player's KataGo (or its launcher) that answers, then closes its output and lives on: Ctrl+Q
+// ends the program promptly all the same, and the engine with it.
+TEST_F(StatusE2e, AQuitDoesNotWaitOnAnEngineThatClosedItsOutput) {
+    const fs::path script = dir_ / "closes-its-output.sh";
+    const fs::path pids = dir_ / "engines.txt";
+    std::ofstream(script) << "#!/bin/sh\nread request\necho '{\"action\":\"query_version\","
+                             "\"git_hash\":\"<omitted>\",\"id\":\"__moriv_ready__\","
+                             "\"version\":\"1.17.2\"}'\necho $$ >> '"
+                          << pids.string() << "'\nexec 1>&-\nexec sleep 300\n";
+    fs::permissions(script, fs::perms::owner_all);
+    write_settings(script.string(), {});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    for (int i = 0; i < 400 && read_text(pids).empty(); ++i)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(read_text(pids).empty()) << read_text(dir_ / "out.log");
+    keys(win, "ctrl+q");
+    const int code = prog->wait(20s);
+    EXPECT_EQ(code, 0) << read_text(dir_ / "out.log");
+    std::istringstream in(read_text(pids));
+    for (int pid = 0; in >> pid;)
+        expect_gone(pid);
+}
+
+// A KataGo stopped mid-session (as by kill -STOP) while the player steps to another move: once
+// the bound of its query's pace has passed (30 s for the program's queries), the player is told
+// it stopped answering, the engine is started again and the move is analysed; the popover that
+// opened for the restart does not stay over the panels.
+TEST_F(StatusE2e, AnEngineStoppedMidSessionIsToldAndStartedAgain) {
+    write_settings(MORIV_STANDIN_PATH, {{"standinTimeScale", "0.05"}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    const std::string found =
+        sh("pgrep -P " + std::to_string(prog->pid()) + " -f katago-standin | head -1");
+    const int engine = std::atoi(found.c_str());
+    ASSERT_GT(engine, 0) << found;
+    ASSERT_EQ(::kill(engine, SIGSTOP), 0);
+    keys(win, "Home");
+    keys(win, "End");
+    const auto told = [&] {
+        for (const auto& n : dump_nodes(dump_)) {
+            const std::string text = n.value("name", "") + " " + n.value("value", "");
+            if (text.find("The engine has stopped answering") != std::string::npos)
+                return true;
         }
-        EXPECT_TRUE(gone) << sh("ps -o pid,pgid,stat,args -p " + std::to_string(helper));
-        ::kill(helper, SIGKILL);
+        return false;
+    };
+    bool said = false;
+    for (int i = 0; i < 1800 && !said; ++i) {
+        said = told();
+        if (!said)
+            std::this_thread::sleep_for(50ms);
     }
+    EXPECT_TRUE(said) << read_text(dir_ / "out.log");
+    EXPECT_GE(log_count(dir_ / "out.log", "the engine stopped answering; it was ended"), 1u);
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    later_record(dump_, dump_frames(dump_), 300ms);
+    screenshot("status-stopped-answering");
+    EXPECT_FALSE(wait_for(dump_, "Engine notice", "", 500ms)) << "the popover stayed open";
+    expect_gone(engine);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
 // A first launch with no engine anywhere: every analysis area says so in words, and only the

@@ -303,6 +303,11 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
          "the engine was stopped by signal 6 (SIGABRT); its last message: Could not open model "
          "file"},
         {"engine died (signal: 9 (SIGKILL))", "the engine was stopped by signal 9 (SIGKILL)"},
+        // The program's own reasons for ending an engine are said as such, not as its words.
+        {"engine died (signal: 9 (SIGKILL)): it stopped answering",
+         "the engine has stopped answering"},
+        {"engine died (signal: 9 (SIGKILL)): it closed its output and did not end",
+         "the engine closed its output and did not end"},
         {"engine died (already reaped): last words",
          "the engine stopped; its last message: last words"},
         {"engine died (wait failed: No child processes)", "the engine stopped"},

@@ -459,3 +459,20 @@ std::optional<ExitStatus> Child::try_wait() {
 }
 
 }  // namespace moriv::engine
+
+namespace moriv::engine {
+
+std::optional<ExitStatus> Child::wait_for(std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    for (;;) {
+        if (exited()) {
+            auto status = wait();  // it has ended: the wait returns at once
+            return status ? std::optional(*status) : std::nullopt;
+        }
+        if (std::chrono::steady_clock::now() >= deadline)
+            return std::nullopt;
+        ::usleep(1000);
+    }
+}
+
+}  // namespace moriv::engine

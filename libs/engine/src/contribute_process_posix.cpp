@@ -24,6 +24,8 @@ namespace moriv::engine::contribute {
 namespace {
 
 constexpr std::string_view CONTRIBUTE_LOG_TARGET = "moriv_engine::contribute::process";
+// How long a killed run may take to be gone before it is left to the system.
+constexpr std::chrono::milliseconds KILLED_WAIT{2000};
 
 struct KillRequest {};
 
@@ -74,7 +76,8 @@ struct ChildGuard {
             run->exited.store(true);
             if (run->pidfd < 0 || run->send(SIGKILL) != 0)
                 child->kill();
-            (void)child->wait();
+            // Killed, it goes at once; one stuck in the system is left to it, not waited for.
+            (void)child->wait_for(KILLED_WAIT);
         }
     }
 };
@@ -224,14 +227,14 @@ private:
 Result<SpawnedRun, std::string> ProcessLauncher::spawn(const runtime::Handle& rt,
                                                        const LaunchSpec& command,
                                                        std::shared_ptr<EngineLog> log) {
-    return process::spawn(rt, command, std::move(log), grace_);
+    return process::spawn(rt, command, log, grace_);
 }
 
 namespace process {
 
 Result<SpawnedRun, std::string> spawn(const runtime::Handle& rt,
                                       const LaunchSpec& command,
-                                      std::shared_ptr<EngineLog> log,
+                                      const std::shared_ptr<EngineLog>& log,
                                       std::chrono::nanoseconds grace) {
     auto spawned = Child::spawn(command);
     if (!spawned)

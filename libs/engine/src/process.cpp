@@ -140,12 +140,77 @@ asio::awaitable<void> stderr_task(int fd,
 // behind still holds it open.
 constexpr auto STDERR_DRAIN_LIMIT = std::chrono::seconds(5);
 
+// How often the end of a child whose output has ended is looked for, and how long a child
+// given SIGKILL may take to be gone before it is left to the system.
+constexpr auto EXIT_POLL_FIRST = std::chrono::milliseconds(2);
+constexpr auto EXIT_POLL_MOST = std::chrono::milliseconds(50);
+constexpr auto KILLED_EXIT_LIMIT = std::chrono::seconds(5);
+// A dying child closes its output a moment before its exit can be seen: only one still there
+// after this long is said to live on without it.
+constexpr auto LINGERING_NOTE = std::chrono::milliseconds(100);
+
+// The exit text of a child whose standard output has ended: its exit status once it has ended
+// (looked at without blocking, so a stop can always reach it in its slot), or the kill's when
+// it lives on past `grace` without its output. Empty when the program is ending.
+asio::awaitable<std::string> exit_after_output(runtime::WeakHandle rt,
+                                               Weak weak,
+                                               std::shared_ptr<KataGoProcess::ChildSlot> slot,
+                                               std::chrono::nanoseconds grace) {
+    const auto began = std::chrono::steady_clock::now();
+    std::optional<std::chrono::steady_clock::time_point> killed_at;
+    bool told = false;
+    auto step = std::chrono::duration_cast<std::chrono::steady_clock::duration>(EXIT_POLL_FIRST);
+    for (;;) {
+        bool killed = false;
+        bool lingering = false;
+        {
+            std::lock_guard lock(slot->mutex);
+            if (!slot->child)
+                co_return std::string("already reaped");  // a stop took it and ended it
+            Child& child = *slot->child;
+            if (child.reaped() || child.exited()) {
+                auto status = child.wait();  // it has ended: the wait returns at once
+                slot->child.reset();
+                co_return status ? display(*status) : "wait failed: " + status.error();
+            }
+            const auto now = std::chrono::steady_clock::now();
+            lingering = now - began >= LINGERING_NOTE;
+            if (killed_at && now - *killed_at >= KILLED_EXIT_LIMIT) {
+                // Stuck in the system past a SIGKILL: dropping the Child collects it later
+                // without ever blocking.
+                slot->child.reset();
+                co_return std::string("did not end after a kill");
+            }
+            if (!killed_at && now - began >= grace) {
+                killed_at = now;
+                child.kill();
+                killed = true;
+            }
+        }
+        // The notes take the state lock, which is never taken under the child's.
+        if (lingering && !std::exchange(told, true)) {
+            if (auto p = weak.lock())
+                p->note_output_closed();
+        }
+        if (killed) {
+            if (auto p = weak.lock())
+                p->note_lived_on_without_output();
+            continue;
+        }
+        if (!rt.lock().valid())
+            co_return std::string();
+        co_await runtime::sleep_for(step);
+        step = std::min<std::chrono::steady_clock::duration>(step * 2, EXIT_POLL_MOST);
+    }
+}
+
 asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
                                   int fd,
                                   Weak weak,
                                   std::size_t max_line,
                                   std::shared_ptr<KataGoProcess::ChildSlot> slot,
-                                  runtime::TaskHandle stderr_reader) {
+                                  runtime::TaskHandle stderr_reader,
+                                  std::chrono::nanoseconds output_grace) {
     {
         command::LineReader reader(co_await asio::this_coro::executor, fd, max_line);
         for (;;) {
@@ -162,31 +227,18 @@ asio::awaitable<void> stdout_task(runtime::WeakHandle rt,
                                         slot);
         }
     }
-    std::unique_ptr<Child> child;
-    {
-        std::lock_guard lock(slot->mutex);
-        child = std::move(slot->child);
-    }
-    std::string exit_text;
-    if (!child) {
-        exit_text = "already reaped";
-    } else {
-        std::shared_ptr<Child> waiting(std::move(child));
-        // Named: a temporary with a destructor inside a co_await is destroyed twice by GCC 12.
-        auto wait_for_exit = [waiting] {
-            return waiting->wait();
-        };
-        // The runtime is asked for, never held, across the wait: a frame parked in its blocking
-        // pool that held it would keep the runtime alive through its own queue, and neither
-        // would ever be freed once the program lets the runtime go.
-        if (!rt.lock().valid())
-            co_return;  // the program is ending
-        auto status = co_await runtime::run_blocking(rt, std::move(wait_for_exit));
-        exit_text = status ? display(*status) : "wait failed: " + status.error();
-    }
+    // The child stays in its slot until it has ended, so that a stop meanwhile (a quit, a
+    // restart) still finds it and ends its group; nothing here waits on a child that runs.
+    const std::string exit_text = co_await exit_after_output(rt, weak, slot, output_grace);
+    if (exit_text.empty())
+        co_return;  // the program is ending
     // The crash line a dying child wrote last may still be on its way through the other
     // reader: the death is reported with it, whichever stream the end was seen on first.
-    if (rt.lock().valid()) {
+    // After a stop only the exit note is left to write, and nothing is waited for.
+    bool stopped = true;
+    if (auto p = weak.lock())
+        stopped = p->shut_down();
+    if (!stopped && rt.lock().valid()) {
         auto drained = [stderr_reader] {
             return stderr_reader.wait_for(STDERR_DRAIN_LIMIT);
         };
@@ -316,9 +368,9 @@ Result<void, EngineError> KataGoProcess::spawn_child() {
         rt_, "katago input", writer_task(in, std::move(rx), counters_, queued, weak, slot));
     running.tasks[1] =
         runtime::spawn(rt_, "katago stderr", stderr_task(err, weak, options_.max_line_bytes, slot));
-    running.tasks[2] = runtime::spawn(
-        rt_, "katago stdout",
-        stdout_task(rt_, out, weak, options_.max_line_bytes, slot, running.tasks[1]));
+    running.tasks[2] = runtime::spawn(rt_, "katago stdout",
+                                      stdout_task(rt_, out, weak, options_.max_line_bytes, slot,
+                                                  running.tasks[1], options_.output_closed_grace));
     if (exit_fd >= 0)
         running.tasks[3] = runtime::spawn(rt_, "katago exit", exit_watch_task(exit_fd, slot));
     running.commands = tx;
@@ -529,6 +581,48 @@ void KataGoProcess::end_child_without_input(const std::shared_ptr<ChildSlot>& sl
     if (log_)
         log_->push(LogSource::App, "the engine lived on without its input; it was ended");
     log::warn(LOG_TARGET, "the engine lived on without its input; it was ended");
+}
+
+void KataGoProcess::end_stalled() {
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down || !state_.running)
+            return;
+        // State lock first, then the child's; the reader reaps the killed child and the
+        // restart policy decides, as for any death.
+        const auto& slot = state_.running->child;
+        std::lock_guard child_lock(slot->mutex);
+        if (!slot->child || slot->child->exited())
+            return;
+        state_.last_error_line = std::string(STALLED_REASON);
+        slot->child->kill();
+    }
+    if (log_)
+        log_->push(LogSource::App, "the engine stopped answering; it was ended");
+    log::warn(LOG_TARGET, "the engine stopped answering; it was ended");
+}
+
+void KataGoProcess::note_output_closed() {
+    if (log_)
+        log_->push(LogSource::App, "the engine closed its standard output");
+    log::warn(LOG_TARGET, "the engine closed its standard output");
+}
+
+void KataGoProcess::note_lived_on_without_output() {
+    {
+        std::lock_guard lock(state_mutex_);
+        if (state_.shut_down)
+            return;
+        state_.last_error_line = "it closed its output and did not end";
+    }
+    if (log_)
+        log_->push(LogSource::App, "the engine lived on without its output; it was ended");
+    log::warn(LOG_TARGET, "the engine lived on without its output; it was ended");
+}
+
+bool KataGoProcess::shut_down() const {
+    std::lock_guard lock(state_mutex_);
+    return state_.shut_down;
 }
 
 void KataGoProcess::on_child_exit(const std::string& exit_text) {

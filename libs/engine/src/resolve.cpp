@@ -475,6 +475,9 @@ std::optional<bool> noted_backend(const fs::path& data_dir, const fs::path& prog
 
 namespace {
 
+// How long a killed version probe may take to be gone before it is left to the system.
+constexpr std::chrono::milliseconds KILLED_WAIT{2000};
+
 bool readable_now(int fd) {
     pollfd p{fd, POLLIN, 0};
     return fd >= 0 && ::poll(&p, 1, 0) > 0 && (p.revents & POLLIN) != 0;
@@ -532,9 +535,11 @@ std::optional<bool> ask_until(const fs::path& program, std::chrono::milliseconds
     ::close(out);
     if (exit_fd >= 0)
         ::close(exit_fd);
-    if (!ended)
+    // A program that closed its output may live on (a launcher's `exec 1>&-`): whatever it
+    // still does is ended, and never waited for past a short bound.
+    if (!(*child)->exited())
         (*child)->kill();
-    (void)(*child)->wait();
+    (void)(*child)->wait_for(KILLED_WAIT);
     return answer ? answer : config::version_names_cpu_backend(text);
 }
 

@@ -155,6 +155,28 @@ bool same_query(const Query& stored, const Query& fresh) {
     return a == b;
 }
 
+std::chrono::steady_clock::duration quiet_limit(std::uint32_t visits,
+                                                std::optional<double> report_every,
+                                                std::optional<double> max_time) {
+    double seconds = static_cast<double>(visits) / SLOWEST_VISITS_PER_SECOND;
+    if (max_time && *max_time > 0)
+        seconds = std::min(seconds, *max_time);
+    if (report_every && *report_every > 0)
+        seconds = std::min(seconds, *report_every);
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(seconds));
+}
+
+std::chrono::steady_clock::duration quiet_limit(const Query& q) {
+    const std::optional<double> max_time =
+        q.override_settings ? q.override_settings->max_time : std::nullopt;
+    return quiet_limit(q.max_visits.value_or(0), q.report_during_search_every, max_time);
+}
+
+std::chrono::steady_clock::duration stall_bound(std::chrono::steady_clock::duration longest_quiet) {
+    return std::max<std::chrono::steady_clock::duration>(STALL_FLOOR, longest_quiet * STALL_FACTOR);
+}
+
 std::string lost_output_message(std::uint64_t lost) {
     return "engine events dropped (" + std::to_string(lost) + "); re-request this position";
 }
@@ -290,6 +312,16 @@ std::size_t Scheduler::pending_count() const {
     return state->in_flight.size();
 }
 
+std::optional<std::chrono::steady_clock::duration> Scheduler::stall_bound() const {
+    auto state = state_.lock();
+    if (state->in_flight.empty())
+        return std::nullopt;
+    std::chrono::steady_clock::duration longest{0};
+    for (const auto& [id, q] : state->in_flight)
+        longest = std::max(longest, q.quiet);
+    return scheduler::stall_bound(longest);
+}
+
 bool Scheduler::idle() const {
     auto state = state_.lock();
     return state->in_flight.empty() && !state->focus;
@@ -388,7 +420,8 @@ Result<std::string, EngineError> Scheduler::submit(game::NodeKey node,
                                         state->settings.max_time, state->query_options);
         state->in_flight[id] =
             InFlightQuery{std::move(tag_value),         node, effective_generation(*state, node),
-                          query.max_visits.value_or(0), c,    std::move(retry)};
+                          query.max_visits.value_or(0), c,    std::move(retry),
+                          scheduler::quiet_limit(query)};
     }
     auto sent = engine_->query(std::move(query));
     if (sent)
@@ -451,9 +484,13 @@ Result<std::optional<std::string>, EngineError> Scheduler::focus(game::NodeKey n
             retry->query.priority = query.priority;
             again = std::make_shared<const Retry>(std::move(*retry));
         }
-        state->in_flight[id] =
-            InFlightQuery{focus_tag,    node,        effective_generation(*state, node),
-                          FOCUS_VISITS, FOCUS_CLASS, std::move(again)};
+        state->in_flight[id] = InFlightQuery{focus_tag,
+                                             node,
+                                             effective_generation(*state, node),
+                                             FOCUS_VISITS,
+                                             FOCUS_CLASS,
+                                             std::move(again),
+                                             scheduler::quiet_limit(query)};
         state->focus = FocusQuery{id, node, query};
     }
     auto sent = engine_->query(std::move(query));

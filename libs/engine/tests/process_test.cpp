@@ -140,6 +140,31 @@ std::filesystem::path helper_launcher(const std::filesystem::path& dir,
     return script;
 }
 
+// A started engine, subscribed to before it was ready, and ready.
+struct ReadyEngine {
+    std::shared_ptr<KataGoProcess> p;
+    runtime::BroadcastReceiver<EngineOutput> rx;
+};
+
+// Starts the launch and waits for it to be ready; none (with the failure added) when it does
+// not start or become ready.
+std::optional<ReadyEngine> start_ready(const runtime::Handle& rt,
+                                       const LaunchSpec& s,
+                                       const process::Options& options,
+                                       std::shared_ptr<EngineLog> log = nullptr) {
+    auto started = process::start_logged(rt, s, std::move(log), options);
+    if (!started) {
+        ADD_FAILURE() << display(started.error());
+        return std::nullopt;
+    }
+    ReadyEngine out{*started, (*started)->subscribe()};
+    if (!process::wait_ready_blocking(as_backend(out.p), LONG)) {
+        ADD_FAILURE() << "not ready";
+        return std::nullopt;
+    }
+    return out;
+}
+
 pid_t read_pid(const std::filesystem::path& file) {
     std::ifstream in(file);
     long pid = 0;
@@ -182,11 +207,9 @@ TEST_F(StandinTest, AnEngineDyingBehindAHelperThatHoldsItsOutputIsRestarted) {
     s.program = helper_launcher(dir_, helper_file, true).string();
     process::Options options;
     options.restart_delay = 20ms;
-    auto started = process::start(rt_->handle(), s, options);
-    ASSERT_TRUE(started) << display(started.error());
-    auto p = *started;
-    auto rx = p->subscribe();
-    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto ready = start_ready(rt_->handle(), s, options);
+    ASSERT_TRUE(ready);
+    auto& [p, rx] = *ready;
     ASSERT_TRUE(within_long([&] { return std::filesystem::exists(helper_file); }));
     const pid_t first_helper = read_pid(helper_file);
     std::filesystem::remove(helper_file);
@@ -658,6 +681,141 @@ TEST_F(StandinTest, AClosedInputTakesTheExitsRoad) {
         else
             EXPECT_GE(p->generation(), 1u);
         p->shutdown();
+    }
+}
+
+// An engine (or its launcher) that answers its readiness request, then closes its standard
+// output and lives on. Dropped at the end of its output, such a child would be waited for
+// forever: no stop could reach it, and the runtime's end would wait on it. It stays in reach:
+// a stop ends it at once, and left alone it is ended after the grace, its death saying why.
+std::filesystem::path output_closing_engine(const std::filesystem::path& dir,
+                                            const std::filesystem::path& pid_file) {
+    auto script = dir / "closes-its-output.sh";
+    std::ofstream(script) << "#!/bin/sh\nread request\necho '{\"action\":\"query_version\","
+                             "\"git_hash\":\"<omitted>\",\"id\":\"__moriv_ready__\","
+                             "\"version\":\"1.17.2\"}'\necho $$ > \""
+                          << pid_file.string() << ".tmp\"\nmv \"" << pid_file.string()
+                          << ".tmp\" \"" << pid_file.string() << "\"\nexec 1>&-\nexec sleep 300\n";
+    std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+    return script;
+}
+
+TEST_F(StandinTest, AnEngineThatClosesItsOutputAndLivesOnIsEnded) {
+    struct Case {
+        const char* name;
+        std::chrono::nanoseconds grace;
+        bool stop;  // stopped by the program (a quit) while it lives on
+    };
+
+    for (const auto& c : {Case{"a stop ends it at once", std::chrono::hours(1), true},
+                          Case{"left alone, the grace ends it", 50ms, false}}) {
+        SCOPED_TRACE(c.name);
+        const auto pid_file = dir_ / (c.stop ? "pid-stopped" : "pid-alone");
+        LaunchSpec s = spec();
+        s.program = output_closing_engine(dir_, pid_file).string();
+        auto log = EngineLog::create();
+        process::Options options;
+        options.output_closed_grace = c.grace;
+        options.restart_delay = std::chrono::hours(1);  // one child is enough here
+        auto ready = start_ready(rt_->handle(), s, options, log);
+        ASSERT_TRUE(ready);
+        auto& [p, rx] = *ready;
+        ASSERT_TRUE(within_long([&] { return std::filesystem::exists(pid_file); }));
+        const pid_t engine = read_pid(pid_file);
+        ASSERT_GT(engine, 0);
+        const auto said = [&](const std::string& text) {
+            for (const auto& l : log->lines())
+                if (l.text == text)
+                    return true;
+            return false;
+        };
+        if (c.stop) {
+            // The end of its output is seen while it still runs; then the quit comes.
+            EXPECT_TRUE(within_long([&] { return said("the engine closed its standard output"); }));
+            p->shutdown();
+        } else {
+            auto died = wait_for_output(rx, is_death);
+            ASSERT_TRUE(died);
+            EXPECT_EQ(std::get<output::Status>(*died).status,
+                      EngineStatus(status::Failed{
+                          "engine died (signal: 9 (SIGKILL)): it closed its output and did not "
+                          "end"}));
+            EXPECT_TRUE(said("the engine lived on without its output; it was ended"));
+        }
+        const bool ended = within_long([&] { return process_gone(engine); });
+        EXPECT_TRUE(ended);
+        if (!ended)
+            ::kill(engine, SIGKILL);  // so the runtime's end below does not wait on it
+        p->shutdown();
+        ready.reset();
+        // The runtime ends without waiting on anything the engine left.
+        rt_.reset();
+        auto built = runtime::Runtime::build(2, 2);
+        ASSERT_TRUE(built);
+        rt_ = std::move(*built);
+    }
+}
+
+// An engine that stops answering is ended for it, and its death takes the usual road (a
+// restart, the budget deciding), its status saying why: a KataGo stopped by the system, and
+// one that died behind a launcher that lives on holding its pipes (nothing ends its output,
+// nor is the launcher's exit there to see).
+TEST_F(StandinTest, AStalledEngineIsEndedAndStartedAgain) {
+    struct Case {
+        const char* name;
+        bool launcher;
+    };
+
+    for (const Case& c :
+         {Case{"stopped by SIGSTOP", false}, Case{"dead behind a launcher that lives on", true}}) {
+        SCOPED_TRACE(c.name);
+        LaunchSpec s = spec({{"standinVisitsPerSecond", "1"}});
+        const auto pid_file = dir_ / (c.launcher ? "engine-launched" : "engine-plain");
+        if (c.launcher) {
+            const auto script = dir_ / "lives-on.sh";
+            // A background job's input is /dev/null unless given: the engine's is.
+            std::ofstream(script) << "#!/bin/sh\nexec 3<&0\n\"" << MORIV_STANDIN_PATH
+                                  << "\" \"$@\" <&3 &\necho $! > \"" << pid_file.string()
+                                  << ".tmp\"\nmv \"" << pid_file.string() << ".tmp\" \""
+                                  << pid_file.string() << "\"\nwait\nexec sleep 300\n";
+            std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+            s.program = script.string();
+        }
+        process::Options options;
+        options.restart_delay = 20ms;
+        auto ready = start_ready(rt_->handle(), s, options);
+        ASSERT_TRUE(ready);
+        auto& [p, rx] = *ready;
+        const pid_t child = static_cast<pid_t>(p->process_id().value_or(0));
+        ASSERT_GT(child, 0);
+        pid_t engine = child;
+        if (c.launcher) {
+            ASSERT_TRUE(within_long([&] { return std::filesystem::exists(pid_file); }));
+            engine = read_pid(pid_file);
+            ASSERT_GT(engine, 0);
+        }
+        ASSERT_TRUE(p->query(small_query("long", 100'000'000)));
+        if (c.launcher)
+            ::kill(engine, SIGKILL);  // the launcher goes on holding the pipes
+        else
+            ::kill(engine, SIGSTOP);
+        // Nothing ends by itself: the child still runs (or stays stopped) and is the same one.
+        EXPECT_FALSE(wait_for_output(rx, is_death, 200ms));
+        EXPECT_EQ(p->process_id(), std::optional<std::uint32_t>(static_cast<std::uint32_t>(child)));
+
+        p->end_stalled();
+        auto died = wait_for_output(rx, is_death);
+        ASSERT_TRUE(died);
+        EXPECT_EQ(std::get<output::Status>(*died).status,
+                  EngineStatus(status::Failed{"engine died (signal: 9 (SIGKILL)): it stopped "
+                                              "answering"}));
+        EXPECT_TRUE(wait_for_output(
+            rx, [](const EngineOutput& o) { return is_status(o, status::Ready{}); }));
+        EXPECT_EQ(p->generation(), 1u);
+        EXPECT_TRUE(within_long([&] { return !group_still_runs(child); }));
+        p->shutdown();
+        p->end_stalled();  // after a shutdown: nothing
+        EXPECT_EQ(p->status(), EngineStatus(status::Failed{"shut down"}));
     }
 }
 

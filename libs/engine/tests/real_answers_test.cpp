@@ -1,8 +1,12 @@
 // What a real KataGo (v1.17.2, CPU build, a real 6-block network) printed, read through the
 // program's own readers: every answer line as the engine meant it, its start-up lines' phases
 // and its network file's header.
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -14,6 +18,7 @@
 #include "moriv/engine/model_info.h"
 #include "moriv/engine/process.h"
 #include "moriv/engine/response.h"
+#include "moriv/engine/scheduler.h"
 #include "moriv/testing/fixtures.h"
 
 namespace moriv::engine {
@@ -158,6 +163,113 @@ TEST(RealKataGoAnswers, EdgeCaseAnswersNameTheirCauseAsTheEngineWroteIt) {
         EXPECT_TRUE(nlohmann::json::accept(lines[i]) == false) << i;
     }
     EXPECT_EQ(lines[1].rfind(R"({"error":"[json.exception.parse_error.101])", 0), 0u);
+}
+
+// The stall bound against a real engine's pace: through the recorded session (the program's
+// own queries, KataGo's answers on a CPU build), from the moment it was ready, the longest it
+// ever said nothing while queries were outstanding stays far inside the bound the queries'
+// pace gives, which is the floor for every query the program sends with its defaults.
+TEST(RealKataGoAnswers, TheEnginesPaceStaysInsideTheStallBound) {
+    // The quiet of each query the program sent, by id, from its own fields.
+    std::map<std::string, std::chrono::steady_clock::duration> quiet;
+    for (const auto& line : corpus_lines("session-9x9.in.jsonl")) {
+        const auto j = nlohmann::json::parse(line);
+        if (!j.contains("moves"))
+            continue;
+        std::optional<double> report, max_time;
+        if (j.contains("reportDuringSearchEvery"))
+            report = j["reportDuringSearchEvery"].get<double>();
+        if (j.contains("overrideSettings") && j["overrideSettings"].contains("maxTime"))
+            max_time = j["overrideSettings"]["maxTime"].get<double>();
+        quiet[j["id"].get<std::string>()] =
+            scheduler::quiet_limit(j["maxVisits"].get<std::uint32_t>(), report, max_time);
+    }
+    ASSERT_EQ(quiet.size(), 61u);
+    const auto id_of = [](const std::string& text) {
+        const auto at = text.find("\"id\":\"");
+        if (at == std::string::npos)
+            return std::string();
+        const auto from = at + 6;
+        return text.substr(from, text.find('"', from) - from);
+    };
+    std::set<std::string> outstanding;
+    bool ready = false;
+    double last_said = 0, longest_silence = 0;
+    std::chrono::steady_clock::duration tightest = std::chrono::hours(1);
+    for (const auto& row : corpus_lines("session-9x9.timeline.tsv")) {
+        std::istringstream cells(row);
+        std::string at, stream, text;
+        std::getline(cells, at, '\t');
+        std::getline(cells, stream, '\t');
+        std::getline(cells, text);
+        if (stream != "in" && stream != "out" && stream != "err")
+            continue;  // the header
+        const double t = std::stod(at);
+        if (ready && !outstanding.empty()) {
+            longest_silence = std::max(longest_silence, t - last_said);
+            std::chrono::steady_clock::duration longest{0};
+            for (const auto& id : outstanding)
+                longest = std::max(longest, quiet.at(id));
+            tightest = std::min(tightest, scheduler::stall_bound(longest));
+        }
+        const std::string id = id_of(text);
+        if (stream == "in") {
+            if (quiet.count(id) && outstanding.empty())
+                last_said = t;  // the silence runs from the first query outstanding
+            if (quiet.count(id))
+                outstanding.insert(id);
+            continue;
+        }
+        last_said = t;
+        if (stream != "out")
+            continue;
+        if (text.find("__moriv_ready__") != std::string::npos)
+            ready = true;
+        // A final answer or a noResults ends its query; a partial one leaves it running.
+        if (text.find("\"isDuringSearch\":false") != std::string::npos)
+            outstanding.erase(id);
+    }
+    EXPECT_TRUE(outstanding.empty());
+    EXPECT_EQ(tightest, std::chrono::steady_clock::duration(scheduler::STALL_FLOOR));
+    // Recorded facts, not timings of this machine: the longest silence was under a second.
+    EXPECT_LT(longest_silence, 1.0);
+    EXPECT_LT(std::chrono::duration<double>(longest_silence),
+              std::chrono::duration<double>(tightest) / 30);
+}
+
+// The pace a query's own fields make plain, and the bound made of it.
+TEST(StallBound, TheQuietOfAQueryAndTheBoundOfTheLongest) {
+    using std::chrono::duration;
+    using std::chrono::duration_cast;
+    using D = std::chrono::steady_clock::duration;
+
+    struct Case {
+        const char* name;
+        std::uint32_t visits;
+        std::optional<double> report, max_time;
+        double quiet, bound;
+    };
+
+    const Case cases[] = {
+        {"a fast pass, ended by its visits", 25, std::nullopt, 8.0, 5.0, 30.0},
+        {"a full pass, ended by its time", 500, std::nullopt, 8.0, 8.0, 30.0},
+        {"a reporting search reports within its interval", 500, 0.2, 8.0, 0.2, 30.0},
+        {"the continuous focus search", 10'000'000, 0.2, std::nullopt, 0.2, 30.0},
+        {"no time limit: the visits at the slowest rate", 500, std::nullopt, std::nullopt, 100.0,
+         300.0},
+        {"a zero time or interval is none", 500, 0.0, 0.0, 100.0, 300.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const D quiet = scheduler::quiet_limit(c.visits, c.report, c.max_time);
+        EXPECT_NEAR(duration<double>(quiet).count(), c.quiet, 1e-6);
+        EXPECT_NEAR(duration<double>(scheduler::stall_bound(quiet)).count(), c.bound, 1e-6);
+    }
+    Query q;
+    q.max_visits = 500;
+    q.override_settings = OverrideSettings{};
+    q.override_settings->max_time = 8.0;
+    EXPECT_EQ(scheduler::quiet_limit(q), scheduler::quiet_limit(500, std::nullopt, 8.0));
 }
 
 TEST(RealKataGoAnswers, StartUpLinesStepThePhasesAsTheyCome) {

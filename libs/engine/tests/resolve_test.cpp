@@ -558,6 +558,22 @@ TEST_F(ResolveTest, AnOwnProgramIsAskedItsBackendOnceBeforeItsFirstStart) {
     std::ofstream(silent) << "#!/bin/sh\nexec sleep 60\n";
     fs::permissions(silent, fs::perms::owner_all);
     EXPECT_EQ(resolve::ask_backend(silent, std::chrono::milliseconds(50)), std::nullopt);
+    // Nor is one that answers, closes its output and lives on waited for: it is ended.
+    const fs::path closing = dir_ / "closing";
+    const fs::path pid_file = dir_ / "closing-pid";
+    std::ofstream(closing) << "#!/bin/sh\necho $$ > \"" << pid_file.string()
+                           << "\"\necho 'Using Eigen(CPU) backend'\nexec 1>&-\nexec sleep 300\n";
+    fs::permissions(closing, fs::perms::owner_all);
+    auto asked = std::async(std::launch::async,
+                            [&] { return resolve::ask_backend(closing, std::chrono::hours(1)); });
+    const bool prompt = asked.wait_for(30s) == std::future_status::ready;
+    std::ifstream in(pid_file);
+    long pid = 0;
+    in >> pid;
+    if (!prompt && pid > 0)
+        ::kill(static_cast<pid_t>(pid), SIGKILL);  // so the wait ends, and the test with it
+    EXPECT_TRUE(prompt);
+    EXPECT_EQ(asked.get(), true);
 }
 
 // Asked through a launcher whose helper holds the output open, the answer is taken as soon as

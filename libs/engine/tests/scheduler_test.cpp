@@ -107,6 +107,15 @@ TEST_F(SchedulerTest, FreshSchedulerDefaultsAndFirstId) {
     EXPECT_EQ(sched_->pending_count(), 0u);
 }
 
+// The stall bound follows what is in flight: none while nothing is, the floor for the focus
+// search that reports every interval.
+TEST_F(SchedulerTest, TheStallBoundFollowsTheQueriesInFlight) {
+    boot();
+    EXPECT_FALSE(sched_->stall_bound());
+    ASSERT_TRUE(sched_->focus(A, small_query("f")));
+    EXPECT_EQ(sched_->stall_bound(), std::chrono::steady_clock::duration(scheduler::STALL_FLOOR));
+}
+
 TEST_F(SchedulerTest, SubmittedQueriesGetPriorityVisitsAndDefaults) {
     boot();
     Query q = small_query("x");

@@ -16,6 +16,15 @@ wizard-banner-retry = Erneut versuchen
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = Die Engine hat in { $seconds } s nicht geantwortet und wurde beendet.
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = Die Engine antwortet nicht mehr und wurde deshalb beendet.
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = Die Engine antwortet nicht mehr; sie wurde beendet und wird neu gestartet.
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = Neu starten
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = Abstimmen abgebrochen. Neu starten startet die Engine, die sich von vorn abstimmt; die Analyse beginnt, wenn sie fertig ist.

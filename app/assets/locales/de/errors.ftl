@@ -135,7 +135,7 @@ errors-sgf-warning-repeated = { $warning }, { $count }-mal hintereinander
 # @by machine
 errors-command-refused = Das Brett konnte dort nicht geändert werden.
 
-# @source df27d74b57d4
+# @source 7a108119c498
 # @by machine
 errors-engine = { $kind ->
     [no-binary] es wurde kein KataGo-Programm gefunden
@@ -152,6 +152,8 @@ errors-engine = { $kind ->
        *[launching] sie startete noch
     })
     [closed-input] die Engine liest nicht mehr, was ihr gesendet wird
+    [not-answering] die Engine antwortet nicht mehr
+    [closed-output] die Engine hat ihre Ausgabe geschlossen und sich nicht beendet
     [events-dropped] die Engine antwortete schneller, als Moriv.AI lesen konnte, und einige Antworten gingen verloren; zum erneuten Fragen weg- und zurückgehen
     [shut-down] die Engine wurde heruntergefahren
    *[other] die Engine arbeitet nicht mehr; Einzelheiten stehen unter Hilfe › Protokoll

@@ -7,6 +7,10 @@ wizard-banner-detail = Engine output
 wizard-banner-retry = Try again
 # $seconds: the time the engine was given to answer at its start.
 wizard-banner-not-answered = The engine has not answered in { $seconds } s, so it was stopped.
+# Said when the engine gave no sign of life for longer than its queries allow.
+wizard-banner-stopped-answering = The engine has stopped answering, so it was stopped.
+wizard-banner-stopped-answering-restarting = The engine has stopped answering, so it was stopped and is being started again.
+wizard-banner-restart = Restart
 wizard-banner-tuning-cancelled = Tuning cancelled. Start again starts the engine, which tunes itself from the beginning; analysis begins when it is done.
 wizard-banner-start-again = Start again
 wizard-banner-choose-a-model = Choose a model…

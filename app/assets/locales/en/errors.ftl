@@ -143,6 +143,8 @@ errors-engine = { $kind ->
        *[launching] it was still starting
     })
     [closed-input] the engine stopped reading what it was sent
+    [not-answering] the engine has stopped answering
+    [closed-output] the engine closed its output and did not end
     [events-dropped] the engine answered faster than Moriv.AI could read, and some answers were lost; step away and back to ask again
     [shut-down] the engine was shut down
    *[other] the engine stopped working; Help › Logs has the details

@@ -16,6 +16,15 @@ wizard-banner-retry = Reintentar
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = El motor no ha respondido en { $seconds } s y se ha detenido.
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = El motor ha dejado de responder y se ha detenido.
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = El motor ha dejado de responder; se ha detenido y se está iniciando de nuevo.
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = Reiniciar
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = Ajuste cancelado. Empezar de nuevo inicia el motor, que vuelve a ajustarse desde el principio; el análisis comienza cuando termina.

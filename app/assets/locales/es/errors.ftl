@@ -135,7 +135,7 @@ errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
 # @by machine
 errors-command-refused = No se pudo cambiar el tablero ahí.
 
-# @source df27d74b57d4
+# @source 7a108119c498
 # @by machine
 errors-engine = { $kind ->
     [no-binary] no se encontró ningún programa KataGo
@@ -152,6 +152,8 @@ errors-engine = { $kind ->
        *[launching] aún se estaba iniciando
     })
     [closed-input] el motor dejó de leer lo que se le envía
+    [not-answering] el motor ha dejado de responder
+    [closed-output] el motor cerró su salida y no terminó
     [events-dropped] el motor respondió más rápido de lo que Moriv.AI podía leer y se perdieron algunas respuestas; sal de la posición y vuelve para preguntar de nuevo
     [shut-down] el motor se apagó
    *[other] el motor dejó de funcionar; Ayuda › Registro tiene los detalles

@@ -16,6 +16,15 @@ wizard-banner-retry = もう一度試す
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = エンジンが { $seconds } 秒以内に応答しなかったため、停止しました。
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = エンジンが応答しなくなったため、停止しました。
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = エンジンが応答しなくなったため、停止して再起動しています。
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = 再起動
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 調整を取り消しました。「最初から開始」でエンジンを起動すると、最初から調整し直します。調整が終わると解析が始まります。

@@ -16,6 +16,15 @@ wizard-banner-retry = 다시 시도
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = 엔진이 { $seconds }초 안에 응답하지 않아 중지했습니다.
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = 엔진이 응답하지 않아 중지했습니다.
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = 엔진이 응답하지 않아 중지하고 다시 시작하는 중입니다.
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = 다시 시작
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 조정이 취소되었습니다. 다시 시작을 누르면 엔진이 시작되어 처음부터 다시 조정합니다. 조정이 끝나면 분석이 시작됩니다.

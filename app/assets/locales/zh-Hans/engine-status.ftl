@@ -16,6 +16,15 @@ wizard-banner-retry = 重试
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = 引擎在 { $seconds } 秒内没有响应，已停止。
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = 引擎已停止响应，已将其停止。
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = 引擎已停止响应，已将其停止并正在重新启动。
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = 重新启动
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 调校已取消。“重新开始”会启动引擎，引擎将从头调校；调校完成后开始分析。

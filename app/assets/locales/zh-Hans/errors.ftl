@@ -132,7 +132,7 @@ errors-sgf-warning-repeated = { $warning }，连续 { $count } 次
 # @by machine
 errors-command-refused = 无法在那里更改棋盘。
 
-# @source df27d74b57d4
+# @source 7a108119c498
 # @by machine
 errors-engine = { $kind ->
     [no-binary] 没有找到 KataGo 程序
@@ -149,6 +149,8 @@ errors-engine = { $kind ->
        *[launching] 当时仍在启动
     }）
     [closed-input] 引擎不再读取发送给它的内容
+    [not-answering] 引擎已停止响应
+    [closed-output] 引擎关闭了输出但没有退出
     [events-dropped] 引擎应答太快，Moriv.AI 来不及读取，丢失了部分应答；离开再回到此处即可重新询问
     [shut-down] 引擎已关闭
    *[other] 引擎停止工作了；详情见 帮助 › 日志

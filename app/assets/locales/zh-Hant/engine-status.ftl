@@ -16,6 +16,15 @@ wizard-banner-retry = 再試一次
 # @source ae33c5cff5b6
 # @by machine
 wizard-banner-not-answered = 引擎在 { $seconds } 秒內沒有回應，已停止。
+# @source 0348404318f2
+# @by machine
+wizard-banner-stopped-answering = 引擎已停止回應，已將其停止。
+# @source d7b84303ec58
+# @by machine
+wizard-banner-stopped-answering-restarting = 引擎已停止回應，已將其停止並正在重新啟動。
+# @source 9f610769e4ce
+# @by machine
+wizard-banner-restart = 重新啟動
 # @source bac71dfd8f23
 # @by machine
 wizard-banner-tuning-cancelled = 調校已取消。「重新開始」會啟動引擎，引擎將從頭調校；調校完成後開始分析。

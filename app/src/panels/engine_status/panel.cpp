@@ -134,7 +134,7 @@ float icon_side() {
     return ICON_SIZE * widgets::points();
 }
 
-IconResponse show(const IndicatorText& indicator, bool& repaint, float side) {
+IconResponse show(const IndicatorText& indicator, bool& repaint, float side, bool with_hint) {
     const std::string name = i18n::tr("wizard-indicator-name");
     ImGui::PushID("engine_status_icon");
     const ImVec2 min = ImGui::GetCursorScreenPos();
@@ -179,7 +179,7 @@ IconResponse show(const IndicatorText& indicator, bool& repaint, float side) {
             }
         }
     }
-    if (hovered) {
+    if (hovered && with_hint) {
         ImGui::BeginTooltip();
         ImGui::TextUnformatted(name.c_str());
         ImGui::Separator();

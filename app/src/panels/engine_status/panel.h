@@ -41,8 +41,9 @@ struct IconResponse {
 };
 
 // Draws the icon at the cursor, `side` pixels wide (0: icon_side()), with its activity ring and
-// hover hint. Asks for another frame while the ring spins.
-IconResponse show(const IndicatorText& indicator, bool& repaint, float side = 0);
+// hover hint (left out with `hint` false: while the popover under it is up, the hint would cover
+// it). Asks for another frame while the ring spins.
+IconResponse show(const IndicatorText& indicator, bool& repaint, float side = 0, bool hint = true);
 
 // The colour a caption's text takes for its tone: the warning colour while the engine is busy,
 // the style's text colour when it is ready, the error colour when it failed or is absent. The

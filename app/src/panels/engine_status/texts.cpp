@@ -125,6 +125,10 @@ std::vector<std::string> recent_lines(const std::deque<std::string>& lines) {
     return {lines.end() - static_cast<std::ptrdiff_t>(n), lines.end()};
 }
 
+bool stopped_answering(std::string_view report) {
+    return report.ends_with("): it stopped answering");
+}
+
 bool model_unreadable(std::string_view report) {
     return report.find("Error loading or parsing model file") != std::string_view::npos;
 }
@@ -174,8 +178,13 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
             return std::nullopt;
         }
 
-        // No button: a retry would only race the restart already under way.
+        // No button: a retry would only race the restart already under way. An engine that
+        // stopped answering may do so again, though, and another program may be the cure.
         std::optional<Banner> operator()(const engine::indicator::Restarting& r) const {
+            if (stopped_answering(r.reason))
+                return Banner{i18n::tr("wizard-banner-stopped-answering-restarting"),
+                              recent_lines(lines),
+                              {BannerAction{Kind::Restart}, BannerAction{Kind::ChooseEngine}}};
             return Banner{i18n::tr("wizard-banner-restarting",
                                    {{"reason", i18n::describe::engine_failure(r.reason)}}),
                           recent_lines(lines),
@@ -193,6 +202,10 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
                                        {{"seconds", static_cast<double>(*f.unanswered_seconds)}}),
                               recent_lines(lines),
                               {BannerAction{Kind::ChooseEngine}, BannerAction{Kind::Retry}}};
+            if (stopped_answering(f.message))
+                return Banner{i18n::tr("wizard-banner-stopped-answering"),
+                              recent_lines(lines),
+                              {BannerAction{Kind::Restart}, BannerAction{Kind::ChooseEngine}}};
             Banner out{i18n::tr("wizard-banner-failed",
                                 {{"message", i18n::describe::engine_failure(f.message)}}),
                        recent_lines(lines),
@@ -290,6 +303,8 @@ std::string banner_action_label(const BannerAction& action) {
             return i18n::tr("wizard-banner-choose-a-model");
         case BannerAction::Kind::ChooseEngine:
             return i18n::tr("wizard-choose");
+        case BannerAction::Kind::Restart:
+            return i18n::tr("wizard-banner-restart");
     }
     return {};
 }

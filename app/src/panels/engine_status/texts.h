@@ -44,6 +44,8 @@ struct BannerAction {
         PickModel,
         // Opens the Engine tab, under "Choose…", for an engine that did not answer.
         ChooseEngine,
+        // Retry under the words for an engine that stopped answering mid-session.
+        Restart,
     };
     Kind kind = Kind::Retry;
     bool on = false;  // TrainingToggle: start (true) or stop a contribution run
@@ -76,6 +78,10 @@ std::vector<std::string> recent_lines(const std::deque<std::string>& lines);
 // True when the engine's report says KataGo could not load its network file ("Error loading
 // or parsing model file …"): another model, not another backend, is the remedy.
 bool model_unreadable(std::string_view report);
+
+// True when the engine's death report says the program ended it for saying nothing past its
+// queries' pace.
+bool stopped_answering(std::string_view report);
 
 // The reason an Absent engine carries when only its network file is missing; with the path
 // the settings name, when they name one.

@@ -11,6 +11,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/docking/tree.h"
 
@@ -163,6 +164,66 @@ TEST_F(MenuFrames, TheEnginePopoverOffersTrainingOnlyWithAKataGoProgramOrWhileIt
         EXPECT_EQ(shown("Set up KataGo Training…"), running);
         EXPECT_EQ(shown("KataGo Training"), running);
     }
+}
+
+// The popover opened by itself for a restart says what happened, and closes by itself when
+// the engine is ready again: it does not stay over the panels. One the player opened stays.
+// While it is up, the engine icon's hint does not cover it.
+TEST_F(MenuFrames, APopoverOpenedForARestartClosesOnceTheEngineIsReady) {
+    const auto popover_shown = [] {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Window && n.name == i18n::tr("wizard-indicator-name"))
+                return true;
+        }
+        return false;
+    };
+    const auto shown = [](access::Role role, const std::string& name) {
+        return find_node(role, name).has_value();
+    };
+    const auto hint_up = [] {
+        const ImGuiWindow* tip = ImGui::FindWindowByName("##Tooltip_00");
+        return tip != nullptr && tip->Active;
+    };
+    ASSERT_TRUE(app_->work);
+    app_->shell.engine.indicator = engine::indicator::Ready{};
+    frame();
+    frame();
+    ASSERT_FALSE(popover_shown());
+    app_->shell.engine.indicator =
+        engine::indicator::Restarting{"engine died (signal: 9 (SIGKILL)): it stopped answering"};
+    frame();
+    frame();
+    ASSERT_TRUE(popover_shown());
+    const auto notice = find_node(access::Role::Text, i18n::tr("access-engine-notice"));
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->value,
+              "The engine has stopped answering, so it was stopped and is being started again.");
+    EXPECT_TRUE(shown(access::Role::Button, "Restart"));
+    EXPECT_TRUE(shown(access::Role::Button, "Choose…"));
+    const auto icon = find_node(access::Role::Button, "Engine status");
+    ASSERT_TRUE(icon && icon->bounds);
+    ImGui::GetIO().MousePos = ImVec2(icon->bounds->x + icon->bounds->width / 2,
+                                     icon->bounds->y + icon->bounds->height / 2);
+    frame();
+    frame();
+    EXPECT_TRUE(popover_shown());
+    EXPECT_FALSE(hint_up());
+    app_->shell.engine.indicator = engine::indicator::Starting{};
+    frame();
+    EXPECT_TRUE(popover_shown());
+    app_->shell.engine.indicator = engine::indicator::Ready{};
+    frame();
+    frame();
+    EXPECT_FALSE(popover_shown());
+    // Closed, the icon's hint shows under the pointer again.
+    EXPECT_TRUE(hint_up());
+    // Opened by the player, it stays.
+    click(*find_node(access::Role::Button, "Engine status"));
+    frame();
+    ASSERT_TRUE(popover_shown());
+    for (int i = 0; i < 3; ++i)
+        frame();
+    EXPECT_TRUE(popover_shown());
 }
 
 TEST_F(MenuFrames, EachMenuOpensByItsAltLetterAndEscapeClosesIt) {

@@ -54,6 +54,18 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          "of memory",
          {Kind::Retry, Kind::UseCpu},
          20},
+        {"an engine that stopped answering, restarting: Restart and Choose…",
+         ind::Restarting{"engine died (signal: 9 (SIGKILL)): it stopped answering"},
+         false,
+         "The engine has stopped answering, so it was stopped and is being started again.",
+         {Kind::Restart, Kind::ChooseEngine},
+         20},
+        {"an engine that stopped answering past its restarts",
+         ind::Failed{"engine died (signal: 9 (SIGKILL)): it stopped answering"},
+         false,
+         "The engine has stopped answering, so it was stopped.",
+         {Kind::Restart, Kind::ChooseEngine},
+         20},
         {"failed, and no CPU build to switch to",
          ind::Failed{"engine died (exit code: 3)"},
          false,
@@ -233,6 +245,7 @@ TEST(EngineIndicator, ATuningEngineSaysForHowLongItHasTuned) {
     EXPECT_EQ(banner_action_label(BannerAction{Kind::ChooseModel}), "Choose another model…");
     EXPECT_EQ(banner_action_label(BannerAction{Kind::PickModel}), "Choose a model…");
     EXPECT_EQ(banner_action_label(BannerAction{Kind::StartAgain}), "Start again");
+    EXPECT_EQ(banner_action_label(BannerAction{Kind::Restart}), "Restart");
 }
 
 TEST(EngineIndicator, ReadyHasNoTextAndTheProgressLineCountsTasks) {

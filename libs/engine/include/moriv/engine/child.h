@@ -13,6 +13,7 @@
 // time (the engine keeps it behind its own mutex); `kill`, `signal` and `try_wait` may be called
 // from any thread while `wait` blocks another, because they only use the process id until it has
 // been reaped.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,6 +74,10 @@ public:
     Result<ExitStatus, std::string> wait();
     // The exit status when the child has exited (and reaps it); none while it runs.
     std::optional<ExitStatus> try_wait();
+    // `wait` with a bound: the exit status once the child has ended within `limit`, none when
+    // it still runs then (it is left unreaped; dropping the Child collects it without
+    // blocking). For a child just killed: one stuck in the system must not hold the caller.
+    std::optional<ExitStatus> wait_for(std::chrono::milliseconds limit);
 
     // Whether the child has exited (or was reaped); an exited child is left for `wait`, so
     // its exit status is still there to be read.

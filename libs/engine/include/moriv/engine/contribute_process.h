@@ -110,7 +110,7 @@ namespace process {
 // "exited: Some(code)" or "exited: None".
 Result<SpawnedRun, std::string> spawn(const runtime::Handle& rt,
                                       const LaunchSpec& command,
-                                      std::shared_ptr<EngineLog> log,
+                                      const std::shared_ptr<EngineLog>& log,
                                       std::chrono::nanoseconds grace);
 
 }  // namespace process

@@ -38,6 +38,8 @@ inline constexpr std::size_t RESTART_BUDGET = 3;
 // The most command bytes waiting for an engine that does not read them; past it, sends are
 // refused instead of growing the program. Far above what a working engine ever leaves queued.
 inline constexpr std::size_t MAX_QUEUED_COMMAND_BYTES = 64 << 20;
+// The reason a stalled engine's death carries (after "engine died (...): ").
+inline constexpr std::string_view STALLED_REASON = "it stopped answering";
 
 // The live counters behind EngineStats; never reset, they run across restarts.
 struct EngineCounters {
@@ -63,10 +65,11 @@ struct EngineCounters {
 namespace process {
 // Knobs for tests: the restart delay, the monotonic clock of the restart budget, the limits
 // on one output line and on the queued commands, and how long a child that closed its input
-// may live on before it is ended.
+// or its output may live on before it is ended.
 struct Options {
     std::chrono::nanoseconds restart_delay = std::chrono::milliseconds(200);
     std::chrono::nanoseconds input_closed_grace = std::chrono::seconds(2);
+    std::chrono::nanoseconds output_closed_grace = std::chrono::seconds(2);
     std::function<std::chrono::steady_clock::time_point()> clock;  // none: steady_clock::now
     std::size_t max_line_bytes = command::MAX_LINE_BYTES;
     std::size_t max_queued_bytes = MAX_QUEUED_COMMAND_BYTES;
@@ -93,6 +96,12 @@ public:
     OptionNotes option_notes() const override;
 
     const LaunchSpec& spec() const { return spec_; }
+
+    // The engine has said nothing for longer than its outstanding queries' pace allows (a
+    // stopped process, or a launcher that lives on holding the pipes of its dead engine): its
+    // group is killed and the death takes its usual road, the restart budget deciding, with
+    // STALLED_REASON in its status. Nothing when no child runs or after a shutdown.
+    void end_stalled();
 
     // ---- machinery (process.cpp); public for the tasks, not for callers ----
     struct ChildSlot {
@@ -146,6 +155,12 @@ public:
     void on_input_closed(const std::shared_ptr<ChildSlot>& slot);
     // Runs after the grace: ends the child of `slot` if it is still the running one.
     void end_child_without_input(const std::shared_ptr<ChildSlot>& slot);
+    // The output ended while the child still ran: said in the log. A child that lives on
+    // without its output past the grace is killed (still in its slot, so a stop meanwhile ends
+    // it too), and its death says why.
+    void note_output_closed();
+    void note_lived_on_without_output();
+    bool shut_down() const;
 
 private:
     friend Result<std::shared_ptr<KataGoProcess>, EngineError> start_process(

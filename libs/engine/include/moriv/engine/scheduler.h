@@ -8,6 +8,7 @@
 // its lock (Guarded), which is never held while calling the engine or sending an event. `on_output`
 // and `fail_in_flight` are called by the scheduler's own task only. The task holds a weak
 // reference, so dropping every handle ends it at the engine's next output item.
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -55,6 +56,8 @@ public:
         std::uint32_t visits = 0;
         PriorityClass priority_class = PriorityClass::Sweep;
         std::shared_ptr<const Retry> retry;  // none: nothing of the user's to leave out
+        // The longest a working engine may say nothing while it searches this query.
+        std::chrono::steady_clock::duration quiet = std::chrono::seconds(0);
     };
 
     // ---- settings and read-only views ----
@@ -85,6 +88,10 @@ public:
     // keeps, since whatever the task ended meanwhile is gone either way.
     NodeSet nodes_at_work() const;
     bool is_pending(game::NodeKey node) const;
+    // How long the engine may say nothing while the queries in flight are outstanding before
+    // it has stopped answering (`scheduler::stall_bound` of their pace); none when nothing is
+    // in flight.
+    std::optional<std::chrono::steady_clock::duration> stall_bound() const;
     std::unordered_map<game::NodeKey, std::uint32_t> pending_snapshot() const;
     std::optional<std::uint32_t> only_pending_for(game::NodeKey node, PriorityClass c) const;
     bool still_wanted(const SchedulerEvent& e) const;
@@ -174,6 +181,23 @@ void apply_query_defaults(Query& q,
 
 // Equality of two focus queries, setting aside the fields the scheduler fills itself.
 bool same_query(const Query& stored, const Query& fresh);
+
+// The pace of a query as its fields make it plain: the longest a working engine may rightly
+// say nothing while it searches it. Its reports come every `report_every` seconds, and the
+// search ends by `max_time` seconds or after its visits at the slowest rate an engine searches
+// (a large network on an old processor); none or zero leaves a bound out.
+inline constexpr double SLOWEST_VISITS_PER_SECOND = 5.0;
+std::chrono::steady_clock::duration quiet_limit(std::uint32_t visits,
+                                                std::optional<double> report_every,
+                                                std::optional<double> max_time);
+std::chrono::steady_clock::duration quiet_limit(const Query& q);
+
+// The silence past which an engine with outstanding queries has stopped answering: a few
+// times the longest quiet of their pace, and never under the floor (the engine answers them
+// one after another, each within its own quiet, however many wait).
+inline constexpr std::chrono::seconds STALL_FLOOR{30};
+inline constexpr int STALL_FACTOR = 3;
+std::chrono::steady_clock::duration stall_bound(std::chrono::steady_clock::duration longest_quiet);
 
 // "engine events dropped (3); re-request this position"
 std::string lost_output_message(std::uint64_t lost);
