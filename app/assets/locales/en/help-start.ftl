@@ -101,8 +101,8 @@ help-start-engine-first-heading = The first start
 help-start-engine-first-bundle = At the first launch Moriv.AI sets up the model and the KataGo build that came with its installer, choosing the build that fits your machine and downloading nothing. A box at the top left of the window shows the progress, and you can use the program meanwhile.
 # Step: the setup window opens, in a build that brings no engine and can download one.
 help-start-engine-first-offer = When no engine is found at the first launch, Set Up Analysis opens. It shows the KataGo build chosen for your machine, the device it runs on and the model, with the size of the download.
-# Paragraph: the first start of a build that neither brings nor downloads an engine. $absent: what the board says; $setup: the button it offers; $window: the window that button opens.
-help-start-engine-first-none = This build comes without KataGo. At the first launch the board says { $absent } Its button { $setup } opens { $window }, which says what to do:
+# Paragraph: the first start of a build that neither brings nor downloads an engine. $absent: what the board says; $setup: the button it offers; $window: the command of the window that button opens.
+help-start-engine-first-none = This build comes without KataGo. At the first launch the board says { $absent } Its button { $setup } opens { $window } at its Engine tab, which says what to do:
 # Step: the test run.
 help-start-engine-first-test = No engine is used before a test run. A graphics-card build may first tune itself to your card, which can take minutes but happens only the first time. When a build fails its test, Moriv.AI moves on to the next build its installer provides.
 # Paragraph: a faster build.
