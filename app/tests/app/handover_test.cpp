@@ -381,11 +381,20 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     const fs::path second = dir_ / "h.sgf";
     fs::copy_file(record, second);
     ASSERT_TRUE(std::holds_alternative<HandedOver>(
-        hand_over(settings(), request::Path{second}, false, places_)));
+        hand_over(settings(), request::Path{second, 3}, false, places_)));
     ASSERT_TRUE(wait_for([&]() { return app.handover.raise_window; }));
     EXPECT_EQ(app.doc.document.path, at_move);
     ASSERT_TRUE(wait_for([&]() { return app.window_requests.replacement.has_value(); }));
     EXPECT_EQ(app.doc.document.path, at_move);
+    // The move waits with its record: a record that loads meanwhile opens at its end, and the
+    // waiting one at its move once the question lets it in.
+    EXPECT_EQ(app.doc.open_at_move, std::nullopt);
+    auto waiting = std::move(app.window_requests.replacement);
+    app.window_requests.replacement.reset();
+    app.doc.document.unsaved_edits = false;
+    waiting->open(app);
+    EXPECT_EQ(app.doc.document.path, second);
+    EXPECT_EQ(app.doc.game().entry(app.doc.current).move_number(), 3u);
 
     // Stopped (as the exit hook does before a relaunch): the socket is gone, a new copy
     // listens at once.
