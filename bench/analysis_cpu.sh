@@ -10,9 +10,12 @@
 # game's positions as well as the current one) and the given visits a second (default 500:
 # each position takes the engine a second, so that the game keeps it busy far longer than the
 # window), with the animations on (default) or off ("off"). The busy engine is
-# `bench/analysis_cpu.sh "" 6 "" 20000 on 2000 60`: ten positions a second and more, each
-# reporting during its search, against a goal of 60 ms (the game lasts the stand-in about ten
-# seconds at that rate, so the window is shorter). Waits for the engine to be ready and two
+# `bench/analysis_cpu.sh "" 6 "" 20000 on 2000 60`: ten positions a second and more, each a
+# search of 0.1 s that sends its final answer only, against a goal of 60 ms (the game lasts the
+# stand-in about ten seconds at that rate, so the window is shorter). The game's searches ask
+# for no reports during the search: only the current position's search does, at the setting's
+# interval (0.2 s), and the program holds the game's searches back while it runs, so a window
+# with reports flowing is one with the game's analysis waiting. Waits for the engine to be ready and two
 # seconds more, then reads from /proc over the given seconds (default 10) the CPU time of the
 # program's main thread (the UI thread), of the whole program and of the stand-in, and the
 # frames the loop started. Prints each in milliseconds of CPU (or frames) a second, and the UI

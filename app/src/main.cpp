@@ -116,7 +116,7 @@ int run(int argc, char** argv) {
     if (!options.screenshots) {
         if (auto path = settings::settings_path(options.data_dir)) {
             auto handed = handover::hand_over(
-                *path, handover::launch_request(options.link, options.file),
+                *path, handover::launch_request(options.link, options.file, options.move),
                 parsed.flags.new_instance, platform::local_socket::places_from_environment());
             if (std::holds_alternative<handover::HandedOver>(handed)) {
                 log_setup::uninstall();

@@ -203,11 +203,12 @@ private:
 }  // namespace
 
 LaunchRequest launch_request(const std::optional<std::string>& link,
-                             const std::optional<std::filesystem::path>& file) {
+                             const std::optional<std::filesystem::path>& file,
+                             std::optional<std::uint32_t> move) {
     if (link)
         return request::Link{*link};
     if (file)
-        return request::Path{*file};
+        return request::Path{*file, move};
     return request::Show{};
 }
 
@@ -237,6 +238,8 @@ Result<std::string, HandOverError> encode_request(const LaunchRequest& req) {
                            return;
                        }
                        body = {{"Path", text}};
+                       if (p.move)
+                           body["Move"] = *p.move;
                    },
                    [&](const request::Link& l) {
                        if (!moriv::text::is_valid_utf8(l.link)) {
@@ -262,7 +265,19 @@ std::optional<LaunchRequest> decode_request(std::string_view line) {
         return std::nullopt;
     if (j.is_string() && j.get<std::string>() == "Show")
         return request::Show{};
-    if (!j.is_object() || j.size() != 1)
+    if (!j.is_object())
+        return std::nullopt;
+    // A path with the move to open it at: the two keys and nothing else.
+    if (j.size() == 2) {
+        const auto path = j.find("Path");
+        const auto move = j.find("Move");
+        if (path == j.end() || !path->is_string() || move == j.end() ||
+            !move->is_number_unsigned() || move->get<std::uint64_t>() > UINT32_MAX)
+            return std::nullopt;
+        return request::Path{moriv::text::utf8_to_path(path->get<std::string>()),
+                             static_cast<std::uint32_t>(move->get<std::uint64_t>())};
+    }
+    if (j.size() != 1)
         return std::nullopt;
     const auto item = j.begin();
     const std::string& key = item.key();
@@ -388,6 +403,9 @@ void on_request(App& app, LaunchRequest req) {
                    [&](const request::Path& p) {
                        // The browser goes first, so its results still on their way are stale.
                        browser_session::close(app);
+                       // As at a fresh start: the record opens at the move the launch named,
+                       // or at its main line's end.
+                       app.doc.open_at_move = p.move;
                        // Over unsaved edits the loaded record asks before it replaces them.
                        if (app.work && app.work->runtime)
                            files::spawn_record_load(app, OpenRequest{p.path});

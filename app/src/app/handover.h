@@ -8,12 +8,15 @@
 // holds at most eight (the oldest makes room), so idle peers cannot keep a launch waiting.
 //
 // Wire format, one line each way: "moriv-instance 1 " + JSON ("Show", {"Path":"…"} or
-// {"Link":"…"}) + "\n" from the new launch; "ok\n" back. Only peers of this user are
+// {"Link":"…"}) + "\n" from the new launch; "ok\n" back. A path to open at a move carries it
+// beside the path, {"Move":30,"Path":"…"}; a line without it opens at the main line's end, as
+// the lines of earlier versions do. Only peers of this user are
 // answered: others are dropped without a word.
 //
 // Thread contract: `hand_over` runs on the main thread before the window opens; the
 // listener's thread only posts events; everything taking App runs on the UI thread.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,9 +40,11 @@ struct App;
 
 namespace moriv::app::handover {
 
-// What a launch asks: the link when there is one, else the file, else to show the window.
+// What a launch asks: the link when there is one, else the file (at `move`, as a fresh start
+// opens it), else to show the window.
 LaunchRequest launch_request(const std::optional<std::string>& link,
-                             const std::optional<std::filesystem::path>& file);
+                             const std::optional<std::filesystem::path>& file,
+                             std::optional<std::uint32_t> move = std::nullopt);
 
 // Why a launch was not taken by a running copy.
 struct HandOverError {
@@ -93,8 +98,8 @@ void start_listening(App& app, uid_t allowed_uid);
 // Stops accepting and removes the socket, so that a copy started next listens at once.
 void stop_listening(App& app);
 
-// The UI's answer to a request: open the file (unless unsaved edits stand in the way), and in
-// every case bring the window forward.
+// The UI's answer to a request: open the file (unless unsaved edits stand in the way) at the
+// move it names, and in every case bring the window forward.
 void on_request(App& app, LaunchRequest req);
 
 // The arguments of a relaunch: "--new-instance" first, then this launch's arguments without

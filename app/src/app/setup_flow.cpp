@@ -199,10 +199,12 @@ void at_startup(App& app, const std::optional<fs::path>& program) {
     // build plan show and choose by it.
     s.machine = install::detect_machine();
     s.machine_known = true;
+    const auto folder = es::installer_bundle_dir(program);
+    s.installer_bundle = folder.has_value();
     if (app.work->engine_coming())
         return;
     s.active = pair_in_use(app);
-    if (const auto folder = es::installer_bundle_dir(program)) {
+    if (folder) {
         // Checking the bundle hashes every file it holds: never on the UI thread.
         es::job::bundle_task(app.work->runtime->handle(), *folder,
                              app.shell.settings.update.bundle_tried, s.machine,

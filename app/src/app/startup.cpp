@@ -200,7 +200,9 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     app->work->events = std::move(tx);
     app->work->receiver.emplace(std::move(rx));
 
-    app->doc.open_at_move = options.move;
+    // --move names a move of the record file; a link opens at its game's end.
+    if (options.file)
+        app->doc.open_at_move = options.move;
     app->handover.listener = std::move(options.listener);
     app->handover.launch_args = std::move(options.launch_args);
     app->handover.own_program = std::move(options.own_program);

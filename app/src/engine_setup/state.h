@@ -111,6 +111,9 @@ struct SetupState {
     // This build names no download server: nothing can be downloaded, and the windows say how
     // to set KataGo and a network up by hand instead.
     bool no_download_server = false;
+    // The installer placed builds and a model beside the program (installer_bundle_dir found
+    // a bundle.json): the first start sets them up without a download.
+    bool installer_bundle = false;
     // The bytes a retry of the failed or canceled job would still download.
     std::uint64_t remaining_download = 0;
     bool probe_running = false;

@@ -1,7 +1,9 @@
 #pragma once
 // What a launch asks of the copy already running: the payload of the hand-over's request line
 // and of the event that brings it to the UI.
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -13,9 +15,11 @@ struct Show {
     bool operator==(const Show&) const = default;
 };
 
-// Open this record file (absolute).
+// Open this record file (absolute), at the main line's move `move` when it has that move
+// (the launch's "--move"), else at the main line's end.
 struct Path {
     std::filesystem::path path;
+    std::optional<std::uint32_t> move{};
     bool operator==(const Path&) const = default;
 };
 

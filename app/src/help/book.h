@@ -163,11 +163,20 @@ std::string_view chapter_title_id(HelpChapter c);
 std::string page_title(HelpPage page);
 std::string chapter_title(HelpChapter c);
 
+// What this build brings to the engine's setup, as the setup windows read it: builds and a
+// model its installer placed beside the program, and a download server to fetch them from.
+struct EngineFacts {
+    bool bundled = false;
+    bool downloads = false;
+    bool operator==(const EngineFacts&) const = default;
+};
+
 // What a page builder (and the search's text extraction) may consult while building.
 struct PageContext {
     const input::keymap::Keymap* keymap = nullptr;  // the key bindings in force; never null
                                                     // while a page is built by the window
     bool apple_keys = false;                        // write chords the Apple way
+    EngineFacts engine{};                           // what the engine pages say of the setup
 };
 
 // One animated example figure: the figure set of a chapter and its index within it.

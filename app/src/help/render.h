@@ -48,10 +48,12 @@ struct Stretch {
     bool operator==(const Stretch&) const = default;
 };
 
-// The run cut into maximal stretches of equally marked characters: every occurrence of every
-// term (lower-cased as the search does, overlapping ones included) is marked, except that a
-// term of one character marks only where it is a word of its own; texts keep their own case.
-// An empty term, or one longer than the text, marks nothing.
+// The run cut into maximal stretches of equally marked characters. Each term, lower-cased as
+// the search does, is marked where a word of the text begins with it, as the search ranks it
+// ("the" marks the start of "there", never the middle of "others"); a term of a script written
+// without spaces (Chinese, Japanese…) wherever it occurs, overlapping occurrences included; a
+// term of one character only where it is a word of its own. Texts keep their own case. An
+// empty term, or one longer than the text, marks nothing.
 std::vector<Stretch> mark_terms(std::string_view text, const std::vector<std::string>& terms);
 
 // What the page is drawn with.

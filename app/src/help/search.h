@@ -48,6 +48,7 @@ struct HelpIndex {
     // The catalogues' generation it was built at (i18n::catalogue_generation): a translation
     // saved or taken back changes the words of the pages without changing the language.
     std::uint64_t texts = 0;
+    EngineFacts engine;
 };
 
 // One entry per page, in the given order, each page built with the context.

@@ -123,16 +123,18 @@ void run_search(HelpWindow& w, const input::keymap::Keymap& keymap, bool apple_k
     const bool stale = !w.index || w.index->language != language ||
                        w.index->preset != keymap.preset ||
                        !search::same_bindings(w.index->bindings, keymap.bindings) ||
-                       w.index->coordinates != coordinates || w.index->texts != texts;
+                       w.index->coordinates != coordinates || w.index->texts != texts ||
+                       w.index->engine != w.engine;
     if (stale) {
         w.cached_search.reset();
-        const PageContext ctx{&keymap, apple_keys};
+        const PageContext ctx{&keymap, apple_keys, w.engine};
         w.index = search::HelpIndex{language,
                                     keymap.preset,
                                     keymap.bindings,
                                     coordinates,
                                     search::build_index(all_pages(), ctx),
-                                    texts};
+                                    texts,
+                                    w.engine};
     }
     if (!w.cached_search || w.cached_search->first != trimmed) {
         w.cached_search.emplace(trimmed, search::search(w.index->entries, trimmed));
@@ -291,7 +293,7 @@ std::vector<input::actions::Action> show(HelpWindow& w,
                                          const input::keymap::Keymap& keymap,
                                          bool apple_keys,
                                          const examples::FigureEnv* figures) {
-    const PageContext ctx{&keymap, apple_keys};
+    const PageContext ctx{&keymap, apple_keys, w.engine};
     const bool enter = top_bar(w);
     ImGui::Dummy({0, 2});
     // Enter opens the first hit of the text the field holds now: characters typed in the same

@@ -43,14 +43,16 @@ struct HelpWindow {
     // the next Escape empties it rather than closing the window.
     bool escape_clears = false;
     float contents_width = 250;  // the side panel's width in points; the splitter changes it
+    // What this build brings to the engine's setup, which the engine pages describe.
+    EngineFacts engine;
     // The figures' memory and the sample game: kept across pages, closing and languages.
     std::shared_ptr<examples::DemoStore> store = examples::new_store();
 };
 
 // The help command: flips `open`; a window just opened puts the keyboard in the search field
 // and drops the cached search, so the next search runs again. The index stays while the
-// language, the key bindings, the coordinate style and the catalogues' texts it was built
-// with stand (the search builds it again when one of them changed).
+// language, the key bindings, the coordinate style, the catalogues' texts and the engine
+// facts it was built with stand (the search builds it again when one of them changed).
 void toggle(HelpWindow& w, bool& open);
 
 // Opens the window at a page (Help on This Panel, the screenshot scene): the page shown goes

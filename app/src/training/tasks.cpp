@@ -5,6 +5,8 @@
 #include <optional>
 
 #include "moriv/base/atomic_file.h"
+#include "moriv/base/log.h"
+#include "moriv/base/text.h"
 
 #include "training/account.h"
 
@@ -14,6 +16,8 @@ namespace moriv::app::training {
 namespace {
 
 namespace contribute = moriv::engine::contribute;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::training";
 
 // What the blocking half of a run hands to its forwarding half.
 struct Launched {
@@ -49,9 +53,13 @@ Launched launch(const moriv::runtime::Handle& rt, const RunRequest& request, con
     }
     out.pid_path = prepared->config_path.parent_path() / "katago.pid";
     if (auto pid = spawned->control->pid()) {
-        if (auto written =
-                contribute::write_private_file(out.pid_path, std::to_string(*pid) + "\n"))
+        // The process number's digits are the whole file; a failed write costs only the file.
+        if (auto written = contribute::write_private_file(out.pid_path, std::to_string(*pid))) {
             out.pid_file = *written;
+        } else {
+            log::warn(LOG_TARGET, "writing " + moriv::text::path_to_utf8(out.pid_path) + ": " +
+                                      written.error().message);
+        }
     }
     out.events = std::move(spawned->events);
     out.ok = true;

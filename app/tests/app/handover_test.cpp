@@ -94,6 +94,8 @@ struct ServedListener {
 TEST(HandoverWire, RequestsRoundTripAndOnlyWellFormedLinesDecode) {
     for (const LaunchRequest& req :
          {LaunchRequest{request::Show{}}, LaunchRequest{request::Path{"/home/ö/a b\"c.sgf"}},
+          LaunchRequest{request::Path{"/r/a.sgf", 0}},
+          LaunchRequest{request::Path{"/r/a.sgf", UINT32_MAX}},
           LaunchRequest{request::Link{"https://example.org/g?id=1&x=\\"}}}) {
         auto line = encode_request(req);
         ASSERT_TRUE(line);
@@ -103,6 +105,12 @@ TEST(HandoverWire, RequestsRoundTripAndOnlyWellFormedLinesDecode) {
     EXPECT_EQ(*encode_request(request::Show{}), "moriv-instance 1 \"Show\"\n");
     EXPECT_EQ(*encode_request(request::Path{"/r/a.sgf"}),
               "moriv-instance 1 {\"Path\":\"/r/a.sgf\"}\n");
+    // The launch's --move goes beside the path; a line of an earlier version, without it,
+    // opens at the main line's end.
+    EXPECT_EQ(*encode_request(request::Path{"/r/a.sgf", 30}),
+              "moriv-instance 1 {\"Move\":30,\"Path\":\"/r/a.sgf\"}\n");
+    const LaunchRequest at_the_end{request::Path{"/r/a.sgf", std::nullopt}};
+    EXPECT_EQ(decode_request("moriv-instance 1 {\"Path\":\"/r/a.sgf\"}"), at_the_end);
     EXPECT_FALSE(encode_request(request::Path{std::string("/r/\xff.sgf")}));
 
     struct Case {
@@ -129,6 +137,16 @@ TEST(HandoverWire, RequestsRoundTripAndOnlyWellFormedLinesDecode) {
         {"show with an object", "moriv-instance 1 {\"Show\":{}}", false},
         {"another bare word", "moriv-instance 1 \"Path\"", false},
         {"invalid UTF-8", "moriv-instance 1 {\"Path\":\"\xff\"}", false},
+        {"path and move", "moriv-instance 1 {\"Path\":\"a\",\"Move\":30}", true},
+        {"move alone", "moriv-instance 1 {\"Move\":30}", false},
+        {"move with a link", "moriv-instance 1 {\"Link\":\"a\",\"Move\":30}", false},
+        {"move with another key", "moriv-instance 1 {\"Path\":\"a\",\"move\":30}", false},
+        {"move not a whole number", "moriv-instance 1 {\"Path\":\"a\",\"Move\":3.5}", false},
+        {"move below zero", "moriv-instance 1 {\"Path\":\"a\",\"Move\":-1}", false},
+        {"move as text", "moriv-instance 1 {\"Path\":\"a\",\"Move\":\"30\"}", false},
+        {"move past 32 bits", "moriv-instance 1 {\"Path\":\"a\",\"Move\":4294967296}", false},
+        {"path, move and more", "moriv-instance 1 {\"Path\":\"a\",\"Move\":1,\"Link\":\"b\"}",
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -345,6 +363,16 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
         hand_over(settings(), request::Path{record}, false, places_)));
     ASSERT_TRUE(wait_for([&]() { return app.doc.document.path == record; }));
     EXPECT_TRUE(app.handover.raise_window);
+    const game::Game& g = app.doc.game();
+    EXPECT_EQ(app.doc.current, g.line_end(g.root()));
+
+    // With --move, at that move of the main line, as a fresh start opens it.
+    const fs::path at_move = dir_ / "m.sgf";
+    fs::copy_file(record, at_move);
+    ASSERT_TRUE(std::holds_alternative<HandedOver>(
+        hand_over(settings(), request::Path{at_move, 2}, false, places_)));
+    ASSERT_TRUE(wait_for([&]() { return app.doc.document.path == at_move; }));
+    EXPECT_EQ(app.doc.game().entry(app.doc.current).move_number(), 2u);
 
     // Unsaved edits stand in the way: the record is not replaced; the loaded record waits
     // behind "Replace this game?".
@@ -353,11 +381,20 @@ TEST_F(Handover, TheRunningCopyOpensAHandedOverRecord) {
     const fs::path second = dir_ / "h.sgf";
     fs::copy_file(record, second);
     ASSERT_TRUE(std::holds_alternative<HandedOver>(
-        hand_over(settings(), request::Path{second}, false, places_)));
+        hand_over(settings(), request::Path{second, 3}, false, places_)));
     ASSERT_TRUE(wait_for([&]() { return app.handover.raise_window; }));
-    EXPECT_EQ(app.doc.document.path, record);
+    EXPECT_EQ(app.doc.document.path, at_move);
     ASSERT_TRUE(wait_for([&]() { return app.window_requests.replacement.has_value(); }));
-    EXPECT_EQ(app.doc.document.path, record);
+    EXPECT_EQ(app.doc.document.path, at_move);
+    // The move waits with its record: a record that loads meanwhile opens at its end, and the
+    // waiting one at its move once the question lets it in.
+    EXPECT_EQ(app.doc.open_at_move, std::nullopt);
+    auto waiting = std::move(app.window_requests.replacement);
+    app.window_requests.replacement.reset();
+    app.doc.document.unsaved_edits = false;
+    waiting->open(app);
+    EXPECT_EQ(app.doc.document.path, second);
+    EXPECT_EQ(app.doc.game().entry(app.doc.current).move_number(), 3u);
 
     // Stopped (as the exit hook does before a relaunch): the socket is gone, a new copy
     // listens at once.

@@ -255,3 +255,25 @@ TEST_F(WindowE2e, APeerOfAnotherUserIsNeverAnsweredAndOpensNothing) {
 }
 
 }  // namespace
+
+// A later launch with --move opens its record in the running window at that move of the main
+// line, as a fresh start would, and ends with success.
+TEST_F(WindowE2e, ASecondLaunchsMoveReachesTheRunningCopy) {
+    const fs::path data = dir_ / "data";
+    const fs::path first_record = dir_ / "first.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(first_record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path moves = dir_ / "moves.sgf";
+    ASSERT_TRUE(
+        moriv::files::write_atomic(moves, "(;GM[1]FF[4]SZ[9];B[cc];W[gg];B[cg];W[gc];B[ee])"));
+    const fs::path dump = dir_ / "access.json";
+    DumpingProgram a(dump, {"--data-dir", data.string(), first_record.string()}, dir_ / "a.log");
+    const std::string win = window_of(a.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "a.log", "first frame"));
+
+    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), "--move", "3", moves.string()}),
+              0);
+    EXPECT_EQ(wait_window_name(win, "moves.sgf — Moriv.AI"), "moves.sgf — Moriv.AI");
+    EXPECT_TRUE(dump_shows(dump, "slider", "Jump to this move number in the game", "3"))
+        << "the record opened at move 3, not at its end (5)";
+}

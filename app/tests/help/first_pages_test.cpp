@@ -262,7 +262,9 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
     const std::string being_written = i18n::tr("help-page-being-written");
     for (const Keymap* keys : {&km, &none}) {
         for (const bool mac : {false, true}) {
-            const PageContext ctx{keys, mac};
+            // A build whose installer brings an engine and that can download others: the
+            // engine page in its fullest form.
+            const PageContext ctx{keys, mac, {true, true}};
             for (const Case& c : cases) {
                 SCOPED_TRACE(page_title(c.page));
                 const HelpDoc doc = build_page(c.page, ctx);
@@ -275,6 +277,12 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
                 EXPECT_EQ(doc, build_page(c.page, ctx));
             }
         }
+    }
+    // The engine page of the other builds names no missing message either.
+    for (const EngineFacts facts :
+         {EngineFacts{false, false}, EngineFacts{false, true}, EngineFacts{true, false}}) {
+        const HelpDoc doc = build_page(HelpPage::EngineSetup, {&km, false, facts});
+        EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
     }
     // The check finds a missing message, also inside a label span.
     EXPECT_EQ(faults("a\n" + label(i18n::tr("help-start-no-such-name"))),

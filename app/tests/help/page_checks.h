@@ -88,13 +88,15 @@ struct BodyWord {
     HelpPage page;
 };
 
-// Each word, searched in the index of every page (the KaTrain keys), lists its page with a
-// snippet that holds the word; the page's title lacks it, so the body is what was searched.
+// Each word, searched in the index of every page (the KaTrain keys, and a build whose
+// installer brings an engine and that downloads others, so the engine page is whole), lists
+// its page with a snippet that holds the word; the page's title lacks it, so the body is what
+// was searched.
 inline void expect_body_words_find_their_pages(std::initializer_list<BodyWord> words) {
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
     const std::vector<search::HelpIndexEntry> index =
-        search::build_index(all_pages(), {&km, false});
+        search::build_index(all_pages(), {&km, false, {true, true}});
     for (const BodyWord& w : words) {
         SCOPED_TRACE(w.query);
         const std::vector<search::SearchHit> hits = search::search(index, w.query);

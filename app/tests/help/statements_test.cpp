@@ -51,6 +51,52 @@ TEST_F(Statements, TheStatusIconIsPlacedAtTheBarsRightEnd) {
     }
 }
 
+// The engine's setup page says what this build does at the first start: the installer's
+// engine set up, a download offered, or KataGo brought by hand, as the setup windows say.
+TEST_F(Statements, TheEngineSetupPageSaysWhatThisBuildDoes) {
+    struct Case {
+        const char* name;
+        EngineFacts facts;
+        std::vector<std::string> says;
+        std::vector<std::string> never;
+    };
+
+    const std::string by_hand = i18n::tr("wizard-no-server-how");
+    const std::vector<Case> cases = {
+        {"from source",
+         {false, false},
+         {"comes with neither and downloads neither", "At the first launch the board says",
+          "Set up an engine…", "No engine is set up.", "at its Engine tab, which says what to do",
+          by_hand, "Choose builds and models"},
+         {"installer", "Press Download", "Choose or download"}},
+        {"download only",
+         {false, true},
+         {"Moriv.AI downloads both",
+          "When no engine is found at the first launch, Set Up "
+          "Analysis opens",
+          "Press Download"},
+         {"installer", by_hand}},
+        {"bundle only",
+         {true, false},
+         {"came with both", "the KataGo build that came with its installer", by_hand},
+         {"Press Download", "can be downloaded", "Choose or download"}},
+        {"bundle and downloads",
+         {true, true},
+         {"The Moriv.AI installers include both", "came with its installer", "Press Download",
+          "faster than the installer's"},
+         {by_hand}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string t =
+            page_checks::page_text(HelpPage::EngineSetup, {&keys_, false, c.facts});
+        for (const std::string& said : c.says)
+            EXPECT_NE(t.find(said), std::string::npos) << said << "\n" << t;
+        for (const std::string& not_said : c.never)
+            EXPECT_EQ(t.find(not_said), std::string::npos) << not_said << "\n" << t;
+    }
+}
+
 // A loss reaches every class from the mildest up to some class; it goes in the worst of them.
 TEST_F(Statements, ALossGoesInTheWorstClassItReaches) {
     const review::MistakeClasses classes = review::classes::defaults();

@@ -12,6 +12,7 @@
 #include "help/chapter_figures.h"
 #include "help/examples/anim.h"
 #include "help/examples/support.h"
+#include "help/search.h"
 #include "i18n/i18n.h"
 #include "input/actions.h"
 #include "translate/editor.h"
@@ -167,6 +168,22 @@ TEST(SupportFigures, TheTypingStepsComeFromTheReadersOwnKeys) {
         EXPECT_EQ(got, c.steps);
         EXPECT_EQ(support::typing_keys(steps).size(), steps.size());
     }
+}
+
+// The four steps' captions, in the words the chapter gives them.
+TEST(SupportFigures, TheTypingStepsSayWhatEachKeyDoesInABox) {
+    i18n::set_locales({"en"});
+    const km::Keymap keys = keys_of({bind("F1", Action::ShowHelp), bind("Ctrl+S", Action::Save),
+                                     bind("N", Action::StepForward)});
+    std::vector<std::string> shown;
+    for (const std::string& caption : support::typing_keys(support::typing_steps(keys, false)))
+        shown.push_back(search::strip_markup(caption));
+    EXPECT_EQ(shown, (std::vector<std::string>{
+                         "In a text box, N goes to the box instead of running Next Move.",
+                         "A key held with a modifier still works: Ctrl+S runs Save.",
+                         "So do the function keys: F1 runs Moriv.AI Help.",
+                         "Esc leaves the box. Now N runs Next Move again.",
+                     }));
 }
 
 TEST_F(SupportChapter, TheTypingFigureFollowsARebindingAndTheMacOsFlag) {

@@ -182,6 +182,21 @@ TEST(Translations, EveryMessageCarriesTheHashOfTheEnglishItTranslates) {
     }
 }
 
+// Verify Findings says which setting its searches run at, by the name the Settings window
+// gives that setting, in every language.
+TEST(Translations, VerifyFindingsNamesTheSettingItsSearchesUse) {
+    std::vector<std::string> tags = TRANSLATED;
+    tags.insert(tags.begin(), "en");
+    for (const std::string& tag : tags) {
+        SCOPED_TRACE(tag);
+        i18n::set_locales({tag});
+        const std::string description = i18n::tr("menu-verify-findings.description");
+        EXPECT_NE(description.find(i18n::tr("settings-budget-max-visits")), std::string::npos)
+            << description;
+    }
+    i18n::set_locales({"en"});
+}
+
 TEST(Translations, TheLanguageAskedForIsTheOneInForce) {
     struct Case {
         const char* requested;

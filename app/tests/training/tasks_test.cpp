@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "moriv/runtime/channel.h"
 #include "moriv/servers/secrets.h"
 
+#include "support/log_lines.h"
 #include "training/account.h"
 
 namespace moriv::app::training {
@@ -126,10 +128,11 @@ TEST_F(TrainingTasks, ARunKeepsItsPasswordFileOnlyUntilKataGoSpeaks) {
     EXPECT_EQ(first.generation, 7u);
     // Once the first event is forwarded the configuration is gone; the pid file holds the pid.
     EXPECT_FALSE(fs::exists(folder() / "contribute.cfg"));
-    std::ifstream pid_file(folder() / "katago.pid");
-    std::uint32_t written = 0;
-    pid_file >> written;
-    EXPECT_EQ(written, *pid);
+    // Its digits and nothing else.
+    std::ifstream pid_file(folder() / "katago.pid", std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(pid_file)),
+                              std::istreambuf_iterator<char>());
+    EXPECT_EQ(written, std::to_string(*pid));
 
     (*control)->stop();
     for (;;) {
@@ -150,6 +153,31 @@ TEST_F(TrainingTasks, ARunKeepsItsPasswordFileOnlyUntilKataGoSpeaks) {
     account_task(rt_->handle(), folder(), secrets_, 0, post_);
     EXPECT_EQ(std::get<training_event::AccountResult>(next()),
               (training_event::AccountResult{false, std::nullopt, 0}));
+}
+
+// The pid file cannot be written (a folder stands in its place): the failure is logged with
+// the file's path and the run goes on.
+TEST_F(TrainingTasks, APidFileThatCannotBeWrittenIsLoggedAndTheRunGoesOn) {
+    sign_in_task(rt_->handle(), folder(), "kata", "secret-pw", secrets_, 3, post_);
+    ASSERT_FALSE(std::get<training_event::AccountResult>(next()).failed);
+    fs::create_directories(folder() / "katago.pid" / "taken");
+    const app::testing::LogLines logs;
+    run_process(rt_->handle(),
+                request(std::make_shared<moriv::engine::contribute::ProcessLauncher>()), post_);
+    auto started = std::get<training_event::RunStarted>(next());
+    auto* control =
+        std::get_if<std::unique_ptr<moriv::engine::contribute::RunControl>>(&started.outcome);
+    ASSERT_TRUE(control != nullptr && *control) << "the run started all the same";
+    const std::string lines = logs.messages_of("moriv_app::app::training");
+    EXPECT_NE(lines.find("writing " + (folder() / "katago.pid").string() + ": "), std::string::npos)
+        << lines;
+    (*control)->stop();
+    for (;;) {
+        auto e = std::get<training_event::RunEvent>(next());
+        if (std::holds_alternative<moriv::engine::contribute::event::Exited>(e.event))
+            break;
+    }
+    EXPECT_TRUE(fs::is_directory(folder() / "katago.pid" / "taken")) << "not this run's file";
 }
 
 TEST_F(TrainingTasks, AnOldRunsCleanUpLeavesTheNewRunsFiles) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -226,6 +227,67 @@ TEST_F(SettingsRows, AStoredScaleOutOfRangeOrNotANumberShowsClampedAndWithinTheZ
         EXPECT_EQ(slider->maximum, std::optional<double>(SCALE_MAX));
         EXPECT_GE(scale, SCALE_MIN);
         EXPECT_LE(scale, SCALE_MAX);
+    }
+}
+
+// Ctrl+click opens the slider's box, which takes a percentage as the slider shows it; the
+// scale stays as it is at every key and changes when the entry is done.
+TEST_F(SettingsRows, AScaleTypedIntoTheBoxIsAPercentageAppliedWhenTheEntryIsDone) {
+    enum class End { Enter, Leave, Escape };
+
+    struct Case {
+        const char* name;
+        const char* typed;
+        End end;
+        float scale;
+    };
+
+    const Case cases[] = {
+        {"enter", "150", End::Enter, 1.5F},         {"leaving the box", "75", End::Leave, 0.75F},
+        {"below the range", "2", End::Enter, 0.5F}, {"between steps", "152", End::Enter, 1.5F},
+        {"escape", "150", End::Escape, 1.0F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        float scale = 1.0F;
+        const auto body = [&] {
+            scale_control(scale, "Scale");
+        };
+        frame(body);
+        frame(body);
+        const access::Node* slider = find(access::Role::Slider, "Scale");
+        ASSERT_NE(slider, nullptr);
+        const ImVec2 at = centre(*slider);
+        ImGui::GetIO().KeyCtrl = true;
+        ui_.pointer(at, true);
+        frame(body);
+        ui_.pointer(at, false);
+        ImGui::GetIO().KeyCtrl = false;
+        frame(body);
+        frame(body);
+        ASSERT_TRUE(ImGui::GetIO().WantTextInput) << "the box has the keyboard";
+        for (const char* key = c.typed; *key != '\0'; ++key) {
+            const char one[2] = {*key, '\0'};
+            ui_.type(one);
+            frame(body);
+            EXPECT_EQ(scale, 1.0F) << "after " << one;
+        }
+        switch (c.end) {
+            case End::Enter:
+                ui_.press(GLFW_KEY_ENTER);
+                break;
+            case End::Escape:
+                ui_.press(GLFW_KEY_ESCAPE);
+                break;
+            case End::Leave:
+                ui_.pointer(ImVec2(at.x, at.y + 300), true);
+                break;
+        }
+        frame(body);
+        ui_.pointer(ImVec2(at.x, at.y + 300), false);
+        frame(body);
+        EXPECT_FLOAT_EQ(scale, c.scale);
+        EXPECT_EQ(find(access::Role::Slider, "Scale")->value, scale_text(c.scale));
     }
 }
 

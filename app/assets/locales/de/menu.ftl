@@ -88,10 +88,10 @@ menu-next-mistake = Nächster Befund
 # @by machine
 menu-prev-mistake = Vorheriger Befund
     .description = Zur Stellung vor dem vorherigen Befund springen, den der Befundfilter zeigt
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = Befunde prüfen
-    .description = Jeden Befund und den Zug davor mit den vollen maximalen Besuchen neu analysieren
+    .description = Jeden Befund und den Zug davor mit „Besuche der vollen Suche“ neu analysieren
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = Kandidaten

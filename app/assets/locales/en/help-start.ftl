@@ -85,20 +85,32 @@ help-start-tour-tip = Hover over any button for a moment to see its name, what i
 
 ## Setting up the engine
 
-# The lead, under the page title.
+# The lead, under the page title, in a build whose installer brings an engine and that can download others.
 help-start-engine-lead = Analysis needs KataGo and a neural-network model for it. The Moriv.AI installers include both, and you can download others that suit your computer.
+# The lead in a build whose installer brings an engine and that downloads none.
+help-start-engine-lead-bundled = Analysis needs KataGo and a neural-network model for it. This copy of Moriv.AI came with both.
+# The lead in a build that brings no engine and can download one.
+help-start-engine-lead-download = Analysis needs KataGo and a neural-network model for it. Moriv.AI downloads both for you, the ones that suit your computer.
+# The lead in a build that neither brings nor downloads an engine (a build from source).
+help-start-engine-lead-own = Analysis needs KataGo and a neural-network model for it. This build of Moriv.AI comes with neither and downloads neither: you get them yourself and tell Moriv.AI where they are.
 # Paragraph: what KataGo is.
 help-start-engine-what = KataGo is a free Go engine, stronger than any human player, that runs on your own computer: on the graphics card when it can, on the processor otherwise. No game leaves your computer to be analyzed.
 # Heading of the part about the first start.
 help-start-engine-first-heading = The first start
 # Step: the bundled engine.
 help-start-engine-first-bundle = At the first launch Moriv.AI sets up the model and the KataGo build that came with its installer, choosing the build that fits your machine and downloading nothing. A box at the top left of the window shows the progress, and you can use the program meanwhile.
+# Step: the setup window opens, in a build that brings no engine and can download one.
+help-start-engine-first-offer = When no engine is found at the first launch, Set Up Analysis opens. It shows the KataGo build chosen for your machine, the device it runs on and the model, with the size of the download.
+# Paragraph: the first start of a build that neither brings nor downloads an engine. $absent: what the board says; $setup: the button it offers; $window: the command of the window that button opens.
+help-start-engine-first-none = This build comes without KataGo. At the first launch the board says { $absent } Its button { $setup } opens { $window } at its Engine tab, which says what to do:
 # Step: the test run.
 help-start-engine-first-test = No engine is used before a test run. A graphics-card build may first tune itself to your card, which can take minutes but happens only the first time. When a build fails its test, Moriv.AI moves on to the next build its installer provides.
 # Paragraph: a faster build.
 help-start-engine-first-faster = When a build for your graphics card that is faster than the installer's can be downloaded, the update check says so, with its size, in a strip below the menu bar.
 # Heading of the part about the setup window.
 help-start-engine-prompt-heading = If the installer's engine cannot be used
+# Paragraph: what happens when the installer's engine fails, in a build that downloads none.
+help-start-engine-prompt-none = When none of the builds that came with the installer runs on your computer, or the setup fails, Set Up Analysis opens and says where to get KataGo and a network yourself:
 # Step: the setup window opens.
 help-start-engine-first-prompt = When no engine is found and the installer has none your computer can run, or the setup fails, Set Up Analysis opens. It shows the KataGo build chosen for your machine, the device it runs on and the model, with the size of the download.
 # Step: downloading.
@@ -117,6 +129,8 @@ help-start-engine-later-heading = Setting up later, or changing it
 help-start-engine-later = Everything about the engine is in { $window }, in the Analysis menu: the build, the model, how much memory KataGo may use, its log and its own options.
 # Text of the Engine & Model row.
 help-start-engine-window-text = Choose or download builds and models, read KataGo's log and change its options.
+# Text of the Engine & Model row in a build that downloads nothing.
+help-start-engine-window-text-own = Choose builds and models, read KataGo's log and change its options.
 # Term: your own KataGo.
 help-start-engine-own = Your own KataGo
 # Text of the Your own KataGo row.

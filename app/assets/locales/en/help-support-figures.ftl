@@ -12,13 +12,13 @@ help-support-fig-typing-text = Black should have played the keima.
 # Heading of the list of commands that ran while the box had the keyboard.
 help-support-fig-typing-ran = Commands run
 # Caption of the step in which a plain letter key goes into the box.
-help-support-fig-typing-letter = While the box has the keyboard, { $key } types into it: { $command } does not run.
+help-support-fig-typing-letter = In a text box, { $key } goes to the box instead of running { $command }.
 # Caption of the step in which a key held with Ctrl, Alt or Cmd runs its command.
-help-support-fig-typing-chord = { $key } still runs { $command }, even while you type.
+help-support-fig-typing-chord = A key held with a modifier still works: { $key } runs { $command }.
 # Caption of the step in which a function key runs its command.
-help-support-fig-typing-fkey = A function key such as { $key } still runs its command: { $command }.
+help-support-fig-typing-fkey = So do the function keys: { $key } runs { $command }.
 # Caption of the step in which Esc gives the keys back to the commands.
-help-support-fig-typing-esc = Esc leaves the box; now { $key } runs { $command } again.
+help-support-fig-typing-esc = Esc leaves the box. Now { $key } runs { $command } again.
 
 ## Key presets side by side
 

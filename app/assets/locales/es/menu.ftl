@@ -88,10 +88,10 @@ menu-next-mistake = Hallazgo siguiente
 # @by machine
 menu-prev-mistake = Hallazgo anterior
     .description = Saltar a la posición anterior al hallazgo previo que deja pasar el filtro
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = Verificar hallazgos
-    .description = Volver a analizar cada hallazgo y la jugada anterior con el máximo de visitas completo
+    .description = Volver a analizar cada hallazgo y la jugada anterior con el valor de Visitas de la búsqueda completa
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = Candidatas

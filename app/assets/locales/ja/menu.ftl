@@ -88,10 +88,10 @@ menu-next-mistake = 次の指摘
 # @by machine
 menu-prev-mistake = 前の指摘
     .description = 指摘フィルターに合う前の指摘の直前の局面へ移る
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = 指摘を検証
-    .description = すべての指摘とその直前の手を、最大探索数で解析し直す
+    .description = すべての指摘とその直前の手を、完全な探索の訪問数で解析し直す
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = 候補手

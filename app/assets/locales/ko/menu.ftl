@@ -88,10 +88,10 @@ menu-next-mistake = 다음 지적
 # @by machine
 menu-prev-mistake = 이전 지적
     .description = 지적 필터에 맞는 이전 지적 바로 전 국면으로
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = 지적 검증
-    .description = 모든 지적과 그 전 수를 최대 탐색 수로 다시 분석
+    .description = 모든 지적과 그 전 수를 전체 탐색 방문 수로 다시 분석
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = 후보수

@@ -88,10 +88,10 @@ menu-next-mistake = 下一个发现
 # @by machine
 menu-prev-mistake = 上一个发现
     .description = 跳到符合发现筛选条件的上一个发现之前的局面
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = 验证发现
-    .description = 以完整的最大计算量重新分析每个发现及其前一手
+    .description = 以完整搜索的访问数重新分析每个发现及其前一手
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = 候选点

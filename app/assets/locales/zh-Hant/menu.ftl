@@ -88,10 +88,10 @@ menu-next-mistake = 下一個發現
 # @by machine
 menu-prev-mistake = 上一個發現
     .description = 跳到符合發現篩選條件的上一個發現之前的局面
-# @source 87f2786d2156
+# @source b2994e8f275a
 # @by machine
 menu-verify-findings = 驗證發現
-    .description = 以完整的最大計算量重新分析每個發現及其前一手
+    .description = 以完整搜索的訪問數重新分析每個發現及其前一手
 # @source 45dd8029a910
 # @by machine
 menu-toggle-candidates = 候選手

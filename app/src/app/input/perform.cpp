@@ -52,21 +52,29 @@ double handicap_bonus(const game::Rules& rules, std::uint32_t stones) {
     return 0;
 }
 
+// After an undo or redo that answered `node`, of the step now last on `moved` (the list the
+// step went to): a region step changes only what is analysed, so the cursor stays and nothing
+// is unsaved; a game-information step edits the root, which the board does not show, so the
+// board stays where it stands, as it did when the step was applied.
+void walked(ActionContext& ctx,
+            const std::vector<game::HistoryEntry>& moved,
+            std::optional<game::NodeKey> node) {
+    if (!node || moved.empty())
+        return;
+    const game::Command& step = moved.back().forward;
+    if (step.is<game::command::SetRegions>())
+        return;
+    ctx.edited(step.is<game::command::SetGameInfo>() ? std::nullopt : node);
+}
+
 void undo(ActionContext& ctx) {
     const std::optional<game::NodeKey> back = game::history::undo(ctx.history, ctx.game);
-    // A region step changes only what is analysed: the cursor stays and nothing is unsaved.
-    const bool regions = !ctx.history.redo.empty() &&
-                         ctx.history.redo.back().forward.is<game::command::SetRegions>();
-    if (back && !regions)
-        ctx.edited(back);
+    walked(ctx, ctx.history.redo, back);
 }
 
 void redo(ActionContext& ctx) {
     const std::optional<game::NodeKey> again = game::history::redo(ctx.history, ctx.game);
-    const bool regions = !ctx.history.undo.empty() &&
-                         ctx.history.undo.back().forward.is<game::command::SetRegions>();
-    if (again && !regions)
-        ctx.edited(again);
+    walked(ctx, ctx.history.undo, again);
 }
 
 }  // namespace

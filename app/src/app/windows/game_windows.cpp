@@ -45,7 +45,6 @@ bool apply_game_info(App& app, const game_info::GameInfoChanges& changes) {
         app.shell.notices.warn(board_edits::command_error_text(applied.error()));
         return false;
     }
-    doc.current = applied.value();
     doc.document.unsaved_edits = true;
     ++doc.change_counter;
     app.shell.notices.info(i18n::tr("files-game-info-updated"));

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
@@ -250,7 +253,11 @@ void offer_record(App& app, document::LoadedRecord record, const std::filesystem
     source.path = path;
     source = count_game(std::move(source), record.game);
     auto held = std::make_shared<document::LoadedRecord>(std::move(record));
-    offer(app, PendingReplacement{std::move(source), [held, path](App& a) {
+    // The move a launch named belongs to this record: it goes with it while it waits behind
+    // the question, and with it when the question is answered No, never to a later record.
+    const std::optional<std::uint32_t> at_move = std::exchange(app.doc.open_at_move, std::nullopt);
+    offer(app, PendingReplacement{std::move(source), [held, path, at_move](App& a) {
+                                      a.doc.open_at_move = at_move;
                                       files::open_loaded(a, std::move(*held), path);
                                   }});
 }
@@ -315,6 +322,8 @@ void apply_requests(App& app, FrameIo& io) {
     figures.keymap = &app.shell.keymap;
     figures.settings = &app.shell.settings;
     figures.apple_keys = settings_window::apple_keys();
+    const app::engine_setup::SetupState& setup = app.shell.engine.setup;
+    app.help.engine = {setup.installer_bundle, !setup.no_download_server};
     auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
                                  figures.apple_keys, &figures);
     // A running figure wants its next frame soon even when nothing else moves.

@@ -108,22 +108,57 @@ HelpDoc tour(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc engine(const PageContext&) {
-    HelpDoc doc;
-    doc.lead = i18n::tr("help-start-engine-lead");
-    doc.blocks.reserve(17);
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-what")});
+namespace {
+
+// The first start as this build meets it: the installer's engine set up, else a download
+// offered, else KataGo and a network brought by hand, as the setup windows say.
+void first_start(HelpDoc& doc, const EngineFacts& engine) {
+    const auto setup_window = [&doc](const char* opens_id) {
+        doc.blocks.emplace_back(
+            block::Steps{{i18n::tr(opens_id), i18n::tr("help-start-engine-first-download")}});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+            "help-start-engine-first-other", {{"choose", message_label("wizard-choose")},
+                                              {"not_now", message_label("wizard-not-now")}})});
+        doc.blocks.emplace_back(block::Warning{i18n::tr("help-start-engine-licence")});
+    };
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-first-heading")});
+    if (!engine.bundled) {
+        if (engine.downloads) {
+            setup_window("help-start-engine-first-offer");
+            return;
+        }
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+            "help-start-engine-first-none", {{"absent", message_label("board-empty-no-engine")},
+                                             {"setup", message_label("wizard-banner-open-setup")},
+                                             {"window", command_label(Action::ShowEngineSetup)}})});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("wizard-no-server-how")});
+        return;
+    }
     doc.blocks.emplace_back(block::Steps{
         {i18n::tr("help-start-engine-first-bundle"), i18n::tr("help-start-engine-first-test")}});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-first-faster")});
+    if (engine.downloads)
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-first-faster")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-prompt-heading")});
-    doc.blocks.emplace_back(block::Steps{{i18n::tr("help-start-engine-first-prompt"),
-                                          i18n::tr("help-start-engine-first-download")}});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-start-engine-first-other", {{"choose", message_label("wizard-choose")},
-                                                   {"not_now", message_label("wizard-not-now")}})});
-    doc.blocks.emplace_back(block::Warning{i18n::tr("help-start-engine-licence")});
+    if (engine.downloads) {
+        setup_window("help-start-engine-first-prompt");
+        return;
+    }
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-prompt-none")});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("wizard-no-server-how")});
+}
+
+}  // namespace
+
+HelpDoc engine(const PageContext& ctx) {
+    const EngineFacts& facts = ctx.engine;
+    HelpDoc doc;
+    doc.lead = i18n::tr(
+        facts.bundled
+            ? (facts.downloads ? "help-start-engine-lead" : "help-start-engine-lead-bundled")
+            : (facts.downloads ? "help-start-engine-lead-download" : "help-start-engine-lead-own"));
+    doc.blocks.reserve(17);
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-what")});
+    first_start(doc, facts);
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-status-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-status")});
     doc.blocks.emplace_back(block::Figure{start_figure(2)});
@@ -131,7 +166,9 @@ HelpDoc engine(const PageContext&) {
     doc.blocks.emplace_back(block::Paragraph{
         i18n::tr("help-start-engine-later", {{"window", command_label(Action::ShowEngineSetup)}})});
     doc.blocks.emplace_back(block::Terms{{
-        command_term(Action::ShowEngineSetup, i18n::tr("help-start-engine-window-text")),
+        command_term(Action::ShowEngineSetup,
+                     i18n::tr(facts.downloads ? "help-start-engine-window-text"
+                                              : "help-start-engine-window-text-own")),
         plain_term("help-start-engine-own", {}, "help-start-engine-own-text"),
     }});
     doc.blocks.emplace_back(block::CommandButtons{{Action::ShowEngineSetup}});

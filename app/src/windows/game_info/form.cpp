@@ -54,15 +54,16 @@ game::command::SetGameInfo to_command(const GameInfoChanges& c) {
     return cmd;
 }
 
-Result<game::NodeKey, game::CommandError> apply_changes(GameInfoForm& form,
-                                                        game::Game& game,
-                                                        game::History& history,
-                                                        game::NodeKey cursor,
-                                                        const GameInfoChanges& changes) {
+Result<void, game::CommandError> apply_changes(GameInfoForm& form,
+                                               game::Game& game,
+                                               game::History& history,
+                                               game::NodeKey cursor,
+                                               const GameInfoChanges& changes) {
     auto applied = game::history::apply(history, game, cursor, to_command(changes));
-    if (applied)
-        form.load(game::game_info(game));
-    return applied;
+    if (!applied)
+        return fail(applied.error());
+    form.load(game::game_info(game));
+    return {};
 }
 
 GameInfoForm GameInfoForm::from_info(const game::GameInfo& info) {

@@ -50,13 +50,14 @@ game::command::SetGameInfo to_command(const GameInfoChanges& changes);
 struct GameInfoForm;
 
 // Writes an Apply's changes into the game's root as one step of the history, taken at
-// `cursor`, and loads the form from the new information. Answers the node the step leaves the
-// board on; a command the game refuses changes neither the game nor the form.
-Result<game::NodeKey, game::CommandError> apply_changes(GameInfoForm& form,
-                                                        game::Game& game,
-                                                        game::History& history,
-                                                        game::NodeKey cursor,
-                                                        const GameInfoChanges& changes);
+// `cursor`, and loads the form from the new information. The board stays on `cursor`: the
+// step edits only the root's information, which the board does not show, so it names no node
+// to go to. A command the game refuses changes neither the game nor the form.
+Result<void, game::CommandError> apply_changes(GameInfoForm& form,
+                                               game::Game& game,
+                                               game::History& history,
+                                               game::NodeKey cursor,
+                                               const GameInfoChanges& changes);
 
 struct GameInfoForm {
     std::string black;

@@ -31,15 +31,35 @@ float pixels_per_point() {
     return std::isfinite(zoom) && zoom > 0 ? zoom : 1;
 }
 
-// The slider over `value`; true while it changed this frame.
+// A value typed into the slider's box and not yet applied, in percent.
+ui_state::Id typed_id() {
+    return ui_state::id("settings_scale_typed");
+}
+
+// The slider over `value`. It runs in percent, so that its box (Ctrl+click, or Enter from the
+// keyboard) takes the number it shows. A number typed there waits until the entry is done:
+// Enter or leaving the box applies it, Escape takes it back. True in the frame the entry ends.
 bool scale_slider(float& value, const std::string& name) {
-    float v = shown_scale(value);
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ImGuiID id = ImGui::GetID("##settings_scale");
+    const bool was_typing = ImGui::TempInputIsActive(id);
+    const std::optional<float> typed =
+        was_typing ? ui_state::temp_f32(ctx, typed_id()) : std::nullopt;
+    float percent = typed.value_or(shown_scale(value) * 100);
     ImGui::SetNextItemWidth(SCALE_SLIDER_WIDTH);
-    const std::string text = ui::literal_format(scale_text(v));
-    const bool changed = ImGui::SliderFloat("##settings_scale", &v, SCALE_MIN, SCALE_MAX,
-                                            text.c_str(), ImGuiSliderFlags_AlwaysClamp);
-    // Whole steps of 5%, so that a drag and the keyboard land on the same values.
-    v = shown_scale(std::round(v / SCALE_STEP) * SCALE_STEP);
+    const std::string text = ui::literal_format(scale_text(percent / 100));
+    ImGui::SliderFloat("##settings_scale", &percent, SCALE_MIN * 100, SCALE_MAX * 100, text.c_str(),
+                       ImGuiSliderFlags_AlwaysClamp);
+    const bool typing = ImGui::TempInputIsActive(id);
+    if (typing) {
+        // Each key writes the number typed so far: held, and the scale stays meanwhile.
+        ui_state::store<float>(ctx, typed_id(), percent);
+        percent = shown_scale(value) * 100;
+    } else if (was_typing) {
+        ui_state::clear<float>(ctx, typed_id());
+    }
+    // Whole steps of 5%, so that a drag, the keyboard and a typed number land on the same values.
+    const float v = shown_scale(std::round(percent / (SCALE_STEP * 100)) * SCALE_STEP);
     if (access::listening()) {
         const ImVec2 min = ImGui::GetItemRectMin();
         const ImVec2 max = ImGui::GetItemRectMax();
@@ -48,7 +68,7 @@ bool scale_slider(float& value, const std::string& name) {
                           v, SCALE_MIN, SCALE_MAX);
     }
     value = v;
-    return changed;
+    return was_typing && !typing;
 }
 
 }  // namespace
@@ -86,9 +106,11 @@ void scale_control(float& interface_scale, const std::string& name) {
     }
     const float previous = interface_scale;
     float v = interface_scale;
-    scale_slider(v, name);
+    const bool typed = scale_slider(v, name);
     if (v != interface_scale)
         interface_scale = v;
+    if (typed)
+        return;  // a number typed, not a drag: nothing of the rescaling to undo
     const bool held = ImGui::IsItemActive() && ImGui::IsMouseDown(ImGuiMouseButton_Left);
     if (!held && !ImGui::IsItemDeactivated())
         return;

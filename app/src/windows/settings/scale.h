@@ -8,6 +8,10 @@
 // the window is pinned to the rectangle it had at the press and drawn at the zoom of the press,
 // and a change that comes from the rescaling rather than from a pointer movement is undone.
 //
+// The slider's box (Ctrl+click) takes a percentage, as the slider shows it, and the number
+// typed applies when the entry is done (Enter or leaving the box), never at each key; Escape
+// leaves the scale as it was.
+//
 // Thread contract: UI thread only, inside the toolkit's frame.
 #include <optional>
 #include <string>

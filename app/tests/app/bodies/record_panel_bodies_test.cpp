@@ -11,6 +11,7 @@
 #include "app/bodies/tree.h"
 #include "app/input/commands.h"
 #include "app/navigation.h"
+#include "app/panels/summary/filter_change.h"
 #include "app/settings_sync.h"
 #include "board/analysed_game.h"
 #include "input/actions.h"
@@ -121,6 +122,31 @@ TEST_F(RecordBodies, ClearingTheFilterAfterAWalkElsewhereLeavesTheBoardThere) {
     click(summary, find(access::Role::Button, "White: Inaccuracy moves, 1"));
     ASSERT_EQ(app_.record_panels.findings_filter.kind, review::FindingsKind::All);
     EXPECT_EQ(app_.doc.current, line_[3]) << "the board went back past the user's own walk";
+}
+
+// A second filter chosen after a walk of the user's own: clearing it goes back to where that
+// walk ended, not past it to the place before the first filter.
+TEST_F(RecordBodies, ClearingASecondFilterChosenAfterAWalkGoesBackToTheWalksEnd) {
+    using review::FindingsFilter;
+    using review::FindingsKind;
+    FindingsFilter& filter = app_.record_panels.findings_filter;
+    const auto change = [&](FindingsFilter to) {
+        const FindingsFilter before = filter;
+        filter = to;
+        summary::filter_changed(app_, before);
+    };
+    change({FindingsKind::Class, 2, 1});
+    ASSERT_EQ(app_.doc.current, line_[1]);
+    navigation::go_to(app_, line_[3]);
+    change({FindingsKind::Class, 2, review::PLAYER_EITHER});
+    ASSERT_EQ(app_.doc.current, line_[1]);
+    change({FindingsKind::All, 0, review::PLAYER_EITHER});
+    EXPECT_EQ(app_.doc.current, line_[3]);
+    // Without a walk between them, the second filter keeps the first one's place to return to.
+    change({FindingsKind::Class, 2, 1});
+    change({FindingsKind::Class, 2, review::PLAYER_EITHER});
+    change({FindingsKind::All, 0, review::PLAYER_EITHER});
+    EXPECT_EQ(app_.doc.current, line_[3]);
 }
 
 TEST_F(RecordBodies, TheMoveControlsGoToAMoveAndRunTheirCommands) {

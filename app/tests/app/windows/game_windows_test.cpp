@@ -20,8 +20,10 @@
 
 #include "app/background.h"
 #include "app/clipboard/paste.h"
+#include "app/engine.h"
 #include "app/files.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
 #include "app/outside_events.h"
 #include "app/recovery.h"
 #include "app/requests.h"
@@ -298,6 +300,37 @@ TEST_F(GameWindowsApp, GameInfoAppliesAsOneStepThatUndoesAndRedoes) {
     EXPECT_EQ(info().black_player, "Ann");
     EXPECT_EQ(info().white_player, "Bob");
     EXPECT_EQ(info().komi, 7.5);
+}
+
+// The information lives in the root, which the board does not show: Apply, and the undo and
+// redo of it, leave the board on the move it stood on.
+TEST_F(GameWindowsApp, ApplyAndItsUndoAndRedoLeaveTheBoardWhereItStands) {
+    const fs::path record = dir_ / "moves.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[pp];W[dd])";
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    const game::Game& g = app->doc.game();
+    const game::NodeKey third = *g.first_child(*g.first_child(*g.first_child(g.root())));
+    engine::go_to_node(*app, third);
+    windows::game_windows::open_game_info(*app);
+    frames(*app, 3);
+    ASSERT_TRUE(type_into(*app, GAME_INFO, access::Role::TextInput, "Event", "Cup"));
+    ASSERT_TRUE(click(*app, GAME_INFO, access::Role::Button, "Apply"));
+    ASSERT_EQ(game::game_info(g).event, "Cup");
+    EXPECT_EQ(app->doc.current, third);
+
+    input::run(*app, input::actions::Action::Undo);
+    EXPECT_EQ(game::game_info(g).event, std::nullopt);
+    EXPECT_EQ(app->doc.current, third);
+    // Walked elsewhere meanwhile, the board stays there through the redo and the next undo.
+    const game::NodeKey first = *g.first_child(g.root());
+    engine::go_to_node(*app, first);
+    input::run(*app, input::actions::Action::Redo);
+    EXPECT_EQ(game::game_info(g).event, "Cup");
+    EXPECT_EQ(app->doc.current, first);
+    EXPECT_TRUE(app->doc.document.unsaved_edits);
+    input::run(*app, input::actions::Action::Undo);
+    EXPECT_EQ(app->doc.current, first);
 }
 
 TEST_F(GameWindowsApp, AnEditNotYetAppliedIsSaved) {

@@ -22,7 +22,11 @@ void filter_changed(App& app, const review::FindingsFilter& before) {
         state.filter_jumped_to.reset();
         return;
     }
-    if (!review::filter_narrows(before) || !state.before_filter)
+    // The place to come back to is where the user stood before the filter took the board:
+    // kept from an earlier filter only while the board is still where that filter's jump left
+    // it; after a walk of the user's own, where the walk ended.
+    const bool on_last_jump = state.filter_jumped_to == app.doc.current;
+    if (!review::filter_narrows(before) || !state.before_filter || !on_last_jump)
         state.before_filter = app.doc.current;
     const FindingsWalk walk = findings_walk(app.doc.review(), now, app.doc.current);
     if (const auto first = walk_to(walk, 1))
