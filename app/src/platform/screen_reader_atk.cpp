@@ -1215,6 +1215,13 @@ bool set_text(Entry* e, std::string text, bool again = false) {
     // A label is read by its name, whose change is told: its text is not told again.
     if (e->node.role == access::Role::Text && !e->live)
         return true;
+    // A live region right under a window (the frame, a question, a window of its own) is read
+    // when it shows (`show_announcements`). A screen reader rests on the window while no
+    // control has the focus, and takes a text changed in a child of what it rests on as the
+    // new focus, whose every new name it then reads again: told as text there, each
+    // announcement would be said twice.
+    if (e->live && e->parent != nullptr && e->parent->kind == Kind::Window)
+        return true;
     AtkObject* object = e->object;
     tell(e, {object}, [object, before, after = e->text]() {
         if (!before.empty()) {

@@ -513,6 +513,47 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     EXPECT_EQ(shown, said);
 }
 
+TEST_F(ScreenReader, AnAnnouncementRightUnderTheWindowShowsWithItsNameAndNoTextChange) {
+    // The area reached by F6 is announced at the window's top level, where a screen reader
+    // rests while no control has the focus: it would take a text changed there for the focus
+    // and read its new name a second time.
+    const auto announce = [](const std::string& news) {
+        frame(false, "empty");
+        publish_last();
+        access::begin_frame();
+        access::node(access::add(access::Role::Text, news))->live = true;
+        access::end_frame();
+        publish_last();
+    };
+    announce("Chart area");
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* live = child_named(window, "Chart area");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(atk_object_get_role(live), ATK_ROLE_NOTIFICATION);
+
+    struct Heard {
+        std::vector<std::string> inserted;
+        std::vector<std::string> shown;
+    } heard;
+
+    const auto on_insert = +[](AtkText*, gint, gint, gchar* inserted, gpointer out) {
+        static_cast<Heard*>(out)->inserted.emplace_back(inserted);
+    };
+    const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
+        if (std::string(state) == "showing" && on == TRUE)
+            static_cast<Heard*>(out)->shown.emplace_back(atk_object_get_name(object));
+    };
+    g_signal_connect(live, "text-insert", G_CALLBACK(on_insert), &heard);
+    g_signal_connect(live, "state-change", G_CALLBACK(on_state), &heard);
+    announce("Moves area");
+    announce("Board area");
+    EXPECT_TRUE(heard.inserted.empty());
+    EXPECT_EQ(heard.shown, (std::vector<std::string>{"Moves area", "Board area"}));
+    gchar* text = atk_text_get_text(ATK_TEXT(live), 0, -1);
+    EXPECT_STREQ(text, "Board area");
+    g_free(text);
+}
+
 // A screen reader flooded with a step's changes drops the news it has queued, the announcement
 // among them, when a change it puts first (a selection, the focus) comes: the announcement is
 // the last thing its frame tells, after the points renamed by the step.
