@@ -283,5 +283,44 @@ TEST_F(AreaKeys, F6GoesRoundWithThePointerRestingOnTheBoardAndTabEntersTheAreaRe
     EXPECT_EQ(current_area(), "Board area");
 }
 
+TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 2U);
+    // Whatever the start-up said has gone.
+    app_->shell.notices.items().clear();
+    frame();
+    const std::string text = "Could not load photo.sgf: it is not a game record";
+    app_->shell.notices.error(text);
+    std::vector<std::string> heard;
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        heard.insert(heard.end(), texts_.begin(), texts_.end());
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{text});
+    // From the last area F6 goes to the notice's Dismiss, Tab stays among the notices'
+    // buttons, and the next F6 goes on to the first area.
+    for (std::size_t i = 0; i < order.size() && current_area() != order.back(); ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), order.back());
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(current_area(), order.front());
+    EXPECT_EQ(focused(), "");
+    // Shift+F6 from the first area comes back to it; Enter dismisses it, and the keyboard
+    // is the main window's again: the step keys step the game.
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_ENTER);
+    frame();
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+    EXPECT_EQ(focused(), "");
+    const game::NodeKey last = app_->doc.current;
+    key(GLFW_KEY_LEFT);
+    EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
+}
+
 }  // namespace
 }  // namespace moriv::app
