@@ -375,33 +375,74 @@ std::vector<std::string> keys_heard(const fs::path& log) {
     return out;
 }
 
+// A desktop of the test's own with Orca running from its start, for a program started after
+// it: a session bus with the accessibility bus on, a window manager, Orca's turn taken and Orca
+// started, its speech going to the test folder's orca.log. Made, it says what went wrong
+// (`failure`), or whether Orca did not start (`silent`, a reason to skip the test).
+class OrcaFirst {
+public:
+    explicit OrcaFirst(const fs::path& dir)
+        : kept_(dir), a11y_(bus_.address()), home_(dir / "home"), speech_(dir / "orca.log") {
+        if (bus_.address().empty()) {
+            failure_ = "no session bus";
+            return;
+        }
+        if (!a11y_.enable()) {
+            failure_ = "the accessibility bus did not come up";
+            return;
+        }
+        desktop_ = orca_desktop(home_, bus_.address());
+        window_manager_.emplace(std::vector<std::string>{sh("command -v openbox")}, desktop_,
+                                dir / "openbox.log");
+        turn_.emplace();
+        if (!turn_->taken()) {
+            failure_ = "another Orca test held Orca's turn for too long";
+            return;
+        }
+        orca_.emplace(
+            std::vector<std::string>{
+                sh("command -v script"), "-q", "-f", "-c",
+                "orca --replace --debug-file=/dev/tty --user-prefs=" + (home_ / "prefs").string(),
+                speech_.string()},
+            desktop_, dir / "orca.out");
+        if (!speaks(speech_, 0, {"Screen reader on."}, 60s))
+            silent_ = "Orca did not start: " + read_text(dir / "orca.out") +
+                      read_text(speech_).substr(0, 4000);
+    }
+
+    const std::string& failure() const { return failure_; }
+
+    const std::string& silent() const { return silent_; }
+
+    const std::string& bus() const { return bus_.address(); }
+
+    const fs::path& speech() const { return speech_; }
+
+private:
+    Budget budget_;
+    KeptLogs kept_;
+    SessionBus bus_;
+    AccessibilityBus a11y_;
+    fs::path home_;
+    fs::path speech_;
+    std::vector<std::pair<std::string, std::string>> desktop_;
+    std::optional<Background> window_manager_;
+    std::optional<OrcaTurn> turn_;
+    std::optional<Background> orca_;
+    std::string failure_;
+    std::string silent_;
+};
+
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
-    const Budget budget;
-    const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
 
     // The stand-in analyses every position shown, on and on, reporting as it goes.
     fs::create_directories(dir_ / "data");
@@ -418,7 +459,7 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+                 {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}});
     ASSERT_TRUE(
         log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
         << read_text(log);
@@ -537,28 +578,11 @@ std::string area_named(const std::string& said) {
 TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
-    const Budget budget;
-    const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
 
     const fs::path data = dir_ / "data";
     fs::create_directories(data);
@@ -570,7 +594,7 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
     Program prog(
         {"--data-dir", data.string(), record.string()}, log, "info", Welcome::Answered,
         MORIV_PROGRAM,
-        {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}, {"MORIV_ACCESS_DUMP", dump.string()}});
+        {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}, {"MORIV_ACCESS_DUMP", dump.string()}});
     ASSERT_TRUE(
         log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
         << read_text(log);
