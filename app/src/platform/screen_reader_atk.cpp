@@ -2419,6 +2419,32 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
 
 namespace {
 
+// Tells the focus of this frame: the node that has it, or the window the menus closed over.
+void tell_focus(Bridge& b, Entry* focus) {
+    if (focus != nullptr && b.window_focus != nullptr) {
+        Entry* const window = std::exchange(b.window_focus, nullptr);
+        if (window->object != nullptr)
+            atk_object_notify_state_change(window->object, ATK_STATE_FOCUSED, FALSE);
+    }
+    if (focus != b.focus) {
+        b.focus = focus;
+        if (focus != nullptr)
+            atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
+    }
+    // The menus closed with no control to give the keyboard back to: the window has it (a
+    // frame later, as a command chosen in a menu may open a window that takes it at once).
+    if (focus != nullptr || b.active == nullptr) {
+        b.left_menu = false;
+    } else if (b.left_menu) {
+        b.left_menu = false;
+        b.window_focus = b.active;
+        atk_object_notify_state_change(ensure(b.active), ATK_STATE_FOCUSED, TRUE);
+    }
+    if (focus == nullptr && b.focus_in_menu)
+        b.left_menu = true;
+    b.focus_in_menu = focus != nullptr && in_menu(focus);
+}
+
 void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
@@ -2531,28 +2557,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
     follow_focus();
-    if (focus != nullptr && b.window_focus != nullptr) {
-        Entry* const window = std::exchange(b.window_focus, nullptr);
-        if (window->object != nullptr)
-            atk_object_notify_state_change(window->object, ATK_STATE_FOCUSED, FALSE);
-    }
-    if (focus != b.focus) {
-        b.focus = focus;
-        if (focus != nullptr)
-            atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
-    }
-    // The menus closed with no control to give the keyboard back to: the window has it (a
-    // frame later, as a command chosen in a menu may open a window that takes it at once).
-    if (focus != nullptr || b.active == nullptr) {
-        b.left_menu = false;
-    } else if (b.left_menu) {
-        b.left_menu = false;
-        b.window_focus = b.active;
-        atk_object_notify_state_change(ensure(b.active), ATK_STATE_FOCUSED, TRUE);
-    }
-    if (focus == nullptr && b.focus_in_menu)
-        b.left_menu = true;
-    b.focus_in_menu = focus != nullptr && in_menu(focus);
+    tell_focus(b, focus);
     show_announcements(b, stamp);
 }
 
