@@ -13,8 +13,9 @@
 // another toolkit identifier with each node they load), so an unchanged node keeps its object and a
 // client's references stay good; a node that is gone sends the defunct state and its object
 // is released (the last few that had the focus a while later: a screen reader reads the new
-// focus against the one it left, a menu's row against the row of the menu before). A node's object is made when a client first asks for it (listing its parent's
-// children, or a table's cell): what nobody has asked about is kept up to date untold, so a
+// focus against the one it left, a menu's row against the row of the menu before). A node's
+// object is made when a client first asks for it (listing its parent's children, or a table's
+// cell): what nobody has asked about is kept up to date untold, so a
 // frame that changes the tables nobody reads costs no objects made and dropped. A table's cell
 // of a row the frame did not draw is read from the table's `access::RowSource` when a client
 // asks for it, and kept while the table keeps that source. The focus and

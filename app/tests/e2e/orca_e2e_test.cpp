@@ -267,6 +267,20 @@ std::string all_spoken(const fs::path& log) {
     return out;
 }
 
+// The program's window, once the program has published it on the accessibility bus; empty
+// when it has not or shows none, and then `why` says what the program's log holds.
+std::string published_window(const Program& prog, const fs::path& log, std::string& why) {
+    if (!log_has(log, "the window is published on the accessibility bus", within_budget(60s))) {
+        why = read_text(log);
+        return {};
+    }
+    std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+    if (win.empty())
+        why = "no window came up";
+    return win;
+}
+
 TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
@@ -289,12 +303,9 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
                  Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
     sh_bounded("xdotool windowactivate --sync " + win);
 
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
@@ -378,11 +389,15 @@ std::vector<std::string> keys_heard(const fs::path& log) {
 // A desktop of the test's own with Orca running from its start, for a program started after
 // it: a session bus with the accessibility bus on, a window manager, Orca's turn taken and Orca
 // started, its speech going to the test folder's orca.log. Made, it says what went wrong
-// (`failure`), or whether Orca did not start (`silent`, a reason to skip the test).
+// (`failure`), or why Orca cannot speak here (`silent`, a reason to skip the test: the machine
+// lacks it, or it did not start).
 class OrcaFirst {
 public:
     explicit OrcaFirst(const fs::path& dir)
         : kept_(dir), a11y_(bus_.address()), home_(dir / "home"), speech_(dir / "orca.log") {
+        silent_ = orca_missing();
+        if (!silent_.empty())
+            return;
         if (bus_.address().empty()) {
             failure_ = "no session bus";
             return;
@@ -436,8 +451,6 @@ private:
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
-    if (const std::string missing = orca_missing(); !missing.empty())
-        GTEST_SKIP() << missing;
     const OrcaFirst desktop(dir_);
     ASSERT_EQ(desktop.failure(), "");
     if (!desktop.silent().empty())
@@ -460,12 +473,9 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
                  {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
 
     // The window that has the focus is named as it comes, though Orca was there before it.
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
@@ -576,8 +586,6 @@ std::string area_named(const std::string& said) {
 // Orca started first, then the program with a record; the pointer rests on the board all along,
 // as a blind player's mouse lies where it was left.
 TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
-    if (const std::string missing = orca_missing(); !missing.empty())
-        GTEST_SKIP() << missing;
     const OrcaFirst desktop(dir_);
     ASSERT_EQ(desktop.failure(), "");
     if (!desktop.silent().empty())
@@ -595,12 +603,9 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
         {"--data-dir", data.string(), record.string()}, log, "info", Welcome::Answered,
         MORIV_PROGRAM,
         {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}, {"MORIV_ACCESS_DUMP", dump.string()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
@@ -638,18 +643,16 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
 
     // Menus: each one reached is named, by F10 and by the arrows, and Escape gives the window
     // back, heard as such.
-    keys(win, "F10");
-    at = speaks(speech, *at, {"File menu"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Right");
-    at = speaks(speech, *at, {"Edit menu"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Left");
-    at = speaks(speech, *at, {"File menu"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Escape");
-    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
-    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::pair<const char*, const char*> menu_keys[] = {
+        {"F10", "File menu"},
+        {"Right", "Edit menu"},
+        {"Left", "File menu"},
+        {"Escape", "game.sgf — Moriv.AI frame"}};
+    for (const auto& [key, said] : menu_keys) {
+        keys(win, key);
+        at = speaks(speech, *at, {said});
+        ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
+    }
 
     // A file that is no game record, handed to the running window from the command line: its
     // error is heard, and the keys reach its Dismiss.
