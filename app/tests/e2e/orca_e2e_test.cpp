@@ -644,10 +644,9 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
     // Menus: each one reached is named, by F10 and by the arrows, and Escape gives the window
     // back, heard as such.
     const std::pair<const char*, const char*> menu_keys[] = {
-        {"F10", "File menu"},
-        {"Right", "Edit menu"},
-        {"Left", "File menu"},
-        {"Escape", "game.sgf — Moriv.AI frame"}};
+        {"F10", "File menu"},  {"Right", "Edit menu"},
+        {"Left", "File menu"}, {"Escape", "game.sgf — Moriv.AI frame"},
+        {"F10", "File menu"},  {"Escape", "game.sgf — Moriv.AI frame"}};
     for (const auto& [key, said] : menu_keys) {
         keys(win, key);
         at = speaks(speech, *at, {said});
