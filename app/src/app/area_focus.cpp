@@ -13,7 +13,10 @@
 #include "areas.h"
 #include "input/key_press.h"
 #include "input/native_key.h"
+#include "panels/toasts/toasts.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
+#include "ui/ui_state.h"
 #include "widgets/frame.h"
 
 namespace moriv::app::area_focus {
@@ -53,6 +56,17 @@ void keyboard_to_main_window() {
     g.NavDisableMouseHover = false;
 }
 
+// The corner notices' window while notices are up (it was drawn in the last frame).
+ImGuiWindow* notices_window() {
+    ImGuiWindow* w = ImGui::FindWindowByName(panels::toasts::WINDOW_NAME);
+    return w != nullptr && w->WasActive ? w : nullptr;
+}
+
+// Whether the keyboard is to go back into the notices in the next frame.
+ui_state::Id reenter_id() {
+    return ui_state::id("area focus notices again");
+}
+
 void announce(const App& app, dk::DockNodeKey key) {
     if (!access::listening())
         return;
@@ -80,8 +94,31 @@ std::optional<dk::DockNodeKey> step_from(const std::vector<dk::DockNodeKey>& ord
     return order[forward ? (i + 1) % n : (i + n - 1) % n];
 }
 
-bool step(App& app, FrameIo& io) {
+bool notices_have_keyboard() {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* notices = notices_window();
+    return notices != nullptr && g.NavWindow != nullptr && g.NavWindow->RootWindow == notices;
+}
+
+void after_notices(bool had_keyboard, bool any_left) {
+    if (!had_keyboard)
+        return;
+    if (!any_left) {
+        keyboard_to_main_window();
+        return;
+    }
+    // The notice answered is gone with its buttons: in the next frame, before the notices
+    // are drawn, the keyboard goes on to the first button of the newest of those left.
+    ui_state::store(ImGui::GetCurrentContext(), reenter_id(), true);
+}
+
+bool step(App& app, FrameIo& io) {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    if (ui_state::read<bool>(&g, reenter_id()).value_or(false)) {
+        ui_state::store(&g, reenter_id(), false);
+        if (ImGuiWindow* notices = notices_window())
+            keyboard_nav::tab_into(notices, true);
+    }
     if (!g.OpenPopupStack.empty() || windows::frame::keyboard_window_drawn())
         return false;
     bool moved = false;
@@ -95,7 +132,23 @@ bool step(App& app, FrameIo& io) {
         std::optional<dk::DockNodeKey> current;
         if (const auto& c = app.docking.ui.current_area; c && !c->window)
             current = c->key;
-        const std::optional<dk::DockNodeKey> next = step_from(shown_areas(app), current, !p.shift);
+        const std::vector<dk::DockNodeKey> order = shown_areas(app);
+        const bool forward = !p.shift;
+        // The notices, while any are up, are a stop of their own after the last area: the
+        // keyboard goes to the first button of the newest, and from there on to the areas.
+        ImGuiWindow* notices = notices_window();
+        const bool from_notices = notices != nullptr && notices_have_keyboard();
+        const bool at_end =
+            !order.empty() && current && *current == (forward ? order.back() : order.front());
+        if (notices != nullptr && !from_notices && (at_end || order.empty())) {
+            keyboard_nav::tab_into(notices, true);
+            moved = true;
+            continue;
+        }
+        const std::optional<dk::DockNodeKey> next =
+            from_notices ? (order.empty() ? std::nullopt
+                                          : std::optional(forward ? order.front() : order.back()))
+                         : step_from(order, current, forward);
         if (!next)
             continue;
         app.docking.ui.current_area = dk::AreaRef{std::nullopt, *next};

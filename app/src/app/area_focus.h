@@ -2,6 +2,8 @@
 // F6 and Shift+F6 between the main window's areas, as a desktop program moves between its
 // panes: the next (or previous) area in the layout's order becomes the current one, round at
 // the ends, with the keyboard on it and no control focused, and a screen reader hears its name.
+// While notices are up they are a stop after the last area, where the keyboard goes to their
+// buttons.
 //
 // Thread contract: UI thread only, inside the frame, before the areas are drawn.
 #include <cstddef>
@@ -31,5 +33,14 @@ std::optional<moriv::docking::DockNodeKey> step_from(
 // one: the keyboard goes to it with no control of it focused, so that the program's keys
 // work as ever and Tab goes into its controls. Answers whether an area was reached.
 bool step(App& app, FrameIo& io);
+
+// Whether the corner notices hold the keyboard: F6 took it to their buttons, among which Tab
+// goes round.
+bool notices_have_keyboard();
+
+// After the notices were drawn in a frame in which they held the keyboard at first
+// (`had_keyboard`): when one was answered and none is left, the keyboard goes back to the main
+// window as F6 leaves it; while some are left, it goes on to the newest one's first button.
+void after_notices(bool had_keyboard, bool any_left);
 
 }  // namespace moriv::app::area_focus

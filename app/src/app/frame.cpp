@@ -144,6 +144,9 @@ bool tab_into_current_area(const App& app) {
         return false;
     if (g.NavWindow != nullptr && g.NavWindow->RootWindow == main && g.NavWindow != main)
         return false;
+    // Among the notices' buttons Tab goes round them.
+    if (area_focus::notices_have_keyboard())
+        return false;
     const std::optional<moriv::docking::AreaRef>& current = app.docking.ui.current_area;
     ImGuiWindow* first = nullptr;
     ImGuiWindow* target = nullptr;
@@ -186,7 +189,11 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
 }
 
 void show_toasts(App& app, FrameIo& io) {
+    const bool had_keyboard = area_focus::notices_have_keyboard();
+    const std::size_t before = app.shell.notices.items().size();
     const panels::toasts::Shown shown = panels::toasts::show(app.shell.notices, ImGui::GetTime());
+    if (app.shell.notices.items().size() < before)
+        area_focus::after_notices(had_keyboard, !app.shell.notices.items().empty());
     if (shown.repaint) {
         const auto at = std::chrono::steady_clock::now() +
                         std::chrono::duration_cast<std::chrono::steady_clock::duration>(

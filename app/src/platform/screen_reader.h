@@ -12,8 +12,10 @@
 // key, or its name or place among its siblings; a text field's place, since some fields take
 // another toolkit identifier with each node they load), so an unchanged node keeps its object and a
 // client's references stay good; a node that is gone sends the defunct state and its object
-// is released. A node's object is made when a client first asks for it (listing its parent's
-// children, or a table's cell): what nobody has asked about is kept up to date untold, so a
+// is released (the last few that had the focus a while later: a screen reader reads the new
+// focus against the one it left, a menu's row against the row of the menu before). A node's
+// object is made when a client first asks for it (listing its parent's children, or a table's
+// cell): what nobody has asked about is kept up to date untold, so a
 // frame that changes the tables nobody reads costs no objects made and dropped. A table's cell
 // of a row the frame did not draw is read from the table's `access::RowSource` when a client
 // asks for it, and kept while the table keeps that source. The focus and
@@ -28,7 +30,8 @@
 // frame; a burst of steps (a key held, or steps a frame each on a slow machine, however long
 // its frames) is told once it is over, as one step; a description that ticks (the analysis's
 // progress) is told at most once a second, its latest, and those of objects without the focus
-// one a frame. The window active and the focus are told again when a screen reader starts
+// one a frame. The menus closed with no control to take the keyboard back, the window itself
+// is told as the focus. The window active and the focus are told again when a screen reader starts
 // listening (before or after the program), as what was told before reached nobody. Every key
 // the windows get is handed to the screen reader first (`key_event`), which keeps the keys of
 // its own commands.

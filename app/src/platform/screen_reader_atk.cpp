@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -236,6 +237,20 @@ struct Bridge {
     std::vector<std::pair<guint, gulong>> event_hooks;
     // The node last told as taking the focus.
     Entry* focus = nullptr;
+    // The objects of the last nodes told as the focus that have gone (a menu's rows as another
+    // menu opens, a question's button), newest last: held a while before they are told
+    // defunct and let go. A screen reader reads a new focus against the one before it, naming
+    // what it came into ("Edit menu"), and asks the one before about itself as it does: gone
+    // from the bus, it would say nothing of where the focus went.
+    std::deque<AtkObject*> former_focus;
+    // The focus left a menu for no node, in the last frame: unless a node takes it in this one,
+    // the window the menu was over is told as the focus (the screen reader says where the
+    // keyboard is back).
+    bool left_menu = false;
+    bool focus_in_menu = false;  // the focus told in the last frame lay in a menu
+    // The top-level told as having the focus itself, no node of it having it (none: a node
+    // has it, or nothing was told).
+    Entry* window_focus = nullptr;
     std::uint64_t stamp = 0;  // counts the frames published
     std::vector<Entry*> live_regions;
     // The announcements this frame brought, shown once everything else of the frame is told.
@@ -351,7 +366,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.actions != 0 || n.role == access::Role::TextInput)
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
-    if (has_focus(n))
+    if (has_focus(n) || (bridge != nullptr && e == bridge->window_focus))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
     if (n.selected) {
         atk_state_set_add_state(set, ATK_STATE_SELECTABLE);
@@ -1215,6 +1230,13 @@ bool set_text(Entry* e, std::string text, bool again = false) {
     // A label is read by its name, whose change is told: its text is not told again.
     if (e->node.role == access::Role::Text && !e->live)
         return true;
+    // A live region right under a window (the frame, a question, a window of its own) is read
+    // when it shows (`show_announcements`). A screen reader rests on the window while no
+    // control has the focus, and takes a text changed in a child of what it rests on as the
+    // new focus, whose every new name it then reads again: told as text there, each
+    // announcement would be said twice.
+    if (e->live && e->parent != nullptr && e->parent->kind == Kind::Window)
+        return true;
     AtkObject* object = e->object;
     tell(e, {object}, [object, before, after = e->text]() {
         if (!before.empty()) {
@@ -1473,10 +1495,26 @@ void follow_focus() {
     tell_active(wanted, true);
 }
 
+// How many gone focus objects are held: enough for a screen reader a few focus changes
+// behind.
+constexpr std::size_t FORMER_FOCUS_HELD = 4;
+
+void let_go_of_former_focus(std::size_t keep) {
+    while (bridge->former_focus.size() > keep) {
+        AtkObject* object = bridge->former_focus.front();
+        bridge->former_focus.pop_front();
+        atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE);
+        g_object_unref(object);
+    }
+}
+
 void release(Entry* e) {
     drop_unseen(e);
-    if (bridge->focus == e)
+    const bool was_focus = bridge->focus == e;
+    if (was_focus)
         bridge->focus = nullptr;
+    if (bridge->window_focus == e)
+        bridge->window_focus = nullptr;
     if (bridge->active == e) {
         // A question answered gives the focus back; it is told as leaving before it goes.
         bridge->active = nullptr;
@@ -1486,9 +1524,25 @@ void release(Entry* e) {
         return;
     reinterpret_cast<MorivAccessible*>(e->object)->entry = nullptr;
     AtkObject* object = e->object;
+    if (was_focus) {
+        // Still on the bus a while (its states say defunct to whoever asks), its name, role
+        // and parent as they were.
+        bridge->former_focus.push_back(object);
+        let_go_of_former_focus(FORMER_FOCUS_HELD);
+        return;
+    }
     tell(e, {object},
          [object]() { atk_object_notify_state_change(object, ATK_STATE_DEFUNCT, TRUE); });
     g_object_unref(e->object);
+}
+
+// Whether the entry is a menu's or lies in one.
+bool in_menu(const Entry* e) {
+    for (; e != nullptr; e = e->parent) {
+        if (e->node.role == access::Role::Menu || e->node.role == access::Role::MenuItem)
+            return true;
+    }
+    return false;
 }
 
 // The application, its frame and the menu bar: made at once, as the bridge starts from the
@@ -2365,6 +2419,32 @@ void publish(std::span<const access::Node> nodes, std::string_view title) {
 
 namespace {
 
+// Tells the focus of this frame: the node that has it, or the window the menus closed over.
+void tell_focus(Bridge& b, Entry* focus) {
+    if (focus != nullptr && b.window_focus != nullptr) {
+        Entry* const window = std::exchange(b.window_focus, nullptr);
+        if (window->object != nullptr)
+            atk_object_notify_state_change(window->object, ATK_STATE_FOCUSED, FALSE);
+    }
+    if (focus != b.focus) {
+        b.focus = focus;
+        if (focus != nullptr)
+            atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
+    }
+    // The menus closed with no control to give the keyboard back to: the window has it (a
+    // frame later, as a command chosen in a menu may open a window that takes it at once).
+    if (focus != nullptr || b.active == nullptr) {
+        b.left_menu = false;
+    } else if (b.left_menu) {
+        b.left_menu = false;
+        b.window_focus = b.active;
+        atk_object_notify_state_change(ensure(b.active), ATK_STATE_FOCUSED, TRUE);
+    }
+    if (focus == nullptr && b.focus_in_menu)
+        b.left_menu = true;
+    b.focus_in_menu = focus != nullptr && in_menu(focus);
+}
+
 void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     Bridge& b = *bridge;
     set_name(b.frame, title.empty() ? b.hooks.application_name : std::string(title));
@@ -2477,11 +2557,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
     bound_by_children(b.menu_bar);
     bound_by_children(b.frame);
     follow_focus();
-    if (focus != b.focus) {
-        b.focus = focus;
-        if (focus != nullptr)
-            atk_object_notify_state_change(ensure(focus), ATK_STATE_FOCUSED, TRUE);
-    }
+    tell_focus(b, focus);
     show_announcements(b, stamp);
 }
 
@@ -2504,6 +2580,8 @@ void stop() {
     }
     if (bridge->connected)
         atk_bridge_adaptor_cleanup();
+    for (AtkObject* object : bridge->former_focus)
+        g_object_unref(object);
     for (auto& [ident, e] : bridge->entries) {
         drop_unseen(e.get());
         if (e->object == nullptr)

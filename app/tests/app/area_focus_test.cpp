@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,22 @@ protected:
         return out;
     }
 
+    // The middle of the first area of that name as last laid out.
+    std::optional<ImVec2> middle_of(const std::string& name) const {
+        const dk::AreaRects* rects =
+            dk::ops::last_layout(app_->docking.ui.area_rects, std::nullopt);
+        if (rects == nullptr)
+            return std::nullopt;
+        for (const dk::LeafRect& leaf : rects->layout.leaves) {
+            const auto content = dk::tree::leaf_content(app_->docking.layout, leaf.key);
+            const auto* area = content ? content->as<areas::Area>() : nullptr;
+            if (area != nullptr && areas::area_label(area->editor) == name)
+                return ImVec2((leaf.rect.min_x + leaf.rect.max_x) / 2,
+                              (leaf.rect.min_y + leaf.rect.max_y) / 2);
+        }
+        return std::nullopt;
+    }
+
     testing::HeadlessImgui ui_;
     fs::path dir_;
     std::unique_ptr<App> app_;
@@ -228,6 +245,81 @@ TEST_F(AreaKeys, TheStepKeysStepTheGameWithTheKeyboardOnTheBoard) {
     EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
     key(GLFW_KEY_RIGHT);
     EXPECT_EQ(app_->doc.current, last);
+}
+
+TEST_F(AreaKeys, F6GoesRoundWithThePointerRestingOnTheBoardAndTabEntersTheAreaReached) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 3U);
+    const std::optional<ImVec2> board = middle_of("Board area");
+    ASSERT_TRUE(board);
+    ui_.pointer(*board, false);
+    frame();
+    frame();
+    // The pointer resting on the board takes nothing: F6 goes round every area as it does
+    // with the pointer away, and Shift+F6 back.
+    std::vector<std::string> reached;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        key(GLFW_KEY_F6);
+        reached.push_back(current_area());
+        frame();
+        EXPECT_EQ(current_area(), reached.back()) << "a frame later";
+    }
+    EXPECT_EQ(reached, order);
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(current_area(), order[order.size() - 2]);
+    // Tab goes into the area the keyboard reached, not the board under the pointer.
+    for (std::size_t i = 0; i < order.size() && current_area() != "Moves area"; ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), "Moves area");
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(current_area(), "Moves area");
+    EXPECT_EQ(focused(), "row C14");
+    // A click on the board is what takes the current area there.
+    key(GLFW_KEY_ESCAPE);
+    ui_.pointer(*board, true);
+    frame();
+    ui_.pointer(*board, false);
+    frame();
+    EXPECT_EQ(current_area(), "Board area");
+}
+
+TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 2U);
+    // Whatever the start-up said has gone.
+    app_->shell.notices.items().clear();
+    frame();
+    const std::string text = "Could not load photo.sgf: it is not a game record";
+    app_->shell.notices.error(text);
+    std::vector<std::string> heard;
+    for (int i = 0; i < 3; ++i) {
+        frame();
+        heard.insert(heard.end(), texts_.begin(), texts_.end());
+    }
+    EXPECT_EQ(heard, std::vector<std::string>{text});
+    // From the last area F6 goes to the notice's Dismiss, Tab stays among the notices'
+    // buttons, and the next F6 goes on to the first area.
+    for (std::size_t i = 0; i < order.size() && current_area() != order.back(); ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), order.back());
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_TAB);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(current_area(), order.front());
+    EXPECT_EQ(focused(), "");
+    // Shift+F6 from the first area comes back to it; Enter dismisses it, and the keyboard
+    // is the main window's again: the step keys step the game.
+    key(GLFW_KEY_F6, true);
+    EXPECT_EQ(focused(), "other Dismiss");
+    key(GLFW_KEY_ENTER);
+    frame();
+    EXPECT_TRUE(app_->shell.notices.items().empty());
+    EXPECT_EQ(focused(), "");
+    const game::NodeKey last = app_->doc.current;
+    key(GLFW_KEY_LEFT);
+    EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
 }
 
 }  // namespace

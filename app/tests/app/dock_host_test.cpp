@@ -116,14 +116,21 @@ TEST_F(DockedFrames, TheBoardIsDrawnInsideTheSingleAreaBelowTheMenuBar) {
     EXPECT_FALSE(geometry->second.space->has_value());
 }
 
-TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurrentArea) {
+TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndAClickPicksTheCurrentArea) {
     const dk::DockNodeKey board = app.docking.layout.root;
     const auto blank =
         dk::tree::insert_beside(app.docking.layout, board, areas::make_area(areas::Editor::Blank),
                                 dk::Orientation::Vertical, 0.4F, true);
     ASSERT_TRUE(blank);
-    ImGui::GetIO().MousePos = ImVec2(100, 400);  // over the blank area on the left
-    frames(3);
+    const auto click = [this](ImVec2 at) {
+        ImGui::GetIO().MousePos = at;
+        frames(1);
+        ImGui::GetIO().MouseDown[0] = true;
+        frames(1);
+        ImGui::GetIO().MouseDown[0] = false;
+        frames(1);
+    };
+    click(ImVec2(100, 400));  // on the blank area on the left
     const dk::AreaRects& rects = main_rects(app);
     ASSERT_EQ(rects.layout.leaves.size(), 2u);
     dk::Rect board_rect;
@@ -139,8 +146,12 @@ TEST_F(DockedFrames, WithTwoAreasTheBoardStaysInItsOwnAndThePointerPicksTheCurre
     ASSERT_TRUE(app.docking.ui.current_area);
     EXPECT_EQ(app.docking.ui.current_area->key, *blank);
 
+    // The pointer resting on the board leaves the current area where the click put it.
     ImGui::GetIO().MousePos = ImVec2(1000, 400);
-    frames(1);
+    frames(2);
+    ASSERT_TRUE(app.docking.ui.current_area);
+    EXPECT_EQ(app.docking.ui.current_area->key, *blank);
+    click(ImVec2(1000, 400));
     ASSERT_TRUE(app.docking.ui.current_area);
     EXPECT_EQ(app.docking.ui.current_area->key, board);
 }

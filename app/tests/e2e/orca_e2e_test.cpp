@@ -267,6 +267,20 @@ std::string all_spoken(const fs::path& log) {
     return out;
 }
 
+// The program's window, once the program has published it on the accessibility bus; empty
+// when it has not or shows none, and then `why` says what the program's log holds.
+std::string published_window(const Program& prog, const fs::path& log, std::string& why) {
+    if (!log_has(log, "the window is published on the accessibility bus", within_budget(60s))) {
+        why = read_text(log);
+        return {};
+    }
+    std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+    if (win.empty())
+        why = "no window came up";
+    return win;
+}
+
 TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     if (const std::string missing = orca_missing(); !missing.empty())
         GTEST_SKIP() << missing;
@@ -289,12 +303,9 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
                  Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
     sh_bounded("xdotool windowactivate --sync " + win);
 
     // Orca's debug log goes to a terminal of its own, where Python writes each line as it comes
@@ -375,33 +386,76 @@ std::vector<std::string> keys_heard(const fs::path& log) {
     return out;
 }
 
+// A desktop of the test's own with Orca running from its start, for a program started after
+// it: a session bus with the accessibility bus on, a window manager, Orca's turn taken and Orca
+// started, its speech going to the test folder's orca.log. Made, it says what went wrong
+// (`failure`), or why Orca cannot speak here (`silent`, a reason to skip the test: the machine
+// lacks it, or it did not start).
+class OrcaFirst {
+public:
+    explicit OrcaFirst(const fs::path& dir)
+        : kept_(dir), a11y_(bus_.address()), home_(dir / "home"), speech_(dir / "orca.log") {
+        silent_ = orca_missing();
+        if (!silent_.empty())
+            return;
+        if (bus_.address().empty()) {
+            failure_ = "no session bus";
+            return;
+        }
+        if (!a11y_.enable()) {
+            failure_ = "the accessibility bus did not come up";
+            return;
+        }
+        desktop_ = orca_desktop(home_, bus_.address());
+        window_manager_.emplace(std::vector<std::string>{sh("command -v openbox")}, desktop_,
+                                dir / "openbox.log");
+        turn_.emplace();
+        if (!turn_->taken()) {
+            failure_ = "another Orca test held Orca's turn for too long";
+            return;
+        }
+        orca_.emplace(
+            std::vector<std::string>{
+                sh("command -v script"), "-q", "-f", "-c",
+                "orca --replace --debug-file=/dev/tty --user-prefs=" + (home_ / "prefs").string(),
+                speech_.string()},
+            desktop_, dir / "orca.out");
+        if (!speaks(speech_, 0, {"Screen reader on."}, 60s))
+            silent_ = "Orca did not start: " + read_text(dir / "orca.out") +
+                      read_text(speech_).substr(0, 4000);
+    }
+
+    const std::string& failure() const { return failure_; }
+
+    const std::string& silent() const { return silent_; }
+
+    const std::string& bus() const { return bus_.address(); }
+
+    const fs::path& speech() const { return speech_; }
+
+private:
+    Budget budget_;
+    KeptLogs kept_;
+    SessionBus bus_;
+    AccessibilityBus a11y_;
+    fs::path home_;
+    fs::path speech_;
+    std::vector<std::pair<std::string, std::string>> desktop_;
+    std::optional<Background> window_manager_;
+    std::optional<OrcaTurn> turn_;
+    std::optional<Background> orca_;
+    std::string failure_;
+    std::string silent_;
+};
+
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
-    if (const std::string missing = orca_missing(); !missing.empty())
-        GTEST_SKIP() << missing;
-    const Budget budget;
-    const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
 
     // The stand-in analyses every position shown, on and on, reporting as it goes.
     fs::create_directories(dir_ / "data");
@@ -418,13 +472,10 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+                 {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}});
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
 
     // The window that has the focus is named as it comes, though Orca was there before it.
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
@@ -509,6 +560,128 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     ASSERT_TRUE(at) << all_spoken(speech);
     const std::vector<std::string> then = keys_heard(speech);
     EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
+}
+
+// ---- The keyboard's road round the window: areas under the pointer, notices and menus ----
+
+// The utterances after the `from`th, in order, that are not the name of a key pressed (Orca's
+// key echo: "F6 ", "tab ", "left control ").
+std::vector<std::string> spoken_after(const fs::path& log, std::size_t from) {
+    const std::vector<std::string> said = spoken(log);
+    std::vector<std::string> out;
+    for (std::size_t i = from; i < said.size(); ++i) {
+        if (!said[i].empty() && !said[i].ends_with(' '))
+            out.push_back(said[i]);
+    }
+    return out;
+}
+
+// The area an utterance names ("Chart" of "notification Chart area."), as Orca says it.
+std::string area_named(const std::string& said) {
+    std::string s = said.substr(0, said.find(" area"));
+    const std::string role = "notification ";
+    return s.starts_with(role) ? s.substr(role.size()) : s;
+}
+
+// Orca started first, then the program with a record; the pointer rests on the board all along,
+// as a blind player's mouse lies where it was left.
+TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
+
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    Program prog(
+        {"--data-dir", data.string(), record.string()}, log, "info", Welcome::Answered,
+        MORIV_PROGRAM,
+        {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}, {"MORIV_ACCESS_DUMP", dump.string()}});
+    std::string why;
+    const std::string win = published_window(prog, log, why);
+    ASSERT_FALSE(win.empty()) << why;
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    const std::optional<nlohmann::json> board = dump_node(dump, "area", "Board area");
+    ASSERT_TRUE(board) << read_text(dump).substr(0, 4000);
+    const nlohmann::json& box = (*board)["bounds"];
+    move_pointer(win, box[0].get<int>() + box[2].get<int>() / 2,
+                 box[1].get<int>() + box[3].get<int>() / 2);
+    settle(win, POINTER_FRAMES, 300ms);
+
+    // F6 goes round whatever the pointer rests on: each press reaches another area, heard by
+    // its name, and Shift+F6 goes back to the one before.
+    const std::size_t round_from = *at;
+    std::vector<std::string> reached;
+    for (int press = 0; press < 3; ++press) {
+        keys(win, "F6");
+        const std::size_t from = *at;
+        at = speaks(speech, from, {" area"});
+        ASSERT_TRUE(at) << all_spoken(speech);
+        reached.push_back(area_named(spoken(speech)[*at - 1]));
+        EXPECT_TRUE(reached.size() < 2 || reached[reached.size() - 2] != reached.back())
+            << all_spoken(speech);
+    }
+    keys(win, "shift+F6");
+    at = speaks(speech, *at, {reached[1] + " area"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // Each is said once (a second saying of one comes before the next one's).
+    std::vector<std::string> heard;
+    for (const std::string& s : spoken_after(speech, round_from)) {
+        if (s.find(" area") != std::string::npos)
+            heard.push_back(area_named(s));
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{reached[0], reached[1], reached[2], reached[1]}))
+        << all_spoken(speech);
+
+    // Menus: each one reached is named, by F10 and by the arrows, and Escape gives the window
+    // back, heard as such.
+    const std::pair<const char*, const char*> menu_keys[] = {
+        {"F10", "File menu"},  {"Right", "Edit menu"},
+        {"Left", "File menu"}, {"Escape", "game.sgf — Moriv.AI frame"},
+        {"F10", "File menu"},  {"Escape", "game.sgf — Moriv.AI frame"}};
+    for (const auto& [key, said] : menu_keys) {
+        keys(win, key);
+        at = speaks(speech, *at, {said});
+        ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
+    }
+
+    // A file that is no game record, handed to the running window from the command line: its
+    // error is heard, and the keys reach its Dismiss.
+    const fs::path photo = dir_ / "photo.sgf";
+    std::ofstream(photo, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), photo.string()}), 0);
+    at = speaks(speech, *at, {"photo.sgf: it is not a game record"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // The notices are a stop of F6 after the last area (of Shift+F6 before the first): the
+    // keyboard goes to the Dismiss button, whose Enter answers it and gives the keyboard back.
+    keys(win, "shift+F6");
+    at = speaks(speech, *at, {reached[0] + " area"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "shift+F6");
+    at = speaks(speech, *at, {"Dismiss push button"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    bool dismissed = false;
+    const auto until = std::chrono::steady_clock::now() + within_budget(30s);
+    while (!dismissed && std::chrono::steady_clock::now() < until) {
+        dismissed = std::ranges::none_of(dump_nodes(dump), [](const nlohmann::json& n) {
+            return n.value("role", "") == "button" && n.value("name", "") == "Dismiss";
+        });
+        if (!dismissed)
+            std::this_thread::sleep_for(100ms);
+    }
+    EXPECT_TRUE(dismissed) << "the notice is still up after Return on its Dismiss";
+    keys(win, "F6");
+    at = speaks(speech, *at, {reached[1] + " area"});
+    ASSERT_TRUE(at) << all_spoken(speech);
 }
 
 }  // namespace

@@ -513,6 +513,141 @@ TEST_F(ScreenReader, TheBoardsLiveRegionSaysEachAnnouncementOnceAndKeepsTheLast)
     EXPECT_EQ(shown, said);
 }
 
+TEST_F(ScreenReader, AnAnnouncementRightUnderTheWindowShowsWithItsNameAndNoTextChange) {
+    // The area reached by F6 is announced at the window's top level, where a screen reader
+    // rests while no control has the focus: it would take a text changed there for the focus
+    // and read its new name a second time.
+    const auto announce = [](const std::string& news) {
+        frame(false, "empty");
+        publish_last();
+        access::begin_frame();
+        access::node(access::add(access::Role::Text, news))->live = true;
+        access::end_frame();
+        publish_last();
+    };
+    announce("Chart area");
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* live = child_named(window, "Chart area");
+    ASSERT_NE(live, nullptr);
+    ASSERT_EQ(atk_object_get_role(live), ATK_ROLE_NOTIFICATION);
+
+    struct Heard {
+        std::vector<std::string> inserted;
+        std::vector<std::string> shown;
+    } heard;
+
+    const auto on_insert = +[](AtkText*, gint, gint, gchar* inserted, gpointer out) {
+        static_cast<Heard*>(out)->inserted.emplace_back(inserted);
+    };
+    const auto on_state = +[](AtkObject* object, gchar* state, gboolean on, gpointer out) {
+        if (std::string(state) == "showing" && on == TRUE)
+            static_cast<Heard*>(out)->shown.emplace_back(atk_object_get_name(object));
+    };
+    g_signal_connect(live, "text-insert", G_CALLBACK(on_insert), &heard);
+    g_signal_connect(live, "state-change", G_CALLBACK(on_state), &heard);
+    announce("Moves area");
+    announce("Board area");
+    EXPECT_TRUE(heard.inserted.empty());
+    EXPECT_EQ(heard.shown, (std::vector<std::string>{"Moves area", "Board area"}));
+    gchar* text = atk_text_get_text(ATK_TEXT(live), 0, -1);
+    EXPECT_STREQ(text, "Board area");
+    g_free(text);
+}
+
+TEST_F(ScreenReader,
+       AMenuLeftForAnotherKeepsItsRowAskableAndClosingTheMenusGivesTheWindowTheFocus) {
+    // The menu bar's File and Edit; `open` names the menu whose first row has the focus ("":
+    // the menus closed, nothing focused).
+    const auto bar = [](const std::string& open) {
+        access::begin_frame();
+        for (const char* title : {"File", "Edit"}) {
+            const access::NodeId menu = access::add(access::Role::Menu, title);
+            if (open != title)
+                continue;
+            const access::Scope rows(menu);
+            const access::NodeId row = access::add(
+                access::Role::MenuItem, open == "File" ? "New…" : "Cut Branch", "Ctrl+X");
+            access::node(row)->focused = true;
+            access::offer(row, open == "File" ? 1U : 2U,
+                          static_cast<std::uint8_t>(access::Action::Click));
+        }
+        access::add(access::Role::Area, "Board area");
+        access::end_frame();
+        publish_last();
+    };
+
+    struct Told {
+        std::string name;
+        std::string state;
+        bool on;
+    };
+
+    std::vector<Told> told;
+    const auto on_state =
+        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer out) -> gboolean {
+        const char* name = atk_object_get_name(ATK_OBJECT(g_value_get_object(&values[0])));
+        static_cast<std::vector<Told>*>(out)->push_back({name != nullptr ? name : "",
+                                                         g_value_get_string(&values[1]),
+                                                         g_value_get_boolean(&values[2]) == TRUE});
+        return TRUE;
+    };
+    const auto said = [&told](const std::string& state) {
+        std::vector<std::string> out;
+        for (const Told& t : told) {
+            if (t.state == state && t.on)
+                out.push_back(t.name);
+        }
+        return out;
+    };
+    set_focused(true);
+    bar("");
+    bar("File");
+    AtkObject* file_row = nullptr;
+    AtkObject* frame_object = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* menus = child(frame_object, 0);
+    AtkObject* file = child_named(menus, "File");
+    ASSERT_NE(file, nullptr);
+    file_row = child_named(file, "New…");
+    ASSERT_NE(file_row, nullptr);
+    g_object_ref(file_row);
+    const guint state_change = g_signal_lookup("state-change", ATK_TYPE_OBJECT);
+    const gulong hook = g_signal_add_emission_hook(state_change, 0, on_state, &told, nullptr);
+
+    // Right: the File menu's row is gone, and the focus is Edit's first row. The row it left is
+    // still what it was to a reader that asks, its menu above it, so that the reader can tell
+    // the focus came into another menu.
+    bar("Edit");
+    EXPECT_EQ(said("focused"), std::vector<std::string>{"Cut Branch"});
+    EXPECT_TRUE(said("defunct").empty());
+    EXPECT_STREQ(atk_object_get_name(file_row), "New…");
+    EXPECT_EQ(atk_object_get_parent(file_row), file);
+
+    // Escape: no control is left with the focus; a frame later the window has it, and is told.
+    told.clear();
+    bar("");
+    EXPECT_TRUE(said("focused").empty());
+    bar("");
+    EXPECT_EQ(said("focused"), std::vector<std::string>{"game.sgf — Moriv.AI"});
+    AtkStateSet* states = atk_object_ref_state_set(frame_object);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_FOCUSED));
+    g_object_unref(states);
+    // A control that takes the focus takes it from the window.
+    told.clear();
+    bar("File");
+    EXPECT_EQ(said("focused"), std::vector<std::string>{"New…"});
+    states = atk_object_ref_state_set(frame_object);
+    EXPECT_FALSE(atk_state_set_contains_state(states, ATK_STATE_FOCUSED));
+    g_object_unref(states);
+    // The rows left behind go, told defunct, once a few more have taken their place.
+    for (int i = 0; i < 4; ++i) {
+        bar("Edit");
+        bar("File");
+    }
+    g_signal_remove_emission_hook(state_change, hook);
+    EXPECT_FALSE(said("defunct").empty());
+    g_object_unref(file_row);
+}
+
 // A screen reader flooded with a step's changes drops the news it has queued, the announcement
 // among them, when a change it puts first (a selection, the focus) comes: the announcement is
 // the last thing its frame tells, after the points renamed by the step.

@@ -140,9 +140,43 @@ TEST_F(Headless, NoRestoreBarWhenTheHostGivesNoTexts) {
     EXPECT_EQ(rects().layout.leaves[0].rect, (Rect{0, 0, W, H}));
 }
 
-TEST_F(Headless, CurrentAreaFollowsThePointerButNotPastAnOpenMenu) {
+TEST_F(Headless, ACurrentAreaChosenElsewhereStaysWhileThePointerRestsOnAnother) {
+    // The keyboard (or a command) chose the chart; the pointer resting on the board, still or
+    // moving within it, leaves that choice alone.
+    ui.current_area = AreaRef{std::nullopt, chart};
+    for (const float x : {100.0F, 100.0F, 140.0F, 140.0F}) {
+        pointer(x, 100, false);
+        frame();
+    }
+    EXPECT_EQ(ui.current_area, (AreaRef{std::nullopt, chart}));
+
+    // A click makes the area under it current, whichever button.
+    struct Case {
+        const char* name;
+        int button;
+        float x;
+        DockNodeKey area;
+    };
+
+    for (const Case& k : {Case{"left", 0, 100, board}, Case{"right", 1, 800, chart},
+                          Case{"middle", 2, 100, board}}) {
+        SCOPED_TRACE(k.name);
+        pointer(k.x, 300, false);
+        frame();
+        ImGui::GetIO().MouseDown[k.button] = true;
+        frame();
+        ImGui::GetIO().MouseDown[k.button] = false;
+        frame();
+        EXPECT_EQ(ui.current_area, (AreaRef{std::nullopt, k.area}));
+    }
+}
+
+TEST_F(Headless, AMenuOpenKeepsItsAreaCurrentTillARightClickOnAnother) {
     pointer(100, 100, false);
     frame();
+    pointer(100, 100, true);
+    frame();
+    pointer(100, 100, false);
     frame();
     EXPECT_EQ(ui.current_area, (AreaRef{std::nullopt, board}));
     bool open_menu = true;

@@ -54,8 +54,9 @@ struct FrameResult {
     bool hovered = false;
 };
 
-// One framed notice: the wrapped text, Dismiss and the action's button.
-FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
+// One framed notice: the wrapped text, Dismiss and the action's button; `fresh`: drawn for the
+// first time, when a screen reader hears its text.
+FrameResult notice_frame(const Notice& n, bool fresh, std::vector<NoticeAction>& actions) {
     FrameResult out;
     ImGui::PushID(("toast" + std::to_string(n.id)).c_str());
     const FrameResponse frame =
@@ -63,6 +64,10 @@ FrameResult notice_frame(const Notice& n, std::vector<NoticeAction>& actions) {
             ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
             ImGui::TextUnformatted(n.text.c_str());
             ImGui::PopTextWrapPos();
+            if (fresh) {
+                if (access::Node* said = access::node(access::add(access::Role::Text, n.text)))
+                    said->live = true;
+            }
             // The buttons stand from the card's right edge leftwards: Dismiss last on the
             // right, the action's button to its left.
             const std::string* label = nullptr;
@@ -158,6 +163,11 @@ void expire(Notices& notices, double now) {
 
 Shown show(Notices& notices, double now) {
     Shown out;
+    std::vector<std::uint64_t> fresh;
+    for (const Notice& n : notices.items()) {
+        if (!n.shown)
+            fresh.push_back(n.id);
+    }
     expire(notices, now);
     auto& items = notices.items();
     if (items.empty())
@@ -173,10 +183,12 @@ Shown show(Notices& notices, double now) {
     ImGui::PushStyleVar(ImGuiStyleVar_WindowBorderSize, 0.0F);
     std::optional<std::size_t> remove;
     std::optional<std::size_t> hovered;
-    if (ImGui::Begin("toasts", nullptr,
+    // The keyboard comes here only when it is brought (F6): the window neither takes it as it
+    // appears nor is among those Ctrl+Tab goes round.
+    if (ImGui::Begin(WINDOW_NAME, nullptr,
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
-                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav)) {
+                         ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNavFocus)) {
         const std::size_t first = items.size() > DRAWN_AT_MOST ? items.size() - DRAWN_AT_MOST : 0;
         if (first > 0) {
             const std::string more =
@@ -187,7 +199,8 @@ Shown show(Notices& notices, double now) {
                 ImGui::SetTooltip("%s", i18n::tr("board-toast-more-tip").c_str());
         }
         for (std::size_t i = first; i < items.size(); ++i) {
-            const FrameResult r = notice_frame(items[i], out.actions);
+            const bool anew = std::find(fresh.begin(), fresh.end(), items[i].id) != fresh.end();
+            const FrameResult r = notice_frame(items[i], anew, out.actions);
             if (r.remove)
                 remove = i;
             if (r.hovered)

@@ -23,6 +23,9 @@ inline constexpr float COLUMN_WIDTH = 360.0F;
 inline constexpr float CORNER_OFFSET = 12.0F;
 inline constexpr float GAP = 6.0F;
 inline constexpr std::size_t DRAWN_AT_MOST = 3;
+// The toolkit's name of the notices' window: the keyboard reaches its buttons by F6, and Tab
+// goes round them there.
+inline constexpr const char* WINDOW_NAME = "toasts";
 
 // Stamps every notice not yet seen with `now`, then removes the plain ones (not errors,
 // without an action) first seen 8 or more seconds before `now`. Keeps the order.
@@ -63,7 +66,8 @@ FrameResponse toast_frame(Politeness politeness,
                           float width = COLUMN_WIDTH);
 
 // One frame of the display at the UI clock's `now` (seconds): expiry, the column, and the
-// removal a Dismiss or an action's button asked for. "+n more" chooses show_logs.
+// removal a Dismiss or an action's button asked for. "+n more" chooses show_logs. A notice
+// drawn for the first time is announced to a screen reader, once, by its text.
 Shown show(Notices& notices, double now);
 
 }  // namespace moriv::app::panels::toasts

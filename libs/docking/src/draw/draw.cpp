@@ -460,9 +460,15 @@ void show(Dock& dock, Window window) {
                                                ImGuiHoveredFlags_AllowWhenBlockedByActiveItem);
     std::optional<Vec2> m = mouse();
     if (!dock.ui.gesture_source) {
+        // A click takes the current area to the area under it; the pointer merely resting on
+        // an area does not, or it would undo every frame what the keyboard chose (F6). With a
+        // menu open, only a right-click on another area retargets it.
         bool popup =
             ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopupId | ImGuiPopupFlags_AnyPopupLevel);
-        bool go_on = !popup || ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+        bool right = ImGui::IsMouseClicked(ImGuiMouseButton_Right);
+        bool go_on = popup ? right
+                           : right || ImGui::IsMouseClicked(ImGuiMouseButton_Left) ||
+                                 ImGui::IsMouseClicked(ImGuiMouseButton_Middle);
         if (go_on && m && host_hovered) {
             for (const LeafRect& leaf : l.leaves) {
                 if (leaf.rect.contains(*m)) {

@@ -31,6 +31,8 @@ struct Preview {
 
 // The docking library's interface state, one per application.
 struct DockUi {
+    // The target of area commands and of the keyboard (F6, Tab): set by a click on an area,
+    // by the keyboard and by the operations, never by the pointer resting on an area.
     std::optional<AreaRef> current_area;
     std::optional<GestureSource> gesture_source;
     std::optional<Vec2> press_position;
