@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "moriv/engine/pending_update.h"
 
@@ -51,13 +52,23 @@ struct AppUpdateOffer {
 
 namespace moriv::app::self_update {
 
-// An update ready to be put in place at exit: the kind and path of the running copy, and the
+// One regular file of a staged copy as the release lists it: its path below the new copy
+// (empty for a copy that is one file) and its size in bytes.
+struct StagedFile {
+    std::filesystem::path path;
+    std::uint64_t size = 0;
+    bool operator==(const StagedFile&) const = default;
+};
+
+// An update ready to be put in place at exit: the kind and path of the running copy, the
 // new copy (the AppImage beside it, the unpacked top folder or bundle, or the Windows
-// installer file).
+// installer file), and the files the new copy must hold whole before it takes the old
+// one's place.
 struct StagedUpdate {
     updates::TargetKind kind = updates::TargetKind::AppImage;
     std::filesystem::path target;
     std::filesystem::path staged;
+    std::vector<StagedFile> files;
     bool operator==(const StagedUpdate&) const = default;
 };
 

@@ -2,10 +2,12 @@
 
 #include <system_error>
 
+#include "moriv/base/log.h"
 #include "moriv/engine/download.h"
 #include "moriv/runtime/runtime.h"
 
 #include "i18n/i18n.h"
+#include "self_update/installer.h"
 #include "self_update/messages.h"
 #include "self_update/stage.h"
 #include "updates/offers.h"
@@ -15,6 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using moriv::engine::DownloadProgress;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::self_update_flow";
 
 updates::DownloadProgress as_shown(const DownloadProgress& p) {
     return {p.total.has_value(), p.total.value_or(0), p.received};
@@ -93,6 +97,10 @@ Result<self_update::StagedUpdate, std::string> download_and_stage(
     auto staged = self_update::stage(request.target, destination, folder);
     if (!staged)
         return fail(self_update::describe(staged.error()));
+    // Until the exit puts it in place, the next start would say it was not.
+    if (auto marked = self_update::mark_pending(request.data_dir); !marked)
+        moriv::log::warn(LOG_TARGET,
+                         "the update's waiting mark was not written: " + marked.error());
     return std::move(*staged);
 }
 

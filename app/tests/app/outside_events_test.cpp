@@ -306,8 +306,10 @@ TEST_F(OutsideEvents, TheApplicationUpdatesDownloadMovesItsStateAndRestartsOnlyW
     EXPECT_FALSE(app_->updates.relaunch);
     EXPECT_FALSE(app_->quit.requested);
 
-    const self_update::StagedUpdate staged{updates::TargetKind::AppImage, "/opt/Moriv.AppImage",
-                                           "/opt/Moriv.AppImage.update"};
+    const self_update::StagedUpdate staged{updates::TargetKind::AppImage,
+                                           "/opt/Moriv.AppImage",
+                                           "/opt/Moriv.AppImage.update/Moriv.AppImage",
+                                           {}};
     events::handle(*app_, event::SelfUpdateDone{staged});
     EXPECT_EQ(std::get<st::Staged>(app_->updates.self_update).update, staged);
     EXPECT_FALSE(app_->quit.requested);
