@@ -31,11 +31,13 @@ enum class TargetKind : std::uint8_t {
     WindowsMachine
 };
 
-// What "Update and restart" downloads: the address and SHA-256 of the chosen artifact.
+// What "Update and restart" downloads: the address, SHA-256 and (when the catalogue names it)
+// size of the chosen artifact.
 struct UpdatePart {
     TargetKind target = TargetKind::AppImage;
     std::string url;
     std::string sha256;
+    std::optional<std::uint64_t> size;
     bool operator==(const UpdatePart&) const = default;
 };
 

@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: { $detail }. Diese Kopie von Moriv.AI blieb, wie sie war.
    *[pending] Die Aktualisierung wurde nicht installiert: Moriv.AI wurde geschlossen, bevor sie an ihren Platz gebracht werden konnte. Diese Kopie von Moriv.AI blieb, wie sie war.
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = die Aktualisierung war größer, als ihr Katalog angibt, daher wurde sie abgebrochen und gelöscht

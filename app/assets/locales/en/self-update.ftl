@@ -20,6 +20,7 @@ errors-stage-ditto-not-started = macOS could not start unpacking the update: { $
 errors-stage-ditto-failed = macOS could not unpack the update
 errors-stage-no-application = the update holds no application
 errors-stage-task-failed = the update could not be staged: { $detail }
+errors-update-too-long = the update was larger than its catalogue says, so it was cut off and deleted
 errors-stage-disk-full = the update could not be unpacked: the disk is full
 # The notice at the start after an exit that could not put a ready update in place.
 # $reason: why; $path: what stood in the way; $detail: the system's words.

@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] La actualización no se instaló al cerrar Moriv.AI: { $detail }. Esta copia de Moriv.AI se conservó tal como estaba.
    *[pending] La actualización no se instaló: Moriv.AI se cerró antes de poder ponerla en su lugar. Esta copia de Moriv.AI se conservó tal como estaba.
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = la actualización era más grande de lo que dice su catálogo, así que se cortó y se eliminó

@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] Moriv.AI の終了時に更新をインストールできませんでした: { $detail }。この Moriv.AI はそのまま残っています。
    *[pending] 更新はインストールされませんでした: 配置する前に Moriv.AI が終了しました。この Moriv.AI はそのまま残っています。
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = 更新がカタログに記載されたサイズより大きかったため、途中で止めて削除しました

@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: { $detail }. 이 Moriv.AI는 그대로 남아 있습니다.
    *[pending] 업데이트를 설치하지 못했습니다: 제자리에 놓기 전에 Moriv.AI가 닫혔습니다. 이 Moriv.AI는 그대로 남아 있습니다.
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = 업데이트가 카탈로그에 적힌 크기보다 커서 중단하고 삭제했습니다

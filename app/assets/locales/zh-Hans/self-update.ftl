@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] Moriv.AI 关闭时未能安装更新：{ $detail }。这份 Moriv.AI 保持原样。
    *[pending] 未能安装更新：Moriv.AI 在更新就位之前就关闭了。这份 Moriv.AI 保持原样。
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = 更新比其目录所载的更大，因此已中断并删除

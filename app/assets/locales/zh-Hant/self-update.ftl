@@ -50,3 +50,6 @@ update-not-installed = { $reason ->
     [failed] Moriv.AI 關閉時未能安裝更新：{ $detail }。這份 Moriv.AI 保持原樣。
    *[pending] 未能安裝更新：Moriv.AI 在更新就位之前就關閉了。這份 Moriv.AI 保持原樣。
 }
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = 更新比其目錄所載的更大，因此已中斷並刪除
