@@ -150,14 +150,17 @@ void install_staged_update(App& app, bool may_relaunch) {
     if (staged == nullptr)
         return;
     const auto args = handover::relaunch_arguments(app.handover.launch_args);
+    // The next start (perhaps of the copy started here) says why an update that was ready is
+    // not in place.
     const auto done =
-        self_update::launch_installer(staged->update, may_relaunch && app.updates.relaunch, args);
+        self_update::launch_installer(staged->update, may_relaunch && app.updates.relaunch, args,
+                                      [&](const Result<void, self_update::InstallFailure>& placed) {
+                                          self_update::settle_pending(app.shell.data_dir, placed);
+                                      });
     if (!done) {
         moriv::log::warn("moriv_app::app::self_update_flow",
                          "could not install the update: " + done.error().text);
     }
-    // The next start says why an update that was ready is not in place.
-    self_update::settle_pending(app.shell.data_dir, done);
 }
 
 }  // namespace

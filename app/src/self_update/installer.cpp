@@ -198,52 +198,53 @@ Result<void, std::string> staged_copy_whole(const StagedUpdate& update) {
     return {};
 }
 
+namespace {
+
+// The staged copy checked whole and swapped in; the Windows kinds' installer is not started
+// here (this system has no PowerShell installer to run).
+Result<void, InstallFailure> put_in_place(const StagedUpdate& update) {
+    if (update.kind == TargetKind::WindowsUser || update.kind == TargetKind::WindowsMachine)
+        return fail(InstallFailure{NotPlaced::Failed, update.staged,
+                                   "powershell: the Windows installer runs only on Windows"});
+    if (auto whole = staged_copy_whole(update); !whole)
+        return fail(InstallFailure{NotPlaced::NotWhole, update.staged, whole.error()});
+    if (update.kind == TargetKind::DesktopFile) {
+        const auto folder = install_folder(update.target);
+        if (!folder)
+            return fail(
+                InstallFailure{NotPlaced::Failed, update.target,
+                               moriv::text::path_to_utf8(update.target) + ": not in a directory"});
+        return swap(*folder, update.staged, true);
+    }
+    return swap(update.target, update.staged, update.kind == TargetKind::MacBundle);
+}
+
+}  // namespace
+
 Result<void, InstallFailure> launch_installer(const StagedUpdate& update,
                                               bool relaunch_after,
-                                              const std::vector<std::string>& args) {
-    if (update.kind != TargetKind::WindowsUser && update.kind != TargetKind::WindowsMachine) {
-        if (auto whole = staged_copy_whole(update); !whole) {
-            InstallFailure f{NotPlaced::NotWhole, update.staged, whole.error()};
-            if (update.kind == TargetKind::MacBundle)
-                return fail(std::move(f));
-            return kept(std::move(f), relaunch_after, args, update.target);
-        }
+                                              const std::vector<std::string>& args,
+                                              const Settled& settled) {
+    auto placed = put_in_place(update);
+    if (settled)
+        settled(placed);
+    const bool by_itself =
+        update.kind == TargetKind::AppImage || update.kind == TargetKind::DesktopFile;
+    if (!placed) {
+        if (!by_itself)
+            return placed;
+        return kept(std::move(placed).error(), relaunch_after, args, update.target);
     }
-    switch (update.kind) {
-        case TargetKind::AppImage:
-            if (auto swapped = swap(update.target, update.staged, false); !swapped)
-                return kept(std::move(swapped).error(), relaunch_after, args, update.target);
-            return started(relaunch(relaunch_after, args, update.target), update.target);
-        case TargetKind::DesktopFile: {
-            const auto folder = install_folder(update.target);
-            if (!folder)
-                return fail(InstallFailure{
-                    NotPlaced::Failed, update.target,
-                    moriv::text::path_to_utf8(update.target) + ": not in a directory"});
-            if (auto swapped = swap(*folder, update.staged, true); !swapped)
-                return kept(std::move(swapped).error(), relaunch_after, args, update.target);
-            return started(relaunch(relaunch_after, args, update.target), update.target);
-        }
-        case TargetKind::MacBundle: {
-            if (auto swapped = swap(update.target, update.staged, true); !swapped)
-                return swapped;
-            if (!relaunch_after)
-                return {};
-            std::vector<std::string> open_args{"-n", moriv::text::path_to_utf8(update.target),
-                                               "--args"};
-            open_args.insert(open_args.end(), args.begin(), args.end());
-            if (auto opened = platform::spawn::start_detached("/usr/bin/open", open_args); !opened)
-                return fail(InstallFailure{std::nullopt, update.target, "open: " + opened.error()});
-            return {};
-        }
-        case TargetKind::WindowsUser:
-        case TargetKind::WindowsMachine:
-            // The script is started by the Windows build only; this system has no PowerShell
-            // installer to run.
-            return fail(InstallFailure{NotPlaced::Failed, update.staged,
-                                       "powershell: the Windows installer runs only on Windows"});
-    }
-    return fail(InstallFailure{NotPlaced::Failed, update.target, "unknown install kind"});
+    if (by_itself)
+        return started(relaunch(relaunch_after, args, update.target), update.target);
+    // A bundle starts through "open", which finds the new copy at the bundle's path.
+    if (!relaunch_after)
+        return {};
+    std::vector<std::string> open_args{"-n", moriv::text::path_to_utf8(update.target), "--args"};
+    open_args.insert(open_args.end(), args.begin(), args.end());
+    if (auto opened = platform::spawn::start_detached("/usr/bin/open", open_args); !opened)
+        return fail(InstallFailure{std::nullopt, update.target, "open: " + opened.error()});
+    return {};
 }
 
 }  // namespace moriv::app::self_update

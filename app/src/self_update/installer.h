@@ -14,6 +14,7 @@
 // thread.
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -48,12 +49,17 @@ struct InstallFailure {
 // listed size; the first one that is not, with what is wrong with it, when not.
 Result<void, std::string> staged_copy_whole(const StagedUpdate& update);
 
+// Told whether the update is in place, before any copy starts (a copy started first could
+// read what is settled here before it is).
+using Settled = std::function<void(const Result<void, InstallFailure>&)>;
+
 // Puts `update` in place (see the top of this file) once the staged copy is whole; with
 // `relaunch` the new copy starts with `args`, or, when the update could not be put in place,
 // the copy that was kept.
 Result<void, InstallFailure> launch_installer(const StagedUpdate& update,
                                               bool relaunch,
-                                              const std::vector<std::string>& args);
+                                              const std::vector<std::string>& args,
+                                              const Settled& settled = {});
 
 // Starts `program` with `args` when `relaunch` holds, without waiting; the failure is
 // "starting <program>: <system's words>".

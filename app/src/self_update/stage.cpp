@@ -281,7 +281,7 @@ Result<StagedUpdate, StageError> stage_appimage(const Target& target,
     if (auto made = fresh_folder(place); !made)
         return fail(made.error());
     const fs::path copy = place / target.path.filename();
-    const auto copied = [&]() -> Result<StagedUpdate, StageError> {
+    auto copied = [&]() -> Result<StagedUpdate, StageError> {
         std::error_code ec;
         fs::copy_file(downloaded, copy, fs::copy_options::overwrite_existing, ec);
         if (ec)
@@ -490,7 +490,7 @@ Result<std::vector<StagedFile>, StageError> unpack_tarball(const fs::path& archi
                                            archive_entry_sparse_count(e) > 0 ? want : copied);
                 !whole)
                 return fail(unpacking_error("the file " + name + " " + whole.error()));
-            files.push_back({*rel, want});
+            files.push_back({rel->lexically_normal(), want});
         }
     }
     if (auto w = written(out.get(), archive_write_close(out.get()), true,

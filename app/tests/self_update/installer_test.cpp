@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "self_update/install.h"
 #include "support/poll.h"
 #include "support/small_disk.h"
 
@@ -59,11 +60,20 @@ TEST_F(Installing, ATarballFolderIsSwappedAndTheNewCopyStartsWithTheArguments) {
     const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
     recording_program(staged / "moriv", record);
 
+    int settled = 0;
     const auto done = launch_installer({TargetKind::DesktopFile,
                                         install / "moriv",
                                         staged,
                                         {{"moriv", fs::file_size(staged / "moriv")}}},
-                                       true, {"--new-instance", "my game.sgf"});
+                                       true, {"--new-instance", "my game.sgf"},
+                                       [&](const Result<void, InstallFailure>& placed) {
+                                           // Told before the new copy is started, and told it is in
+                                           // place.
+                                           EXPECT_TRUE(placed);
+                                           EXPECT_FALSE(fs::exists(record));
+                                           ++settled;
+                                       });
+    EXPECT_EQ(settled, 1);
     ASSERT_TRUE(done) << done.error().text;
     EXPECT_FALSE(fs::exists(root_ / "moriv.old" / "left-over"));
     EXPECT_EQ(contents_of(root_ / "moriv.old" / "moriv"), "old");
