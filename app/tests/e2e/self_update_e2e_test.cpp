@@ -93,11 +93,14 @@ void copy_program(const fs::path& to) {
 }
 
 // Starts `program` with the server and the record, waits for the offer, stages the update
-// and quits; answers the program's log.
+// and quits (or, without `press_quit`, waits for the program to close by itself, as it does
+// once the update is ready: a Ctrl+Q pressed then could reach the copy started in its place);
+// answers the program's log.
 void update_through_the_strip(const fs::path& dir,
                               const fs::path& program,
                               const ReleaseServer& server,
-                              const std::vector<std::string>& env) {
+                              const std::vector<std::string>& env,
+                              bool press_quit = true) {
     const fs::path log = dir / "out.log";
     const fs::path dump = dir / "access.json";
     setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
@@ -129,7 +132,8 @@ void update_through_the_strip(const fs::path& dir,
         dump_node(dump, "text", "Moriv.AI 0.7.0 is ready, and installs when Moriv.AI closes.", 30s))
         << read_text(log);
     screenshot("staged");
-    keys(win, "ctrl+q");
+    if (press_quit)
+        keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
 }
 
@@ -710,7 +714,7 @@ TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
     fs::create_directories(mine.parent_path());
     std::ofstream(mine) << "(;GM[1])";
 
-    update_through_the_strip(dir_, install / "moriv", server, {});
+    update_through_the_strip(dir_, install / "moriv", server, {}, false);
     if (HasFatalFailure())
         return;
     EXPECT_EQ(fs::file_size(install / "moriv"), size);
@@ -727,25 +731,34 @@ TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
     const std::string want =
         "The update was not installed when Moriv.AI closed: " + old.string() + " was in the way";
     EXPECT_TRUE(log_has(log, want)) << read_text(log);
-    if (wait_node_where(
-            dir_ / "access.json",
-            [&](const nlohmann::json& n) {
-                return n.value("name", "").find(want) != std::string::npos ||
-                       n.value("value", "").find(want) != std::string::npos;
-            },
-            20s))
-        screenshot("update-not-installed");
+    // And the user sees it.
+    EXPECT_TRUE(wait_node_where(
+        dir_ / "access.json",
+        [&](const nlohmann::json& n) {
+            return n.value("name", "").find(want) != std::string::npos ||
+                   n.value("value", "").find(want) != std::string::npos;
+        },
+        30s))
+        << read_text(log);
+    screenshot("update-not-installed");
     EXPECT_EQ(read_text(mine), "(;GM[1])");
     // Its start removed the update's own staging, and nothing of the user's.
     EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
     EXPECT_FALSE(has_stamp(install)) << read_text(log);
-    for (const auto& [window, pid] : windows_of_the_class()) {
-        kill(pid, SIGTERM);
-        for (auto end = std::chrono::steady_clock::now() + 60s;
-             !process_ended(pid) && std::chrono::steady_clock::now() < end;)
+    std::vector<std::pair<std::string, pid_t>> relaunched;
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         relaunched.empty() && std::chrono::steady_clock::now() < end;) {
+        relaunched = windows_of_the_class();
+        if (relaunched.empty())
             std::this_thread::sleep_for(100ms);
-        EXPECT_TRUE(process_ended(pid)) << read_text(log);
     }
+    ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
+    const pid_t pid = relaunched.front().second;
+    kill(pid, SIGTERM);
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         !process_ended(pid) && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(process_ended(pid)) << read_text(log);
 }
 
 }  // namespace
