@@ -1,6 +1,7 @@
 // Update archives as they arrive: unpacked into a folder of their own inside a fenced parent.
 // Whatever the bytes, nothing may appear beside the folder (the fence stays as it was), and
-// every link that was written must point inside the folder.
+// every link that was written must point inside the folder; an unpack that succeeds wrote
+// every file it lists whole.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -41,7 +42,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::ofstream out(archive, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
-    (void)moriv::app::self_update::unpack_tarball(archive, folder);
+    const auto listed = moriv::app::self_update::unpack_tarball(archive, folder);
+    // An unpack that says it is whole is: every file it lists has the size it lists.
+    if (listed) {
+        for (const auto& f : *listed) {
+            if (fs::file_size(folder / f.path, ec) != f.size || ec)
+                std::abort();
+        }
+    }
     // Only the staging folder lies in the fence, and only inside links were made in it.
     for (const auto& entry : fs::directory_iterator(fence)) {
         if (entry.path() != folder)

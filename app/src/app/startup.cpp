@@ -40,6 +40,7 @@
 #include "platform/spawn.h"
 #include "self_update/install.h"
 #include "self_update/installer.h"
+#include "self_update/messages.h"
 #include "self_update/registry.h"
 #include "settings/known_folders.h"
 #include "translate/overlays.h"
@@ -141,18 +142,24 @@ void start_update_check(App& app) {
         s.engine.channel == settings::Channel::Beta, s.update.check);
 }
 
-// The exit's install step: the state is left Idle, and a failure is only logged.
+// The exit's install step: the state is left Idle; a failure is logged, and one that left
+// the update out of place is kept for the next start to say.
 void install_staged_update(App& app, bool may_relaunch) {
     auto state = std::exchange(app.updates.self_update, self_update::state::Idle{});
     const auto* staged = std::get_if<self_update::state::Staged>(&state);
     if (staged == nullptr)
         return;
     const auto args = handover::relaunch_arguments(app.handover.launch_args);
-    if (auto done = self_update::launch_installer(staged->update,
-                                                  may_relaunch && app.updates.relaunch, args);
-        !done) {
+    // The next start (perhaps of the copy started here) says why an update that was ready is
+    // not in place.
+    const auto done =
+        self_update::launch_installer(staged->update, may_relaunch && app.updates.relaunch, args,
+                                      [&](const Result<void, self_update::InstallFailure>& placed) {
+                                          self_update::settle_pending(app.shell.data_dir, placed);
+                                      });
+    if (!done) {
         moriv::log::warn("moriv_app::app::self_update_flow",
-                         "could not install the update: " + done.error());
+                         "could not install the update: " + done.error().text);
     }
 }
 
@@ -216,6 +223,8 @@ Result<std::unique_ptr<App>, std::string> build_app(StartupOptions options,
     if (!options.screenshots) {
         recovery::set_up(app->recovery, shell.data_dir, true);
         remove_update_leftovers(shell.data_dir);
+        if (const auto missed = self_update::take_pending(shell.data_dir))
+            shell.notices.warn(self_update::describe(*missed));
         // What an install killed or refused in an earlier run left is no engine; its folders
         // and partial downloads go before anything looks for an engine or installs one.
         for (const auto& p : moriv::engine::resolve::sweep_unfinished(shell.data_dir))

@@ -57,9 +57,10 @@ void start_update(App& app, const updates::UpdatePart& part) {
     }
     u.self_update = self_update::state::Downloading{};
     u.relaunch = true;
-    self_update_flow::start_download(app.work->runtime->handle(),
-                                     {*target, app.shell.data_dir, part.url, part.sha256},
-                                     app.work->events, moriv::engine::http::make_client());
+    self_update_flow::start_download(
+        app.work->runtime->handle(),
+        {*target, app.shell.data_dir, part.url, part.sha256, part.size}, app.work->events,
+        moriv::engine::http::make_client());
 }
 
 void strip_text(const std::string& text) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "moriv/engine/pending_update.h"
 
@@ -30,11 +31,13 @@ enum class TargetKind : std::uint8_t {
     WindowsMachine
 };
 
-// What "Update and restart" downloads: the address and SHA-256 of the chosen artifact.
+// What "Update and restart" downloads: the address, SHA-256 and (when the catalogue names it)
+// size of the chosen artifact.
 struct UpdatePart {
     TargetKind target = TargetKind::AppImage;
     std::string url;
     std::string sha256;
+    std::optional<std::uint64_t> size;
     bool operator==(const UpdatePart&) const = default;
 };
 
@@ -51,13 +54,23 @@ struct AppUpdateOffer {
 
 namespace moriv::app::self_update {
 
-// An update ready to be put in place at exit: the kind and path of the running copy, and the
+// One regular file of a staged copy as the release lists it: its path below the new copy
+// (empty for a copy that is one file) and its size in bytes.
+struct StagedFile {
+    std::filesystem::path path;
+    std::uint64_t size = 0;
+    bool operator==(const StagedFile&) const = default;
+};
+
+// An update ready to be put in place at exit: the kind and path of the running copy, the
 // new copy (the AppImage beside it, the unpacked top folder or bundle, or the Windows
-// installer file).
+// installer file), and the files the new copy must hold whole before it takes the old
+// one's place.
 struct StagedUpdate {
     updates::TargetKind kind = updates::TargetKind::AppImage;
     std::filesystem::path target;
     std::filesystem::path staged;
+    std::vector<StagedFile> files;
     bool operator==(const StagedUpdate&) const = default;
 };
 

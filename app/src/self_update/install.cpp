@@ -2,11 +2,11 @@
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <system_error>
 
 #include <unistd.h>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/log.h"
 #include "moriv/base/text.h"
 
@@ -168,12 +168,13 @@ bool can_replace(const Target& target) {
 }
 
 Result<void, std::error_code> write_update_stamp(const fs::path& folder) {
-    std::ofstream out(folder / fs::path(UPDATE_STAMP), std::ios::binary | std::ios::trunc);
-    out << "Made by Moriv.AI's update; the folder holding this file is removed at a later "
-           "start.\n";
-    out.close();
-    if (!out)
-        return fail(std::make_error_code(std::errc::io_error));
+    // Whole or not at all: an empty stamp left by a full disk would still mark the folder.
+    if (auto written = moriv::files::write_atomic(
+            folder / fs::path(UPDATE_STAMP),
+            "Made by Moriv.AI's update; the folder holding this file is removed at a later "
+            "start.\n");
+        !written)
+        return fail(std::error_code(written.error().errno_value, std::generic_category()));
     return {};
 }
 
@@ -207,8 +208,8 @@ void remove_leftover_folder(const fs::path& folder) {
 void remove_stale_staging(const Target& target) {
     switch (target.kind) {
         case TargetKind::AppImage:
-            remove_quietly(with_suffix(target.path, ".old"));
-            remove_quietly(with_suffix(target.path, ".update"));
+            remove_leftover_folder(with_suffix(target.path, ".old"));
+            remove_leftover_folder(with_suffix(target.path, ".update"));
             return;
         case TargetKind::DesktopFile:
             if (const auto folder = install_folder(target.path)) {

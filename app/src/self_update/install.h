@@ -60,9 +60,10 @@ std::filesystem::path with_suffix(const std::filesystem::path& path, std::string
 // The install folder of a tarball copy (the program file's folder); none when it has none.
 std::optional<std::filesystem::path> install_folder(const std::filesystem::path& program);
 
-// Where an update of `target` is staged: beside the AppImage or the install folder with
-// ".update", ".moriv-update" in the bundle's folder, or the download folder for the Windows
-// kinds; none when the path has no folder to stage beside.
+// Where an update of `target` is staged: the folder beside the AppImage or the install folder
+// named with ".update" (the AppImage's copy lies in it under the image's own name),
+// ".moriv-update" in the bundle's folder, or the download folder for the Windows kinds; none
+// when the path has no folder to stage beside.
 std::optional<std::filesystem::path> staging(const Target& target,
                                              const std::filesystem::path& download_folder);
 
@@ -75,7 +76,8 @@ bool can_replace(const Target& target);
 // same name without it is the user's own.
 inline constexpr std::string_view UPDATE_STAMP = ".moriv-update-stamp";
 
-// Writes the stamp into `folder`, which must exist.
+// Writes the stamp into `folder`, which must exist: whole (through a temporary file renamed
+// into place) or not at all.
 Result<void, std::error_code> write_update_stamp(const std::filesystem::path& folder);
 
 // Whether `folder` is a real folder (not a link) holding the stamp.
@@ -93,9 +95,9 @@ enum class Leftover : std::uint8_t {
 Leftover remove_own_folder(const std::filesystem::path& folder);
 
 // Removes, ignoring every failure, what an earlier update left beside `target`: the ".old" and
-// ".update" folders of a tarball and the ".old" bundle and ".moriv-update" of macOS when they
-// carry the update's stamp, the ".old" and ".update" files of an AppImage; nothing for the
-// Windows kinds. A folder of such a name without the stamp is left, and the log says so.
+// ".update" folders of an AppImage or a tarball install and the ".old" bundle and
+// ".moriv-update" of macOS, each through remove_own_folder; nothing for the Windows kinds.
+// Anything of such a name without the stamp is left, and the log says so.
 void remove_stale_staging(const Target& target);
 
 }  // namespace moriv::app::self_update

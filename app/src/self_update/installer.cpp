@@ -1,7 +1,12 @@
 #include "self_update/installer.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <sstream>
 #include <system_error>
 
+#include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
 
 #include "platform/spawn.h"
@@ -17,41 +22,78 @@ std::string failure(const fs::path& p, const std::error_code& ec) {
     return moriv::text::path_to_utf8(p) + ": " + ec.message();
 }
 
-// `current` becomes its ".old" name and `staged` takes its place; the old copy comes back
-// when the second rename fails. A folder is stamped as the update's own as it is set aside,
-// and a ".old" folder the update did not make is never replaced: the swap stops before it.
-Result<void, std::string> swap(const fs::path& current, const fs::path& staged, bool folder) {
+InstallFailure not_placed(const fs::path& p, const std::error_code& ec) {
+    const bool full =
+        ec.category() == std::generic_category() && (ec.value() == ENOSPC || ec.value() == EDQUOT);
+    return {full ? NotPlaced::DiskFull : NotPlaced::Failed, p, failure(p, ec)};
+}
+
+// `current` (the install folder, the bundle or the AppImage) makes way for `staged`: a folder
+// becomes its ".old" name, stamped as the update's own as it is set aside; an AppImage moves
+// into a ".old" folder made and stamped for it. The old copy comes back when the second
+// rename fails. A ".old" the update did not make is never replaced: the swap stops before it.
+Result<void, InstallFailure> swap(const fs::path& current, const fs::path& staged, bool folder) {
     const fs::path old = with_suffix(current, ".old");
+    if (remove_own_folder(old) == Leftover::Foreign)
+        return fail(InstallFailure{NotPlaced::InTheWay, old,
+                                   moriv::text::path_to_utf8(old) +
+                                       ": is there already and no update of this program made "
+                                       "it; it is left as it is"});
     std::error_code ec;
-    if (folder) {
-        if (remove_own_folder(old) == Leftover::Foreign)
-            return fail(moriv::text::path_to_utf8(old) +
-                        ": is there already and no update of this program made it; it is left "
-                        "as it is");
-        if (auto stamped = write_update_stamp(current); !stamped)
-            return fail(failure(current, stamped.error()));
-    } else {
-        fs::remove_all(old, ec);
-        ec.clear();
+    // Where the old copy goes, and the folder the stamp marks.
+    const fs::path aside = folder ? old : old / current.filename();
+    const fs::path stamped = folder ? current : old;
+    if (!folder) {
+        fs::create_directory(old, ec);
+        if (ec)
+            return fail(not_placed(old, ec));
     }
-    const auto unstamp = [&](const fs::path& at) {
-        if (folder) {
-            std::error_code ignored;
-            fs::remove(at / fs::path(UPDATE_STAMP), ignored);
-        }
+    const auto undo_stamp = [&] {
+        std::error_code ignored;
+        if (folder)
+            fs::remove(stamped / fs::path(UPDATE_STAMP), ignored);
+        else
+            fs::remove_all(old, ignored);
     };
-    fs::rename(current, old, ec);
+    if (auto marked = write_update_stamp(stamped); !marked) {
+        undo_stamp();
+        return fail(not_placed(stamped, marked.error()));
+    }
+    fs::rename(current, aside, ec);
     if (ec) {
-        unstamp(current);
-        return fail(failure(current, ec));
+        undo_stamp();
+        return fail(not_placed(current, ec));
     }
     fs::rename(staged, current, ec);
     if (ec) {
         std::error_code back;
-        fs::rename(old, current, back);
-        unstamp(back ? old : current);
-        return fail(failure(current, ec));
+        fs::rename(aside, current, back);
+        if (!back) {
+            undo_stamp();
+        } else {
+            // The working copy stays under the ".old" name: never as the update's own.
+            std::error_code ignored;
+            fs::remove(old / fs::path(UPDATE_STAMP), ignored);
+        }
+        return fail(not_placed(current, ec));
     }
+    return {};
+}
+
+// The kept copy starts again when the update could not take its place; the failure stays the
+// swap's, the start's own failure going to the log text.
+Result<void, InstallFailure> kept(InstallFailure failure,
+                                  bool relaunch_after,
+                                  const std::vector<std::string>& args,
+                                  const fs::path& program) {
+    if (auto started = relaunch(relaunch_after, args, program); !started)
+        failure.text += "; " + started.error();
+    return fail(std::move(failure));
+}
+
+Result<void, InstallFailure> started(Result<void, std::string> run, const fs::path& program) {
+    if (!run)
+        return fail(InstallFailure{std::nullopt, program, run.error()});
     return {};
 }
 
@@ -81,42 +123,128 @@ Result<void, std::string> relaunch(bool relaunch,
     return {};
 }
 
-Result<void, std::string> launch_installer(const StagedUpdate& update,
-                                           bool relaunch_after,
-                                           const std::vector<std::string>& args) {
-    switch (update.kind) {
-        case TargetKind::AppImage:
-            if (auto swapped = swap(update.target, update.staged, false); !swapped)
-                return swapped;
-            return relaunch(relaunch_after, args, update.target);
-        case TargetKind::DesktopFile: {
-            const auto folder = install_folder(update.target);
-            if (!folder)
-                return fail(moriv::text::path_to_utf8(update.target) + ": not in a directory");
-            if (auto swapped = swap(*folder, update.staged, true); !swapped)
-                return swapped;
-            return relaunch(relaunch_after, args, update.target);
-        }
-        case TargetKind::MacBundle: {
-            if (auto swapped = swap(update.target, update.staged, true); !swapped)
-                return swapped;
-            if (!relaunch_after)
-                return {};
-            std::vector<std::string> open_args{"-n", moriv::text::path_to_utf8(update.target),
-                                               "--args"};
-            open_args.insert(open_args.end(), args.begin(), args.end());
-            if (auto started = platform::spawn::start_detached("/usr/bin/open", open_args);
-                !started)
-                return fail("open: " + started.error());
-            return {};
-        }
-        case TargetKind::WindowsUser:
-        case TargetKind::WindowsMachine:
-            // The script is started by the Windows build only; this system has no PowerShell
-            // installer to run.
-            return fail(std::string("powershell: the Windows installer runs only on Windows"));
+fs::path pending_mark(const fs::path& data_dir) {
+    return data_dir / "update-not-installed";
+}
+
+Result<void, std::string> mark_pending(const fs::path& data_dir) {
+    if (auto written = moriv::files::write_atomic(pending_mark(data_dir), "pending\n"); !written)
+        return fail(moriv::files::display(written.error()));
+    return {};
+}
+
+void settle_pending(const fs::path& data_dir, const Result<void, InstallFailure>& outcome) {
+    std::error_code ec;
+    if (outcome || !outcome.error().not_placed) {
+        fs::remove(pending_mark(data_dir), ec);
+        return;
     }
-    return fail(std::string("unknown install kind"));
+    const InstallFailure& f = outcome.error();
+    std::string text = std::string(not_placed_word(*f.not_placed)) + "\n" +
+                       moriv::text::path_to_utf8(f.path) + "\n" + f.text + "\n";
+    // On a full disk this write fails too, and the waiting mark says what can be said.
+    (void)moriv::files::write_atomic(pending_mark(data_dir), text);
+}
+
+std::optional<NotInstalled> take_pending(const fs::path& data_dir) {
+    const fs::path mark = pending_mark(data_dir);
+    auto text = moriv::files::read_file(mark, 64 * 1024);
+    std::error_code ec;
+    fs::remove(mark, ec);
+    if (!text)
+        return std::nullopt;
+    std::istringstream lines(*text);
+    NotInstalled out;
+    std::getline(lines, out.reason);
+    std::getline(lines, out.path);
+    std::getline(lines, out.detail);
+    constexpr std::array<std::string_view, 4> KNOWN{"in-the-way", "disk-full", "not-whole",
+                                                    "failed"};
+    if (std::find(KNOWN.begin(), KNOWN.end(), out.reason) == KNOWN.end())
+        out = NotInstalled{"pending", {}, {}};
+    if (!moriv::text::is_valid_utf8(out.path) || !moriv::text::is_valid_utf8(out.detail))
+        out = NotInstalled{out.reason, {}, {}};
+    return out;
+}
+
+std::string_view not_placed_word(NotPlaced why) {
+    switch (why) {
+        case NotPlaced::InTheWay:
+            return "in-the-way";
+        case NotPlaced::DiskFull:
+            return "disk-full";
+        case NotPlaced::NotWhole:
+            return "not-whole";
+        case NotPlaced::Failed:
+            return "failed";
+    }
+    return "failed";
+}
+
+Result<void, std::string> staged_copy_whole(const StagedUpdate& update) {
+    for (const StagedFile& f : update.files) {
+        const fs::path file = f.path.empty() ? update.staged : update.staged / f.path;
+        const std::string shown = moriv::text::path_to_utf8(file);
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::symlink_status(file, ec)))
+            return fail(shown + " is missing");
+        const auto size = fs::file_size(file, ec);
+        if (ec)
+            return fail(failure(file, ec));
+        if (size != f.size)
+            return fail(shown + " is " + std::to_string(size) + " bytes long, not " +
+                        std::to_string(f.size));
+    }
+    return {};
+}
+
+namespace {
+
+// The staged copy checked whole and swapped in; the Windows kinds' installer is not started
+// here (this system has no PowerShell installer to run).
+Result<void, InstallFailure> put_in_place(const StagedUpdate& update) {
+    if (update.kind == TargetKind::WindowsUser || update.kind == TargetKind::WindowsMachine)
+        return fail(InstallFailure{NotPlaced::Failed, update.staged,
+                                   "powershell: the Windows installer runs only on Windows"});
+    if (auto whole = staged_copy_whole(update); !whole)
+        return fail(InstallFailure{NotPlaced::NotWhole, update.staged, whole.error()});
+    if (update.kind == TargetKind::DesktopFile) {
+        const auto folder = install_folder(update.target);
+        if (!folder)
+            return fail(
+                InstallFailure{NotPlaced::Failed, update.target,
+                               moriv::text::path_to_utf8(update.target) + ": not in a directory"});
+        return swap(*folder, update.staged, true);
+    }
+    return swap(update.target, update.staged, update.kind == TargetKind::MacBundle);
+}
+
+}  // namespace
+
+Result<void, InstallFailure> launch_installer(const StagedUpdate& update,
+                                              bool relaunch_after,
+                                              const std::vector<std::string>& args,
+                                              const Settled& settled) {
+    auto placed = put_in_place(update);
+    if (settled)
+        settled(placed);
+    const bool by_itself =
+        update.kind == TargetKind::AppImage || update.kind == TargetKind::DesktopFile;
+    if (!placed) {
+        if (!by_itself)
+            return placed;
+        return kept(std::move(placed).error(), relaunch_after, args, update.target);
+    }
+    if (by_itself)
+        return started(relaunch(relaunch_after, args, update.target), update.target);
+    // A bundle starts through "open", which finds the new copy at the bundle's path.
+    if (!relaunch_after)
+        return {};
+    std::vector<std::string> open_args{"-n", moriv::text::path_to_utf8(update.target), "--args"};
+    open_args.insert(open_args.end(), args.begin(), args.end());
+    if (auto opened = platform::spawn::start_detached("/usr/bin/open", open_args); !opened)
+        return fail(InstallFailure{std::nullopt, update.target, "open: " + opened.error()});
+    return {};
 }
 
 }  // namespace moriv::app::self_update

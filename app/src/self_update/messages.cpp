@@ -35,9 +35,18 @@ std::string describe(const StageError& e) {
         std::string operator()(const stage_failure::NoApplication&) const {
             return i18n::tr("errors-stage-no-application");
         }
+
+        std::string operator()(const stage_failure::DiskFull&) const {
+            return i18n::tr("errors-stage-disk-full");
+        }
     };
 
     return std::visit(Text{}, e);
+}
+
+std::string describe(const NotInstalled& n) {
+    return i18n::tr("update-not-installed",
+                    {{"reason", n.reason}, {"path", n.path}, {"detail", n.detail}});
 }
 
 std::string describe(const moriv::engine::DownloadError& e) {

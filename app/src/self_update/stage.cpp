@@ -1,13 +1,18 @@
 #include "self_update/stage.h"
 
+#include <cerrno>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <vector>
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "moriv/base/text.h"
 
@@ -51,31 +56,140 @@ Result<fs::path, std::string> inside_name(std::string_view name) {
     return p;
 }
 
-// Whether a link at `link` (relative to the folder) pointing to `to` stays inside the folder
-// and below itself: a link to the folder itself or to a folder holding the link makes a loop
-// (a top folder "moriv-0.7.0 -> ." would be the staging folder under another name).
-bool link_stays_inside(const fs::path& link, const fs::path& to) {
+// Why a link at `link` (relative to the folder) pointing to `to` may not be made, or none
+// when it stays inside the folder and below itself: a link to the folder itself or to a
+// folder holding the link makes a loop (a top folder "moriv-0.7.0 -> ." would be the staging
+// folder under another name).
+std::optional<std::string_view> link_refusal(const fs::path& link, const fs::path& to) {
+    constexpr std::string_view OUTSIDE = "points outside the folder";
     if (to.empty() || to.has_root_path())
-        return false;
+        return OUTSIDE;
     const fs::path resolved = (link.parent_path() / to).lexically_normal();
-    if (resolved.empty() || resolved == ".")
-        return false;
+    if (resolved.empty() || resolved == "." || resolved == "./")
+        return "points at the folder itself";
     if (*resolved.begin() == "..")
-        return false;
+        return OUTSIDE;
     // `resolved` names a folder holding the link when its parts begin the link's own.
     auto part = link.begin();
     for (const auto& step : resolved) {
         if (step.empty())
             continue;  // a trailing separator
         if (part == link.end() || *part != step)
-            return true;
+            return std::nullopt;
         ++part;
     }
-    return false;
+    return part == link.end() ? "points at itself" : "points at a folder that holds it";
 }
 
-Result<void, StageError> unpacking(std::string detail) {
-    return fail(stage_error(StageStep::Unpacking, std::move(detail)));
+StageError unpacking_error(std::string detail) {
+    return stage_error(StageStep::Unpacking, std::move(detail));
+}
+
+bool disk_full(int errno_value) {
+    return errno_value == ENOSPC || errno_value == EDQUOT;
+}
+
+bool disk_full(const std::error_code& ec) {
+    return ec.category() == std::generic_category() && disk_full(ec.value());
+}
+
+// A failure of the file work that fills the new copy: a full disk says so.
+StageError filling(StageStep step, const std::error_code& ec) {
+    if (disk_full(ec))
+        return StageError{stage_failure::DiskFull{}};
+    return stage_error(step, ec);
+}
+
+// Copies a plain file to a new name, every write checked, so that a full disk is told as such
+// (the library's copy reports it as a mere input or output error); a copy cut short is
+// removed.
+std::error_code copy_whole(const fs::path& from, const fs::path& to) {
+    const auto system_error = [] {
+        return std::error_code(errno, std::generic_category());
+    };
+    const int in = ::open(from.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (in < 0)
+        return system_error();
+
+    struct stat st {};
+
+    if (::fstat(in, &st) != 0) {
+        const auto ec = system_error();
+        ::close(in);
+        return ec;
+    }
+    const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 0777);
+    if (out < 0) {
+        const auto ec = system_error();
+        ::close(in);
+        return ec;
+    }
+    std::error_code ec;
+    std::vector<char> buffer(256 * 1024);
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), buffer.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n < 0)
+                ec = system_error();
+            break;
+        }
+        for (ssize_t done = 0; done < n && !ec;) {
+            const ssize_t w =
+                ::write(out, buffer.data() + done, static_cast<std::size_t>(n - done));
+            if (w < 0 && errno == EINTR)
+                continue;
+            if (w <= 0)
+                ec = w < 0 ? system_error() : std::make_error_code(std::errc::no_space_on_device);
+            else
+                done += w;
+        }
+        if (ec)
+            break;
+    }
+    if (::close(out) != 0 && !ec)
+        ec = system_error();
+    ::close(in);
+    if (ec) {
+        std::error_code ignored;
+        fs::remove(to, ignored);
+    }
+    return ec;
+}
+
+// Whether one step of libarchive's disk writer went through whole. Its data writes report a
+// failed or short write as ARCHIVE_WARN, so for them (`strict`) only ARCHIVE_OK counts; for
+// the other steps a warning counts as a failure when it carries a system error.
+Result<void, StageError> written(archive* out, int rc, bool strict, std::string_view what) {
+    if (rc == ARCHIVE_OK)
+        return {};
+    const int err = archive_errno(out);
+    if (rc == ARCHIVE_WARN && !strict && err == 0)
+        return {};
+    if (disk_full(err))
+        return fail(StageError{stage_failure::DiskFull{}});
+    return fail(unpacking_error(std::string(what) + ": " + archive_text(out, "it failed")));
+}
+
+// Whether the file on disk is as long as its entry and every byte of it was written; the
+// reason when not.
+Result<void, std::string> written_whole(const fs::path& file,
+                                        std::uint64_t want,
+                                        std::uint64_t copied) {
+    std::error_code ec;
+    const auto status = fs::symlink_status(file, ec);
+    if (ec || !fs::is_regular_file(status))
+        return fail(std::string("was not written"));
+    const auto on_disk = fs::file_size(file, ec);
+    if (ec)
+        return fail(std::string("was not written"));
+    if (on_disk != want)
+        return fail("is " + std::to_string(on_disk) + " bytes long, not its " +
+                    std::to_string(want));
+    if (copied != want)
+        return fail("got " + std::to_string(copied) + " of its " + std::to_string(want) + " bytes");
+    return {};
 }
 
 Result<void, StageError> make_runnable(const fs::path& program) {
@@ -99,18 +213,36 @@ Result<void, StageError> fresh_folder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec)
-        return fail(stage_error(StageStep::StagingFolder, ec));
-    if (auto stamped = write_update_stamp(folder); !stamped)
-        return fail(stage_error(StageStep::StagingFolder, stamped.error()));
+        return fail(filling(StageStep::StagingFolder, ec));
+    if (auto stamped = write_update_stamp(folder); !stamped) {
+        // Not stamped, the folder just made would count as the user's.
+        fs::remove(folder, ec);
+        return fail(filling(StageStep::StagingFolder, stamped.error()));
+    }
     return {};
 }
 
-Result<StagedUpdate, StageError> stage_tarball(const Target& target,
-                                               const fs::path& downloaded,
-                                               const fs::path& place) {
-    if (auto made = fresh_folder(place); !made)
-        return fail(made.error());
-    if (auto unpacked = unpack_tarball(downloaded, place); !unpacked)
+// The files of the listing below `top` (an entry of `place`), relative to it.
+std::vector<StagedFile> files_below(const std::vector<StagedFile>& listing, const fs::path& top) {
+    std::vector<StagedFile> out;
+    for (const StagedFile& f : listing) {
+        auto part = f.path.begin();
+        if (part == f.path.end() || *part != top)
+            continue;
+        fs::path rest;
+        for (++part; part != f.path.end(); ++part)
+            rest /= *part;
+        if (!rest.empty())
+            out.push_back({rest, f.size});
+    }
+    return out;
+}
+
+Result<StagedUpdate, StageError> fill_tarball(const Target& target,
+                                              const fs::path& downloaded,
+                                              const fs::path& place) {
+    auto unpacked = unpack_tarball(downloaded, place);
+    if (!unpacked)
         return fail(unpacked.error());
     std::error_code ec;
     fs::directory_iterator listing(place, ec);
@@ -124,9 +256,49 @@ Result<StagedUpdate, StageError> stage_tarball(const Target& target,
     const auto folder = install_folder(target.path);
     if (!folder)
         return fail(StageError{stage_failure::NoPlace{}});
+    // The user's files count as part of the unpack: a disk that fills while they are carried
+    // over leaves the new copy as unfinished as one that filled during the unpack.
     if (auto kept = keep_user_files(*folder, *top); !kept)
-        return fail(stage_error(StageStep::KeepingFiles, kept.error()));
-    return StagedUpdate{target.kind, target.path, *top};
+        return fail(filling(StageStep::KeepingFiles, kept.error()));
+    return StagedUpdate{target.kind, target.path, *top, files_below(*unpacked, top->filename())};
+}
+
+Result<StagedUpdate, StageError> stage_tarball(const Target& target,
+                                               const fs::path& downloaded,
+                                               const fs::path& place) {
+    if (auto made = fresh_folder(place); !made)
+        return fail(made.error());
+    auto staged = fill_tarball(target, downloaded, place);
+    if (!staged)
+        remove_own_folder(place);
+    return staged;
+}
+
+// The AppImage is copied into its own staging folder, under the image's own name.
+Result<StagedUpdate, StageError> stage_appimage(const Target& target,
+                                                const fs::path& downloaded,
+                                                const fs::path& place) {
+    if (auto made = fresh_folder(place); !made)
+        return fail(made.error());
+    const fs::path copy = place / target.path.filename();
+    auto copied = [&]() -> Result<StagedUpdate, StageError> {
+        std::error_code ec;
+        fs::copy_file(downloaded, copy, fs::copy_options::overwrite_existing, ec);
+        if (ec)
+            return fail(filling(StageStep::Copying, ec));
+        const auto size = fs::file_size(downloaded, ec);
+        if (ec)
+            return fail(stage_error(StageStep::Copying, ec));
+        if (auto whole = written_whole(copy, size, size); !whole)
+            return fail(stage_error(StageStep::Copying, "the copy " + whole.error()));
+        // The download carries no permission bits; the swapped-in copy must run.
+        if (auto runnable = make_runnable(copy); !runnable)
+            return fail(runnable.error());
+        return StagedUpdate{target.kind, target.path, copy, {StagedFile{{}, size}}};
+    }();
+    if (!copied)
+        remove_own_folder(place);
+    return copied;
 }
 
 Result<StagedUpdate, StageError> stage_bundle(const Target& target,
@@ -155,7 +327,7 @@ Result<StagedUpdate, StageError> stage_bundle(const Target& target,
     const auto bundle = find_app_bundle(std::move(listing));
     if (!bundle)
         return fail(StageError{stage_failure::NoApplication{}});
-    return StagedUpdate{target.kind, target.path, *bundle};
+    return StagedUpdate{target.kind, target.path, *bundle, {}};
 #else
     (void)downloaded;
     (void)target;
@@ -219,12 +391,15 @@ std::string display(const StageError& e) {
         std::string operator()(const stage_failure::NoApplication&) const {
             return "NoApplication";
         }
+
+        std::string operator()(const stage_failure::DiskFull&) const { return "DiskFull"; }
     };
 
     return std::visit(Show{}, e);
 }
 
-Result<void, StageError> unpack_tarball(const fs::path& archive_file, const fs::path& folder) {
+Result<std::vector<StagedFile>, StageError> unpack_tarball(const fs::path& archive_file,
+                                                           const fs::path& folder) {
     std::unique_ptr<archive, ReadFree> in(archive_read_new());
     archive_read_support_filter_gzip(in.get());
     archive_read_support_format_tar(in.get());
@@ -244,6 +419,7 @@ Result<void, StageError> unpack_tarball(const fs::path& archive_file, const fs::
     archive_write_disk_set_options(out.get(), ARCHIVE_EXTRACT_TIME |
                                                   ARCHIVE_EXTRACT_SECURE_NODOTDOT |
                                                   ARCHIVE_EXTRACT_SECURE_SYMLINKS);
+    std::vector<StagedFile> files;
     for (;;) {
         archive_entry* e = nullptr;
         const int rc = archive_read_next_header(in.get(), &e);
@@ -258,44 +434,70 @@ Result<void, StageError> unpack_tarball(const fs::path& archive_file, const fs::
             continue;
         auto rel = inside_name(name);
         if (!rel)
-            return unpacking(rel.error());
+            return fail(unpacking_error(rel.error()));
         const auto type = archive_entry_filetype(e);
+        const bool hard_link = archive_entry_hardlink(e) != nullptr;
         if (type == AE_IFLNK) {
             const char* to = archive_entry_symlink(e);
-            if (to == nullptr || !link_stays_inside(*rel, fs::path(to)))
-                return unpacking("the link " + name + " points outside the folder");
-        } else if (const char* hard = archive_entry_hardlink(e); hard != nullptr) {
-            auto hard_rel = inside_name(hard);
+            const auto refused = to == nullptr
+                                     ? std::optional<std::string_view>("points outside the folder")
+                                     : link_refusal(*rel, fs::path(to));
+            if (refused)
+                return fail(unpacking_error("the link " + name + " " + std::string(*refused)));
+        } else if (hard_link) {
+            auto hard_rel = inside_name(archive_entry_hardlink(e));
             if (!hard_rel)
-                return unpacking(hard_rel.error());
+                return fail(unpacking_error(hard_rel.error()));
             archive_entry_copy_hardlink(e, (folder / *hard_rel).c_str());
         } else if (type != AE_IFREG && type != AE_IFDIR) {
-            return unpacking("the entry " + name + " is neither a file, a folder nor a link");
+            return fail(
+                unpacking_error("the entry " + name + " is neither a file, a folder nor a link"));
         }
         archive_entry_copy_pathname(e, (folder / *rel).c_str());
-        if (archive_write_header(out.get(), e) < ARCHIVE_WARN)
-            return unpacking(archive_text(out.get(), "the entry could not be written"));
-        if (archive_entry_size(e) > 0) {
+        if (auto w = written(out.get(), archive_write_header(out.get(), e), false,
+                             "the entry " + name + " could not be written");
+            !w)
+            return fail(w.error());
+        const la_int64_t size = archive_entry_size(e);
+        std::uint64_t copied = 0;
+        if (size > 0) {
             const void* block = nullptr;
-            size_t size = 0;
+            size_t length = 0;
             la_int64_t offset = 0;
             for (;;) {
-                const int r = archive_read_data_block(in.get(), &block, &size, &offset);
+                const int r = archive_read_data_block(in.get(), &block, &length, &offset);
                 if (r == ARCHIVE_EOF)
                     break;
                 if (r < ARCHIVE_WARN)
                     return fail(stage_error(StageStep::ReadingEntry,
                                             archive_text(in.get(), "the archive is cut off")));
-                if (archive_write_data_block(out.get(), block, size, offset) < ARCHIVE_WARN)
-                    return unpacking(archive_text(out.get(), "the file could not be written"));
+                if (auto w = written(out.get(),
+                                     static_cast<int>(archive_write_data_block(out.get(), block,
+                                                                               length, offset)),
+                                     true, "the file " + name + " could not be written");
+                    !w)
+                    return fail(w.error());
+                copied += length;
             }
         }
-        if (archive_write_finish_entry(out.get()) < ARCHIVE_WARN)
-            return unpacking(archive_text(out.get(), "the entry could not be finished"));
+        if (auto w = written(out.get(), archive_write_finish_entry(out.get()), false,
+                             "the file " + name + " could not be finished");
+            !w)
+            return fail(w.error());
+        if (type == AE_IFREG && !hard_link) {
+            const std::uint64_t want = size > 0 ? static_cast<std::uint64_t>(size) : 0;
+            if (auto whole = written_whole(folder / *rel, want,
+                                           archive_entry_sparse_count(e) > 0 ? want : copied);
+                !whole)
+                return fail(unpacking_error("the file " + name + " " + whole.error()));
+            files.push_back({rel->lexically_normal(), want});
+        }
     }
-    if (archive_write_close(out.get()) != ARCHIVE_OK)
-        return unpacking(archive_text(out.get(), "the files could not be finished"));
-    return {};
+    if (auto w = written(out.get(), archive_write_close(out.get()), true,
+                         "the files could not be finished");
+        !w)
+        return fail(w.error());
+    return files;
 }
 
 Result<void, std::error_code> keep_user_files(const fs::path& install_folder,
@@ -377,7 +579,7 @@ Result<void, std::error_code> keep_user_files(const fs::path& install_folder,
                     return fail(ec);
                 fs::create_symlink(to, into, ec);
             } else {
-                fs::copy_file(it->path(), into, fs::copy_options::none, ec);
+                ec = copy_whole(it->path(), into);
             }
             if (ec)
                 return fail(ec);
@@ -393,23 +595,15 @@ Result<StagedUpdate, StageError> stage(const Target& target,
     if (!place)
         return fail(StageError{stage_failure::NoPlace{}});
     switch (target.kind) {
-        case TargetKind::AppImage: {
-            std::error_code ec;
-            fs::copy_file(downloaded, *place, fs::copy_options::overwrite_existing, ec);
-            if (ec)
-                return fail(stage_error(StageStep::Copying, ec));
-            // The download carries no permission bits; the swapped-in copy must run.
-            if (auto runnable = make_runnable(*place); !runnable)
-                return fail(runnable.error());
-            return StagedUpdate{target.kind, target.path, *place};
-        }
+        case TargetKind::AppImage:
+            return stage_appimage(target, downloaded, *place);
         case TargetKind::DesktopFile:
             return stage_tarball(target, downloaded, *place);
         case TargetKind::MacBundle:
             return stage_bundle(target, downloaded, *place);
         case TargetKind::WindowsUser:
         case TargetKind::WindowsMachine:
-            return StagedUpdate{target.kind, target.path, downloaded};
+            return StagedUpdate{target.kind, target.path, downloaded, {}};
     }
     return fail(StageError{stage_failure::NoPlace{}});
 }

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <system_error>
 #include <variant>
+#include <vector>
 
 #include "moriv/base/result.h"
 
@@ -68,6 +69,12 @@ struct DittoFailed {
 struct NoApplication {
     bool operator==(const NoApplication&) const = default;
 };
+
+// The disk of the staging place filled up while the new copy was written (the unpack, or
+// the user's files carried into it); what was staged is gone again.
+struct DiskFull {
+    bool operator==(const DiskFull&) const = default;
+};
 }  // namespace stage_failure
 
 using StageError = std::variant<stage_failure::NoPlace,
@@ -75,7 +82,8 @@ using StageError = std::variant<stage_failure::NoPlace,
                                 stage_failure::NoBinary,
                                 stage_failure::DittoNotStarted,
                                 stage_failure::DittoFailed,
-                                stage_failure::NoApplication>;
+                                stage_failure::NoApplication,
+                                stage_failure::DiskFull>;
 
 // The Io error of a step, with the system's text.
 StageError stage_error(StageStep step, const std::error_code& ec);
@@ -85,16 +93,22 @@ StageError stage_error(StageStep step, std::string detail);
 std::string display(const StageError& e);
 
 // Stages the downloaded file for the target (see the top of this file). `download_folder` is
-// where the download lies, the Windows kinds' staging place.
+// where the download lies, the Windows kinds' staging place. A staging that fails after its
+// folder was made removes that folder again (it is the update's own), so no part of a copy
+// stays to be taken for a whole one. The result lists the new copy's files with their sizes.
 Result<StagedUpdate, StageError> stage(const Target& target,
                                        const std::filesystem::path& downloaded,
                                        const std::filesystem::path& download_folder);
 
 // Unpacks a gzip-compressed tar archive into `folder` (which must exist). An entry whose name
 // is absolute or climbs out with "..", a hard link, and a symbolic link whose target would
-// point outside `folder` are refused with Unpacking; nothing is written outside `folder`.
-Result<void, StageError> unpack_tarball(const std::filesystem::path& archive,
-                                        const std::filesystem::path& folder);
+// point outside `folder` (or at it, or at a folder holding the link) are refused with
+// Unpacking; nothing is written outside `folder`. Every write is checked: a failed or short
+// one, a warning that carries a system error, or a file whose size on disk is not its
+// entry's ends the unpack (DiskFull when the disk is full, else Unpacking). The result is
+// every regular file written, relative to `folder`, with the size its entry gives.
+Result<std::vector<StagedFile>, StageError> unpack_tarball(const std::filesystem::path& archive,
+                                                           const std::filesystem::path& folder);
 
 // Carries the user's own files of the old install folder into the new top folder: everything
 // not listed in the old folder's MANIFEST and not already in the new copy. Plain files are

@@ -260,7 +260,7 @@ std::optional<AppUpdateOffer> app_update_offer(const manifest::LatestRelease& re
     offer.version = release.version;
     if (target) {
         if (auto a = select_artifact(release, kind_for(*target), system))
-            offer.update = UpdatePart{*target, a->url, a->sha256};
+            offer.update = UpdatePart{*target, a->url, a->sha256, a->size};
     }
     if (auto page = select_artifact(release, page_kind(system), system))
         offer.download_page = page->url;

@@ -1,11 +1,15 @@
 #include "updates/self_update_flow.h"
 
+#include <algorithm>
 #include <system_error>
+#include <variant>
 
+#include "moriv/base/log.h"
 #include "moriv/engine/download.h"
 #include "moriv/runtime/runtime.h"
 
 #include "i18n/i18n.h"
+#include "self_update/installer.h"
 #include "self_update/messages.h"
 #include "self_update/stage.h"
 #include "updates/offers.h"
@@ -15,6 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 using moriv::engine::DownloadProgress;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::app::self_update_flow";
 
 updates::DownloadProgress as_shown(const DownloadProgress& p) {
     return {p.total.has_value(), p.total.value_or(0), p.received};
@@ -63,6 +69,15 @@ asio::awaitable<void> download_task(moriv::runtime::WeakHandle rt,
 
 }  // namespace
 
+std::uint64_t download_limit(std::optional<std::uint64_t> catalogue_size) {
+    // A release of this program is some hundreds of megabytes at most.
+    constexpr std::uint64_t CEILING = 2ULL * 1024 * 1024 * 1024;
+    if (!catalogue_size)
+        return CEILING;
+    const std::uint64_t margin = std::max<std::uint64_t>(*catalogue_size / 100, 64 * 1024);
+    return *catalogue_size > UINT64_MAX - margin ? UINT64_MAX : *catalogue_size + margin;
+}
+
 std::string download_file_name(std::string_view url) {
     const auto slash = url.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? url : url.substr(slash + 1);
@@ -87,12 +102,21 @@ Result<self_update::StagedUpdate, std::string> download_and_stage(
     }
     const fs::path destination = folder / download_file_name(request.url);
     if (auto got = moriv::engine::download::download_to_file(
-            client, request.url, destination, request.sha256, std::nullopt, progress, nullptr);
-        !got)
+            client, request.url, destination, request.sha256, std::nullopt, progress, nullptr,
+            download_limit(request.size), KEEP_FREE);
+        !got) {
+        // Past its limit the body is no update of the catalogue's.
+        if (std::holds_alternative<moriv::engine::download_error::TooLong>(got.error()))
+            return fail(i18n::tr("errors-update-too-long"));
         return fail(self_update::describe(got.error()));
+    }
     auto staged = self_update::stage(request.target, destination, folder);
     if (!staged)
         return fail(self_update::describe(staged.error()));
+    // Until the exit puts it in place, the next start would say it was not.
+    if (auto marked = self_update::mark_pending(request.data_dir); !marked)
+        moriv::log::warn(LOG_TARGET,
+                         "the update's waiting mark was not written: " + marked.error());
     return std::move(*staged);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // "Update and restart": the chosen release is downloaded into the data folder's "updates"
 // folder (through a ".part" file that a later attempt resumes, checked against its SHA-256
-// digest), staged beside the running copy, and reported as one SelfUpdateDone after every
+// digest, cut off past the size its catalogue names, and never taking the disk's last free
+// space), staged beside the running copy, and reported as one SelfUpdateDone after every
 // SelfUpdateProgress of the download.
 //
 // Example: an artifact at "https://dl.example.org/moriv/Moriv-0.7.0.AppImage" downloads to
@@ -10,6 +11,7 @@
 // Thread contract: start_download is called on the UI thread; the download and the staging
 // run on the runtime's blocking pool and the progress forwarder on its workers. They share
 // nothing with the UI thread and post events only. download_and_stage blocks its caller.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -32,7 +34,15 @@ struct DownloadRequest {
     std::filesystem::path data_dir;
     std::string url;
     std::string sha256;
+    std::optional<std::uint64_t> size;  // as the catalogue names it
 };
+
+// The most an update's download may bring: the catalogue's size with a small margin, or a
+// hard ceiling when the catalogue names none. A body past it is cut off and deleted.
+std::uint64_t download_limit(std::optional<std::uint64_t> catalogue_size);
+
+// What a download leaves free on the disk of the data folder: it stops before taking more.
+inline constexpr std::uint64_t KEEP_FREE = 64ULL * 1024 * 1024;
 
 // The name the download is saved under: the address's last part after "/", or
 // "moriv-update" when that is empty, "." or "..", or holds ":" or "\".

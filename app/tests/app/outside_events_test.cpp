@@ -95,11 +95,14 @@ TEST(UpdateOffers, TheOfferTakesTheDownloadOfTheTargetAndThisSystemOnlyAtASafeAd
     release.artifacts = {artifact("windows", K::Setup, "https://dl.example/setup.exe"),
                          artifact("windows", K::Msi, "https://dl.example/m.msi"),
                          artifact("linux", K::Appimage, "http://dl.example/a.AppImage")};
+    release.artifacts[1].size = 123'456'789;
     auto offer = updates::app_update_offer(release, "0.6.2", {},
                                            updates::TargetKind::WindowsMachine, windows);
     ASSERT_TRUE(offer);
     ASSERT_TRUE(offer->update);
     EXPECT_EQ(offer->update->url, "https://dl.example/m.msi");
+    // The catalogue's size goes with it, to bound the download.
+    EXPECT_EQ(offer->update->size, 123'456'789U);
     EXPECT_EQ(offer->download_page, "https://dl.example/setup.exe");
 
     // Without the msi only the download page is offered.
@@ -306,8 +309,10 @@ TEST_F(OutsideEvents, TheApplicationUpdatesDownloadMovesItsStateAndRestartsOnlyW
     EXPECT_FALSE(app_->updates.relaunch);
     EXPECT_FALSE(app_->quit.requested);
 
-    const self_update::StagedUpdate staged{updates::TargetKind::AppImage, "/opt/Moriv.AppImage",
-                                           "/opt/Moriv.AppImage.update"};
+    const self_update::StagedUpdate staged{updates::TargetKind::AppImage,
+                                           "/opt/Moriv.AppImage",
+                                           "/opt/Moriv.AppImage.update/Moriv.AppImage",
+                                           {}};
     events::handle(*app_, event::SelfUpdateDone{staged});
     EXPECT_EQ(std::get<st::Staged>(app_->updates.self_update).update, staged);
     EXPECT_FALSE(app_->quit.requested);

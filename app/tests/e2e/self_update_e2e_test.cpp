@@ -93,11 +93,14 @@ void copy_program(const fs::path& to) {
 }
 
 // Starts `program` with the server and the record, waits for the offer, stages the update
-// and quits; answers the program's log.
+// and quits (or, without `press_quit`, waits for the program to close by itself, as it does
+// once the update is ready: a Ctrl+Q pressed then could reach the copy started in its place);
+// answers the program's log.
 void update_through_the_strip(const fs::path& dir,
                               const fs::path& program,
                               const ReleaseServer& server,
-                              const std::vector<std::string>& env) {
+                              const std::vector<std::string>& env,
+                              bool press_quit = true) {
     const fs::path log = dir / "out.log";
     const fs::path dump = dir / "access.json";
     setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
@@ -129,7 +132,8 @@ void update_through_the_strip(const fs::path& dir,
         dump_node(dump, "text", "Moriv.AI 0.7.0 is ready, and installs when Moriv.AI closes.", 30s))
         << read_text(log);
     screenshot("staged");
-    keys(win, "ctrl+q");
+    if (press_quit)
+        keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
 }
 
@@ -184,29 +188,48 @@ TEST_F(WindowE2e, ATarballInstallIsReplacedAtExitKeepsTheUsersFileAndStartsTheNe
     EXPECT_EQ(next.wait(30s), 0) << read_text(log);
 }
 
+// A tarball install and an AppImage alike: the user's folder under the ".old" name stays,
+// the log says so, and the update's own stamped staging goes.
 TEST_F(WindowE2e, AFolderBesideTheInstallThatNoUpdateMadeSurvivesAStartAndTheLogSaysSo) {
-    const fs::path install = dir_ / "Moriv.AI";
-    fs::create_directories(install);
-    copy_program(install / "moriv");
-    std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
-    const fs::path mine = dir_ / "Moriv.AI.old" / "my-games" / "mine.sgf";
-    fs::create_directories(mine.parent_path());
-    std::ofstream(mine) << "(;GM[1])";
-    // The update's own staging folder, as a run cut off after staging leaves it.
-    fs::create_directories(dir_ / "Moriv.AI.update" / "moriv-0.7.0");
-    std::ofstream(dir_ / "Moriv.AI.update" / ".moriv-update-stamp") << "";
+    struct Case {
+        const char* name;
+        bool appimage;
+    };
 
-    const fs::path log = dir_ / "out.log";
-    Program prog({"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
-                 (install / "moriv").string());
-    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
-    EXPECT_EQ(read_text(mine), "(;GM[1])");
-    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
-    EXPECT_TRUE(log_has(
-        log, "left " + (dir_ / "Moriv.AI.old").string() + ": no update of this program made it"))
-        << read_text(log);
-    kill(prog.pid(), SIGTERM);
-    EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+    for (const Case c : {Case{"tarball", false}, Case{"appimage", true}}) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        const fs::path install = dir / "Moriv.AI";
+        fs::create_directories(install);
+        copy_program(install / "moriv");
+        std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+        // What the leftovers are named after: the install folder, or the AppImage file.
+        const fs::path beside = c.appimage ? dir / "Moriv.AI.AppImage" : install;
+        if (c.appimage)
+            std::ofstream(beside) << "the image";
+        const fs::path old = dir / (beside.filename().string() + ".old");
+        const fs::path staging = dir / (beside.filename().string() + ".update");
+        const fs::path mine = old / "my-games" / "mine.sgf";
+        fs::create_directories(mine.parent_path());
+        std::ofstream(mine) << "(;GM[1])";
+        // The update's own staging folder, as a run cut off after staging leaves it.
+        fs::create_directories(staging / "moriv-0.7.0");
+        std::ofstream(staging / ".moriv-update-stamp") << "";
+
+        const fs::path log = dir / "out.log";
+        std::vector<std::pair<std::string, std::string>> env;
+        if (c.appimage)
+            env.emplace_back("APPIMAGE", beside.string());
+        Program prog({"--data-dir", (dir / "data").string()}, log, "info", Welcome::Answered,
+                     (install / "moriv").string(), env);
+        ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+        EXPECT_EQ(read_text(mine), "(;GM[1])");
+        EXPECT_FALSE(fs::exists(staging)) << read_text(log);
+        EXPECT_TRUE(log_has(log, "left " + old.string() + ": no update of this program made it"))
+            << read_text(log);
+        kill(prog.pid(), SIGTERM);
+        EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+    }
 }
 
 TEST_F(WindowE2e, AnAppImageIsReplacedAtExitAndTheNewOneStarted) {
@@ -566,6 +589,11 @@ protected:
     std::string top_;
 };
 
+// Whether the folder carries the update's stamp.
+bool has_stamp(const fs::path& folder) {
+    return fs::exists(folder / ".moriv-update-stamp");
+}
+
 // The windows of the program's class on the display, with their processes.
 std::vector<std::pair<std::string, pid_t>> windows_of_the_class() {
     std::vector<std::pair<std::string, pid_t>> found;
@@ -664,6 +692,73 @@ TEST_F(PackageE2e, TheDebianPackagesProgramOffersTheDownloadOnly) {
     screenshot("package-deb-offer");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
+}
+
+// "Update and restart" says ready, but a folder of the user's has the ".old" name: at the exit
+// that follows the update is not put in place, the user's folder and the working copy stay,
+// and the copy that was kept starts again and says why in its first notice.
+TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
+    const fs::path install = dir_ / "Moriv.AI";
+    fs::create_directories(install);
+    copy_program(install / "moriv");
+    std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+    const auto size = fs::file_size(install / "moriv");
+    const fs::path tarball = dir_ / "moriv-0.7.0.tar.gz";
+    ASSERT_TRUE(moriv::test::write_tarball(
+        tarball, {moriv::test::tar_folder("moriv-0.7.0"),
+                  moriv::test::tar_file("moriv-0.7.0/moriv", "#!/bin/sh\nexit 0\n", 0755),
+                  moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
+    const ReleaseServer server("tarball", "moriv-0.7.0.tar.gz", read_text(tarball));
+    const fs::path old = dir_ / "Moriv.AI.old";
+    const fs::path mine = old / "my-games" / "mine.sgf";
+    fs::create_directories(mine.parent_path());
+    std::ofstream(mine) << "(;GM[1])";
+
+    update_through_the_strip(dir_, install / "moriv", server, {}, false);
+    if (HasFatalFailure())
+        return;
+    EXPECT_EQ(fs::file_size(install / "moriv"), size);
+    EXPECT_FALSE(fs::exists(install / "VERSION"));
+    EXPECT_EQ(read_text(mine), "(;GM[1])");
+
+    // The kept copy, started again as asked, writes to its predecessor's log and dump; its
+    // start raises the notice (each notice is logged as it is raised).
+    const fs::path log = dir_ / "out.log";
+    for (auto end = std::chrono::steady_clock::now() + 120s;
+         log_count(log, "first frame") < 2 && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    ASSERT_EQ(log_count(log, "first frame"), 2U) << read_text(log);
+    const std::string want =
+        "The update was not installed when Moriv.AI closed: " + old.string() + " was in the way";
+    EXPECT_TRUE(log_has(log, want)) << read_text(log);
+    // And the user sees it.
+    EXPECT_TRUE(wait_node_where(
+        dir_ / "access.json",
+        [&](const nlohmann::json& n) {
+            return n.value("name", "").find(want) != std::string::npos ||
+                   n.value("value", "").find(want) != std::string::npos;
+        },
+        30s))
+        << read_text(log);
+    screenshot("update-not-installed");
+    EXPECT_EQ(read_text(mine), "(;GM[1])");
+    // Its start removed the update's own staging, and nothing of the user's.
+    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
+    EXPECT_FALSE(has_stamp(install)) << read_text(log);
+    std::vector<std::pair<std::string, pid_t>> relaunched;
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         relaunched.empty() && std::chrono::steady_clock::now() < end;) {
+        relaunched = windows_of_the_class();
+        if (relaunched.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
+    const pid_t pid = relaunched.front().second;
+    kill(pid, SIGTERM);
+    for (auto end = std::chrono::steady_clock::now() + 60s;
+         !process_ended(pid) && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(process_ended(pid)) << read_text(log);
 }
 
 }  // namespace

@@ -109,8 +109,10 @@ TEST_F(InstallKinds, StagingPlacesAndLeftoversSitBesideTheCopy) {
     touch(dir_ / "moriv.update" / std::string(UPDATE_STAMP));
     touch(dir_ / "other.old" / "keep");
     touch(dir_ / "Moriv.AppImage");
-    touch(dir_ / "Moriv.AppImage.old");
-    touch(dir_ / "Moriv.AppImage.update");
+    touch(dir_ / "Moriv.AppImage.old" / "Moriv.AppImage");
+    touch(dir_ / "Moriv.AppImage.old" / std::string(UPDATE_STAMP));
+    touch(dir_ / "Moriv.AppImage.update" / "Moriv.AppImage");
+    touch(dir_ / "Moriv.AppImage.update" / std::string(UPDATE_STAMP));
     remove_stale_staging({TargetKind::DesktopFile, dir_ / "moriv" / "moriv"});
     remove_stale_staging({TargetKind::AppImage, dir_ / "Moriv.AppImage"});
     EXPECT_TRUE(fs::exists(dir_ / "moriv" / "moriv"));
@@ -155,6 +157,14 @@ TEST_F(InstallKinds, AFolderOfALeftoverNameThatNoUpdateMadeIsLeftWithEverythingI
          {TargetKind::MacBundle, dir_ / "Moriv.app"},
          dir_ / ".moriv-update",
          true},
+        {"an AppImage's .old",
+         {TargetKind::AppImage, dir_ / "Moriv.AI.AppImage"},
+         dir_ / "Moriv.AI.AppImage.old",
+         false},
+        {"an AppImage's .update",
+         {TargetKind::AppImage, dir_ / "Moriv.AI.AppImage"},
+         dir_ / "Moriv.AI.AppImage.update",
+         true},
     };
     for (const auto& c : cases) {
         touch(c.folder / "my-games" / "mine.sgf");
@@ -164,6 +174,12 @@ TEST_F(InstallKinds, AFolderOfALeftoverNameThatNoUpdateMadeIsLeftWithEverythingI
         EXPECT_TRUE(fs::exists(c.folder / "my-games" / "mine.sgf")) << c.what;
         EXPECT_EQ(remove_own_folder(c.folder), Leftover::Foreign) << c.what;
     }
+
+    // A file of a leftover name is no folder an update made either.
+    fs::remove_all(dir_ / "Moriv.AI.AppImage.update");
+    touch(dir_ / "Moriv.AI.AppImage.update");
+    remove_stale_staging({TargetKind::AppImage, dir_ / "Moriv.AI.AppImage"});
+    EXPECT_TRUE(fs::is_regular_file(dir_ / "Moriv.AI.AppImage.update"));
 
     // A link of that name is left, and so is what it points to, stamp or not.
     touch(dir_ / "elsewhere" / std::string(UPDATE_STAMP));

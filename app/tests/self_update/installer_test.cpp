@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "self_update/install.h"
 #include "support/poll.h"
+#include "support/small_disk.h"
 
 namespace moriv::app::self_update {
 namespace {
@@ -58,9 +60,21 @@ TEST_F(Installing, ATarballFolderIsSwappedAndTheNewCopyStartsWithTheArguments) {
     const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
     recording_program(staged / "moriv", record);
 
-    const auto done = launch_installer({TargetKind::DesktopFile, install / "moriv", staged}, true,
-                                       {"--new-instance", "my game.sgf"});
-    ASSERT_TRUE(done) << done.error();
+    int settled = 0;
+    const auto done = launch_installer({TargetKind::DesktopFile,
+                                        install / "moriv",
+                                        staged,
+                                        {{"moriv", fs::file_size(staged / "moriv")}}},
+                                       true, {"--new-instance", "my game.sgf"},
+                                       [&](const Result<void, InstallFailure>& placed) {
+                                           // Told before the new copy is started, and told it is in
+                                           // place.
+                                           EXPECT_TRUE(placed);
+                                           EXPECT_FALSE(fs::exists(record));
+                                           ++settled;
+                                       });
+    EXPECT_EQ(settled, 1);
+    ASSERT_TRUE(done) << done.error().text;
     EXPECT_FALSE(fs::exists(root_ / "moriv.old" / "left-over"));
     EXPECT_EQ(contents_of(root_ / "moriv.old" / "moriv"), "old");
     // The copy set aside is marked as the update's own, for the next start to remove.
@@ -79,9 +93,12 @@ TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
     put(staged / "moriv", "new");
 
     const auto done =
-        launch_installer({TargetKind::DesktopFile, install / "moriv", staged}, false, {});
+        launch_installer({TargetKind::DesktopFile, install / "moriv", staged, {}}, false, {});
     ASSERT_FALSE(done);
-    EXPECT_TRUE(done.error().starts_with((root_ / "moriv.old").string() + ": ")) << done.error();
+    EXPECT_EQ(done.error().not_placed, NotPlaced::InTheWay);
+    EXPECT_EQ(done.error().path, root_ / "moriv.old");
+    EXPECT_TRUE(done.error().text.starts_with((root_ / "moriv.old").string() + ": "))
+        << done.error().text;
     EXPECT_EQ(contents_of(root_ / "moriv.old" / "my-games" / "mine.sgf"), "(;)");
     EXPECT_EQ(contents_of(install / "moriv"), "old");
     EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
@@ -91,35 +108,146 @@ TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
 TEST_F(Installing, AnAppImageIsSwappedAndNothingStartsWithoutARelaunch) {
     const fs::path image = root_ / "Moriv.AppImage";
     put(image, "old");
-    put(root_ / "Moriv.AppImage.update", "new");
-    const auto done =
-        launch_installer({TargetKind::AppImage, image, root_ / "Moriv.AppImage.update"}, false, {});
-    ASSERT_TRUE(done) << done.error();
+    // What an earlier update set aside goes first.
+    put(root_ / "Moriv.AppImage.old" / "Moriv.AppImage", "older");
+    put(root_ / "Moriv.AppImage.old" / std::string(UPDATE_STAMP), "");
+    const fs::path staged = root_ / "Moriv.AppImage.update" / "Moriv.AppImage";
+    put(staged, "new");
+    const auto done = launch_installer({TargetKind::AppImage, image, staged, {{{}, 3}}}, false, {});
+    ASSERT_TRUE(done) << done.error().text;
     EXPECT_EQ(contents_of(image), "new");
-    EXPECT_EQ(contents_of(root_ / "Moriv.AppImage.old"), "old");
+    // The old image is set aside in a folder stamped as the update's own.
+    EXPECT_EQ(contents_of(root_ / "Moriv.AppImage.old" / "Moriv.AppImage"), "old");
+    EXPECT_TRUE(has_update_stamp(root_ / "Moriv.AppImage.old"));
 }
 
 TEST_F(Installing, AFailedSwapLeavesTheRunningCopyInPlace) {
     const fs::path image = root_ / "Moriv.AppImage";
     put(image, "old");
     // The staged copy is gone: the second rename fails and the old copy comes back.
-    const auto done =
-        launch_installer({TargetKind::AppImage, image, root_ / "Moriv.AppImage.update"}, true, {});
+    const auto done = launch_installer(
+        {TargetKind::AppImage, image, root_ / "Moriv.AppImage.update" / "Moriv.AppImage", {}}, true,
+        {});
     ASSERT_FALSE(done);
-    EXPECT_TRUE(done.error().starts_with(image.string() + ": ")) << done.error();
+    EXPECT_EQ(done.error().not_placed, NotPlaced::Failed);
+    EXPECT_TRUE(done.error().text.starts_with(image.string() + ": ")) << done.error().text;
     EXPECT_EQ(contents_of(image), "old");
     EXPECT_FALSE(fs::exists(root_ / "Moriv.AppImage.old"));
 
     const auto nowhere =
-        launch_installer({TargetKind::DesktopFile, "moriv", root_ / "x"}, false, {});
+        launch_installer({TargetKind::DesktopFile, "moriv", root_ / "x", {}}, false, {});
     ASSERT_FALSE(nowhere);
-    EXPECT_EQ(nowhere.error(), "moriv: not in a directory");
+    EXPECT_EQ(nowhere.error().text, "moriv: not in a directory");
 
     const auto missing = relaunch(true, {}, root_ / "no-such-program");
     ASSERT_FALSE(missing);
     EXPECT_TRUE(
         missing.error().starts_with("starting " + (root_ / "no-such-program").string() + ": "))
         << missing.error();
+}
+
+// A user's folder under the ".old" name of an AppImage is theirs: the swap stops before it.
+TEST_F(Installing, AnAppImagesOldFolderOfTheUsersStopsTheSwap) {
+    const fs::path image = root_ / "Moriv.AppImage";
+    put(image, "old");
+    put(root_ / "Moriv.AppImage.old" / "my-games" / "mine.sgf", "(;)");
+    const fs::path staged = root_ / "Moriv.AppImage.update" / "Moriv.AppImage";
+    put(staged, "new");
+    const auto done = launch_installer({TargetKind::AppImage, image, staged, {{{}, 3}}}, false, {});
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error().not_placed, NotPlaced::InTheWay);
+    EXPECT_EQ(contents_of(root_ / "Moriv.AppImage.old" / "my-games" / "mine.sgf"), "(;)");
+    EXPECT_FALSE(has_update_stamp(root_ / "Moriv.AppImage.old"));
+    EXPECT_EQ(contents_of(image), "old");
+}
+
+// A staged copy that lacks a file of its release, or holds one of another size, is never put
+// in place; when a restart was asked the kept copy starts again.
+TEST_F(Installing, AStagedCopyThatIsNotWholeStaysWhereItIs) {
+    const fs::path install = root_ / "moriv";
+    const fs::path record = root_ / "argv.txt";
+    recording_program(install / "moriv", record);
+    const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
+    put(staged / "moriv", "new");
+    put(staged / "lib" / "libbig.so", "cut");
+
+    struct Case {
+        const char* what;
+        std::vector<StagedFile> files;
+        const char* says;
+    };
+
+    const Case cases[] = {
+        {"a file of another size",
+         {{"moriv", 3}, {"lib/libbig.so", 4096}},
+         "is 3 bytes long, not 4096"},
+        {"a missing file", {{"moriv", 3}, {"share/help.mo", 10}}, "is missing"},
+    };
+    for (const auto& c : cases) {
+        fs::remove(record);
+        const auto done =
+            launch_installer({TargetKind::DesktopFile, install / "moriv", staged, c.files}, true,
+                             {"--new-instance"});
+        ASSERT_FALSE(done) << c.what;
+        EXPECT_EQ(done.error().not_placed, NotPlaced::NotWhole) << c.what;
+        EXPECT_NE(done.error().text.find(c.says), std::string::npos) << done.error().text;
+        EXPECT_FALSE(fs::exists(root_ / "moriv.old")) << c.what;
+        EXPECT_EQ(contents_of(staged / "moriv"), "new") << c.what;
+        EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP))) << c.what;
+        ASSERT_TRUE(testing::poll_until([&] { return fs::exists(record); })) << c.what;
+        EXPECT_EQ(contents_of(record), "--new-instance\n") << c.what;
+    }
+}
+
+// On a full disk the stamp cannot be written: the swap stops with the live install as it was
+// and no empty stamp in it.
+TEST_F(Installing, AFullDiskAtTheSwapLeavesNoStampInTheLiveInstall) {
+    test::SmallDisk disk(root_ / "disk", 1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    const fs::path install = disk.path() / "moriv";
+    put(install / "moriv", "old");
+    const fs::path staged = disk.path() / "moriv.update" / "moriv-0.7.0";
+    put(staged / "moriv", "new");
+    disk.fill_leaving(0);
+
+    const auto done = launch_installer(
+        {TargetKind::DesktopFile, install / "moriv", staged, {{"moriv", 3}}}, false, {});
+    ASSERT_FALSE(done);
+    EXPECT_EQ(done.error().not_placed, NotPlaced::DiskFull) << done.error().text;
+    EXPECT_EQ(contents_of(install / "moriv"), "old");
+    EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
+    EXPECT_FALSE(fs::exists(disk.path() / "moriv.old"));
+    EXPECT_EQ(contents_of(staged / "moriv"), "new");
+}
+
+// The mark of a staged update: gone once it is in place, the reason in its stead when it
+// could not be, and "pending" when the exit never said.
+TEST_F(Installing, TheNextStartLearnsWhyAReadyUpdateIsNotInPlace) {
+    const fs::path data = root_ / "data";
+    fs::create_directories(data);
+    EXPECT_EQ(take_pending(data), std::nullopt);
+
+    ASSERT_TRUE(mark_pending(data));
+    settle_pending(data, Result<void, InstallFailure>{});
+    EXPECT_FALSE(fs::exists(pending_mark(data)));
+
+    ASSERT_TRUE(mark_pending(data));
+    settle_pending(data, fail(InstallFailure{NotPlaced::InTheWay, root_ / "moriv.old",
+                                             "moriv.old: is there already"}));
+    EXPECT_EQ(take_pending(data), (NotInstalled{"in-the-way", (root_ / "moriv.old").string(),
+                                                "moriv.old: is there already"}));
+    EXPECT_FALSE(fs::exists(pending_mark(data)));
+
+    // Only the start failed: the update is in place, nothing to say.
+    ASSERT_TRUE(mark_pending(data));
+    settle_pending(data, fail(InstallFailure{std::nullopt, root_ / "moriv", "starting"}));
+    EXPECT_EQ(take_pending(data), std::nullopt);
+
+    ASSERT_TRUE(mark_pending(data));
+    EXPECT_EQ(take_pending(data), (NotInstalled{"pending", {}, {}}));
+    put(pending_mark(data), "something else\n\xff\n");
+    EXPECT_EQ(take_pending(data), (NotInstalled{"pending", {}, {}}));
 }
 
 TEST(WindowsInstallScript, WaitsRunsTheInstallerThenRelaunchesOnOneLine) {

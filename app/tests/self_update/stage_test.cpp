@@ -1,11 +1,14 @@
 #include "self_update/stage.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include "support/small_disk.h"
 #include "support/tarball.h"
 
 namespace moriv::app::self_update {
@@ -83,7 +86,16 @@ TEST_F(Staging, ATarballUnpacksBesideTheCopyAndCarriesTheUsersOwnFiles) {
     const auto staged = stage(tarball_target(), archive, downloads_);
     ASSERT_TRUE(staged) << display(staged.error());
     const fs::path top = root_ / "opt" / "moriv.update" / "moriv-0.7.0";
-    EXPECT_EQ(*staged, (StagedUpdate{TargetKind::DesktopFile, install_ / "moriv", top}));
+    EXPECT_EQ(staged->kind, TargetKind::DesktopFile);
+    EXPECT_EQ(staged->target, install_ / "moriv");
+    EXPECT_EQ(staged->staged, top);
+    // The release's own files, as the exit checks them before the swap: the user's are not
+    // among them, nor links.
+    EXPECT_EQ(staged->files, (std::vector<StagedFile>{{"moriv", 11},
+                                                      {"helper", 1},
+                                                      {"MANIFEST", 13},
+                                                      {"README", 10},
+                                                      {"lib/libnew.so.1", 7}}));
     EXPECT_FALSE(fs::exists(root_ / "opt" / "moriv.update" / "stale"));
     EXPECT_EQ(read(top / "moriv"), "new program");
     EXPECT_NE(fs::status(top / "moriv").permissions() & fs::perms::owner_exec, fs::perms::none);
@@ -167,16 +179,19 @@ TEST_F(Staging, AHostileOrUnfitArchiveIsRefusedAndNothingLeavesTheFolder) {
         {"no program", {tar_file("a/notes", "x")}, StageError{stage_failure::NoBinary{}}},
         {"a top folder that is a link to the archive's root",
          {tar_link("moriv-0.7.0", "."), tar_file("moriv", "x")},
-         unpacking("the link moriv-0.7.0 points outside the folder")},
+         unpacking("the link moriv-0.7.0 points at the folder itself")},
         {"the same written with a trailing separator",
          {tar_link("moriv-0.7.0", "./"), tar_file("moriv", "x")},
-         unpacking("the link moriv-0.7.0 points outside the folder")},
+         unpacking("the link moriv-0.7.0 points at the folder itself")},
+        {"a link climbing back to the folder itself",
+         {tar_file("a/moriv", "x"), tar_link("a/b/root", "../..")},
+         unpacking("the link a/b/root points at the folder itself")},
         {"a link to a folder holding it",
          {tar_file("a/moriv", "x"), tar_link("a/b/up", "..")},
-         unpacking("the link a/b/up points outside the folder")},
+         unpacking("the link a/b/up points at a folder that holds it")},
         {"a link to itself",
          {tar_file("a/moriv", "x"), tar_link("a/self", "../a/self")},
-         unpacking("the link a/self points outside the folder")},
+         unpacking("the link a/self points at itself")},
     };
     for (const auto& c : cases) {
         const auto staged = stage(tarball_target(), tarball(c.entries), downloads_);
@@ -215,24 +230,113 @@ TEST_F(Staging, ABrokenManifestStopsKeepingTheFiles) {
 TEST_F(Staging, AnAppImageIsCopiedBesideItselfAndRunsAndWindowsKeepsTheInstaller) {
     write(root_ / "Moriv.AppImage", "old image");
     write(downloads_ / "Moriv-0.7.0.AppImage", "new image");
-    write(root_ / "Moriv.AppImage.update", "an earlier copy");
+    // An earlier attempt's staging folder goes first.
+    write(root_ / "Moriv.AppImage.update" / "Moriv.AppImage", "an earlier copy");
+    write(root_ / "Moriv.AppImage.update" / std::string(UPDATE_STAMP), "");
     const Target image{TargetKind::AppImage, root_ / "Moriv.AppImage"};
     const auto staged = stage(image, downloads_ / "Moriv-0.7.0.AppImage", downloads_);
     ASSERT_TRUE(staged) << display(staged.error());
-    EXPECT_EQ(staged->staged, root_ / "Moriv.AppImage.update");
+    EXPECT_EQ(staged->staged, root_ / "Moriv.AppImage.update" / "Moriv.AppImage");
+    EXPECT_EQ(staged->files, (std::vector<StagedFile>{{{}, 9}}));
     EXPECT_EQ(read(staged->staged), "new image");
+    EXPECT_TRUE(has_update_stamp(root_ / "Moriv.AppImage.update"));
     EXPECT_NE(fs::status(staged->staged).permissions() & fs::perms::owner_exec, fs::perms::none);
     EXPECT_EQ(read(root_ / "Moriv.AppImage"), "old image");
 
+    // A failed copy leaves no staging folder behind.
     const auto gone = stage(image, downloads_ / "missing", downloads_);
     ASSERT_FALSE(gone);
     EXPECT_EQ(std::get<stage_failure::Io>(gone.error()).step, StageStep::Copying);
+    EXPECT_FALSE(fs::exists(root_ / "Moriv.AppImage.update"));
+
+    // A file or folder of the user's under the staging name is never replaced.
+    write(root_ / "Moriv.AppImage.update" / "my-games" / "mine.sgf", "(;)");
+    const auto foreign = stage(image, downloads_ / "Moriv-0.7.0.AppImage", downloads_);
+    ASSERT_FALSE(foreign);
+    EXPECT_EQ(std::get<stage_failure::Io>(foreign.error()).step, StageStep::StagingFolder);
+    EXPECT_EQ(read(root_ / "Moriv.AppImage.update" / "my-games" / "mine.sgf"), "(;)");
 
     const Target windows{TargetKind::WindowsUser, "C:/P/Moriv.AI/moriv.exe"};
     const auto setup = stage(windows, downloads_ / "setup.exe", downloads_);
     ASSERT_TRUE(setup);
     EXPECT_EQ(setup->staged, downloads_ / "setup.exe");
     EXPECT_EQ(setup->target, fs::path("C:/P/Moriv.AI/moriv.exe"));
+}
+
+// Bytes that do not compress, so that an archive of them is as large as they are.
+std::string noise(std::size_t n) {
+    std::string out(n, '\0');
+    std::uint32_t x = 7;
+    for (char& c : out) {
+        x = x * 1664525u + 1013904223u;
+        c = static_cast<char>(x >> 24);
+    }
+    return out;
+}
+
+// The disk of the install fills during the staging, in the unpack or while the user's own
+// files are carried over: either way the update says the disk is full, nothing of the
+// staging stays, and the install is as it was.
+TEST_F(Staging, AFullDiskLeavesNoStagingAndSaysSo) {
+    struct Case {
+        const char* what;
+        std::size_t release_bytes;  // of the new copy's one large file
+        std::size_t user_bytes;     // of a file of the user's in the install
+    };
+
+    const Case cases[] = {
+        {"the unpack", 512 * 1024, 0},
+        {"the user's files", 0, 512 * 1024},
+    };
+    for (const auto& c : cases) {
+        test::SmallDisk disk(root_ / "disk", 2 * 1024 * 1024);
+        if (!disk.mounted())
+            GTEST_SKIP() << disk.reason();
+        const fs::path install = disk.path() / "Moriv.AI";
+        write(install / "moriv", "old program");
+        write(install / "moriv.desktop", "[Desktop Entry]");
+        if (c.user_bytes > 0)
+            write(install / "my-games.bin", noise(c.user_bytes));
+        std::vector<test::TarEntry> entries{tar_file("moriv-0.7.0/moriv", "new program", 0755)};
+        if (c.release_bytes > 0)
+            entries.push_back(tar_file("moriv-0.7.0/libbig.so", noise(c.release_bytes)));
+        const auto archive = tarball(entries);
+        disk.fill_leaving(128 * 1024);
+
+        const auto staged =
+            stage({TargetKind::DesktopFile, install / "moriv"}, archive, downloads_);
+        ASSERT_FALSE(staged) << c.what;
+        EXPECT_EQ(staged.error(), StageError{stage_failure::DiskFull{}})
+            << c.what << ": " << display(staged.error());
+        EXPECT_FALSE(fs::exists(disk.path() / "Moriv.AI.update")) << c.what;
+        EXPECT_EQ(read(install / "moriv"), "old program") << c.what;
+        EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP))) << c.what;
+    }
+}
+
+// A write cut short (the file size limit stops it part way, as a full disk does) ends the
+// unpack; the file is never taken as written.
+TEST_F(Staging, AShortWriteEndsTheUnpackAndTheStagingGoes) {
+    const auto archive = tarball({tar_file("moriv-0.7.0/moriv", noise(256 * 1024), 0755),
+                                  tar_file("moriv-0.7.0/VERSION", "0.7.0\n")});
+    rlimit before{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit small = before;
+    small.rlim_cur = 100 * 1024;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const auto staged = stage(tarball_target(), archive, downloads_);
+    ::setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, old_handler);
+
+    ASSERT_FALSE(staged);
+    const auto* io = std::get_if<stage_failure::Io>(&staged.error());
+    ASSERT_NE(io, nullptr) << display(staged.error());
+    EXPECT_EQ(io->step, StageStep::Unpacking);
+    EXPECT_TRUE(io->detail.starts_with("the file moriv-0.7.0/moriv could not be written"))
+        << io->detail;
+    EXPECT_FALSE(fs::exists(root_ / "opt" / "moriv.update"));
+    EXPECT_EQ(read(install_ / "moriv"), "old program");
 }
 
 }  // namespace

@@ -11,8 +11,10 @@ TEST(ReleaseDocument, ReadsVersionOneWithEveryAddressMadeAbsolute) {
     const auto r =
         parse_release(R"({"manifest_version":1,"version":"0.7.0","artifacts":[)"
                       R"(["linux","x86_64","appimage","files/Moriv-0.7.0.AppImage","aa"],)"
-                      R"(["linux","x86_64","tarball","https://mirror.example.org/m.tar.gz","bb"],)"
-                      R"(["windows","x64","setup","/w/setup.exe","cc"]]})",
+                      R"(["linux","x86_64","tarball","https://mirror.example.org/m.tar.gz","bb",)"
+                      R"(null,52428800],)"
+                      R"({"os":"windows","arch":"x64","kind":"setup","url":"/w/setup.exe",)"
+                      R"("sha256":"cc","size":7}]})",
                       ADDRESS);
     ASSERT_TRUE(r) << r.error();
     EXPECT_EQ(r->version, "0.7.0");
@@ -20,6 +22,10 @@ TEST(ReleaseDocument, ReadsVersionOneWithEveryAddressMadeAbsolute) {
     EXPECT_EQ(r->artifacts[0].url, "https://dl.example.org/moriv/files/Moriv-0.7.0.AppImage");
     EXPECT_EQ(r->artifacts[1].url, "https://mirror.example.org/m.tar.gz");
     EXPECT_EQ(r->artifacts[2].url, "https://dl.example.org/w/setup.exe");
+    // The size, where the catalogue names one, in either form of a record.
+    EXPECT_EQ(r->artifacts[0].size, std::nullopt);
+    EXPECT_EQ(r->artifacts[1].size, 52'428'800U);
+    EXPECT_EQ(r->artifacts[2].size, 7U);
 }
 
 TEST(ReleaseDocument, RefusesTheWholeReleaseWithTheReason) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <openssl/evp.h>
+#include <sys/statvfs.h>
 
 #include "moriv/base/sync_file.h"
 #include "moriv/base/text.h"
@@ -145,6 +146,45 @@ private:
     Clock::time_point last_;
 };
 
+// Whether more bytes may be written beside `at` and still leave `keep` bytes free on its disk.
+// The free space is asked of the system again only when the figure last read would not
+// cover the next write, so a large download asks seldom and never overshoots.
+class Room {
+public:
+    Room(std::optional<std::uint64_t> keep, fs::path at) : keep_(keep), at_(std::move(at)) {}
+
+    bool allows(std::uint64_t bytes) {
+        if (!keep_)
+            return true;
+        if (!fits(bytes)) {
+            struct statvfs st {};
+
+            if (::statvfs(at_.c_str(), &st) != 0)
+                return true;  // a disk that cannot be asked is not taken for a full one
+            free_ = static_cast<std::uint64_t>(st.f_bavail) * st.f_frsize;
+            if (!fits(bytes))
+                return false;
+        }
+        free_ -= bytes;
+        return true;
+    }
+
+    // The download's failure when the disk has no room left: the partial file is deleted.
+    DownloadError refusal(const fs::path& part) const {
+        return DownloadError(
+            download_error::Io{io_error(std::make_error_code(std::errc::no_space_on_device),
+                                        "cannot write " + text::path_to_utf8(part) + " and leave " +
+                                            std::to_string(*keep_ / (1024 * 1024)) + " MiB free")});
+    }
+
+private:
+    bool fits(std::uint64_t bytes) const { return free_ >= bytes && free_ - bytes >= *keep_; }
+
+    std::optional<std::uint64_t> keep_;
+    fs::path at_;
+    std::uint64_t free_ = 0;
+};
+
 // The last step of every download: compare, then move the partial file into place.
 Result<void, DownloadError> finish(const fs::path& part,
                                    const fs::path& target,
@@ -190,9 +230,11 @@ Result<void, DownloadError> copy_local(
     const std::optional<std::string>& expected,
     const std::optional<ProgressSpan>& span,
     const std::optional<runtime::Sender<DownloadProgress>>& progress,
-    std::optional<std::uint64_t> limit) {
+    std::optional<std::uint64_t> limit,
+    std::optional<std::uint64_t> keep_free) {
     const fs::path part = part_path(target);
     MORIV_TRY(prepare(target));
+    Room room(keep_free, part.parent_path().empty() ? fs::path(".") : part.parent_path());
     std::error_code ec;
     const std::uint64_t total = fs::file_size(source, ec);
     if (ec)
@@ -217,6 +259,11 @@ Result<void, DownloadError> copy_local(
                 return errno_failure("cannot read " + text::path_to_utf8(source));
             break;
         }
+        if (!room.allows(n)) {
+            out.reset();
+            fs::remove(part, ec);
+            return fail(room.refusal(part));
+        }
         digest.update(buffer.data(), n);
         if (std::fwrite(buffer.data(), 1, n, out.get()) != n)
             return errno_failure("cannot write " + text::path_to_utf8(part));
@@ -236,13 +283,15 @@ public:
                     const std::optional<ProgressSpan>& span,
                     const std::optional<runtime::Sender<DownloadProgress>>& progress,
                     const std::atomic<bool>* cancel,
-                    std::optional<std::uint64_t> limit)
+                    std::optional<std::uint64_t> limit,
+                    std::optional<std::uint64_t> keep_free)
         : address_(address),
           target_(target),
           part_(part_path(target)),
           cancel_(cancel),
           limit_(limit),
-          reporter_(progress, span) {}
+          reporter_(progress, span),
+          room_(keep_free, part_.parent_path().empty() ? fs::path(".") : part_.parent_path()) {}
 
     Result<void, DownloadError> run(http::Client& client,
                                     const std::optional<std::string>& expected) {
@@ -284,8 +333,10 @@ public:
             case http::Outcome::Stopped:
                 if (auto closed = close_file(file_, part_); !closed && !error_)
                     return closed;
-                if (error_ && std::holds_alternative<download_error::TooLong>(*error_)) {
-                    // A body longer than the file is no part of it to resume from.
+                if ((error_ && std::holds_alternative<download_error::TooLong>(*error_)) ||
+                    no_room_) {
+                    // A body longer than the file is no part of it to resume from; one that
+                    // would fill the disk gives its room back.
                     fs::remove(part_, ec);
                 }
                 if (error_)
@@ -394,6 +445,12 @@ private:
                 return stop_with(http_failure("response body exceeds its declared range"));
             }
         }
+        if (!room_.allows(piece.size())) {
+            no_room_ = true;
+            if (auto closed = close_file(file_, part_); !closed)
+                return stop_with(std::move(closed).error());
+            return stop_with(room_.refusal(part_));
+        }
         digest_.update(piece.data(), piece.size());
         if (std::fwrite(piece.data(), 1, piece.size(), file_.get()) != piece.size())
             return stop_with(errno_failure("cannot write " + text::path_to_utf8(part_)));
@@ -408,6 +465,8 @@ private:
     const std::atomic<bool>* cancel_;
     const std::optional<std::uint64_t> limit_;
     Reporter reporter_;
+    Room room_;
+    bool no_room_ = false;
     Sha256 digest_;
     File file_;
     std::uint64_t offset_ = 0;
@@ -499,14 +558,15 @@ Result<void, DownloadError> download_to_file(
     const std::optional<ProgressSpan>& span,
     const std::optional<runtime::Sender<DownloadProgress>>& progress,
     const std::atomic<bool>* cancel,
-    std::optional<std::uint64_t> size) {
+    std::optional<std::uint64_t> size,
+    std::optional<std::uint64_t> keep_free) {
     if (is_canceled(cancel))
         return canceled();
     if (address.starts_with("file:")) {
         if (auto local = http::file_url_to_path(address))
-            return copy_local(*local, target, expected_sha256, span, progress, size);
+            return copy_local(*local, target, expected_sha256, span, progress, size, keep_free);
     }
-    NetworkDownload download(address, target, span, progress, cancel, size);
+    NetworkDownload download(address, target, span, progress, cancel, size, keep_free);
     return download.run(client, expected_sha256);
 }
 

@@ -378,8 +378,8 @@ moriv::json::Read<ModelAsset> read_model_asset(RecordReader& r) {
 }
 
 moriv::json::Read<Artifact> read_artifact(RecordReader& r) {
-    static constexpr FieldSpec FIELDS[] = {{"os"},  {"arch"},   {"kind"},
-                                           {"url"}, {"sha256"}, {"minimum_os", false}};
+    static constexpr FieldSpec FIELDS[] = {
+        {"os"}, {"arch"}, {"kind"}, {"url"}, {"sha256"}, {"minimum_os", false}, {"size", false}};
     Artifact out;
     MORIV_TRY(r.record({"Artifact", FIELDS}, [&](std::size_t f) -> Read<void> {
         switch (f) {
@@ -398,8 +398,10 @@ moriv::json::Read<Artifact> read_artifact(RecordReader& r) {
                 return store(r.text(), out.url);
             case 4:
                 return store(r.text(), out.sha256);
-            default:
+            case 5:
                 return store(r.text_or_null(), out.minimum_os);
+            default:
+                return store(r.u64(), out.size);
         }
     }));
     return out;

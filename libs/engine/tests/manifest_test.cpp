@@ -353,7 +353,7 @@ TEST(ReleaseManifest, KindsByNameAndTheArtifactsRules) {
         {"without_arch_and_url", R"({"os":"l","kind":"dmg","sha256":"s"})",
          "missing field `arch` at line 1 column 85"},
         {"four_elements", R"(["l","a","dmg","u"])",
-         "invalid length 4, expected struct Artifact with 6 elements at line 1 column 68"},
+         "invalid length 4, expected struct Artifact with 7 elements at line 1 column 68"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -38,3 +38,18 @@ errors-stage-task-failed = no se pudo preparar la actualización: { $detail }
 # @source d14efb21e350
 # @by machine
 errors-download-address = la dirección { $address } no es https ni está en este equipo
+# @source 91edfe69572e
+# @by machine
+errors-stage-disk-full = no se pudo desempaquetar la actualización: el disco está lleno
+# @source cbd2a9dc1790
+# @by machine
+update-not-installed = { $reason ->
+    [in-the-way] La actualización no se instaló al cerrar Moriv.AI: { $path } estaba en medio y no lo creó ninguna actualización, así que se dejó como está. Esta copia de Moriv.AI se conservó tal como estaba.
+    [disk-full] La actualización no se instaló al cerrar Moriv.AI: el disco estaba lleno. Esta copia de Moriv.AI se conservó tal como estaba.
+    [not-whole] La actualización no se instaló al cerrar Moriv.AI: la copia nueva no estaba completa ({ $detail }). Esta copia de Moriv.AI se conservó tal como estaba.
+    [failed] La actualización no se instaló al cerrar Moriv.AI: { $detail }. Esta copia de Moriv.AI se conservó tal como estaba.
+   *[pending] La actualización no se instaló: Moriv.AI se cerró antes de poder ponerla en su lugar. Esta copia de Moriv.AI se conservó tal como estaba.
+}
+# @source fc2ebc02360c
+# @by machine
+errors-update-too-long = la actualización era más grande de lo que dice su catálogo, así que se cortó y se eliminó

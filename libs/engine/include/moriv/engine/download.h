@@ -58,7 +58,9 @@ bool digest_matches(std::string_view expected, std::string_view got);
 // digest is computed but not compared. `size`, the file's published size when there is one:
 // an answer that declares or sends more is damaged, and its partial file is deleted
 // (TooLong). A transfer that stalls past the client's idle limit is Stalled and keeps its
-// partial file.
+// partial file. `keep_free`, when given: the bytes the download leaves free on the disk of
+// the target; a write that would take them stops it as an Io error of a full disk, and its
+// partial file is deleted.
 Result<void, DownloadError> download_to_file(
     http::Client& client,
     const std::string& address,
@@ -67,7 +69,8 @@ Result<void, DownloadError> download_to_file(
     const std::optional<ProgressSpan>& span,
     const std::optional<runtime::Sender<DownloadProgress>>& progress,
     const std::atomic<bool>* cancel,
-    std::optional<std::uint64_t> size = std::nullopt);
+    std::optional<std::uint64_t> size = std::nullopt,
+    std::optional<std::uint64_t> keep_free = std::nullopt);
 
 }  // namespace download
 }  // namespace moriv::engine

@@ -174,6 +174,8 @@ struct Artifact {
     std::string url;
     std::string sha256;
     std::optional<std::string> minimum_os;
+    // The download's size in bytes, when the catalogue names it.
+    std::optional<std::uint64_t> size;
     bool operator==(const Artifact&) const = default;
 };
 
