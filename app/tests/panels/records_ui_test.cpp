@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "moriv/review/findings.h"
@@ -798,6 +799,53 @@ TEST_F(CandidatesFrames, PointingAtAShapeNameReportsTheRowAndTheName) {
     EXPECT_GT(out.shape_help->min.x, move_cell.bounds->x) << "the move's text is left out";
     EXPECT_LE(out.shape_help->min.y, centre_of(*r).y);
     EXPECT_GE(out.shape_help->max.y, centre_of(*r).y);
+}
+
+// The table as a list of the keyboard's, inside its area's surface: Tab reaches it once, on the
+// engine's first choice, the arrows go from candidate to candidate, each the focus a screen
+// reader reads, and Enter answers the row as a click does.
+TEST_F(CandidatesFrames, TabReachesTheFirstChoiceTheArrowsWalkTheRowsAndEnterClicks) {
+    ui_.keyboard_navigation();
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    move_info::CandidatesResponse out;
+    const auto area = [&] {
+        frame([&] {
+            ImGui::BeginChild("candidates-body", ImVec2(0, 0), false,
+                              ImGuiWindowFlags_NavFlattened);
+            out = move_info::show(view, rows);
+            ImGui::EndChild();
+        });
+    };
+    const auto focused = [] {
+        std::string name;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                name = n.name;
+        }
+        return name;
+    };
+    const auto key = [&](int glfw_key) {
+        ui_.press(glfw_key);
+        area();
+        area();
+        return focused();
+    };
+    area();
+    area();
+    ImGui::FocusWindow(ImGui::FindWindowByName("panel"));
+    area();
+    EXPECT_EQ(focused(), "");
+    EXPECT_EQ(key(GLFW_KEY_TAB), "Q16");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Q15");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Q14");
+    EXPECT_EQ(key(GLFW_KEY_UP), "Q15");
+    EXPECT_FALSE(out.clicked);
+    EXPECT_FALSE(out.double_clicked);
+    // Enter plays the row's move, as a double click does.
+    ui_.press(GLFW_KEY_ENTER);
+    area();
+    EXPECT_EQ(out.double_clicked, rows[1].move);
 }
 
 }  // namespace
