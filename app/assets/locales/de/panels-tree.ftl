@@ -23,6 +23,18 @@ board-tree-node-move = Zug { $move } · { $player ->
         [yes] Passen
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = Zug { $move }, { $player ->
+        [black] Schwarz
+       *[white] Weiß
+    } { $is_pass ->
+        [yes] passt
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, Variante { $at } von { $count }
 
 ## Review summary.
 

@@ -13,6 +13,16 @@ board-tree-node-move = Move { $move } · { $player ->
         [yes] pass
        *[no] { $vertex }
     }
+# A node of the tree as the keyboard reaches it, for a screen reader.
+board-tree-node-spoken = Move { $move }, { $player ->
+        [black] Black
+       *[white] White
+    } { $is_pass ->
+        [yes] passes
+       *[no] { $vertex }
+    }
+# $node: the node as above; $at of $count: its place among the variations at its fork.
+board-tree-node-variation = { $node }, variation { $at } of { $count }
 
 ## Review summary.
 

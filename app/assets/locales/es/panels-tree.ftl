@@ -23,6 +23,18 @@ board-tree-node-move = Jugada { $move } · { $player ->
         [yes] pasar
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = Jugada { $move }, { $player ->
+        [black] Negro
+       *[white] Blanco
+    } { $is_pass ->
+        [yes] pasa
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, variante { $at } de { $count }
 
 ## Review summary.
 

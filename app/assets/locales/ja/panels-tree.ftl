@@ -23,6 +23,18 @@ board-tree-node-move = { $move }手目 · { $player ->
         [yes] パス
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = { $move }手目、{ $player ->
+        [black] 黒
+       *[white] 白
+    } { $is_pass ->
+        [yes] パス
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }、変化 { $count } 個中 { $at } 番目
 
 ## Review summary.
 

@@ -23,6 +23,18 @@ board-tree-node-move = { $move }수 · { $player ->
         [yes] 패스
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = { $move }수, { $player ->
+        [black] 흑
+       *[white] 백
+    } { $is_pass ->
+        [yes] 패스
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, 변화 { $count }개 중 { $at }번째
 
 ## Review summary.
 

@@ -23,6 +23,18 @@ board-tree-node-move = 第 { $move } 手 · { $player ->
         [yes] 停一手
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = 第 { $move } 手，{ $player ->
+        [black] 黑
+       *[white] 白
+    } { $is_pass ->
+        [yes] 停一手
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }，变化 { $at }/{ $count }
 
 ## Review summary.
 
