@@ -511,4 +511,106 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
+// Presses F6 until Orca names the area `wanted` ("Candidates area"), at most once round every
+// area; answers how many utterances there are then, or none.
+std::optional<std::size_t> f6_to(const std::string& win,
+                                 const fs::path& speech,
+                                 std::size_t from,
+                                 const std::string& wanted) {
+    for (int press = 0; press < 16; ++press) {
+        keys(win, "F6");
+        const auto at = speaks(speech, from, {" area"});
+        if (!at)
+            return std::nullopt;
+        const std::vector<std::string> said = spoken(speech);
+        for (std::size_t i = from; i < *at; ++i) {
+            if (said[i].find(wanted) != std::string::npos)
+                return at;
+        }
+        from = *at;
+    }
+    return std::nullopt;
+}
+
+// The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into
+// the Candidates table reads the engine's first choice with its figures, and Down the next one;
+// Tab into the game tree reads the node it stands on, and Right the next move.
+TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
+    if (const std::string missing = orca_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    const Budget budget;
+    const KeptLogs kept(dir_);
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const AccessibilityBus a11y(bus.address());
+    ASSERT_TRUE(a11y.enable());
+    const fs::path home = dir_ / "home";
+    const std::vector<std::pair<std::string, std::string>> desktop =
+        orca_desktop(home, bus.address());
+    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
+    const fs::path speech = dir_ / "orca.log";
+    const OrcaTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
+    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
+        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
+                     << read_text(speech).substr(0, 4000);
+
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["experience"] = "advanced";
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 1000000;
+    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
+    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
+                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
+                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+    const std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+    ASSERT_FALSE(win.empty());
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // The pointer rests off the window: F6 alone chooses the area.
+    sh_bounded("xdotool mousemove 1279 1023");
+    at = escape_and_go_home(win, speech, *at);
+    ASSERT_TRUE(at) << all_spoken(speech);
+    ASSERT_TRUE(log_has(log, "current node analysis updated", within_budget(60s)))
+        << read_text(log);
+
+    // The Candidates: one Tab stop, on the engine's first choice, read with its figures; Down
+    // reads the next candidate.
+    at = f6_to(win, speech, *at, "Candidates area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"visits"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::string first = spoken(speech)[*at - 1];
+    EXPECT_NE(first.find("%, "), std::string::npos) << first;
+    keys(win, "Down");
+    at = speaks(speech, *at, {"visits"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_NE(spoken(speech)[*at - 1].substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    keys(win, "Escape");
+
+    // The tree: Tab reaches the node on the board, the start; Right reads the first move.
+    at = f6_to(win, speech, *at, "Tree area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Start of the game"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Right");
+    at = speaks(speech, *at, {"Move 1, Black D4"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
 }  // namespace
