@@ -165,6 +165,10 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
         EXPECT_EQ(cells[2].value, rows[i].move);
         EXPECT_EQ(cells[3].value, i18n::format_signed_score(-*loss));
         EXPECT_EQ(cells[4].value, "—");  // no candidates, no visit share
+        // Read as a step names the move, with what it changed, its class after it.
+        EXPECT_EQ(r->name, "Move " + std::to_string(i + 1) +
+                               (i % 2 == 0 ? ", Black " : ", White ") + rows[i].move.str() + ", " +
+                               i18n::format_signed_score(-*loss));
     }
     const auto header = records_row_node(0);
     ASSERT_TRUE(header);

@@ -134,6 +134,28 @@ std::string class_text(const MoveRow& r, const std::vector<std::string>& class_n
     return {};
 }
 
+// What a screen reader says of a row, as a step names the move: "Move 20, White Q17", with
+// the points it changed its player's score by when known, then the marks of the findings
+// filter when it matches.
+std::string spoken_row(const MoveRow& r, const RowState& state) {
+    std::string text = r.move.str();
+    if (r.number)
+        text = i18n::tr("board-tree-node-spoken",
+                        {{"move", std::to_string(*r.number)},
+                         {"player", std::string(r.white ? "white" : "black")},
+                         {"is_pass", std::string("no")},
+                         {"vertex", r.move.str()}});
+    const auto clause = [&](std::string second) {
+        text = i18n::tr("board-access-join-clauses",
+                        {{"first", std::move(text)}, {"second", std::move(second)}});
+    };
+    if (r.change && !r.change->empty() && *r.change != DASH)
+        clause(*r.change);
+    if (state.matching)
+        clause(marker_text(state));
+    return text;
+}
+
 // What a frame's table says of its rows, kept for the rows it does not draw.
 struct UnseenKey {
     const LineRows* line_rows = nullptr;
@@ -176,7 +198,7 @@ public:
         const RowState state =
             marks_of(r, current, key_.matches != nullptr ? &matches_ : nullptr, key_.next_match);
         access::UnseenRow out;
-        out.name = state.matching ? marker_text(state) : r.move.str();
+        out.name = spoken_row(r, state);
         out.value = class_text(r, key_.class_names);
         out.selected = current;
         for (AccessCell& c : cells(layout_, ImVec2(0, 0), LINE_HEIGHT, &r, key_.headings))
@@ -274,7 +296,7 @@ void row(const RowStyle& style,
     }();
     const std::string markers = marker_text(state);
     if (access::listening())
-        publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move.str(),
+        publish_row(static_cast<std::int32_t>(index + 1), spoken_row(r, state),
                     class_text(r, style.view.class_names), current, min, max,
                     cells(l, min, style.height, &r, style.headings, s));
     const ImVec2 mouse = ImGui::GetIO().MousePos;
