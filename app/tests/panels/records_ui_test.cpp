@@ -6,6 +6,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/review/findings.h"
 
@@ -183,6 +184,37 @@ moves::MovesView on_last_move(std::span<const moves::MoveRow> rows, ImGuiID id) 
     view.current_node = rows.back().node;
     view.id = id;
     return view;
+}
+
+// However wide or narrow the area and however long the line, the table never scrolls sideways:
+// its lines fit the width its scroll bar leaves, and the move numbers stay in view on the left.
+TEST_F(MovesFrames, TheTableNeverScrollsSidewaysNorCutsTheMoveNumbers) {
+    const auto rows = hand_rows(300);
+    const moves::MovesView view = on_last_move(rows, 4);
+    for (const float width : {200.0F, 260.0F, 420.0F, 700.0F}) {
+        SCOPED_TRACE(width);
+        for (int i = 0; i < 3; ++i)
+            draw(view, ImVec2(width, 300));
+        const ImGuiWindow* scroll = nullptr;
+        for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+            if (w->ParentWindow != nullptr &&
+                std::string(w->Name).find("moves_scroll") != std::string::npos && w->WasActive)
+                scroll = w;
+        }
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->ScrollbarY) << "the line is taller than the area";
+        EXPECT_FALSE(scroll->ScrollbarX);
+        EXPECT_EQ(scroll->Scroll.x, 0.0F);
+        // Where the columns fit at all, the lines fit beside the scroll bar (a narrower area
+        // cuts off the last columns on the right).
+        if (width > 200.0F)
+            EXPECT_LE(scroll->ContentSize.x, scroll->InnerRect.GetWidth() + 0.5F);
+        const auto last = records_row_node(300);
+        ASSERT_TRUE(last);
+        const auto number = cells_of(*last).front();
+        ASSERT_TRUE(number.bounds);
+        EXPECT_GE(number.bounds->x, scroll->InnerRect.Min.x - 0.5F);
+    }
 }
 
 TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRows) {

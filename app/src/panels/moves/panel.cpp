@@ -667,6 +667,24 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     return out;
 }
 
+// The width the lines are laid out in: the region's, less the scroll bar the list showed in its
+// last frame. Lines as wide as the region would run under that bar, and the list would scroll
+// sideways, its move numbers cut off on the left.
+float lines_room(ImGuiID table) {
+    const float available = ImGui::GetContentRegionAvail().x;
+    const ImGuiWindow& parent = *ImGui::GetCurrentWindow();
+    // The list's window is named as the toolkit names a child window.
+    ImGui::PushID(static_cast<int>(table));
+    const ImGuiID id = ImGui::GetID("moves_scroll");
+    ImGui::PopID();
+    char name[256];
+    ImFormatString(name, IM_ARRAYSIZE(name), "%s/%s_%08X", parent.Name, "moves_scroll", id);
+    const ImGuiWindow* list = ImGui::FindWindowByName(name);
+    if (list != nullptr && list->ScrollbarY)
+        return std::max(available - ImGui::GetStyle().ScrollbarSize, 1.0F);
+    return available;
+}
+
 MovesResponse show(const MovesView& view) {
     const std::size_t rows = row_count(view);
     if (rows == 0) {
@@ -680,7 +698,7 @@ MovesResponse show(const MovesView& view) {
 
     const MovesWidths widths =
         view.show_shape_names ? with_shape_names(kept.widths, shape_room(measure)) : kept.widths;
-    const float available = ImGui::GetContentRegionAvail().x;
+    const float available = lines_room(view.id);
     // Laid out in points, drawn in pixels.
     const float s = widgets::points();
     const bool paired = use_paired(widths, available / s);
@@ -730,9 +748,10 @@ MovesResponse show(const MovesView& view) {
     MovesResponse response;
     const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
     // Part of its area for the keyboard: Tab reaches the list among the area's other controls.
-    ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false,
-                      ImGuiWindowFlags_NavFlattened |
-                          (line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0));
+    // Never sideways: a line wider than a narrow area gives up its last columns on the right,
+    // never its move numbers on the left.
+    ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false, ImGuiWindowFlags_NavFlattened);
+    ImGui::SetScrollX(0.0F);
     keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
     style.tab_stop = &tab_stop;
     if (scroll_to)
