@@ -68,6 +68,9 @@ review-summary-accuracy = Genauigkeit
 # @by machine
 review-summary-mean-loss = Mittlerer Verlust
     .tooltip = Verlorene Punkte pro Zug im Mittel, nach dem Urteil der Engine
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = Kennzahl
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

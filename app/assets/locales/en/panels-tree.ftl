@@ -44,6 +44,8 @@ review-summary-accuracy = Accuracy
     .tooltip = How closely the player's moves matched the engine's, from 0 to 100
 review-summary-mean-loss = Mean loss
     .tooltip = Points lost per move on average, by the engine's judgement
+# The heading, for screen readers, of the summary's first column (what each row measures).
+review-summary-column-measure = Measure
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
 review-summary-no-figure = —
 review-summary-number = { NUMBER($value, maximumFractionDigits: 0) }

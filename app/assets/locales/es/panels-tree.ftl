@@ -68,6 +68,9 @@ review-summary-accuracy = Precisión
 # @by machine
 review-summary-mean-loss = Pérdida media
     .tooltip = Puntos perdidos por jugada de media, a juicio del motor
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = Medida
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

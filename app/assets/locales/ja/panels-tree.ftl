@@ -68,6 +68,9 @@ review-summary-accuracy = 一致度
 # @by machine
 review-summary-mean-loss = 平均損失
     .tooltip = エンジンの判断による一手あたりの平均の損（目）
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指標
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

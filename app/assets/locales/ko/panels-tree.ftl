@@ -68,6 +68,9 @@ review-summary-accuracy = 일치도
 # @by machine
 review-summary-mean-loss = 평균 손실
     .tooltip = 엔진 판단으로 한 수마다 잃은 평균 집 수
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 지표
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

@@ -68,6 +68,9 @@ review-summary-accuracy = 吻合度
 # @by machine
 review-summary-mean-loss = 平均损失
     .tooltip = 按引擎的判断，平均每手损失的目数
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指标
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

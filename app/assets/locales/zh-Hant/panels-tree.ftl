@@ -68,6 +68,9 @@ review-summary-accuracy = 吻合度
 # @by machine
 review-summary-mean-loss = 平均損失
     .tooltip = 依引擎判斷，平均每手損失的目數
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指標
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

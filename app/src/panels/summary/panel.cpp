@@ -141,7 +141,13 @@ struct Drawer {
         dl.AddText(ImGui::GetFont(), font_size, at, ui::to_draw(faded(c)), s.c_str());
     }
 
-    void operator()(const cell::Empty&) const {}
+    // Drawn as nothing; the heading row's corner is named, for a screen reader, by what its
+    // column holds.
+    void operator()(const cell::Empty&) const {
+        if (access::listening() && row_index == 0)
+            add_access(access::Role::Cell, i18n::tr("review-summary-column-measure"), {}, lo, size,
+                       row_index, column);
+    }
 
     void operator()(const cell::Text& t) const {
         text(lo, t.text, label_size(), style_colour(ImGuiCol_Text));
@@ -467,6 +473,13 @@ SummaryResult show(const SummaryInputs& in,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& r = rows[i];
         float x = table_lo.x;
+        // Each row's cells under its row, the players' names the columns' headings.
+        const access::NodeId row_node =
+            table != 0 ? access::add(access::Role::Row, {}, {},
+                                     access::Bounds{table_lo.x, y, content_w, heights[i]})
+                       : 0;
+        access::set_cell(row_node, static_cast<std::int32_t>(i), -1);
+        const access::Scope in_row(row_node);
         for (int k = 0; k < 3; ++k) {
             ImVec2 sz = sizes[i][k];
             if (std::holds_alternative<cell::PlayerName>(r.cells[k]))
@@ -487,6 +500,8 @@ SummaryResult show(const SummaryInputs& in,
                 r.cells[k]);
             x += widths[k] + GAP;
         }
+        if (i == 0)
+            access::mark_heading_row(row_node);
         y += heights[i] + st.ItemSpacing.y;
     }
     ImGui::EndChild();
