@@ -375,6 +375,80 @@ std::vector<std::string> keys_heard(const fs::path& log) {
     return out;
 }
 
+// The desktop of a blind player, Orca started first: the session's own buses, a window manager,
+// and Orca speaking into `speech()` once its turn came. `trouble()` says what went wrong (empty
+// when nothing did); `started()` whether Orca itself came up (a machine whose Orca does not
+// start skips the test).
+class OrcaFirst {
+public:
+    explicit OrcaFirst(const fs::path& dir) : dir_(dir), speech_(dir / "orca.log") {
+        if (bus_.address().empty()) {
+            trouble_ = "no session bus";
+            return;
+        }
+        a11y_.emplace(bus_.address());
+        if (!a11y_->enable()) {
+            trouble_ = "the accessibility bus did not come up";
+            return;
+        }
+        const fs::path home = dir / "home";
+        desktop_ = orca_desktop(home, bus_.address());
+        window_manager_.emplace(std::vector<std::string>{sh("command -v openbox")}, desktop_,
+                                dir / "openbox.log");
+        turn_.emplace();
+        if (!turn_->taken()) {
+            trouble_ = "another Orca test held Orca's turn for too long";
+            return;
+        }
+        orca_.emplace(
+            std::vector<std::string>{
+                sh("command -v script"), "-q", "-f", "-c",
+                "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+                speech_.string()},
+            desktop_, dir / "orca.out");
+        started_ = speaks(speech_, 0, {"Screen reader on."}, 60s).has_value();
+    }
+
+    const std::string& trouble() const { return trouble_; }
+
+    bool started() const { return started_; }
+
+    // What Orca printed as it failed to start.
+    std::string why_not() const {
+        return read_text(dir_ / "orca.out") + read_text(speech_).substr(0, 4000);
+    }
+
+    const fs::path& speech() const { return speech_; }
+
+    const std::string& bus() const { return bus_.address(); }
+
+private:
+    fs::path dir_;
+    fs::path speech_;
+    SessionBus bus_;
+    std::optional<AccessibilityBus> a11y_;
+    std::vector<std::pair<std::string, std::string>> desktop_;
+    std::optional<Background> window_manager_;
+    std::optional<OrcaTurn> turn_;
+    std::optional<Background> orca_;
+    std::string trouble_;
+    bool started_ = false;
+};
+
+// Settings in the data folder `dir`/data by which a stand-in engine analyses every position
+// shown, on and on, reporting as it goes.
+void standin_engine_settings(const fs::path& dir) {
+    fs::create_directories(dir / "data");
+    { std::ofstream(dir / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["experience"] = "advanced";
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 1000000;
+    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
+    std::ofstream(dir / "data" / "settings.json") << settings.dump();
+}
+
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
@@ -382,43 +456,19 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
         GTEST_SKIP() << missing;
     const Budget budget;
     const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
+    const OrcaFirst orca(dir_);
+    ASSERT_EQ(orca.trouble(), "");
+    if (!orca.started())
+        GTEST_SKIP() << "Orca did not start: " << orca.why_not();
+    const fs::path& speech = orca.speech();
 
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
-
-    // The stand-in analyses every position shown, on and on, reporting as it goes.
-    fs::create_directories(dir_ / "data");
-    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
-    nlohmann::json settings;
-    settings["ui"]["experience"] = "advanced";
-    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
-    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
-    settings["engine"]["max_visits"] = 1000000;
-    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
-    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+    standin_engine_settings(dir_);
     const fs::path record = dir_ / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+                 {{"DBUS_SESSION_BUS_ADDRESS", orca.bus()}});
     ASSERT_TRUE(
         log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
         << read_text(log);
@@ -540,41 +590,19 @@ TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
         GTEST_SKIP() << missing;
     const Budget budget;
     const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
+    const OrcaFirst orca(dir_);
+    ASSERT_EQ(orca.trouble(), "");
+    if (!orca.started())
+        GTEST_SKIP() << "Orca did not start: " << orca.why_not();
+    const fs::path& speech = orca.speech();
 
-    fs::create_directories(dir_ / "data");
-    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
-    nlohmann::json settings;
-    settings["ui"]["experience"] = "advanced";
-    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
-    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
-    settings["engine"]["max_visits"] = 1000000;
-    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
-    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
+    standin_engine_settings(dir_);
     const fs::path record = dir_ / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
                  "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+                 {{"DBUS_SESSION_BUS_ADDRESS", orca.bus()}});
     const std::string win = window_of(
         prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
     ASSERT_FALSE(win.empty());
