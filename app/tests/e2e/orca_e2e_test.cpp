@@ -561,23 +561,52 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
+// The area an utterance names ("Summary area", "notification Summary area."), or "".
+std::string area_named(std::string said) {
+    if (said.starts_with("notification "))
+        said.erase(0, std::string("notification ").size());
+    if (said.ends_with("."))
+        said.pop_back();
+    return said.ends_with(" area") ? said : std::string();
+}
+
 // Presses F6 until Orca names the area `wanted` ("Candidates area"), at most once round every
-// area; answers how many utterances there are then, or none.
+// area; answers how many utterances there are then, or none. Each press waits for an area
+// other than the one before it (before the first, the area last heard): Orca may name an area
+// twice (as the focus and as the notification), and the second must not pass for the next
+// press's.
 std::optional<std::size_t> f6_to(const std::string& win,
                                  const fs::path& speech,
                                  std::size_t from,
                                  const std::string& wanted) {
+    // The area the keyboard is in now, as last heard.
+    std::string last;
+    const std::vector<std::string> before = spoken(speech);
+    for (std::size_t i = 0; i < from && i < before.size(); ++i) {
+        if (const std::string area = area_named(before[i]); !area.empty())
+            last = area;
+    }
     for (int press = 0; press < 16; ++press) {
         keys(win, "F6");
-        const auto at = speaks(speech, from, {" area"});
-        if (!at)
-            return std::nullopt;
-        const std::vector<std::string> said = spoken(speech);
-        for (std::size_t i = from; i < *at; ++i) {
-            if (said[i].find(wanted) != std::string::npos)
-                return at;
+        std::string reached;
+        const auto end = std::chrono::steady_clock::now() + within_budget(ORCA_LIMIT);
+        while (reached.empty() && std::chrono::steady_clock::now() < end) {
+            const std::vector<std::string> said = spoken(speech);
+            for (std::size_t i = from; i < said.size() && reached.empty(); ++i) {
+                const std::string area = area_named(said[i]);
+                if (!area.empty() && area != last) {
+                    reached = area;
+                    from = i + 1;
+                }
+            }
+            if (reached.empty())
+                std::this_thread::sleep_for(100ms);
         }
-        from = *at;
+        if (reached.empty())
+            return std::nullopt;
+        if (reached == wanted)
+            return from;
+        last = reached;
     }
     return std::nullopt;
 }
