@@ -207,8 +207,9 @@ TEST_F(MovesFrames, TheTableNeverScrollsSidewaysNorCutsTheMoveNumbers) {
         EXPECT_EQ(scroll->Scroll.x, 0.0F);
         // Where the columns fit at all, the lines fit beside the scroll bar (a narrower area
         // cuts off the last columns on the right).
-        if (width > 200.0F)
+        if (width > 200.0F) {
             EXPECT_LE(scroll->ContentSize.x, scroll->InnerRect.GetWidth() + 0.5F);
+        }
         const auto last = records_row_node(300);
         ASSERT_TRUE(last);
         const auto number = cells_of(*last).front();

@@ -138,8 +138,9 @@ TEST_F(SummaryFrames, FiguresAndCountsFillTheTableRowByRow) {
             EXPECT_TRUE(n.heading) << n.name;
             headings.push_back(n.name);
         }
-        if (n.parent == rows[1]->id)
+        if (n.parent == rows[1]->id) {
             EXPECT_FALSE(n.heading) << n.name;
+        }
     }
     EXPECT_EQ(headings, (std::vector<std::string>{"Measure", "Shusaku", "White (7d)"}));
 }

@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <imgui_internal.h>
+
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
 #include "moriv/sgf/node.h"
