@@ -261,6 +261,50 @@ std::pair<std::optional<game::NodeKey>, bool> keyboard_node(const TreeInput& in,
     return {node, moved};
 }
 
+// The tree's one control as the keyboard meets it: the node it stands on, whether an arrow
+// moved it this frame, and whether Enter or Space pressed the tree (go to that node).
+struct KeyboardWalk {
+    std::optional<game::NodeKey> node;
+    bool moved = false;
+    bool pressed = false;
+};
+
+// The button over the whole tree, at the cursor, and the keyboard's walk on it.
+KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
+    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == ImGui::GetID("tree");
+    ImGui::InvisibleButton("tree", size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    const auto [node, moved] = keyboard_node(
+        in, id,
+        keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight);
+    return KeyboardWalk{node, moved, by_keys};
+}
+
+// The focus mark around the keyboard's node, centred at `centre`.
+void focus_mark(ImVec2 centre) {
+    const float half = pt(CELL) * 0.5F + pt(2.0F);
+    ImGui::RenderNavHighlight(
+        ImRect(ImVec2(centre.x - half, centre.y - half), ImVec2(centre.x + half, centre.y + half)),
+        ImGui::GetID("tree"));
+}
+
+// The cells in view, in placement order (the root's line first), as a screen reader lists them
+// and as they were always drawn.
+std::vector<std::uint32_t> cells_in_view(const Layout& grid,
+                                         const ColumnIndex& by_column,
+                                         const GridWindow& in_view) {
+    std::vector<std::uint32_t> shown;
+    for (double c = std::ceil(std::max(in_view.first_column, 0.0));
+         c <= in_view.last_column && c < grid.columns; ++c) {
+        const auto column = cells_in_columns(by_column, c, c);
+        for (const std::uint32_t at :
+             rows_of_column(grid, column, in_view.first_row, in_view.last_row))
+            shown.push_back(at);
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 TreeResponse paint(const TreeInput& in,
                    bool vertical,
                    bool recentre,
@@ -276,13 +320,8 @@ TreeResponse paint(const TreeInput& in,
     const ImVec2 visible = ImGui::GetContentRegionAvail();
     const ImVec2 size{std::max({content.x, visible.x, 1.0F}),
                       std::max({content.y, visible.y, 1.0F})};
-    // Enter or Space on the tree goes to the node the keyboard stands on.
-    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == ImGui::GetID("tree");
-    ImGui::InvisibleButton("tree", size,
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
-    const auto [key_node, key_moved] = keyboard_node(
-        in, id,
-        keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight);
+    const KeyboardWalk keys = tree_button(in, id, size);
+    const std::optional<game::NodeKey>& key_node = keys.node;
     ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();
     const ImVec2 origin{rect_min.x + pt(MARGIN), rect_min.y + pt(MARGIN)};
@@ -352,18 +391,7 @@ TreeResponse paint(const TreeInput& in,
     const std::optional<ImVec2> current_centre = centre_of(in.current);
     const std::optional<ImVec2> reveal_centre = in.reveal ? centre_of(*in.reveal) : std::nullopt;
     const ImVec2 box{pt(CELL) * 0.5F, pt(CELL) * 0.5F};
-    // The cells in view, in placement order (the root's line first), as a screen reader lists
-    // them and as they were always drawn.
-    std::vector<std::uint32_t> shown;
-    for (double c = std::ceil(std::max(in_view.first_column, 0.0));
-         c <= in_view.last_column && c < grid.columns; ++c) {
-        const auto column = cells_in_columns(by_column, c, c);
-        for (const std::uint32_t at :
-             rows_of_column(grid, column, in_view.first_row, in_view.last_row))
-            shown.push_back(at);
-    }
-    std::sort(shown.begin(), shown.end());
-    for (const std::uint32_t at : shown) {
+    for (const std::uint32_t at : cells_in_view(grid, by_column, in_view)) {
         const TreeCell& cell = grid.cells[at];
         const ImVec2 c = cell_centre(origin, cell.column, cell.row, vertical);
         if (!meets({c.x - box.x, c.y - box.y}, {c.x + box.x, c.y + box.y}, clip_lo, clip_hi))
@@ -421,10 +449,7 @@ TreeResponse paint(const TreeInput& in,
     }
     const std::optional<ImVec2> key_centre = key_node ? centre_of(*key_node) : std::nullopt;
     if (key_centre)
-        ImGui::RenderNavHighlight(
-            ImRect(ImVec2(key_centre->x - box.x - pt(2.0F), key_centre->y - box.y - pt(2.0F)),
-                   ImVec2(key_centre->x + box.x + pt(2.0F), key_centre->y + box.y + pt(2.0F))),
-            ImGui::GetID("tree"));
+        focus_mark(*key_centre);
 
     if (current_centre) {
         dl.AddRect({current_centre->x - box.x, current_centre->y - box.y},
@@ -433,7 +458,7 @@ TreeResponse paint(const TreeInput& in,
     }
     const ImVec2 window = ImGui::GetWindowPos();
     if (!held) {
-        const std::optional<ImVec2> target = key_moved       ? key_centre
+        const std::optional<ImVec2> target = keys.moved      ? key_centre
                                              : reveal_centre ? reveal_centre
                                              : recentre      ? current_centre
                                                              : std::nullopt;
@@ -448,7 +473,7 @@ TreeResponse paint(const TreeInput& in,
     out.vertical = vertical;
     if (((held && !panning) || clicked) && under != nullptr && under->node != in.current)
         out.action = GoTo{under->node};
-    if (by_keys && key_node && *key_node != in.current)
+    if (keys.pressed && key_node && *key_node != in.current)
         out.action = GoTo{*key_node};
     if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && under != nullptr &&
         (under->collapsed || !hideable_children(in.game, under->node).empty()))
