@@ -449,6 +449,18 @@ void standin_engine_settings(const fs::path& dir) {
     std::ofstream(dir / "data" / "settings.json") << settings.dump();
 }
 
+// The program on a professional game (`dir`/game.sgf) with the stand-in engine at work, on the
+// session bus `bus`, its log in `dir`/out.log.
+std::unique_ptr<Program> start_with_standin(const fs::path& dir, const std::string& bus) {
+    standin_engine_settings(dir);
+    const fs::path record = dir / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    return std::make_unique<Program>(
+        std::vector<std::string>{"--data-dir", (dir / "data").string(), record.string()},
+        dir / "out.log", "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
+        std::vector<std::pair<std::string, std::string>>{{"DBUS_SESSION_BUS_ADDRESS", bus}});
+}
+
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
@@ -462,13 +474,9 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
         GTEST_SKIP() << "Orca did not start: " << orca.why_not();
     const fs::path& speech = orca.speech();
 
-    standin_engine_settings(dir_);
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
-                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", orca.bus()}});
+    const std::unique_ptr<Program> running = start_with_standin(dir_, orca.bus());
+    Program& prog = *running;
     ASSERT_TRUE(
         log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
         << read_text(log);
@@ -625,13 +633,9 @@ TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
         GTEST_SKIP() << "Orca did not start: " << orca.why_not();
     const fs::path& speech = orca.speech();
 
-    standin_engine_settings(dir_);
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
-                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", orca.bus()}});
+    const std::unique_ptr<Program> running = start_with_standin(dir_, orca.bus());
+    Program& prog = *running;
     const std::string win = window_of(
         prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
     ASSERT_FALSE(win.empty());

@@ -854,14 +854,7 @@ TEST_F(CandidatesFrames, TabReachesTheFirstChoiceTheArrowsWalkTheRowsAndEnterCli
             ImGui::EndChild();
         });
     };
-    const auto focused = [] {
-        std::string name;
-        for (const access::Node& n : access::last_frame()) {
-            if (n.focused.value_or(false))
-                name = n.name;
-        }
-        return name;
-    };
+    const auto focused = testing::focused_name;
     const auto key = [&](int glfw_key) {
         ui_.press(glfw_key);
         area();

@@ -12,6 +12,7 @@
 #include "app/bodies/tree_area_fixture.h"
 #include "app/navigation.h"
 #include "board/analysed_game.h"
+#include "panels/record_fixture.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
 #include "panels/tree_fixture.h"
@@ -46,14 +47,7 @@ TEST_F(TreeArea, AClickOnANodeLandsOnThatNodeAndEmptySpaceDoesNothing) {
 // screen reader reads, and Enter goes to the node reached.
 TEST_F(TreeArea, TabFocusesTheTreeTheArrowsWalkItAndEnterGoesThere) {
     ui_.keyboard_navigation();
-    const auto focused = [] {
-        std::string name;
-        for (const access::Node& n : access::last_frame()) {
-            if (n.focused.value_or(false))
-                name = n.name;
-        }
-        return name;
-    };
+    const auto focused = app::testing::focused_name;
     const auto key = [&](int glfw_key) {
         ui_.press(glfw_key);
         frame();
