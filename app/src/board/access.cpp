@@ -253,20 +253,28 @@ std::vector<std::string> mode_announcements(const ModeState& before,
                                             const ModeState& now,
                                             const std::string& guess_result) {
     std::vector<std::string> out;
+    // The mode left first, then the one taken.
+    if (before.guess_on && !now.guess_on)
+        out.push_back(guess_mode_text(false));
     if (before.play_colour != now.play_colour)
         out.push_back(play_text(now.play_colour));
-    if (before.guess_on != now.guess_on)
-        out.push_back(guess_mode_text(now.guess_on));
+    if (!before.guess_on && now.guess_on)
+        out.push_back(guess_mode_text(true));
     if (now.guess_on && now.guesses_scored > before.guesses_scored && !guess_result.empty())
         out.push_back(guess_result);
     return out;
 }
 
 void announce(const std::vector<std::string>& texts) {
-    for (const std::string& t : texts) {
-        if (access::Node* n = access::node(access::add(access::Role::Text, t)))
-            n->live = true;
-    }
+    if (texts.empty())
+        return;
+    // One live text: a screen reader's live region keeps the last text of a frame, which would
+    // leave the others unheard.
+    std::string text = texts.front();
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        text = join("board-access-join-sentences", std::move(text), texts[i]);
+    if (access::Node* n = access::node(access::add(access::Role::Text, text)))
+        n->live = true;
 }
 
 std::string point_text(const Record& record, game::Point point) {

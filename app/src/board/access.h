@@ -65,14 +65,15 @@ std::string guess_mode_text(bool on);
 std::string play_text(std::optional<std::uint8_t> colour);
 // A scored guess as sentences: the guess line and the running score the guess panels show.
 std::string guess_result_text(const std::string& outcome, const std::string& tally);
-// What changed from `before` to `now`, as the sentences a screen reader hears once: guess mode
-// or the game against the engine turned on or off, then `guess_result` (the scored guess as the
-// guess panels show it) when one more guess was scored.
+// What changed from `before` to `now`, as the sentences a screen reader hears once: the mode
+// left, then the mode taken (guess mode or the game against the engine), then `guess_result` (the
+// scored guess as the guess panels show it) when one more guess was scored.
 std::vector<std::string> mode_announcements(const ModeState& before,
                                             const ModeState& now,
                                             const std::string& guess_result);
 
-// Adds each text as a live text of this frame's record (read once by a screen reader).
+// Adds the texts, one after the other, as one live text of this frame's record (read once by a
+// screen reader); nothing for none.
 void announce(const std::vector<std::string>& texts);
 // The point's name, its stone, whether it holds the last move, and the first mark on it.
 std::string point_text(const Record& record, game::Point point);

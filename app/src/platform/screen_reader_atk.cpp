@@ -1300,6 +1300,18 @@ bool says_something(const std::string& text) {
     return false;
 }
 
+// Whether a cell is one of a table of data (under its row, or straight under the table), not
+// a point of a board.
+bool in_data_table(const Entry* e) {
+    for (const Entry* up = e->parent; up != nullptr; up = up->parent) {
+        if (up->node.role == access::Role::Table)
+            return true;
+        if (up->node.role != access::Role::Row)
+            return false;
+    }
+    return false;
+}
+
 // The object's name and description as its node says.
 void write_names(Entry* e) {
     const access::Node& n = e->node;
@@ -1310,6 +1322,12 @@ void write_names(Entry* e) {
         // shows; what it is (its column's heading) is the description.
         set_name(e, value);
         set_description(e, name == value ? std::string() : name);
+    } else if (e->kind == Kind::Cell && !n.heading && in_data_table(e)) {
+        // An empty cell of a table of data says nothing (its heading is not its text): a reader
+        // going over the table hears it as blank, with its column after it. (A board's point
+        // is named by what it is.)
+        set_name(e, value);
+        set_description(e, name);
     } else if (n.role == access::Role::Text && !e->live && !value.empty()) {
         // A label is read by what it says; what it is comes after, as its description.
         set_name(e, value);

@@ -209,16 +209,16 @@ TEST_F(AreaKeys, TabReachesTheCurrentMoveInTheMovesListAndTheArrowsMoveInIt) {
     // The list is the area's one stop, reached on the current move (White's C14); Tab goes
     // round to it again.
     key(GLFW_KEY_TAB);
-    EXPECT_EQ(focused(), "row C14");
+    EXPECT_EQ(focused(), "row Move 6, White C14");
     key(GLFW_KEY_TAB);
-    EXPECT_EQ(focused(), "row C14");
+    EXPECT_EQ(focused(), "row Move 6, White C14");
     // Up and Down move in the list without stepping the game; Enter goes to the move reached.
     key(GLFW_KEY_UP);
-    EXPECT_EQ(focused(), "row F17");
+    EXPECT_EQ(focused(), "row Move 5, Black F17");
     key(GLFW_KEY_UP);
-    EXPECT_EQ(focused(), "row D4");
+    EXPECT_EQ(focused(), "row Move 4, White D4");
     key(GLFW_KEY_DOWN);
-    EXPECT_EQ(focused(), "row F17");
+    EXPECT_EQ(focused(), "row Move 5, Black F17");
     EXPECT_EQ(app_->doc.current, last);
     key(GLFW_KEY_ENTER);
     EXPECT_NE(app_->doc.current, last);
@@ -237,7 +237,7 @@ TEST_F(AreaKeys, TheStepKeysStepTheGameWithTheKeyboardOnTheBoard) {
     while (current_area() != "Moves area")
         key(GLFW_KEY_F6);
     key(GLFW_KEY_TAB);
-    ASSERT_EQ(focused(), "row C14");
+    ASSERT_EQ(focused(), "row Move 6, White C14");
     while (current_area() != "Board area")
         key(GLFW_KEY_F6);
     EXPECT_EQ(focused(), "");

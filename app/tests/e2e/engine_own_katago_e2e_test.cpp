@@ -184,7 +184,9 @@ TEST_F(EngineOwnKataGoE2e, BrowseAndAddPutThePairInUseAndTheNextLaunchStartsIt) 
     ASSERT_TRUE(rect);
     auto g = moriv::game::geometry::fit(*rect, 9, 9, moriv::app::board::ViewOptions{}.coordinates);
     ASSERT_TRUE(g);
-    const std::string first = rows.front().value("name", "");
+    // A row is read by its move first, its figures after it.
+    const std::string named = rows.front().value("name", "");
+    const std::string first = named.substr(0, named.find(", "));
     auto point = moriv::game::point::parse_point(first, 9, 9);
     ASSERT_TRUE(point) << rows.front().dump();
     const auto centre = moriv::game::geometry::point_center(*g, *point);

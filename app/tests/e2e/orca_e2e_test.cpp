@@ -448,6 +448,32 @@ private:
     std::string silent_;
 };
 
+// Settings in the data folder `dir`/data by which a stand-in engine analyses every position
+// shown, on and on, reporting as it goes.
+void standin_engine_settings(const fs::path& dir) {
+    fs::create_directories(dir / "data");
+    { std::ofstream(dir / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["experience"] = "advanced";
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 1000000;
+    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
+    std::ofstream(dir / "data" / "settings.json") << settings.dump();
+}
+
+// The program on a professional game (`dir`/game.sgf) with the stand-in engine at work, on the
+// session bus `bus`, its log in `dir`/out.log.
+std::unique_ptr<Program> start_with_standin(const fs::path& dir, const std::string& bus) {
+    standin_engine_settings(dir);
+    const fs::path record = dir / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    return std::make_unique<Program>(
+        std::vector<std::string>{"--data-dir", (dir / "data").string(), record.string()},
+        dir / "out.log", "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
+        std::vector<std::pair<std::string, std::string>>{{"DBUS_SESSION_BUS_ADDRESS", bus}});
+}
+
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
 TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
@@ -457,24 +483,10 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
         GTEST_SKIP() << desktop.silent();
     const fs::path& speech = desktop.speech();
 
-    // The stand-in analyses every position shown, on and on, reporting as it goes.
-    fs::create_directories(dir_ / "data");
-    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
-    nlohmann::json settings;
-    settings["ui"]["experience"] = "advanced";
-    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
-    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
-    settings["engine"]["max_visits"] = 1000000;
-    settings["engine"]["launch_options"] = {{"standinVisitsPerSecond", "2000"}};
-    std::ofstream(dir_ / "data" / "settings.json") << settings.dump();
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
     const fs::path log = dir_ / "out.log";
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log,
-                 "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-                 {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}});
+    const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(prog, log, why);
+    const std::string win = published_window(*running, log, why);
     ASSERT_FALSE(win.empty()) << why;
 
     // The window that has the focus is named as it comes, though Orca was there before it.
@@ -681,6 +693,106 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
     EXPECT_TRUE(dismissed) << "the notice is still up after Return on its Dismiss";
     keys(win, "F6");
     at = speaks(speech, *at, {reached[1] + " area"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
+// The area an utterance names ("Summary area", "notification Summary area."), or "".
+std::string area_heard(std::string said) {
+    if (said.starts_with("notification "))
+        said.erase(0, std::string("notification ").size());
+    if (said.ends_with("."))
+        said.pop_back();
+    return said.ends_with(" area") ? said : std::string();
+}
+
+// Presses F6 until Orca names the area `wanted` ("Candidates area"), at most once round every
+// area; answers how many utterances there are then, or none. Each press waits for an area
+// other than the one before it (before the first, the area last heard): Orca may name an area
+// twice (as the focus and as the notification), and the second must not pass for the next
+// press's.
+std::optional<std::size_t> f6_to(const std::string& win,
+                                 const fs::path& speech,
+                                 std::size_t from,
+                                 const std::string& wanted) {
+    // The area the keyboard is in now, as last heard.
+    std::string last;
+    const std::vector<std::string> before = spoken(speech);
+    for (std::size_t i = 0; i < from && i < before.size(); ++i) {
+        if (const std::string area = area_heard(before[i]); !area.empty())
+            last = area;
+    }
+    for (int press = 0; press < 16; ++press) {
+        keys(win, "F6");
+        std::string reached;
+        const auto end = std::chrono::steady_clock::now() + within_budget(ORCA_LIMIT);
+        while (reached.empty() && std::chrono::steady_clock::now() < end) {
+            const std::vector<std::string> said = spoken(speech);
+            for (std::size_t i = from; i < said.size() && reached.empty(); ++i) {
+                const std::string area = area_heard(said[i]);
+                if (!area.empty() && area != last) {
+                    reached = area;
+                    from = i + 1;
+                }
+            }
+            if (reached.empty())
+                std::this_thread::sleep_for(100ms);
+        }
+        if (reached.empty())
+            return std::nullopt;
+        if (reached == wanted)
+            return from;
+        last = reached;
+    }
+    return std::nullopt;
+}
+
+// The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into
+// the Candidates table reads the engine's first choice with its figures, and Down the next one;
+// Tab into the game tree reads the node it stands on, and Right the next move.
+TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
+
+    const fs::path log = dir_ / "out.log";
+    const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
+    std::string why;
+    const std::string win = published_window(*running, log, why);
+    ASSERT_FALSE(win.empty()) << why;
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // The pointer rests off the window: F6 alone chooses the area.
+    sh_bounded("xdotool mousemove 1279 1023");
+    at = escape_and_go_home(win, speech, *at);
+    ASSERT_TRUE(at) << all_spoken(speech);
+    ASSERT_TRUE(log_has(log, "current node analysis updated", within_budget(60s)))
+        << read_text(log);
+
+    // The Candidates: one Tab stop, on the engine's first choice, read with its figures; Down
+    // reads the next candidate.
+    at = f6_to(win, speech, *at, "Candidates area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"visits"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::string first = spoken(speech)[*at - 1];
+    EXPECT_NE(first.find("%, "), std::string::npos) << first;
+    keys(win, "Down");
+    at = speaks(speech, *at, {"visits"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_NE(spoken(speech)[*at - 1].substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    keys(win, "Escape");
+
+    // The tree: Tab reaches the node on the board, the start; Right reads the first move.
+    at = f6_to(win, speech, *at, "Tree area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Start of the game"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Right");
+    at = speaks(speech, *at, {"Move 1, Black D4"});
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 

@@ -162,11 +162,13 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
     auto cell_values = [&](const std::string& label) {
         std::vector<std::string> out;
         bool after_label = false;
-        for (const auto* c : children(nodes, *summary, "cell")) {
-            if (after_label && out.size() < 2)
-                out.push_back(c->value("value", ""));
-            if (c->value("name", "") == label)
-                after_label = true;
+        for (const auto* r : children(nodes, *summary, "row")) {
+            for (const auto* c : children(nodes, *r, "cell")) {
+                if (after_label && out.size() < 2)
+                    out.push_back(c->value("value", ""));
+                if (c->value("name", "") == label)
+                    after_label = true;
+            }
         }
         return out;
     };
@@ -211,7 +213,12 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
                                      [&](const auto& r) { return r.move_number == number; });
         ASSERT_NE(it, rows.end()) << number;
         SCOPED_TRACE("move " + std::to_string(number));
-        EXPECT_EQ(row->value("name", ""), point_name(it->mv.vertex, game->height()));
+        // Read as a step names the move, with what it changed.
+        const std::string change = cells[3]->value("value", "");
+        EXPECT_EQ(row->value("name", ""),
+                  "Move " + cells[0]->value("value", "") + ", " + cells[1]->value("value", "") +
+                      " " + point_name(it->mv.vertex, game->height()) +
+                      (change.empty() || change == "—" ? "" : ", " + change));
         ASSERT_TRUE(it->class_index);
         EXPECT_EQ(row->value("value", ""),
                   moriv::review::classes::class_name(classes, *it->class_index));
@@ -237,7 +244,9 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
     for (const auto* row : children(nodes, *table, "row")) {
         if (row->value("name", "").empty())
             continue;
-        shown.push_back(row->value("name", ""));
+        // Each row is read by its move first, its figures after it.
+        const std::string name = row->value("name", "");
+        shown.push_back(name.substr(0, name.find(", ")));
         if (first_win.empty()) {
             for (const auto* c : children(nodes, *row, "cell")) {
                 if (c->value("name", "").ends_with("win%")) {

@@ -157,6 +157,9 @@ TEST(CandidateRows, TextsFollowTheCandidate) {
     EXPECT_TRUE(rows[0].best);
     EXPECT_FALSE(rows[1].best);
     EXPECT_EQ(rows[1].class_index, 2u);
+    // A screen reader hears the move with its win rate, lead and visits, as written here.
+    EXPECT_EQ(rows[0].spoken, "Q16, 52.3%, +1.3, 12,345 visits");
+    EXPECT_EQ(rows[1].spoken, "pass, 0.0%, 0.0, 5 visits");
 
     // No visits at all: every share is a dash, never a division by zero; and only the row at
     // index 0 of the whole list is the best row.

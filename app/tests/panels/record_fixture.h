@@ -91,6 +91,16 @@ inline std::vector<access::Node> nodes_of(access::Role role) {
     return out;
 }
 
+// The name of the node a screen reader reads as the focus in the last frame; "" for none.
+inline std::string focused_name() {
+    std::string name;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.focused.value_or(false))
+            name = n.name;
+    }
+    return name;
+}
+
 inline ImVec2 centre_of(const access::Node& n) {
     return ImVec2(n.bounds->x + n.bounds->width * 0.5F, n.bounds->y + n.bounds->height * 0.5F);
 }

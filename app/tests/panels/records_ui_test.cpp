@@ -4,7 +4,9 @@
 #include <set>
 #include <span>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/review/findings.h"
 
@@ -164,6 +166,10 @@ TEST_F(MovesFrames, TheRecordShowsWhatTheReviewSaysOfEachMove) {
         EXPECT_EQ(cells[2].value, rows[i].move);
         EXPECT_EQ(cells[3].value, i18n::format_signed_score(-*loss));
         EXPECT_EQ(cells[4].value, "—");  // no candidates, no visit share
+        // Read as a step names the move, with what it changed, its class after it.
+        EXPECT_EQ(r->name, "Move " + std::to_string(i + 1) +
+                               (i % 2 == 0 ? ", Black " : ", White ") + rows[i].move.str() + ", " +
+                               i18n::format_signed_score(-*loss));
     }
     const auto header = records_row_node(0);
     ASSERT_TRUE(header);
@@ -178,6 +184,38 @@ moves::MovesView on_last_move(std::span<const moves::MoveRow> rows, ImGuiID id) 
     view.current_node = rows.back().node;
     view.id = id;
     return view;
+}
+
+// However wide or narrow the area and however long the line, the table never scrolls sideways:
+// its lines fit the width its scroll bar leaves, and the move numbers stay in view on the left.
+TEST_F(MovesFrames, TheTableNeverScrollsSidewaysNorCutsTheMoveNumbers) {
+    const auto rows = hand_rows(300);
+    const moves::MovesView view = on_last_move(rows, 4);
+    for (const float width : {200.0F, 260.0F, 420.0F, 700.0F}) {
+        SCOPED_TRACE(width);
+        for (int i = 0; i < 3; ++i)
+            draw(view, ImVec2(width, 300));
+        const ImGuiWindow* scroll = nullptr;
+        for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+            if (w->ParentWindow != nullptr &&
+                std::string(w->Name).find("moves_scroll") != std::string::npos && w->WasActive)
+                scroll = w;
+        }
+        ASSERT_NE(scroll, nullptr);
+        EXPECT_TRUE(scroll->ScrollbarY) << "the line is taller than the area";
+        EXPECT_FALSE(scroll->ScrollbarX);
+        EXPECT_EQ(scroll->Scroll.x, 0.0F);
+        // Where the columns fit at all, the lines fit beside the scroll bar (a narrower area
+        // cuts off the last columns on the right).
+        if (width > 200.0F) {
+            EXPECT_LE(scroll->ContentSize.x, scroll->InnerRect.GetWidth() + 0.5F);
+        }
+        const auto last = records_row_node(300);
+        ASSERT_TRUE(last);
+        const auto number = cells_of(*last).front();
+        ASSERT_TRUE(number.bounds);
+        EXPECT_GE(number.bounds->x, scroll->InnerRect.Min.x - 0.5F);
+    }
 }
 
 TEST_F(MovesFrames, ALongLineOpensOnItsLastMoveInTheMiddleAndDrawsOnlyVisibleRows) {
@@ -798,6 +836,46 @@ TEST_F(CandidatesFrames, PointingAtAShapeNameReportsTheRowAndTheName) {
     EXPECT_GT(out.shape_help->min.x, move_cell.bounds->x) << "the move's text is left out";
     EXPECT_LE(out.shape_help->min.y, centre_of(*r).y);
     EXPECT_GE(out.shape_help->max.y, centre_of(*r).y);
+}
+
+// The table as a list of the keyboard's, inside its area's surface: Tab reaches it once, on the
+// engine's first choice, the arrows go from candidate to candidate, each the focus a screen
+// reader reads, and Enter answers the row as a click does.
+TEST_F(CandidatesFrames, TabReachesTheFirstChoiceTheArrowsWalkTheRowsAndEnterClicks) {
+    ui_.keyboard_navigation();
+    const auto rows = candidate_rows();
+    move_info::CandidatesView view;
+    move_info::CandidatesResponse out;
+    const auto area = [&] {
+        frame([&] {
+            ImGui::BeginChild("candidates-body", ImVec2(0, 0), false,
+                              ImGuiWindowFlags_NavFlattened);
+            out = move_info::show(view, rows);
+            ImGui::EndChild();
+        });
+    };
+    const auto focused = testing::focused_name;
+    const auto key = [&](int glfw_key) {
+        ui_.press(glfw_key);
+        area();
+        area();
+        return focused();
+    };
+    area();
+    area();
+    ImGui::FocusWindow(ImGui::FindWindowByName("panel"));
+    area();
+    EXPECT_EQ(focused(), "");
+    EXPECT_EQ(key(GLFW_KEY_TAB), "Q16");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Q15");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Q14");
+    EXPECT_EQ(key(GLFW_KEY_UP), "Q15");
+    EXPECT_FALSE(out.clicked);
+    EXPECT_FALSE(out.double_clicked);
+    // Enter plays the row's move, as a double click does.
+    ui_.press(GLFW_KEY_ENTER);
+    area();
+    EXPECT_EQ(out.double_clicked, rows[1].move);
 }
 
 }  // namespace

@@ -124,6 +124,25 @@ TEST_F(SummaryFrames, FiguresAndCountsFillTheTableRowByRow) {
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->rows, 9);
     EXPECT_EQ(table->columns, 3);
+    // Read as a table: each row's cells under a row of the table, the first row the columns'
+    // headings, its corner named too.
+    std::vector<const access::Node*> rows;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Row && n.parent == table->id)
+            rows.push_back(&n);
+    }
+    ASSERT_EQ(rows.size(), 9u);
+    std::vector<std::string> headings;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.parent == rows[0]->id) {
+            EXPECT_TRUE(n.heading) << n.name;
+            headings.push_back(n.name);
+        }
+        if (n.parent == rows[1]->id) {
+            EXPECT_FALSE(n.heading) << n.name;
+        }
+    }
+    EXPECT_EQ(headings, (std::vector<std::string>{"Measure", "Shusaku", "White (7d)"}));
 }
 
 TEST_F(SummaryFrames, ACountSetsTheFilterAndItsWalkerWalksAndClears) {

@@ -1515,20 +1515,29 @@ TEST_F(ScreenReader, ANameSaysWhatTheNodeShowsAndDashesAloneAreNotRead) {
         {access::Role::Text, "Evaluation", "\xe2\x80\x94 \xe2\x80\x94", "Evaluation", ""},
         {access::Role::Button, "\xe2\x80\x93", "", "", ""},
         {access::Role::Slider, "Finding", "\xe2\x80\x93/4", "Finding", "\xe2\x80\x93/4"},
+        // A table's cell is read by what it holds: an empty one says nothing, not its heading.
+        {access::Role::Cell, "Best", "Q16", "Q16", "Best"},
+        {access::Role::Cell, "Best", "", "", "Best"},
     };
     access::begin_frame();
-    for (const Case& c : cases) {
-        const access::NodeId area = access::add(access::Role::Area, std::string("Area ") + c.read);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const access::NodeId area = access::add(access::Role::Area, "Area " + std::to_string(i));
         const access::Scope inside(area);
-        access::add(c.role, c.name, c.value);
+        // (A cell in a table of data, a table of its own.)
+        const bool cell = cases[i].role == access::Role::Cell;
+        const access::Scope in_table(cell ? access::add(access::Role::Table, "Moves") : 0);
+        access::add(cases[i].role, cases[i].name, cases[i].value);
     }
     access::end_frame();
     publish_last();
     AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
-    for (const Case& c : cases) {
-        AtkObject* area = child_named(window, std::string("Area ") + c.read);
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        AtkObject* area = child_named(window, "Area " + std::to_string(i));
         ASSERT_NE(area, nullptr) << c.read;
         AtkObject* o = child(area, 0);
+        if (c.role == access::Role::Cell)
+            o = child(o, 0);
         ASSERT_NE(o, nullptr) << c.read;
         EXPECT_STREQ(atk_object_get_name(o), c.read) << c.name;
         const gchar* description = atk_object_get_description(o);

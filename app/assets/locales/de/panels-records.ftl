@@ -58,6 +58,12 @@ board-candidates-none = Noch keine Kandidaten
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = Kandidatenzüge
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }, { $winrate }, { $lead }, { $visits ->
+    [one] { $visits } Besuch
+   *[other] { $visits } Besuche
+}
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = Die Kandidaten sind nach Besuchen geordnet, nicht nach Siegchance.

@@ -23,6 +23,18 @@ board-tree-node-move = Zug { $move } · { $player ->
         [yes] Passen
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = Zug { $move }, { $player ->
+        [black] Schwarz
+       *[white] Weiß
+    } { $is_pass ->
+        [yes] passt
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, Variante { $at } von { $count }
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = Genauigkeit
 # @by machine
 review-summary-mean-loss = Mittlerer Verlust
     .tooltip = Verlorene Punkte pro Zug im Mittel, nach dem Urteil der Engine
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = Kennzahl
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

@@ -35,6 +35,12 @@ board-to-play = { $player ->
 board-candidates-hidden = Candidates are hidden on the board
 board-candidates-none = No candidates yet
 board-candidates-table = Candidate moves
+# What a screen reader says of a candidate's row: $move its point, $winrate and $lead the
+# mover's win rate and lead as the table writes them, $visits the engine's visits on it.
+board-candidate-spoken = { $move }, { $winrate }, { $lead }, { $visits ->
+    [one] { $visits } visit
+   *[other] { $visits } visits
+}
 board-ranked-by-visits = Candidates are ranked by visits, not by win rate.
 board-candidates-shape-help = Show a Shape's Help on Click
     .tooltip = A click on a candidate's shape name also opens the page that explains the shape

@@ -13,6 +13,16 @@ board-tree-node-move = Move { $move } · { $player ->
         [yes] pass
        *[no] { $vertex }
     }
+# A node of the tree as the keyboard reaches it, for a screen reader.
+board-tree-node-spoken = Move { $move }, { $player ->
+        [black] Black
+       *[white] White
+    } { $is_pass ->
+        [yes] passes
+       *[no] { $vertex }
+    }
+# $node: the node as above; $at of $count: its place among the variations at its fork.
+board-tree-node-variation = { $node }, variation { $at } of { $count }
 
 ## Review summary.
 
@@ -34,6 +44,8 @@ review-summary-accuracy = Accuracy
     .tooltip = How closely the player's moves matched the engine's, from 0 to 100
 review-summary-mean-loss = Mean loss
     .tooltip = Points lost per move on average, by the engine's judgement
+# The heading, for screen readers, of the summary's first column (what each row measures).
+review-summary-column-measure = Measure
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }
 review-summary-no-figure = —
 review-summary-number = { NUMBER($value, maximumFractionDigits: 0) }

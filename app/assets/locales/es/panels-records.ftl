@@ -58,6 +58,12 @@ board-candidates-none = Aún no hay candidatas
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = Jugadas candidatas
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }, { $winrate }, { $lead }, { $visits ->
+    [one] { $visits } visita
+   *[other] { $visits } visitas
+}
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = Las candidatas se ordenan por visitas, no por probabilidad de ganar.

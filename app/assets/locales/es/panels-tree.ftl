@@ -23,6 +23,18 @@ board-tree-node-move = Jugada { $move } · { $player ->
         [yes] pasar
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = Jugada { $move }, { $player ->
+        [black] Negro
+       *[white] Blanco
+    } { $is_pass ->
+        [yes] pasa
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, variante { $at } de { $count }
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = Precisión
 # @by machine
 review-summary-mean-loss = Pérdida media
     .tooltip = Puntos perdidos por jugada de media, a juicio del motor
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = Medida
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

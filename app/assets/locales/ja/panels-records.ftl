@@ -58,6 +58,9 @@ board-candidates-none = まだ候補手がありません
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候補手
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }、{ $winrate }、{ $lead }、探索数 { $visits }
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = 候補手は勝率ではなく探索数の順に並んでいます。

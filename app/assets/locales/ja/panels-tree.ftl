@@ -23,6 +23,18 @@ board-tree-node-move = { $move }手目 · { $player ->
         [yes] パス
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = { $move }手目、{ $player ->
+        [black] 黒
+       *[white] 白
+    } { $is_pass ->
+        [yes] パス
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }、変化 { $count } 個中 { $at } 番目
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = 一致度
 # @by machine
 review-summary-mean-loss = 平均損失
     .tooltip = エンジンの判断による一手あたりの平均の損（目）
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指標
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

@@ -58,6 +58,9 @@ board-candidates-none = 아직 후보수가 없습니다
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 후보수
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }, { $winrate }, { $lead }, 탐색 수 { $visits }
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = 후보수는 승률이 아니라 탐색 수 순서입니다.

@@ -23,6 +23,18 @@ board-tree-node-move = { $move }수 · { $player ->
         [yes] 패스
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = { $move }수, { $player ->
+        [black] 흑
+       *[white] 백
+    } { $is_pass ->
+        [yes] 패스
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }, 변화 { $count }개 중 { $at }번째
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = 일치도
 # @by machine
 review-summary-mean-loss = 평균 손실
     .tooltip = 엔진 판단으로 한 수마다 잃은 평균 집 수
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 지표
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

@@ -58,6 +58,9 @@ board-candidates-none = 还没有候选点
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候选点
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }，{ $winrate }，{ $lead }，计算量 { $visits }
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = 候选点按计算量排序，而不是按胜率。

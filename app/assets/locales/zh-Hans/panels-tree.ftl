@@ -23,6 +23,18 @@ board-tree-node-move = 第 { $move } 手 · { $player ->
         [yes] 停一手
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = 第 { $move } 手，{ $player ->
+        [black] 黑
+       *[white] 白
+    } { $is_pass ->
+        [yes] 停一手
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }，变化 { $at }/{ $count }
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = 吻合度
 # @by machine
 review-summary-mean-loss = 平均损失
     .tooltip = 按引擎的判断，平均每手损失的目数
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指标
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

@@ -58,6 +58,9 @@ board-candidates-none = 尚無候選手
 # @source fb996c22a7a9
 # @by machine
 board-candidates-table = 候選手
+# @source 8b0f621a3f42
+# @by machine
+board-candidate-spoken = { $move }，{ $winrate }，{ $lead }，計算量 { $visits }
 # @source 5ed905fbe745
 # @by machine
 board-ranked-by-visits = 候選手依計算量排序，而非依勝率。

@@ -23,6 +23,18 @@ board-tree-node-move = 第 { $move } 手 · { $player ->
         [yes] 虛手
        *[no] { $vertex }
     }
+# @source dab48db3f27a
+# @by machine
+board-tree-node-spoken = 第 { $move } 手，{ $player ->
+        [black] 黑
+       *[white] 白
+    } { $is_pass ->
+        [yes] 虛手
+       *[no] { $vertex }
+    }
+# @source a19f0c5e4025
+# @by machine
+board-tree-node-variation = { $node }，變化 { $at }/{ $count }
 
 ## Review summary.
 
@@ -56,6 +68,9 @@ review-summary-accuracy = 吻合度
 # @by machine
 review-summary-mean-loss = 平均損失
     .tooltip = 依引擎判斷，平均每手損失的目數
+# @source ac83f82e6104
+# @by machine
+review-summary-column-measure = 指標
 # @source 2bbc9fba5410
 # @by machine
 review-summary-figure = { NUMBER($value, minimumFractionDigits: 1, maximumFractionDigits: 1) }

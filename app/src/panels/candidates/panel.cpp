@@ -151,21 +151,32 @@ CandidatesResponse rows_body(const TableInput& in,
         const CandidateRow& row = in.rows[i];
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
-        tab_stop.begin_row(ImGui::GetID("candidate-row"), i == 0);
+        const ImGuiID row_id = ImGui::GetID("candidate-row");
+        tab_stop.begin_row(row_id, i == 0);
+        // Enter or Space on the row plays its move, as a double click does: a click's pin is
+        // only what the pointer shows.
+        const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == row_id;
         const bool pressed =
             ImGui::InvisibleButton("candidate-row", ImVec2(width, row_height + spacing));
         tab_stop.end_row();
+        const bool focused =
+            keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight;
         const bool hovered = ImGui::IsItemHovered();
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         ImGui::PopID();
         const ImVec2 max(min.x + width, min.y + row_height);
         if (access::listening()) {
             const access::NodeId node = access::add(
-                access::Role::Row, row.cells[static_cast<std::size_t>(CandidateColumn::Move)], {},
-                seen_row(min, max));
+                access::Role::Row,
+                row.spoken.empty() ? row.cells[static_cast<std::size_t>(CandidateColumn::Move)]
+                                   : row.spoken,
+                {}, seen_row(min, max));
             access::set_cell(node, static_cast<std::int32_t>(i + 1), -1);
-            if (access::Node* n = access::node(node))
+            if (access::Node* n = access::node(node)) {
                 n->selected = in.view.pinned && *in.view.pinned == row.move;
+                if (focused)
+                    n->focused = true;
+            }
             access::Scope scope(node);
             for (std::size_t j = 0; j < in.layout.columns.size(); ++j) {
                 const CandidateColumnSpec& c = in.layout.columns[j];
@@ -190,7 +201,9 @@ CandidatesResponse rows_body(const TableInput& in,
         }
         if (on_name)
             out.shape_hovered = row.move;
-        if (pressed) {
+        if (pressed && by_keys) {
+            out.double_clicked = row.move;
+        } else if (pressed) {
             out.clicked = row.move;
             if (on_name && in.view.shape_help)
                 out.shape_help =
@@ -215,6 +228,8 @@ CandidatesResponse rows_body(const TableInput& in,
         if (name_cell)
             widgets::cell_name(list, name_cell->first, name_cell->second, CELL_FONT_SIZE,
                                colours.weak, *in.names[i], in.view.shape_help, on_name);
+        if (focused)
+            ImGui::RenderNavHighlight(ImRect(min, max), row_id);
     }
     ImGui::PopStyleVar();
     return out;

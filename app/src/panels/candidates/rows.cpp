@@ -40,6 +40,12 @@ std::vector<CandidateRow> candidate_rows(std::span<const review::ClassifiedCandi
         cell(CandidateColumn::Visits) = i18n::format_visits_short(c.visits, VISITS_SHORT_FROM);
         cell(CandidateColumn::Prior) =
             c.prior ? i18n::format_fixed(*c.prior * 100.0, 1) : std::string(MISSING);
+        row.spoken =
+            i18n::tr("board-candidate-spoken",
+                     {{"move", i18n::FluentValue(cell(CandidateColumn::Move))},
+                      {"winrate", i18n::FluentValue(i18n::format_percent(c.winrate * 100.0, 1))},
+                      {"lead", i18n::FluentValue(cell(CandidateColumn::Lead))},
+                      {"visits", i18n::FluentValue(static_cast<double>(c.visits))}});
         row.move = c.mv;
         row.class_index = c.class_index;
         row.best = first_index + i == 0;

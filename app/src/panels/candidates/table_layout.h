@@ -40,6 +40,9 @@ struct CandidateRow {
     std::uint64_t class_index = 0;                          // the class dot's colour
     bool best = false;                                      // the engine's first candidate
     std::optional<std::string> shape_key;                   // the named shape the move makes
+    // What a screen reader says of the row (the move, its win rate, lead and visits); empty:
+    // the move's text alone.
+    std::string spoken;
     bool operator==(const CandidateRow&) const = default;
 };
 

@@ -134,6 +134,28 @@ std::string class_text(const MoveRow& r, const std::vector<std::string>& class_n
     return {};
 }
 
+// What a screen reader says of a row, as a step names the move: "Move 20, White Q17", with
+// the points it changed its player's score by when known, then the marks of the findings
+// filter when it matches.
+std::string spoken_row(const MoveRow& r, const RowState& state) {
+    std::string text = r.move.str();
+    if (r.number)
+        text = i18n::tr("board-tree-node-spoken",
+                        {{"move", std::to_string(*r.number)},
+                         {"player", std::string(r.white ? "white" : "black")},
+                         {"is_pass", std::string("no")},
+                         {"vertex", r.move.str()}});
+    const auto clause = [&](std::string second) {
+        text = i18n::tr("board-access-join-clauses",
+                        {{"first", std::move(text)}, {"second", std::move(second)}});
+    };
+    if (r.change && !r.change->empty() && *r.change != DASH)
+        clause(*r.change);
+    if (state.matching)
+        clause(marker_text(state));
+    return text;
+}
+
 // What a frame's table says of its rows, kept for the rows it does not draw.
 struct UnseenKey {
     const LineRows* line_rows = nullptr;
@@ -176,7 +198,7 @@ public:
         const RowState state =
             marks_of(r, current, key_.matches != nullptr ? &matches_ : nullptr, key_.next_match);
         access::UnseenRow out;
-        out.name = state.matching ? marker_text(state) : r.move.str();
+        out.name = spoken_row(r, state);
         out.value = class_text(r, key_.class_names);
         out.selected = current;
         for (AccessCell& c : cells(layout_, ImVec2(0, 0), LINE_HEIGHT, &r, key_.headings))
@@ -274,7 +296,7 @@ void row(const RowStyle& style,
     }();
     const std::string markers = marker_text(state);
     if (access::listening())
-        publish_row(static_cast<std::int32_t>(index + 1), state.matching ? markers : r.move.str(),
+        publish_row(static_cast<std::int32_t>(index + 1), spoken_row(r, state),
                     class_text(r, style.view.class_names), current, min, max,
                     cells(l, min, style.height, &r, style.headings, s));
     const ImVec2 mouse = ImGui::GetIO().MousePos;
@@ -645,6 +667,24 @@ std::vector<AccessCell> cells(const MovesLayout& l,
     return out;
 }
 
+// The width the lines are laid out in: the region's, less the scroll bar the list showed in its
+// last frame. Lines as wide as the region would run under that bar, and the list would scroll
+// sideways, its move numbers cut off on the left.
+float lines_room(ImGuiID table) {
+    const float available = ImGui::GetContentRegionAvail().x;
+    const ImGuiWindow& parent = *ImGui::GetCurrentWindow();
+    // The list's window is named as the toolkit names a child window.
+    ImGui::PushID(static_cast<int>(table));
+    const ImGuiID id = ImGui::GetID("moves_scroll");
+    ImGui::PopID();
+    char name[256];
+    ImFormatString(name, IM_ARRAYSIZE(name), "%s/%s_%08X", parent.Name, "moves_scroll", id);
+    const ImGuiWindow* list = ImGui::FindWindowByName(name);
+    if (list != nullptr && list->ScrollbarY)
+        return std::max(available - ImGui::GetStyle().ScrollbarSize, 1.0F);
+    return available;
+}
+
 MovesResponse show(const MovesView& view) {
     const std::size_t rows = row_count(view);
     if (rows == 0) {
@@ -658,7 +698,7 @@ MovesResponse show(const MovesView& view) {
 
     const MovesWidths widths =
         view.show_shape_names ? with_shape_names(kept.widths, shape_room(measure)) : kept.widths;
-    const float available = ImGui::GetContentRegionAvail().x;
+    const float available = lines_room(view.id);
     // Laid out in points, drawn in pixels.
     const float s = widgets::points();
     const bool paired = use_paired(widths, available / s);
@@ -708,9 +748,10 @@ MovesResponse show(const MovesView& view) {
     MovesResponse response;
     const float line_width = paired ? 2.0F * layout.half_width : layout.half_width;
     // Part of its area for the keyboard: Tab reaches the list among the area's other controls.
-    ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false,
-                      ImGuiWindowFlags_NavFlattened |
-                          (line_width > available ? ImGuiWindowFlags_HorizontalScrollbar : 0));
+    // Never sideways: a line wider than a narrow area gives up its last columns on the right,
+    // never its move numbers on the left.
+    ImGui::BeginChild("moves_scroll", ImVec2(0.0F, 0.0F), false, ImGuiWindowFlags_NavFlattened);
+    ImGui::SetScrollX(0.0F);
     keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
     style.tab_stop = &tab_stop;
     if (scroll_to)

@@ -141,7 +141,13 @@ struct Drawer {
         dl.AddText(ImGui::GetFont(), font_size, at, ui::to_draw(faded(c)), s.c_str());
     }
 
-    void operator()(const cell::Empty&) const {}
+    // Drawn as nothing; the heading row's corner is named, for a screen reader, by what its
+    // column holds.
+    void operator()(const cell::Empty&) const {
+        if (access::listening() && row_index == 0)
+            add_access(access::Role::Cell, i18n::tr("review-summary-column-measure"), {}, lo, size,
+                       row_index, column);
+    }
 
     void operator()(const cell::Text& t) const {
         text(lo, t.text, label_size(), style_colour(ImGuiCol_Text));
@@ -371,6 +377,49 @@ std::vector<SummaryRow> build_rows(const SummaryInputs& in, const review::Findin
     return rows;
 }
 
+// The three columns' widths in a table `available` wide: the labels' and the players' own,
+// the names giving way (on further lines) where the area is narrower.
+std::array<float, 3> column_widths(const std::vector<SummaryRow>& rows, float available) {
+    const float unlimited = 1e9F;
+    float w0 = 0, m1 = 0, m2 = 0, q1 = 0, q2 = 0;
+    // The names' widest words: a name too long for its column goes on in a further line,
+    // broken between words, and never loses a word.
+    float n1 = 0, n2 = 0;
+    for (const SummaryRow& r : rows) {
+        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[1]))
+            n1 = std::max(n1, widest_word(name->text));
+        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[2]))
+            n2 = std::max(n2, widest_word(name->text));
+        w0 = std::max(w0, measure(r.cells[0], unlimited).x);
+        const float a = measure(r.cells[1], unlimited).x;
+        const float b = measure(r.cells[2], unlimited).x;
+        m1 = std::max(m1, a);
+        m2 = std::max(m2, b);
+        if (!std::holds_alternative<cell::PlayerName>(r.cells[1]))
+            q1 = std::max(q1, a);
+        if (!std::holds_alternative<cell::PlayerName>(r.cells[2]))
+            q2 = std::max(q2, b);
+    }
+    const float room = available - w0 - 2 * GAP;
+    float w1 = m1;
+    float w2 = m2;
+    if (room < m1 + m2) {
+        const float half = room / 2;
+        if (m1 <= half) {
+            w2 = room - m1;
+        } else if (m2 <= half) {
+            w1 = room - m2;
+        } else {
+            w1 = w2 = half;
+        }
+        // Only the names give way, by taking more lines: a figure, a count or a word is never
+        // cut.
+        w1 = std::max({w1, q1, n1});
+        w2 = std::max({w2, q2, n2});
+    }
+    return {w0, w1, w2};
+}
+
 SummaryResult show(const SummaryInputs& in,
                    review::FindingsFilter& filter,
                    ImVec2 size,
@@ -406,45 +455,8 @@ SummaryResult show(const SummaryInputs& in,
     const std::vector<SummaryRow> rows = build_rows(in, filter);
     access::set_table(table, static_cast<std::int32_t>(rows.size()), 3);
     const ImGuiStyle& st = ImGui::GetStyle();
-    const float unlimited = 1e9F;
-    float w0 = 0, m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-    // The names' widest words: a name too long for its column goes on in a further line,
-    // broken between words, and never loses a word.
-    float n1 = 0, n2 = 0;
-    for (const SummaryRow& r : rows) {
-        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[1]))
-            n1 = std::max(n1, widest_word(name->text));
-        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[2]))
-            n2 = std::max(n2, widest_word(name->text));
-        w0 = std::max(w0, measure(r.cells[0], unlimited).x);
-        const float a = measure(r.cells[1], unlimited).x;
-        const float b = measure(r.cells[2], unlimited).x;
-        m1 = std::max(m1, a);
-        m2 = std::max(m2, b);
-        if (!std::holds_alternative<cell::PlayerName>(r.cells[1]))
-            q1 = std::max(q1, a);
-        if (!std::holds_alternative<cell::PlayerName>(r.cells[2]))
-            q2 = std::max(q2, b);
-    }
     const float available = ImGui::GetContentRegionAvail().x;
-    const float room = available - w0 - 2 * GAP;
-    float w1 = m1;
-    float w2 = m2;
-    if (room < m1 + m2) {
-        const float half = room / 2;
-        if (m1 <= half) {
-            w2 = room - m1;
-        } else if (m2 <= half) {
-            w1 = room - m2;
-        } else {
-            w1 = w2 = half;
-        }
-        // Only the names give way, by taking more lines: a figure, a count or a word is never
-        // cut.
-        w1 = std::max({w1, q1, n1});
-        w2 = std::max({w2, q2, n2});
-    }
-    const float widths[3] = {w0, w1, w2};
+    const std::array<float, 3> widths = column_widths(rows, available);
     std::vector<std::array<ImVec2, 3>> sizes(rows.size());
     std::vector<float> heights(rows.size());
     float content_h = 0;
@@ -457,7 +469,7 @@ SummaryResult show(const SummaryInputs& in,
         heights[i] = h;
         content_h += h + (i > 0 ? st.ItemSpacing.y : 0.0F);
     }
-    const float content_w = w0 + w1 + w2 + 2 * GAP;
+    const float content_w = widths[0] + widths[1] + widths[2] + 2 * GAP;
     const ImVec2 top = ImGui::GetCursorScreenPos();
     ImGui::Dummy({std::max(available, content_w), std::max(area_height, content_h)});
     const ImVec2 table_lo{top.x + std::max(0.0F, (available - content_w) / 2),
@@ -467,6 +479,13 @@ SummaryResult show(const SummaryInputs& in,
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const SummaryRow& r = rows[i];
         float x = table_lo.x;
+        // Each row's cells under its row, the players' names the columns' headings.
+        const access::NodeId row_node =
+            table != 0 ? access::add(access::Role::Row, {}, {},
+                                     access::Bounds{table_lo.x, y, content_w, heights[i]})
+                       : 0;
+        access::set_cell(row_node, static_cast<std::int32_t>(i), -1);
+        const access::Scope in_row(row_node);
         for (int k = 0; k < 3; ++k) {
             ImVec2 sz = sizes[i][k];
             if (std::holds_alternative<cell::PlayerName>(r.cells[k]))
@@ -487,6 +506,8 @@ SummaryResult show(const SummaryInputs& in,
                 r.cells[k]);
             x += widths[k] + GAP;
         }
+        if (i == 0)
+            access::mark_heading_row(row_node);
         y += heights[i] + st.ItemSpacing.y;
     }
     ImGui::EndChild();

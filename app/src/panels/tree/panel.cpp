@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include <imgui_internal.h>
+
 #include "moriv/game/node_properties.h"
 #include "moriv/review/findings.h"
 #include "moriv/sgf/node.h"
@@ -20,6 +22,7 @@
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "ui/ui_state.h"
 #include "widgets/text.h"
 
@@ -164,6 +167,144 @@ void paint_edges(const TreeInput& in,
     }
 }
 
+// The shown children of a node (those with a cell), in the record's order.
+std::vector<game::NodeKey> shown_children(const TreeInput& in, game::NodeKey node) {
+    std::vector<game::NodeKey> out;
+    for (const game::NodeKey child : in.game.entry(node).children()) {
+        if (cell_index(in.layout, child))
+            out.push_back(child);
+    }
+    return out;
+}
+
+// Where an arrow takes the keyboard's node in the tree: Left to the node before it on its line,
+// Right to the next (the first variation), Up and Down to the variation before or after it at
+// its fork. None where the tree shows no such node.
+std::optional<game::NodeKey> walk(const TreeInput& in, game::NodeKey from, ImGuiKey key) {
+    const std::optional<game::NodeKey> parent = in.game.parent(from);
+    if (key == ImGuiKey_LeftArrow)
+        return parent && cell_index(in.layout, *parent) ? parent : std::nullopt;
+    if (key == ImGuiKey_RightArrow) {
+        const std::vector<game::NodeKey> children = shown_children(in, from);
+        return children.empty() ? std::nullopt : std::optional(children.front());
+    }
+    if (!parent)
+        return std::nullopt;
+    const std::vector<game::NodeKey> siblings = shown_children(in, *parent);
+    const auto at = std::find(siblings.begin(), siblings.end(), from);
+    if (at == siblings.end())
+        return std::nullopt;
+    if (key == ImGuiKey_UpArrow)
+        return at == siblings.begin() ? std::nullopt : std::optional(*std::prev(at));
+    return std::next(at) == siblings.end() ? std::nullopt : std::optional(*std::next(at));
+}
+
+// The node as the keyboard reaches it, for a screen reader: the move as a step names it ("Move
+// 18, White Q3"), or the node's name, then its place among the variations at its fork.
+std::string spoken_node(const TreeInput& in, game::NodeKey node) {
+    const game::Node& n = in.game.entry(node);
+    const auto mv = n.move();
+    const auto parent = n.parent();
+    const bool hidden = in.hidden_move && parent && *parent == *in.hidden_move;
+    std::string text;
+    if (mv && !hidden) {
+        const auto point = mv->point();
+        text =
+            i18n::tr("board-tree-node-spoken",
+                     {{"move", std::to_string(n.move_number())},
+                      {"player", std::string(mv->color == game::Color::Black ? "black" : "white")},
+                      {"is_pass", std::string(point ? "no" : "yes")},
+                      {"vertex", point ? game::point::vertex_text(*point, in.game.height())
+                                       : std::string()}});
+    } else {
+        text = node_tooltip(in, node);
+    }
+    if (!parent)
+        return text;
+    const std::vector<game::NodeKey> siblings = shown_children(in, *parent);
+    const auto at = std::find(siblings.begin(), siblings.end(), node);
+    if (siblings.size() < 2 || at == siblings.end())
+        return text;
+    return i18n::tr("board-tree-node-variation",
+                    {{"node", text},
+                     {"at", static_cast<double>(at - siblings.begin() + 1)},
+                     {"count", static_cast<double>(siblings.size())}});
+}
+
+// The node the keyboard stands on while the tree has the focus mark, moved by the arrows; none
+// while the tree has not. Answers it, and whether an arrow moved it this frame.
+std::pair<std::optional<game::NodeKey>, bool> keyboard_node(const TreeInput& in,
+                                                            ImGuiID id,
+                                                            bool focused) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id kept = ui_state::child(id, "keyboard node");
+    if (!focused) {
+        ui_state::clear<game::NodeKey>(ctx, kept);
+        return {std::nullopt, false};
+    }
+    std::optional<game::NodeKey> node = ui_state::read<game::NodeKey>(ctx, kept);
+    if (!node || !in.game.is_attached(*node) || !cell_index(in.layout, *node))
+        node = in.current;
+    bool moved = false;
+    for (const ImGuiKey key :
+         {ImGuiKey_LeftArrow, ImGuiKey_RightArrow, ImGuiKey_UpArrow, ImGuiKey_DownArrow}) {
+        if (!ImGui::IsKeyPressed(ImGui::GetKeyIndex(key)))
+            continue;
+        // The arrows walk the tree, not the toolkit's focus out of it.
+        ImGui::NavMoveRequestCancel();
+        if (const auto next = walk(in, *node, key)) {
+            node = next;
+            moved = true;
+        }
+    }
+    ui_state::store(ctx, kept, *node);
+    return {node, moved};
+}
+
+// The tree's one control as the keyboard meets it: the node it stands on, whether an arrow
+// moved it this frame, and whether Enter or Space pressed the tree (go to that node).
+struct KeyboardWalk {
+    std::optional<game::NodeKey> node;
+    bool moved = false;
+    bool pressed = false;
+};
+
+// The button over the whole tree, at the cursor, and the keyboard's walk on it.
+KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
+    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == ImGui::GetID("tree");
+    ImGui::InvisibleButton("tree", size,
+                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    const auto [node, moved] = keyboard_node(
+        in, id,
+        keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight);
+    return KeyboardWalk{node, moved, by_keys};
+}
+
+// The focus mark around the keyboard's node, centred at `centre`.
+void focus_mark(ImVec2 centre) {
+    const float half = pt(CELL) * 0.5F + pt(2.0F);
+    ImGui::RenderNavHighlight(
+        ImRect(ImVec2(centre.x - half, centre.y - half), ImVec2(centre.x + half, centre.y + half)),
+        ImGui::GetID("tree"));
+}
+
+// The cells in view, in placement order (the root's line first), as a screen reader lists them
+// and as they were always drawn.
+std::vector<std::uint32_t> cells_in_view(const Layout& grid,
+                                         const ColumnIndex& by_column,
+                                         const GridWindow& in_view) {
+    std::vector<std::uint32_t> shown;
+    for (double c = std::ceil(std::max(in_view.first_column, 0.0));
+         c <= in_view.last_column && c < grid.columns; ++c) {
+        const auto column = cells_in_columns(by_column, c, c);
+        for (const std::uint32_t at :
+             rows_of_column(grid, column, in_view.first_row, in_view.last_row))
+            shown.push_back(at);
+    }
+    std::sort(shown.begin(), shown.end());
+    return shown;
+}
+
 TreeResponse paint(const TreeInput& in,
                    bool vertical,
                    bool recentre,
@@ -179,8 +320,8 @@ TreeResponse paint(const TreeInput& in,
     const ImVec2 visible = ImGui::GetContentRegionAvail();
     const ImVec2 size{std::max({content.x, visible.x, 1.0F}),
                       std::max({content.y, visible.y, 1.0F})};
-    ImGui::InvisibleButton("tree", size,
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    const KeyboardWalk keys = tree_button(in, id, size);
+    const std::optional<game::NodeKey>& key_node = keys.node;
     ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();
     const ImVec2 origin{rect_min.x + pt(MARGIN), rect_min.y + pt(MARGIN)};
@@ -250,18 +391,7 @@ TreeResponse paint(const TreeInput& in,
     const std::optional<ImVec2> current_centre = centre_of(in.current);
     const std::optional<ImVec2> reveal_centre = in.reveal ? centre_of(*in.reveal) : std::nullopt;
     const ImVec2 box{pt(CELL) * 0.5F, pt(CELL) * 0.5F};
-    // The cells in view, in placement order (the root's line first), as a screen reader lists
-    // them and as they were always drawn.
-    std::vector<std::uint32_t> shown;
-    for (double c = std::ceil(std::max(in_view.first_column, 0.0));
-         c <= in_view.last_column && c < grid.columns; ++c) {
-        const auto column = cells_in_columns(by_column, c, c);
-        for (const std::uint32_t at :
-             rows_of_column(grid, column, in_view.first_row, in_view.last_row))
-            shown.push_back(at);
-    }
-    std::sort(shown.begin(), shown.end());
-    for (const std::uint32_t at : shown) {
+    for (const std::uint32_t at : cells_in_view(grid, by_column, in_view)) {
         const TreeCell& cell = grid.cells[at];
         const ImVec2 c = cell_centre(origin, cell.column, cell.row, vertical);
         if (!meets({c.x - box.x, c.y - box.y}, {c.x + box.x, c.y + box.y}, clip_lo, clip_hi))
@@ -310,9 +440,16 @@ TreeResponse paint(const TreeInput& in,
                 n->selected = cell.node == in.current;
                 if (cell.collapsed)
                     n->toggled = false;  // folded: its branches are not shown
+                if (key_node == cell.node) {
+                    n->name = spoken_node(in, cell.node);
+                    n->focused = true;
+                }
             }
         }
     }
+    const std::optional<ImVec2> key_centre = key_node ? centre_of(*key_node) : std::nullopt;
+    if (key_centre)
+        focus_mark(*key_centre);
 
     if (current_centre) {
         dl.AddRect({current_centre->x - box.x, current_centre->y - box.y},
@@ -321,9 +458,10 @@ TreeResponse paint(const TreeInput& in,
     }
     const ImVec2 window = ImGui::GetWindowPos();
     if (!held) {
-        const std::optional<ImVec2> target = reveal_centre ? reveal_centre
-                                             : recentre    ? current_centre
-                                                           : std::nullopt;
+        const std::optional<ImVec2> target = keys.moved      ? key_centre
+                                             : reveal_centre ? reveal_centre
+                                             : recentre      ? current_centre
+                                                             : std::nullopt;
         if (target) {
             ImGui::SetScrollFromPosX(target->x - window.x, 0.5F);
             ImGui::SetScrollFromPosY(target->y - window.y, 0.5F);
@@ -335,6 +473,8 @@ TreeResponse paint(const TreeInput& in,
     out.vertical = vertical;
     if (((held && !panning) || clicked) && under != nullptr && under->node != in.current)
         out.action = GoTo{under->node};
+    if (keys.pressed && key_node && *key_node != in.current)
+        out.action = GoTo{*key_node};
     if (hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left) && under != nullptr &&
         (under->collapsed || !hideable_children(in.game, under->node).empty()))
         out.action = ToggleCollapse{under->node};

@@ -57,8 +57,10 @@ float card_height(float width) {
 }
 
 // One card: the level's name, the picture of its areas and its description; a click chooses
-// it.
-void draw_card(Experience level, float width, float height, WelcomeChoice& choice) {
+// it. `question` is what a screen reader says after its name (the welcome's question, on the
+// first card the keyboard reaches; none on the others).
+void draw_card(
+    Experience level, float width, float height, WelcomeChoice& choice, std::string_view question) {
     const bool selected = choice.experience == level;
     const std::string name = experience::label(level);
     const ImVec2 at = ImGui::GetCursorScreenPos();
@@ -67,7 +69,7 @@ void draw_card(Experience level, float width, float height, WelcomeChoice& choic
         choice.experience = level;
     const bool hovered = ImGui::IsItemHovered();
     ImGui::PopID();
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, name)) {
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::Button, name, question)) {
         if (access::Node* p = access::node(n))
             p->toggled = selected;
     }
@@ -131,7 +133,9 @@ std::optional<WelcomeChoice> show(WelcomeChoice& choice, float card) {
     for (std::size_t i = 0; i < std::size(experience::LEVELS); ++i) {
         if (i > 0)
             ImGui::SameLine(0, GAP);
-        draw_card(experience::LEVELS[i], card, height, choice);
+        // The question is read with the first choice: on its own line it is a text the keyboard
+        // never reaches.
+        draw_card(experience::LEVELS[i], card, height, choice, i == 0 ? intro : std::string());
     }
     ImGui::SetCursorPosX(left);
     opt_ins(i18n::tr("welcome-crash-reports"), i18n::tr("welcome-statistics"), choice.crash_reports,

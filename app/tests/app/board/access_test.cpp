@@ -95,6 +95,10 @@ TEST(BoardAccessTexts, TheModesAnnounceWhatChanged) {
          white,
          guessing,
          {"The game against the engine is over.", "Guess mode on."}},
+        {"from guess to play",
+         guessing,
+         white,
+         {"Guess mode off.", "Playing White against the engine."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -255,8 +259,9 @@ TEST_F(BoardAccessFrames, CapturesAndTheModesAreAnnounced) {
     requests::set_guess_mode(app_, false);
     requests::start_playing(app_, game::Color::Black, app_.doc.current);
     frame();
+    // Both said, as one text: the mode left, then the one taken.
     EXPECT_EQ(live(),
-              (std::vector<std::string>{"Playing Black against the engine.", "Guess mode off."}));
+              std::vector<std::string>{"Guess mode off. Playing Black against the engine."});
     // One's own move while playing is a step like any other, without the engine's verdict.
     OpenDocument& doc = app_.doc;
     auto played = game::history::apply(

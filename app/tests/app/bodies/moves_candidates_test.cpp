@@ -181,7 +181,7 @@ TEST_F(MovesAndCandidatesBodies, TheRowsFollowTheAppsFindingsFilter) {
         frame(body);
         std::vector<std::int32_t> rows;
         for (const access::Node& n : nodes_of(access::Role::Row)) {
-            if (n.name.starts_with("Matches the findings filter"))
+            if (n.name.find("Matches the findings filter") != std::string::npos)
                 rows.push_back(n.row);
         }
         return rows;

@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/review/review.h"
 
@@ -10,6 +12,7 @@
 #include "app/bodies/tree_area_fixture.h"
 #include "app/navigation.h"
 #include "board/analysed_game.h"
+#include "panels/record_fixture.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/panel.h"
 #include "panels/tree_fixture.h"
@@ -37,6 +40,36 @@ TEST_F(TreeArea, AClickOnANodeLandsOnThatNodeAndEmptySpaceDoesNothing) {
     EXPECT_EQ(app_.doc.current, c_);
     click({500, 250});  // far from every disc
     EXPECT_EQ(app_.doc.current, c_);
+}
+
+// The tree by keys: Tab gives it the focus on the current node, the arrows walk it (Left and
+// Right along a line, Up and Down between the variations at a fork), each node the focus a
+// screen reader reads, and Enter goes to the node reached.
+TEST_F(TreeArea, TabFocusesTheTreeTheArrowsWalkItAndEnterGoesThere) {
+    ui_.keyboard_navigation();
+    const auto focused = app::testing::focused_name;
+    const auto key = [&](int glfw_key) {
+        ui_.press(glfw_key);
+        frame();
+        frame();
+        return focused();
+    };
+    ImGui::FocusWindow(ImGui::FindWindowByName("host"));
+    frame();
+    EXPECT_EQ(focused(), "");
+    EXPECT_EQ(key(GLFW_KEY_TAB), "Start of the game");
+    EXPECT_EQ(key(GLFW_KEY_RIGHT), "Move 1, Black D16");
+    EXPECT_EQ(key(GLFW_KEY_RIGHT), "Move 2, White Q4, variation 1 of 2");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Move 2, White R3, variation 2 of 2");
+    EXPECT_EQ(key(GLFW_KEY_DOWN), "Move 2, White R3, variation 2 of 2") << "no third variation";
+    EXPECT_EQ(key(GLFW_KEY_UP), "Move 2, White Q4, variation 1 of 2");
+    EXPECT_EQ(key(GLFW_KEY_RIGHT), "Move 3, Black D4");
+    EXPECT_EQ(key(GLFW_KEY_LEFT), "Move 2, White Q4, variation 1 of 2");
+    // Walking moves no stone; Enter goes to the node reached.
+    EXPECT_EQ(app_.doc.current, app_.doc.game().root());
+    key(GLFW_KEY_ENTER);
+    EXPECT_EQ(app_.doc.current, b_);
+    EXPECT_EQ(focused(), "Move 2, White Q4, variation 1 of 2");
 }
 
 // While the user plays the engine or has a guess open, the tree rings no move by its class (the

@@ -119,6 +119,10 @@ TEST_F(WelcomeFrames, GetStartedUntouchedChoosesAdvancedWithBothConsentsAndTheAr
     ASSERT_NE(advanced, nullptr);
     EXPECT_EQ(advanced->toggled, std::optional<bool>(true));
     EXPECT_EQ(find(access::Role::Button, "Simple")->toggled, std::optional<bool>(false));
+    // The question is read with the first choice, the one the keyboard reaches first.
+    EXPECT_TRUE(find(access::Role::Button, "Simple")
+                    ->value.starts_with("How would you like to start reviewing games?"));
+    EXPECT_EQ(advanced->value, "");
     const access::Node* crash = find(access::Role::CheckBox, "Send crash and error reports");
     ASSERT_NE(crash, nullptr);
     EXPECT_EQ(crash->toggled, std::optional<bool>(true));
