@@ -262,6 +262,69 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
     EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
 }
 
+// At 150 % and 200 %, in Summary areas from narrow to wide, a player's name too long for its
+// column goes on in a further line between its words, never inside one; where the table is
+// wider than the area it scrolls sideways, and those widths are left out.
+TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
+    review::ReviewReport report;
+    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
+        p->emplace();
+        (*p)->moves = 117;
+        (*p)->accuracy = 19.3;
+        (*p)->mean_loss = 2.3;
+    }
+    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::MistakeClasses classes = review::classes::defaults();
+    const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
+    review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    const summary::SummaryInputs in{.walk = {},
+                                    .black = {"Maruyama Toyoji", "1p", "black"},
+                                    .white = {"Ito Yoji", "1p", "white"},
+                                    .report = report,
+                                    .classes = classes,
+                                    .class_colours = colours,
+                                    .engine_note = {},
+                                    .hidden = std::nullopt};
+    int shown_whole = 0;
+    for (const float zoom : {1.5F, 2.0F}) {
+        ImGui::GetIO().FontGlobalScale = zoom;
+        (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                                  fonts::INTERFACE_TEXT_SIZE);
+        for (float width = 200; width <= 640; width += 8) {
+            SCOPED_TRACE(std::to_string(zoom) + " in " + std::to_string(width));
+            bool whole_table = false;
+            std::string text;
+            for (int i = 0; i < 2; ++i) {
+                ui_.frame([&] {
+                    access::begin_frame();
+                    ImGui::SetNextWindowPos(ImVec2(0, 0));
+                    ImGui::SetNextWindowSize(ImVec2(width + 16, 300));
+                    ImGui::Begin("area", nullptr,
+                                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                    (void)summary::show(in, filter, ImVec2(width, 280), ImGui::GetID("summary"));
+                    ImGui::End();
+                    access::end_frame();
+                });
+            }
+            text = testing::drawn_text(*ImGui::GetDrawData());
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role == access::Role::Cell && n.row == 0 && n.column == 2 && n.bounds)
+                    whole_table = n.bounds->x + n.bounds->width <= width;
+            }
+            if (!whole_table)
+                continue;
+            ++shown_whole;
+            for (const char* word : {"Maruyama", "Toyoji", "Ito", "Yoji"})
+                EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+        }
+    }
+    EXPECT_GT(shown_whole, 20);
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+    (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                              fonts::INTERFACE_TEXT_SIZE);
+}
+
 INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,
                          TablesInLanguages,
                          ::testing::Values("en", "de", "ja"));
