@@ -106,15 +106,18 @@ std::vector<move_info::CandidateRow> named_candidates() {
 // The Candidates area of the default window.
 const ImVec2 CANDIDATES_AREA(300, 156);
 
-// A shape name stands whole when the room the Move column leaves it after the move's text
-// holds it, and ends in an ellipsis otherwise: the numbers' columns keep the width of their
-// headings, and a name's room is at most ten font sizes (130 points) however wide the area.
+// A shape name stands whole: on its row's line when the room the Move column leaves it after
+// the move's text holds it, else on a second line of the row, under the move (German's longer
+// headings leave the names less room: they were cut to "5-…" and "Di…"). The numbers' columns
+// keep the width of their headings, and a name's room on the row's line is at most ten font
+// sizes (130 points) however wide the area.
 TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHeadingsKeepTheirs) {
     const std::vector<move_info::CandidateRow> rows = named_candidates();
     move_info::CandidatesView view;
     view.turn.white_to_play = true;
     float available = 0;
-    const std::string text = drawn(CANDIDATES_AREA, [&] {
+    // The area's width, tall enough for every row, the rows of two lines included.
+    const std::string text = drawn(ImVec2(CANDIDATES_AREA.x, 400), [&] {
         available = ImGui::GetContentRegionAvail().x;
         (void)move_info::show(view, rows);
     });
@@ -125,22 +128,27 @@ TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHead
         available, measure);
     const float room = layout.columns.front().width - layout.name_x;
     EXPECT_LE(room, 130.0F + 0.01F);
-    int whole = 0;
-    for (const char* shape : SHAPES) {
-        if (measure(title_of(shape), move_info::CELL_FONT_SIZE) <= room) {
-            ++whole;
-            EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
-                << title_of(shape) << " in " << text;
-        } else {
-            EXPECT_EQ(text.find(joined(title_of(shape))), std::string::npos)
-                << title_of(shape) << " in " << text;
-            EXPECT_NE(text.find(ELLIPSIS), std::string::npos) << text;
-        }
+    std::vector<float> heights;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Row && n.row > 0 && n.bounds)
+            heights.push_back(n.bounds->height);
     }
-    // In English the room holds the short names ("Hane", "4-4 Point"); German's longer headings
-    // leave the names less.
+    ASSERT_EQ(heights.size(), std::size(SHAPES));
+    // A row of one line: the table's rows are 20 points high.
+    const float line = 20.0F * widgets::points();
+    int on_the_line = 0;
+    for (std::size_t i = 0; i < std::size(SHAPES); ++i) {
+        const std::string title = title_of(SHAPES[i]);
+        EXPECT_NE(text.find(joined(title)), std::string::npos) << title << " in " << text;
+        const bool fits = measure(title, move_info::CELL_FONT_SIZE) <= room;
+        on_the_line += fits ? 1 : 0;
+        // A name under its move makes its row two lines high.
+        EXPECT_NEAR(heights[i], fits ? line : 2 * line, 0.5F) << title;
+    }
+    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+    // In English the room holds the short names ("Hane", "4-4 Point") on their rows' lines.
     if (std::string(GetParam()) == "en") {
-        EXPECT_GE(whole, 2) << text;
+        EXPECT_GE(on_the_line, 2) << text;
     }
 
     // Each heading's cell is as wide as its heading's text: the numbers' columns give the shape
