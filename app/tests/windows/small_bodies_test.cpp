@@ -23,6 +23,7 @@
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
+#include "ui/interface_style.h"
 #include "windows/engine_setup/rescan_request.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/theme_preview.h"
@@ -248,7 +249,8 @@ TEST_F(SmallBodies, ADropDownsFaceStandsWholeAtLargeScales) {
     const std::vector<std::string> entries{"Default", face};
     for (const float zoom : {1.0F, 1.5F, 2.0F}) {
         SCOPED_TRACE(zoom);
-        ImGui::GetIO().FontGlobalScale = zoom;
+        // The program's look at that scale: its spacing and padding grow with the text.
+        (void)settings_sync::set_visuals(0, std::nullopt, zoom);
         const auto body = [&] {
             (void)windows::settings_window::choice_field("coordinates", "Coordinates", face,
                                                          entries, 1, nullptr, nullptr);
@@ -258,7 +260,7 @@ TEST_F(SmallBodies, ADropDownsFaceStandsWholeAtLargeScales) {
         EXPECT_NE(testing::drawn_text(*ImGui::GetDrawData()).find(face), std::string::npos)
             << testing::drawn_text(*ImGui::GetDrawData());
     }
-    ImGui::GetIO().FontGlobalScale = 1.0F;
+    (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }
 
 TEST_F(SmallBodies, AFloatingWindowsOwnPartsAreNamedInTheLanguage) {
