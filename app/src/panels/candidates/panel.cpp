@@ -153,9 +153,12 @@ CandidatesResponse rows_body(const TableInput& in,
         const bool named = row.shape_key && in.names[i];
         // A shape name longer than the room the Move column leaves it after the move's text
         // (a language's longer headings take the numbers' room) goes on under the move, in a
-        // second line of the row as wide as the table, so that it reads whole.
+        // second line of the row as wide as the table, so that it reads whole. A table with no
+        // room for names at all (a narrow area at a large scale) shows its rows on one line
+        // each, without them, so that it keeps its rows in view.
+        const float name_room = move_width - in.layout.name_x;
         const bool name_below =
-            named && measure(*in.names[i], CELL_FONT_SIZE) * s > move_width - in.layout.name_x;
+            named && name_room > 0 && measure(*in.names[i], CELL_FONT_SIZE) * s > name_room;
         const float height = name_below ? 2 * row_height : row_height;
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
