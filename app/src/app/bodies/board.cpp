@@ -195,6 +195,14 @@ void foot_note(const game::Rect& room, const std::string& text) {
         access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
 }
 
+// What play hides, said beside the board.
+void hidden_note(const Region& region,
+                 const std::optional<game::Rect>& board,
+                 bool buttons,
+                 const std::string& text) {
+    foot_note(note_place(region, board, buttons, ImGui::CalcTextSize(text.c_str()).x), text);
+}
+
 // The board a window's commands act on: the one under the pointer in that window's last frame,
 // else the first one it drew then. Kept in the window's own toolkit context, so each OS window
 // has its own.
@@ -574,9 +582,7 @@ board::BoardResponse frame_step(App& app,
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);
     if (hidden)
-        foot_note(note_place(region, response.board, view.options.buttons,
-                             ImGui::CalcTextSize(hidden->c_str()).x),
-                  *hidden);
+        hidden_note(region, response.board, view.options.buttons, *hidden);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {
