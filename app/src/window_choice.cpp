@@ -36,6 +36,14 @@ WindowShape window_shape(const settings::UiSection& ui, bool screenshot_mode) {
     return shape;
 }
 
+WindowShape within_screen(WindowShape shape, std::optional<std::pair<int, int>> work_area) {
+    if (!shape.resizable || !work_area || work_area->first <= 0 || work_area->second <= 0)
+        return shape;
+    shape.width = std::max(std::min(shape.width, work_area->first), shape.min_width);
+    shape.height = std::max(std::min(shape.height, work_area->second), shape.min_height);
+    return shape;
+}
+
 std::optional<PendingGeometry> pending_geometry(const settings::UiSection& ui,
                                                 bool screenshot_mode) {
     if (screenshot_mode)

@@ -38,6 +38,13 @@ inline constexpr int SCREENSHOT_HEIGHT = 950;
 // in the screenshot mode a fixed 1500 × 950 that can neither grow nor shrink.
 WindowShape window_shape(const settings::UiSection& ui, bool screenshot_mode);
 
+// The shape within the screen's work area (width, height in the desktop's pixels): a saved or
+// default size larger than the screen the window opens on would put its lower part (the move
+// bar among it) off the screen, so it opens at the work area's size instead, never below the
+// minimum. A fixed shape (the screenshot mode's), or a work area unknown or not positive,
+// changes nothing.
+WindowShape within_screen(WindowShape shape, std::optional<std::pair<int, int>> work_area);
+
 // The saved place and state of the main window, put in place once when it opens: the outer
 // top-left corner in the desktop's pixels (none while none is saved, or when a coordinate is
 // not a number or lies beyond any desktop, more than 100,000 pixels out) and whether it was

@@ -43,6 +43,34 @@ TEST(WindowShape, TheSavedSizeAtLeastTheMinimumAndTheScreenshotSizeFixed) {
     }
 }
 
+// A window larger than the screen's work area opens at the work area's size, never below the
+// minimum; one that fits, the screenshot run's and one on a screen of unknown size keep theirs.
+TEST(WindowShape, AWindowLargerThanTheScreenOpensWithinIt) {
+    settings::UiSection ui;
+    ui.window_width = 1280;
+    ui.window_height = 820;
+    const WindowShape shape = window_shape(ui, false);
+
+    struct Case {
+        std::optional<std::pair<int, int>> work_area;
+        int width;
+        int height;
+    };
+
+    for (const Case& c :
+         {Case{std::pair{1280, 800}, 1280, 800}, Case{std::pair{1920, 1080}, 1280, 820},
+          Case{std::pair{1024, 600}, 1024, 600}, Case{std::pair{600, 400}, 640, 480},
+          Case{std::pair{0, 0}, 1280, 820}, Case{std::nullopt, 1280, 820}}) {
+        const WindowShape fitted = within_screen(shape, c.work_area);
+        EXPECT_EQ(fitted.width, c.width);
+        EXPECT_EQ(fitted.height, c.height);
+        EXPECT_EQ(fitted.min_width, 640);
+        EXPECT_TRUE(fitted.resizable);
+    }
+    const WindowShape fixed = window_shape(ui, true);
+    EXPECT_EQ(within_screen(fixed, std::pair{1280, 800}), fixed);
+}
+
 // The place the window comes back at: both coordinates or none, rounded; a value that is not
 // a number or far off every desktop is no place; the screenshot run has nothing pending.
 TEST(WindowShape, TheSavedCornerAndMaximisedStateArePendingExceptInTheScreenshotRun) {

@@ -851,38 +851,97 @@ std::vector<MarkerLine> marker_lines(const CandidateOverlay& ov,
     return lines;
 }
 
-// The lines stacked about the centre, each text as large as its place and the disc's chord
-// allow.
-void paint_marker_lines(const MarkerPaint& m, ImVec2 centre, const std::vector<MarkerLine>& lines) {
-    static constexpr float OFFSETS[3][3] = {
-        {0.0F, 0.0F, 0.0F}, {-0.14F, 0.19F, 0.0F}, {-0.21F, 0.02F, 0.24F}};
-    const float s = m.s;
+// Where the lines of a marker of n lines lie, as offsets of their centres below the marker's
+// centre in units of the cell.
+constexpr float LINE_OFFSETS[3][3] = {
+    {0.0F, 0.0F, 0.0F}, {-0.14F, 0.19F, 0.0F}, {-0.21F, 0.02F, 0.24F}};
+
+// The size a line of n lines asks for at place i, in units of the cell.
+float wanted_line_size(LineKind kind, std::size_t n, std::size_t i) {
+    if (kind == LineKind::Letter || (n == 2 && i == 0))
+        return 0.34F;
+    if (n == 1)
+        return 0.36F;
+    if (n == 2)
+        return 0.27F;
+    return i == 0 ? 0.29F : 0.24F;
+}
+
+// The largest size up to `wanted` at which the text stands inside the disc: as wide as the
+// disc's chord at the height of its glyphs (which reach 0.35 of the size either side of the
+// line's centre), and no higher than halfway to the neighbouring lines' centres.
+float size_in_disc(
+    ImFont* font, const std::string& text, float wanted, float offset, float radius, float room) {
+    const float per_size = font->CalcTextSizeA(1.0F, FLT_MAX, 0, text.c_str()).x;
+    const auto fits = [&](float size) {
+        const float rise = size * 0.35F + std::fabs(offset);
+        const float chord = 2.0F * 0.95F * std::sqrt(std::max(radius * radius - rise * rise, 0.0F));
+        return size * per_size <= chord && size * 0.35F <= room;
+    };
+    if (fits(wanted))
+        return wanted;
+    // Both bounds only tighten as the size grows, so the fitting sizes are an interval from 0.
+    float lo = 0.0F;
+    float hi = wanted;
+    for (int step = 0; step < 24; ++step) {
+        const float mid = 0.5F * (lo + hi);
+        (fits(mid) ? lo : hi) = mid;
+    }
+    return std::max(lo, 1.0F);
+}
+
+// The lines' sizes at their places: each as large as its place asks, never below the smallest
+// text, unless the disc cannot hold it even then.
+std::vector<float> line_sizes(const MarkerPaint& m, const std::vector<MarkerLine>& lines) {
+    const std::size_t n = lines.size();
+    const float least = smallest_text();
+    std::vector<float> sizes(n, 0.0F);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (lines[i].kind == LineKind::PlayMarker)
+            continue;
+        const float offset = LINE_OFFSETS[n - 1][i] * m.s;
+        float room = FLT_MAX;
+        if (i > 0)
+            room = std::min(room, 0.5F * (LINE_OFFSETS[n - 1][i] - LINE_OFFSETS[n - 1][i - 1]));
+        if (i + 1 < n)
+            room = std::min(room, 0.5F * (LINE_OFFSETS[n - 1][i + 1] - LINE_OFFSETS[n - 1][i]));
+        const float wanted = std::max(wanted_line_size(lines[i].kind, n, i) * m.s, least);
+        sizes[i] = size_in_disc(m.font, lines[i].text, wanted, offset, m.radius,
+                                room == FLT_MAX ? FLT_MAX : room * m.s);
+    }
+    return sizes;
+}
+
+// The lines stacked about the centre, each as large as its place allows inside the disc. Where
+// the disc is too small for all of them at the smallest text (a small board at a large
+// interface scale), the later figures are left out, down to one: fewer figures that can be
+// read beat more that run over the disc or into each other.
+void paint_marker_lines(const MarkerPaint& m, ImVec2 centre, std::vector<MarkerLine> lines) {
+    const float least = smallest_text();
+    std::vector<float> sizes = line_sizes(m, lines);
+    while (true) {
+        std::size_t texts = 0;
+        std::optional<std::size_t> last_text;
+        bool all_fit = true;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (lines[i].kind != LineKind::Text)
+                continue;
+            ++texts;
+            last_text = i;
+            all_fit = all_fit && sizes[i] >= least - 0.01F;
+        }
+        if (all_fit || texts < 2)
+            break;
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(*last_text));
+        sizes = line_sizes(m, lines);
+    }
     const std::size_t n = lines.size();
     for (std::size_t i = 0; i < n; ++i) {
-        const float offset = OFFSETS[n - 1][i];
-        const ImVec2 at(centre.x, centre.y + offset * s);
-        const MarkerLine& line = lines[i];
-        if (line.kind == LineKind::PlayMarker) {
-            play_marker(m.dl, at, s);
-            continue;
-        }
-        float size = 0.0F;
-        if (line.kind == LineKind::Letter || (n == 2 && i == 0))
-            size = 0.34F * s;
-        else if (n == 1)
-            size = 0.36F * s;
-        else if (n == 2)
-            size = 0.27F * s;
+        const ImVec2 at(centre.x, centre.y + LINE_OFFSETS[n - 1][i] * m.s);
+        if (lines[i].kind == LineKind::PlayMarker)
+            play_marker(m.dl, at, m.s);
         else
-            size = i == 0 ? 0.29F * s : 0.24F * s;
-        const float least = smallest_text();
-        size = std::max(size, least);
-        const float rise = size * 0.35F + std::fabs(offset * s);
-        const float chord =
-            2.0F * 0.95F * std::sqrt(std::max(m.radius * m.radius - rise * rise, 0.0F));
-        // A text too long for the disc is narrowed to fit, down to the smallest text.
-        size = std::max(fit_font(m.font, line.text, size, chord), least);
-        centred_text(m.dl, size, at, FIGURES, line.text);
+            centred_text(m.dl, sizes[i], at, FIGURES, lines[i].text);
     }
 }
 

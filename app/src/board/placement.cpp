@@ -19,6 +19,30 @@ game::Rect corner_strip(game::Rect area, float points) {
     return game::Rect{right - strip_w, top, right, top + strip_h};
 }
 
+game::Rect note_room(game::Rect area,
+                     game::Rect board,
+                     std::optional<game::Rect> strip,
+                     ImVec2 size,
+                     float least_width) {
+    // The room kept between the line's box and the board.
+    constexpr float CLEAR = 4.0F;
+    if (area.max_y - board.max_y >= size.y + 2 * CLEAR)
+        return game::Rect{area.min_x, board.max_y + CLEAR, area.max_x, area.max_y};
+    // Above the board, left of the buttons' strip where it reaches down into that room.
+    const float above_right = strip && strip->max_y > area.min_y && strip->min_y < board.min_y
+                                  ? strip->min_x - CLEAR
+                                  : area.max_x;
+    if (board.min_y - area.min_y >= size.y + 2 * CLEAR && above_right - area.min_x >= least_width)
+        return game::Rect{area.min_x, area.min_y, above_right, board.min_y - CLEAR};
+    const float right = area.max_x - board.max_x - CLEAR;
+    const float left = board.min_x - area.min_x - CLEAR;
+    if (right >= least_width && right >= left)
+        return game::Rect{board.max_x + CLEAR, area.min_y, area.max_x, area.max_y};
+    if (left >= least_width)
+        return game::Rect{area.min_x, area.min_y, board.min_x - CLEAR, area.max_y};
+    return area;
+}
+
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,

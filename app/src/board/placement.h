@@ -4,7 +4,8 @@
 // strip of board buttons), the translucent corner panel that holds those buttons, and the move
 // that put the stone now on a point.
 //
-// Thread contract: board_rect and move_of_stone are pure; corner_panel draws, UI thread only.
+// Thread contract: board_rect, note_room and move_of_stone are pure; corner_panel draws, UI thread
+// only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -26,6 +27,20 @@ game::Rect board_rect(game::Rect area,
                       std::uint8_t columns,
                       std::uint8_t rows,
                       float points = 1.0F);
+
+// Where a line of text at the area's foot (what the engine is doing, what play hides) goes so
+// that it covers no point or coordinate: the room of the area under the board (`board`, its
+// rectangle with the coordinates) when a line `size` high fits there; else the room above it,
+// beside the board buttons' `strip`, when the line's height fits there; else the room to the
+// board's right, else to its left; each of these at least `least_width` wide (the line wraps
+// in it);
+// else the whole area, the line then over the board's foot. The line is bottom-centred in the
+// room answered.
+game::Rect note_room(game::Rect area,
+                     game::Rect board,
+                     std::optional<game::Rect> strip,
+                     ImVec2 size,
+                     float least_width);
 
 // The corner strip of an area: 30 × 123 points in an area wider than tall, else 123 × 30, 6
 // inside its top-right corner, at `points` pixels a point (the interface scale: the buttons in

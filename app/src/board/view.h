@@ -157,6 +157,8 @@ struct BoardResponse {
     std::optional<game::Point> clicked;
     std::optional<game::Vertex> hovered_candidate;
     std::optional<ViewOptions> view;
+    // Where the board was laid out, its coordinates included; none without room for it.
+    std::optional<game::Rect> board;
     bool operator==(const BoardResponse&) const = default;
 };
 

@@ -49,7 +49,7 @@ std::string format_lead(double lead);
 std::string format_lead_stdev(double lead, std::optional<double> stdev);
 
 // The minus sign of the language's number form, as its catalogue chooses it: U+2212 ("−", in
-// English, German and Spanish) or the hyphen-minus ("-", in Japanese, Korean and Chinese).
+// English, German, Spanish and Japanese) or the hyphen-minus ("-", in Korean and Chinese).
 std::string minus_sign();
 
 // A score change with the language's minus sign and a plus: "+1.3", "−1.3", "0.0" below 0.05.

@@ -14,7 +14,8 @@ namespace moriv::app::settings {
 struct Settings;
 struct UiSection;
 struct NewGamePrefs;
-struct BoardView;
+// The settings' own record of a board area's view (settings.h), not the board's view model.
+struct BoardView;  // NOLINT(bugprone-forward-declaration-namespace)
 struct AreaJson;
 struct SavedLayout;
 

@@ -565,6 +565,25 @@ void wait_for_events(double seconds) {
 
 }  // namespace
 
+namespace {
+
+// The primary screen's work area (the desktop less its panels); none while unknown.
+std::optional<std::pair<int, int>> work_area() {
+    GLFWmonitor* monitor = glfwGetPrimaryMonitor();
+    if (monitor == nullptr)
+        return std::nullopt;
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    glfwGetMonitorWorkarea(monitor, &x, &y, &width, &height);
+    if (width <= 0 || height <= 0)
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
+}  // namespace
+
 std::pair<int, int> initial_size(const settings::UiSection& ui) {
     const WindowShape shape = window_shape(ui, false);
     return {shape.width, shape.height};
@@ -958,7 +977,8 @@ Result<void, std::string> run_window(startup::StartupOptions options) {
         return fail(std::string("the window system could not be started"));
     // A stop signal wakes the loop from any wait; the loop then ends as a Quit does.
     const platform::stop_signals::Waker stop_waker([]() { glfwPostEmptyEvent(); });
-    const WindowShape shape = window_shape(options.settings.ui, options.screenshots.has_value());
+    const WindowShape shape = within_screen(
+        window_shape(options.settings.ui, options.screenshots.has_value()), work_area());
     say_renderer(options.settings.display.renderer);
     const std::string name(moriv::APP_NAME);
     auto opened = NativeWindow::open(shape, name);

@@ -1,6 +1,10 @@
 // The Comment area on a whole App: typed words reach the node they were typed on and undo as
 // one step, a review program's words survive every note, titles are stored trimmed, and a
 // refused edit is said in a warning.
+#include <algorithm>
+#include <cctype>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include <GLFW/glfw3.h>
@@ -19,6 +23,7 @@
 #include "app/bodies/comment.h"
 #include "areas.h"
 #include "panels/comment/panel.h"
+#include "support/drawn_text.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -49,18 +54,18 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
-    void frame() {
+    void frame(ImVec2 size = ImVec2(400, 300)) {
         now += std::chrono::milliseconds(16);
         ui.frame([&] {
             access::begin_frame();
             ImGui::SetNextWindowPos(ImVec2(0, 0));
-            ImGui::SetNextWindowSize(ImVec2(400, 300));
+            ImGui::SetNextWindowSize(size);
             ImGui::Begin("area", nullptr,
                          ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
                              ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
             const areas::Area area(areas::Editor::Comment);
             area_bodies::AreaChanges changes;
-            comment(app, {{0, 0}, {400, 300}}, ImGui::GetID("comment"), area, changes);
+            comment(app, {{0, 0}, size}, ImGui::GetID("comment"), area, changes);
             ImGui::End();
             access::end_frame();
         });
@@ -117,6 +122,36 @@ protected:
     game::NodeKey second;
     game::HistoryClock::time_point now{};
 };
+
+// In an area narrower than the boxes' hints (the default window's at 150 % and 200 %), the
+// note's hint wraps whole inside its box and the title's ends after a whole word: no word of
+// either is shown cut ("A name for this posi").
+TEST_F(CommentArea, TheHintsOfANarrowAreaShowNoWordCut) {
+    const std::set<std::string> words = {"A",        "name", "for",  "this",
+                                         "position", "Your", "note", "move"};
+    for (const float zoom : {1.5F, 2.0F}) {
+        SCOPED_TRACE(zoom);
+        ImGui::GetIO().FontGlobalScale = zoom;
+        frame(ImVec2(190, 300));
+        frame(ImVec2(190, 300));
+        std::string text = moriv::app::testing::drawn_text(*ImGui::GetDrawData());
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        std::istringstream tokens(text);
+        std::set<std::string> seen;
+        for (std::string t; tokens >> t;) {
+            // The ellipsis, which the test's font lacks, is drawn as its stand-in glyph.
+            while (!t.empty() && std::isalpha(static_cast<unsigned char>(t.back())) == 0)
+                t.pop_back();
+            if (t.empty())
+                continue;
+            EXPECT_TRUE(words.count(t) == 1) << "cut: " << t << " in " << text;
+            seen.insert(t);
+        }
+        for (const char* w : {"Your", "note", "for", "this", "move"})
+            EXPECT_TRUE(seen.count(w) == 1) << w << " in " << text;
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+}
 
 TEST_F(CommentArea, TypedWordsStayOnTheirNodeAndOneUndoTakesThemBack) {
     frame();

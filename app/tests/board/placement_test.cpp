@@ -107,6 +107,43 @@ TEST(BoardRect, MarginAndTheCornerStrip) {
     }
 }
 
+// A note at the area's foot goes where it covers no point: under the board when the line fits
+// there, else beside it in the wider margin, else (no room anywhere) over the board's foot.
+TEST(NoteRoom, TheNoteGoesBesideTheBoardWhereThereIsRoom) {
+    struct Case {
+        const char* name;
+        game::Rect area;
+        game::Rect board;
+        game::Rect room;
+    };
+
+    const ImVec2 line(200, 20);
+    const Case cases[] = {
+        {"a tall area: under the board", {0, 0, 600, 800}, {0, 100, 600, 700}, {0, 704, 600, 800}},
+        {"a wide area: right of the board",
+         {0, 0, 900, 600},
+         {100, 0, 700, 600},
+         {704, 0, 900, 600}},
+        {"the wider margin on the left", {0, 0, 900, 600}, {250, 0, 850, 600}, {0, 0, 246, 600}},
+        {"a square area: over the board's foot",
+         {0, 0, 600, 600},
+         {0, 0, 600, 590},
+         {0, 0, 600, 600}},
+        {"margins too narrow for the line", {0, 0, 700, 600}, {50, 0, 650, 600}, {0, 0, 700, 600}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(note_room(c.area, c.board, std::nullopt, line, 120.0F), c.room);
+    }
+    // A board set low under the buttons' strip: the line goes above it, left of the strip,
+    // where that room is wide enough; else beside or over the board as before.
+    const game::Rect area{0, 0, 600, 680};
+    const game::Rect board{0, 80, 600, 675};
+    EXPECT_EQ(note_room(area, board, game::Rect{350, 6, 594, 51}, line, 120.0F),
+              (game::Rect{0, 0, 346, 76}));
+    EXPECT_EQ(note_room(area, board, game::Rect{100, 6, 594, 51}, line, 120.0F), area);
+}
+
 TEST(CornerPanel, FadesUnlessThePointerIsOverIt) {
     moriv::app::testing::HeadlessImgui ui;
     CornerPanel drawn;

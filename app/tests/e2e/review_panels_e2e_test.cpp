@@ -642,6 +642,37 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsSta
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// At 150 % in a window of 1280×800 (the whole of a screen that size), the move bar keeps its
+// fixed height of 28 points, whole at the window's foot, and the panels above it give way.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStaysWhole) {
+    nlohmann::json j = quick_magenta_review();
+    j["display"]["interface_scale"] = 1.5;
+    j["ui"]["window_width"] = 1280;
+    j["ui"]["window_height"] = 800;
+    write_settings(j);
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    std::optional<nlohmann::json> bar;
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         !bar && std::chrono::steady_clock::now() < until;) {
+        bar = dump_node(dump_, "area", "Move Controls area");
+        if (bar && !bar->contains("bounds"))
+            bar.reset();
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(bar) << names_in(dump_);
+    drawn(win, 1s);
+    screenshot("move_bar_at_150_in_800");
+    bar = dump_node(dump_, "area", "Move Controls area");
+    ASSERT_TRUE(bar && bar->contains("bounds")) << names_in(dump_);
+    const auto& a = (*bar)["bounds"];
+    EXPECT_GE(a[3].get<float>(), 28 * 1.5F - 0.5F) << a.dump();
+    EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 800.0F) << a.dump();
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 // At 150 % in the default 1280×820 window of the Advanced layout, with a professional game whose
 // names are long, every panel keeps the room to be read: the chart's plot stands above its bar,
 // the Candidates table shows three whole rows, each Players strip keeps the name clear of the

@@ -90,8 +90,9 @@ TEST(Units, LeadsAndSignedScores) {
         EXPECT_EQ(c.text, c.expected);
 }
 
-// Each language's catalogue chooses its minus sign; an overlay with anything but the two signs
-// a number form writes falls back to the true minus.
+// Each language's catalogue chooses its minus sign (Japanese the true minus, as its tables'
+// other figures); an overlay with anything but the two signs a number form writes falls back to
+// the true minus.
 TEST(Units, SignedScoresTakeTheMinusSignOfTheLanguage) {
     struct Case {
         const char* language;
@@ -99,7 +100,7 @@ TEST(Units, SignedScoresTakeTheMinusSignOfTheLanguage) {
     };
 
     const Case cases[] = {{"en", "\u22121.3"}, {"de", "\u22121,3"}, {"es", "\u22121,3"},
-                          {"ja", "-1.3"},      {"ko", "-1.3"},      {"zh-Hans", "-1.3"},
+                          {"ja", "\u22121.3"}, {"ko", "-1.3"},      {"zh-Hans", "-1.3"},
                           {"zh-Hant", "-1.3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);

@@ -261,6 +261,32 @@ TEST_F(MovesFrames, AResizeThatPairsOrPartsTheLinesKeepsTheCurrentMoveInView) {
     }
 }
 
+// Zoom steps that make every line taller, from 100 % to 200 % and back, keep the move on the
+// board in view: the list's offset measured in the lines of before points to earlier moves in
+// the taller lines of now. (A scroll the list sets shows from the toolkit's next frame.)
+TEST_F(MovesFrames, ZoomStepsThatChangeTheLinesHeightKeepTheCurrentMoveInView) {
+    const auto rows = hand_rows(300);
+    const moves::MovesView view = on_last_move(rows, 4);
+    for (int i = 0; i < 3; ++i)
+        draw(view);
+    std::vector<float> zooms;
+    for (int step = 1; step <= 20; ++step)
+        zooms.push_back(1.0F + 0.05F * static_cast<float>(step));
+    for (int step = 19; step >= 0; --step)
+        zooms.push_back(1.0F + 0.05F * static_cast<float>(step));
+    for (const float zoom : zooms) {
+        ImGui::GetIO().FontGlobalScale = zoom;
+        draw(view);
+        draw(view);
+        const auto last = records_row_node(300);
+        ASSERT_TRUE(last) << zoom;
+        EXPECT_TRUE(last->selected);
+        EXPECT_GT(centre_of(*last).y, 300.0F * 0.2F) << zoom;
+        EXPECT_LT(centre_of(*last).y, 300.0F * 0.8F) << zoom;
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+}
+
 // What a screen reader reads of a row: its name and value, and each cell's heading and text.
 std::vector<std::string> read_row(const access::Node& row) {
     std::vector<std::string> out{row.name, row.value};

@@ -106,15 +106,18 @@ std::vector<move_info::CandidateRow> named_candidates() {
 // The Candidates area of the default window.
 const ImVec2 CANDIDATES_AREA(300, 156);
 
-// A shape name stands whole when the room the Move column leaves it after the move's text
-// holds it, and ends in an ellipsis otherwise: the numbers' columns keep the width of their
-// headings, and a name's room is at most ten font sizes (130 points) however wide the area.
+// A shape name stands whole: on its row's line when the room the Move column leaves it after
+// the move's text holds it, else on a second line of the row, under the move (German's longer
+// headings leave the names less room: they were cut to "5-…" and "Di…"). The numbers' columns
+// keep the width of their headings, and a name's room on the row's line is at most ten font
+// sizes (130 points) however wide the area.
 TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHeadingsKeepTheirs) {
     const std::vector<move_info::CandidateRow> rows = named_candidates();
     move_info::CandidatesView view;
     view.turn.white_to_play = true;
     float available = 0;
-    const std::string text = drawn(CANDIDATES_AREA, [&] {
+    // The area's width, tall enough for every row, the rows of two lines included.
+    const std::string text = drawn(ImVec2(CANDIDATES_AREA.x, 400), [&] {
         available = ImGui::GetContentRegionAvail().x;
         (void)move_info::show(view, rows);
     });
@@ -125,22 +128,27 @@ TEST_P(TablesInLanguages, TheCandidatesShapeNamesStandWholeInTheirRoomAndTheHead
         available, measure);
     const float room = layout.columns.front().width - layout.name_x;
     EXPECT_LE(room, 130.0F + 0.01F);
-    int whole = 0;
-    for (const char* shape : SHAPES) {
-        if (measure(title_of(shape), move_info::CELL_FONT_SIZE) <= room) {
-            ++whole;
-            EXPECT_NE(text.find(joined(title_of(shape))), std::string::npos)
-                << title_of(shape) << " in " << text;
-        } else {
-            EXPECT_EQ(text.find(joined(title_of(shape))), std::string::npos)
-                << title_of(shape) << " in " << text;
-            EXPECT_NE(text.find(ELLIPSIS), std::string::npos) << text;
-        }
+    std::vector<float> heights;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Row && n.row > 0 && n.bounds)
+            heights.push_back(n.bounds->height);
     }
-    // In English the room holds the short names ("Hane", "4-4 Point"); German's longer headings
-    // leave the names less.
+    ASSERT_EQ(heights.size(), std::size(SHAPES));
+    // A row of one line: the table's rows are 20 points high.
+    const float line = 20.0F * widgets::points();
+    int on_the_line = 0;
+    for (std::size_t i = 0; i < std::size(SHAPES); ++i) {
+        const std::string title = title_of(SHAPES[i]);
+        EXPECT_NE(text.find(joined(title)), std::string::npos) << title << " in " << text;
+        const bool fits = measure(title, move_info::CELL_FONT_SIZE) <= room;
+        on_the_line += fits ? 1 : 0;
+        // A name under its move makes its row two lines high.
+        EXPECT_NEAR(heights[i], fits ? line : 2 * line, 0.5F) << title;
+    }
+    EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+    // In English the room holds the short names ("Hane", "4-4 Point") on their rows' lines.
     if (std::string(GetParam()) == "en") {
-        EXPECT_GE(whole, 2) << text;
+        EXPECT_GE(on_the_line, 2) << text;
     }
 
     // Each heading's cell is as wide as its heading's text: the numbers' columns give the shape
@@ -260,6 +268,69 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
     for (const report::PlayerLabel& player : {in.black, in.white})
         EXPECT_NE(text.find(joined(report::player_text(player))), std::string::npos) << text;
     EXPECT_EQ(text.find(ELLIPSIS), std::string::npos) << text;
+}
+
+// At 150 % and 200 %, in Summary areas from narrow to wide, a player's name too long for its
+// column goes on in a further line between its words, never inside one; where the table is
+// wider than the area it scrolls sideways, and those widths are left out.
+TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
+    review::ReviewReport report;
+    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
+        p->emplace();
+        (*p)->moves = 117;
+        (*p)->accuracy = 19.3;
+        (*p)->mean_loss = 2.3;
+    }
+    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::MistakeClasses classes = review::classes::defaults();
+    const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
+    review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    const summary::SummaryInputs in{.walk = {},
+                                    .black = {"Maruyama Toyoji", "1p", "black"},
+                                    .white = {"Ito Yoji", "1p", "white"},
+                                    .report = report,
+                                    .classes = classes,
+                                    .class_colours = colours,
+                                    .engine_note = {},
+                                    .hidden = std::nullopt};
+    int shown_whole = 0;
+    for (const float zoom : {1.5F, 2.0F}) {
+        ImGui::GetIO().FontGlobalScale = zoom;
+        (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                                  fonts::INTERFACE_TEXT_SIZE);
+        for (float width = 200; width <= 640; width += 8) {
+            SCOPED_TRACE(std::to_string(zoom) + " in " + std::to_string(width));
+            bool whole_table = false;
+            std::string text;
+            for (int i = 0; i < 2; ++i) {
+                ui_.frame([&] {
+                    access::begin_frame();
+                    ImGui::SetNextWindowPos(ImVec2(0, 0));
+                    ImGui::SetNextWindowSize(ImVec2(width + 16, 300));
+                    ImGui::Begin("area", nullptr,
+                                 ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                     ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                    (void)summary::show(in, filter, ImVec2(width, 280), ImGui::GetID("summary"));
+                    ImGui::End();
+                    access::end_frame();
+                });
+            }
+            text = testing::drawn_text(*ImGui::GetDrawData());
+            for (const access::Node& n : access::last_frame()) {
+                if (n.role == access::Role::Cell && n.row == 0 && n.column == 2 && n.bounds)
+                    whole_table = n.bounds->x + n.bounds->width <= width;
+            }
+            if (!whole_table)
+                continue;
+            ++shown_whole;
+            for (const char* word : {"Maruyama", "Toyoji", "Ito", "Yoji"})
+                EXPECT_NE(text.find(word), std::string::npos) << word << " in\n" << text;
+        }
+    }
+    EXPECT_GT(shown_whole, 20);
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+    (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                              fonts::INTERFACE_TEXT_SIZE);
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,

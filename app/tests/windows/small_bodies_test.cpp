@@ -19,9 +19,11 @@
 #include "panels/engine_status/panel.h"
 #include "panels/toasts/toasts.h"
 #include "panels/training/log_view.h"
+#include "support/drawn_text.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 #include "ui/access_plugins.h"
+#include "ui/interface_style.h"
 #include "windows/engine_setup/rescan_request.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/theme_preview.h"
@@ -238,6 +240,27 @@ TEST_F(SmallBodies, ADropDownSaysItOpensAListAndWhetherTheListIsOpen) {
     EXPECT_EQ(chosen, std::optional<std::size_t>(1));
     EXPECT_NE(find(access::Role::ListItem, "Deutsch"), nullptr) << "the list was drawn";
     EXPECT_EQ(find(access::Role::Button, "Language")->expanded, false);
+}
+
+// A drop-down's face stands whole beside its arrow button at every scale: the button grows with
+// the box's height ("Rows from the top (P4" at 200 %).
+TEST_F(SmallBodies, ADropDownsFaceStandsWholeAtLargeScales) {
+    const std::string face = "Rows from the top (P4)";
+    const std::vector<std::string> entries{"Default", face};
+    for (const float zoom : {1.0F, 1.5F, 2.0F}) {
+        SCOPED_TRACE(zoom);
+        // The program's look at that scale: its spacing and padding grow with the text.
+        (void)settings_sync::set_visuals(0, std::nullopt, zoom);
+        const auto body = [&] {
+            (void)windows::settings_window::choice_field("coordinates", "Coordinates", face,
+                                                         entries, 1, nullptr, nullptr);
+        };
+        frame(body, ImVec2(900, 300));
+        frame(body, ImVec2(900, 300));
+        EXPECT_NE(testing::drawn_text(*ImGui::GetDrawData()).find(face), std::string::npos)
+            << testing::drawn_text(*ImGui::GetDrawData());
+    }
+    (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }
 
 TEST_F(SmallBodies, AFloatingWindowsOwnPartsAreNamedInTheLanguage) {

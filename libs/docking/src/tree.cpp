@@ -528,7 +528,10 @@ float fixed_fraction(float length, float size, Half half) {
 }
 
 float fixed_fraction(float length, float size, Half half, float fixed_min, float other_min) {
-    float d = length - other_min - 2 * HALF_GAP;
+    // A fixed half is a bar or a shelf sized for its controls: it keeps that size before the
+    // other half keeps its areas' minimums, so that growing the interface squeezes the panels
+    // and never cuts the bar. The other half still keeps the floor every area has.
+    float d = length - std::min(other_min, MIN_AREA) - 2 * HALF_GAP;
     float e = 0;
     if (!(d >= fixed_min)) {
         e = (fixed_min + HALF_GAP) / (fixed_min + other_min + 2 * HALF_GAP);

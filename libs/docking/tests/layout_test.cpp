@@ -293,6 +293,53 @@ TEST(AreaRectangles, AreasKeepTheirMinimumSizesAtEveryScale) {
     EXPECT_NEAR(tree::layout(t, {0, 0, 1000, 800}, 1.5f).leaves[0].rect.height(), 30, 1e-3f);
 }
 
+// A bar fixed under the panels and a shelf fixed beside them keep their sizes at every scale:
+// where the window cannot give the panels their minimums as well, the panels give way (down to
+// the floor every area keeps), never the bar or the shelf.
+TEST(AreaRectangles, FixedBarsAndShelvesStayWholeBeforeThePanels) {
+    struct Case {
+        const char* name;
+        float points;
+        Rect rect;
+        float bar_height;
+        float shelf_width;
+    };
+
+    const Case cases[] = {
+        {"100 %: room for all", 1.0f, {0, 0, 1280, 800}, 28, 70},
+        {"150 % on a 1280 x 800 screen", 1.5f, {0, 0, 1280, 800}, 42, 105},
+        {"200 % on a 1920 x 1080 screen", 2.0f, {0, 0, 1920, 1080}, 56, 140},
+        {"300 % in a small window", 3.0f, {0, 0, 640, 480}, 84, 210},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // shelf | (panels / bar), the panels asking for more than any of the windows has.
+        DockTree t = tree::create(testing::sized("panels", {400, 500}));
+        const DockNodeKey panels = t.root;
+        const DockNodeKey bar = *tree::insert_beside(t, panels, testing::sized("bar", {0, 0}),
+                                                     Orientation::Horizontal, 0.95f, false);
+        ASSERT_TRUE(tree::set_parent_split(t, bar, 28));
+        const DockNodeKey shelf = *tree::insert_beside(t, t.root, testing::sized("shelf", {0, 0}),
+                                                       Orientation::Vertical, 0.05f, true);
+        ASSERT_TRUE(tree::set_parent_split(t, shelf, 70));
+        const Layout l = tree::layout(t, c.rect, c.points, tree::Minimums::Areas);
+        ASSERT_EQ(l.leaves.size(), 3u);
+        const auto rect_of = [&](DockNodeKey k) {
+            for (const LeafRect& leaf : l.leaves) {
+                if (leaf.key == k)
+                    return leaf.rect;
+            }
+            ADD_FAILURE() << "no leaf";
+            return Rect{};
+        };
+        EXPECT_NEAR(rect_of(bar).height(), c.bar_height, 1e-3f);
+        EXPECT_NEAR(rect_of(bar).max_y, c.rect.max_y, 1e-3f);
+        EXPECT_NEAR(rect_of(shelf).width(), c.shelf_width, 1e-3f);
+        EXPECT_GE(rect_of(panels).height(), MIN_AREA - 1e-3f);
+        EXPECT_NEAR(rect_of(panels).max_y + 2 * HALF_GAP, rect_of(bar).min_y, 1e-3f);
+    }
+}
+
 TEST(AreaRectangles, EveryOperationToThePixel) {
     struct Expected {
         const char* editor;

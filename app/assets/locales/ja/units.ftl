@@ -28,7 +28,7 @@ units-sentence-separator = { "" }
 
 # @source 31c14c1418a7
 # @by machine
-units-minus-sign = { "-" }
+units-minus-sign = { "−" }
 # @source be26e15352aa
 # @by machine
 units-lead-even = 互角

@@ -39,6 +39,7 @@
 #include "i18n/i18n.h"
 #include "input/text_edit_menu.h"
 #include "panels/area_menu/board_controls.h"
+#include "panels/engine_status/texts.h"
 #include "ui/access.h"
 #include "ui/area_draw.h"
 #include "ui/ui_state.h"
@@ -162,16 +163,44 @@ std::optional<std::string> without_opinion(const App& app, board::BoardView& sho
 }
 
 // Why none of the engine's layers shows: a dim line on a dark band at the foot of the area.
-void hidden_note(const Region& region, const std::string& text) {
-    const ImVec2 size = ImGui::CalcTextSize(text.c_str());
-    const ImVec2 at(std::round((region.min.x + region.max.x - size.x) / 2),
-                    std::round(region.max.y - size.y - 6));
+// Where a line of `width` (its words on one line, with what stands beside them) goes in the
+// area: beside the board where there is room, so that it covers no point or coordinate.
+game::Rect note_place(const Region& region,
+                      const std::optional<game::Rect>& board,
+                      bool buttons,
+                      float width) {
+    const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
+    if (!board)
+        return area;
+    const ImVec2 size(width + 12, ImGui::GetFrameHeight() + 8);
+    const std::optional<game::Rect> strip =
+        buttons ? std::optional(board::corner_strip(area, panels::widgets::points()))
+                : std::nullopt;
+    return board::note_room(area, *board, strip, size, 8 * ImGui::GetFontSize());
+}
+
+// A line at the foot of `room`, wrapped inside it: light words on a dark box, which read over
+// the board's wood and the panels of every theme alike.
+void foot_note(const game::Rect& room, const std::string& text) {
+    const float wrap = std::max(80.0F, room.max_x - room.min_x - 24);
+    const ImVec2 size = ImGui::CalcTextSize(text.c_str(), nullptr, false, wrap);
+    const ImVec2 at(std::round((room.min_x + room.max_x - size.x) / 2),
+                    std::round(room.max_y - size.y - 6));
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     dl.AddRectFilled({at.x - 6, at.y - 2}, {at.x + size.x + 6, at.y + size.y + 2},
-                     IM_COL32(0, 0, 0, 150), 4.0F);
-    dl.AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled), text.c_str());
+                     IM_COL32(20, 20, 24, 200), 4.0F);
+    dl.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(235, 235, 235, 255),
+               text.c_str(), nullptr, wrap);
     if (access::listening())
         access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, size.x, size.y});
+}
+
+// What play hides, said beside the board.
+void hidden_note(const Region& region,
+                 const std::optional<game::Rect>& board,
+                 bool buttons,
+                 const std::string& text) {
+    foot_note(note_place(region, board, buttons, ImGui::CalcTextSize(text.c_str()).x), text);
 }
 
 // The board a window's commands act on: the one under the pointer in that window's last frame,
@@ -243,6 +272,7 @@ board::BoardResponse paint_and_answer(App* app,
     }
     if (inside)
         response.hovered = board::point_at(req->geometry, pointer);
+    response.board = req->geometry.rect;
     if (response.hovered)
         response.hovered_candidate = candidate_at(view, *response.hovered);
     if (primary)
@@ -552,7 +582,7 @@ board::BoardResponse frame_step(App& app,
     response = paint_and_answer(&app, app.active_board, area, shown, region, geometry,
                                 app.sync.board_style, &access_click);
     if (hidden)
-        hidden_note(region, *hidden);
+        hidden_note(region, response.board, view.options.buttons, *hidden);
     // The corner panel of layer toggles over the area; the pointer over it is not on the board.
     bool over_panel = false;
     if (view.options.buttons) {
@@ -768,20 +798,20 @@ void body(App& app,
     if (here == nullptr || !here->root) {
         const auto empty = engine_status_ui::empty_text(app, false);
         if (empty.text && empty.action && engine_status_ui::board_asks(app)) {
-            engine_status_ui::show_empty_message(app, id, region.min, region.max, false, true);
+            const ImGuiStyle& style = ImGui::GetStyle();
+            const std::string label = panels::engine_status::banner_action_label(*empty.action);
+            const float width = ImGui::CalcTextSize(empty.text->c_str()).x + style.ItemSpacing.x +
+                                ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x +
+                                2 * style.WindowPadding.x;
+            const game::Rect room =
+                note_place(Region{region.min, region.max}, response.board, working.buttons, width);
+            engine_status_ui::show_empty_message(app, id, ImVec2(room.min_x, room.min_y),
+                                                 ImVec2(room.max_x, room.max_y), false, true);
         } else if (empty.text) {
-            // Wrapped inside the area: a missing network file's path is wider than most boards.
-            const float wrap = std::max(80.0F, region.max.x - region.min.x - 24);
-            const ImVec2 size = ImGui::CalcTextSize(empty.text->c_str(), nullptr, false, wrap);
-            const ImVec2 at((region.min.x + region.max.x - size.x) / 2, region.max.y - size.y - 4);
-            ImDrawList& dl = *ImGui::GetWindowDrawList();
-            dl.AddRectFilled(ImVec2(at.x - 6, at.y - 2),
-                             ImVec2(at.x + size.x + 6, at.y + size.y + 2),
-                             IM_COL32(20, 20, 24, 200), 4);
-            dl.AddText(ImGui::GetFont(), ImGui::GetFontSize(), at, IM_COL32(235, 235, 235, 255),
-                       empty.text->c_str(), nullptr, wrap);
-            access::add(access::Role::Text, *empty.text, {},
-                        access::Bounds{at.x, at.y, size.x, size.y});
+            // Wrapped inside its room: a missing network file's path is wider than most boards.
+            foot_note(note_place(Region{region.min, region.max}, response.board, working.buttons,
+                                 ImGui::CalcTextSize(empty.text->c_str()).x),
+                      *empty.text);
         }
     }
 }

@@ -145,10 +145,21 @@ CandidatesResponse rows_body(const TableInput& in,
         for (const CandidateColumnSpec& c : in.layout.columns)
             headings.push_back(column_header(c.kind, in.view.turn.white_to_play));
     }
+    const widgets::Measure measure = widgets::font_measure();
     // One Tab stop for the rows, the engine's first choice while none has the focus.
     keyboard_nav::ListRows tab_stop(ImGui::GetID("candidate-rows"));
     for (std::size_t i = 0; i < in.rows.size() && i < in.names.size(); ++i) {
         const CandidateRow& row = in.rows[i];
+        const bool named = row.shape_key && in.names[i];
+        // A shape name longer than the room the Move column leaves it after the move's text
+        // (a language's longer headings take the numbers' room) goes on under the move, in a
+        // second line of the row as wide as the table, so that it reads whole. A table with no
+        // room for names at all (a narrow area at a large scale) shows its rows on one line
+        // each, without them, so that it keeps its rows in view.
+        const float name_room = move_width - in.layout.name_x;
+        const bool name_below =
+            named && name_room > 0 && measure(*in.names[i], CELL_FONT_SIZE) * s > name_room;
+        const float height = name_below ? 2 * row_height : row_height;
         const ImVec2 min = ImGui::GetCursorScreenPos();
         ImGui::PushID(static_cast<int>(i));
         const ImGuiID row_id = ImGui::GetID("candidate-row");
@@ -157,14 +168,14 @@ CandidatesResponse rows_body(const TableInput& in,
         // only what the pointer shows.
         const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == row_id;
         const bool pressed =
-            ImGui::InvisibleButton("candidate-row", ImVec2(width, row_height + spacing));
+            ImGui::InvisibleButton("candidate-row", ImVec2(width, height + spacing));
         tab_stop.end_row();
         const bool focused =
             keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight;
         const bool hovered = ImGui::IsItemHovered();
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
         ImGui::PopID();
-        const ImVec2 max(min.x + width, min.y + row_height);
+        const ImVec2 max(min.x + width, min.y + height);
         if (access::listening()) {
             const access::NodeId node = access::add(
                 access::Role::Row,
@@ -188,13 +199,19 @@ CandidatesResponse rows_body(const TableInput& in,
                                  static_cast<std::int32_t>(j));
             }
         }
-        // The shape name fills the rest of the Move column after the move's text.
+        // The shape name fills the rest of the Move column after the move's text, or the
+        // row's second line.
         std::optional<std::pair<ImVec2, ImVec2>> name_cell;
-        if (row.shape_key && in.names[i] && move_width > in.layout.name_x)
+        if (name_below)
+            name_cell = std::pair{ImVec2(min.x + 16.0F * s, min.y + row_height),
+                                  ImVec2(max.x, min.y + 2 * row_height)};
+        else if (named && move_width > in.layout.name_x)
             name_cell = std::pair{ImVec2(min.x + 16.0F * s + in.layout.name_x, min.y),
                                   ImVec2(min.x + 16.0F * s + move_width, min.y + row_height)};
         const bool on_name = hovered && name_cell && io.MousePos.x >= name_cell->first.x &&
-                             io.MousePos.x < name_cell->second.x;
+                             io.MousePos.x < name_cell->second.x &&
+                             io.MousePos.y >= name_cell->first.y &&
+                             io.MousePos.y < name_cell->second.y;
         if (hovered) {
             out.hovered = row.move;
             ImGui::SetMouseCursor(ImGuiMouseCursor_Hand);

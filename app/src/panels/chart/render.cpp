@@ -1116,22 +1116,53 @@ void paint_value_axis(const ChartPass& c) {
     }
 }
 
+// A text's box as Painter::text places it.
+struct TextBox {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+
+    bool meets(const TextBox& o, float gap) const {
+        return left < o.right + gap && o.left < right + gap && top < o.bottom && o.top < bottom;
+    }
+};
+
+TextBox box_of(const ChartPass& c, ImVec2 at, float ax, float ay, const std::string& s) {
+    const ImVec2 size = c.p.text_size(s);
+    const float left = std::round(at.x - size.x * ax);
+    const float top = std::round(at.y - size.y * ay);
+    return {left, top, left + size.x, top + size.y};
+}
+
+// The names of who is ahead in the plot's corners: above, then below; none where the plot is
+// too low for both, each on its own line (one written over the other reads as neither).
+struct CornerName {
+    ImVec2 at;
+    float ay;
+    std::string text;
+    Rgba colour;
+};
+
+std::vector<CornerName> corner_names(const ChartPass& c) {
+    if (!c.view.y_labels)
+        return {};
+    const PlotFrame& pf = c.pf;
+    if (pf.bottom - pf.top < 2 * TEXT_SIZE * widgets::points() + 8.0F)
+        return {};
+    const bool area_measure = c.measure == Measure::Territory;
+    return {{ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F,
+             i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),
+             area_measure ? CORNER_DARK : CORNER_LIGHT},
+            {ImVec2(pf.left + 5.0F, pf.bottom - 2.0F), 1.0F,
+             i18n::tr(area_measure ? "board-chart-black-area" : "board-chart-white-ahead"),
+             area_measure ? CORNER_LIGHT : CORNER_DARK}};
+}
+
 // The corners name who is ahead above and below.
 void paint_corners(const ChartPass& c) {
-    if (!c.view.y_labels)
-        return;
-    const PlotFrame& pf = c.pf;
-    // Both names, each on its own line inside the plot, or neither: one written over the other
-    // reads as neither.
-    if (pf.bottom - pf.top < 2 * TEXT_SIZE * widgets::points() + 8.0F)
-        return;
-    const bool area_measure = c.measure == Measure::Territory;
-    c.p.text(ImVec2(pf.left + 5.0F, pf.top + 2.0F), 0.0F, 0.0F,
-             i18n::tr(area_measure ? "board-chart-white-area" : "board-chart-black-ahead"),
-             area_measure ? CORNER_DARK : CORNER_LIGHT);
-    c.p.text(ImVec2(pf.left + 5.0F, pf.bottom - 2.0F), 0.0F, 1.0F,
-             i18n::tr(area_measure ? "board-chart-black-area" : "board-chart-white-ahead"),
-             area_measure ? CORNER_LIGHT : CORNER_DARK);
+    for (const CornerName& name : corner_names(c))
+        c.p.text(name.at, 0.0F, name.ay, name.text, name.colour);
 }
 
 void paint_move_axis(const ChartPass& c) {
@@ -1167,7 +1198,10 @@ void paint_line(const ChartPass& c) {
     }
 }
 
-// The phases: the opening's end and the endgame's start, each a line with its names.
+// The phases: the opening's end and the endgame's start, each a line with its names along the
+// plot's bottom. A name that would run into the corner's name of who is ahead there (an early
+// opening's end in a long game) stands a line higher, or, where the plot has no room for that
+// line, is left out: two names run together read as neither.
 void paint_phases(const ChartPass& c) {
     if (!c.view.phase_lines)
         return;
@@ -1176,19 +1210,33 @@ void paint_phases(const ChartPass& c) {
     const auto phase = [&](std::uint32_t at) {
         return at != 0 && static_cast<float>(at) <= c.n1;
     };
+    std::vector<TextBox> corners;
+    for (const CornerName& name : corner_names(c))
+        corners.push_back(box_of(c, name.at, 0.0F, name.ay, name.text));
+    const float gap = 4.0F;
+    const auto name = [&](float x, float ax, const std::string& text) {
+        ImVec2 at(x, pf.bottom - 1);
+        const auto clear = [&](ImVec2 where) {
+            const TextBox box = box_of(c, where, ax, 1.0F, text);
+            return box.top >= pf.top &&
+                   std::none_of(corners.begin(), corners.end(),
+                                [&](const TextBox& k) { return k.meets(box, gap); });
+        };
+        if (!clear(at))
+            at.y -= c.p.text_size(text).y + 2.0F;
+        if (clear(at))
+            c.p.text(at, ax, 1.0F, text, TEXT);
+    };
     if (phase(c.series.opening_end)) {
         const float x = c.x_of(c.series.opening_end);
         c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), half, 1.0F);
-        c.p.text(ImVec2(x - 3, pf.bottom - 1), 1.0F, 1.0F, i18n::tr("board-chart-phase-opening"),
-                 TEXT);
-        c.p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F, i18n::tr("board-chart-phase-midgame"),
-                 TEXT);
+        name(x - 3, 1.0F, i18n::tr("board-chart-phase-opening"));
+        name(x + 3, 0.0F, i18n::tr("board-chart-phase-midgame"));
     }
     if (phase(c.series.endgame_start)) {
         const float x = c.x_of(c.series.endgame_start);
         c.p.line(ImVec2(x, pf.top), ImVec2(x, c.l.b0), half, 1.0F);
-        c.p.text(ImVec2(x + 3, pf.bottom - 1), 0.0F, 1.0F, i18n::tr("board-chart-phase-endgame"),
-                 TEXT);
+        name(x + 3, 0.0F, i18n::tr("board-chart-phase-endgame"));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "input/text_edit_menu.h"
 #include "ui/access.h"
 #include "widgets/dialog_fields.h"
+#include "widgets/text.h"
 
 namespace moriv::app::panels::comment {
 namespace {
@@ -96,12 +97,16 @@ void draw_block(const Block& b, float width) {
     }
 }
 
-// A faint hint over an empty multi-line box (the toolkit's own hints are one-line only).
+// A faint hint over an empty multi-line box (the toolkit's own hints are one-line only),
+// wrapped between words inside the box: a box narrower than the hint (a large interface scale)
+// shows it whole on more lines.
 void empty_hint(const std::string& hint) {
-    const ImVec2 at(ImGui::GetItemRectMin().x + ImGui::GetStyle().FramePadding.x,
-                    ImGui::GetItemRectMin().y + ImGui::GetStyle().FramePadding.y);
-    ImGui::GetWindowDrawList()->AddText(at, ImGui::GetColorU32(ImGuiCol_TextDisabled),
-                                        hint.c_str());
+    const ImVec2 padding = ImGui::GetStyle().FramePadding;
+    const ImVec2 min = ImGui::GetItemRectMin();
+    const float wrap = std::max(1.0F, ImGui::GetItemRectSize().x - 2 * padding.x);
+    ImGui::GetWindowDrawList()->AddText(
+        ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(min.x + padding.x, min.y + padding.y),
+        ImGui::GetColorU32(ImGuiCol_TextDisabled), hint.c_str(), nullptr, wrap);
 }
 
 // Escape leaves a box with its text: the toolkit itself would put back the text the box had
@@ -205,7 +210,11 @@ std::optional<CommentEdit> show(
     ImGui::BeginGroup();
 
     // The title is written when its box lets go of the keyboard.
-    const std::string title_hint = i18n::tr("board-comment-title-hint");
+    // A one-line box: a hint longer than the box ends after its last whole word that fits,
+    // with an ellipsis, never cut inside a word.
+    const std::string title_hint = widgets::fitting(i18n::tr("board-comment-title-hint"),
+                                                    ImGui::GetFontSize() / widgets::points(),
+                                                    width - 2 * style.FramePadding.x);
     ImGui::SetNextItemWidth(width);
     ImGui::InputTextWithHint("##title", title_hint.c_str(), &state.title);
     text_edit_menu::note_box();

@@ -463,14 +463,20 @@ void header(const RowStyle& style, bool paired) {
                  widgets::to_draw(widgets::rgb(64, 64, 64)), style.points);
 }
 
-// The row in the middle of the list's view as the last frame left it, and whether its lines
-// were paired then. A resize that pairs the rows two to a line, or parts them again, moves
-// every row to another line, so that the scroll offset of before shows another part of the
-// game: the list then brings that row back to the middle, and shows the moves it showed.
+// The row in the middle of the list's view as the last frame left it, whether its lines were
+// paired then and how tall a line was. A resize that pairs the rows two to a line, or parts
+// them again, moves every row to another line, and a zoom step makes every line taller or
+// shorter, so that the scroll offset of before shows another part of the game: the list then
+// brings that row back to the middle, and shows the moves it showed.
 struct MiddleRow {
     bool paired = false;
     std::size_t row = 0;
+    float pitch = 0.0F;
     bool operator==(const MiddleRow&) const = default;
+
+    bool same_lines(bool now_paired, float now_pitch) const {
+        return paired == now_paired && std::fabs(pitch - now_pitch) < 0.01F;
+    }
 };
 
 // What the list was last centred on, where the pointer was then, and the row in the middle of
@@ -740,7 +746,7 @@ MovesResponse show(const MovesView& view) {
     std::optional<float> scroll_to;
     if (recentre) {
         scroll_to = centring_offset(current_line, pitch, viewport);
-    } else if (middle && middle->paired != paired && middle->row < rows) {
+    } else if (middle && !middle->same_lines(paired, pitch) && middle->row < rows) {
         scroll_to =
             centring_offset(paired ? lines.line_of(middle->row) : middle->row, pitch, viewport);
     }
@@ -758,7 +764,7 @@ MovesResponse show(const MovesView& view) {
         ImGui::SetScrollY(*scroll_to);
     if (const auto line =
             middle_line(scroll_to.value_or(ImGui::GetScrollY()), pitch, viewport, line_count)) {
-        const MiddleRow now{paired, row_on(*line, paired, lines)};
+        const MiddleRow now{paired, row_on(*line, paired, lines), pitch};
         if (now != middle)
             centred.remember_middle(now);
     }

@@ -188,7 +188,12 @@ std::optional<std::size_t> choice_field(const char* id,
                                         const EntryPicture& picture) {
     std::optional<std::size_t> chosen;
     ImGui::PushID(id);
-    const float width = std::max(NUMBER_WIDTH * 2, ImGui::CalcTextSize(face.c_str()).x + 40);
+    // The face whole beside the box's arrow button, which is as wide as the box is high: both
+    // grow with the interface scale.
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width =
+        std::max(NUMBER_WIDTH * 2, ImGui::CalcTextSize(face.c_str()).x + 2 * style.FramePadding.x +
+                                       style.ItemInnerSpacing.x + ImGui::GetFrameHeight());
     const ImVec2 at = ImGui::GetCursorScreenPos();
     ImGui::SetNextItemWidth(width);
     // Tall enough for every list of the tabs (the ten key presets included) without scrolling.

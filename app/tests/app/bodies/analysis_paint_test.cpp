@@ -2,9 +2,11 @@
 // switched on and is gone when it is off, and the markers, dots and crosses lie on their points
 // however the board is mirrored or turned.
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <imgui.h>
@@ -271,6 +273,88 @@ TEST_F(AnalysisLayers, DiscFiguresAndCoordinatesAreNoSmallerThanTheSmallestText)
         ASSERT_TRUE(least) << "no digits";
         EXPECT_GE(*figures, *least - 0.5F);
         EXPECT_GE(*coordinates, *least - 0.5F);
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+}
+
+// On a board as small as the main window gives it at 150 % and 200 %, the two lines of figures
+// in each candidate disc stand inside the disc and clear of each other: where the disc cannot
+// hold both at the smallest text, it shows the first alone.
+TEST_F(AnalysisLayers, DiscFiguresStayInsideTheirDiscsAtLargeScales) {
+    ViewOptions o = all_off();
+    o.candidates = true;
+    const BoardView v = view(o);
+    const game::Point discs[] = {AnalysedGame::FIRST_CHOICE, AnalysedGame::SECOND,
+                                 AnalysedGame::NEXT};
+    for (const float zoom : {1.0F, 1.5F, 2.0F}) {
+        for (const float side : {560.0F, 400.0F}) {
+            SCOPED_TRACE(std::to_string(zoom) + " on " + std::to_string(side));
+            ImGui::GetIO().FontGlobalScale = zoom;
+            const board_area::Region small{ImVec2(0, 0), ImVec2(side, side)};
+            for (int i = 0; i < 2; ++i) {
+                ui_.frame([&]() {
+                    ImGui::SetNextWindowPos(ImVec2(0, 0));
+                    ImGui::SetNextWindowSize(ImVec2(800, 800));
+                    ImGui::Begin("board", nullptr, ImGuiWindowFlags_NoDecoration);
+                    board_area::show(v, small);
+                    ImGui::End();
+                });
+            }
+            const auto req = board_area::build_paint(v, small);
+            ASSERT_TRUE(req);
+            const game::BoardGeometry& g = req->geometry;
+            const float radius = 0.48F * g.cell;
+            // Each glyph's box, two triangles of six corners, by the disc it lies nearest.
+            std::vector<std::vector<ImVec4>> glyphs(std::size(discs));
+            const auto corners = moriv::app::testing::drawn_triangles(drawn());
+            for (std::size_t t = 0; t + 5 < corners.size(); t += 6) {
+                const auto& [x0, y0, u0, v0, c0] = corners[t];
+                const auto& [x1, y1, u1, v1, c1] = corners[t + 1];
+                if (c0 != IM_COL32(0, 0, 0, 255) || (u0 == u1 && v0 == v1))
+                    continue;
+                ImVec4 box(FLT_MAX, FLT_MAX, -FLT_MAX, -FLT_MAX);
+                for (std::size_t k = t; k < t + 6; ++k) {
+                    const auto& [x, y, u, w, c] = corners[k];
+                    box = ImVec4(std::min(box.x, x), std::min(box.y, y), std::max(box.z, x),
+                                 std::max(box.w, y));
+                }
+                const ImVec2 mid((box.x + box.z) / 2, (box.y + box.w) / 2);
+                std::size_t nearest = 0;
+                float best = FLT_MAX;
+                for (std::size_t d = 0; d < std::size(discs); ++d) {
+                    const ImVec2 c = point_center(g, discs[d]);
+                    const float dist = std::hypot(mid.x - c.x, mid.y - c.y);
+                    if (dist < best) {
+                        best = dist;
+                        nearest = d;
+                    }
+                }
+                glyphs[nearest].push_back(box);
+            }
+            for (std::size_t d = 0; d < std::size(discs); ++d) {
+                SCOPED_TRACE("disc " + std::to_string(d));
+                ASSERT_FALSE(glyphs[d].empty()) << "the disc shows no figure";
+                const ImVec2 c = point_center(g, discs[d]);
+                // Every glyph's ink (its box less the atlas's one pixel of padding) inside the
+                // disc.
+                for (const ImVec4& b : glyphs[d]) {
+                    for (const ImVec2 p : {ImVec2(b.x + 1, b.y + 1), ImVec2(b.z - 1, b.y + 1),
+                                           ImVec2(b.x + 1, b.w - 1), ImVec2(b.z - 1, b.w - 1)})
+                        EXPECT_LE(std::hypot(p.x - c.x, p.y - c.y), radius + 0.5F)
+                            << "a glyph reaches over the disc's edge";
+                }
+                // The lines one below the other: no glyph of one overlaps a glyph of another.
+                for (std::size_t a = 0; a < glyphs[d].size(); ++a) {
+                    for (std::size_t b = a + 1; b < glyphs[d].size(); ++b) {
+                        const ImVec4& p = glyphs[d][a];
+                        const ImVec4& q = glyphs[d][b];
+                        const float across = std::min(p.z, q.z) - std::max(p.x, q.x);
+                        const float down = std::min(p.w, q.w) - std::max(p.y, q.y);
+                        EXPECT_FALSE(across > 1.5F && down > 1.5F) << "two glyphs overlap";
+                    }
+                }
+            }
+        }
     }
     ImGui::GetIO().FontGlobalScale = 1.0F;
 }

@@ -56,7 +56,10 @@ TEST_F(BoardBody, PaintsThePositionAndAnswersThePointClicked) {
 
     ImGuiIO& io = ImGui::GetIO();
     io.MousePos = ImVec2(-100, -100);
-    EXPECT_EQ(frames(2, view), BoardResponse{});
+    // Nothing pointed at or clicked; the answer says where the board was laid out.
+    BoardResponse laid_out;
+    laid_out.board = req->geometry.rect;
+    EXPECT_EQ(frames(2, view), laid_out);
     EXPECT_GT(vertices_, 500);  // the board with its grid and coordinates
 
     for (const game::Point p : {game::Point{3, 15}, game::Point{0, 0}, game::Point{18, 18}}) {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <tuple>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -282,6 +283,58 @@ TEST_F(ChartPanel, TheValueAxisLabelsAreDrawnWholeLeftOfThePlot) {
         EXPECT_GT(corners, 12U);
         EXPECT_LT(leftmost, PLOT_LEFT - 20.0F);
     }
+}
+
+// The glyph boxes the frame drew in a colour (each glyph two triangles sampling the atlas).
+std::vector<std::array<float, 4>> chart_glyph_boxes(const ImDrawData& d, ImU32 colour) {
+    std::vector<std::array<float, 4>> out;
+    const auto corners = drawn_triangles(d);
+    for (std::size_t t = 0; t + 5 < corners.size(); t += 6) {
+        const auto& [x0, y0, u0, v0, c0] = corners[t];
+        const auto& [x1, y1, u1, v1, c1] = corners[t + 1];
+        if (c0 != colour || c1 != colour || (u0 == u1 && v0 == v1))
+            continue;
+        std::array<float, 4> b{x0, y0, x0, y0};
+        for (std::size_t k = t; k < t + 6; ++k) {
+            const auto& [x, y, u, v, c] = corners[k];
+            b = {std::min(b[0], x), std::min(b[1], y), std::max(b[2], x), std::max(b[3], y)};
+        }
+        out.push_back(b);
+    }
+    return out;
+}
+
+// In a long game the opening ends early, its line near the plot's left edge: the phases' names
+// along the bottom stay clear of the corner's "White ahead" there (they stood run together as
+// "Whiteopening"), at 100 % and 150 %.
+TEST_F(ChartPanel, ThePhasesNamesStayClearOfTheCornersNames) {
+    testing::ChartLine g;
+    g.moves(300);
+    for (std::size_t i = 0; i <= 300; ++i)
+        g.analyse(i, 2.0, 0.6, 500, 3.0);
+    const ChartSeries series = series::collect(g.game, g.analyses, g.line, ChartOptions{});
+    ASSERT_GT(series.opening_end, 0U);
+    pointer(0, 0);
+    for (const float zoom : {1.0F, 1.5F}) {
+        SCOPED_TRACE(zoom);
+        ImGui::GetIO().FontGlobalScale = zoom;
+        frame(series, 10);
+        frame(series, 10);
+        const ImDrawData& d = *ImGui::GetDrawData();
+        const auto corner = chart_glyph_boxes(d, straight(render::CORNER_DARK));
+        const auto phases = chart_glyph_boxes(d, straight(render::TEXT));
+        ASSERT_FALSE(corner.empty()) << "no corner name";
+        ASSERT_FALSE(phases.empty()) << "no phase name";
+        for (const auto& a : corner) {
+            for (const auto& b : phases) {
+                const float across = std::min(a[2], b[2]) - std::max(a[0], b[0]);
+                const float down = std::min(a[3], b[3]) - std::max(a[1], b[1]);
+                EXPECT_FALSE(across > -1.0F && down > 1.0F)
+                    << "a phase's name runs into the corner's at x " << b[0];
+            }
+        }
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
 }
 
 TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {

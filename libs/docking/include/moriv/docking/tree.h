@@ -336,6 +336,8 @@ enum class Minimums {
     // points): a window the user works in, where a panel too small for its text helps nobody.
     // The room goes to the halves that need it, from those that have it to spare; where the
     // rectangle is too small for all, each half gets its share in proportion to its need.
+    // A fixed half (a bar, a shelf) keeps its size first: the other half gives way down to
+    // MIN_AREA.
     Areas,
 };
 
