@@ -879,5 +879,27 @@ TEST_F(SettingsRows, ACheckBoxTextLongerThanTheRowWrapsInsideTheWindowAndItsText
     EXPECT_TRUE(changed);
 }
 
+// A check box beside a drop-down in a grid's column that fits its content (the Theme tab's Tile
+// boxes) reads on one line where the window has the room, frame after frame.
+TEST_F(SettingsRows, ACheckBoxBesideADropDownInAGridKeepsItsLabelOnOneLine) {
+    bool tile = false;
+    const auto body = [&] {
+        if (!begin_grid("grid"))
+            return;
+        row_label("settings-theme-board");
+        choice_field("choice", "Board", "Kaya", {"Kaya", "Walnut"}, 0, nullptr);
+        ImGui::SameLine();
+        check_box("settings-tile", tile);
+        end_grid();
+    };
+    for (int i = 0; i < 4; ++i)
+        frame(body);
+    const access::Node* box = find(access::Role::CheckBox, i18n::tr("settings-tile"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->bounds);
+    EXPECT_LT(box->bounds->height, 1.5F * ImGui::GetFrameHeight()) << box->bounds->height;
+    EXPECT_GE(box->bounds->width, ImGui::CalcTextSize(i18n::tr("settings-tile").c_str()).x);
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::settings_window
