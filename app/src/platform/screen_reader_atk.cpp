@@ -1842,6 +1842,7 @@ constexpr std::uint64_t ROOT_IDENT = 1;
 constexpr std::uint64_t FRAME_IDENT = 2;
 constexpr std::uint64_t MENU_BAR_IDENT = 3;
 constexpr std::uint64_t LIVE_TAG = 0x6c697665;
+constexpr std::uint64_t HEADING_TAG = 0x68656164;
 
 // Hooks that count every signal the objects send (the interfaces' signals exist once a type
 // that carries them is made: the frame's object carries AtkWindow, a text's AtkText). GObject's
@@ -2162,6 +2163,11 @@ std::uint64_t node_ident(const Bridge& b,
             which = mix(3, ordinal_among(parent, n.role, stamp));
         }
         ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+        // A heading is an object of its own, apart from the labels around it: another page's
+        // heading at a label's place (or a label at a heading's) is read with its own role and
+        // level, not the one its place's object was made with.
+        if (n.heading_level != 0)
+            ident = mix(ident, HEADING_TAG + n.heading_level);
         // Two rows of one number (a table that numbers its rows twice) are both kept, the
         // later one by its place.
         if (n.role == access::Role::Row && n.row >= 0) {

@@ -1478,3 +1478,57 @@ TEST_F(ScreenReader, AWindowOfItsOwnInsideTheMainOneIsATopLevelActiveWhileItHasT
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// Where am I, by role and level: the texts of the window's frame.
+std::vector<std::pair<std::string, std::string>> texts_read(AtkObject* window) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (gint i = 0; i < atk_object_get_n_accessible_children(window); ++i) {
+        AtkObject* c = child(window, i);
+        const AtkRole role = atk_object_get_role(c);
+        if (role != ATK_ROLE_HEADING && role != ATK_ROLE_LABEL)
+            continue;
+        std::string level;
+        AtkAttributeSet* attributes = atk_object_get_attributes(c);
+        for (GSList* a = attributes; a != nullptr; a = a->next) {
+            const auto* attribute = static_cast<AtkAttribute*>(a->data);
+            if (std::string(attribute->name) == "level")
+                level = attribute->value;
+        }
+        atk_attribute_set_free(attributes);
+        out.emplace_back(atk_object_get_name(c),
+                         role == ATK_ROLE_HEADING ? "heading " + level : "label");
+    }
+    return out;
+}
+
+TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePageBefore) {
+    using Text = std::pair<const char*, std::uint8_t>;
+    using Read = std::vector<std::pair<std::string, std::string>>;
+    const auto page = [](const std::vector<Text>& texts) {
+        access::begin_frame();
+        for (const auto& [name, level] : texts) {
+            if (access::Node* n = access::node(access::add(access::Role::Text, name)))
+                n->heading_level = level;
+        }
+        access::end_frame();
+        publish_last();
+    };
+    // Each page read as a client reads it, a page after another whose headings stood elsewhere.
+    page({{"Reviewing a game", 1}, {"Open a record.", 0}, {"Steps", 2}, {"Press F1.", 0}});
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    EXPECT_EQ(texts_read(window), (Read{{"Reviewing a game", "heading 1"},
+                                        {"Open a record.", "label"},
+                                        {"Steps", "heading 2"},
+                                        {"Press F1.", "label"}}));
+    page({{"Getting started", 0}, {"Welcome", 1}, {"1. Choose a level.", 0}, {"Keys", 2}});
+    EXPECT_EQ(texts_read(window), (Read{{"Getting started", "label"},
+                                        {"Welcome", "heading 1"},
+                                        {"1. Choose a level.", "label"},
+                                        {"Keys", "heading 2"}}));
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader
