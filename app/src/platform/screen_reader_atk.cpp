@@ -97,6 +97,8 @@ struct Entry {
     // A question's dialog: the top-level it is drawn over (the frame, or a window of its own),
     // whose focus it takes while it is up.
     Entry* over = nullptr;
+    // A text read in order: the next text, as the last frame named it (none: the last).
+    Entry* flows_to = nullptr;
     // How many of each role it has met so far this frame (their places name the unkeyed ones).
     std::array<std::uint32_t, 32> ordinals{};
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
@@ -349,7 +351,7 @@ AtkStateSet* ref_state_set(AtkObject* object) {
         atk_state_set_add_state(set, ATK_STATE_VISIBLE);
         atk_state_set_add_state(set, ATK_STATE_SHOWING);
     }
-    if (n.actions != 0 || n.role == access::Role::TextInput)
+    if (n.actions != 0 || n.role == access::Role::TextInput || n.focusable)
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
     if (has_focus(n))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
@@ -410,6 +412,16 @@ AtkAttributeSet* get_attributes(AtkObject* object) {
     return set;
 }
 
+// A text read in order (a help page's) names the next one: a screen reader's say-all reads on
+// there.
+AtkRelationSet* ref_relation_set(AtkObject* object) {
+    AtkRelationSet* set = ATK_OBJECT_CLASS(object_parent_class)->ref_relation_set(object);
+    const Entry* e = entry_of(object);
+    if (e != nullptr && e->flows_to != nullptr)
+        atk_relation_set_add_relation_by_type(set, ATK_RELATION_FLOWS_TO, ensure(e->flows_to));
+    return set;
+}
+
 void object_class_init(gpointer klass, gpointer) {
     object_parent_class = g_type_class_peek_parent(klass);
     AtkObjectClass* c = ATK_OBJECT_CLASS(klass);
@@ -418,6 +430,7 @@ void object_class_init(gpointer klass, gpointer) {
     c->get_index_in_parent = get_index_in_parent;
     c->ref_state_set = ref_state_set;
     c->get_attributes = get_attributes;
+    c->ref_relation_set = ref_relation_set;
 }
 
 void object_init(GTypeInstance* instance, gpointer) {
@@ -2423,6 +2436,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         e->node.id = n.id;
         e->node.parent = n.parent;
         e->node.labelled_by = n.labelled_by;
+        e->node.flows_to = n.flows_to;
         // What speaks of its own accord is told whoever listens, asked about or not: the
         // announcement, and the node that takes the focus.
         if (e->object == nullptr && (e->live || has_focus(n)))
@@ -2449,6 +2463,10 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
             continue;
         meet(e);
         e->parent->next.push_back(e);
+    }
+    for (Entry* e : listed) {
+        const access::NodeId next = e->node.flows_to;
+        e->flows_to = next != 0 && next < by_id.size() ? by_id[next] : nullptr;
     }
     for (Entry* e : listed)
         change_children(e);

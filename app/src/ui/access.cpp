@@ -401,6 +401,15 @@ bool describes_focused_item(const Bounds& bounds) {
            near(r.GetHeight(), bounds.height);
 }
 
+// Whether the text field drawn last is being typed in, in the window with the keyboard (one
+// given the keyboard as its window comes up shows no focus mark, yet typing goes to it).
+bool is_typed_in_field() {
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    return g != nullptr && g->CurrentWindow != nullptr && g->ActiveId != 0 &&
+           g->LastItemData.ID == g->ActiveId && g->InputTextState.ID == g->ActiveId &&
+           g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+}
+
 }  // namespace
 
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {
@@ -430,7 +439,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.modal = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
-    if (bounds && describes_focused_item(*bounds))
+    if (bounds &&
+        (describes_focused_item(*bounds) || (role == Role::TextInput && is_typed_in_field())))
         n.focused = true;
     if (r.own_window_pending && role == Role::Window && !n.modal &&
         n.parent == r.own_window_level) {
@@ -739,6 +749,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("heading", true);
         if (n.heading_level != 0)
             j.whole("heading_level", n.heading_level);
+        if (n.focusable)
+            j.flag("focusable", true);
+        if (n.flows_to != 0)
+            j.whole("flows_to", n.flows_to);
         if (n.password)
             j.flag("password", true);
         if (n.modal)

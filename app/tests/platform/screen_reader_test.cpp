@@ -1509,9 +1509,16 @@ TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePag
     using Read = std::vector<std::pair<std::string, std::string>>;
     const auto page = [](const std::vector<Text>& texts) {
         access::begin_frame();
+        access::NodeId before = 0;
         for (const auto& [name, level] : texts) {
-            if (access::Node* n = access::node(access::add(access::Role::Text, name)))
+            const access::NodeId id = access::add(access::Role::Text, name);
+            if (access::Node* n = access::node(id)) {
                 n->heading_level = level;
+                n->focusable = true;
+            }
+            if (access::Node* b = access::node(before))
+                b->flows_to = id;
+            before = id;
         }
         access::end_frame();
         publish_last();
@@ -1528,6 +1535,30 @@ TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePag
                                         {"Welcome", "heading 1"},
                                         {"1. Choose a level.", "label"},
                                         {"Keys", "heading 2"}}));
+
+    // A reader reading on goes from each text to the next, to the last, which names none; each
+    // one takes the focus.
+    std::vector<std::string> read_on;
+    AtkObject* at = child_named(window, "Getting started");
+    while (at != nullptr) {
+        read_on.emplace_back(atk_object_get_name(at));
+        AtkStateSet* states = atk_object_ref_state_set(at);
+        EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_FOCUSABLE));
+        g_object_unref(states);
+        AtkRelationSet* relations = atk_object_ref_relation_set(at);
+        AtkRelation* flows =
+            atk_relation_set_get_relation_by_type(relations, ATK_RELATION_FLOWS_TO);
+        at = nullptr;
+        if (flows != nullptr) {
+            GPtrArray* targets = atk_relation_get_target(flows);
+            if (targets->len == 1)
+                at = ATK_OBJECT(g_ptr_array_index(targets, 0));
+        }
+        g_object_unref(relations);
+        ASSERT_LE(read_on.size(), 4U);
+    }
+    EXPECT_EQ(read_on, (std::vector<std::string>{"Getting started", "Welcome", "1. Choose a level.",
+                                                 "Keys"}));
 }
 
 }  // namespace
