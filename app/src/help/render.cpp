@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include <imgui_internal.h>
 
@@ -205,10 +206,42 @@ struct Reading {
     access::NodeId last = 0;
     int count = 0;
     bool focus_title = false;
+    // The text that Up or Down takes the keyboard to in this frame (0: none), and the texts'
+    // identifiers in order.
+    ImGuiID target = 0;
+    std::vector<ImGuiID> ids;
 };
 
 // The page being drawn's, while `page_column` runs.
 Reading* reading = nullptr;
+
+// The texts' identifiers of the page drawn last, in reading order.
+std::vector<ImGuiID>& order_before() {
+    static std::vector<ImGuiID> ids;
+    return ids;
+}
+
+// Where Up or Down pressed this frame takes the keyboard from the text that has it: the text
+// before or after it in reading order, whatever stands between them on the page (a figure, a
+// button); 0 when the keyboard is elsewhere or no text lies that way.
+ImGuiID arrow_target() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const std::vector<ImGuiID>& before = order_before();
+    const auto at = std::find(before.begin(), before.end(), g.NavId);
+    if (g.NavId == 0 || at == before.end() || g.ActiveId != 0 || g.NavDisableHighlight)
+        return 0;
+    const int down = ImGui::GetKeyIndex(ImGuiKey_DownArrow);
+    const int up = ImGui::GetKeyIndex(ImGuiKey_UpArrow);
+    ImGuiID target = 0;
+    if (down >= 0 && ImGui::IsKeyPressed(down) && at + 1 != before.end())
+        target = *(at + 1);
+    else if (up >= 0 && ImGui::IsKeyPressed(up) && at != before.begin())
+        target = *(at - 1);
+    // The toolkit's own move, to whatever lies nearest that way, is not made.
+    if (target != 0)
+        ImGui::NavMoveRequestCancel();
+    return target;
+}
 
 // Records the text drawn at `origin`, `size` large: on a page, a stop of its reading order,
 // which takes the keyboard as its title when `focus_title` asks it to.
@@ -223,10 +256,14 @@ access::NodeId page_text(std::string_view name,
     const ImGuiID id = ImGui::GetCurrentWindow()->GetID(reading->count++);
     const bool title = level == 1;
     reading->rows.begin_row(id, title);
-    ImGui::ItemAdd(ImRect(origin, {origin.x + size.x, origin.y + size.y}), id);
+    const ImRect rect(origin, {origin.x + size.x, origin.y + size.y});
+    ImGui::ItemAdd(rect, id);
     reading->rows.end_row();
-    if (title && std::exchange(reading->focus_title, false))
+    reading->ids.push_back(id);
+    if ((title && std::exchange(reading->focus_title, false)) || id == reading->target) {
         keyboard_nav::focus_last_item();
+        ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), rect);
+    }
     const access::NodeId node = access::add(access::Role::Text, name, value, bounds);
     if (access::Node* n = access::node(node)) {
         n->focusable = true;
@@ -724,10 +761,12 @@ void page_column(HelpPage page, const HelpDoc& doc, const RenderContext& ctx, Pa
     space(8);
     Reading order(ImGui::GetID("reading"));
     order.focus_title = ctx.focus_title;
+    order.target = arrow_target();
     reading = &order;
     page_header(page, doc, ctx);
     blocks(doc, ctx, out);
     reading = nullptr;
+    order_before() = std::move(order.ids);
     space(16);
     page_footer(page, out);
     space(24);

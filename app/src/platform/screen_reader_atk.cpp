@@ -351,7 +351,10 @@ AtkStateSet* ref_state_set(AtkObject* object) {
         atk_state_set_add_state(set, ATK_STATE_VISIBLE);
         atk_state_set_add_state(set, ATK_STATE_SHOWING);
     }
-    if (n.actions != 0 || n.role == access::Role::TextInput || n.focusable)
+    // (A page's paragraph that the keyboard reaches is not told focusable: a screen reader
+    // takes a focusable paragraph for a text field, and calls it read-only at every step.)
+    if (n.actions != 0 || n.role == access::Role::TextInput ||
+        (n.focusable && n.heading_level != 0))
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
     if (has_focus(n))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
@@ -377,10 +380,10 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (n.role == access::Role::TextInput)
         atk_state_set_add_state(set, n.multi_line ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
     // A field that takes typing is editable; a label, or a field that only shows its text, is
-    // read-only.
+    // read-only. (A page's text is no field, which read-only would make it sound like.)
     if (e->kind == Kind::Entry)
         atk_state_set_add_state(set, ATK_STATE_EDITABLE);
-    else if (e->kind == Kind::Text)
+    else if (e->kind == Kind::Text && !n.focusable)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     return set;
 }
@@ -667,6 +670,12 @@ gchar* text_string_at(AtkText* text, gint, AtkTextGranularity, gint* start, gint
     return g_strdup(t.c_str());
 }
 
+// The older form of the same question, which AT-SPI's GetTextAtOffset asks (Orca's say-all
+// reads a text through it).
+gchar* text_at(AtkText* text, gint offset, AtkTextBoundary, gint* start, gint* end) {
+    return text_string_at(text, offset, ATK_TEXT_GRANULARITY_CHAR, start, end);
+}
+
 void text_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkTextIface*>(iface);
     t->get_text = text_get;
@@ -674,6 +683,7 @@ void text_init(gpointer iface, gpointer) {
     t->get_caret_offset = text_caret;
     t->get_character_at_offset = text_char_at;
     t->get_string_at_offset = text_string_at;
+    t->get_text_at_offset = text_at;
 }
 
 // ---- AtkEditableText ------------------------------------------------------------------------
@@ -968,7 +978,10 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
             // wherever its focus is.
             if (n.live)
                 return ATK_ROLE_NOTIFICATION;
-            return n.heading_level != 0 ? ATK_ROLE_HEADING : ATK_ROLE_LABEL;
+            // A page's text that the keyboard reaches is a paragraph of it.
+            if (n.heading_level != 0)
+                return ATK_ROLE_HEADING;
+            return n.focusable ? ATK_ROLE_PARAGRAPH : ATK_ROLE_LABEL;
         case Role::TextInput:
             return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
@@ -2176,11 +2189,11 @@ std::uint64_t node_ident(const Bridge& b,
             which = mix(3, ordinal_among(parent, n.role, stamp));
         }
         ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
-        // A heading is an object of its own, apart from the labels around it: another page's
-        // heading at a label's place (or a label at a heading's) is read with its own role and
-        // level, not the one its place's object was made with.
-        if (n.heading_level != 0)
-            ident = mix(ident, HEADING_TAG + n.heading_level);
+        // A heading, and a page's paragraph, is an object of its own, apart from the labels
+        // around it: another page's heading at a label's place (or a label at a heading's) is
+        // read with its own role and level, not the one its place's object was made with.
+        if (n.heading_level != 0 || n.focusable)
+            ident = mix(ident, HEADING_TAG + n.heading_level + (n.focusable ? 256U : 0U));
         // Two rows of one number (a table that numbers its rows twice) are both kept, the
         // later one by its place.
         if (n.role == access::Role::Row && n.row >= 0) {

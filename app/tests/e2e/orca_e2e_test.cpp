@@ -511,4 +511,106 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
+// The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
+// the typing finds is said, Return opens the first topic at its title, and the page is read by
+// the arrows and by Orca's say-all.
+TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
+    if (const std::string missing = orca_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    const Budget budget;
+    const KeptLogs kept(dir_);
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const AccessibilityBus a11y(bus.address());
+    ASSERT_TRUE(a11y.enable());
+    const fs::path home = dir_ / "home";
+    const std::vector<std::pair<std::string, std::string>> desktop =
+        orca_desktop(home, bus.address());
+    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
+    const fs::path speech = dir_ / "orca.log";
+    const OrcaTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
+    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
+        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
+                     << read_text(speech).substr(0, 4000);
+
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    const fs::path dump = dir_ / "access.json";
+    Program prog(
+        {"--data-dir", (dir_ / "data").string(), record.string()}, log, "info", Welcome::Answered,
+        MORIV_PROGRAM,
+        {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}, {"MORIV_ACCESS_DUMP", dump.string()}});
+    ASSERT_TRUE(
+        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
+        << read_text(log);
+    const std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+    ASSERT_FALSE(win.empty());
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // F1: the search field has the keyboard, and says so.
+    keys(win, "F1");
+    at = speaks(speech, *at, {"Search the help"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // What the typing finds is said as it is found; Return opens the first topic, heard by
+    // its title, a heading.
+    type_text(win, "dead", 120);
+    at = speaks(speech, *at, {"topics match"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Ownership and dead stones"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::vector<std::string> said = spoken(speech);
+    EXPECT_NE(said[*at - 1].find("heading level 1"), std::string::npos) << all_spoken(speech);
+
+    // The page's texts in their order, as the record names them from its title on.
+    std::vector<std::string> texts;
+    {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        ASSERT_TRUE(j.is_object());
+        std::map<std::int64_t, nlohmann::json> by_id;
+        std::int64_t next = 0;
+        for (const auto& n : j["nodes"]) {
+            by_id[n.value("id", std::int64_t{0})] = n;
+            if (n.value("heading_level", 0) == 1 && n.value("focusable", false))
+                next = n.value("id", std::int64_t{0});
+        }
+        while (next != 0 && texts.size() < 6) {
+            texts.push_back(by_id[next].value("name", ""));
+            next = by_id[next].value("flows_to", std::int64_t{0});
+        }
+    }
+    ASSERT_GE(texts.size(), 4U) << read_text(dump).substr(0, 4000);
+    // (How a text starts, as Orca's log quotes it: up to a quote mark.)
+    const auto start_of = [](const std::string& text) {
+        return text.substr(0, std::min<std::size_t>(24, text.find_first_of("'\"")));
+    };
+    // Down reads the text after the title, and the next after it, a heading read with its
+    // level where it is one; Up goes back.
+    keys(win, "Down");
+    at = speaks(speech, *at, {start_of(texts[1])});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_EQ(spoken(speech)[*at - 1].find("read only"), std::string::npos) << all_spoken(speech);
+    keys(win, "Down");
+    at = speaks(speech, *at, {start_of(texts[2])});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Up");
+    at = speaks(speech, *at, {start_of(texts[1])});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // Orca's say-all (plus of the keypad) reads from the text with the focus on. (It goes on
+    // along the texts' order as its speech server tells it each text was said; the test's
+    // Orca has no speech server, so it says the first one alone.)
+    keys(win, "KP_Add");
+    at = speaks(speech, *at, {start_of(texts[1])});
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
 }  // namespace

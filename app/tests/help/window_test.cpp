@@ -478,6 +478,19 @@ TEST_F(HelpWindowTest, TheSearchFoundAndThePageOpenedAreToldAndThePageIsReadInOr
     const access::Node* down = focused_node();
     ASSERT_NE(down, nullptr);
     EXPECT_EQ(down->name, after_title);
+    // Down and Up go along the texts, past the figures and buttons between them.
+    for (std::size_t i = 3; i < std::min<std::size_t>(order.size(), 6); ++i) {
+        ui_.press(GLFW_KEY_DOWN);
+        frame();
+        frame();
+        ASSERT_NE(focused_node(), nullptr) << i;
+        EXPECT_EQ(focused_node()->name, order[i]->name);
+    }
+    ui_.press(GLFW_KEY_UP);
+    frame();
+    frame();
+    ASSERT_NE(focused_node(), nullptr);
+    EXPECT_EQ(focused_node()->name, order[4]->name);
 }
 
 }  // namespace
