@@ -510,8 +510,11 @@ void mark_own_window(NodeId window) {
         const ImGuiWindow* outer = g->CurrentWindow->RootWindow;
         n->bounds = Bounds{outer->Pos.x, outer->Pos.y, outer->Size.x, outer->Size.y};
     }
-    n->window_focused =
-        g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+    // A list a drop-down of the window opened (a popup of its own to the toolkit, whose tree
+    // of popups starts at the part of the window it was opened in) keeps the keyboard in the
+    // window: its rows are read as the window's, not as another window's.
+    n->window_focused = g->NavWindow != nullptr && g->NavWindow->RootWindowPopupTree->RootWindow ==
+                                                       g->CurrentWindow->RootWindow;
 }
 
 OwnWindowScope::OwnWindowScope() {

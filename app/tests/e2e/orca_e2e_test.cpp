@@ -613,4 +613,82 @@ TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 
+// Settings by keys and ear, Orca started first: Right along the tabs shows each tab's page,
+// and a drop-down's list reads its rows as the arrows reach them, then the choice taken.
+TEST_F(WindowE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
+    if (const std::string missing = orca_missing(); !missing.empty())
+        GTEST_SKIP() << missing;
+    const Budget budget;
+    const KeptLogs kept(dir_);
+    const SessionBus bus;
+    ASSERT_FALSE(bus.address().empty());
+    const AccessibilityBus a11y(bus.address());
+    ASSERT_TRUE(a11y.enable());
+    const fs::path home = dir_ / "home";
+    const std::vector<std::pair<std::string, std::string>> desktop =
+        orca_desktop(home, bus.address());
+    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
+    const fs::path speech = dir_ / "orca.log";
+    const OrcaTurn turn;
+    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
+    const Background orca(
+        {sh("command -v script"), "-q", "-f", "-c",
+         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
+         speech.string()},
+        desktop, dir_ / "orca.out");
+    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
+        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
+                     << read_text(speech).substr(0, 4000);
+
+    const fs::path record = dir_ / "game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
+                 Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
+    ASSERT_TRUE(
+        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
+        << read_text(log);
+    const std::string win = window_of(
+        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+    ASSERT_FALSE(win.empty());
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]", within_budget(60s)))
+        << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"General"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // Right goes along the tabs, each page shown as its tab is reached; Tab passes the last
+    // tab without showing its page, and goes on to Display's first row, the language.
+    for (const char* tab : {"Analysis", "Theme", "Display"}) {
+        keys(win, "Right");
+        at = speaks(speech, *at, {tab});
+        ASSERT_TRUE(at) << tab << "\n" << all_spoken(speech);
+    }
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Shortcuts"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Language"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Coordinates"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // Space opens the list at the row chosen, Down reads the next, Return takes it: the box
+    // is heard with its new value.
+    keys(win, "space");
+    at = speaks(speech, *at, {"expanded", "Language default"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Down");
+    at = speaks(speech, *at, {"Rows from the bottom (Q16)"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Coordinates"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_NE(spoken(speech)[*at - 1].find("Rows from the bottom (Q16)"), std::string::npos)
+        << all_spoken(speech);
+}
+
 }  // namespace
