@@ -412,6 +412,24 @@ bool is_typed_in_field() {
 
 }  // namespace
 
+namespace {
+
+// Whether the operating-system window the nodes added now are drawn in has the desktop's
+// keyboard: the innermost window node of its own above `parent` says; none above it (the main
+// window) counts as having it. A field left being typed in within a window that lost the
+// keyboard takes no typing until it has it back.
+bool in_window_with_keys(const Record& r, NodeId parent) {
+    for (NodeId at = parent; at != 0 && at <= r.built;) {
+        const Node& n = r.building[at - 1];
+        if (n.os_window != 0)
+            return n.window_focused;
+        at = n.parent;
+    }
+    return true;
+}
+
+}  // namespace
+
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {
     Record& r = record();
     if (!r.listening)
@@ -440,7 +458,8 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
     if (role == Role::TextInput)
         access_typing::note_field(n);
     if (bounds &&
-        (describes_focused_item(*bounds) || (role == Role::TextInput && is_typed_in_field())))
+        (describes_focused_item(*bounds) ||
+         (role == Role::TextInput && is_typed_in_field() && in_window_with_keys(r, n.parent))))
         n.focused = true;
     if (r.own_window_pending && role == Role::Window && !n.modal &&
         n.parent == r.own_window_level) {
