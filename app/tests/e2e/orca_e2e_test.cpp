@@ -511,48 +511,124 @@ TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEng
     EXPECT_NE(std::ranges::find(then, "KP_Enter"), then.end());
 }
 
+// A desktop of the test's own with Orca started first on it, as a blind player's is: its
+// buses, its window manager and Orca, which takes its turn with the other Orca tests', all
+// ended with it; and the program started on it after Orca, on a game record.
+class OrcaFirst {
+public:
+    explicit OrcaFirst(const fs::path& dir)
+        : dir_(dir),
+          kept_(dir),
+          a11y_(bus_.address()),
+          desktop_(orca_desktop(dir / "home", bus_.address())),
+          window_manager_({sh("command -v openbox")}, desktop_, dir / "openbox.log") {
+        if (bus_.address().empty() || !a11y_.enable()) {
+            problem_ = "no accessibility bus";
+            return;
+        }
+        if (!turn_.taken()) {
+            problem_ = "another Orca test held Orca's turn for too long";
+            return;
+        }
+        orca_.emplace(std::vector<std::string>{sh("command -v script"), "-q", "-f", "-c",
+                                               "orca --replace --debug-file=/dev/tty "
+                                               "--user-prefs=" +
+                                                   (dir / "home" / "prefs").string(),
+                                               speech().string()},
+                      desktop_, dir / "orca.out");
+        started_ = speaks(speech(), 0, {"Screen reader on."}, 60s).has_value();
+    }
+
+    // What kept the desktop or the program from coming up; empty while nothing did.
+    const std::string& problem() const { return problem_; }
+
+    bool orca_started() const { return started_; }
+
+    std::string orca_failure() const {
+        return "Orca did not start: " + read_text(dir_ / "orca.out") +
+               read_text(speech()).substr(0, 4000);
+    }
+
+    // Orca's debug log, with what it said.
+    fs::path speech() const { return dir_ / "orca.log"; }
+
+    const std::string& window() const { return window_; }
+
+    // Starts the program on a copy of a game record, with `environment` added; none (and the
+    // problem said) when its window does not come up on the accessibility bus.
+    std::unique_ptr<Program> start_on_record(
+        const std::vector<std::pair<std::string, std::string>>& environment) {
+        const fs::path record = dir_ / "game.sgf";
+        fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+        const fs::path log = dir_ / "out.log";
+        std::vector<std::pair<std::string, std::string>> env{
+            {"DBUS_SESSION_BUS_ADDRESS", bus_.address()}};
+        env.insert(env.end(), environment.begin(), environment.end());
+        auto prog = std::make_unique<Program>(
+            std::vector<std::string>{"--data-dir", (dir_ / "data").string(), record.string()}, log,
+            "info", Welcome::Answered, MORIV_PROGRAM, env);
+        if (!log_has(log, "the window is published on the accessibility bus", within_budget(60s))) {
+            problem_ = read_text(log);
+            return nullptr;
+        }
+        window_ = window_of(prog->pid(),
+                            std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
+        if (window_.empty()) {
+            problem_ = "the program showed no window";
+            return nullptr;
+        }
+        return prog;
+    }
+
+private:
+    fs::path dir_;
+    Budget budget_;
+    KeptLogs kept_;
+    SessionBus bus_;
+    AccessibilityBus a11y_;
+    std::vector<std::pair<std::string, std::string>> desktop_;
+    Background window_manager_;
+    OrcaTurn turn_;
+    std::optional<Background> orca_;
+    bool started_ = false;
+    std::string problem_;
+    std::string window_;
+};
+
+// The tests of a desktop with Orca started first: each starts with Orca speaking, or is
+// skipped where Orca cannot start.
+class OrcaFirstE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        if (const std::string missing = orca_missing(); !missing.empty())
+            GTEST_SKIP() << missing;
+        desktop_.emplace(dir_);
+        ASSERT_TRUE(desktop_->problem().empty()) << desktop_->problem();
+        if (!desktop_->orca_started())
+            GTEST_SKIP() << desktop_->orca_failure();
+    }
+
+    // (The desktop ends, and keeps its logs, before the test's folder goes.)
+    void TearDown() override {
+        desktop_.reset();
+        WindowE2e::TearDown();
+    }
+
+    std::optional<OrcaFirst> desktop_;
+};
+
 // The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
 // the typing finds is said, Return opens the first topic at its title, and the page is read by
 // the arrows and by Orca's say-all.
-TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
-    if (const std::string missing = orca_missing(); !missing.empty())
-        GTEST_SKIP() << missing;
-    const Budget budget;
-    const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
-
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
-    const fs::path log = dir_ / "out.log";
+TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
+    OrcaFirst& desktop = *desktop_;
+    const fs::path speech = desktop.speech();
     const fs::path dump = dir_ / "access.json";
-    Program prog(
-        {"--data-dir", (dir_ / "data").string(), record.string()}, log, "info", Welcome::Answered,
-        MORIV_PROGRAM,
-        {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}, {"MORIV_ACCESS_DUMP", dump.string()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+    const std::unique_ptr<Program> prog =
+        desktop.start_on_record({{"MORIV_ACCESS_DUMP", dump.string()}});
+    ASSERT_TRUE(prog) << desktop.problem();
+    const std::string win = desktop.window();
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
@@ -594,88 +670,51 @@ TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
         return text.substr(0, std::min<std::size_t>(24, text.find_first_of("'\"")));
     };
     // Down reads the text after the title, and the next after it, a heading read with its
-    // level where it is one; Up goes back.
-    keys(win, "Down");
-    at = speaks(speech, *at, {start_of(texts[1])});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    EXPECT_EQ(spoken(speech)[*at - 1].find("read only"), std::string::npos) << all_spoken(speech);
-    keys(win, "Down");
-    at = speaks(speech, *at, {start_of(texts[2])});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Up");
-    at = speaks(speech, *at, {start_of(texts[1])});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    // Orca's say-all (plus of the keypad) reads from the text with the focus on. (It goes on
-    // along the texts' order as its speech server tells it each text was said; the test's
-    // Orca has no speech server, so it says the first one alone.)
-    keys(win, "KP_Add");
-    at = speaks(speech, *at, {start_of(texts[1])});
-    ASSERT_TRUE(at) << all_spoken(speech);
+    // level where it is one; Up goes back. Orca's say-all (plus of the keypad) reads from the
+    // text with the focus on. (It goes on along the texts' order as its speech server tells
+    // it each text was said; the test's Orca has no speech server, so it says the first one
+    // alone.)
+    for (const auto& [key, text] :
+         {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}, std::pair{"KP_Add", 1}}) {
+        keys(win, key);
+        at = speaks(speech, *at, {start_of(texts[static_cast<std::size_t>(text)])});
+        ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
+        EXPECT_EQ(spoken(speech)[*at - 1].find("read only"), std::string::npos)
+            << all_spoken(speech);
+    }
 }
 
 // Settings by keys and ear, Orca started first: Right along the tabs shows each tab's page,
 // and a drop-down's list reads its rows as the arrows reach them, then the choice taken.
-TEST_F(WindowE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
-    if (const std::string missing = orca_missing(); !missing.empty())
-        GTEST_SKIP() << missing;
-    const Budget budget;
-    const KeptLogs kept(dir_);
-    const SessionBus bus;
-    ASSERT_FALSE(bus.address().empty());
-    const AccessibilityBus a11y(bus.address());
-    ASSERT_TRUE(a11y.enable());
-    const fs::path home = dir_ / "home";
-    const std::vector<std::pair<std::string, std::string>> desktop =
-        orca_desktop(home, bus.address());
-    const Background window_manager({sh("command -v openbox")}, desktop, dir_ / "openbox.log");
-    const fs::path speech = dir_ / "orca.log";
-    const OrcaTurn turn;
-    ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
-    const Background orca(
-        {sh("command -v script"), "-q", "-f", "-c",
-         "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
-         speech.string()},
-        desktop, dir_ / "orca.out");
-    if (!speaks(speech, 0, {"Screen reader on."}, 60s))
-        GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
-                     << read_text(speech).substr(0, 4000);
-
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
-    const fs::path log = dir_ / "out.log";
-    Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log, "info",
-                 Welcome::Answered, MORIV_PROGRAM, {{"DBUS_SESSION_BUS_ADDRESS", bus.address()}});
-    ASSERT_TRUE(
-        log_has(log, "the window is published on the accessibility bus", within_budget(60s)))
-        << read_text(log);
-    const std::string win = window_of(
-        prog.pid(), std::chrono::duration_cast<std::chrono::seconds>(within_budget(180s)));
-    ASSERT_FALSE(win.empty());
+TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
+    OrcaFirst& desktop = *desktop_;
+    const fs::path speech = desktop.speech();
+    const std::unique_ptr<Program> prog = desktop.start_on_record({});
+    ASSERT_TRUE(prog) << desktop.problem();
+    const std::string win = desktop.window();
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
     keys(win, "ctrl+comma");
     ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]", within_budget(60s)))
         << all_spoken(speech);
-    keys(win, "Tab");
-    at = speaks(speech, *at, {"General"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    // Right goes along the tabs, each page shown as its tab is reached; Tab passes the last
-    // tab without showing its page, and goes on to Display's first row, the language.
-    for (const char* tab : {"Analysis", "Theme", "Display"}) {
-        keys(win, "Right");
-        at = speaks(speech, *at, {tab});
-        ASSERT_TRUE(at) << tab << "\n" << all_spoken(speech);
+
+    // Tab reaches the first tab; Right goes along the tabs, each page shown as its tab is
+    // reached; Tab passes the last tab without showing its page, and goes on to Display's
+    // rows, the language first.
+    struct Step {
+        const char* key;
+        const char* heard;
+    };
+
+    for (const Step& step :
+         {Step{"Tab", "General"}, Step{"Right", "Analysis"}, Step{"Right", "Theme"},
+          Step{"Right", "Display"}, Step{"Tab", "Shortcuts"}, Step{"Tab", "Language"},
+          Step{"Tab", "Coordinates"}}) {
+        keys(win, step.key);
+        at = speaks(speech, *at, {step.heard});
+        ASSERT_TRUE(at) << step.heard << "\n" << all_spoken(speech);
     }
-    keys(win, "Tab");
-    at = speaks(speech, *at, {"Shortcuts"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Tab");
-    at = speaks(speech, *at, {"Language"});
-    ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Tab");
-    at = speaks(speech, *at, {"Coordinates"});
-    ASSERT_TRUE(at) << all_spoken(speech);
     // Space opens the list at the row chosen, Down reads the next, Return takes it: the box
     // is heard with its new value.
     keys(win, "space");
