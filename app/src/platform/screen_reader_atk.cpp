@@ -2295,6 +2295,15 @@ void index_tables(const std::vector<Entry*>& tables) {
     }
 }
 
+// Points each text of this frame read in order at the next one's entry, as its node names it by
+// its id in the frame (`by_id`).
+void follow_reading_order(const std::vector<Entry*>& listed, const std::vector<Entry*>& by_id) {
+    for (Entry* e : listed) {
+        const access::NodeId next = e->node.flows_to;
+        e->flows_to = next != 0 && next < by_id.size() ? by_id[next] : nullptr;
+    }
+}
+
 namespace {
 
 void publish_now(std::span<const access::Node> nodes, std::string_view title);
@@ -2477,10 +2486,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         meet(e);
         e->parent->next.push_back(e);
     }
-    for (Entry* e : listed) {
-        const access::NodeId next = e->node.flows_to;
-        e->flows_to = next != 0 && next < by_id.size() ? by_id[next] : nullptr;
-    }
+    follow_reading_order(listed, by_id);
     for (Entry* e : listed)
         change_children(e);
     // What no node named this frame is gone: taken out of its parent (when that stays) first,
