@@ -5,6 +5,10 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <utility>
+#include <vector>
+
+#include <imgui_internal.h>
 
 #include "moriv/base/text.h"
 
@@ -15,6 +19,7 @@
 #include "ui/access.h"
 #include "ui/icons.h"
 #include "ui/interface_style.h"
+#include "ui/keyboard_nav.h"
 #include "ui/premul_colour.h"
 
 namespace moriv::app::help::render {
@@ -191,6 +196,85 @@ void space(float h) {
     ImGui::Dummy({0, h});
 }
 
+// The texts of the page being drawn, in reading order: one stop of the window's Tab order (the
+// page's title, or the text that has the keyboard), from which the arrows go from text to
+// text; each text names the next, where a screen reader reading on goes.
+struct Reading {
+    explicit Reading(ImGuiID list) : rows(list) {}
+
+    keyboard_nav::ListRows rows;
+    access::NodeId last = 0;
+    int count = 0;
+    bool focus_title = false;
+    // The text that Up or Down takes the keyboard to in this frame (0: none), and the texts'
+    // identifiers in order.
+    ImGuiID target = 0;
+    std::vector<ImGuiID> ids;
+};
+
+// The page being drawn's, while `page_column` runs.
+Reading* reading = nullptr;
+
+// The texts' identifiers of the page drawn last, in reading order.
+std::vector<ImGuiID>& order_before() {
+    static std::vector<ImGuiID> ids;
+    return ids;
+}
+
+// Where Up or Down pressed this frame takes the keyboard from the text that has it: the text
+// before or after it in reading order, whatever stands between them on the page (a figure, a
+// button); 0 when the keyboard is elsewhere or no text lies that way.
+ImGuiID arrow_target() {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const std::vector<ImGuiID>& before = order_before();
+    const auto at = std::find(before.begin(), before.end(), g.NavId);
+    if (g.NavId == 0 || at == before.end() || g.ActiveId != 0 || g.NavDisableHighlight)
+        return 0;
+    const int down = ImGui::GetKeyIndex(ImGuiKey_DownArrow);
+    const int up = ImGui::GetKeyIndex(ImGuiKey_UpArrow);
+    ImGuiID target = 0;
+    if (down >= 0 && ImGui::IsKeyPressed(down) && at + 1 != before.end())
+        target = *(at + 1);
+    else if (up >= 0 && ImGui::IsKeyPressed(up) && at != before.begin())
+        target = *(at - 1);
+    // The toolkit's own move, to whatever lies nearest that way, is not made.
+    if (target != 0)
+        ImGui::NavMoveRequestCancel();
+    return target;
+}
+
+// Records the text drawn at `origin`, `size` large: on a page, a stop of its reading order,
+// which takes the keyboard as its title when `focus_title` asks it to.
+access::NodeId page_text(std::string_view name,
+                         std::string_view value,
+                         ImVec2 origin,
+                         ImVec2 size,
+                         std::uint8_t level = 0) {
+    const access::Bounds bounds{origin.x, origin.y, size.x, size.y};
+    if (reading == nullptr)
+        return access::add(access::Role::Text, name, value, bounds);
+    const ImGuiID id = ImGui::GetCurrentWindow()->GetID(reading->count++);
+    const bool title = level == 1;
+    reading->rows.begin_row(id, title);
+    const ImRect rect(origin, {origin.x + size.x, origin.y + size.y});
+    ImGui::ItemAdd(rect, id);
+    reading->rows.end_row();
+    reading->ids.push_back(id);
+    if ((title && std::exchange(reading->focus_title, false)) || id == reading->target) {
+        keyboard_nav::focus_last_item();
+        ImGui::ScrollToBringRectIntoView(ImGui::GetCurrentWindow(), rect);
+    }
+    const access::NodeId node = access::add(access::Role::Text, name, value, bounds);
+    if (access::Node* n = access::node(node)) {
+        n->focusable = true;
+        n->heading_level = level;
+        if (access::Node* before = access::node(reading->last))
+            before->flows_to = node;
+        reading->last = node;
+    }
+    return node;
+}
+
 // Text in one font and colour, wrapped at the available width: a page's title (a screen reader's
 // heading of `level` 1) or a heading within the page (level 2).
 void plain_wrapped(
@@ -204,9 +288,7 @@ void plain_wrapped(
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float h = lay_out({p}, origin, wrap, size * 1.3F, ImGui::GetWindowDrawList());
     ImGui::Dummy({wrap, h});
-    if (access::Node* n = access::node(
-            access::add(access::Role::Text, text, {}, access::Bounds{origin.x, origin.y, wrap, h})))
-        n->heading_level = level;
+    page_text(text, {}, origin, {wrap, h}, level);
 }
 
 void paragraph(const std::string& text, const RenderContext& ctx) {
@@ -306,7 +388,7 @@ void chip(const std::string& text) {
     painter.AddText(font, at_scale(CHIP_SIZE), {at.x + 5, at.y + 1}, strong_colour(), text.c_str());
     ImGui::Dummy(box);
     // A screen reader reads the key beside the command's name.
-    access::add(access::Role::Text, text, {}, access::Bounds{at.x, at.y, box.x, box.y});
+    page_text(text, {}, at, box);
 }
 
 void command_table(const std::vector<actions::Action>& commands, const RenderContext& ctx) {
@@ -322,7 +404,7 @@ void command_table(const std::vector<actions::Action>& commands, const RenderCon
             }
             ImGui::SetCursorScreenPos({row.x + 22, row.y});
             ImGui::TextUnformatted(label.c_str());
-            access::add(access::Role::Text, label, description);
+            page_text(label, description, ImGui::GetItemRectMin(), ImGui::GetItemRectSize());
             ImGui::SameLine(label_w);
             const auto chords = chord_texts(a, ctx);
             if (chords.empty()) {
@@ -550,10 +632,8 @@ void rich_text(std::string_view text,
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     const float h = lay_out(pieces, origin, wrap, size * 1.5F, ImGui::GetWindowDrawList());
     ImGui::Dummy({wrap, h});
-    if (access::listening()) {
-        access::add(access::Role::Text, search::strip_markup(text), {},
-                    access::Bounds{origin.x, origin.y, wrap, h});
-    }
+    if (access::listening())
+        page_text(search::strip_markup(text), {}, origin, {wrap, h});
 }
 
 void page_header(HelpPage page, const HelpDoc& doc, const RenderContext& ctx) {
@@ -561,7 +641,7 @@ void page_header(HelpPage page, const HelpDoc& doc, const RenderContext& ctx) {
     ImGui::PushStyleColor(ImGuiCol_Text, weak_colour());
     ImGui::TextUnformatted(chapter_line.c_str());
     ImGui::PopStyleColor();
-    access::add(access::Role::Text, chapter_line);
+    page_text(chapter_line, {}, ImGui::GetItemRectMin(), ImGui::GetItemRectSize());
     space(2);
     plain_wrapped(page_title(page), bold_or_body(), at_scale(TITLE_SIZE), strong_colour(), 1);
     space(4);
@@ -679,8 +759,14 @@ void page_column(HelpPage page, const HelpDoc& doc, const RenderContext& ctx, Pa
     ImGui::TableNextRow();
     ImGui::TableNextColumn();
     space(8);
+    Reading order(ImGui::GetID("reading"));
+    order.focus_title = ctx.focus_title;
+    order.target = arrow_target();
+    reading = &order;
     page_header(page, doc, ctx);
     blocks(doc, ctx, out);
+    reading = nullptr;
+    order_before() = std::move(order.ids);
     space(16);
     page_footer(page, out);
     space(24);

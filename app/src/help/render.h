@@ -64,6 +64,9 @@ struct RenderContext {
     // What figure blocks are drawn with; without them a figure block shows its frame only.
     const examples::FigureEnv* figures = nullptr;
     examples::DemoStore* store = nullptr;
+    // The page's title takes the keyboard (a page opened from the search by Enter), so that a
+    // screen reader reads the page from there.
+    bool focus_title = false;
 };
 
 // The per-frame records the page writes into.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -115,6 +116,7 @@ void run_search(HelpWindow& w, const input::keymap::Keymap& keymap, bool apple_k
     const std::string trimmed(text::trim(w.query));
     if (trimmed.empty()) {
         w.cached_search.reset();
+        w.count_told.clear();
         return;
     }
     const std::string language = i18n::current_langid();
@@ -147,6 +149,12 @@ void hit_rows(HelpWindow& w) {
         i18n::tr("help-search-count", {{"count", static_cast<double>(hits.size())}});
     ImGui::TextDisabled("%s", count.c_str());
     access::add(access::Role::Text, count);
+    // What the typing found is said as it changes, the keyboard staying in the field.
+    if (access::listening() && count != w.count_told) {
+        if (access::Node* n = access::node(access::add(access::Role::Text, count)))
+            n->live = true;
+        w.count_told = count;
+    }
     std::optional<HelpPage> chosen;
     const access::NodeId list = access::add(access::Role::List, count);
     access::Scope scope(list);
@@ -299,8 +307,10 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     // Enter opens the first hit of the text the field holds now: characters typed in the same
     // frame as Enter are searched first, not the hits of the text before them.
     run_search(w, keymap, apple_keys);
-    if (enter && w.cached_search && !w.cached_search->second.empty())
+    if (enter && w.cached_search && !w.cached_search->second.empty()) {
         open_page(w, w.cached_search->second.front().page);
+        w.focus_page = true;
+    }
 
     std::optional<HelpPage> slot;
     const ImVec2 avail = ImGui::GetContentRegionAvail();
@@ -330,7 +340,8 @@ std::vector<input::actions::Action> show(HelpWindow& w,
     ImGui::SameLine(0, 0);
 
     const HelpDoc doc = build_page(w.page, ctx);
-    render::RenderContext rctx{&keymap, w.highlights, apple_keys, figures, w.store.get()};
+    render::RenderContext rctx{&keymap, w.highlights,  apple_keys,
+                               figures, w.store.get(), std::exchange(w.focus_page, false)};
     render::PageOutput out;
     // Each page keeps its own scroll offset: the area's identity holds the page.
     ImGui::PushID("help_page");

@@ -42,6 +42,11 @@ struct HelpWindow {
     // A page was opened from the search (Enter, a hit): the keyboard has left the field, and
     // the next Escape empties it rather than closing the window.
     bool escape_clears = false;
+    // Enter opened a page from the search: its title takes the keyboard when it is drawn.
+    bool focus_page = false;
+    // The count of topics found last announced to a screen reader (empty: none since the
+    // search was last emptied).
+    std::string count_told;
     float contents_width = 250;  // the side panel's width in points; the splitter changes it
     // What this build brings to the engine's setup, which the engine pages describe.
     EngineFacts engine;

@@ -98,6 +98,8 @@ struct Entry {
     // A question's dialog: the top-level it is drawn over (the frame, or a window of its own),
     // whose focus it takes while it is up.
     Entry* over = nullptr;
+    // A text read in order: the next text, as the last frame named it (none: the last).
+    Entry* flows_to = nullptr;
     // How many of each role it has met so far this frame (their places name the unkeyed ones).
     std::array<std::uint32_t, 32> ordinals{};
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
@@ -364,7 +366,10 @@ AtkStateSet* ref_state_set(AtkObject* object) {
         atk_state_set_add_state(set, ATK_STATE_VISIBLE);
         atk_state_set_add_state(set, ATK_STATE_SHOWING);
     }
-    if (n.actions != 0 || n.role == access::Role::TextInput)
+    // (A page's paragraph that the keyboard reaches is not told focusable: a screen reader
+    // takes a focusable paragraph for a text field, and calls it read-only at every step.)
+    if (n.actions != 0 || n.role == access::Role::TextInput ||
+        (n.focusable && n.heading_level != 0))
         atk_state_set_add_state(set, ATK_STATE_FOCUSABLE);
     if (has_focus(n) || (bridge != nullptr && e == bridge->window_focus))
         atk_state_set_add_state(set, ATK_STATE_FOCUSED);
@@ -390,10 +395,10 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     if (n.role == access::Role::TextInput)
         atk_state_set_add_state(set, n.multi_line ? ATK_STATE_MULTI_LINE : ATK_STATE_SINGLE_LINE);
     // A field that takes typing is editable; a label, or a field that only shows its text, is
-    // read-only.
+    // read-only. (A page's text is no field, which read-only would make it sound like.)
     if (e->kind == Kind::Entry)
         atk_state_set_add_state(set, ATK_STATE_EDITABLE);
-    else if (e->kind == Kind::Text)
+    else if (e->kind == Kind::Text && !n.focusable)
         atk_state_set_add_state(set, ATK_STATE_READ_ONLY);
     return set;
 }
@@ -425,6 +430,16 @@ AtkAttributeSet* get_attributes(AtkObject* object) {
     return set;
 }
 
+// A text read in order (a help page's) names the next one: a screen reader's say-all reads on
+// there.
+AtkRelationSet* ref_relation_set(AtkObject* object) {
+    AtkRelationSet* set = ATK_OBJECT_CLASS(object_parent_class)->ref_relation_set(object);
+    const Entry* e = entry_of(object);
+    if (e != nullptr && e->flows_to != nullptr)
+        atk_relation_set_add_relation_by_type(set, ATK_RELATION_FLOWS_TO, ensure(e->flows_to));
+    return set;
+}
+
 void object_class_init(gpointer klass, gpointer) {
     object_parent_class = g_type_class_peek_parent(klass);
     AtkObjectClass* c = ATK_OBJECT_CLASS(klass);
@@ -433,6 +448,7 @@ void object_class_init(gpointer klass, gpointer) {
     c->get_index_in_parent = get_index_in_parent;
     c->ref_state_set = ref_state_set;
     c->get_attributes = get_attributes;
+    c->ref_relation_set = ref_relation_set;
 }
 
 void object_init(GTypeInstance* instance, gpointer) {
@@ -669,6 +685,12 @@ gchar* text_string_at(AtkText* text, gint, AtkTextGranularity, gint* start, gint
     return g_strdup(t.c_str());
 }
 
+// The older form of the same question, which AT-SPI's GetTextAtOffset asks (Orca's say-all
+// reads a text through it).
+gchar* text_at(AtkText* text, gint offset, AtkTextBoundary, gint* start, gint* end) {
+    return text_string_at(text, offset, ATK_TEXT_GRANULARITY_CHAR, start, end);
+}
+
 void text_init(gpointer iface, gpointer) {
     auto* t = static_cast<AtkTextIface*>(iface);
     t->get_text = text_get;
@@ -676,6 +698,7 @@ void text_init(gpointer iface, gpointer) {
     t->get_caret_offset = text_caret;
     t->get_character_at_offset = text_char_at;
     t->get_string_at_offset = text_string_at;
+    t->get_text_at_offset = text_at;
 }
 
 // ---- AtkEditableText ------------------------------------------------------------------------
@@ -970,7 +993,10 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
             // wherever its focus is.
             if (n.live)
                 return ATK_ROLE_NOTIFICATION;
-            return n.heading_level != 0 ? ATK_ROLE_HEADING : ATK_ROLE_LABEL;
+            // A page's text that the keyboard reaches is a paragraph of it.
+            if (n.heading_level != 0)
+                return ATK_ROLE_HEADING;
+            return n.focusable ? ATK_ROLE_PARAGRAPH : ATK_ROLE_LABEL;
         case Role::TextInput:
             return n.password ? ATK_ROLE_PASSWORD_TEXT : ATK_ROLE_ENTRY;
         case Role::Table:
@@ -1914,6 +1940,7 @@ constexpr std::uint64_t ROOT_IDENT = 1;
 constexpr std::uint64_t FRAME_IDENT = 2;
 constexpr std::uint64_t MENU_BAR_IDENT = 3;
 constexpr std::uint64_t LIVE_TAG = 0x6c697665;
+constexpr std::uint64_t HEADING_TAG = 0x68656164;
 
 // Hooks that count every signal the objects send (the interfaces' signals exist once a type
 // that carries them is made: the frame's object carries AtkWindow, a text's AtkText). GObject's
@@ -2234,6 +2261,11 @@ std::uint64_t node_ident(const Bridge& b,
             which = mix(3, ordinal_among(parent, n.role, stamp));
         }
         ident = mix(mix(parent->ident, static_cast<std::uint64_t>(n.role)), which);
+        // A heading, and a page's paragraph, is an object of its own, apart from the labels
+        // around it: another page's heading at a label's place (or a label at a heading's) is
+        // read with its own role and level, not the one its place's object was made with.
+        if (n.heading_level != 0 || n.focusable)
+            ident = mix(ident, HEADING_TAG + n.heading_level + (n.focusable ? 256U : 0U));
         // Two rows of one number (a table that numbers its rows twice) are both kept, the
         // later one by its place.
         if (n.role == access::Role::Row && n.row >= 0) {
@@ -2332,6 +2364,15 @@ void index_tables(const std::vector<Entry*>& tables) {
         t->cells_changed = false;
         if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
             drop_unseen(t);
+    }
+}
+
+// Points each text of this frame read in order at the next one's entry, as its node names it by
+// its id in the frame (`by_id`).
+void follow_reading_order(const std::vector<Entry*>& listed, const std::vector<Entry*>& by_id) {
+    for (Entry* e : listed) {
+        const access::NodeId next = e->node.flows_to;
+        e->flows_to = next != 0 && next < by_id.size() ? by_id[next] : nullptr;
     }
 }
 
@@ -2515,6 +2556,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         e->node.id = n.id;
         e->node.parent = n.parent;
         e->node.labelled_by = n.labelled_by;
+        e->node.flows_to = n.flows_to;
         // What speaks of its own accord is told whoever listens, asked about or not: the
         // announcement, and the node that takes the focus.
         if (e->object == nullptr && (e->live || has_focus(n)))
@@ -2542,6 +2584,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         meet(e);
         e->parent->next.push_back(e);
     }
+    follow_reading_order(listed, by_id);
     for (Entry* e : listed)
         change_children(e);
     // What no node named this frame is gone: taken out of its parent (when that stays) first,

@@ -401,6 +401,33 @@ bool describes_focused_item(const Bounds& bounds) {
            near(r.GetHeight(), bounds.height);
 }
 
+// Whether the text field drawn last is being typed in, in the window with the keyboard (one
+// given the keyboard as its window comes up shows no focus mark, yet typing goes to it).
+bool is_typed_in_field() {
+    const ImGuiContext* g = ImGui::GetCurrentContext();
+    return g != nullptr && g->CurrentWindow != nullptr && g->ActiveId != 0 &&
+           g->LastItemData.ID == g->ActiveId && g->InputTextState.ID == g->ActiveId &&
+           g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the operating-system window the nodes added now are drawn in has the desktop's
+// keyboard: the innermost window node of its own above `parent` says; none above it (the main
+// window) counts as having it. A field left being typed in within a window that lost the
+// keyboard takes no typing until it has it back.
+bool in_window_with_keys(const Record& r, NodeId parent) {
+    for (NodeId at = parent; at != 0 && at <= r.built;) {
+        const Node& n = r.building[at - 1];
+        if (n.os_window != 0)
+            return n.window_focused;
+        at = n.parent;
+    }
+    return true;
+}
+
 }  // namespace
 
 NodeId add(Role role, std::string_view name, std::string_view value, std::optional<Bounds> bounds) {
@@ -430,7 +457,9 @@ NodeId add(Role role, std::string_view name, std::string_view value, std::option
         n.modal = true;
     if (role == Role::TextInput)
         access_typing::note_field(n);
-    if (bounds && describes_focused_item(*bounds))
+    if (bounds &&
+        (describes_focused_item(*bounds) ||
+         (role == Role::TextInput && is_typed_in_field() && in_window_with_keys(r, n.parent))))
         n.focused = true;
     if (r.own_window_pending && role == Role::Window && !n.modal &&
         n.parent == r.own_window_level) {
@@ -500,8 +529,11 @@ void mark_own_window(NodeId window) {
         const ImGuiWindow* outer = g->CurrentWindow->RootWindow;
         n->bounds = Bounds{outer->Pos.x, outer->Pos.y, outer->Size.x, outer->Size.y};
     }
-    n->window_focused =
-        g->NavWindow != nullptr && g->NavWindow->RootWindow == g->CurrentWindow->RootWindow;
+    // A list a drop-down of the window opened (a popup of its own to the toolkit, whose tree
+    // of popups starts at the part of the window it was opened in) keeps the keyboard in the
+    // window: its rows are read as the window's, not as another window's.
+    n->window_focused = g->NavWindow != nullptr && g->NavWindow->RootWindowPopupTree->RootWindow ==
+                                                       g->CurrentWindow->RootWindow;
 }
 
 OwnWindowScope::OwnWindowScope() {
@@ -739,6 +771,10 @@ std::string to_json(const std::vector<Node>& nodes) {
             j.flag("heading", true);
         if (n.heading_level != 0)
             j.whole("heading_level", n.heading_level);
+        if (n.focusable)
+            j.flag("focusable", true);
+        if (n.flows_to != 0)
+            j.whole("flows_to", n.flows_to);
         if (n.password)
             j.flag("password", true);
         if (n.modal)

@@ -147,6 +147,11 @@ struct Node {
     // A text that heads a part of a page (the help book's headings): its level, 1 for a page's
     // title, 2 and more below it; 0: none.
     std::uint8_t heading_level = 0;
+    // A text that the keyboard reaches though it is no control (a help page's, read by the
+    // arrows), and the text that follows it in reading order, where a screen reader that reads
+    // on goes next (0: none).
+    bool focusable = false;
+    NodeId flows_to = 0;
     // A text field that hides what is typed (a password): its value holds one bullet a
     // character, never the characters.
     bool password = false;

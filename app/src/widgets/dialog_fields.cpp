@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "i18n/i18n.h"
 #include "i18n/numbers.h"
@@ -103,6 +104,18 @@ std::size_t tab_strip(std::string_view list_name,
     const access::NodeId strip =
         access::listening() ? access::add(access::Role::List, list_name) : 0;
     const access::Scope scope(strip);
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    // The arrows move the keyboard along the tabs, and the page shown follows the tab they
+    // reach, as a desktop's tabs do; Tab only passes over them. An arrow pressed on a tab is
+    // kept a frame, as the toolkit moves the keyboard the frame after the press.
+    const ImGuiID arrowed_key = ImGui::GetID("##arrowed");
+    const auto pressed = [](ImGuiKey key) {
+        const int index = ImGui::GetKeyIndex(key);
+        return index >= 0 && ImGui::IsKeyPressed(index);
+    };
+    const bool arrow = pressed(ImGuiKey_LeftArrow) || pressed(ImGuiKey_RightArrow);
+    const bool arrowed = ui_state::read<bool>(&g, arrowed_key).value_or(false);
+    bool on_a_tab = false;
     std::size_t chosen = current;
     for (std::size_t i = 0; i < label_ids.size(); ++i) {
         const std::string label = i18n::tr(label_ids[i]);
@@ -112,6 +125,10 @@ std::size_t tab_strip(std::string_view list_name,
         ImGui::PushID(static_cast<int>(i));
         if (ImGui::Selectable(label.c_str(), current == i, 0, ImVec2(w, 24)))
             chosen = i;
+        const ImGuiID tab = ImGui::GetItemID();
+        on_a_tab |= g.NavId == tab;
+        if (tab == g.NavJustMovedToId && (arrow || arrowed) && !g.NavDisableHighlight)
+            chosen = i;
         ImGui::PopID();
         if (access::listening()) {
             const access::NodeId id = access::add(access::Role::ListItem, label, {}, last_bounds());
@@ -119,6 +136,7 @@ std::size_t tab_strip(std::string_view list_name,
                 n->selected = current == i;
         }
     }
+    ui_state::store(&g, arrowed_key, arrow && on_a_tab);
     return chosen;
 }
 

@@ -462,16 +462,27 @@ void standin_engine_settings(const fs::path& dir) {
     std::ofstream(dir / "data" / "settings.json") << settings.dump();
 }
 
-// The program on a professional game (`dir`/game.sgf) with the stand-in engine at work, on the
-// session bus `bus`, its log in `dir`/out.log.
-std::unique_ptr<Program> start_with_standin(const fs::path& dir, const std::string& bus) {
-    standin_engine_settings(dir);
+// The program on a copy of a professional game (`dir`/game.sgf) with the settings of the data
+// folder `dir`/data, on the session bus `bus` with `environment` added, its log in
+// `dir`/out.log at the level `levels`.
+std::unique_ptr<Program> start_on_record(
+    const fs::path& dir,
+    const std::string& bus,
+    const std::vector<std::pair<std::string, std::string>>& environment = {},
+    const std::string& levels = "info") {
     const fs::path record = dir / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    std::vector<std::pair<std::string, std::string>> env{{"DBUS_SESSION_BUS_ADDRESS", bus}};
+    env.insert(env.end(), environment.begin(), environment.end());
     return std::make_unique<Program>(
         std::vector<std::string>{"--data-dir", (dir / "data").string(), record.string()},
-        dir / "out.log", "info,moriv_app::app::engine=debug", Welcome::Answered, MORIV_PROGRAM,
-        std::vector<std::pair<std::string, std::string>>{{"DBUS_SESSION_BUS_ADDRESS", bus}});
+        dir / "out.log", levels, Welcome::Answered, MORIV_PROGRAM, env);
+}
+
+// The same with the stand-in engine at work.
+std::unique_ptr<Program> start_with_standin(const fs::path& dir, const std::string& bus) {
+    standin_engine_settings(dir);
+    return start_on_record(dir, bus, {}, "info,moriv_app::app::engine=debug");
 }
 
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
@@ -607,16 +618,11 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
     const fs::path data = dir_ / "data";
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
-    const fs::path record = dir_ / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
-    const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
-    Program prog(
-        {"--data-dir", data.string(), record.string()}, log, "info", Welcome::Answered,
-        MORIV_PROGRAM,
-        {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}, {"MORIV_ACCESS_DUMP", dump.string()}});
+    const std::unique_ptr<Program> prog =
+        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
     std::string why;
-    const std::string win = published_window(prog, log, why);
+    const std::string win = published_window(*prog, dir_ / "out.log", why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
@@ -794,6 +800,127 @@ TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     keys(win, "Right");
     at = speaks(speech, *at, {"Move 1, Black D4"});
     ASSERT_TRUE(at) << all_spoken(speech);
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
+// The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
+// the typing finds is said, Return opens the first topic at its title, and the page is read by
+// the arrows and by Orca's say-all.
+TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
+    const fs::path dump = dir_ / "access.json";
+    const std::unique_ptr<Program> prog =
+        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
+    std::string why;
+    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    ASSERT_FALSE(win.empty()) << why;
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    // F1: the search field has the keyboard, and says so.
+    keys(win, "F1");
+    at = speaks(speech, *at, {"Search the help"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // What the typing finds is said as it is found; Return opens the first topic, heard by
+    // its title, a heading.
+    type_text(win, "dead", 120);
+    at = speaks(speech, *at, {"topics match"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Ownership and dead stones"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::vector<std::string> said = spoken(speech);
+    EXPECT_NE(said[*at - 1].find("heading level 1"), std::string::npos) << all_spoken(speech);
+
+    // The page's texts in their order, as the record names them from its title on.
+    std::vector<std::string> texts;
+    {
+        const auto j = nlohmann::json::parse(read_text(dump), nullptr, false);
+        ASSERT_TRUE(j.is_object());
+        std::map<std::int64_t, nlohmann::json> by_id;
+        std::int64_t next = 0;
+        for (const auto& n : j["nodes"]) {
+            by_id[n.value("id", std::int64_t{0})] = n;
+            if (n.value("heading_level", 0) == 1 && n.value("focusable", false))
+                next = n.value("id", std::int64_t{0});
+        }
+        while (next != 0 && texts.size() < 6) {
+            texts.push_back(by_id[next].value("name", ""));
+            next = by_id[next].value("flows_to", std::int64_t{0});
+        }
+    }
+    ASSERT_GE(texts.size(), 4U) << read_text(dump).substr(0, 4000);
+    // (How a text starts, as Orca's log quotes it: up to a quote mark.)
+    const auto start_of = [](const std::string& text) {
+        return text.substr(0, std::min<std::size_t>(24, text.find_first_of("'\"")));
+    };
+    // Down reads the text after the title, and the next after it, a heading read with its
+    // level where it is one; Up goes back. Orca's say-all (plus of the keypad) reads from the
+    // text with the focus on. (It goes on along the texts' order as its speech server tells
+    // it each text was said; the test's Orca has no speech server, so it says the first one
+    // alone.)
+    for (const auto& [key, text] :
+         {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}, std::pair{"KP_Add", 1}}) {
+        keys(win, key);
+        at = speaks(speech, *at, {start_of(texts[static_cast<std::size_t>(text)])});
+        ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
+        EXPECT_EQ(spoken(speech)[*at - 1].find("read only"), std::string::npos)
+            << all_spoken(speech);
+    }
+}
+
+// Settings by keys and ear, Orca started first: Right along the tabs shows each tab's page,
+// and a drop-down's list reads its rows as the arrows reach them, then the choice taken.
+TEST_F(WindowE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
+    const OrcaFirst desktop(dir_);
+    ASSERT_EQ(desktop.failure(), "");
+    if (!desktop.silent().empty())
+        GTEST_SKIP() << desktop.silent();
+    const fs::path& speech = desktop.speech();
+    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
+    std::string why;
+    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    ASSERT_FALSE(win.empty()) << why;
+    auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+
+    keys(win, "ctrl+comma");
+    ASSERT_TRUE(log_has(speech, "window:activate [frame | Settings]", within_budget(60s)))
+        << all_spoken(speech);
+
+    // Tab reaches the first tab; Right goes along the tabs, each page shown as its tab is
+    // reached; Tab passes the last tab without showing its page, and goes on to Display's
+    // rows, the language first.
+    struct Step {
+        const char* key;
+        const char* heard;
+    };
+
+    for (const Step& step :
+         {Step{"Tab", "General"}, Step{"Right", "Analysis"}, Step{"Right", "Theme"},
+          Step{"Right", "Display"}, Step{"Tab", "Shortcuts"}, Step{"Tab", "Language"},
+          Step{"Tab", "Coordinates"}}) {
+        keys(win, step.key);
+        at = speaks(speech, *at, {step.heard});
+        ASSERT_TRUE(at) << step.heard << "\n" << all_spoken(speech);
+    }
+    // Space opens the list at the row chosen, Down reads the next, Return takes it: the box
+    // is heard with its new value.
+    keys(win, "space");
+    at = speaks(speech, *at, {"expanded", "Language default"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Down");
+    at = speaks(speech, *at, {"Rows from the bottom (Q16)"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Coordinates"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_NE(spoken(speech)[*at - 1].find("Rows from the bottom (Q16)"), std::string::npos)
+        << all_spoken(speech);
 }
 
 }  // namespace

@@ -393,3 +393,105 @@ TEST_F(HelpWindowTest, AChangedBindingOrCoordinateStyleRebuildsTheIndexOnTheNext
 
 }  // namespace
 }  // namespace moriv::app::help
+
+namespace moriv::app::help {
+namespace {
+
+// The node of the last frame that has the keyboard focus; none when none has.
+const access::Node* focused_node() {
+    for (const access::Node& n : access::last_frame()) {
+        if (n.focused.value_or(false))
+            return &n;
+    }
+    return nullptr;
+}
+
+const access::Node* node_of(access::NodeId id) {
+    const auto& nodes = access::last_frame();
+    return id == 0 || id > nodes.size() ? nullptr : &nodes[id - 1];
+}
+
+// By keys alone, as a screen reader's user meets the window: the search has the keyboard as
+// the window opens, what the typing finds is announced, Enter takes the keyboard to the page's
+// title, and the arrows and a reading-on go through the page's texts in order.
+TEST_F(HelpWindowTest, TheSearchFoundAndThePageOpenedAreToldAndThePageIsReadInOrder) {
+    ui_.keyboard_navigation();
+    toggle(w_, open_);
+    frame();
+    frame();
+    const access::Node* search = focused_node();
+    ASSERT_NE(search, nullptr) << "the field that takes the typing is the focus";
+    EXPECT_EQ(search->role, access::Role::TextInput);
+    EXPECT_EQ(search->name, i18n::tr("help-search-hint"));
+
+    ui_.type("dead");
+    frame();
+    ASSERT_TRUE(w_.cached_search);
+    const std::string count = i18n::tr(
+        "help-search-count", {{"count", static_cast<double>(w_.cached_search->second.size())}});
+    const auto told = [&] {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.live && n.name == count)
+                return true;
+        }
+        return false;
+    };
+    // Told once, in the frame it changed, the keyboard staying in the field.
+    EXPECT_TRUE(told());
+    frame();
+    EXPECT_FALSE(told());
+    ASSERT_NE(focused_node(), nullptr);
+    EXPECT_EQ(focused_node()->role, access::Role::TextInput);
+
+    ui_.press(GLFW_KEY_ENTER);
+    frame();
+    frame();
+    EXPECT_EQ(w_.page, HelpPage::Ownership);
+    const access::Node* title = focused_node();
+    ASSERT_NE(title, nullptr) << "the page opened takes the keyboard";
+    EXPECT_EQ(title->name, page_title(HelpPage::Ownership));
+    EXPECT_EQ(title->heading_level, 1);
+
+    // Reading on from the page's first text goes through every text in order, the headings
+    // among them, and Down takes the keyboard to the text after the title.
+    std::vector<const access::Node*> order;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.focusable &&
+            std::none_of(access::last_frame().begin(), access::last_frame().end(),
+                         [&](const access::Node& m) { return m.flows_to == n.id; })) {
+            order.push_back(&n);
+        }
+    }
+    ASSERT_EQ(order.size(), 1U) << "one reading order starts the page";
+    while (const access::Node* next = node_of(order.back()->flows_to))
+        order.push_back(next);
+    EXPECT_EQ(order.front()->name, chapter_title(chapter(HelpPage::Ownership)));
+    ASSERT_GE(order.size(), 3U);
+    EXPECT_EQ(order[1]->id, title->id);
+    EXPECT_GE(std::count_if(order.begin(), order.end(),
+                            [](const access::Node* n) { return n->heading_level == 2; }),
+              1);
+    const std::string after_title = order[2]->name;
+    ui_.press(GLFW_KEY_DOWN);
+    frame();
+    frame();
+    const access::Node* down = focused_node();
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->name, after_title);
+    // Down and Up go along the texts, past the figures and buttons between them.
+    for (std::size_t i = 3; i < std::min<std::size_t>(order.size(), 6); ++i) {
+        ui_.press(GLFW_KEY_DOWN);
+        frame();
+        frame();
+        ASSERT_NE(focused_node(), nullptr) << i;
+        EXPECT_EQ(focused_node()->name, order[i]->name);
+    }
+    ui_.press(GLFW_KEY_UP);
+    frame();
+    frame();
+    ASSERT_NE(focused_node(), nullptr);
+    EXPECT_EQ(focused_node()->name, order[4]->name);
+}
+
+}  // namespace
+}  // namespace moriv::app::help

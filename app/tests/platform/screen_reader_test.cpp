@@ -1622,3 +1622,102 @@ TEST_F(ScreenReader, AWindowOfItsOwnInsideTheMainOneIsATopLevelActiveWhileItHasT
 
 }  // namespace
 }  // namespace moriv::app::screen_reader
+
+namespace moriv::app::screen_reader {
+namespace {
+
+// Where am I, by role and level: the texts of the window's frame.
+std::vector<std::pair<std::string, std::string>> texts_read(AtkObject* window) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (gint i = 0; i < atk_object_get_n_accessible_children(window); ++i) {
+        AtkObject* c = child(window, i);
+        const AtkRole role = atk_object_get_role(c);
+        if (role != ATK_ROLE_HEADING && role != ATK_ROLE_LABEL && role != ATK_ROLE_PARAGRAPH)
+            continue;
+        std::string level;
+        AtkAttributeSet* attributes = atk_object_get_attributes(c);
+        for (GSList* a = attributes; a != nullptr; a = a->next) {
+            const auto* attribute = static_cast<AtkAttribute*>(a->data);
+            if (std::string(attribute->name) == "level")
+                level = attribute->value;
+        }
+        atk_attribute_set_free(attributes);
+        out.emplace_back(atk_object_get_name(c), role == ATK_ROLE_HEADING     ? "heading " + level
+                                                 : role == ATK_ROLE_PARAGRAPH ? "paragraph"
+                                                                              : "label");
+    }
+    return out;
+}
+
+TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePageBefore) {
+    using Text = std::pair<const char*, std::uint8_t>;
+    using Read = std::vector<std::pair<std::string, std::string>>;
+    // A page's texts are its paragraphs, a label stays a label.
+    const auto page = [](const std::vector<Text>& texts) {
+        access::begin_frame();
+        access::NodeId before = 0;
+        for (const auto& [name, level] : texts) {
+            const access::NodeId id = access::add(access::Role::Text, name);
+            if (access::Node* n = access::node(id)) {
+                n->heading_level = level;
+                n->focusable = std::string_view(name) != "Open a record.";
+            }
+            if (access::Node* b = access::node(before))
+                b->flows_to = id;
+            before = id;
+        }
+        access::end_frame();
+        publish_last();
+    };
+    // Each page read as a client reads it, a page after another whose headings stood elsewhere.
+    page({{"Reviewing a game", 1}, {"Open a record.", 0}, {"Steps", 2}, {"Press F1.", 0}});
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    EXPECT_EQ(texts_read(window), (Read{{"Reviewing a game", "heading 1"},
+                                        {"Open a record.", "label"},
+                                        {"Steps", "heading 2"},
+                                        {"Press F1.", "paragraph"}}));
+    page({{"Getting started", 0}, {"Welcome", 1}, {"1. Choose a level.", 0}, {"Keys", 2}});
+    EXPECT_EQ(texts_read(window), (Read{{"Getting started", "paragraph"},
+                                        {"Welcome", "heading 1"},
+                                        {"1. Choose a level.", "paragraph"},
+                                        {"Keys", "heading 2"}}));
+
+    // A reader reading on goes from each text to the next, to the last, which names none.
+    std::vector<std::string> read_on;
+    AtkObject* at = child_named(window, "Getting started");
+    while (at != nullptr) {
+        read_on.emplace_back(atk_object_get_name(at));
+        // Read whole, as AT-SPI's older question for a sentence or a line asks.
+        gint from = -1;
+        gint to = -1;
+        G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+        gchar* whole = atk_text_get_text_at_offset(ATK_TEXT(at), 0,
+                                                   ATK_TEXT_BOUNDARY_SENTENCE_START, &from, &to);
+        G_GNUC_END_IGNORE_DEPRECATIONS
+        EXPECT_STREQ(whole, read_on.back().c_str());
+        g_free(whole);
+        // A heading is told focusable; a paragraph is not (a focusable paragraph is a text
+        // field to a screen reader), though the keyboard reaches it too.
+        AtkStateSet* states = atk_object_ref_state_set(at);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_FOCUSABLE) == TRUE,
+                  atk_object_get_role(at) == ATK_ROLE_HEADING)
+            << read_on.back();
+        g_object_unref(states);
+        AtkRelationSet* relations = atk_object_ref_relation_set(at);
+        AtkRelation* flows =
+            atk_relation_set_get_relation_by_type(relations, ATK_RELATION_FLOWS_TO);
+        at = nullptr;
+        if (flows != nullptr) {
+            GPtrArray* targets = atk_relation_get_target(flows);
+            if (targets->len == 1)
+                at = ATK_OBJECT(g_ptr_array_index(targets, 0));
+        }
+        g_object_unref(relations);
+        ASSERT_LE(read_on.size(), 4U);
+    }
+    EXPECT_EQ(read_on, (std::vector<std::string>{"Getting started", "Welcome", "1. Choose a level.",
+                                                 "Keys"}));
+}
+
+}  // namespace
+}  // namespace moriv::app::screen_reader

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -573,6 +574,59 @@ TEST_F(AccessRecord, ARowsLabelNamesOnlyItsOwnUnnamedControls) {
     EXPECT_FALSE(accessibility::named(nodes[before - 1]));
     EXPECT_TRUE(accessibility::named(nodes[field - 1]));
     EXPECT_EQ(nlohmann::json::parse(to_json(nodes))["nodes"][field - 1]["labelled_by"], label);
+}
+
+}  // namespace
+}  // namespace moriv::app::access
+
+namespace moriv::app::access {
+namespace {
+
+// A text field being typed in is the focus, though no focus mark shows on it (a window that
+// comes up with the keyboard in its field), while the window it is drawn in has the desktop's
+// keyboard; a window of its own that lost the keyboard keeps its field active but not focused.
+TEST(AccessFocus, AFieldBeingTypedInIsTheFocusWhileItsWindowHasTheKeyboard) {
+    testing::HeadlessImgui ui;
+    set_listening(true);
+    std::string text;
+    bool first = true;
+    const auto frame = [&](std::optional<bool> own_window_focused) {
+        ui.frame([&] {
+            begin_frame();
+            {
+                std::optional<WindowScope> own;
+                if (own_window_focused)
+                    own.emplace(7U, "Moriv.AI Help", *own_window_focused);
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(400, 200));
+                ImGui::Begin("w", nullptr, ImGuiWindowFlags_NoSavedSettings);
+                if (std::exchange(first, false))
+                    ImGui::SetKeyboardFocusHere();
+                ImGui::InputText("##field", &text[0], 1);
+                const ImVec2 a = ImGui::GetItemRectMin();
+                const ImVec2 b = ImGui::GetItemRectMax();
+                add(Role::TextInput, "Search the help", {}, Bounds{a.x, a.y, b.x - a.x, b.y - a.y});
+                ImGui::End();
+            }
+            end_frame();
+        });
+    };
+    const auto field_focused = [] {
+        for (const Node& n : last_frame()) {
+            if (n.role == Role::TextInput)
+                return n.focused.value_or(false);
+        }
+        return false;
+    };
+    text.resize(1);
+    frame(std::nullopt);
+    frame(std::nullopt);
+    EXPECT_TRUE(field_focused());
+    frame(true);
+    EXPECT_TRUE(field_focused());
+    frame(false);
+    EXPECT_FALSE(field_focused());
+    set_listening(false);
 }
 
 }  // namespace

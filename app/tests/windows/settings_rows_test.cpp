@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include "ui/access.h"
 #include "ui/interface_style.h"
 #include "ui/premul_colour.h"
+#include "widgets/dialog_fields.h"
 #include "windows/settings/image_chooser.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/scale.h"
@@ -939,6 +941,162 @@ TEST_F(SettingsRows, ACheckBoxTextLongerThanTheRowWrapsInsideTheWindowAndItsText
     body();
     EXPECT_TRUE(outlines);
     EXPECT_TRUE(changed);
+}
+
+// A check box beside a drop-down in a grid's column that fits its content (the Theme tab's Tile
+// boxes) reads on one line where the window has the room, frame after frame.
+TEST_F(SettingsRows, ACheckBoxBesideADropDownInAGridKeepsItsLabelOnOneLine) {
+    bool tile = false;
+    const auto body = [&] {
+        if (!begin_grid("grid"))
+            return;
+        row_label("settings-theme-board");
+        choice_field("choice", "Board", "Kaya", {"Kaya", "Walnut"}, 0, nullptr);
+        ImGui::SameLine();
+        check_box("settings-tile", tile);
+        end_grid();
+    };
+    for (int i = 0; i < 4; ++i)
+        frame(body);
+    const access::Node* box = find(access::Role::CheckBox, i18n::tr("settings-tile"));
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(box->bounds);
+    EXPECT_LT(box->bounds->height, 1.5F * ImGui::GetFrameHeight()) << box->bounds->height;
+    EXPECT_GE(box->bounds->width, ImGui::CalcTextSize(i18n::tr("settings-tile").c_str()).x);
+}
+
+// A drop-down of a window of its own (Settings), opened and walked by keys: the window keeps
+// the keyboard while its list is open, and the row the arrows reach is the focus, then the
+// choice taken the box's value.
+TEST_F(SettingsRows, ADropDownOpenedByKeysKeepsItsWindowFocusedAndItsRowsAreTheFocusInTurn) {
+    ui_.keyboard_navigation();
+    std::size_t current = 0;
+    const std::vector<std::string> entries{"A1", "1-1", "None"};
+    bool first = true;
+    const auto body = [&] {
+        ui_.frame([&] {
+            // (The window comes up with the keyboard, as Settings opened by its command does.)
+            if (std::exchange(first, false))
+                ImGui::SetNextWindowFocus();
+            access::begin_frame();
+            const access::NodeId window = access::add(access::Role::Window, "Settings");
+            const access::Scope inside(window);
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(600, 400));
+            ImGui::Begin("Settings", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            {
+                const access::OwnWindowScope own;
+                // (As in Settings, the rows scroll in a part of the window of their own.)
+                ImGui::BeginChild("page", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
+                if (begin_grid("grid")) {
+                    row_label("settings-display-coordinates");
+                    if (auto chosen = choice_field("coordinates", "Coordinates", entries[current],
+                                                   entries, current, nullptr))
+                        current = *chosen;
+                    end_grid();
+                }
+                ImGui::EndChild();
+            }
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    const auto focused = [] {
+        for (const auto& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return &n;
+        }
+        return static_cast<const access::Node*>(nullptr);
+    };
+    const auto settings_focused = [] {
+        const access::Node* w = find(access::Role::Window, "Settings");
+        return w != nullptr && w->own_window && w->window_focused;
+    };
+    for (int i = 0; i < 3; ++i)
+        body();
+    ui_.press(GLFW_KEY_TAB);
+    body();
+    body();
+    // (A Tab that lands on the title bar goes on in the frames after.)
+    body();
+    body();
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->name, "Coordinates");
+    ui_.press(GLFW_KEY_SPACE);
+    for (int i = 0; i < 3; ++i)
+        body();
+    const access::Node* box = find(access::Role::Button, "Coordinates");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->expanded.value_or(false));
+    EXPECT_TRUE(settings_focused()) << "the open list keeps the keyboard in Settings";
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->role, access::Role::ListItem);
+    EXPECT_EQ(focused()->name, "A1");
+    ui_.press(GLFW_KEY_DOWN);
+    body();
+    body();
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->name, "1-1");
+    EXPECT_TRUE(settings_focused());
+    ui_.press(GLFW_KEY_ENTER);
+    for (int i = 0; i < 3; ++i)
+        body();
+    EXPECT_EQ(current, 1U);
+    ASSERT_NE(focused(), nullptr);
+    EXPECT_EQ(focused()->name, "Coordinates");
+    EXPECT_EQ(focused()->value, "1-1");
+    EXPECT_TRUE(settings_focused());
+}
+
+// The tabs by keys: Tab reaches the tab shown and passes over the rest; Right and Left move
+// along them, and the page shown follows the tab reached.
+TEST_F(SettingsRows, ArrowsAlongTheTabsShowTheTabReachedAndTabPassesOverThem) {
+    ui_.keyboard_navigation();
+    static constexpr const char* LABELS[] = {"settings-tab-general", "settings-tab-analysis",
+                                             "settings-tab-theme"};
+    std::size_t shown = 0;
+    bool first = true;
+    const auto body = [&] {
+        ui_.frame([&] {
+            access::begin_frame();
+            if (std::exchange(first, false))
+                ImGui::SetNextWindowFocus();
+            ImGui::SetNextWindowPos(ImVec2(0, 0));
+            ImGui::SetNextWindowSize(ImVec2(600, 300));
+            ImGui::Begin("tabs", nullptr, ImGuiWindowFlags_NoSavedSettings);
+            shown = dialog_fields::tab_strip("Pages", LABELS, shown);
+            ImGui::Button("Below");
+            ImGui::End();
+            access::end_frame();
+        });
+    };
+    const auto focused_name = [] {
+        for (const auto& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return n.name;
+        }
+        return std::string();
+    };
+    const auto keys = [&](int key) {
+        ui_.press(key);
+        for (int i = 0; i < 4; ++i)
+            body();
+    };
+    for (int i = 0; i < 3; ++i)
+        body();
+    keys(GLFW_KEY_TAB);
+    EXPECT_EQ(focused_name(), i18n::tr("settings-tab-general"));
+    keys(GLFW_KEY_RIGHT);
+    EXPECT_EQ(focused_name(), i18n::tr("settings-tab-analysis"));
+    EXPECT_EQ(shown, 1U);
+    keys(GLFW_KEY_RIGHT);
+    EXPECT_EQ(shown, 2U);
+    keys(GLFW_KEY_LEFT);
+    EXPECT_EQ(focused_name(), i18n::tr("settings-tab-analysis"));
+    EXPECT_EQ(shown, 1U);
+    // Tab goes on without changing the page shown.
+    keys(GLFW_KEY_TAB);
+    EXPECT_EQ(shown, 1U);
 }
 
 }  // namespace

@@ -250,8 +250,12 @@ std::optional<std::size_t> choice_field(const char* id,
 bool check_box(const char* message_id, bool& value, const char* tooltip_id, std::string_view row) {
     const std::string label = i18n::tr(message_id);
     const ImGuiStyle& style = ImGui::GetStyle();
-    const float room =
-        ImGui::GetContentRegionAvail().x - ImGui::GetFrameHeight() - style.ItemInnerSpacing.x;
+    // The room is up to the window's edge: a grid's column that fits its content is only as
+    // wide as what it held the frame before, and would hold a label wrapped in it one letter a
+    // line for ever.
+    const float right = ImGui::GetWindowContentRegionMax().x;
+    const float room = ImGui::GetWindowPos().x + right - ImGui::GetCursorScreenPos().x -
+                       ImGui::GetFrameHeight() - style.ItemInnerSpacing.x;
     bool changed = false;
     if (ImGui::CalcTextSize(label.c_str()).x <= room) {
         changed = ImGui::Checkbox(label.c_str(), &value);
@@ -261,7 +265,7 @@ bool check_box(const char* message_id, bool& value, const char* tooltip_id, std:
         ImGui::BeginGroup();
         changed = ImGui::Checkbox((std::string("##") + message_id).c_str(), &value);
         ImGui::SameLine(0, style.ItemInnerSpacing.x);
-        ImGui::PushTextWrapPos(0.0F);
+        ImGui::PushTextWrapPos(right);
         ImGui::TextUnformatted(label.c_str());
         ImGui::PopTextWrapPos();
         if (ImGui::IsItemClicked()) {
