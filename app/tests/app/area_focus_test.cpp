@@ -273,7 +273,7 @@ TEST_F(AreaKeys, F6GoesRoundWithThePointerRestingOnTheBoardAndTabEntersTheAreaRe
     ASSERT_EQ(current_area(), "Moves area");
     key(GLFW_KEY_TAB);
     EXPECT_EQ(current_area(), "Moves area");
-    EXPECT_EQ(focused(), "row C14");
+    EXPECT_EQ(focused(), "row Move 6, White C14");
     // A click on the board is what takes the current area there.
     key(GLFW_KEY_ESCAPE);
     ui_.pointer(*board, true);
