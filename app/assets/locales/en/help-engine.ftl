@@ -17,6 +17,10 @@ help-engine-window-tab-advanced = KataGo's own settings, for the few cases where
 help-engine-window-bundled-heading = The engine that comes with Moriv.AI
 # $setup: the first-run window's title.
 help-engine-window-bundled = Moriv.AI comes with KataGo and the recommended model, so the first start sets both up without a download and analysis begins: the Metal build on a Mac that can run it, a processor build on any other computer. If none of the builds that came with it runs here, { $setup } offers a download instead. Where a graphics card could run a faster build, the update strip offers that build soon afterwards.
+# In a build whose installer brings KataGo and a model but that downloads nothing. $setup: the first-run window's title.
+help-engine-window-bundled-only = Moriv.AI comes with KataGo and the recommended model, so the first start sets both up without a download and analysis begins: the Metal build on a Mac that can run it, a processor build on any other computer. This build downloads nothing: if none of the builds that came with it runs here, { $setup } says where to get KataGo and a network yourself.
+# In a build that comes without KataGo and downloads it. $setup: the first-run window's title.
+help-engine-window-first-download = This build comes without KataGo. When no engine is found at the first launch, { $setup } opens and offers the KataGo build chosen for this computer and the recommended model, with the size of the download; the engine is tested before it is used.
 help-engine-window-builds-heading = Choosing a build
 # $heading: the Engine tab's heading over the build list.
 help-engine-window-builds = A build is KataGo made for one kind of hardware, which it uses through its backend. Under { $heading } the Engine tab lists every catalog build that can run on this computer, the one likely fastest here first: that first build is the one Moriv.AI recommends. Click a row of the copy below; it changes nothing.
@@ -150,6 +154,8 @@ help-engine-logs-other = This is KataGo's log only. What Moriv.AI itself has not
 
 # The lead, under the page title.
 help-engine-trouble-lead = What to do when the engine will not run, runs slowly or cannot download what it needs.
+# The lead in a build that downloads nothing.
+help-engine-trouble-lead-own = What to do when the engine will not run or runs slowly.
 # Introduces the figure of the failed engine's popover.
 help-engine-trouble-popover = When the engine fails, the status icon at the right end of the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
 # Heading of the list of problems.
@@ -170,6 +176,8 @@ help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics 
 # Term.
 help-engine-trouble-slow = Analysis is slow
 help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
+# In a build whose installer brings no engine.
+help-engine-trouble-slow-text-own = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so choose a graphics card build when one is listed, or bring a KataGo made for your card. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # Term.
 help-engine-trouble-memory = Out of memory
 help-engine-trouble-memory-text = If the computer slows down during a long review, or KataGo stops with a memory error, lower Maximum memory used on the Engine tab and choose Apply. A graphics card with little memory also does better with a smaller model.
