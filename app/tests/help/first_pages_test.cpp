@@ -281,8 +281,8 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
     // The engine pages of the other builds name no missing message either.
     for (const EngineFacts facts :
          {EngineFacts{false, false}, EngineFacts{false, true}, EngineFacts{true, false}}) {
-        for (const HelpPage page :
-             {HelpPage::EngineSetup, HelpPage::EngineWindow, HelpPage::Troubleshooting}) {
+        for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineWindow, HelpPage::Models,
+                                    HelpPage::Troubleshooting}) {
             const HelpDoc doc = build_page(page, {&km, false, facts});
             EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
         }

@@ -52,9 +52,9 @@ TEST_F(Statements, TheStatusIconIsPlacedAtTheBarsRightEnd) {
     }
 }
 
-// The engine's setup page, the Engine & Model page and Troubleshooting say what this build
-// does: the installer's engine set up, a download offered, or KataGo brought by hand, as the
-// setup windows say; none promises what the build lacks.
+// The engine's setup page, the Engine & Model page, Choosing a model and Troubleshooting say
+// what this build does: the installer's engine set up, a download offered, or KataGo brought by
+// hand, as the setup windows say; none promises what the build lacks.
 TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
     struct Said {
         std::vector<std::string> says;
@@ -67,6 +67,7 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
         Said setup;    // Getting started › Setting up the engine
         Said window;   // Engine and model › the Engine & Model window
         Said trouble;  // Engine and model › Troubleshooting
+        Said models;   // Engine and model › Choosing a model
     };
 
     const std::string by_hand = i18n::tr("wizard-no-server-how");
@@ -74,6 +75,11 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
     const std::string channel = i18n::tr("wizard-field-channel");
     const std::string failed_download = i18n::tr("help-engine-trouble-download");
     const std::string comes_with = "which is what Moriv.AI comes with";
+    const std::string newer_download = "Download a newer build";
+    const Said models_by_file{{"This build downloads no models"},
+                              {"every model that can be downloaded", "Downloads a model"}};
+    const Said models_downloaded{{"every model that can be downloaded", "Downloads a model"},
+                                 {"This build downloads no models"}};
     const std::vector<Case> cases = {
         {"from source",
          {false, false},
@@ -85,8 +91,9 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
           {"comes with KataGo", "came with", "offers a download", "What a download does",
            download_button, "starts downloading", "stays downloaded", channel, "catalog build",
            "update strip"}},
-         {{"or bring a KataGo made for your card"},
-          {comes_with, failed_download, "cannot download", "metered"}}},
+         {{"or bring a KataGo made for your card", "Get a newer KataGo"},
+          {comes_with, failed_download, "cannot download", "metered", newer_download}},
+         models_by_file},
         {"download only",
          {false, true},
          {{"Moriv.AI downloads both",
@@ -97,7 +104,8 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
          {{"This build comes without KataGo", "offers the KataGo build chosen for this computer",
            "What a download does", download_button, channel},
           {"comes with KataGo", "came with", by_hand}},
-         {{failed_download, "cannot download", "metered"}, {comes_with}}},
+         {{failed_download, "cannot download", "metered", newer_download}, {comes_with}},
+         models_downloaded},
         {"bundle only",
          {true, false},
          {{"came with both", "the KataGo build that came with its installer", by_hand},
@@ -106,7 +114,9 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
            "says where to get KataGo and a network yourself"},
           {"offers a download", "What a download does", download_button, "starts downloading",
            channel, "update strip"}},
-         {{comes_with}, {failed_download, "cannot download", "metered"}}},
+         {{comes_with, "Get a newer KataGo"},
+          {failed_download, "cannot download", "metered", newer_download}},
+         models_by_file},
         {"bundle and downloads",
          {true, true},
          {{"The Moriv.AI installers include both", "came with its installer", "Press Download",
@@ -115,13 +125,15 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
          {{"comes with KataGo and the recommended model", "offers a download instead",
            "update strip", "What a download does", download_button, channel},
           {by_hand}},
-         {{comes_with, failed_download, "cannot download", "metered"}, {}}},
+         {{comes_with, failed_download, "cannot download", "metered", newer_download}, {}},
+         models_downloaded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [page, said] : {std::pair{HelpPage::EngineSetup, &c.setup},
                                          {HelpPage::EngineWindow, &c.window},
-                                         {HelpPage::Troubleshooting, &c.trouble}}) {
+                                         {HelpPage::Troubleshooting, &c.trouble},
+                                         {HelpPage::Models, &c.models}}) {
             SCOPED_TRACE(page_title(page));
             const std::string t = page_checks::page_text(page, {&keys_, false, c.facts});
             for (const std::string& s : said->says)

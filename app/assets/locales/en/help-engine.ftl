@@ -67,6 +67,8 @@ help-engine-window-tip = Trying a build loses nothing. If the new build fails it
 
 # The lead, under the page title.
 help-engine-models-lead = A model is the neural network KataGo judges positions with. The Model tab lists every model that can be downloaded, with its strength and speed, together with the models already on this computer.
+# The lead in a build that downloads nothing.
+help-engine-models-lead-own = A model is the neural network KataGo judges positions with. This build downloads no models: the Model tab lists the models on this computer, and a model you have as a file is added there.
 help-engine-models-why = A bigger model judges each position better but takes longer over it, so it reads fewer moves in the same time. The recommended model balances the two and suits most computers.
 help-engine-models-figure = The table below is an example and shows only some of the columns. Select a model that is on this computer, and the Use selected model button lights up.
 help-engine-models-columns-heading = The columns
@@ -188,6 +190,8 @@ help-engine-trouble-amd-text = The ROCm build needs your account to be allowed t
 help-engine-trouble-mac = On a Mac
 help-engine-trouble-mac-text = Use the Metal build, which runs on the Mac's own graphics and needs macOS 13 or newer. The processor build also runs on older systems, but much more slowly.
 help-engine-trouble-too-new-text = The KataGo in use is too old to read that model. Download a newer build on the Engine tab first, or keep a model that has no such warning.
+# In a build that downloads nothing.
+help-engine-trouble-too-new-text-own = The KataGo in use is too old to read that model. Get a newer KataGo and choose it with My own KataGo on the Engine tab first, or keep a model that has no such warning.
 # Term.
 help-engine-trouble-metered = Metered connection
 help-engine-trouble-metered-text = On a connection the system marks as metered, every download names its size and waits for you to confirm it, and a failed download asks before it resumes. Nothing downloads without asking.

@@ -168,9 +168,10 @@ HelpDoc window(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc models(const PageContext&) {
+HelpDoc models(const PageContext& ctx) {
+    const bool downloads = ctx.engine.downloads;
     HelpDoc doc;
-    doc.lead = i18n::tr("help-engine-models-lead");
+    doc.lead = i18n::tr(downloads ? "help-engine-models-lead" : "help-engine-models-lead-own");
     doc.blocks.reserve(11);
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-why")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
@@ -193,13 +194,15 @@ HelpDoc models(const PageContext&) {
         i18n::tr("help-engine-models-switch-analysis"),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-manage-heading")});
-    doc.blocks.emplace_back(block::Terms{{
-        row("wizard-download", "help-engine-models-download-text"),
-        row("wizard-remove", "help-engine-models-remove-text"),
-        row("wizard-add-model", "help-engine-models-add-text"),
-        row("wizard-filter-suggested-only", "help-engine-models-filter-text"),
-        row("help-engine-models-search", "help-engine-models-search-text"),
-    }});
+    std::vector<HelpTerm> manage;
+    // A build with no download server offers no model to download.
+    if (downloads)
+        manage.push_back(row("wizard-download", "help-engine-models-download-text"));
+    manage.push_back(row("wizard-remove", "help-engine-models-remove-text"));
+    manage.push_back(row("wizard-add-model", "help-engine-models-add-text"));
+    manage.push_back(row("wizard-filter-suggested-only", "help-engine-models-filter-text"));
+    manage.push_back(row("help-engine-models-search", "help-engine-models-search-text"));
+    doc.blocks.emplace_back(block::Terms{std::move(manage)});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-models-tip")});
     doc.blocks.emplace_back(block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Reanalyze,
                                             HelpPage::Updates, HelpPage::Troubleshooting}});
@@ -319,7 +322,8 @@ HelpDoc trouble(const PageContext& ctx) {
         plain_term(i18n::tr("help-engine-trouble-mac"), "help-engine-trouble-mac-text"),
         // A sample version: the warning as the model table shows it, not any model's own.
         plain_term(i18n::tr("wizard-needs-katago", {{"min", std::string("1.18.2")}}),
-                   "help-engine-trouble-too-new-text"),
+                   facts.downloads ? "help-engine-trouble-too-new-text"
+                                   : "help-engine-trouble-too-new-text-own"),
     };
     // Downloads, their connection and the catalogue they come from: only where there is a
     // server to fetch from.
