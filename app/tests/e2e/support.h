@@ -1421,6 +1421,9 @@ public:
             unsetenv(name_);
     }
 
+    WithVariable(const WithVariable&) = delete;
+    WithVariable& operator=(const WithVariable&) = delete;
+
 private:
     const char* name_;
     std::optional<std::string> saved_;
