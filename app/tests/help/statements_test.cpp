@@ -90,7 +90,7 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
          {{"This build comes without KataGo", "No engine is set up.", by_hand},
           {"comes with KataGo", "came with", "offers a download", "What a download does",
            download_button, "starts downloading", "stays downloaded", channel, "catalog build",
-           "update strip"}},
+           "update strip", "Every model in the catalog"}},
          {{"or bring a KataGo made for your card", "Get a newer KataGo"},
           {comes_with, failed_download, "cannot download", "metered", newer_download}},
          models_by_file},

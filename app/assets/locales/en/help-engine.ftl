@@ -12,6 +12,8 @@ help-engine-window-lead = { $path } opens the window where you choose which Kata
 help-engine-window-tabs-heading = The four tabs
 help-engine-window-tab-engine = Whether the engine runs and on what hardware, the KataGo builds for this computer, your own KataGo, the memory KataGo may use, and what Moriv.AI found on this computer.
 help-engine-window-tab-model = Every model in the catalog and every model on this computer, with its strength, speed and size.
+# In a build that downloads nothing.
+help-engine-window-tab-model-own = Every model on this computer, with Add… for a model file you have.
 help-engine-window-tab-logs = What KataGo has printed since it was chosen: its start, its warnings and why it stopped.
 help-engine-window-tab-advanced = KataGo's own settings, for the few cases where the defaults do not fit.
 help-engine-window-bundled-heading = The engine that comes with Moriv.AI

@@ -88,7 +88,9 @@ HelpDoc window(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-tabs-heading")});
     doc.blocks.emplace_back(block::Terms{{
         plain_term(i18n::tr("wizard-tab-engine"), "help-engine-window-tab-engine"),
-        plain_term(i18n::tr("wizard-tab-model"), "help-engine-window-tab-model"),
+        plain_term(i18n::tr("wizard-tab-model"), facts.downloads
+                                                     ? "help-engine-window-tab-model"
+                                                     : "help-engine-window-tab-model-own"),
         plain_term(i18n::tr("wizard-tab-logs"), "help-engine-window-tab-logs"),
         plain_term(i18n::tr("wizard-tab-advanced"), "help-engine-window-tab-advanced"),
     }});
