@@ -1,5 +1,6 @@
 // The Engine chapter's figures in the real program on the virtual display: the page on choosing
-// an engine plays its install figure (the picture changes from one step to a later one), and
+// an engine, in a program with a download server, plays its install figure (the picture changes
+// from one step to a later one), and
 // none of the chapter's pages with figures keeps a figure that says it comes in a later version.
 #include "e2e/support.h"
 
@@ -7,6 +8,9 @@ namespace {
 using namespace moriv_e2e;
 
 TEST_F(WindowE2e, TheEnginePagesDrawTheirFiguresAndTheInstallFigurePlays) {
+    // The install figure shows what a download does: the page has it only where there is a
+    // server to download from. Nothing listens at this one; the figure downloads nothing.
+    const WithVariable server("MORIV_DOWNLOAD_SERVER", "http://127.0.0.1:9");
     ProgramOnRecord run(dir_, SMALL_RECORD);
     const fs::path& log = run.log;
     const fs::path& dump = run.dump;

@@ -106,27 +106,6 @@ private:
     LoopbackServer server_;
 };
 
-// Sets an environment variable for the programs started while it lives.
-class WithVariable {
-public:
-    WithVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* v = std::getenv(name))
-            saved_ = v;
-        setenv(name, value.c_str(), 1);
-    }
-
-    ~WithVariable() {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 // Waits until the log holds `text` after the first `marker`.
 bool log_after(const fs::path& log,
                const std::string& marker,

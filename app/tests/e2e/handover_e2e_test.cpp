@@ -24,31 +24,6 @@ public:
     ~FocusFollowsPointerAfter() { focus_follows_pointer(); }
 };
 
-// Sets an environment variable for the life of the object (programs started meanwhile
-// inherit it).
-class WithVariable {
-public:
-    WithVariable(const char* name, const std::string& value) : name_(name) {
-        if (const char* v = std::getenv(name))
-            saved_ = v;
-        setenv(name, value.c_str(), 1);
-    }
-
-    ~WithVariable() {
-        if (saved_)
-            setenv(name_, saved_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-
-    WithVariable(const WithVariable&) = delete;
-    WithVariable& operator=(const WithVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> saved_;
-};
-
 // Whether user "nobody" (65534) may run the program at `path`: asked of a child that becomes
 // nobody, which makes only system calls after the fork.
 bool runs_as_nobody(const fs::path& path) {

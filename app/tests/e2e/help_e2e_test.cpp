@@ -6,9 +6,13 @@
 // reader's key as a chip and no markup; the Saving page draws the
 // reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
 // search finds a word that only a page's body holds and marks it on the page it opens; the
-// Tree panel's page draws its two swatches, and Troubleshooting lists its twelve problems.
+// Tree panel's page draws its two swatches, Troubleshooting lists the problems this build can
+// meet, and Choosing an engine says how this build gets its first engine.
+#include "moriv/engine/catalog.h"
+
 #include "e2e/figure_play.h"
 #include "e2e/support.h"
+#include "engine_setup/state.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -357,7 +361,7 @@ TEST_F(WindowE2e, TheSavingPageNamesTheReadersKeyAndTheSearchFindsAWordOfABody) 
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }
 
-TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelveProblems) {
+TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTheEnginePagesSayWhatThisBuildDoes) {
     ProgramOnRecord run(dir_, SMALL_RECORD);
     const fs::path& log = run.log;
     const fs::path& dump = run.dump;
@@ -395,7 +399,8 @@ TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelvePro
     }
 
     // F1 closes the help and opens it again; in the contents, the Engine and model chapter's
-    // Troubleshooting lists its twelve problems one after another.
+    // Troubleshooting lists its problems one after another: those of downloads only where the
+    // program has a download server to fetch from.
     keys(win, "F1");
     ASSERT_TRUE(window_gone(dump, "Moriv.AI Help")) << read_text(log);
     keys(win, "F1");
@@ -410,17 +415,55 @@ TEST_F(WindowE2e, TheTreePageDrawsItsSwatchesAndTroubleshootingListsItsTwelvePro
     click_node(win, *row);
     ASSERT_TRUE(page_shown(dump, "Troubleshooting")) << read_text(log);
     EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
+    const bool downloads = moriv::engine::install::download_server().has_value();
+    const bool bundled =
+        moriv::app::engine_setup::installer_bundle_dir(fs::path(MORIV_PROGRAM)).has_value();
     for (const char* problem :
          {"No engine", "Engine failed", "The engine keeps restarting", "Tuning GPU (first run)",
           "Analysis is slow", "Out of memory", "AMD graphics card on Linux", "On a Mac",
-          "Needs KataGo 1.18.2 or later", "Metered connection", "A download failed",
-          "The catalog could not be fetched"}) {
+          "Needs KataGo 1.18.2 or later"}) {
         EXPECT_TRUE(node_in_view(win, dump, [problem](const nlohmann::json& n) {
             return n.value("role", "") == "text" && n.value("name", "") == problem;
         })) << problem;
     }
+    // They follow the last one, so a few turns of the wheel bring them into view if they
+    // are on the page.
+    for (const char* problem :
+         {"Metered connection", "A download failed", "The catalog could not be fetched"}) {
+        const bool shown =
+            node_in_view(
+                win, dump,
+                [problem](const nlohmann::json& n) {
+                    return n.value("role", "") == "text" && n.value("name", "") == problem;
+                },
+                0.7F, 4)
+                .has_value();
+        EXPECT_EQ(shown, downloads) << problem;
+    }
     drawn(win, 300ms);
     screenshot("help_troubleshooting");
+
+    // Choosing an engine: the first engine as this build sets it up, under its own heading.
+    const auto choosing = node_in_view(
+        win, dump,
+        [](const nlohmann::json& n) {
+            return n.value("role", "") == "list_item" &&
+                   n.value("name", "") == "Choosing an engine";
+        },
+        0.05F);
+    ASSERT_TRUE(choosing);
+    click_node(win, *choosing);
+    ASSERT_TRUE(page_shown(dump, "Choosing an engine")) << read_text(log);
+    const char* const ours = bundled ? "The engine that comes with Moriv.AI" : "The first start";
+    const char* const not_ours =
+        bundled ? "The first start" : "The engine that comes with Moriv.AI";
+    EXPECT_TRUE(node_in_view(win, dump, [ours](const nlohmann::json& n) {
+        return n.value("role", "") == "text" && n.value("name", "") == ours;
+    })) << ours;
+    // The other heading would stand in the same place, laid out with it.
+    EXPECT_FALSE(dump_node(dump, "text", not_ours, 1s)) << not_ours;
+    drawn(win, 300ms);
+    screenshot("help_choosing_engine");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
 }

@@ -1405,6 +1405,30 @@ private:
     std::optional<std::string> saved_;
 };
 
+// Sets an environment variable for the programs started while it lives.
+class WithVariable {
+public:
+    WithVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* v = std::getenv(name))
+            saved_ = v;
+        setenv(name, value.c_str(), 1);
+    }
+
+    ~WithVariable() {
+        if (saved_)
+            setenv(name_, saved_->c_str(), 1);
+        else
+            unsetenv(name_);
+    }
+
+    WithVariable(const WithVariable&) = delete;
+    WithVariable& operator=(const WithVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> saved_;
+};
+
 // How many times the text occurs in the log.
 inline std::size_t log_count(const fs::path& log, const std::string& text) {
     const std::string all = read_text(log);

@@ -179,7 +179,8 @@ TEST(EngineFigureSearch, AKataGoKeyOrAWordOfAFiguresCaptionFindsThePageThatShows
     i18n::set_locales({"en"});
     const input::keymap::Keymap km =
         input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
-    const auto entries = search::build_index(all_pages(), {&km, false});
+    // The book of a build that lists builds to download, backend by backend.
+    const auto entries = search::build_index(all_pages(), {&km, false, {true, true}});
 
     const struct {
         const char* query;

@@ -55,7 +55,11 @@ class EnginePages : public ::testing::Test {
 protected:
     void SetUp() override { i18n::set_locales({"en"}); }
 
-    HelpDoc build(HelpPage page) const { return build_page(page, PageContext{&keys_, false}); }
+    // A build whose installer brings an engine and that can download others: the engine
+    // pages in their fullest form.
+    HelpDoc build(HelpPage page) const {
+        return build_page(page, PageContext{&keys_, false, {true, true}});
+    }
 
     km::Keymap keys_ = km::keymap_for(km::KeyPreset::Katrain, {});
 };
@@ -170,7 +174,7 @@ TEST_F(EnginePages, TroubleshootingNamesTheWindowsOwnControlsAndASampleVersion) 
               (std::vector<Action>{Action::ShowEngineSetup, Action::ReportBug}));
     // The page has no key chords: another keymap builds the same page.
     const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
-    EXPECT_EQ(build_page(HelpPage::Troubleshooting, PageContext{&other, true}), doc);
+    EXPECT_EQ(build_page(HelpPage::Troubleshooting, PageContext{&other, true, {true, true}}), doc);
 }
 
 TEST_F(EnginePages, UpdatesNamesTheStripsOwnButtonsAndWhereItsSettingsAre) {

@@ -278,11 +278,14 @@ TEST(HelpFirstPages, EachPageHasItsBlocksFiguresAndLinksAndNoMessageIsMissing) {
             }
         }
     }
-    // The engine page of the other builds names no missing message either.
+    // The engine pages of the other builds name no missing message either.
     for (const EngineFacts facts :
          {EngineFacts{false, false}, EngineFacts{false, true}, EngineFacts{true, false}}) {
-        const HelpDoc doc = build_page(HelpPage::EngineSetup, {&km, false, facts});
-        EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
+        for (const HelpPage page : {HelpPage::EngineSetup, HelpPage::EngineWindow, HelpPage::Models,
+                                    HelpPage::Troubleshooting}) {
+            const HelpDoc doc = build_page(page, {&km, false, facts});
+            EXPECT_EQ(faults(text_of(doc)), std::vector<std::string>{});
+        }
     }
     // The check finds a missing message, also inside a label span.
     EXPECT_EQ(faults("a\n" + label(i18n::tr("help-start-no-such-name"))),

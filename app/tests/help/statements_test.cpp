@@ -2,6 +2,7 @@
 // status icon stands, which class a loss falls in, from which policy rank a best move counts
 // as surprising, and how the default layout's Moves panel starts.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -51,49 +52,95 @@ TEST_F(Statements, TheStatusIconIsPlacedAtTheBarsRightEnd) {
     }
 }
 
-// The engine's setup page says what this build does at the first start: the installer's
-// engine set up, a download offered, or KataGo brought by hand, as the setup windows say.
-TEST_F(Statements, TheEngineSetupPageSaysWhatThisBuildDoes) {
-    struct Case {
-        const char* name;
-        EngineFacts facts;
+// The engine's setup page, the Engine & Model page, Choosing a model and Troubleshooting say
+// what this build does: the installer's engine set up, a download offered, or KataGo brought by
+// hand, as the setup windows say; none promises what the build lacks.
+TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
+    struct Said {
         std::vector<std::string> says;
         std::vector<std::string> never;
     };
 
+    struct Case {
+        const char* name;
+        EngineFacts facts;
+        Said setup;    // Getting started › Setting up the engine
+        Said window;   // Engine and model › the Engine & Model window
+        Said trouble;  // Engine and model › Troubleshooting
+        Said models;   // Engine and model › Choosing a model
+    };
+
     const std::string by_hand = i18n::tr("wizard-no-server-how");
+    const std::string download_button = pages::label_span(i18n::tr("wizard-download"));
+    const std::string channel = i18n::tr("wizard-field-channel");
+    const std::string failed_download = i18n::tr("help-engine-trouble-download");
+    const std::string comes_with = "which is what Moriv.AI comes with";
+    const std::string newer_download = "Download a newer build";
+    const Said models_by_file{{"This build downloads no models"},
+                              {"every model that can be downloaded", "Downloads a model"}};
+    const Said models_downloaded{{"every model that can be downloaded", "Downloads a model"},
+                                 {"This build downloads no models"}};
     const std::vector<Case> cases = {
         {"from source",
          {false, false},
-         {"comes with neither and downloads neither", "At the first launch the board says",
-          "Set up an engine…", "No engine is set up.", "at its Engine tab, which says what to do",
-          by_hand, "Choose builds and models"},
-         {"installer", "Press Download", "Choose or download"}},
+         {{"comes with neither and downloads neither", "At the first launch the board says",
+           "Set up an engine…", "No engine is set up.", "at its Engine tab, which says what to do",
+           by_hand, "Choose builds and models"},
+          {"installer", "Press Download", "Choose or download"}},
+         {{"This build comes without KataGo", "No engine is set up.", by_hand},
+          {"comes with KataGo", "came with", "offers a download", "What a download does",
+           download_button, "starts downloading", "stays downloaded", channel, "catalog build",
+           "update strip", "Every model in the catalog"}},
+         {{"or bring a KataGo made for your card", "Get a newer KataGo"},
+          {comes_with, failed_download, "cannot download", "metered", newer_download}},
+         models_by_file},
         {"download only",
          {false, true},
-         {"Moriv.AI downloads both",
-          "When no engine is found at the first launch, Set Up "
-          "Analysis opens",
-          "Press Download"},
-         {"installer", by_hand}},
+         {{"Moriv.AI downloads both",
+           "When no engine is found at the first launch, Set Up "
+           "Analysis opens",
+           "Press Download"},
+          {"installer", by_hand}},
+         {{"This build comes without KataGo", "offers the KataGo build chosen for this computer",
+           "What a download does", download_button, channel},
+          {"comes with KataGo", "came with", by_hand}},
+         {{failed_download, "cannot download", "metered", newer_download}, {comes_with}},
+         models_downloaded},
         {"bundle only",
          {true, false},
-         {"came with both", "the KataGo build that came with its installer", by_hand},
-         {"Press Download", "can be downloaded", "Choose or download"}},
+         {{"came with both", "the KataGo build that came with its installer", by_hand},
+          {"Press Download", "can be downloaded", "Choose or download"}},
+         {{"comes with KataGo and the recommended model", "This build downloads nothing",
+           "says where to get KataGo and a network yourself"},
+          {"offers a download", "What a download does", download_button, "starts downloading",
+           channel, "update strip"}},
+         {{comes_with, "Get a newer KataGo"},
+          {failed_download, "cannot download", "metered", newer_download}},
+         models_by_file},
         {"bundle and downloads",
          {true, true},
-         {"The Moriv.AI installers include both", "came with its installer", "Press Download",
-          "faster than the installer's"},
-         {by_hand}},
+         {{"The Moriv.AI installers include both", "came with its installer", "Press Download",
+           "faster than the installer's"},
+          {by_hand}},
+         {{"comes with KataGo and the recommended model", "offers a download instead",
+           "update strip", "What a download does", download_button, channel},
+          {by_hand}},
+         {{comes_with, failed_download, "cannot download", "metered", newer_download}, {}},
+         models_downloaded},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string t =
-            page_checks::page_text(HelpPage::EngineSetup, {&keys_, false, c.facts});
-        for (const std::string& said : c.says)
-            EXPECT_NE(t.find(said), std::string::npos) << said << "\n" << t;
-        for (const std::string& not_said : c.never)
-            EXPECT_EQ(t.find(not_said), std::string::npos) << not_said << "\n" << t;
+        for (const auto& [page, said] : {std::pair{HelpPage::EngineSetup, &c.setup},
+                                         {HelpPage::EngineWindow, &c.window},
+                                         {HelpPage::Troubleshooting, &c.trouble},
+                                         {HelpPage::Models, &c.models}}) {
+            SCOPED_TRACE(page_title(page));
+            const std::string t = page_checks::page_text(page, {&keys_, false, c.facts});
+            for (const std::string& s : said->says)
+                EXPECT_NE(t.find(s), std::string::npos) << s << "\n" << t;
+            for (const std::string& s : said->never)
+                EXPECT_EQ(t.find(s), std::string::npos) << s << "\n" << t;
+        }
     }
 }
 

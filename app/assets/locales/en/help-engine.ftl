@@ -12,11 +12,17 @@ help-engine-window-lead = { $path } opens the window where you choose which Kata
 help-engine-window-tabs-heading = The four tabs
 help-engine-window-tab-engine = Whether the engine runs and on what hardware, the KataGo builds for this computer, your own KataGo, the memory KataGo may use, and what Moriv.AI found on this computer.
 help-engine-window-tab-model = Every model in the catalog and every model on this computer, with its strength, speed and size.
+# In a build that downloads nothing.
+help-engine-window-tab-model-own = Every model on this computer, with Add… for a model file you have.
 help-engine-window-tab-logs = What KataGo has printed since it was chosen: its start, its warnings and why it stopped.
 help-engine-window-tab-advanced = KataGo's own settings, for the few cases where the defaults do not fit.
 help-engine-window-bundled-heading = The engine that comes with Moriv.AI
 # $setup: the first-run window's title.
 help-engine-window-bundled = Moriv.AI comes with KataGo and the recommended model, so the first start sets both up without a download and analysis begins: the Metal build on a Mac that can run it, a processor build on any other computer. If none of the builds that came with it runs here, { $setup } offers a download instead. Where a graphics card could run a faster build, the update strip offers that build soon afterwards.
+# In a build whose installer brings KataGo and a model but that downloads nothing. $setup: the first-run window's title.
+help-engine-window-bundled-only = Moriv.AI comes with KataGo and the recommended model, so the first start sets both up without a download and analysis begins: the Metal build on a Mac that can run it, a processor build on any other computer. This build downloads nothing: if none of the builds that came with it runs here, { $setup } says where to get KataGo and a network yourself.
+# In a build that comes without KataGo and downloads it. $setup: the first-run window's title.
+help-engine-window-first-download = This build comes without KataGo. When no engine is found at the first launch, { $setup } opens and offers the KataGo build chosen for this computer and the recommended model, with the size of the download; the engine is tested before it is used.
 help-engine-window-builds-heading = Choosing a build
 # $heading: the Engine tab's heading over the build list.
 help-engine-window-builds = A build is KataGo made for one kind of hardware, which it uses through its backend. Under { $heading } the Engine tab lists every catalog build that can run on this computer, the one likely fastest here first: that first build is the one Moriv.AI recommends. Click a row of the copy below; it changes nothing.
@@ -63,6 +69,8 @@ help-engine-window-tip = Trying a build loses nothing. If the new build fails it
 
 # The lead, under the page title.
 help-engine-models-lead = A model is the neural network KataGo judges positions with. The Model tab lists every model that can be downloaded, with its strength and speed, together with the models already on this computer.
+# The lead in a build that downloads nothing.
+help-engine-models-lead-own = A model is the neural network KataGo judges positions with. This build downloads no models: the Model tab lists the models on this computer, and a model you have as a file is added there.
 help-engine-models-why = A bigger model judges each position better but takes longer over it, so it reads fewer moves in the same time. The recommended model balances the two and suits most computers.
 help-engine-models-figure = The table below is an example and shows only some of the columns. Select a model that is on this computer, and the Use selected model button lights up.
 help-engine-models-columns-heading = The columns
@@ -150,6 +158,8 @@ help-engine-logs-other = This is KataGo's log only. What Moriv.AI itself has not
 
 # The lead, under the page title.
 help-engine-trouble-lead = What to do when the engine will not run, runs slowly or cannot download what it needs.
+# The lead in a build that downloads nothing.
+help-engine-trouble-lead-own = What to do when the engine will not run or runs slowly.
 # Introduces the figure of the failed engine's popover.
 help-engine-trouble-popover = When the engine fails, the status icon at the right end of the menu bar turns red. Click it: its popover says what went wrong, shows KataGo's last lines under Engine output and offers what can be done. The buttons of the copy below can be clicked too, though they do nothing.
 # Heading of the list of problems.
@@ -170,6 +180,8 @@ help-engine-trouble-tuning-text = The OpenCL build tunes itself to the graphics 
 # Term.
 help-engine-trouble-slow = Analysis is slow
 help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
+# In a build whose installer brings no engine.
+help-engine-trouble-slow-text-own = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so choose a graphics card build when one is listed, or bring a KataGo made for your card. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # Term.
 help-engine-trouble-memory = Out of memory
 help-engine-trouble-memory-text = If the computer slows down during a long review, or KataGo stops with a memory error, lower Maximum memory used on the Engine tab and choose Apply. A graphics card with little memory also does better with a smaller model.
@@ -180,6 +192,8 @@ help-engine-trouble-amd-text = The ROCm build needs your account to be allowed t
 help-engine-trouble-mac = On a Mac
 help-engine-trouble-mac-text = Use the Metal build, which runs on the Mac's own graphics and needs macOS 13 or newer. The processor build also runs on older systems, but much more slowly.
 help-engine-trouble-too-new-text = The KataGo in use is too old to read that model. Download a newer build on the Engine tab first, or keep a model that has no such warning.
+# In a build that downloads nothing.
+help-engine-trouble-too-new-text-own = The KataGo in use is too old to read that model. Get a newer KataGo and choose it with My own KataGo on the Engine tab first, or keep a model that has no such warning.
 # Term.
 help-engine-trouble-metered = Metered connection
 help-engine-trouble-metered-text = On a connection the system marks as metered, every download names its size and waits for you to confirm it, and a failed download asks before it resumes. Nothing downloads without asking.

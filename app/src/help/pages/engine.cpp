@@ -2,6 +2,7 @@
 // log, troubleshooting and updates.
 
 #include <string>
+#include <vector>
 
 #include "moriv/engine/engine_log.h"
 #include "moriv/engine/process.h"
@@ -45,9 +46,32 @@ HelpTerm row(const char* term_id, const char* text_id) {
     return plain_term(i18n::tr(term_id), text_id);
 }
 
+// The first engine as this build sets it up: the installer's, else one offered for download,
+// else KataGo and a network brought by hand.
+void first_engine(HelpDoc& doc, const EngineFacts& facts) {
+    if (!facts.bundled) {
+        doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-first-heading")});
+        if (!facts.downloads) {
+            engine_by_hand(doc);
+            return;
+        }
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+            "help-engine-window-first-download", {{"setup", label_of("wizard-first-run-title")}})});
+        return;
+    }
+    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-bundled-heading")});
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr(facts.downloads ? "help-engine-window-bundled" : "help-engine-window-bundled-only",
+                 {{"setup", label_of("wizard-first-run-title")}})});
+}
+
 }  // namespace
 
-HelpDoc window(const PageContext&) {
+HelpDoc window(const PageContext& ctx) {
+    const EngineFacts& facts = ctx.engine;
+    // The Engine tab lists builds from the catalogue or from the installer's folder; a build
+    // with neither lists none, only the way to bring KataGo by hand.
+    const bool lists_builds = facts.bundled || facts.downloads;
     // The memory row's figures, as the Engine tab bounds its slider on a computer with plenty
     // of memory: the largest default and the smallest choice.
     const windows::engine_setup::MemoryBounds memory =
@@ -64,77 +88,92 @@ HelpDoc window(const PageContext&) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-tabs-heading")});
     doc.blocks.emplace_back(block::Terms{{
         plain_term(i18n::tr("wizard-tab-engine"), "help-engine-window-tab-engine"),
-        plain_term(i18n::tr("wizard-tab-model"), "help-engine-window-tab-model"),
+        plain_term(i18n::tr("wizard-tab-model"), facts.downloads
+                                                     ? "help-engine-window-tab-model"
+                                                     : "help-engine-window-tab-model-own"),
         plain_term(i18n::tr("wizard-tab-logs"), "help-engine-window-tab-logs"),
         plain_term(i18n::tr("wizard-tab-advanced"), "help-engine-window-tab-advanced"),
     }});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-bundled-heading")});
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-engine-window-bundled", {{"setup", label_of("wizard-first-run-title")}})});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-builds-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-engine-window-builds", {{"heading", label_of("wizard-heading-which-engine")}})});
-    doc.blocks.emplace_back(block::Figure{engine_figure(0)});
-    doc.blocks.emplace_back(block::Terms{{
-        part(1, "help-engine-window-part-backend", "help-engine-window-part-backend-text"),
-        part(2, "help-engine-window-part-note", "help-engine-window-part-note-text"),
-        part(3, "help-engine-window-part-description", "help-engine-window-part-description-text"),
-        part(4, "help-engine-window-part-version", "help-engine-window-part-version-text"),
-        part(5, "help-engine-window-part-status", "help-engine-window-part-status-text"),
-        part(6, "help-engine-window-part-in-use", "help-engine-window-part-in-use-text"),
-        part(7, "help-engine-window-part-remove", "help-engine-window-part-remove-text"),
-    }});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-switch-heading")});
-    doc.blocks.emplace_back(block::Steps{{
-        i18n::tr("help-engine-window-switch-choose"),
-        i18n::tr("help-engine-window-switch-download", {{"button", label_of("wizard-download")}}),
-        i18n::tr("help-engine-window-switch-test"),
-    }});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-window-switch-pin")});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-backends-heading")});
-    // A sample count: the folded list's name as it reads for two builds.
-    doc.blocks.emplace_back(block::Paragraph{
-        i18n::tr("help-engine-window-backends",
-                 {{"folded", label_span(i18n::tr("wizard-wont-run-here", {{"count", 2.0}}))}})});
-    doc.blocks.emplace_back(block::Terms{{
-        row("wizard-backend-cuda", "wizard-backend-desc-cuda"),
-        row("wizard-backend-rocm", "wizard-backend-desc-rocm"),
-        row("wizard-backend-opencl", "wizard-backend-desc-opencl"),
-        row("wizard-backend-directml", "wizard-backend-desc-directml"),
-        row("wizard-backend-metal", "wizard-backend-desc-metal"),
-        row("wizard-backend-eigen-avx2", "wizard-backend-desc-cpu"),
-        row("wizard-backend-eigen", "wizard-backend-desc-cpu"),
-    }});
+    first_engine(doc, facts);
+    if (lists_builds) {
+        doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-builds-heading")});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+            "help-engine-window-builds", {{"heading", label_of("wizard-heading-which-engine")}})});
+        doc.blocks.emplace_back(block::Figure{engine_figure(0)});
+        doc.blocks.emplace_back(block::Terms{{
+            part(1, "help-engine-window-part-backend", "help-engine-window-part-backend-text"),
+            part(2, "help-engine-window-part-note", "help-engine-window-part-note-text"),
+            part(3, "help-engine-window-part-description",
+                 "help-engine-window-part-description-text"),
+            part(4, "help-engine-window-part-version", "help-engine-window-part-version-text"),
+            part(5, "help-engine-window-part-status", "help-engine-window-part-status-text"),
+            part(6, "help-engine-window-part-in-use", "help-engine-window-part-in-use-text"),
+            part(7, "help-engine-window-part-remove", "help-engine-window-part-remove-text"),
+        }});
+        doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-switch-heading")});
+        std::vector<std::string> steps{i18n::tr("help-engine-window-switch-choose")};
+        if (facts.downloads)
+            steps.push_back(i18n::tr("help-engine-window-switch-download",
+                                     {{"button", label_of("wizard-download")}}));
+        steps.push_back(i18n::tr("help-engine-window-switch-test"));
+        doc.blocks.emplace_back(block::Steps{std::move(steps)});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-window-switch-pin")});
+        doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-backends-heading")});
+        // A sample count: the folded list's name as it reads for two builds.
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
+            "help-engine-window-backends",
+            {{"folded", label_span(i18n::tr("wizard-wont-run-here", {{"count", 2.0}}))}})});
+        doc.blocks.emplace_back(block::Terms{{
+            row("wizard-backend-cuda", "wizard-backend-desc-cuda"),
+            row("wizard-backend-rocm", "wizard-backend-desc-rocm"),
+            row("wizard-backend-opencl", "wizard-backend-desc-opencl"),
+            row("wizard-backend-directml", "wizard-backend-desc-directml"),
+            row("wizard-backend-metal", "wizard-backend-desc-metal"),
+            row("wizard-backend-eigen-avx2", "wizard-backend-desc-cpu"),
+            row("wizard-backend-eigen", "wizard-backend-desc-cpu"),
+        }});
+    }
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-more-heading")});
-    doc.blocks.emplace_back(block::Terms{{
-        plain_term(i18n::tr("help-engine-window-status"), "help-engine-window-status-text"),
-        HelpTerm{i18n::tr("wizard-field-channel"),
-                 i18n::tr("help-engine-window-channel-text",
-                          {{"stable", label_of("wizard-channel-stable")},
-                           {"beta", label_of("wizard-channel-beta")}}),
-                 std::nullopt, 255},
-        plain_term(i18n::tr("wizard-check-updates"), "help-engine-window-check-updates-text"),
-        plain_term(i18n::tr("wizard-own-katago"), "help-engine-window-own-text"),
-        plain_term(i18n::tr("help-engine-window-wont-run"), "help-engine-window-wont-run-text"),
-        HelpTerm{i18n::tr("wizard-field-cache-memory"),
-                 i18n::tr("help-engine-window-memory-text", {{"cap", whole_gib(memory.fallback)},
-                                                             {"least", whole_gib(memory.minimum)}}),
-                 std::nullopt, 255},
-        plain_term(i18n::tr("wizard-this-computer"), "help-engine-window-computer-text"),
-    }});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-install-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-window-install")});
-    doc.blocks.emplace_back(block::Figure{engine_figure(1)});
-    doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-window-tip")});
+    std::vector<HelpTerm> more{
+        plain_term(i18n::tr("help-engine-window-status"), "help-engine-window-status-text")};
+    // The channel and the update check stand only where there are releases to follow.
+    if (facts.downloads) {
+        more.push_back(HelpTerm{i18n::tr("wizard-field-channel"),
+                                i18n::tr("help-engine-window-channel-text",
+                                         {{"stable", label_of("wizard-channel-stable")},
+                                          {"beta", label_of("wizard-channel-beta")}}),
+                                std::nullopt, 255});
+        more.push_back(
+            plain_term(i18n::tr("wizard-check-updates"), "help-engine-window-check-updates-text"));
+    }
+    more.push_back(plain_term(i18n::tr("wizard-own-katago"), "help-engine-window-own-text"));
+    if (lists_builds)
+        more.push_back(plain_term(i18n::tr("help-engine-window-wont-run"),
+                                  "help-engine-window-wont-run-text"));
+    more.push_back(HelpTerm{
+        i18n::tr("wizard-field-cache-memory"),
+        i18n::tr("help-engine-window-memory-text",
+                 {{"cap", whole_gib(memory.fallback)}, {"least", whole_gib(memory.minimum)}}),
+        std::nullopt, 255});
+    more.push_back(
+        plain_term(i18n::tr("wizard-this-computer"), "help-engine-window-computer-text"));
+    doc.blocks.emplace_back(block::Terms{std::move(more)});
+    if (facts.downloads) {
+        doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-install-heading")});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-window-install")});
+        doc.blocks.emplace_back(block::Figure{engine_figure(1)});
+        doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-window-tip")});
+    }
     doc.blocks.emplace_back(
         block::SeeAlso{{HelpPage::Models, HelpPage::KatagoOptions, HelpPage::EngineLogs,
                         HelpPage::Troubleshooting, HelpPage::EngineStatus, HelpPage::Updates}});
     return doc;
 }
 
-HelpDoc models(const PageContext&) {
+HelpDoc models(const PageContext& ctx) {
+    const bool downloads = ctx.engine.downloads;
     HelpDoc doc;
-    doc.lead = i18n::tr("help-engine-models-lead");
+    doc.lead = i18n::tr(downloads ? "help-engine-models-lead" : "help-engine-models-lead-own");
     doc.blocks.reserve(11);
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-why")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
@@ -157,13 +196,15 @@ HelpDoc models(const PageContext&) {
         i18n::tr("help-engine-models-switch-analysis"),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-manage-heading")});
-    doc.blocks.emplace_back(block::Terms{{
-        row("wizard-download", "help-engine-models-download-text"),
-        row("wizard-remove", "help-engine-models-remove-text"),
-        row("wizard-add-model", "help-engine-models-add-text"),
-        row("wizard-filter-suggested-only", "help-engine-models-filter-text"),
-        row("help-engine-models-search", "help-engine-models-search-text"),
-    }});
+    std::vector<HelpTerm> manage;
+    // A build with no download server offers no model to download.
+    if (downloads)
+        manage.push_back(row("wizard-download", "help-engine-models-download-text"));
+    manage.push_back(row("wizard-remove", "help-engine-models-remove-text"));
+    manage.push_back(row("wizard-add-model", "help-engine-models-add-text"));
+    manage.push_back(row("wizard-filter-suggested-only", "help-engine-models-filter-text"));
+    manage.push_back(row("help-engine-models-search", "help-engine-models-search-text"));
+    doc.blocks.emplace_back(block::Terms{std::move(manage)});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-models-tip")});
     doc.blocks.emplace_back(block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Reanalyze,
                                             HelpPage::Updates, HelpPage::Troubleshooting}});
@@ -236,17 +277,19 @@ HelpDoc logs(const PageContext&) {
     return doc;
 }
 
-HelpDoc trouble(const PageContext&) {
+HelpDoc trouble(const PageContext& ctx) {
+    const EngineFacts& facts = ctx.engine;
     using std::chrono::minutes;
     const double restart_minutes = static_cast<double>(
         std::chrono::duration_cast<minutes>(::moriv::engine::RESTART_WINDOW).count());
     HelpDoc doc;
-    doc.lead = i18n::tr("help-engine-trouble-lead");
+    doc.lead =
+        i18n::tr(facts.downloads ? "help-engine-trouble-lead" : "help-engine-trouble-lead-own");
     doc.blocks.reserve(8);
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-trouble-popover")});
     doc.blocks.emplace_back(block::Figure{engine_figure(5)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-trouble-heading")});
-    doc.blocks.emplace_back(block::Terms{{
+    std::vector<HelpTerm> problems{
         HelpTerm{i18n::tr("wizard-indicator-absent"),
                  i18n::tr("help-engine-trouble-absent-text",
                           {{"button", label_of("wizard-banner-open-setup")}}),
@@ -273,21 +316,31 @@ HelpDoc trouble(const PageContext&) {
                           {{"retry", label_of("wizard-banner-retry")},
                            {"cancel", label_of("wizard-banner-cancel")}}),
                  std::nullopt, 255},
-        plain_term(i18n::tr("help-engine-trouble-slow"), "help-engine-trouble-slow-text"),
+        plain_term(i18n::tr("help-engine-trouble-slow"), facts.bundled
+                                                             ? "help-engine-trouble-slow-text"
+                                                             : "help-engine-trouble-slow-text-own"),
         plain_term(i18n::tr("help-engine-trouble-memory"), "help-engine-trouble-memory-text"),
         plain_term(i18n::tr("help-engine-trouble-amd"), "help-engine-trouble-amd-text"),
         plain_term(i18n::tr("help-engine-trouble-mac"), "help-engine-trouble-mac-text"),
         // A sample version: the warning as the model table shows it, not any model's own.
         plain_term(i18n::tr("wizard-needs-katago", {{"min", std::string("1.18.2")}}),
-                   "help-engine-trouble-too-new-text"),
-        plain_term(i18n::tr("help-engine-trouble-metered"), "help-engine-trouble-metered-text"),
-        HelpTerm{i18n::tr("help-engine-trouble-download"),
-                 i18n::tr("help-engine-trouble-download-text",
-                          {{"resume", label_of("wizard-resume")},
-                           {"details", label_of("wizard-details")}}),
-                 std::nullopt, 255},
-        plain_term(i18n::tr("help-engine-trouble-catalog"), "help-engine-trouble-catalog-text"),
-    }});
+                   facts.downloads ? "help-engine-trouble-too-new-text"
+                                   : "help-engine-trouble-too-new-text-own"),
+    };
+    // Downloads, their connection and the catalogue they come from: only where there is a
+    // server to fetch from.
+    if (facts.downloads) {
+        problems.push_back(plain_term(i18n::tr("help-engine-trouble-metered"),
+                                      "help-engine-trouble-metered-text"));
+        problems.push_back(HelpTerm{i18n::tr("help-engine-trouble-download"),
+                                    i18n::tr("help-engine-trouble-download-text",
+                                             {{"resume", label_of("wizard-resume")},
+                                              {"details", label_of("wizard-details")}}),
+                                    std::nullopt, 255});
+        problems.push_back(plain_term(i18n::tr("help-engine-trouble-catalog"),
+                                      "help-engine-trouble-catalog-text"));
+    }
+    doc.blocks.emplace_back(block::Terms{std::move(problems)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-trouble-ask-heading")});
     doc.blocks.emplace_back(block::Steps{{
         i18n::tr("help-engine-trouble-ask-copy", {{"path", menu_path(Action::ShowEngineSetup)}}),

@@ -13,6 +13,15 @@ HelpTerm text_term(std::string term, std::string_view text_id, const i18n::Fluen
     return HelpTerm{std::move(term), i18n::tr(text_id, args), std::nullopt, 255};
 }
 
+void engine_by_hand(HelpDoc& doc) {
+    doc.blocks.emplace_back(block::Paragraph{
+        i18n::tr("help-start-engine-first-none",
+                 {{"absent", message_label("board-empty-no-engine")},
+                  {"setup", message_label("wizard-banner-open-setup")},
+                  {"window", command_label(input::actions::Action::ShowEngineSetup)}})});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("wizard-no-server-how")});
+}
+
 i18n::FluentArgs key_args(const PageContext& ctx, input::actions::Action a) {
     return {{"has_key", std::string(has_key(ctx, a) ? "yes" : "no")},
             {"key", shortcut_or_menu_path(ctx, a)}};

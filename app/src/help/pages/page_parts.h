@@ -25,6 +25,11 @@ HelpTerm text_term(std::string term, std::string_view text_id, const i18n::Fluen
 // for the command, or its menu path where they have none.
 i18n::FluentArgs key_args(const PageContext& ctx, input::actions::Action a);
 
+// What a build that comes without KataGo and downloads none says at the first launch: the
+// board's notice, the button that opens the Engine tab, and the tab's way to bring KataGo and
+// a network by hand. Two paragraphs, added to the page.
+void engine_by_hand(HelpDoc& doc);
+
 // The figure of a chapter's family by its index.
 HelpFigure chapter_figure(examples::Family family, std::uint8_t index);
 

@@ -127,11 +127,7 @@ void first_start(HelpDoc& doc, const EngineFacts& engine) {
             setup_window("help-start-engine-first-offer");
             return;
         }
-        doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-            "help-start-engine-first-none", {{"absent", message_label("board-empty-no-engine")},
-                                             {"setup", message_label("wizard-banner-open-setup")},
-                                             {"window", command_label(Action::ShowEngineSetup)}})});
-        doc.blocks.emplace_back(block::Paragraph{i18n::tr("wizard-no-server-how")});
+        engine_by_hand(doc);
         return;
     }
     doc.blocks.emplace_back(block::Steps{
