@@ -17,22 +17,25 @@ constexpr AreaKind AREA_KINDS[] = {
      "board",
      "areas-board",
      {.shows_board = true, .min_width = 120, .min_height = 120}},
-    {Editor::Moves, "moves", "areas-moves", {.min_width = 200, .min_height = 90}},
+    // Its heading and four rows of moves.
+    {Editor::Moves, "moves", "areas-moves", {.min_width = 200, .min_height = 120}},
     {Editor::Candidates, "candidates", "areas-candidates", {.min_width = 160, .min_height = 136}},
     {Editor::Comment, "comment", "areas-comment", {.min_width = 120, .min_height = 62}},
     {Editor::Tree, "tree", "areas-tree", {.min_width = 120, .min_height = 48}},
     // The plot's least room above a bar of two rows, the legend in the second.
     {Editor::Chart, "chart", "areas-chart", {.min_width = 160, .min_height = 120}},
     {Editor::GraphForce, "graph_force", "areas-graph-force", {.min_width = 80, .min_height = 80}},
+    // The graphs give way to the lists where a column is short: a few lines of a shape still
+    // read at 50 points, two rows of moves do not.
     {Editor::GraphLayered,
      "graph_layered",
      "areas-graph-layered",
-     {.min_width = 80, .min_height = 80}},
+     {.min_width = 80, .min_height = 50}},
     {Editor::GraphRadial,
      "graph_radial",
      "areas-graph-radial",
      {.min_width = 80, .min_height = 80}},
-    {Editor::GraphBoard, "graph_board", "areas-graph-board", {.min_width = 80, .min_height = 80}},
+    {Editor::GraphBoard, "graph_board", "areas-graph-board", {.min_width = 80, .min_height = 50}},
     {Editor::Coach, "coach", "areas-coach", {.min_width = 160, .min_height = 100}},
     {Editor::Tools, "tools", "areas-tools", {}},
     {Editor::Summary, "summary", "areas-summary", {.min_width = 150, .min_height = 100}},

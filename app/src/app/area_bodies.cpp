@@ -44,6 +44,7 @@ void begin_frame(BodiesState& state) {
     state.moves_reset = false;
     state.graph_reset = false;
     state.chart_reset = false;
+    state.board_foot.reset();
 }
 
 bool claim_reset(BodiesState& state, ResetKind kind) {

@@ -13,6 +13,7 @@
 #include <imgui.h>
 
 #include "moriv/game/game.h"
+#include "moriv/game/geometry.h"
 #include "moriv/game/point.h"
 
 #include "app/area_changes.h"
@@ -66,6 +67,16 @@ struct Previews {
 // The kinds of body whose first area drawn in a frame clears that kind's previews.
 enum class ResetKind : std::uint8_t { Candidates, Moves, Graph, Chart };
 
+// The first board area drawn in a frame, in screen pixels: the area, its board with the
+// coordinates, the buttons' strip and the box of the line at its foot (where they are drawn).
+// The corner notices are placed by it so as to cover neither the board nor that line.
+struct BoardFoot {
+    game::Rect area;
+    game::Rect board;
+    std::optional<game::Rect> strip;
+    std::optional<game::Rect> note;
+};
+
 struct BodiesState {
     Previews previews;
     // Raised by one whenever the game or its analyses change, and by every tree or properties
@@ -92,6 +103,8 @@ struct BodiesState {
     // The board area being drawn (none between board bodies), whose own rows end the board's
     // right-click menu. Points into the docking tree only while that body runs.
     const areas::Area* drawn_board = nullptr;
+    // Per frame: set by the first board body drawn.
+    std::optional<BoardFoot> board_foot;
 };
 
 // Before the areas are drawn: clears the per-frame reset flags, and turns a set views_stale

@@ -379,28 +379,44 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
         e.action.reset();
     if (!e.text)
         return;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float wrap = std::max(80.0F, max.x - min.x - 40);
+    const std::string label = e.action ? es::banner_action_label(*e.action) : std::string();
+    const float button = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x;
+    // Beside the words where both fit, so that the message stays one line at the board's
+    // foot; else the words wrap and the button goes under them, whole.
+    const bool beside =
+        e.action && ImGui::CalcTextSize(e.text->c_str()).x + style.ItemSpacing.x + button <=
+                        wrap - style.WindowPadding.x;
+    // In a room too short for the style's margins (above the board, at a large scale) the box
+    // keeps its words and button whole: its upper and lower margins give way first, and it
+    // stands on the room's foot.
+    const float words =
+        ImGui::CalcTextSize(e.text->c_str(), nullptr, false, wrap - style.WindowPadding.x).y;
+    const float content = !e.action ? words
+                          : beside  ? std::max(words, ImGui::GetFrameHeight())
+                                    : words + style.ItemSpacing.y + ImGui::GetFrameHeight();
+    const float room = max.y - min.y;
+    const float lift =
+        whole_game ? 0.0F : std::clamp(room - content - 2 * style.WindowPadding.y, 0.0F, 12.0F);
+    const float margin = std::clamp((room - lift - content) / 2,
+                                    std::min(2.0F, style.WindowPadding.y), style.WindowPadding.y);
     // A window of its own over the area, so that its button gets the pointer before the
     // board's or the graph's own surface does.
-    const ImVec2 centre((min.x + max.x) / 2, whole_game ? (min.y + max.y) / 2 : max.y - 12);
+    const ImVec2 centre((min.x + max.x) / 2, whole_game ? (min.y + max.y) / 2 : max.y - lift);
     ImGui::SetNextWindowPos(centre, ImGuiCond_Always, ImVec2(0.5F, whole_game ? 0.5F : 1.0F));
     ImGui::SetNextWindowSizeConstraints(
-        ImVec2(0, 0), ImVec2(std::max(80.0F, max.x - min.x - 24), std::max(40.0F, max.y - min.y)));
+        ImVec2(0, 0), ImVec2(std::max(80.0F, max.x - min.x - 24), std::max(40.0F, room)));
     ImGui::SetNextWindowBgAlpha(0.85F);
     const std::string name = "##empty_message" + std::to_string(id);
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin(name.c_str(), nullptr, flags)) {
-        const ImGuiStyle& style = ImGui::GetStyle();
-        const float wrap = std::max(80.0F, max.x - min.x - 40);
-        const std::string label = e.action ? es::banner_action_label(*e.action) : std::string();
-        const float button = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x;
-        // Beside the words where both fit, so that the message stays one line at the board's
-        // foot; else the words wrap and the button goes under them, whole.
-        const bool beside =
-            e.action && ImGui::CalcTextSize(e.text->c_str()).x + style.ItemSpacing.x + button <=
-                            wrap - style.WindowPadding.x;
+    ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, ImVec2(style.WindowPadding.x, margin));
+    const bool open = ImGui::Begin(name.c_str(), nullptr, flags);
+    ImGui::PopStyleVar();
+    if (open) {
         ImGui::PushTextWrapPos(wrap);
         ImGui::TextUnformatted(e.text->c_str());
         ImGui::PopTextWrapPos();

@@ -40,6 +40,7 @@
 #include "app/windows/requests.h"
 #include "board/access.h"
 #include "board/guess.h"
+#include "board/placement.h"
 #include "clipboard/paste.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
@@ -188,10 +189,36 @@ void sync_settings(App& app, std::chrono::steady_clock::time_point now) {
     settings_sync::sync(app, now);
 }
 
+namespace {
+
+// Where the corner notices stand, and how wide: beside the board where its area has room,
+// covering neither the board nor its foot's line, each notice on one line where that room
+// is wide enough; else in the window's corner.
+std::pair<std::optional<ImVec2>, float> toasts_place(const App& app) {
+    namespace toasts = panels::toasts;
+    const auto& foot = app.areas.bodies.board_foot;
+    if (!foot || app.shell.notices.items().empty())
+        return {std::nullopt, toasts::COLUMN_WIDTH};
+    constexpr float INSET = 2.0F;
+    const float wide = toasts::one_line_width(app.shell.notices);
+    for (const float width : {wide, toasts::COLUMN_WIDTH}) {
+        const ImVec2 size(width + 2 * INSET,
+                          toasts::column_height(app.shell.notices, width) + 2 * INSET);
+        if (const auto room =
+                board::notices_room(foot->area, foot->board, foot->note, foot->strip, size))
+            return {ImVec2(room->max_x - INSET, room->max_y - INSET), width};
+    }
+    return {std::nullopt, toasts::COLUMN_WIDTH};
+}
+
+}  // namespace
+
 void show_toasts(App& app, FrameIo& io) {
     const bool had_keyboard = area_focus::notices_have_keyboard();
     const std::size_t before = app.shell.notices.items().size();
-    const panels::toasts::Shown shown = panels::toasts::show(app.shell.notices, ImGui::GetTime());
+    const auto [corner, width] = toasts_place(app);
+    const panels::toasts::Shown shown =
+        panels::toasts::show(app.shell.notices, ImGui::GetTime(), corner, width);
     if (app.shell.notices.items().size() < before)
         area_focus::after_notices(had_keyboard, !app.shell.notices.items().empty());
     if (shown.repaint) {

@@ -43,6 +43,24 @@ game::Rect note_room(game::Rect area,
     return area;
 }
 
+std::optional<game::Rect> notices_room(game::Rect area,
+                                       game::Rect board,
+                                       std::optional<game::Rect> note,
+                                       std::optional<game::Rect> strip,
+                                       ImVec2 size) {
+    game::Rect kept = board;
+    if (note) {
+        kept.min_x = std::min(kept.min_x, note->min_x);
+        kept.min_y = std::min(kept.min_y, note->min_y);
+        kept.max_x = std::max(kept.max_x, note->max_x);
+        kept.max_y = std::max(kept.max_y, note->max_y);
+    }
+    const game::Rect room = note_room(area, kept, strip, size, size.x);
+    if (room == area || room.max_x - room.min_x < size.x || room.max_y - room.min_y < size.y)
+        return std::nullopt;
+    return room;
+}
+
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,

@@ -4,8 +4,8 @@
 // strip of board buttons), the translucent corner panel that holds those buttons, and the move
 // that put the stone now on a point.
 //
-// Thread contract: board_rect, note_room and move_of_stone are pure; corner_panel draws, UI thread
-// only.
+// Thread contract: board_rect, note_room, notices_room and move_of_stone are pure; corner_panel
+// draws, UI thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -41,6 +41,15 @@ game::Rect note_room(game::Rect area,
                      std::optional<game::Rect> strip,
                      ImVec2 size,
                      float least_width);
+
+// Where a stack of notices `size` big goes in a board area so that it covers neither the
+// board nor the line at its foot (`note`, where one is drawn): note_room's answer around the
+// two, at least as wide as the stack; none where the area has no such room.
+std::optional<game::Rect> notices_room(game::Rect area,
+                                       game::Rect board,
+                                       std::optional<game::Rect> note,
+                                       std::optional<game::Rect> strip,
+                                       ImVec2 size);
 
 // The corner strip of an area: 30 × 123 points in an area wider than tall, else 123 × 30, 6
 // inside its top-right corner, at `points` pixels a point (the interface scale: the buttons in

@@ -121,9 +121,12 @@ std::size_t tab_strip(std::string_view list_name,
         const std::string label = i18n::tr(label_ids[i]);
         if (i > 0)
             ImGui::SameLine();
-        const float w = ImGui::CalcTextSize(label.c_str()).x + 12;
+        // As tall as a frame, and never shorter than the 24 points of the plain look: the
+        // label stands whole at every scale.
+        const ImVec2 size(ImGui::CalcTextSize(label.c_str()).x + 0.75F * ImGui::GetFontSize(),
+                          std::max(24.0F, ImGui::GetFrameHeight()));
         ImGui::PushID(static_cast<int>(i));
-        if (ImGui::Selectable(label.c_str(), current == i, 0, ImVec2(w, 24)))
+        if (ImGui::Selectable(label.c_str(), current == i, 0, size))
             chosen = i;
         const ImGuiID tab = ImGui::GetItemID();
         on_a_tab |= g.NavId == tab;

@@ -144,6 +144,48 @@ TEST(NoteRoom, TheNoteGoesBesideTheBoardWhereThereIsRoom) {
     EXPECT_EQ(note_room(area, board, game::Rect{100, 6, 594, 51}, line, 120.0F), area);
 }
 
+// The notices stand clear of the board and of the line at its foot: the line under the board
+// sends them above it, left of the buttons' strip; a wide area puts them beside the board;
+// an area with no such room answers none (they stay in the window's corner).
+TEST(NoticesRoom, TheNoticesStandClearOfTheBoardAndItsFootLine) {
+    struct Case {
+        const char* name;
+        game::Rect area;
+        game::Rect board;
+        std::optional<game::Rect> note;
+        std::optional<game::Rect> room;
+    };
+
+    const game::Rect strip{480, 68, 594, 98};
+    const ImVec2 stack(400, 41);
+    const Case cases[] = {
+        {"the line under the board: above it",
+         {0, 62, 600, 764},
+         {0, 113, 600, 713},
+         game::Rect{170, 718, 430, 752},
+         game::Rect{0, 62, 476, 109}},
+        {"no line, room under the board",
+         {0, 0, 600, 800},
+         {0, 100, 600, 700},
+         std::nullopt,
+         game::Rect{0, 704, 600, 800}},
+        {"a wide area: right of the board",
+         {0, 0, 1100, 600},
+         {0, 0, 600, 600},
+         game::Rect{200, 560, 400, 590},
+         game::Rect{604, 0, 1100, 600}},
+        {"the line above, too little under",
+         {0, 62, 600, 764},
+         {0, 160, 600, 750},
+         game::Rect{100, 100, 400, 150},
+         std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(notices_room(c.area, c.board, c.note, strip, stack), c.room);
+    }
+}
+
 TEST(CornerPanel, FadesUnlessThePointerIsOverIt) {
     moriv::app::testing::HeadlessImgui ui;
     CornerPanel drawn;

@@ -2,6 +2,7 @@
 // three standard layouts, naming and keeping layouts among the saved ones.
 #include "layouts/layout_files.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -366,6 +367,24 @@ TEST(StandardLayouts, EveryAreaHasItsMinimumSizeAtTheDefaultWindowsAndScales) {
             }
         }
     }
+}
+
+// At 150 % in a window of 1280 x 800, short of room for every area's minimum, the Moves list
+// of the Advanced layout still holds its heading and four rows of 24 points (it held two), and
+// the Candidates and Summary beside each other keep their heading and three; the graphs under
+// them give way.
+TEST(StandardLayouts, TheListsKeepRowsAtOneHundredAndFiftyPercentInAWindowOf800) {
+    constexpr float POINTS = 1.5F;
+    constexpr float ROW = 24 * POINTS;
+    const auto standard = experience::standard_layout(settings::Experience::Advanced);
+    const dk::Layout laid = dk::tree::layout(standard.tree, dk::Rect{0, 34, 1280, 800}, POINTS,
+                                             dk::tree::Minimums::Areas);
+    std::map<areas::Editor, float> height;
+    for (const auto& leaf : laid.leaves)
+        height[standard.tree.area(leaf.key)->as<areas::Area>()->editor] = leaf.rect.height();
+    EXPECT_GE(height[areas::Editor::Moves], 5 * ROW - 12);
+    EXPECT_GE(height[areas::Editor::Candidates], 5 * ROW);
+    EXPECT_GE(height[areas::Editor::Summary], 5 * ROW);
 }
 
 TEST(SavedLayouts, NamesAreMadeFreeAndSavingReplacesByName) {

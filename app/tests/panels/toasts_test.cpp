@@ -49,11 +49,13 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
-    Shown frame(double now) {
+    Shown frame(double now,
+                std::optional<ImVec2> corner = std::nullopt,
+                float width = COLUMN_WIDTH) {
         Shown out;
         ui_.frame([&] {
             access::begin_frame();
-            out = show(notices_, now);
+            out = show(notices_, now, corner, width);
             access::end_frame();
         });
         return out;
@@ -225,6 +227,36 @@ TEST_F(Toasts, TheButtonsStandAtTheCardsRightEdgeWithTheActionLeftOfDismiss) {
             EXPECT_NEAR(undo->bounds->y, dismiss->bounds->y, 0.5F);
         }
     }
+}
+
+// Given a place beside the board, the column stands with its lower right corner there, at the
+// width asked, and the one-line width puts a notice's buttons beside its words, in the height
+// column_height foretold: so the room it was given holds it.
+TEST_F(Toasts, AColumnGivenAPlaceStandsThereWithItsButtonsBesideItsWords) {
+    const std::string text = "Imported a.gib; Save will ask for an .sgf path";
+    notices_.warn(text);
+    float width = 0;
+    float height = 0;
+    float wrapped = 0;
+    ui_.frame([&] {
+        width = one_line_width(notices_);
+        height = column_height(notices_, width);
+        wrapped = column_height(notices_);
+    });
+    EXPECT_GT(width, COLUMN_WIDTH);
+    EXPECT_LT(height, wrapped);
+    const ImVec2 corner(520, 110);
+    frame(0.0, corner, width);
+    frame(0.1, corner, width);
+    const auto card = node(access::Role::Group, text);
+    const auto dismiss = node(access::Role::Button, "Dismiss");
+    ASSERT_TRUE(card && dismiss);
+    EXPECT_NEAR(card->bounds->x + card->bounds->width, corner.x, 0.5F);
+    EXPECT_NEAR(card->bounds->y + card->bounds->height, corner.y, 0.5F);
+    EXPECT_NEAR(card->bounds->width, width, 0.5F);
+    EXPECT_NEAR(card->bounds->height, height, 1.0F);
+    // On the words' line: 8 points under the card's top, as the words are.
+    EXPECT_NEAR(dismiss->bounds->y, card->bounds->y + 8.0F, 0.5F);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "ui/access.h"
 #include "ui/access_plugins.h"
 #include "ui/interface_style.h"
+#include "widgets/dialog_fields.h"
 #include "windows/engine_setup/rescan_request.h"
 #include "windows/settings/rows.h"
 #include "windows/settings/theme_preview.h"
@@ -259,6 +260,33 @@ TEST_F(SmallBodies, ADropDownsFaceStandsWholeAtLargeScales) {
         frame(body, ImVec2(900, 300));
         EXPECT_NE(testing::drawn_text(*ImGui::GetDrawData()).find(face), std::string::npos)
             << testing::drawn_text(*ImGui::GetDrawData());
+    }
+    (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
+}
+
+// A window's tabs grow with the text: at 200 % each stands as tall as its label with the
+// style's padding (they stayed 24 pixels and cut the labels).
+TEST_F(SmallBodies, TheTabsOfAStripGrowWithTheText) {
+    const char* const labels[] = {"settings-tab-general", "settings-tab-display"};
+    for (const float zoom : {1.0F, 1.5F, 2.0F}) {
+        SCOPED_TRACE(zoom);
+        (void)settings_sync::set_visuals(0, std::nullopt, zoom);
+        float least = 0;
+        const auto body = [&] {
+            (void)windows::dialog_fields::tab_strip("Pages", labels, 0);
+            least = ImGui::GetTextLineHeight() + 2 * ImGui::GetStyle().FramePadding.y;
+        };
+        frame(body, ImVec2(900, 300));
+        frame(body, ImVec2(900, 300));
+        std::size_t tabs = 0;
+        for (const auto& n : access::last_frame()) {
+            if (n.role != access::Role::ListItem || !n.bounds)
+                continue;
+            ++tabs;
+            EXPECT_GE(n.bounds->height + 0.5F, least) << n.name;
+            EXPECT_GT(n.bounds->width, ImGui::CalcTextSize(n.name.c_str()).x) << n.name;
+        }
+        EXPECT_EQ(tabs, 2U);
     }
     (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }

@@ -179,6 +179,31 @@ game::Rect note_place(const Region& region,
     return board::note_room(area, *board, strip, size, 8 * ImGui::GetFontSize());
 }
 
+// The box of a line of `width` at the foot of `room`, as note_place measured it.
+game::Rect note_box(const game::Rect& room, float width) {
+    const ImVec2 size(std::min(width + 12, room.max_x - room.min_x), ImGui::GetFrameHeight() + 8);
+    const float centre = (room.min_x + room.max_x) / 2;
+    return game::Rect{centre - size.x / 2, room.max_y - size.y - 6, centre + size.x / 2,
+                      room.max_y - 6};
+}
+
+// Where the first board area drawn in a frame keeps its board and its foot's line, for the
+// corner notices to stand clear of them.
+void keep_foot(App& app,
+               const Region& region,
+               const board::BoardResponse& response,
+               bool buttons,
+               std::optional<game::Rect> note) {
+    if (app.areas.bodies.board_foot || !response.board)
+        return;
+    const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
+    app.areas.bodies.board_foot = area_bodies::BoardFoot{
+        area, *response.board,
+        buttons ? std::optional(board::corner_strip(area, panels::widgets::points()))
+                : std::nullopt,
+        note};
+}
+
 // A line at the foot of `room`, wrapped inside it: light words on a dark box, which read over
 // the board's wood and the panels of every theme alike.
 void foot_note(const game::Rect& room, const std::string& text) {
@@ -795,6 +820,7 @@ void body(App& app,
     // (its button beside the words) unless the status popover or Set Up Analysis does;
     // otherwise the line takes no pointer input, so that every point stays clickable.
     const review::NodeAnalysis* here = review::analysis_of(rv.analyses, app.doc.current);
+    std::optional<game::Rect> note;
     if (here == nullptr || !here->root) {
         const auto empty = engine_status_ui::empty_text(app, false);
         if (empty.text && empty.action && engine_status_ui::board_asks(app)) {
@@ -807,13 +833,17 @@ void body(App& app,
                 note_place(Region{region.min, region.max}, response.board, working.buttons, width);
             engine_status_ui::show_empty_message(app, id, ImVec2(room.min_x, room.min_y),
                                                  ImVec2(room.max_x, room.max_y), false, true);
+            note = note_box(room, width);
         } else if (empty.text) {
             // Wrapped inside its room: a missing network file's path is wider than most boards.
-            foot_note(note_place(Region{region.min, region.max}, response.board, working.buttons,
-                                 ImGui::CalcTextSize(empty.text->c_str()).x),
-                      *empty.text);
+            const float width = ImGui::CalcTextSize(empty.text->c_str()).x;
+            const game::Rect room =
+                note_place(Region{region.min, region.max}, response.board, working.buttons, width);
+            foot_note(room, *empty.text);
+            note = note_box(room, width);
         }
     }
+    keep_foot(app, Region{region.min, region.max}, response, working.buttons, note);
 }
 
 }  // namespace moriv::app::board_area

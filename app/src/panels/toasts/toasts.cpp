@@ -54,14 +54,48 @@ struct FrameResult {
     bool hovered = false;
 };
 
-// One framed notice: the wrapped text, Dismiss and the action's button; `fresh`: drawn for the
-// first time, when a screen reader hears its text.
-FrameResult notice_frame(const Notice& n, bool fresh, std::vector<NoticeAction>& actions) {
+// The label of a notice's action button, where it has one.
+const std::string* action_label(const Notice& n) {
+    if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
+        return &cmd->label;
+    if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
+        return &undo->label;
+    return nullptr;
+}
+
+// The width of a notice's row of buttons: its action's, then Dismiss.
+float buttons_width(const Notice& n) {
+    const ImGuiStyle& look = ImGui::GetStyle();
+    auto width_of = [&look](const std::string& text) {
+        return ImGui::CalcTextSize(text.c_str(), nullptr, true).x + look.FramePadding.x * 2;
+    };
+    float row_width = width_of(i18n::tr("board-toast-dismiss"));
+    if (const std::string* label = action_label(n))
+        row_width += width_of(*label) + look.ItemSpacing.x;
+    return row_width;
+}
+
+// Whether a notice's words and its buttons go on one line in a card `width` wide.
+bool one_line(const Notice& n, float width) {
+    return ImGui::CalcTextSize(n.text.c_str()).x + ImGui::GetStyle().ItemSpacing.x +
+               buttons_width(n) <=
+           width - 2 * MARGIN_X;
+}
+
+// One framed notice `width` wide: the wrapped text, Dismiss and the action's button, beside
+// the words where both fit on one line, else under them; `fresh`: drawn for the first time,
+// when a screen reader hears its text.
+FrameResult notice_frame(const Notice& n,
+                         bool fresh,
+                         float width,
+                         std::vector<NoticeAction>& actions) {
     FrameResult out;
     ImGui::PushID(("toast" + std::to_string(n.id)).c_str());
-    const FrameResponse frame =
-        toast_frame(politeness_of(n.level), stroke_of(n.level), n.text, [&]() {
-            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + COLUMN_WIDTH - 2 * MARGIN_X);
+    const FrameResponse frame = toast_frame(
+        politeness_of(n.level), stroke_of(n.level), n.text,
+        [&]() {
+            const bool beside = one_line(n, width);
+            ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + width - 2 * MARGIN_X);
             ImGui::TextUnformatted(n.text.c_str());
             ImGui::PopTextWrapPos();
             if (fresh) {
@@ -70,23 +104,13 @@ FrameResult notice_frame(const Notice& n, bool fresh, std::vector<NoticeAction>&
             }
             // The buttons stand from the card's right edge leftwards: Dismiss last on the
             // right, the action's button to its left.
-            const std::string* label = nullptr;
-            if (const auto* cmd = std::get_if<NoticeCommand>(&n.action))
-                label = &cmd->label;
-            else if (const auto* undo = std::get_if<NoticeUndo>(&n.action))
-                label = &undo->label;
-            const std::string dismiss = i18n::tr("board-toast-dismiss");
-            const ImGuiStyle& look = ImGui::GetStyle();
-            auto width_of = [&look](const std::string& text) {
-                return ImGui::CalcTextSize(text.c_str(), nullptr, true).x + look.FramePadding.x * 2;
-            };
-            float row_width = width_of(dismiss);
-            if (label != nullptr)
-                row_width += width_of(*label) + look.ItemSpacing.x;
-            const float left = ImGui::GetCursorScreenPos().x;
-            const float right = left + COLUMN_WIDTH - 2 * MARGIN_X;
+            const std::string* label = action_label(n);
+            const float left = ImGui::GetItemRectMin().x;
+            const float right = left + width - 2 * MARGIN_X;
+            if (beside)
+                ImGui::SameLine();
             ImGui::SetCursorScreenPos(
-                {std::max(left, right - row_width), ImGui::GetCursorScreenPos().y});
+                {std::max(left, right - buttons_width(n)), ImGui::GetCursorScreenPos().y});
             if (label != nullptr) {
                 // A command's or an undo's button; the frame carries out what was pressed.
                 if (button(*label, "action")) {
@@ -95,9 +119,10 @@ FrameResult notice_frame(const Notice& n, bool fresh, std::vector<NoticeAction>&
                 }
                 ImGui::SameLine();
             }
-            if (button(dismiss, "dismiss"))
+            if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
                 out.remove = true;
-        });
+        },
+        width);
     out.hovered = frame.hovered;
     ImGui::PopID();
     return out;
@@ -161,7 +186,35 @@ void expire(Notices& notices, double now) {
         items, [now](const Notice& n) { return plain(n) && now - *n.shown >= LIFETIME_SECONDS; });
 }
 
-Shown show(Notices& notices, double now) {
+float one_line_width(const Notices& notices) {
+    const auto& items = notices.items();
+    const std::size_t first = items.size() > DRAWN_AT_MOST ? items.size() - DRAWN_AT_MOST : 0;
+    float widest = COLUMN_WIDTH;
+    for (std::size_t i = first; i < items.size(); ++i)
+        widest = std::max(widest, ImGui::CalcTextSize(items[i].text.c_str()).x +
+                                      ImGui::GetStyle().ItemSpacing.x + buttons_width(items[i]) +
+                                      2 * MARGIN_X);
+    return widest;
+}
+
+float column_height(const Notices& notices, float width) {
+    const auto& items = notices.items();
+    if (items.empty())
+        return 0.0F;
+    const float button = ImGui::GetFrameHeight();
+    const std::size_t first = items.size() > DRAWN_AT_MOST ? items.size() - DRAWN_AT_MOST : 0;
+    float height = first > 0 ? button + GAP : 0.0F;
+    for (std::size_t i = first; i < items.size(); ++i) {
+        const float text =
+            ImGui::CalcTextSize(items[i].text.c_str(), nullptr, false, width - 2 * MARGIN_X).y;
+        const float inside =
+            one_line(items[i], width) ? std::max(text, button) : text + GAP + button;
+        height += 2 * MARGIN_Y + inside + (i + 1 < items.size() ? GAP : 0.0F);
+    }
+    return height;
+}
+
+Shown show(Notices& notices, double now, std::optional<ImVec2> corner, float width) {
     Shown out;
     std::vector<std::uint64_t> fresh;
     for (const Notice& n : notices.items()) {
@@ -175,8 +228,8 @@ Shown show(Notices& notices, double now) {
     out.repaint = true;
 
     const ImGuiViewport* vp = ImGui::GetMainViewport();
-    ImGui::SetNextWindowPos({vp->WorkPos.x + vp->WorkSize.x - CORNER_OFFSET,
-                             vp->WorkPos.y + vp->WorkSize.y - CORNER_OFFSET},
+    ImGui::SetNextWindowPos(corner.value_or(ImVec2{vp->WorkPos.x + vp->WorkSize.x - CORNER_OFFSET,
+                                                   vp->WorkPos.y + vp->WorkSize.y - CORNER_OFFSET}),
                             ImGuiCond_Always, {1.0F, 1.0F});
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {0.0F, 0.0F});
     ImGui::PushStyleVar(ImGuiStyleVar_ItemSpacing, {ImGui::GetStyle().ItemSpacing.x, GAP});
@@ -200,7 +253,7 @@ Shown show(Notices& notices, double now) {
         }
         for (std::size_t i = first; i < items.size(); ++i) {
             const bool anew = std::find(fresh.begin(), fresh.end(), items[i].id) != fresh.end();
-            const FrameResult r = notice_frame(items[i], anew, out.actions);
+            const FrameResult r = notice_frame(items[i], anew, width, out.actions);
             if (r.remove)
                 remove = i;
             if (r.hovered)

@@ -7,6 +7,7 @@
 // Thread contract: UI thread only, inside the frame.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +66,21 @@ FrameResponse toast_frame(Politeness politeness,
                           const std::function<void()>& content,
                           float width = COLUMN_WIDTH);
 
+// The width in which every notice drawn now has its words and buttons on one line, at least
+// COLUMN_WIDTH.
+float one_line_width(const Notices& notices);
+
+// The height the column of the notices held takes at `width`, at the style in force.
+float column_height(const Notices& notices, float width = COLUMN_WIDTH);
+
 // One frame of the display at the UI clock's `now` (seconds): expiry, the column, and the
 // removal a Dismiss or an action's button asked for. "+n more" chooses show_logs. A notice
-// drawn for the first time is announced to a screen reader, once, by its text.
-Shown show(Notices& notices, double now);
+// drawn for the first time is announced to a screen reader, once, by its text. The column,
+// `width` wide, has its lower right corner at `corner` where one is given, else CORNER_OFFSET
+// inside the window's.
+Shown show(Notices& notices,
+           double now,
+           std::optional<ImVec2> corner = std::nullopt,
+           float width = COLUMN_WIDTH);
 
 }  // namespace moriv::app::panels::toasts

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "app/app.h"
 #include "app/frame.h"
 #include "app/layouts/experience.h"
+#include "app/settings_sync.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
 
@@ -147,6 +149,39 @@ TEST_F(EngineMessages, OnAFirstLaunchTheAnalysisAreasSayItAndTheBoardAloneAsks) 
     }
     EXPECT_EQ(asking, std::vector<std::string>{"Engine status"});
     EXPECT_TRUE(says_in("Board area", "No engine"));
+}
+
+// At 150 % in a window of 1280 x 800 the board's note goes in the short room above the board;
+// its box holds its words and its button whole there (the button's foot was cut), and stays
+// inside that room, off the board.
+TEST_F(EngineMessages, AtOneHundredAndFiftyPercentTheBoardsNoteHoldsItsButtonWhole) {
+    testing::HeadlessImgui ui(ImVec2(1280, 800));
+    app_.shell.settings.display.interface_scale = 1.5F;
+    (void)settings_sync::set_visuals(0, std::nullopt, 1.5F);
+    for (int i = 0; i < 3; ++i) {
+        FrameIo io;
+        ui.frame([&] { frame::update(app_, io); });
+    }
+    const auto buttons = buttons_named("Set up an engine\u2026");
+    ASSERT_EQ(buttons, std::vector<std::string>{"Board area"});
+    const auto& foot = app_.areas.bodies.board_foot;
+    ASSERT_TRUE(foot);
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role != access::Role::Button || n.name != "Set up an engine\u2026")
+            continue;
+        // The note's own window: the one the button starts in.
+        const ImGuiWindow* note = nullptr;
+        for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+            if (std::string_view(w->Name).starts_with("##empty_message") && w->WasActive &&
+                w->Rect().Contains(ImVec2(n.bounds->x + 1, n.bounds->y + 1)))
+                note = w;
+        }
+        ASSERT_NE(note, nullptr);
+        EXPECT_LE(n.bounds->y + n.bounds->height, note->Pos.y + note->Size.y + 0.5F);
+        EXPECT_LE(note->Pos.y + note->Size.y, foot->board.min_y + 0.5F);
+        EXPECT_GE(note->Pos.y, foot->area.min_y - 0.5F);
+    }
+    (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }
 
 }  // namespace
