@@ -18,7 +18,11 @@
 // cell): what nobody has asked about is kept up to date untold, so a
 // frame that changes the tables nobody reads costs no objects made and dropped. A table's cell
 // of a row the frame did not draw is read from the table's `access::RowSource` when a client
-// asks for it, and kept while the table keeps that source. The focus and
+// asks for it, and kept while the table keeps that source. Such a table lists all its rows as
+// its children, drawn or not, each at its place in the whole table (its rows of data in order,
+// then its heading row), so that a screen reader tells a row's place and the table's count
+// without listing them; a row out of view is made, from that source, when a client asks for
+// it. The focus and
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //

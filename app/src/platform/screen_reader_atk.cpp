@@ -317,19 +317,67 @@ AtkObject* ensure(Entry* e);
 template <typename Send>
 void tell(Entry* e, std::initializer_list<gpointer> objects, Send send);
 
+// A table that reads its rows out of view from a source lists every one of its rows as a child,
+// drawn or not, each at its own place (the rows of data first, in order, then the heading row):
+// a screen reader gives a row's place as its place among its parent's children, and a long
+// table's count of them, without listing them.
+bool lists_every_row(const Entry* e) {
+    return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
+}
+
+// The place of the table's drawn child `c` (its `i`th) among the children it lists: a row by
+// its number, anything else after the rows, in drawn order.
+gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
+    const int count = table->node.rows;
+    const int first = std::clamp(table->first_row, 0, count);
+    const auto placed = [&](const Entry* r) {
+        return r->node.role == access::Role::Row && r->node.row >= 0 && r->node.row < count;
+    };
+    if (placed(c))
+        return c->node.row >= first ? c->node.row - first : count - first + c->node.row;
+    const auto before = std::count_if(table->children.begin(),
+                                      table->children.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [&](const Entry* r) { return !placed(r); });
+    return count + static_cast<gint>(before);
+}
+
+// The place told of the `i`th drawn child of `parent`.
+gint child_place(const Entry* parent, std::size_t i) {
+    return lists_every_row(parent) ? listed_place(parent, parent->children[i], i)
+                                   : static_cast<gint>(i);
+}
+
+Entry* unseen_row(Entry* table, int row);
+
 gint get_n_children(AtkObject* object) {
     Entry* e = entry_of(object);
     if (e == nullptr)
         return 0;
     show_children(e);
+    if (lists_every_row(e)) {
+        gint most = e->node.rows;
+        for (std::size_t i = 0; i < e->children.size(); ++i)
+            most = std::max(most, listed_place(e, e->children[i], i) + 1);
+        return most;
+    }
     return static_cast<gint>(e->children.size());
 }
 
 AtkObject* ref_child(AtkObject* object, gint i) {
     Entry* e = entry_of(object);
-    if (e == nullptr || i < 0 || static_cast<std::size_t>(i) >= e->children.size())
+    if (e == nullptr || i < 0)
         return nullptr;
     show_children(e);
+    if (lists_every_row(e)) {
+        for (std::size_t k = 0; k < e->children.size(); ++k) {
+            if (listed_place(e, e->children[k], k) == i)
+                return ATK_OBJECT(g_object_ref(e->children[k]->object));
+        }
+        Entry* row = unseen_row(e, i);
+        return row == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(row)));
+    }
+    if (static_cast<std::size_t>(i) >= e->children.size())
+        return nullptr;
     return ATK_OBJECT(g_object_ref(e->children[static_cast<std::size_t>(i)]->object));
 }
 
@@ -339,9 +387,15 @@ gint get_index_in_parent(AtkObject* object) {
         return -1;
     if (e->parent == nullptr)
         return 0;
-    const auto& siblings = e->parent->children;
+    const Entry* parent = e->parent;
+    if (lists_every_row(parent) && e->kind == Kind::Plain && e->node.role == access::Role::Row &&
+        e->node.hidden.value_or(false) && e->table == parent)
+        return e->row;  // a row out of view
+    const auto& siblings = parent->children;
     const auto it = std::find(siblings.begin(), siblings.end(), e);
-    return it == siblings.end() ? -1 : static_cast<gint>(it - siblings.begin());
+    return it == siblings.end()
+               ? -1
+               : child_place(parent, static_cast<std::size_t>(it - siblings.begin()));
 }
 
 // A node in a window not shown yet (a question measured in its first frame) has no focus to
@@ -1499,6 +1553,43 @@ Entry* unseen_cell(Entry* table, int row, int column) {
     return made();
 }
 
+// The row of data numbered `row` from 0 that the table did not draw, as the children it lists
+// name it, read from its source when first asked for: a row out of view, with no cells of its
+// own (those are the table's, by `unseen_cell`); none when the source has no such row.
+Entry* unseen_row(Entry* table, int row) {
+    const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
+    if (!source || row < 0 || row >= table->node.rows - table->first_row)
+        return nullptr;
+    if (table->unseen_for != source) {
+        drop_unseen(table);
+        table->unseen_for = source;
+    }
+    for (const std::unique_ptr<Entry>& c : table->unseen) {
+        if (c->row == row && c->column < 0)
+            return c.get();
+    }
+    const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
+    if (!read)
+        return nullptr;
+    auto owned = std::make_unique<Entry>();
+    Entry* r = owned.get();
+    r->node.role = access::Role::Row;
+    r->node.name = read->name;
+    r->node.value = read->value;
+    r->node.row = row + table->first_row;
+    r->node.selected = read->selected;
+    // Not on the screen: a reader looking for what shows passes it by.
+    r->node.hidden = true;
+    r->kind = Kind::Plain;
+    r->role = atk_role(r->node, false);
+    r->parent = table;
+    r->table = table;
+    r->row = row;
+    r->column = -1;
+    table->unseen.push_back(std::move(owned));
+    return r;
+}
+
 void tell_active(Entry* e, bool on) {
     if (e == nullptr || e->object == nullptr)
         return;
@@ -1914,9 +2005,10 @@ void change_children(Entry* parent) {
             continue;
         AtkObject* holder = parent->object;
         AtkObject* object = c->object;
-        tell(c, {holder, object}, [holder, object, i]() {
+        const auto place = static_cast<guint>(child_place(parent, i));
+        tell(c, {holder, object}, [holder, object, place]() {
             const Signal& removed = signal_sent(Sent::ChildRemoved, holder);
-            g_signal_emit(holder, removed.id, removed.detail, static_cast<guint>(i), object);
+            g_signal_emit(holder, removed.id, removed.detail, place, object);
         });
     }
     std::vector<Entry*> before = std::move(parent->children);
@@ -1929,9 +2021,10 @@ void change_children(Entry* parent) {
             make_object(c);
         AtkObject* holder = parent->object;
         AtkObject* object = c->object;
-        tell(c, {holder, object}, [holder, object, i]() {
+        const auto place = static_cast<guint>(child_place(parent, i));
+        tell(c, {holder, object}, [holder, object, place]() {
             const Signal& added = signal_sent(Sent::ChildAdded, holder);
-            g_signal_emit(holder, added.id, added.detail, static_cast<guint>(i), object);
+            g_signal_emit(holder, added.id, added.detail, place, object);
         });
     }
 }

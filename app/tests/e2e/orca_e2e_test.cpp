@@ -606,6 +606,56 @@ std::string area_named(const std::string& said) {
     return s.starts_with(role) ? s.substr(role.size()) : s;
 }
 
+// The area an utterance names ("Summary area", "notification Summary area."), or "".
+std::string area_heard(std::string said) {
+    if (said.starts_with("notification "))
+        said.erase(0, std::string("notification ").size());
+    if (said.ends_with("."))
+        said.pop_back();
+    return said.ends_with(" area") ? said : std::string();
+}
+
+// Presses F6 until Orca names the area `wanted` ("Candidates area"), at most once round every
+// area; answers how many utterances there are then, or none. Each press waits for an area
+// other than the one before it (before the first, the area last heard): Orca may name an area
+// twice (as the focus and as the notification), and the second must not pass for the next
+// press's.
+std::optional<std::size_t> f6_to(const std::string& win,
+                                 const fs::path& speech,
+                                 std::size_t from,
+                                 const std::string& wanted) {
+    // The area the keyboard is in now, as last heard.
+    std::string last;
+    const std::vector<std::string> before = spoken(speech);
+    for (std::size_t i = 0; i < from && i < before.size(); ++i) {
+        if (const std::string area = area_heard(before[i]); !area.empty())
+            last = area;
+    }
+    for (int press = 0; press < 16; ++press) {
+        keys(win, "F6");
+        std::string reached;
+        const auto end = std::chrono::steady_clock::now() + within_budget(ORCA_LIMIT);
+        while (reached.empty() && std::chrono::steady_clock::now() < end) {
+            const std::vector<std::string> said = spoken(speech);
+            for (std::size_t i = from; i < said.size() && reached.empty(); ++i) {
+                const std::string area = area_heard(said[i]);
+                if (!area.empty() && area != last) {
+                    reached = area;
+                    from = i + 1;
+                }
+            }
+            if (reached.empty())
+                std::this_thread::sleep_for(100ms);
+        }
+        if (reached.empty())
+            return std::nullopt;
+        if (reached == wanted)
+            return from;
+        last = reached;
+    }
+    return std::nullopt;
+}
+
 // Orca started first, then the program with a record; the pointer rests on the board all along,
 // as a blind player's mouse lies where it was left.
 TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
@@ -700,56 +750,36 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
     keys(win, "F6");
     at = speaks(speech, *at, {reached[1] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
-}
 
-// The area an utterance names ("Summary area", "notification Summary area."), or "".
-std::string area_heard(std::string said) {
-    if (said.starts_with("notification "))
-        said.erase(0, std::string("notification ").size());
-    if (said.ends_with("."))
-        said.pop_back();
-    return said.ends_with(" area") ? said : std::string();
-}
+    // Where am I on a row of the Moves table, twenty moves on: its place in the whole table (the
+    // heading row counted after the rows of data), not among the rows drawn.
+    at = escape_and_go_home(win, speech, *at);
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win,
+         "Right Right Right Right Right Right Right Right Right Right Right Right Right Right "
+         "Right Right Right Right Right Right");
+    at = speaks(speech, *at, {"Move 20:"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    at = f6_to(win, speech, *at, "Moves area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Move 20, White"});
+    ASSERT_TRUE(at) << all_spoken(speech);
 
-// Presses F6 until Orca names the area `wanted` ("Candidates area"), at most once round every
-// area; answers how many utterances there are then, or none. Each press waits for an area
-// other than the one before it (before the first, the area last heard): Orca may name an area
-// twice (as the focus and as the notification), and the second must not pass for the next
-// press's.
-std::optional<std::size_t> f6_to(const std::string& win,
-                                 const fs::path& speech,
-                                 std::size_t from,
-                                 const std::string& wanted) {
-    // The area the keyboard is in now, as last heard.
-    std::string last;
-    const std::vector<std::string> before = spoken(speech);
-    for (std::size_t i = 0; i < from && i < before.size(); ++i) {
-        if (const std::string area = area_heard(before[i]); !area.empty())
-            last = area;
+    // The place the record gives the row, among all the table's rows.
+    const std::optional<nlohmann::json> table = dump_node(dump, "table", "Moves");
+    ASSERT_TRUE(table) << read_text(dump).substr(0, 4000);
+    const int rows = table->value("rows", -1);
+    int row = -1;
+    for (const nlohmann::json& n : dump_nodes(dump)) {
+        if (n.value("focused", false) && n.value("role", "") == "row")
+            row = n.value("row", -1);
     }
-    for (int press = 0; press < 16; ++press) {
-        keys(win, "F6");
-        std::string reached;
-        const auto end = std::chrono::steady_clock::now() + within_budget(ORCA_LIMIT);
-        while (reached.empty() && std::chrono::steady_clock::now() < end) {
-            const std::vector<std::string> said = spoken(speech);
-            for (std::size_t i = from; i < said.size() && reached.empty(); ++i) {
-                const std::string area = area_heard(said[i]);
-                if (!area.empty() && area != last) {
-                    reached = area;
-                    from = i + 1;
-                }
-            }
-            if (reached.empty())
-                std::this_thread::sleep_for(100ms);
-        }
-        if (reached.empty())
-            return std::nullopt;
-        if (reached == wanted)
-            return from;
-        last = reached;
-    }
-    return std::nullopt;
+    ASSERT_GT(row, 0) << read_text(dump).substr(0, 4000);
+    ASSERT_GT(rows, 100) << "a long table";
+    keys(win, "KP_Enter");
+    at = speaks(speech, *at, {std::to_string(row) + " of " + std::to_string(rows)});
+    ASSERT_TRUE(at) << all_spoken(speech);
 }
 
 // The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into

@@ -213,6 +213,20 @@ TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     g_object_unref(dialog);
 }
 
+// Twelve rows of a Moves table, in the table being filled, numbered from `first` on, each with
+// its move and its number; the row numbered `focus` has the focus.
+void add_numbered_rows(int first, int focus = -1) {
+    for (int r = first; r < first + 12; ++r) {
+        const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
+        access::set_cell(row, r, -1);
+        if (r == focus)
+            access::node(row)->focused = true;
+        const access::Scope cells(row);
+        access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r, 0);
+        access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
+    }
+}
+
 // A Moves table of numbered rows, twelve in view from `first` on, each with its move and
 // its number, and a candidates table of `candidates` rows ranked from 1.
 void tables_frame(int first, int candidates) {
@@ -221,14 +235,7 @@ void tables_frame(int first, int candidates) {
     access::set_table(moves, 301, 2);
     {
         const access::Scope rows(moves);
-        for (int r = first; r < first + 12; ++r) {
-            const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
-            access::set_cell(row, r, -1);
-            const access::Scope cells(row);
-            access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r,
-                             0);
-            access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
-        }
+        add_numbered_rows(first);
     }
     const access::NodeId ranked = access::add(access::Role::Table, "Candidate moves");
     access::set_table(ranked, candidates + 1, 2);
@@ -345,14 +352,7 @@ TEST_F(ScreenReader, ATablesRowsOutOfViewAreReadWhenAskedAndKeptWhileTheirSource
         access::set_table(moves, 301, 2);
         access::set_unseen_rows(moves, rows);
         const access::Scope in_table(moves);
-        for (int r = first; r < first + 12; ++r) {
-            const access::NodeId row = access::add(access::Role::Row, "Q" + std::to_string(r));
-            access::set_cell(row, r, -1);
-            const access::Scope cells(row);
-            access::set_cell(access::add(access::Role::Cell, "Move", "Q" + std::to_string(r)), r,
-                             0);
-            access::set_cell(access::add(access::Role::Cell, "Number", std::to_string(r)), r, 1);
-        }
+        add_numbered_rows(first);
         access::end_frame();
         publish(access::last_frame(), "game.sgf — Moriv.AI");
     };
@@ -400,6 +400,72 @@ TEST_F(ScreenReader, ATablesRowsOutOfViewAreReadWhenAskedAndKeptWhileTheirSource
     EXPECT_EQ(name_of(now), "then Q3");
     for (AtkObject* o : {far, number, drawn, now})
         g_object_unref(o);
+}
+
+// A long table whose rows out of view come from a source lists all its rows as children, each
+// at its place among the rows of data (the heading row after them): a screen reader tells a
+// focused row's place, and the table's count, by these, in the whole table and not among the
+// rows drawn; a row out of view is made only when asked for, and shows nowhere.
+TEST_F(ScreenReader, ALongTablesRowsAreItsChildrenAtTheirPlacesInTheWholeTable) {
+    int read = 0;
+    const auto rows = std::make_shared<NumberedRows>("", read);
+    access::begin_frame();
+    const access::NodeId table = access::add(access::Role::Table, "Moves");
+    access::set_table(table, 301, 2);
+    access::set_unseen_rows(table, rows);
+    {
+        const access::Scope in_table(table);
+        const access::NodeId heading = access::add(access::Role::Row, {});
+        access::set_cell(heading, 0, -1);
+        {
+            const access::Scope cells(heading);
+            access::set_cell(access::add(access::Role::Cell, "Move", "Move"), 0, 0);
+            access::set_cell(access::add(access::Role::Cell, "Number", "Number"), 0, 1);
+        }
+        access::mark_heading_row(heading);
+        add_numbered_rows(250, 255);
+    }
+    access::end_frame();
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* moves = child_named(window, "Moves");
+    ASSERT_NE(moves, nullptr);
+    EXPECT_EQ(atk_table_get_n_rows(ATK_TABLE(moves)), 300);
+    EXPECT_EQ(atk_object_get_n_accessible_children(moves), 301);
+
+    struct Place {
+        gint index;
+        const char* name;
+        bool on_screen;
+    };
+
+    for (const Place& p : {Place{254, "Q255", true}, Place{249, "Q250", true},
+                           Place{2, "Q3", false}, Place{299, "Q300", false}}) {
+        AtkObject* row = atk_object_ref_accessible_child(moves, p.index);
+        ASSERT_NE(row, nullptr) << p.name;
+        EXPECT_STREQ(atk_object_get_name(row), p.name);
+        EXPECT_EQ(atk_object_get_role(row), ATK_ROLE_TABLE_ROW) << p.name;
+        EXPECT_EQ(atk_object_get_index_in_parent(row), p.index) << p.name;
+        EXPECT_EQ(atk_object_get_parent(row), moves) << p.name;
+        AtkStateSet* states = atk_object_ref_state_set(row);
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_SHOWING) != FALSE, p.on_screen)
+            << p.name;
+        EXPECT_EQ(atk_state_set_contains_state(states, ATK_STATE_FOCUSED) != FALSE,
+                  std::string(p.name) == "Q255");
+        g_object_unref(states);
+        AtkObject* again = atk_object_ref_accessible_child(moves, p.index);
+        EXPECT_EQ(again, row) << p.name << " is one object";
+        g_object_unref(again);
+        g_object_unref(row);
+    }
+    EXPECT_EQ(read, 2) << "only the rows out of view asked for are read";
+    // The heading row comes after the rows of data; nothing is past it.
+    AtkObject* heading = atk_object_ref_accessible_child(moves, 300);
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(atk_object_get_index_in_parent(heading), 300);
+    EXPECT_EQ(atk_object_get_n_accessible_children(heading), 2);
+    g_object_unref(heading);
+    EXPECT_EQ(atk_object_ref_accessible_child(moves, 301), nullptr);
 }
 
 TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {
