@@ -61,6 +61,27 @@ std::optional<game::Rect> notices_room(game::Rect area,
     return room;
 }
 
+std::optional<game::Rect> notices_refuge(std::span<const game::Rect> spare,
+                                         std::span<const float> widths,
+                                         const std::function<float(float)>& height_at,
+                                         float inset) {
+    for (const float width : widths) {
+        const float height = height_at(width);
+        const game::Rect* best = nullptr;
+        for (const game::Rect& area : spare) {
+            if (area.max_x - area.min_x < width + 2 * inset ||
+                area.max_y - area.min_y < height + 2 * inset)
+                continue;
+            if (best == nullptr || area.max_x + area.max_y > best->max_x + best->max_y)
+                best = &area;
+        }
+        if (best != nullptr)
+            return game::Rect{best->max_x - inset - width, best->max_y - inset - height,
+                              best->max_x - inset, best->max_y - inset};
+    }
+    return std::nullopt;
+}
+
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,

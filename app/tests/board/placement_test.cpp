@@ -1,6 +1,8 @@
 // Where a board sits in its area, the corner panel and the move behind a stone.
 #include "board/placement.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -183,6 +185,40 @@ TEST(NoticesRoom, TheNoticesStandClearOfTheBoardAndItsFootLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(notices_room(c.area, c.board, c.note, strip, stack), c.room);
+    }
+}
+
+TEST(NoticesRefuge, WithNoRoomByTheBoardTheNoticesStandOverAGlancedAtArea) {
+    struct Case {
+        const char* name;
+        std::vector<game::Rect> spare;
+        std::optional<game::Rect> place;
+    };
+
+    // A stack 41 pixels high at 600 and 360 wide, 80 at 240.
+    const float widths[] = {600, 360, 240};
+    const auto height_at = [](float width) {
+        return width < 300 ? 80.0F : 41.0F;
+    };
+    const Case cases[] = {
+        {"no glanced-at area: the window's corner", {}, std::nullopt},
+        {"one graph: its lower right corner, one line wide",
+         {game::Rect{600, 420, 1280, 780}},
+         game::Rect{678, 737, 1278, 778}},
+        {"a graph too narrow for one line: the column",
+         {game::Rect{880, 420, 1280, 780}, game::Rect{0, 0, 300, 200}},
+         game::Rect{918, 737, 1278, 778}},
+        {"two that hold it: the one nearer the window's corner",
+         {game::Rect{860, 60, 1280, 400}, game::Rect{860, 410, 1280, 780}},
+         game::Rect{918, 737, 1278, 778}},
+        {"narrower than the column: stacked narrower",
+         {game::Rect{1000, 600, 1280, 780}},
+         game::Rect{1038, 698, 1278, 778}},
+        {"too short for even the narrow stack", {game::Rect{1000, 720, 1280, 780}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(notices_refuge(c.spare, widths, height_at, 2), c.place);
     }
 }
 
