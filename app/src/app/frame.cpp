@@ -50,6 +50,7 @@
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "layouts/experience.h"
+#include "panels/engine_status/panel.h"
 #include "panels/shape_help/shape_help.h"
 #include "panels/toasts/toasts.h"
 #include "titles.h"
@@ -241,9 +242,13 @@ std::pair<std::optional<ImVec2>, float> toasts_place(const App& app) {
     // Else over an area the player only glances at, narrower where that keeps it there; the
     // window's corner only where no such area holds even the narrow stack.
     const std::vector<game::Rect> spare = spare_areas(app);
-    const float widths[] = {wide, toasts::COLUMN_WIDTH, toasts::NARROW_WIDTH};
+    std::vector<game::Rect> kept;
+    if (const ImGuiWindow* caption = ImGui::FindWindowByName(panels::engine_status::CAPTION_WINDOW);
+        caption != nullptr && (caption->Active || caption->WasActive))
+        kept.push_back(game::Rect{caption->Pos.x, caption->Pos.y, caption->Pos.x + caption->Size.x,
+                                  caption->Pos.y + caption->Size.y});
     if (const auto place = board::notices_refuge(
-            spare, widths,
+            spare, kept, wide, toasts::NARROW_WIDTH,
             [&](float width) { return toasts::column_height(app.shell.notices, width); }, INSET))
         return {ImVec2(place->max_x, place->max_y), place->max_x - place->min_x};
     return {std::nullopt, toasts::COLUMN_WIDTH};

@@ -54,12 +54,15 @@ std::optional<game::Rect> notices_room(game::Rect area,
 
 // Where a stack of notices stands when no board area has room for it: in one of the `spare`
 // areas (those the player only glances at, such as a graph or the chart; never one they type
-// or steer in), at its lower right corner `inset` inside it. The widths are tried widest first
-// (`height_at` gives the stack's height at each), and at each width the area whose lower right
-// corner is nearest the window's (the largest x + y) that holds the stack; none where no spare
-// area holds it at any width.
+// or steer in), at its lower right corner `inset` inside it, below every `kept` rectangle that
+// reaches into that area (a caption hanging from the menu bar). In each area the stack is
+// `widest` wide, or as wide as the area where that is narrower but still `least`, and
+// `height_at` that width high; of the areas that hold it, the one whose lower right corner is
+// nearest the window's (the largest x + y). None where no spare area holds it.
 std::optional<game::Rect> notices_refuge(std::span<const game::Rect> spare,
-                                         std::span<const float> widths,
+                                         std::span<const game::Rect> kept,
+                                         float widest,
+                                         float least,
                                          const std::function<float(float)>& height_at,
                                          float inset);
 
