@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include <imgui.h>
 #include <imgui_internal.h>
 
 #include "moriv/base/log.h"
 #include "moriv/docking/draw.h"
+#include "moriv/docking/ops.h"
+#include "moriv/docking/tree.h"
 #include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
@@ -38,13 +41,16 @@
 #include "app/window_chrome.h"
 #include "app/windows/game_windows.h"
 #include "app/windows/requests.h"
+#include "areas.h"
 #include "board/access.h"
 #include "board/guess.h"
 #include "board/placement.h"
 #include "clipboard/paste.h"
+#include "editor.h"
 #include "i18n/i18n.h"
 #include "input/keymap.h"
 #include "layouts/experience.h"
+#include "panels/engine_status/panel.h"
 #include "panels/shape_help/shape_help.h"
 #include "panels/toasts/toasts.h"
 #include "titles.h"
@@ -194,20 +200,57 @@ namespace {
 // Where the corner notices stand, and how wide: beside the board where its area has room,
 // covering neither the board nor its foot's line, each notice on one line where that room
 // is wide enough; else in the window's corner.
+// The main window's areas, as last laid out, whose content the player only glances at: the
+// graphs, the chart and empty areas. Over these the notices hide nothing being typed, steered
+// or played.
+std::vector<game::Rect> spare_areas(const App& app) {
+    namespace dk = moriv::docking;
+    std::vector<game::Rect> out;
+    const dk::AreaRects* rects = dk::ops::last_layout(app.docking.ui.area_rects, std::nullopt);
+    if (rects == nullptr)
+        return out;
+    for (const dk::LeafRect& leaf : rects->layout.leaves) {
+        const std::optional<dk::Area> content =
+            dk::tree::leaf_content(app.docking.layout, leaf.key);
+        const auto* area = content ? content->as<areas::Area>() : nullptr;
+        if (area == nullptr)
+            continue;
+        const areas::Editor editor = area->editor;
+        if (areas::graph_layout(editor) || editor == areas::Editor::Chart ||
+            editor == areas::Editor::Blank)
+            out.push_back(
+                game::Rect{leaf.rect.min_x, leaf.rect.min_y, leaf.rect.max_x, leaf.rect.max_y});
+    }
+    return out;
+}
+
 std::pair<std::optional<ImVec2>, float> toasts_place(const App& app) {
     namespace toasts = panels::toasts;
-    const auto& foot = app.areas.bodies.board_foot;
-    if (!foot || app.shell.notices.items().empty())
+    if (app.shell.notices.items().empty())
         return {std::nullopt, toasts::COLUMN_WIDTH};
     constexpr float INSET = 2.0F;
     const float wide = toasts::one_line_width(app.shell.notices);
-    for (const float width : {wide, toasts::COLUMN_WIDTH}) {
-        const ImVec2 size(width + 2 * INSET,
-                          toasts::column_height(app.shell.notices, width) + 2 * INSET);
-        if (const auto room =
-                board::notices_room(foot->area, foot->board, foot->note, foot->strip, size))
-            return {ImVec2(room->max_x - INSET, room->max_y - INSET), width};
+    if (const auto& foot = app.areas.bodies.board_foot) {
+        for (const float width : {wide, toasts::COLUMN_WIDTH}) {
+            const ImVec2 size(width + 2 * INSET,
+                              toasts::column_height(app.shell.notices, width) + 2 * INSET);
+            if (const auto room =
+                    board::notices_room(foot->area, foot->board, foot->note, foot->strip, size))
+                return {ImVec2(room->max_x - INSET, room->max_y - INSET), width};
+        }
     }
+    // Else over an area the player only glances at, narrower where that keeps it there; the
+    // window's corner only where no such area holds even the narrow stack.
+    const std::vector<game::Rect> spare = spare_areas(app);
+    std::vector<game::Rect> kept;
+    if (const ImGuiWindow* caption = ImGui::FindWindowByName(panels::engine_status::CAPTION_WINDOW);
+        caption != nullptr && (caption->Active || caption->WasActive))
+        kept.push_back(game::Rect{caption->Pos.x, caption->Pos.y, caption->Pos.x + caption->Size.x,
+                                  caption->Pos.y + caption->Size.y});
+    if (const auto place = board::notices_refuge(
+            spare, kept, wide, toasts::NARROW_WIDTH,
+            [&](float width) { return toasts::column_height(app.shell.notices, width); }, INSET))
+        return {ImVec2(place->max_x, place->max_y), place->max_x - place->min_x};
     return {std::nullopt, toasts::COLUMN_WIDTH};
 }
 

@@ -61,6 +61,31 @@ std::optional<game::Rect> notices_room(game::Rect area,
     return room;
 }
 
+std::optional<game::Rect> notices_refuge(std::span<const game::Rect> spare,
+                                         std::span<const game::Rect> kept,
+                                         float widest,
+                                         float least,
+                                         const std::function<float(float)>& height_at,
+                                         float inset) {
+    std::optional<game::Rect> best;
+    for (game::Rect area : spare) {
+        for (const game::Rect& k : kept)
+            if (k.min_x < area.max_x && k.max_x > area.min_x && k.min_y < area.max_y &&
+                k.max_y > area.min_y)
+                area.min_y = std::max(area.min_y, k.max_y);
+        const float width = std::min(widest, area.max_x - area.min_x - 2 * inset);
+        if (width < least)
+            continue;
+        const float height = height_at(width);
+        if (area.max_y - area.min_y < height + 2 * inset)
+            continue;
+        if (!best || area.max_x + area.max_y > best->max_x + best->max_y + 2 * inset)
+            best = game::Rect{area.max_x - inset - width, area.max_y - inset - height,
+                              area.max_x - inset, area.max_y - inset};
+    }
+    return best;
+}
+
 game::Rect board_rect(game::Rect area,
                       const ViewOptions& view,
                       std::uint8_t columns,

@@ -4,11 +4,12 @@
 // strip of board buttons), the translucent corner panel that holds those buttons, and the move
 // that put the stone now on a point.
 //
-// Thread contract: board_rect, note_room, notices_room and move_of_stone are pure; corner_panel
-// draws, UI thread only.
+// Thread contract: board_rect, note_room, notices_room, notices_refuge and move_of_stone are
+// pure; corner_panel draws, UI thread only.
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 #include <imgui.h>
 
@@ -50,6 +51,20 @@ std::optional<game::Rect> notices_room(game::Rect area,
                                        std::optional<game::Rect> note,
                                        std::optional<game::Rect> strip,
                                        ImVec2 size);
+
+// Where a stack of notices stands when no board area has room for it: in one of the `spare`
+// areas (those the player only glances at, such as a graph or the chart; never one they type
+// or steer in), at its lower right corner `inset` inside it, below every `kept` rectangle that
+// reaches into that area (a caption hanging from the menu bar). In each area the stack is
+// `widest` wide, or as wide as the area where that is narrower but still `least`, and
+// `height_at` that width high; of the areas that hold it, the one whose lower right corner is
+// nearest the window's (the largest x + y). None where no spare area holds it.
+std::optional<game::Rect> notices_refuge(std::span<const game::Rect> spare,
+                                         std::span<const game::Rect> kept,
+                                         float widest,
+                                         float least,
+                                         const std::function<float(float)>& height_at,
+                                         float inset);
 
 // The corner strip of an area: 30 × 123 points in an area wider than tall, else 123 × 30, 6
 // inside its top-right corner, at `points` pixels a point (the interface scale: the buttons in

@@ -1,6 +1,8 @@
 // Where a board sits in its area, the corner panel and the move behind a stone.
 #include "board/placement.h"
 
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <imgui.h>
 
@@ -183,6 +185,53 @@ TEST(NoticesRoom, TheNoticesStandClearOfTheBoardAndItsFootLine) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(notices_room(c.area, c.board, c.note, strip, stack), c.room);
+    }
+}
+
+TEST(NoticesRefuge, WithNoRoomByTheBoardTheNoticesStandOverAGlancedAtArea) {
+    struct Case {
+        const char* name;
+        std::vector<game::Rect> spare;
+        std::vector<game::Rect> kept;
+        std::optional<game::Rect> place;
+    };
+
+    // One line at 500 wide and more, two lines at 300, three below.
+    const auto height_at = [](float width) {
+        return width >= 500 ? 41.0F : width >= 300 ? 80.0F : 120.0F;
+    };
+    const game::Rect chart{676, 35, 1280, 205};
+    const Case cases[] = {
+        {"no glanced-at area: the window's corner", {}, {}, std::nullopt},
+        {"a wide graph: its lower right corner, one line wide",
+         {game::Rect{600, 420, 1280, 780}},
+         {},
+         game::Rect{678, 737, 1278, 778}},
+        {"a narrower graph: as wide as it, on more lines",
+         {game::Rect{880, 420, 1280, 780}, game::Rect{0, 0, 300, 200}},
+         {},
+         game::Rect{882, 698, 1278, 778}},
+        {"two that hold it: the one nearer the window's corner",
+         {game::Rect{860, 60, 1280, 400}, game::Rect{860, 410, 1280, 780}},
+         {},
+         game::Rect{862, 698, 1278, 778}},
+        {"narrower than the least width", {game::Rect{1100, 0, 1280, 780}}, {}, std::nullopt},
+        {"too short for the stack at its width",
+         {game::Rect{1000, 720, 1280, 780}},
+         {},
+         std::nullopt},
+        {"a caption reaching into the chart leaves too little under it",
+         {chart},
+         {game::Rect{1130, 37, 1270, 170}},
+         std::nullopt},
+        {"a caption over another area leaves the chart whole",
+         {chart},
+         {game::Rect{200, 37, 400, 170}},
+         game::Rect{678, 162, 1278, 203}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(notices_refuge(c.spare, c.kept, 600, 240, height_at, 2), c.place);
     }
 }
 

@@ -36,7 +36,7 @@ help-start-welcome-areas-text = Each area holds one panel: the board, the tree, 
 # Term: the notices.
 help-start-welcome-toasts = Notices
 # Text of the Notices row.
-help-start-welcome-toasts-text = Notices in the bottom right corner bring warnings, errors and the answers of commands that have no other place to show them. A notice without a button goes away after 8 seconds, but not while the pointer rests on it. Errors and notices with a button (Undo, Recompute, Save again) stay until you use or dismiss them. Only the three newest show at once; the others wait and come up in turn, and a button above them counts the waiting ones and opens Help › Logs, which lists every error.
+help-start-welcome-toasts-text = Notices bring warnings, errors and the answers of commands that have no other place to show them. They stand beside the board where its area has room for them, else over a graph, the chart or an empty area, and in the window's bottom right corner only where neither holds them. A notice without a button goes away after 8 seconds, but not while the pointer rests on it. Errors and notices with a button (Undo, Recompute, Save again) stay until you use or dismiss them. Only the three newest show at once; the others wait and come up in turn, and a button above them counts the waiting ones and opens Help › Logs, which lists every error.
 # Heading of the part about the first launch.
 help-start-welcome-first-heading = The first launch
 # Paragraph about the welcome screen. $advanced: the name of the Advanced experience; $start: the screen's closing button.

@@ -237,7 +237,7 @@ void caption(const IndicatorText& indicator,
                                    ImGuiWindowFlags_AlwaysAutoResize |
                                    ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoInputs |
                                    ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNav;
-    if (ImGui::Begin("engine_status_caption", nullptr, flags))
+    if (ImGui::Begin(CAPTION_WINDOW, nullptr, flags))
         (void)caption_body(indicator);
     ImGui::End();
 }

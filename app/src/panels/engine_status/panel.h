@@ -16,6 +16,8 @@
 namespace moriv::app::panels::engine_status {
 
 inline constexpr const char* POPOVER_ID = "engine_status_popover";
+// The toolkit's name of the caption's window: the corner notices keep clear of it.
+inline constexpr const char* CAPTION_WINDOW = "engine_status_caption";
 inline constexpr float ICON_SIZE = 22.0F;
 inline constexpr float POPOVER_WIDTH = 320.0F;
 

@@ -21,6 +21,8 @@ namespace moriv::app::panels::toasts {
 inline constexpr double LIFETIME_SECONDS = 8.0;
 inline constexpr double REPAINT_SECONDS = 0.25;
 inline constexpr float COLUMN_WIDTH = 360.0F;
+// The narrowest the column is drawn, where a narrower place keeps it off the panels in use.
+inline constexpr float NARROW_WIDTH = 240.0F;
 inline constexpr float CORNER_OFFSET = 12.0F;
 inline constexpr float GAP = 6.0F;
 inline constexpr std::size_t DRAWN_AT_MOST = 3;
