@@ -448,6 +448,27 @@ private:
     std::string silent_;
 };
 
+// The tests of a desktop with Orca started first: each begins with Orca speaking on a desktop
+// of its own, or is skipped where Orca cannot speak here.
+class OrcaFirstE2e : public WindowE2e {
+protected:
+    void SetUp() override {
+        WindowE2e::SetUp();
+        desktop_.emplace(dir_);
+        ASSERT_EQ(desktop_->failure(), "");
+        if (!desktop_->silent().empty())
+            GTEST_SKIP() << desktop_->silent();
+    }
+
+    // The desktop ends, keeping its logs, before the test's folder goes.
+    void TearDown() override {
+        desktop_.reset();
+        WindowE2e::TearDown();
+    }
+
+    std::optional<OrcaFirst> desktop_;
+};
+
 // Settings in the data folder `dir`/data by which a stand-in engine analyses every position
 // shown, on and on, reporting as it goes.
 void standin_engine_settings(const fs::path& dir) {
@@ -487,11 +508,8 @@ std::unique_ptr<Program> start_with_standin(const fs::path& dir, const std::stri
 
 // As a blind player meets the program: Orca runs from the desktop's start, and the program
 // starts after it, its main window holding Settings; a stand-in engine analyses as the steps go.
-TEST_F(WindowE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
-    const OrcaFirst desktop(dir_);
-    ASSERT_EQ(desktop.failure(), "");
-    if (!desktop.silent().empty())
-        GTEST_SKIP() << desktop.silent();
+TEST_F(OrcaFirstE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithTheEngineAtWork) {
+    const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
 
     const fs::path log = dir_ / "out.log";
@@ -658,11 +676,8 @@ std::optional<std::size_t> f6_to(const std::string& win,
 
 // Orca started first, then the program with a record; the pointer rests on the board all along,
 // as a blind player's mouse lies where it was left.
-TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
-    const OrcaFirst desktop(dir_);
-    ASSERT_EQ(desktop.failure(), "");
-    if (!desktop.silent().empty())
-        GTEST_SKIP() << desktop.silent();
+TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEachMenu) {
+    const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
 
     const fs::path data = dir_ / "data";
@@ -785,11 +800,8 @@ TEST_F(WindowE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndNamesEa
 // The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into
 // the Candidates table reads the engine's first choice with its figures, and Down the next one;
 // Tab into the game tree reads the node it stands on, and Right the next move.
-TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
-    const OrcaFirst desktop(dir_);
-    ASSERT_EQ(desktop.failure(), "");
-    if (!desktop.silent().empty())
-        GTEST_SKIP() << desktop.silent();
+TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
+    const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
 
     const fs::path log = dir_ / "out.log";
@@ -830,17 +842,13 @@ TEST_F(WindowE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     keys(win, "Right");
     at = speaks(speech, *at, {"Move 1, Black D4"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    ASSERT_TRUE(at) << all_spoken(speech);
 }
 
 // The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
 // the typing finds is said, Return opens the first topic at its title, and the page is read by
 // the arrows and by Orca's say-all.
-TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
-    const OrcaFirst desktop(dir_);
-    ASSERT_EQ(desktop.failure(), "");
-    if (!desktop.silent().empty())
-        GTEST_SKIP() << desktop.silent();
+TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
+    const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
     const fs::path dump = dir_ / "access.json";
     const std::unique_ptr<Program> prog =
@@ -905,11 +913,8 @@ TEST_F(WindowE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
 
 // Settings by keys and ear, Orca started first: Right along the tabs shows each tab's page,
 // and a drop-down's list reads its rows as the arrows reach them, then the choice taken.
-TEST_F(WindowE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
-    const OrcaFirst desktop(dir_);
-    ASSERT_EQ(desktop.failure(), "");
-    if (!desktop.silent().empty())
-        GTEST_SKIP() << desktop.silent();
+TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
+    const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
     const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
