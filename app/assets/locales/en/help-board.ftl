@@ -55,7 +55,7 @@ help-board-reading-shift = With the Play tool, hold { $key } and click a stone t
 # Bullet: the menu's Go to Move. $item: the menu row.
 help-board-reading-go-to = Or right-click the stone and choose { $item } from the menu.
 # The tip: layers belong to each board.
-help-board-reading-per-board = Layers belong to each board separately: with two boards open, one can show coordinates and move numbers and the other not. A layer's key acts on the board the pointer was over last, or on the first board when the pointer was last over another panel.
+help-board-reading-per-board = Layers belong to each board separately: with two boards open, one can show coordinates and move numbers and the other not. A layer's key acts on the board you last clicked in or reached with { $f6 }, or on the first board when the current area is another panel.
 
 ## Candidate moves
 
@@ -329,11 +329,11 @@ help-board-menu-help-text = Opens this help at the board's page.
 # Heading of the part about the layer keys.
 help-board-menu-keys-heading = Layer keys
 # Paragraph: the layer keys.
-help-board-menu-keys = The table lists the layers' keys, where you have them. A layer's key works on the board the pointer was over last, or on the first board when the pointer was last over another panel.
+help-board-menu-keys = The table lists the layers' keys, where you have them. A layer's key works on the board you last clicked in or reached with { $f6 }, or on the first board when the current area is another panel.
 # Heading of the part about turning the view.
 help-board-menu-orientation-heading = Turning the view
 # Paragraph: turning the view.
-help-board-menu-orientation = To look from your opponent's side, or to match a diagram in a book, rotate or flip the view rather than the stones. Every board has its own view. Points keep their names whatever the view (D4 stays D4), and a click lands on the point drawn under the pointer. These commands are in the Orientation submenu of the board's menu, and their keys act on the board the pointer was over last. To move the stones themselves, use the stone buttons of the Tools panel.
+help-board-menu-orientation = To look from your opponent's side, or to match a diagram in a book, rotate or flip the view rather than the stones. Every board has its own view. Points keep their names whatever the view (D4 stays D4), and a click lands on the point drawn under the pointer. These commands are in the Orientation submenu of the board's menu, and their keys act on the board you last clicked in or reached with { $f6 }. To move the stones themselves, use the stone buttons of the Tools panel.
 # The tip.
 help-board-menu-tip = To compare two views, split the board's area and give each board its own layers: ownership on one and candidates on the other, for instance.
 

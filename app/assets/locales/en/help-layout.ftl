@@ -26,8 +26,8 @@ help-layout-areas-panels-heading = The panels
 help-layout-areas-twice = An area may show a panel that another area shows too. Two boards, for example, can show different layers of one position.
 help-layout-areas-target-heading = Which area a command acts on
 # $key: the Maximize Area key.
-help-layout-areas-target = An area command, chosen in a menu or pressed as a key, acts on the area the pointer was last over. To maximize the chart, rest the pointer on the chart and press { $key }.
-help-layout-areas-target-menu = While a menu is open, the commands act on the area that opened it. Until the pointer has been over some area, the area commands are grayed.
+help-layout-areas-target = An area command, chosen in a menu or pressed as a key, acts on the current area: the one you last clicked in, or reached with { $f6 }. The pointer resting on an area does not make it current. To maximize the chart, click in the chart and press { $key }.
+help-layout-areas-target-menu = While a menu is open, the commands act on the area that opened it. Until an area has been clicked or reached with { $f6 }, the area commands are grayed.
 help-layout-areas-commands-heading = The area commands
 # $reset: the Reset Layout command; $layout: the Layout menu.
 help-layout-areas-default = { $reset } in the { $layout } menu puts every area back where the experience you chose on the welcome screen, or later in Settings › General, places it.

@@ -120,7 +120,7 @@ help-panels-board-menu-margin-text = In the { $theme } submenu: how much of each
 # $maximize, $focus: area commands; $help: the last row of the menu.
 help-panels-board-menu-common-text = Choose another panel for the area; the background, board and stone theme; and the area's commands, such as { $maximize } and { $focus }. The last row, { $help }, opens this page.
 # Tip on layers.
-help-panels-board-per-board = Each board has its own layers. A layer's key acts on the board the pointer was last over, or on the first board when the pointer was last over another panel.
+help-panels-board-per-board = Each board has its own layers. A layer's key acts on the board you last clicked in or reached with { $f6 }, or on the first board when the current area is another panel.
 help-panels-board-where = In the standard layouts the Board sits at the left, under the Players strip and beside the Tools. Focus Mode gives it the whole window and hides the menu bar; Maximize Area gives any area the whole window.
 
 ## Moves panel

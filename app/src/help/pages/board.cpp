@@ -101,7 +101,8 @@ HelpDoc reading(const PageContext&) {
     doc.blocks.emplace_back(
         block::CommandTable{{Action::ToggleCoordinates, Action::ToggleMoveNumbers,
                              Action::StepForward, Action::StepBack}});
-    doc.blocks.emplace_back(block::Tip{i18n::tr("help-board-reading-per-board")});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-board-reading-per-board", {{"f6", chord_span("F6")}})});
     doc.blocks.emplace_back(
         block::SeeAlso{{HelpPage::Candidates, HelpPage::BoardMenu, HelpPage::BoardThemes,
                         HelpPage::Stepping, HelpPage::SettingsDisplay}});
@@ -352,7 +353,8 @@ HelpDoc menu(const PageContext&) {
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-board-menu-menu")});
     doc.blocks.emplace_back(block::Terms{choice_terms(ROWS)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-board-menu-keys-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-board-menu-keys")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-board-menu-keys", {{"f6", chord_span("F6")}})});
     doc.blocks.emplace_back(block::CommandTable{{
         Action::ToggleCandidates,
         Action::ToggleOwnership,
@@ -364,7 +366,8 @@ HelpDoc menu(const PageContext&) {
         Action::ToggleVariationLetters,
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-board-menu-orientation-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-board-menu-orientation")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-board-menu-orientation", {{"f6", chord_span("F6")}})});
     doc.blocks.emplace_back(
         block::CommandTable{{Action::RotateView, Action::FlipView, Action::ResetView}});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-board-menu-tip")});

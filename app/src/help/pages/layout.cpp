@@ -66,8 +66,10 @@ HelpDoc areas(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-layout-areas-twice")});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-layout-areas-target-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
-        "help-layout-areas-target", {{"key", shortcut_or_menu_path(ctx, Action::MaximizeArea)}})});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-layout-areas-target-menu")});
+        "help-layout-areas-target",
+        {{"key", shortcut_or_menu_path(ctx, Action::MaximizeArea)}, {"f6", chord_span("F6")}})});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr("help-layout-areas-target-menu", {{"f6", chord_span("F6")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-layout-areas-commands-heading")});
     doc.blocks.emplace_back(
         block::CommandTable{{Action::MoveSplitArea, Action::SplitAreaHorizontal,

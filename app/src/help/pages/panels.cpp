@@ -262,7 +262,8 @@ HelpDoc board(const PageContext& ctx) {
     }});
     doc.blocks.emplace_back(block::CommandTable{
         {Action::ToggleCoordinates, Action::ToggleMoveNumbers, Action::ToggleVariationLetters}});
-    doc.blocks.emplace_back(block::Tip{i18n::tr("help-panels-board-per-board")});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-panels-board-per-board", {{"f6", chord_span("F6")}})});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-where")});
     doc.blocks.push_back(panel_figure(BOARD_PLACE_FIGURE));
