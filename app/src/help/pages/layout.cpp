@@ -300,8 +300,8 @@ HelpDoc saved(const PageContext&) {
         command_term(
             Action::ImportLayout,
             i18n::tr("help-layout-saved-import-text",
-                     {{"megabytes",
-                       static_cast<double>(::moriv::docking::MAX_LAYOUT_FILE_BYTES / MEBIBYTE)}})),
+                     {{"megabytes", static_cast<double>(::moriv::docking::MAX_LAYOUT_FILE_BYTES) /
+                                        static_cast<double>(MEBIBYTE)}})),
     }});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-layout-saved-reset-heading")});
     doc.blocks.emplace_back(

@@ -142,6 +142,15 @@ i18n::FluentArgs panel_place_args(const char* name_arg, Editor editor) {
             {name_arg, label_span(areas::name(editor))}};
 }
 
+// The keys of the board's layers, and which board they act on.
+void add_layer_keys(HelpDoc& doc) {
+    using input::actions::Action;
+    doc.blocks.emplace_back(block::CommandTable{
+        {Action::ToggleCoordinates, Action::ToggleMoveNumbers, Action::ToggleVariationLetters}});
+    doc.blocks.emplace_back(
+        block::Tip{i18n::tr("help-panels-board-per-board", {{"f6", chord_span("F6")}})});
+}
+
 }  // namespace
 
 HelpDoc board(const PageContext& ctx) {
@@ -260,10 +269,7 @@ HelpDoc board(const PageContext& ctx) {
                    {"help", label_span(i18n::tr("areas-menu-help"))}}),
          std::nullopt, 255},
     }});
-    doc.blocks.emplace_back(block::CommandTable{
-        {Action::ToggleCoordinates, Action::ToggleMoveNumbers, Action::ToggleVariationLetters}});
-    doc.blocks.emplace_back(
-        block::Tip{i18n::tr("help-panels-board-per-board", {{"f6", chord_span("F6")}})});
+    add_layer_keys(doc);
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-panels-where-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-panels-board-where")});
     doc.blocks.push_back(panel_figure(BOARD_PLACE_FIGURE));
