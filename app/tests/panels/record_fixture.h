@@ -31,7 +31,8 @@ inline game::Point walk_point(std::size_t i) {
     return game::Point{static_cast<std::uint8_t>(k % 19), static_cast<std::uint8_t>(k / 19)};
 }
 
-inline review::NodeAnalysis analysis(double lead, std::vector<review::Candidate> candidates = {}) {
+inline review::NodeAnalysis analysis(double lead,
+                                     const std::vector<review::Candidate>& candidates = {}) {
     review::NodeAnalysis a;
     review::RootInfo r;
     r.winrate = 0.5;
