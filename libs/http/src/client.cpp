@@ -96,6 +96,10 @@ struct Transfer {
 std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    // A session's handle keeps its callbacks after a hop, with no transfer to write to: bytes
+    // libcurl still hands over as it closes the hop's connection belong to no request.
+    if (t == nullptr)
+        return n;
     const std::size_t cap = t->request->limits.body_cap;
     if (cap != 0 && t->received + n > cap) {
         t->over_cap = true;
@@ -147,6 +151,8 @@ bool show_head(Transfer& t) {
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
+    if (t == nullptr)
+        return n;  // as in on_body: after the hop, nothing to note it in
     const std::string_view line(data, n);
     if (line.rfind("HTTP/", 0) == 0) {
         const auto space = line.find(' ');
