@@ -608,6 +608,18 @@ std::vector<std::pair<std::string, pid_t>> windows_of_the_class() {
     return found;
 }
 
+// The windows of the program's class, waited for until one shows or `limit` has passed.
+std::vector<std::pair<std::string, pid_t>> windows_of_the_class_within(std::chrono::seconds limit) {
+    std::vector<std::pair<std::string, pid_t>> found;
+    for (auto end = std::chrono::steady_clock::now() + limit;
+         found.empty() && std::chrono::steady_clock::now() < end;) {
+        found = windows_of_the_class();
+        if (found.empty())
+            std::this_thread::sleep_for(100ms);
+    }
+    return found;
+}
+
 // The update road of a tarball install, all of it real: the packaged program, unpacked where
 // the user likes, finds the next release (the same build with a file of its own, repacked) on
 // the release server, downloads and stages it, and at Quit puts it in the place of its folder,
@@ -640,13 +652,7 @@ TEST_F(PackageE2e, TheUnpackedTarballUpdatesItselfAndStartsAgainFromTheNewFolder
          log_count(log, "first frame") < 2 && std::chrono::steady_clock::now() < end;)
         std::this_thread::sleep_for(100ms);
     ASSERT_EQ(log_count(log, "first frame"), 2U) << read_text(log);
-    std::vector<std::pair<std::string, pid_t>> relaunched;
-    for (auto end = std::chrono::steady_clock::now() + 120s;
-         relaunched.empty() && std::chrono::steady_clock::now() < end;) {
-        relaunched = windows_of_the_class();
-        if (relaunched.empty())
-            std::this_thread::sleep_for(100ms);
-    }
+    const std::vector<std::pair<std::string, pid_t>> relaunched = windows_of_the_class_within(120s);
     ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
     const pid_t pid = relaunched.front().second;
     std::error_code ec;
@@ -745,13 +751,7 @@ TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
     // Its start removed the update's own staging, and nothing of the user's.
     EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
     EXPECT_FALSE(has_stamp(install)) << read_text(log);
-    std::vector<std::pair<std::string, pid_t>> relaunched;
-    for (auto end = std::chrono::steady_clock::now() + 60s;
-         relaunched.empty() && std::chrono::steady_clock::now() < end;) {
-        relaunched = windows_of_the_class();
-        if (relaunched.empty())
-            std::this_thread::sleep_for(100ms);
-    }
+    const std::vector<std::pair<std::string, pid_t>> relaunched = windows_of_the_class_within(60s);
     ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
     const pid_t pid = relaunched.front().second;
     kill(pid, SIGTERM);
