@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <utility>
 #include <vector>
 
 #include <archive.h>
@@ -263,25 +264,30 @@ Result<StagedUpdate, StageError> fill_tarball(const Target& target,
     return StagedUpdate{target.kind, target.path, *top, files_below(*unpacked, top->filename())};
 }
 
-Result<StagedUpdate, StageError> stage_tarball(const Target& target,
-                                               const fs::path& downloaded,
-                                               const fs::path& place) {
+// Stages into a fresh folder at `place` through `fill`; a staging that is not whole is
+// removed, so that no partial copy is left to be put in place.
+template <typename Fill>
+Result<StagedUpdate, StageError> in_fresh_folder(const fs::path& place, Fill&& fill) {
     if (auto made = fresh_folder(place); !made)
         return fail(made.error());
-    auto staged = fill_tarball(target, downloaded, place);
+    auto staged = std::forward<Fill>(fill)();
     if (!staged)
         remove_own_folder(place);
     return staged;
+}
+
+Result<StagedUpdate, StageError> stage_tarball(const Target& target,
+                                               const fs::path& downloaded,
+                                               const fs::path& place) {
+    return in_fresh_folder(place, [&] { return fill_tarball(target, downloaded, place); });
 }
 
 // The AppImage is copied into its own staging folder, under the image's own name.
 Result<StagedUpdate, StageError> stage_appimage(const Target& target,
                                                 const fs::path& downloaded,
                                                 const fs::path& place) {
-    if (auto made = fresh_folder(place); !made)
-        return fail(made.error());
     const fs::path copy = place / target.path.filename();
-    auto copied = [&]() -> Result<StagedUpdate, StageError> {
+    return in_fresh_folder(place, [&]() -> Result<StagedUpdate, StageError> {
         std::error_code ec;
         fs::copy_file(downloaded, copy, fs::copy_options::overwrite_existing, ec);
         if (ec)
@@ -295,10 +301,7 @@ Result<StagedUpdate, StageError> stage_appimage(const Target& target,
         if (auto runnable = make_runnable(copy); !runnable)
             return fail(runnable.error());
         return StagedUpdate{target.kind, target.path, copy, {StagedFile{{}, size}}};
-    }();
-    if (!copied)
-        remove_own_folder(place);
-    return copied;
+    });
 }
 
 Result<StagedUpdate, StageError> stage_bundle(const Target& target,
