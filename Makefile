@@ -21,6 +21,9 @@
 #   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
 #                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
+#                 The benchmarks are left to release-test: their smoke runs there reach the code
+#                 the tests here already run sanitized, and building them a second time, under
+#                 the sanitizers, cost a cold two-core build a minute.
 # So the code meets two compilers' warnings (release-test's are GCC's). The sanitized builds
 # are Clang's: it compiles them in about 40 % less time than GCC, and GCC's AddressSanitizer
 # also instruments the data of each UndefinedBehaviorSanitizer check site (three million
@@ -70,7 +73,7 @@ PCH ?= OFF
 UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS) \
 	-DMORIV_UNITY_LIBS=$(UNITY_LIBS) -DMORIV_PCH=$(PCH)
 DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=ON $(UNITY_ARGS)
+	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF $(UNITY_ARGS)
 # The public half of the key the optimised build trusts for its catalogues and releases (64
 # hexadecimal digits; none: it trusts none). A release is built with the maker's key; CI builds
 # with the end-to-end tests' own key, so that the packaged program takes the update its test
