@@ -27,19 +27,6 @@ namespace moriv::app::help::examples::board {
 namespace painters = app::board;
 using input::actions::Action;
 
-painters::AnalysisDisplay display_of(const app::settings::Settings& s) {
-    painters::AnalysisDisplay d;
-    d.low_visits = s.analysis.low_visits;
-    d.candidate_min_opacity_percent = s.analysis.candidate_min_opacity_percent;
-    d.candidate_text = s.analysis.candidate_text;
-    d.ownership_threshold = s.analysis.ownership_threshold;
-    d.ownership_max_alpha = s.analysis.ownership_max_alpha;
-    d.candidate_count = s.display.candidate_count;
-    d.candidate_threshold = s.display.candidate_threshold;
-    d.candidate_min_visits = s.display.candidate_min_visits;
-    return d;
-}
-
 namespace {
 
 constexpr float LEGEND_SIZE = 12;
@@ -146,7 +133,7 @@ LayerFigureDrawn figure_view(float height, const LayerFigure& view) {
         style.board = env.board_style;
         style.classes = env.mistake_classes;
         if (env.settings != nullptr)
-            style.analysis = display_of(*env.settings);
+            style.analysis = settings_sync::analysis_display(*env.settings);
         ImDrawList& painter = *ImGui::GetWindowDrawList();
         painters::paint_board_widget(painter, out.board_min, out.board_max, w, style);
         if (view.legend)
@@ -552,7 +539,7 @@ std::optional<game::BoardGeometry> figure_board(ImVec2 min,
     painters::FigureStyle style;
     style.board = env.board_style;
     style.classes = env.mistake_classes;
-    style.analysis = display_of(*env.settings);
+    style.analysis = settings_sync::analysis_display(*env.settings);
     return painters::paint_board_widget(*ImGui::GetWindowDrawList(), min, max, request, style);
 }
 
