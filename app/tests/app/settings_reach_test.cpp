@@ -8,16 +8,19 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "moriv/docking/tree.h"
 #include "moriv/review/review.h"
@@ -314,6 +317,90 @@ Row unseen_row(std::string key, std::string why) {
     return Row{std::move(key), {}, {}, std::move(why)};
 }
 
+// What the stand-in was sent: its launch (arguments and the settings it read) and the
+// distinct forms of the analysis queries (their visits, report interval and overrides).
+struct Sent {
+    std::set<std::string> launch;
+    std::set<std::string> queries;
+};
+
+// The stand-in's transcript read so far.
+Sent sent_in(const fs::path& transcript) {
+    Sent out;
+    std::ifstream in(transcript);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (const auto at = line.find(" argv "); at != std::string::npos)
+            out.launch.insert(line.substr(at + 1));
+        if (const auto at = line.find(" setting "); at != std::string::npos)
+            out.launch.insert(line.substr(at + 1));
+        const auto at = line.find(" stdin ");
+        if (at == std::string::npos)
+            continue;
+        const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+        if (!j.is_object() || !j.contains("moves"))
+            continue;
+        nlohmann::json form;
+        for (const char* key : {"maxVisits", "reportDuringSearchEvery", "overrideSettings"}) {
+            if (j.contains(key))
+                form[key] = j[key];
+        }
+        out.queries.insert(form.dump());
+    }
+    return out;
+}
+
+using EngineEffect =
+    std::function<::testing::AssertionResult(const Sent& before, const Sent& after)>;
+
+struct EngineRow {
+    std::string key;  // in the engine section
+    Change set;
+    EngineEffect effect;
+};
+
+// Some query was sent with `text` in its form, and none was before.
+EngineEffect query_holds(std::string text) {
+    return [text](const Sent& before, const Sent& after) {
+        const auto holds = [&](const Sent& s) {
+            return std::any_of(s.queries.begin(), s.queries.end(), [&](const std::string& q) {
+                return q.find(text) != std::string::npos;
+            });
+        };
+        return check(!holds(before) && holds(after),
+                     "no query holds " + text + ": " + ::testing::PrintToString(after.queries));
+    };
+}
+
+EngineEffect launch_differs() {
+    return [](const Sent& before, const Sent& after) {
+        return check(!after.launch.empty() && before.launch != after.launch,
+                     "the stand-in was launched as before");
+    };
+}
+
+std::vector<EngineRow> engine_rows() {
+    return {
+        {"fast_visits", [](Settings& s) { s.engine.fast_visits = 12; },
+         query_holds("\"maxVisits\":12")},
+        {"max_visits", [](Settings& s) { s.engine.max_visits = 44; },
+         query_holds("\"maxVisits\":44")},
+        {"max_time", [](Settings& s) { s.engine.max_time = 3.5; }, query_holds("\"maxTime\":3.5")},
+        {"wide_root_noise", [](Settings& s) { s.engine.wide_root_noise = 0.25; },
+         query_holds("\"wideRootNoise\":0.25")},
+        {"report_every", [](Settings& s) { s.engine.report_every = 0.75; },
+         query_holds("\"reportDuringSearchEvery\":0.75")},
+        {"query_options",
+         [](Settings& s) {
+             s.engine.query_options = {{"cpuctExploration", "1.25"}};
+         },
+         query_holds("\"cpuctExploration\":1.25")},
+        {"launch_options", [](Settings& s) { s.engine.launch_options["nnMaxBatchSize"] = "3"; },
+         launch_differs()},
+        {"cache_memory_mb", [](Settings& s) { s.engine.cache_memory_mb = 64; }, launch_differs()},
+    };
+}
+
 std::vector<Row> rows() {
     std::vector<Row> out;
     // ---- display ----
@@ -492,12 +579,13 @@ std::vector<Row> rows() {
         "analysis.settle_max_visits", [](Settings& s) { s.analysis.settle_max_visits = 2000; },
         ends_search()));
 
-    // ---- engine: what an App without an engine can show of them is nothing; the queries and
-    // the launch they shape are checked against the stand-in in the test below.
-    for (const char* key :
-         {"executable", "model", "cache_memory_mb", "fast_visits", "max_visits", "max_time",
-          "wide_root_noise", "report_every", "launch_options", "query_options"})
-        out.push_back(unseen_row(std::string("engine.") + key, "sent to the stand-in below"));
+    // ---- engine: the launch and the queries they shape are read from what the stand-in was
+    // sent, in the engine rows below.
+    for (const EngineRow& row : engine_rows())
+        out.push_back(unseen_row("engine." + row.key, "sent to the stand-in: see the engine rows"));
+    out.push_back(unseen_row("engine.executable",
+                             "the stand-in every engine row runs is this field's program"));
+    out.push_back(unseen_row("engine.model", "every engine row hands the stand-in this model"));
     out.push_back(unseen_row("engine.own_executable",
                              "the Engine window's picker lists it; no query or board reads it"));
     out.push_back(unseen_row("engine.added_models",
@@ -555,6 +643,57 @@ TEST(SettingsReach, EachFieldChangesWhatItNamesFromTheFileAndLive) {
         EXPECT_TRUE(row.effect(before, observe(dir / "app", defaults, row.set))) << "live";
     }
     access::set_listening(false);
+}
+
+// The engine section reaches the stand-in: each row's App, built from its file with a small
+// record, runs until the stand-in has been sent both the quick and the full query of the
+// position; the row's field shows in the launch or the queries, where the defaults' do not.
+TEST(SettingsReach, EachEngineFieldShapesTheLaunchOrTheQueries) {
+    const fs::path dir = testing::test_folder("moriv-settings-reach-engine-");
+    const auto run = [&](const Change& change) {
+        fs::remove_all(dir / "app");
+        fs::create_directories(dir / "app" / "data");
+        std::ofstream(dir / "app" / "net.bin.gz") << "not a real model";
+        std::ofstream(dir / "app" / "g.sgf") << "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
+        const fs::path transcript = dir / "app" / "transcript.txt";
+        Settings s;
+        s.engine.executable = fs::path(MORIV_STANDIN_PATH);
+        s.engine.model = dir / "app" / "net.bin.gz";
+        s.engine.max_visits = 40;
+        s.engine.fast_visits = 10;
+        s.engine.launch_options = {{"standinTimeScale", "0.05"},
+                                   {"standinVisitsPerSecond", "4000"},
+                                   {"standinTranscript", transcript.string()}};
+        if (change)
+            change(s);
+        startup::StartupOptions opts = testing::data_folder_options(dir / "app");
+        EXPECT_TRUE(settings::save(s, *opts.settings_path));
+        opts.settings = settings::load(*opts.settings_path).settings;
+        testing::answer_welcome(opts.settings);
+        opts.file = dir / "app" / "g.sgf";
+        testing::HeadlessImgui ui;
+        auto app = testing::build_app(std::move(opts));
+        Sent sent;
+        if (!app)
+            return sent;
+        const auto deadline = std::chrono::steady_clock::now() + 60s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            FrameIo io;
+            ui.frame([&]() { frame::update(*app, io); });
+            sent = sent_in(transcript);
+            if (sent.queries.size() >= 2)
+                break;
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_GE(sent.queries.size(), 2u) << "the quick and the full query";
+        testing::exit_app(*app);
+        return sent;
+    };
+    const Sent before = run({});
+    for (const EngineRow& row : engine_rows()) {
+        SCOPED_TRACE(row.key);
+        EXPECT_TRUE(row.effect(before, run(row.set)));
+    }
 }
 
 }  // namespace
