@@ -33,6 +33,7 @@
 #include "areas.h"
 #include "board/analysed_game.h"
 #include "editor.h"
+#include "i18n/i18n.h"
 #include "settings/settings_fields.h"
 #include "support/draw_probe.h"
 #include "support/drawn_text.h"
@@ -116,6 +117,7 @@ struct Seen {
     std::set<std::string> access;
     std::vector<std::string> labels;
     int settled_at = -1;
+    int candidate_rows = -1;  // in the Candidates panel's table
 
     bool operator==(const Seen&) const = default;
 };
@@ -227,8 +229,11 @@ Seen observe(const fs::path& dir, const Settings& at_start, const Change& live) 
     EXPECT_EQ(seen.points.size(), watched_points().size()) << "no board drawn";
     seen.print = print_of(data);
     seen.text = testing::drawn_text(data);
-    for (const access::Node& n : access::last_frame())
+    for (const access::Node& n : access::last_frame()) {
         seen.access.insert(n.name + " = " + n.value);
+        if (n.role == access::Role::Table && n.name == i18n::tr("board-candidates-table"))
+            seen.candidate_rows = n.rows - 1;
+    }
 
     app->board_input.tool = board::tool::Label{};
     for (const game::Point p : {LABELLED_A, LABELLED_B}) {
@@ -404,13 +409,16 @@ std::vector<EngineRow> engine_rows() {
 std::vector<Row> rows() {
     std::vector<Row> out;
     // ---- display ----
+    // One candidate shown: the board and the Candidates panel keep the first choice and the
+    // game's next move, and nothing else.
     out.push_back(seen_row(
         "display.candidate_count", [](Settings& s) { s.display.candidate_count = 1; },
         [](const Seen& before, const Seen& after) {
             return check(marked(before, "close") && !marked(after, "close") &&
                              marked(after, "first") && marked(after, "next") &&
-                             before.access != after.access,
-                         "the second choice still marked, or the Candidates panel unchanged");
+                             before.candidate_rows > 2 && after.candidate_rows == 2,
+                         "the second choice still marked, or the Candidates panel lists " +
+                             std::to_string(after.candidate_rows) + " rows");
         }));
     out.push_back(seen_row(
         "display.candidate_threshold", [](Settings& s) { s.display.candidate_threshold.reset(); },
