@@ -1,9 +1,9 @@
 #pragma once
 // The board's engine layers as data: which candidates a board shows at a node, the ownership,
 // policy and dead-stone overlay of a position (kept per board area until the node, the wanted
-// lists or the analyses change), the loss dots of the line, the branches leaving a node and
-// the move numbers, and the one builder that prepares a whole `BoardView` from a game, a node
-// and the analyses gathered for it.
+// lists, the analyses or the look of the shading change), the loss dots of the line, the branches
+// leaving a node and the move numbers, and the one builder that prepares a whole `BoardView` from a
+// game, a node and the analyses gathered for it.
 //
 // Thread contract: UI thread (the cache is plain state owned by its caller); the functions
 // are pure over their arguments.

@@ -4,6 +4,7 @@
 // candidate's disc. The disc is found from the saved analysis and the board's rectangle on the
 // screenshot; the accessibility dump tells the line shown. Beside it, the maps of the engine's
 // lines in two layouts: the pointer on a disc rings that line on the board, and a click plays it.
+// And the settings' limit on the candidates shown: with one, the board marks one disc.
 #include "board/lit_stones.h"
 #include "e2e/support.h"
 #include "panels/graph/view.h"
