@@ -17,6 +17,7 @@
 #include <string_view>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -268,7 +269,7 @@ Effect draws_otherwise() {
 }
 
 // The point's colours changed (with `alone`, while the first choice's stayed).
-Effect point_changes(std::string point, bool alone = true) {
+Effect point_changes(const std::string& point, bool alone = true) {
     return [point, alone](const Seen& before, const Seen& after) {
         return check(before.points.at(point) != after.points.at(point) &&
                          (!alone || before.points.at("first") == after.points.at("first")),
@@ -277,7 +278,7 @@ Effect point_changes(std::string point, bool alone = true) {
 }
 
 // The point is marked after and not before (or, with `gone`, before and not after).
-Effect point_marked(std::string point, bool gone = false) {
+Effect point_marked(const std::string& point, bool gone = false) {
     return [point, gone](const Seen& before, const Seen& after) {
         return check(marked(before, point) == gone && marked(after, point) != gone &&
                          marked(after, "first") && marked(after, "next"),
@@ -406,9 +407,9 @@ std::vector<EngineRow> engine_rows() {
     };
 }
 
-std::vector<Row> rows() {
+// The display section's rows.
+std::vector<Row> display_rows() {
     std::vector<Row> out;
-    // ---- display ----
     // One candidate shown: the board and the Candidates panel keep the first choice and the
     // game's next move, and nothing else.
     out.push_back(seen_row(
@@ -496,7 +497,12 @@ std::vector<Row> rows() {
         "display.board_background", [](Settings& s) { s.display.board_background.opacity = 0.3F; },
         point_changes("empty", false)));
 
-    // ---- analysis ----
+    return out;
+}
+
+// The analysis section's rows, the candidate text's slots among them.
+std::vector<Row> analysis_rows() {
+    std::vector<Row> out;
     out.push_back(seen_row(
         "analysis.thresholds",
         [](Settings& s) { s.analysis.thresholds = {12.0, 6.0, 3.0, 1.5, 0.3, 0.0}; },
@@ -587,8 +593,15 @@ std::vector<Row> rows() {
         "analysis.settle_max_visits", [](Settings& s) { s.analysis.settle_max_visits = 2000; },
         ends_search()));
 
-    // ---- engine: the launch and the queries they shape are read from what the stand-in was
-    // sent, in the engine rows below.
+    return out;
+}
+
+// Every row. Most of the engine section is checked by the engine rows below, which read the
+// launch and the queries the stand-in was sent; the rest of it says why it cannot be seen.
+std::vector<Row> rows() {
+    std::vector<Row> out = display_rows();
+    for (Row& row : analysis_rows())
+        out.push_back(std::move(row));
     for (const EngineRow& row : engine_rows())
         out.push_back(unseen_row("engine." + row.key, "sent to the stand-in: see the engine rows"));
     out.push_back(unseen_row("engine.executable",

@@ -476,7 +476,7 @@ protected:
         auto still_since = std::chrono::steady_clock::now();
         const auto end = still_since + 40s;
         while (std::chrono::steady_clock::now() < end) {
-            const auto seen = map_in(dump_nodes(dump_), area);
+            auto seen = map_in(dump_nodes(dump_), area);
             const auto root = seen ? seen->root() : std::nullopt;
             if (!seen || !seen->has_level(1) || !seen->has_level(2) || !root ||
                 (!root_move.empty() && first_word(root->value("value", "")) != root_move)) {
@@ -610,7 +610,7 @@ protected:
             EXPECT_GE(radius_of(*disc), 9.0F) << area;
         }
         EXPECT_TRUE(in_level_two_colour(*disc)) << area << ": " << disc->dump();
-        const std::string move = first_word(disc->value("value", ""));
+        std::string move = first_word(disc->value("value", ""));
         const std::string before = board_value();
         const int move_before = std::atoi(before.substr(before.rfind(' ') + 1).c_str());
 
@@ -729,7 +729,7 @@ protected:
                     continue;
                 const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
                 if (j.is_object() && j.contains("moves") &&
-                    j["moves"].size() == static_cast<std::size_t>(start_move + 1))
+                    j["moves"].size() == static_cast<std::size_t>(start_move) + 1)
                     ++line_queries;
             }
         }

@@ -316,7 +316,7 @@ std::vector<game::Point> demo_board(ImDrawList& painter,
     if (marks.variation_letters)
         hints = painters::next_move_hints(game, node, *position);
     overlay.hints = hints;
-    const std::vector<game::Point> on_children = painters::loss_markers(painter, req, overlay);
+    std::vector<game::Point> on_children = painters::loss_markers(painter, req, overlay);
     if (marks.variation_letters)
         painters::variation_letters(painter, geometry, env.board_style, hints, on_children);
     return on_children;
@@ -496,6 +496,7 @@ std::vector<float> legend(
     }
     ImFont* font = ImGui::GetFont();
     std::vector<float> widths;
+    widths.reserve(entries.size());
     for (const auto& e : entries)
         widths.push_back(font->CalcTextSizeA(LEGEND_SIZE, FLT_MAX, 0, e.second.c_str()).x);
     const LegendRow row = legend_start(widths, (min.x + max.x) * 0.5F, max.x - min.x);
