@@ -24,12 +24,15 @@
 #include <nlohmann/json.hpp>
 
 #include "moriv/docking/tree.h"
+#include "moriv/game/command.h"
+#include "moriv/game/history.h"
 #include "moriv/review/review.h"
 
 #include "app/analysis_modes.h"
 #include "app/app.h"
 #include "app/board/input.h"
 #include "app/frame.h"
+#include "app/navigation.h"
 #include "app/startup.h"
 #include "areas.h"
 #include "board/analysed_game.h"
@@ -330,12 +333,14 @@ struct Sent {
     std::set<std::string> queries;
 };
 
-// The stand-in's transcript read so far.
-Sent sent_in(const fs::path& transcript) {
+// The stand-in's transcript read so far, from its line `from` on.
+Sent sent_in(const fs::path& transcript, std::size_t from = 0) {
     Sent out;
     std::ifstream in(transcript);
     std::string line;
-    while (std::getline(in, line)) {
+    for (std::size_t n = 0; std::getline(in, line); ++n) {
+        if (n < from)
+            continue;
         if (const auto at = line.find(" argv "); at != std::string::npos)
             out.launch.insert(line.substr(at + 1));
         if (const auto at = line.find(" setting "); at != std::string::npos)
@@ -363,6 +368,9 @@ struct EngineRow {
     std::string key;  // in the engine section
     Change set;
     EngineEffect effect;
+    // Whether a change while the engine runs holds for the next queries; the launch's fields
+    // wait, by design, for the engine's next start.
+    bool live = true;
 };
 
 // Some query was sent with `text` in its form, and none was before.
@@ -402,8 +410,9 @@ std::vector<EngineRow> engine_rows() {
          },
          query_holds("\"cpuctExploration\":1.25")},
         {"launch_options", [](Settings& s) { s.engine.launch_options["nnMaxBatchSize"] = "3"; },
-         launch_differs()},
-        {"cache_memory_mb", [](Settings& s) { s.engine.cache_memory_mb = 64; }, launch_differs()},
+         launch_differs(), false},
+        {"cache_memory_mb", [](Settings& s) { s.engine.cache_memory_mb = 64; }, launch_differs(),
+         false},
     };
 }
 
@@ -666,17 +675,30 @@ TEST(SettingsReach, EachFieldChangesWhatItNamesFromTheFileAndLive) {
     access::set_listening(false);
 }
 
+// The lines of the transcript so far.
+std::size_t line_count(const fs::path& transcript) {
+    std::ifstream in(transcript);
+    std::size_t n = 0;
+    for (std::string line; std::getline(in, line);)
+        ++n;
+    return n;
+}
+
 // The engine section reaches the stand-in: each row's App, built from its file with a small
 // record, runs until the stand-in has been sent both the quick and the full query of the
 // position; the row's field shows in the launch or the queries, where the defaults' do not.
+// Changed while the engine runs, a query's field shows in the queries of the next position.
 TEST(SettingsReach, EachEngineFieldShapesTheLaunchOrTheQueries) {
     const fs::path dir = testing::test_folder("moriv-settings-reach-engine-");
-    const auto run = [&](const Change& change) {
+    const fs::path transcript = dir / "app" / "transcript.txt";
+    // Runs an App of the settings `at_start` changes; with a row, changes its field while the
+    // engine runs, plays a new move and answers what was sent after the change once the row's
+    // effect shows (or a minute passed).
+    const auto run = [&](const Change& at_start, const EngineRow* live, const Sent* before) {
         fs::remove_all(dir / "app");
         fs::create_directories(dir / "app" / "data");
         std::ofstream(dir / "app" / "net.bin.gz") << "not a real model";
         std::ofstream(dir / "app" / "g.sgf") << "(;GM[1]FF[4]SZ[9];B[ee];W[cc];B[gc])";
-        const fs::path transcript = dir / "app" / "transcript.txt";
         Settings s;
         s.engine.executable = fs::path(MORIV_STANDIN_PATH);
         s.engine.model = dir / "app" / "net.bin.gz";
@@ -685,8 +707,8 @@ TEST(SettingsReach, EachEngineFieldShapesTheLaunchOrTheQueries) {
         s.engine.launch_options = {{"standinTimeScale", "0.05"},
                                    {"standinVisitsPerSecond", "4000"},
                                    {"standinTranscript", transcript.string()}};
-        if (change)
-            change(s);
+        if (at_start)
+            at_start(s);
         startup::StartupOptions opts = testing::data_folder_options(dir / "app");
         EXPECT_TRUE(settings::save(s, *opts.settings_path));
         opts.settings = settings::load(*opts.settings_path).settings;
@@ -697,23 +719,48 @@ TEST(SettingsReach, EachEngineFieldShapesTheLaunchOrTheQueries) {
         Sent sent;
         if (!app)
             return sent;
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            FrameIo io;
-            ui.frame([&]() { frame::update(*app, io); });
+        const auto frames_until = [&](const std::function<bool()>& done) {
+            const auto deadline = std::chrono::steady_clock::now() + 60s;
+            while (std::chrono::steady_clock::now() < deadline) {
+                FrameIo io;
+                ui.frame([&]() { frame::update(*app, io); });
+                if (done())
+                    return true;
+                std::this_thread::sleep_for(5ms);
+            }
+            return false;
+        };
+        EXPECT_TRUE(frames_until([&]() {
             sent = sent_in(transcript);
-            if (sent.queries.size() >= 2)
-                break;
-            std::this_thread::sleep_for(5ms);
+            return sent.queries.size() >= 2;
+        })) << "the quick and the full query";
+        if (live != nullptr && app->doc.document.path) {
+            const std::size_t mark = line_count(transcript);
+            live->set(app->shell.settings);
+            // The frame's last step takes the change in, as it does after the Settings window.
+            frames_until([]() { return true; });
+            OpenDocument& doc = app->doc;
+            auto played = game::history::apply(
+                doc.history, doc.game(), doc.current,
+                game::command::Play{doc.current, doc.game().to_play(doc.current),
+                                    game::Vertex::at({0, 0})});
+            EXPECT_TRUE(played);
+            if (played)
+                navigation::go_to(*app, played.value());
+            frames_until([&]() {
+                sent = sent_in(transcript, mark);
+                return static_cast<bool>(live->effect(*before, sent));
+            });
         }
-        EXPECT_GE(sent.queries.size(), 2u) << "the quick and the full query";
         testing::exit_app(*app);
         return sent;
     };
-    const Sent before = run({});
+    const Sent before = run({}, nullptr, nullptr);
     for (const EngineRow& row : engine_rows()) {
         SCOPED_TRACE(row.key);
-        EXPECT_TRUE(row.effect(before, run(row.set)));
+        EXPECT_TRUE(row.effect(before, run(row.set, nullptr, nullptr))) << "from the file";
+        if (row.live)
+            EXPECT_TRUE(row.effect(before, run({}, &row, &before))) << "live";
     }
 }
 
