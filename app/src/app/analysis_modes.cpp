@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "moriv/base/log.h"
 #include "moriv/review/review.h"
@@ -162,9 +163,14 @@ void after_analysis_update(App& app,
         return;
     }
     const review::SettleLimits limits = settings_apply::settle_limits(app.shell.settings.analysis);
-    for (const review::SettleSample& sample : update.settle_samples) {
+    // Only the candidates the boards show are watched: one hidden below the count could hold
+    // a deep search open long after everything the user sees has held still.
+    const std::uint32_t shown = app.shell.settings.display.candidate_count;
+    for (review::SettleSample sample : update.settle_samples) {
+        if (shown != 0 && sample.candidates.size() > shown)
+            sample.candidates.resize(shown);
         const review::SettleOutcome outcome =
-            review::settle::observe(m.settle, limits, sample, now);
+            review::settle::observe(m.settle, limits, std::move(sample), now);
         if (outcome == review::SettleOutcome::Pending)
             continue;
         const AnalysisMode running = m.mode;

@@ -29,8 +29,8 @@ void mode_tick(App& app);
 
 // After the frame's analysis results were merged: a failed query ends sweep and alternatives
 // (unanswered); while deeper or equalize runs and stop_when_settled is on, each new result of
-// the focus goes to the settle window, and the first that has settled or reached a limit ends
-// the mode with a warning.
+// the focus goes to the settle window with its candidates cut to the candidate count, and the
+// first that has settled or reached a limit ends the mode with a note.
 void after_analysis_update(App& app,
                            const review::ReviewUpdate& update,
                            review::SettleClock::time_point now);

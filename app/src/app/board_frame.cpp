@@ -480,7 +480,9 @@ void paint_line_preview(App& app,
             board::OverlayWants wants;
             wants.ownership = options.ownership;
             wants.dead_stones = options.death_marks;
-            overlay = board::build_overlay(*a, line_board, wants, {}, r.style, {});
+            overlay = board::build_overlay(*a, line_board, wants,
+                                           settings_sync::analysis_display(app.shell.settings),
+                                           r.style, {});
         }
     }
     r.board = &line_board;

@@ -36,6 +36,15 @@ namespace {
 
 constexpr std::string_view LOG_TARGET = "moriv_app::app::settings_sync";
 
+// The Label tool in hand starts at the first label of the stored sequence, proposed as the
+// automatic one so that a step to another node works it out afresh for that node.
+void start_label_sequence(App& app) {
+    board::BoardInput& input = app.board_input;
+    input.label_text =
+        std::string(tool_shelf::sequence_glyph(app.shell.settings.display.label_sequence));
+    input.last_label = input.label_text;
+}
+
 // Everything the program derives from more than the interface section, given the settings
 // as they were last applied.
 void reapply(App& app, const settings::Settings& before) {
@@ -62,8 +71,7 @@ void reapply(App& app, const settings::Settings& before) {
             st.relayout = "the coordinate style changed";
     }
     if (now.display.label_sequence != before.display.label_sequence)
-        app.board_input.label_text =
-            std::string(tool_shelf::sequence_glyph(now.display.label_sequence));
+        start_label_sequence(app);
 
     // A changed answer to the crash-report question holds from the next report on.
     system_report::set_enabled(now.privacy.crash_reports.value_or(false));
@@ -110,6 +118,7 @@ void set_up(App& app, Clock::time_point /*now*/) {
     const settings::Settings& s = app.shell.settings;
     st.update_check->store(s.update.check);
     st.board_style = board_style(s);
+    start_label_sequence(app);
     system_report::set_enabled(s.privacy.crash_reports.value_or(false));
     system_report::set_beta_channel(s.engine.channel == settings::Channel::Beta);
     // The review starts with the library's scale and English names: the user's scale and the

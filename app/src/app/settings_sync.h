@@ -32,8 +32,8 @@ using Clock = std::chrono::steady_clock;
 // A change is written this long after the last change of a burst.
 inline constexpr Clock::duration SAVE_DELAY = std::chrono::milliseconds(600);
 
-// Start-up's part, once the App holds the loaded settings: the board style, the consent and
-// update-check switches and the review's classes.
+// Start-up's part, once the App holds the loaded settings: the board style, the Label tool's
+// first label, the consent and update-check switches and the review's classes.
 void set_up(App& app, Clock::time_point now);
 
 // The per-frame step, last in the frame so that it sees every change. Returns when the next

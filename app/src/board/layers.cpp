@@ -29,6 +29,11 @@ ImU32 shade(ImU32 base, int alpha) {
 
 }  // namespace
 
+ShadeLook shade_look(const AnalysisDisplay& display, const BoardStyle& style) {
+    return ShadeLook{display.ownership_threshold, display.ownership_max_alpha, style.black_owner,
+                     style.white_owner};
+}
+
 OverlayWants overlay_wants(const ViewOptions& view, bool opinion_visible) {
     return OverlayWants{view.ownership, view.policy && opinion_visible, view.death_marks};
 }
@@ -117,9 +122,10 @@ const PointOverlay* OverlayCache::overlay_for(std::uint64_t area,
     if (!wants.any())
         return nullptr;
     auto found = entries_.find(area);
-    const bool current = found != entries_.end() && found->second.node == node &&
-                         found->second.wants == wants &&
-                         found->second.generation == analysis.generation;
+    const ShadeLook look = shade_look(display, style);
+    const bool current =
+        found != entries_.end() && found->second.node == node && found->second.wants == wants &&
+        found->second.generation == analysis.generation && found->second.look == look;
     if (!current) {
         std::vector<game::Point> remembered;
         if (found != entries_.end() && found->second.node == node)
@@ -128,6 +134,7 @@ const PointOverlay* OverlayCache::overlay_for(std::uint64_t area,
         entry.node = node;
         entry.generation = analysis.generation;
         entry.wants = wants;
+        entry.look = look;
         if (const review::NodeAnalysis* a = review::analysis_of(analysis.analyses, node))
             entry.overlay =
                 build_overlay(*a, *game.position(node), wants, display, style, remembered);

@@ -1,9 +1,9 @@
 #pragma once
 // The board's engine layers as data: which candidates a board shows at a node, the ownership,
 // policy and dead-stone overlay of a position (kept per board area until the node, the wanted
-// lists or the analyses change), the loss dots of the line, the branches leaving a node and
-// the move numbers, and the one builder that prepares a whole `BoardView` from a game, a node
-// and the analyses gathered for it.
+// lists, the analyses or the look of the shading change), the loss dots of the line, the branches
+// leaving a node and the move numbers, and the one builder that prepares a whole `BoardView` from a
+// game, a node and the analyses gathered for it.
 //
 // Thread contract: UI thread (the cache is plain state owned by its caller); the functions
 // are pure over their arguments.
@@ -54,21 +54,35 @@ struct OverlayWants {
 
 OverlayWants overlay_wants(const ViewOptions& view, bool opinion_visible);
 
+// What the ownership shading of an overlay was painted with: a change of the settings'
+// threshold or opacity, or of the board theme's shades, paints it again.
+struct ShadeLook {
+    float threshold = 0;
+    std::uint8_t max_alpha = 0;
+    ImU32 black = 0;
+    ImU32 white = 0;
+
+    bool operator==(const ShadeLook&) const = default;
+};
+
+ShadeLook shade_look(const AnalysisDisplay& display, const BoardStyle& style);
+
 // One board area's cached overlay: the lists, and what they were computed for.
 struct AreaOverlay {
     PointOverlay overlay;
     game::NodeKey node;
     std::uint64_t generation = 0;
     OverlayWants wants;
+    ShadeLook look;
 };
 
 // The overlays of a document's board areas, keyed by the area's identifier. Node keys name
 // nodes of one game only, so whoever replaces the game clears the cache.
 class OverlayCache {
 public:
-    // The area's overlay for the node, computed again when the node, the wanted lists or the
-    // generation differ from the entry's; none when no list is wanted (the entry is then left
-    // alone) or every list is empty.
+    // The area's overlay for the node, computed again when the node, the wanted lists, the
+    // generation or the shading's look differ from the entry's; none when no list is wanted (the
+    // entry is then left alone) or every list is empty.
     const PointOverlay* overlay_for(std::uint64_t area,
                                     const game::Game& game,
                                     game::NodeKey node,

@@ -278,4 +278,17 @@ board::BoardStyle board_style(const settings::Settings& s) {
     return out;
 }
 
+board::AnalysisDisplay analysis_display(const settings::Settings& s) {
+    board::AnalysisDisplay d;
+    d.low_visits = s.analysis.low_visits;
+    d.candidate_min_opacity_percent = s.analysis.candidate_min_opacity_percent;
+    d.candidate_text = s.analysis.candidate_text;
+    d.ownership_threshold = s.analysis.ownership_threshold;
+    d.ownership_max_alpha = s.analysis.ownership_max_alpha;
+    d.candidate_count = s.display.candidate_count;
+    d.candidate_threshold = s.display.candidate_threshold;
+    d.candidate_min_visits = s.display.candidate_min_visits;
+    return d;
+}
+
 }  // namespace moriv::app::settings_sync

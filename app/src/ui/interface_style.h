@@ -19,7 +19,8 @@
 // readers of the theme colours do not recompile when the board style changes.
 namespace moriv::app::board {
 struct BoardStyle;
-}
+struct AnalysisDisplay;
+}  // namespace moriv::app::board
 
 namespace moriv::app::settings_sync {
 
@@ -92,6 +93,11 @@ ThemeChrome apply_interface_theme(const settings::Settings& s, std::size_t theme
 // the analysis section's class colours. Unknown texts fall back (kaya, worn, ring); a class
 // colour that does not read takes the default of its place, and #a0a0a0 past the sixth.
 board::BoardStyle board_style(const settings::Settings& s);
+
+// The analysis choices every board and the Candidates panel read: the analysis section's
+// low-visit mark, marker opacity, candidate text slots and ownership shading, and the display
+// section's limits on the candidates shown.
+board::AnalysisDisplay analysis_display(const settings::Settings& s);
 
 // The colours (and, for stones, the look) of a named board or stone theme put into a style;
 // an unknown name puts kaya or worn.

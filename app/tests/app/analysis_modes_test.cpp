@@ -403,5 +403,48 @@ TEST_F(ModesWithEngine, GuessModeFromTheMenuOrItsCommandIsOneStateForCommandsBoa
     access::set_listening(false);
 }
 
+// Analyze Deeper watches only the candidates the boards show: a hidden candidate whose values
+// keep moving holds the search open while every candidate counts, and not once the count
+// leaves it off the boards. Results are fed on a clock of the test's own.
+TEST(SettleWatch, OnlyTheCandidatesTheCountKeepsHoldTheSearchOpen) {
+    struct Case {
+        std::uint32_t candidate_count;
+        bool ends;
+    };
+
+    for (const Case c : {Case{0, false}, Case{2, false}, Case{1, true}}) {
+        SCOPED_TRACE("candidates shown " + std::to_string(c.candidate_count));
+        const fs::path dir = testing::test_folder("moriv-settle-watch-");
+        startup::StartupOptions opts = testing::data_folder_options(dir);
+        opts.settings.analysis.stop_when_settled = true;
+        opts.settings.analysis.settle_seconds = 1.0;
+        opts.settings.analysis.settle_visits = 100;
+        opts.settings.analysis.settle_max_seconds = 0.0;
+        opts.settings.analysis.settle_max_visits = 0;
+        opts.settings.display.candidate_count = c.candidate_count;
+        auto app = testing::build_app(std::move(opts));
+        ASSERT_TRUE(app);
+        app->commands.mode.mode = AnalysisMode::Deeper;
+        const game::NodeKey node = app->doc.current;
+        const auto start = review::SettleClock::time_point{} + 1h;
+        for (std::uint32_t i = 0; i < 10 && app->commands.mode.mode != AnalysisMode::None; ++i) {
+            review::ReviewUpdate update;
+            review::SettleSample sample;
+            sample.node = node;
+            sample.winrate = 0.5;
+            sample.score_lead = 1.0;
+            sample.visits = 100 * (i + 1);
+            // The first choice holds still; the second swings by half a point every result.
+            sample.candidates = {{review::CandidateMove::at({3, 3}), 0.5, 1.0},
+                                 {review::CandidateMove::at({15, 15}), 0.45, 0.5 * (i % 2)},
+                                 {review::CandidateMove::at({15, 3}), 0.4, 0.2}};
+            update.settle_samples.push_back(sample);
+            analysis_modes::after_analysis_update(*app, update, start + i * 1s);
+        }
+        EXPECT_EQ(app->commands.mode.mode == AnalysisMode::None, c.ends);
+        testing::exit_app(*app);
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app

@@ -4,6 +4,7 @@
 // candidate's disc. The disc is found from the saved analysis and the board's rectangle on the
 // screenshot; the accessibility dump tells the line shown. Beside it, the maps of the engine's
 // lines in two layouts: the pointer on a disc rings that line on the board, and a click plays it.
+// And the settings' limit on the candidates shown: with one, the board marks one disc.
 #include "board/lit_stones.h"
 #include "e2e/support.h"
 #include "panels/graph/view.h"
@@ -200,6 +201,106 @@ TEST_F(WindowE2e, RestingOnTheFirstChoicesDiscShowsItsLineOnTheBoard) {
     }
 }
 
+// "Candidates shown" 1 in the settings file: with the stand-in analysing move 60 of a record,
+// the board marks the engine's first choice and the game's next move with discs, and every
+// other candidate of the saved analysis, which the default display would mark, shows the wood.
+TEST_F(WindowE2e, OneCandidateShownMarksOneDiscBesideTheNextMove) {
+    namespace board = moriv::app::board;
+    namespace geometry = moriv::game::geometry;
+    const fs::path record = dir_ / "records" / "pro.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    fs::create_directories(dir_ / "data");
+    { std::ofstream(dir_ / "net.bin.gz") << "not a real model"; }
+    nlohmann::json settings;
+    settings["ui"]["window_width"] = 1000;
+    settings["ui"]["window_height"] = 760;
+    // No other limit and no small dots: the count alone decides which candidates are marked.
+    settings["display"]["candidate_count"] = 1;
+    settings["display"]["candidate_threshold"] = nullptr;
+    settings["display"]["candidate_min_visits"] = 0;
+    settings["analysis"]["low_visits"] = 0;
+    settings["engine"]["executable"] = MORIV_STANDIN_PATH;
+    settings["engine"]["model"] = (dir_ / "net.bin.gz").string();
+    settings["engine"]["max_visits"] = 80;
+    settings["engine"]["launch_options"] = {{"standinTimeScale", "0.05"}};
+    settings["analysis"]["analyze_on_load"] = false;
+    ASSERT_TRUE(
+        moriv::files::write_atomic(dir_ / "data" / "settings.json", settings.dump(2) + "\n"));
+
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", (dir_ / "data").string(), "--move", "60", record.string()}, log,
+                 "info,moriv_app::app::engine=debug");
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "current node analysis updated", 60s)) << read_text(log);
+    wait_for_quiet_analysis(log);
+    drawn(win, 300ms);
+    screenshot("one_candidate");
+    keys(win, "ctrl+s");
+    ASSERT_TRUE(log_has(log, "Saved " + record.string())) << read_text(log);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+
+    // What the saved analysis of move 60 holds, and which of its candidates each display marks.
+    auto parsed = moriv::sgf::parser::parse(read_text(record));
+    ASSERT_TRUE(parsed && !parsed->collection.empty());
+    auto game = moriv::game::from_sgf_first(parsed->collection.front());
+    ASSERT_TRUE(game);
+    const auto node = game->node_at_move(game->line_end(game->root()), 60);
+    ASSERT_TRUE(node);
+    const moriv::review::sgf::LoadedAnalyses loaded = moriv::review::sgf::load_analyses(*game);
+    const moriv::review::MistakeClasses classes = moriv::review::classes::defaults();
+    const board::AnalysisInput input{loaded.analyses, classes, 1, true};
+    const board::ViewOptions options;
+    board::AnalysisDisplay all;
+    all.candidate_threshold.reset();
+    all.candidate_min_visits = 0;
+    all.low_visits = 0;
+    board::AnalysisDisplay one = all;
+    one.candidate_count = 1;
+    const auto marked = [&](const board::AnalysisDisplay& display) {
+        const board::BoardView view = board::build_view(*game, *node, options, &input, display,
+                                                        board::BoardStyle{}, std::nullopt);
+        std::vector<moriv::game::Point> out;
+        if (!view.candidates)
+            return out;
+        for (const auto& c : view.candidates->candidates) {
+            if (c.mv.point() && (c.order == 0 || c.visits >= display.low_visits))
+                out.push_back(*c.mv.point());
+        }
+        return out;
+    };
+    const std::vector<moriv::game::Point> shown = marked(one);
+    const std::vector<moriv::game::Point> every = marked(all);
+    const auto next = game->entry(*game->first_child(*node)).move();
+    ASSERT_TRUE(next && next->point());
+    ASSERT_LE(shown.size(), 2u);
+    ASSERT_GE(every.size(), shown.size() + 3) << "with no count every candidate is marked";
+
+    const board::BoardStyle style;
+    const Screen screen = load_screen(screenshot_path("one_candidate"));
+    const auto rect = board_on_screen(screen, style.board);
+    ASSERT_TRUE(rect);
+    auto g = geometry::fit(*rect, game->width(), game->height(), options.coordinates);
+    ASSERT_TRUE(g);
+    const auto wood = rgb_of(style.board);
+    int discs = 0;
+    for (const moriv::game::Point p : every) {
+        const bool kept = std::find(shown.begin(), shown.end(), p) != shown.end();
+        const auto ring =
+            ring_colour(screen, geometry::point_center(*g, p), 0.22F * g->cell, 0.36F * g->cell);
+        const bool disc = !near(ring, wood, 12);
+        discs += disc ? 1 : 0;
+        EXPECT_EQ(disc, kept) << "(" << int(p.x) << ", " << int(p.y) << ") " << text_of(ring);
+    }
+    EXPECT_EQ(discs, static_cast<int>(shown.size()));
+    // The next move stays marked, whatever the count, when the engine has it among its own.
+    const auto& candidates = loaded.analyses.at(*node).candidates;
+    if (candidates.count(moriv::review::CandidateMove::at(*next->point())) > 0) {
+        EXPECT_NE(std::find(shown.begin(), shown.end(), *next->point()), shown.end());
+    }
+}
+
 // The point a name such as "Q4" gives on a board of that height (no I column).
 std::optional<moriv::game::Point> point_named(const std::string& name, std::uint8_t height) {
     static const std::string COLUMNS = "ABCDEFGHJKLMNOPQRST";
@@ -375,7 +476,7 @@ protected:
         auto still_since = std::chrono::steady_clock::now();
         const auto end = still_since + 40s;
         while (std::chrono::steady_clock::now() < end) {
-            const auto seen = map_in(dump_nodes(dump_), area);
+            auto seen = map_in(dump_nodes(dump_), area);
             const auto root = seen ? seen->root() : std::nullopt;
             if (!seen || !seen->has_level(1) || !seen->has_level(2) || !root ||
                 (!root_move.empty() && first_word(root->value("value", "")) != root_move)) {
@@ -509,7 +610,7 @@ protected:
             EXPECT_GE(radius_of(*disc), 9.0F) << area;
         }
         EXPECT_TRUE(in_level_two_colour(*disc)) << area << ": " << disc->dump();
-        const std::string move = first_word(disc->value("value", ""));
+        std::string move = first_word(disc->value("value", ""));
         const std::string before = board_value();
         const int move_before = std::atoi(before.substr(before.rfind(' ') + 1).c_str());
 
@@ -628,7 +729,7 @@ protected:
                     continue;
                 const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
                 if (j.is_object() && j.contains("moves") &&
-                    j["moves"].size() == static_cast<std::size_t>(start_move + 1))
+                    j["moves"].size() == static_cast<std::size_t>(start_move) + 1)
                     ++line_queries;
             }
         }

@@ -25,6 +25,7 @@
 #include "input/keymap.h"
 #include "panels/chart/activity.h"
 #include "settings/settings.h"
+#include "ui/interface_style.h"
 #include "windows/settings/tabs.h"
 #include "windows/settings/theme_tab.h"
 
@@ -196,7 +197,8 @@ TEST_F(SettingsChapter, TheSlidersShadeTheirCopyByThePaintersRuleAndNeverTheLive
     const auto& values = *demo.analyses.at(demo.main_line.back()).ownership;
     const auto shading = [&](const app::settings::Settings& s) {
         return app::board::ownership_shading(values, demo.game.width(), demo.game.height(),
-                                             board::display_of(s), env_.board_style);
+                                             app::settings_sync::analysis_display(s),
+                                             env_.board_style);
     };
     const auto colours_of = [](const auto& cells) {
         std::set<ImU32> out;

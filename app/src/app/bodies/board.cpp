@@ -42,6 +42,7 @@
 #include "panels/engine_status/texts.h"
 #include "ui/access.h"
 #include "ui/area_draw.h"
+#include "ui/interface_style.h"
 #include "ui/ui_state.h"
 #include "widgets/spinner.h"
 #include "widgets/text.h"
@@ -796,14 +797,15 @@ void body(App& app,
     board::ViewOptions working = area.view;
     // The engine's layers come from the open document's review; its change counter advances
     // with every analysis taken in, so the per-area overlay is rebuilt only when it must be.
-    // TODO: the settings' analysis display in place of its defaults.
     const review::Review& rv = app.doc.review();
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
     app.areas.bodies.drawn_board = &area;
-    const board::BoardResponse response =
-        frame_step(app, id, view_of(app.doc, working, &analysis, {}, app.sync.board_style, id),
-                   Region{region.min, region.max});
+    const board::BoardResponse response = frame_step(
+        app, id,
+        view_of(app.doc, working, &analysis, settings_sync::analysis_display(app.shell.settings),
+                app.sync.board_style, id),
+        Region{region.min, region.max});
     app.areas.bodies.drawn_board = nullptr;
     if (response.view)
         working = *response.view;

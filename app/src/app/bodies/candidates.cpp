@@ -16,6 +16,7 @@
 #include "i18n/i18n.h"
 #include "panels/candidates/rows.h"
 #include "panels/engine_status/texts.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app::panels::candidates {
 namespace {
@@ -104,8 +105,8 @@ move_info::CandidatesResponse body(
     if (board_view.candidates) {
         const board::AnalysisInput analysis{rv.analyses, rv.config.classes, doc.change_counter,
                                             true};
-        const board::NodeCandidates shown =
-            board::node_candidates(game, node, analysis, board_view, board::AnalysisDisplay{});
+        const board::NodeCandidates shown = board::node_candidates(
+            game, node, analysis, board_view, settings_sync::analysis_display(app.shell.settings));
         rows = move_info::candidate_rows(shown.candidates, 0, game.height(),
                                          move_info::visit_total(rv.analyses, node));
         const game::Color mover = game.to_play(node);

@@ -27,19 +27,6 @@ namespace moriv::app::help::examples::board {
 namespace painters = app::board;
 using input::actions::Action;
 
-painters::AnalysisDisplay display_of(const app::settings::Settings& s) {
-    painters::AnalysisDisplay d;
-    d.low_visits = s.analysis.low_visits;
-    d.candidate_min_opacity_percent = s.analysis.candidate_min_opacity_percent;
-    d.candidate_text = s.analysis.candidate_text;
-    d.ownership_threshold = s.analysis.ownership_threshold;
-    d.ownership_max_alpha = s.analysis.ownership_max_alpha;
-    d.candidate_count = s.display.candidate_count;
-    d.candidate_threshold = s.display.candidate_threshold;
-    d.candidate_min_visits = s.display.candidate_min_visits;
-    return d;
-}
-
 namespace {
 
 constexpr float LEGEND_SIZE = 12;
@@ -146,7 +133,7 @@ LayerFigureDrawn figure_view(float height, const LayerFigure& view) {
         style.board = env.board_style;
         style.classes = env.mistake_classes;
         if (env.settings != nullptr)
-            style.analysis = display_of(*env.settings);
+            style.analysis = settings_sync::analysis_display(*env.settings);
         ImDrawList& painter = *ImGui::GetWindowDrawList();
         painters::paint_board_widget(painter, out.board_min, out.board_max, w, style);
         if (view.legend)
@@ -329,7 +316,7 @@ std::vector<game::Point> demo_board(ImDrawList& painter,
     if (marks.variation_letters)
         hints = painters::next_move_hints(game, node, *position);
     overlay.hints = hints;
-    const std::vector<game::Point> on_children = painters::loss_markers(painter, req, overlay);
+    std::vector<game::Point> on_children = painters::loss_markers(painter, req, overlay);
     if (marks.variation_letters)
         painters::variation_letters(painter, geometry, env.board_style, hints, on_children);
     return on_children;
@@ -509,6 +496,7 @@ std::vector<float> legend(
     }
     ImFont* font = ImGui::GetFont();
     std::vector<float> widths;
+    widths.reserve(entries.size());
     for (const auto& e : entries)
         widths.push_back(font->CalcTextSizeA(LEGEND_SIZE, FLT_MAX, 0, e.second.c_str()).x);
     const LegendRow row = legend_start(widths, (min.x + max.x) * 0.5F, max.x - min.x);
@@ -552,7 +540,7 @@ std::optional<game::BoardGeometry> figure_board(ImVec2 min,
     painters::FigureStyle style;
     style.board = env.board_style;
     style.classes = env.mistake_classes;
-    style.analysis = display_of(*env.settings);
+    style.analysis = settings_sync::analysis_display(*env.settings);
     return painters::paint_board_widget(*ImGui::GetWindowDrawList(), min, max, request, style);
 }
 

@@ -236,9 +236,6 @@ LegendRow legend_start(std::span<const float> name_widths, float centre_x, float
 std::vector<float> legend(
     ImDrawList& painter, ImVec2 min, ImVec2 max, const FigureEnv& env, bool with_best);
 
-// The board's analysis choices as the user set them, for a figure's board.
-app::board::AnalysisDisplay display_of(const app::settings::Settings& s);
-
 // The engine's choice in the legend.
 inline constexpr ImU32 BEST_COLOUR = IM_COL32(50, 135, 245, 255);
 

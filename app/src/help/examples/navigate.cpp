@@ -66,7 +66,7 @@ std::optional<game::BoardGeometry> paint_board(ImVec2 min,
     app::board::FigureStyle style;
     style.board = env.board_style;
     style.classes = env.mistake_classes;
-    style.analysis = board::display_of(*env.settings);
+    style.analysis = settings_sync::analysis_display(*env.settings);
     return app::board::paint_board_widget(*ImGui::GetWindowDrawList(), min, max, request, style);
 }
 

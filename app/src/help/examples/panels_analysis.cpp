@@ -23,6 +23,7 @@
 #include "panels/chart/texts.h"
 #include "panels/chart_strip/strip.h"
 #include "settings/settings.h"
+#include "ui/interface_style.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
 
@@ -76,7 +77,7 @@ void candidates_figure(const FigureEnv& env, DemoStore& store) {
     app::board::FigureStyle look;
     look.board = env.board_style;
     look.classes = env.mistake_classes;
-    look.analysis = board::display_of(*env.settings);
+    look.analysis = settings_sync::analysis_display(*env.settings);
     (void)app::board::paint_board_widget(*ImGui::GetWindowDrawList(), f.inner_min, board_max,
                                          request, look);
     kit::end_frame();

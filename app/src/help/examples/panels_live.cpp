@@ -254,7 +254,7 @@ paint::FigureStyle figure_look(const FigureEnv& env) {
     paint::FigureStyle look;
     look.board = env.board_style;
     look.classes = env.mistake_classes;
-    look.analysis = board::display_of(*env.settings);
+    look.analysis = settings_sync::analysis_display(*env.settings);
     return look;
 }
 

@@ -200,7 +200,7 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
             app::board::FigureStyle style;
             style.board = env.board_style;
             style.classes = env.mistake_classes;
-            style.analysis = board::display_of(*env.settings);
+            style.analysis = settings_sync::analysis_display(*env.settings);
             const auto geometry = app::board::paint_board_widget(painter, b0, b1, w, style);
 
             // The score strip under the board.

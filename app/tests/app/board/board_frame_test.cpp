@@ -205,6 +205,12 @@ TEST_F(BoardFrame, APreviewedLineShowsTheOwnershipAtItsEndWhenTheBoardShowsOwner
     EXPECT_FALSE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y), shade));
     EXPECT_EQ(app_.board_frame.line_counters.shaded_points, std::nullopt);
     EXPECT_TRUE(app_.board_frame.line_counters.base_board);
+    // The line's shade is as strong as the settings' ownership opacity asks.
+    view.ownership = true;
+    app_.shell.settings.analysis.ownership_max_alpha = 255;
+    frame(2);
+    EXPECT_TRUE(drawn_at(drawn(), ImVec2(owned.x + 0.3F * cell_, owned.y),
+                         board::colour::with_alpha(style_.black_owner, 255)));
 }
 
 TEST_F(BoardFrame, AMovesPanelsBestMoveMapsWhereItGainsAgainstTheMovePlayedWithTheKey) {

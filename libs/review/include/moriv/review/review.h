@@ -138,6 +138,7 @@ struct ReviewUpdate {
     std::vector<std::pair<game::NodeKey, std::string>> line_errors;
     // KataGo refused the user's per-query options; the queries went again without them.
     std::vector<engine::event::OptionsRefused> refused_options;
+    // Each new result of the focus node with every candidate it holds.
     std::vector<SettleSample> settle_samples;
     std::optional<engine::EngineStatus> status;
     bool reset = false;

@@ -15,8 +15,8 @@
 
 namespace moriv::review {
 
-// One observation of the focus node: its candidates in ranked order (already cut to what the
-// board shows) and the root values of the answer.
+// One observation of the focus node: its candidates in ranked order (the caller cuts them to
+// those the boards show) and the root values of the answer.
 struct SettleSample {
     std::vector<CandidateTriple> candidates;
     game::NodeKey node;
