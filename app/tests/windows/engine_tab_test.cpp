@@ -105,7 +105,6 @@ public:
             ImGui::SetNextWindowPos(ImVec2(0, 0));
             ImGui::SetNextWindowSize(ImVec2(1000, 1500));
             ImGui::Begin("engine");
-            SetupTab tab = SetupTab::Engine;
             out = body(tab, view);
             ImGui::End();
             access::end_frame();
@@ -202,6 +201,7 @@ public:
     es::SetupState setup;
     settings::EngineSection engine;
     SetupWindowView view;
+    SetupTab tab = SetupTab::Engine;  // the tab drawn, which a button may turn
 
 private:
     testing::HeadlessImgui ui_{ImVec2(1000, 1500)};
@@ -644,6 +644,47 @@ TEST(EngineTab, TheBlockedNoticeNamesTheDeniedDevicesAndTheFix) {
     const auto again = d.click("Check again");
     ASSERT_TRUE(again);
     EXPECT_TRUE(std::holds_alternative<request::CheckAgain>(*again));
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::engine_setup
+
+namespace moriv::app::windows::engine_setup {
+namespace {
+
+// With no engine the status line says what the board says: KataGo chosen (My own KataGo) and
+// no network is named as such, with the button that opens the Model tab; no program at all
+// asks for one below.
+TEST(EngineTab, TheStatusOfAnAbsentEngineNamesWhatIsMissingAsTheBoardDoes) {
+    struct Case {
+        const char* reason;
+        const char* says;
+        bool picks_model;
+    };
+
+    const Case cases[] = {
+        {"no model found", "The engine has no network file.", true},
+        {"no model found at /m/gone.bin.gz", "The network file /m/gone.bin.gz is missing.", true},
+        {"no KataGo binary found", "Not set up yet: choose an engine below.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EngineTabDriver t;
+        t.setup.no_download_server = true;
+        t.setup.engine_catalog.list.clear();
+        t.view.run = EngineRun::Absent;
+        t.view.failure = c.reason;
+        t.draw();
+        EXPECT_TRUE(t.shows(c.says));
+        EXPECT_EQ(t.shows("Not set up yet: choose an engine below."), !c.picks_model);
+        if (!c.picks_model) {
+            EXPECT_FALSE(t.shows("Choose a model…"));
+            continue;
+        }
+        // The button turns the window to the Model tab.
+        t.click("Choose a model…");
+        EXPECT_EQ(t.tab, SetupTab::Model);
+    }
 }
 
 }  // namespace
