@@ -166,6 +166,9 @@ TEST_F(EngineChapter, TheBuildsChannelChoiceTakesAtOnceAndStaysWithTheFigure) {
     const std::string channel = i18n::tr("wizard-field-channel");
     ASSERT_NE(node(access::Role::Button, channel), nullptr);
     EXPECT_EQ(node(access::Role::Button, channel)->value, i18n::tr("wizard-channel-stable"));
+    // The field stands at the right end of the heading's row, as on the Engine tab.
+    const access::Bounds field = *node(access::Role::Button, channel)->bounds;
+    EXPECT_NEAR(field.x + field.width, max_.x, 12);
     click_node(builds, access::Role::Button, channel);
     click_node(builds, access::Role::ListItem, i18n::tr("wizard-channel-beta"));
     EXPECT_EQ(node(access::Role::Button, channel)->value, i18n::tr("wizard-channel-beta"));

@@ -178,7 +178,7 @@ void own_katago_option(const SetupWindowView& view,
     }
     if (own_chosen && view.own_in_use) {
         ImGui::SameLine();
-        text_line(i18n::tr("wizard-in-use"), true);
+        in_use_label();
     }
     if (clicked && enabled && !own_chosen) {
         if (engine.own_executable && !engine.own_executable->empty())
@@ -282,7 +282,7 @@ void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
             const bool in_use =
                 view.model && view.model->lexically_normal() == file.lexically_normal();
             if (in_use) {
-                text_line(i18n::tr("wizard-in-use"), true);
+                in_use_label();
             } else if (row_button(i18n::tr("wizard-use-model"), !busy && !problem)) {
                 raise(out, request::Use{std::nullopt, file, std::nullopt});
             }
