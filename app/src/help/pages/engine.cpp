@@ -179,7 +179,7 @@ HelpDoc models(const PageContext& ctx) {
     doc.blocks.reserve(12);
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-why")});
     // The figure is a copy of the tab over a catalog, which a build that downloads nothing
-    // never shows; its columns other than the name and the size stay empty there.
+    // never has: there every column but the name and the architecture shows a dash.
     if (downloads) {
         doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
         doc.blocks.emplace_back(block::Figure{engine_figure(2)});
