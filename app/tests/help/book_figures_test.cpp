@@ -91,6 +91,7 @@ TEST_F(BookFigures, ABuildWithoutDownloadsPromisesNoneOfThemOnAnyPageInAnyLangua
         SCOPED_TRACE(tag);
         i18n::set_locales({tag});
         std::vector<std::string> names;
+        names.reserve(absent_ids.size());
         for (const char* id : absent_ids)
             names.push_back(i18n::tr(id));
         const std::string choose = i18n::tr("wizard-choose");

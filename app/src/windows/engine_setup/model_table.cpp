@@ -104,6 +104,26 @@ void catalogue_state(const es::SetupState& s,
     }
 }
 
+// The search and the filter over the rows. They narrow a catalogue: without one the rows are
+// the few models on this computer, all shown.
+void narrowing_row(const es::SetupState& s, std::string& search, bool& show_all) {
+    if (s.no_download_server) {
+        search.clear();
+        show_all = true;
+        return;
+    }
+    const std::string search_label = i18n::tr("files-browser-search");
+    dialog_fields::text_box("##model_search", search, search_label, search_label, 180);
+    ImGui::SameLine();
+    bool suggested_only = !show_all;
+    const std::string funnel = i18n::tr("wizard-filter-suggested-only");
+    if (ImGui::Checkbox(funnel.c_str(), &suggested_only))
+        show_all = !suggested_only;
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, funnel))
+        if (access::Node* p = access::node(n))
+            p->toggled = suggested_only;
+}
+
 }  // namespace
 
 void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) {
@@ -123,23 +143,7 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         ui_state::model_tab_pick<std::optional<fs::path>>(ctx, pick_id).value_or(std::nullopt);
     auto expanded = ui_state::model_tab_expanded(ctx, expanded_id).value_or(std::nullopt);
 
-    // The search and the filter narrow a catalogue: without one the rows are the few models
-    // on this computer, all shown.
-    if (s.no_download_server) {
-        search.clear();
-        show_all = true;
-    } else {
-        const std::string search_label = i18n::tr("files-browser-search");
-        dialog_fields::text_box("##model_search", search, search_label, search_label, 180);
-        ImGui::SameLine();
-        bool suggested_only = !show_all;
-        const std::string funnel = i18n::tr("wizard-filter-suggested-only");
-        if (ImGui::Checkbox(funnel.c_str(), &suggested_only))
-            show_all = !suggested_only;
-        if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, funnel))
-            if (access::Node* p = access::node(n))
-                p->toggled = suggested_only;
-    }
+    narrowing_row(s, search, show_all);
 
     // The catalogue's state.
     const auto& catalogue = es::models_on_offer(s);
