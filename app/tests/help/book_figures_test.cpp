@@ -78,6 +78,7 @@ TEST_F(BookFigures, ABuildWithoutDownloadsPromisesNoneOfThemOnAnyPageInAnyLangua
         "the KataGo builds for this computer",
         "update strip",
         "strip under the menu bar,",
+        "when one is listed",
     };
     // The controls and states this build never shows, by their message: never named on a page
     // (as the page writes a control's name) nor drawn by a figure, nor part of any text.

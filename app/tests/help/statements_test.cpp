@@ -91,7 +91,7 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
           {"comes with KataGo", "came with", "offers a download", "What a download does",
            download_button, "starts downloading", "stays downloaded", channel, "catalog build",
            "update strip", "Every model in the catalog"}},
-         {{"or bring a KataGo made for your card", "Get a newer KataGo"},
+         {{"get a KataGo made for it and choose it with My own KataGo", "Get a newer KataGo"},
           {comes_with, failed_download, "cannot download", "metered", newer_download}},
          models_by_file},
         {"download only",

@@ -194,6 +194,8 @@ help-engine-trouble-slow = Analysis is slow
 help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # In a build whose installer brings no engine.
 help-engine-trouble-slow-text-own = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so choose a graphics card build when one is listed, or bring a KataGo made for your card. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
+# In a build that lists no builds: neither its installer's nor a catalog's.
+help-engine-trouble-slow-text-by-hand = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so where your card can run one, get a KataGo made for it and choose it with My own KataGo. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # Term.
 help-engine-trouble-memory = Out of memory
 help-engine-trouble-memory-text = If the computer slows down during a long review, or KataGo stops with a memory error, lower Maximum memory used on the Engine tab and choose Apply. A graphics card with little memory also does better with a smaller model.

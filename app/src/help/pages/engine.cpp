@@ -341,9 +341,10 @@ HelpDoc trouble(const PageContext& ctx) {
                           {{"retry", label_of("wizard-banner-retry")},
                            {"cancel", label_of("wizard-banner-cancel")}}),
                  std::nullopt, 255},
-        plain_term(i18n::tr("help-engine-trouble-slow"), facts.bundled
-                                                             ? "help-engine-trouble-slow-text"
-                                                             : "help-engine-trouble-slow-text-own"),
+        plain_term(i18n::tr("help-engine-trouble-slow"),
+                   facts.bundled  ? "help-engine-trouble-slow-text"
+                   : lists_builds ? "help-engine-trouble-slow-text-own"
+                                  : "help-engine-trouble-slow-text-by-hand"),
         plain_term(i18n::tr("help-engine-trouble-memory"), "help-engine-trouble-memory-text"),
         plain_term(i18n::tr("help-engine-trouble-amd"), "help-engine-trouble-amd-text"),
         plain_term(i18n::tr("help-engine-trouble-mac"), "help-engine-trouble-mac-text"),
