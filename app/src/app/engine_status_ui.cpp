@@ -170,7 +170,7 @@ void engine_status_step(App& app, bool& repaint, float side) {
     if (!open || app.menu_bar.open_menu)
         return;
     const std::optional<es::Banner> banner =
-        es::banners(state, app.shell.engine.recent_lines, setup_running, cpu_offered(app));
+        es::banners(state, app.shell.engine.recent_lines, setup_running, failed_remedy(app));
     ImGui::SetNextWindowPos(ImVec2(icon.max.x, bar_bottom), ImGuiCond_Always, ImVec2(1, 0));
     const ImGuiWindowFlags flags = ImGuiWindowFlags_NoDecoration |
                                    ImGuiWindowFlags_AlwaysAutoResize |
@@ -287,10 +287,16 @@ void handle_engine_action(App& app, const es::BannerAction& action) {
     }
 }
 
-bool cpu_offered(const App& app) {
-    if (!app.work || !app.work->engine || !app.work->engine->installed_backend)
-        return false;
-    return !moriv::engine::manifest::is_cpu_backend(*app.work->engine->installed_backend);
+es::FailedRemedy failed_remedy(const App& app) {
+    // Use the CPU backend would open a setup that has nothing to download: without a server
+    // every failed start is offered Choose….
+    const bool downloads = !app.shell.engine.setup.no_download_server;
+    const bool graphics_build =
+        app.work && app.work->engine && app.work->engine->installed_backend &&
+        !moriv::engine::manifest::is_cpu_backend(*app.work->engine->installed_backend);
+    if (downloads && !graphics_build)
+        return es::FailedRemedy::None;
+    return es::graphics_build_remedy(downloads);
 }
 
 bool refresh_stats(App& app, std::chrono::steady_clock::time_point now) {

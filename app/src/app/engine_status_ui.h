@@ -73,9 +73,10 @@ void open_engine_window(App& app, EngineTab tab);
 // back-end choice and the training contribution, which this build does not have, say so.
 void handle_engine_action(App& app, const panels::engine_status::BannerAction& action);
 
-// Whether a CPU build can take the place of the engine in use, so that the popover offers one:
-// only for a graphics-card build the program installed (the player's own KataGo has none).
-bool cpu_offered(const App& app);
+// What a failed start offers besides Try again: in a build that downloads nothing, Choose…
+// for another KataGo; else a CPU build in place of a graphics-card build the program
+// installed (the player's own KataGo has none); else nothing.
+panels::engine_status::FailedRemedy failed_remedy(const App& app);
 
 // Takes a sample when one is due (every 250 ms); answers whether it took one.
 bool refresh_stats(App& app, std::chrono::steady_clock::time_point now);

@@ -261,7 +261,7 @@ void each_text(const HelpDoc& doc, const PageContext& ctx, Add&& add) {
             commands(cb->commands);
         } else if (const auto* f = std::get_if<block::Figure>(&b)) {
             // What the figure shows, so that a search for a word of a caption finds its page.
-            for (const std::string& caption : examples::figure_captions(f->figure))
+            for (const std::string& caption : examples::figure_captions(f->figure, ctx.engine))
                 add(std::string_view(caption), true);
         }
         // See also links add nothing of their own.

@@ -585,7 +585,8 @@ TEST_F(EngineRoad, AnEngineThatNeverAnswersIsStoppedAtTheLimitAndSaysSo) {
         << failed.message;
     EXPECT_EQ(caption(*app), "Engine failed");
     EXPECT_TRUE(logs_.count("the engine has not answered in 120 s; it was stopped"));
-    const auto banner = es::banners(app->shell.engine.indicator, {}, false, false);
+    const auto banner = es::banners(app->shell.engine.indicator, {}, false,
+                                    panels::engine_status::FailedRemedy::None);
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->text, "The engine has not answered in 120 s, so it was stopped.");
     ASSERT_EQ(banner->actions,
@@ -726,8 +727,8 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
         << caption(*app) << "\n"
         << logs_.messages_of("moriv_app::notices");
     EXPECT_TRUE(caption(*app).starts_with("Tuning GPU (first run), ")) << caption(*app);
-    const auto banner =
-        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false,
+                                                       panels::engine_status::FailedRemedy::None);
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->text.starts_with("KataGo is tuning itself for this graphics card (0:"))
         << banner->text;
@@ -819,7 +820,7 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
         *app, [] { return false; }, {}, 1s);
     EXPECT_EQ(caption(*app), "Tuning cancelled");
     const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false,
-                                                       engine_status_ui::cpu_offered(*app));
+                                                       engine_status_ui::failed_remedy(*app));
     ASSERT_TRUE(banner);
     EXPECT_EQ(banner->text.rfind("Tuning cancelled. Start again", 0), 0u) << banner->text;
     ASSERT_EQ(banner->actions.size(), 1u);
@@ -832,12 +833,16 @@ TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     EXPECT_FALSE(note->action);
     for (const Notice& n : app->shell.notices.items())
         EXPECT_EQ(n.text.find("could not analyse"), std::string::npos) << n.text;
-    // Failed for another reason, the player's own KataGo is offered no CPU backend.
+    // Failed for another reason, the player's own KataGo is offered no CPU backend: in this
+    // build, which downloads nothing, Choose… for another KataGo follows Try again.
+    ASSERT_TRUE(app->shell.engine.setup.no_download_server);
     const auto failed = panels::engine_status::banners(engine::indicator::Failed{"x"}, {}, false,
-                                                       engine_status_ui::cpu_offered(*app));
+                                                       engine_status_ui::failed_remedy(*app));
     ASSERT_TRUE(failed);
-    ASSERT_EQ(failed->actions.size(), 1u);
-    EXPECT_EQ(failed->actions.front().kind, panels::engine_status::BannerAction::Kind::Retry);
+    using Kind = panels::engine_status::BannerAction::Kind;
+    ASSERT_EQ(failed->actions.size(), 2u);
+    EXPECT_EQ(failed->actions.front().kind, Kind::Retry);
+    EXPECT_EQ(failed->actions.back().kind, Kind::ChooseEngine);
     EXPECT_EQ(app->shell.engine.generation, 1u);
     EXPECT_EQ(logs_.count("The engine failed to start"), 0u);
 }
@@ -850,8 +855,8 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     settings_.engine.launch_options["standinBadModel"] = "1";
     auto app = make_app(std::nullopt);
     ASSERT_TRUE(frames_until(*app, [&]() { return caption(*app) == "Engine failed"; }));
-    const auto banner =
-        panels::engine_status::banners(app->shell.engine.indicator, {}, false, false);
+    const auto banner = panels::engine_status::banners(app->shell.engine.indicator, {}, false,
+                                                       panels::engine_status::FailedRemedy::None);
     ASSERT_TRUE(banner);
     EXPECT_NE(banner->text.find("its last message: Error loading or parsing model file " +
                                 (dir_ / "net.bin.gz").string()),
@@ -872,8 +877,8 @@ TEST_F(EngineRoad, ANetworkFileThatCannotBeLoadedOffersAnotherModel) {
     const auto* absent = std::get_if<engine::indicator::Absent>(&missing->shell.engine.indicator);
     ASSERT_TRUE(absent);
     EXPECT_EQ(absent->reason, "no model found at " + (dir_ / "gone.bin.gz").string());
-    const auto why =
-        panels::engine_status::banners(missing->shell.engine.indicator, {}, false, false);
+    const auto why = panels::engine_status::banners(missing->shell.engine.indicator, {}, false,
+                                                    panels::engine_status::FailedRemedy::None);
     ASSERT_TRUE(why);
     EXPECT_NE(
         why->text.find("no KataGo network file was found at " + (dir_ / "gone.bin.gz").string()),
@@ -974,7 +979,8 @@ TEST_F(EngineRoad, UnderJapaneseEngineFailuresReachTheUserInJapanese) {
         const auto& state = app->shell.engine.indicator;
         if (auto why = panels::engine_status::reason(state))
             shown.push_back(*why);
-        if (auto banner = panels::engine_status::banners(state, {}, false, false))
+        if (auto banner = panels::engine_status::banners(state, {}, false,
+                                                         panels::engine_status::FailedRemedy::None))
             shown.push_back(banner->text);
     };
     note_state();

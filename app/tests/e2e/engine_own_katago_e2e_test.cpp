@@ -1,8 +1,8 @@
 // A player's own KataGo in the real program, on a data folder with no engine: the Engine &
 // Model window's "My own KataGo" → Browse… picks the stand-in in the program's own browser, the
-// Model tab's Add… picks a model file, the engine starts with the pair and the board shows its
-// candidates. The settings file keeps both, and the next launch starts the same pair (the
-// stand-in's transcript shows each command line).
+// Engine tab then names the missing network, the Model tab's one Add… picks a model file, the
+// engine starts with the pair and the board shows its candidates. The settings file keeps both, and
+// the next launch starts the same pair (the stand-in's transcript shows each command line).
 #include "e2e/support.h"
 
 namespace {
@@ -155,8 +155,23 @@ TEST_F(EngineOwnKataGoE2e, BrowseAndAddPutThePairInUseAndTheNextLaunchStartsIt) 
                     .found)
         << read_text(dump_);
 
-    // The Model tab's Add… picks the model; it is put in use.
+    // KataGo is chosen and no network yet: the tab names what is missing, as the board does,
+    // not that nothing is set up.
+    EXPECT_TRUE(find_node(dump_, "text", "The engine has no network file.", false, 30s))
+        << read_text(dump_);
+    EXPECT_EQ(read_text(dump_).find("Not set up yet"), std::string::npos);
+    screenshot("own_katago_no_network");
+
+    // The Model tab's one Add… (this build has no catalogue to search or filter) picks the
+    // model; it is put in use.
     ASSERT_TRUE(click("list_item", "Model")) << read_text(dump_);
+    ASSERT_TRUE(dump_node(dump_, "button", "Add…", 10s)) << read_text(dump_);
+    const auto nodes = dump_nodes(dump_);
+    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                            [](const nlohmann::json& n) { return n.value("name", "") == "Add…"; }),
+              1)
+        << read_text(dump_);
+    EXPECT_EQ(read_text(dump_).find("Show only suggested"), std::string::npos);
     ASSERT_TRUE(click("button", "Add…")) << read_text(dump_);
     ASSERT_TRUE(choose_in_browser("Choose a KataGo Model", model_));
     EXPECT_TRUE(dump_node(dump_, "text", "In use: " + model_.string(), 10s)) << read_text(dump_);

@@ -1,13 +1,13 @@
 // The help window in the real program on the virtual display: F1 opens it at its contents, a
-// page found by the search shows its chapter, title and headings, Back returns, the first
-// page of Files and servers draws its figure with no frame saying it comes later, and F1 closes it
-// without stepping the board; Help on This Panel in an area's menu opens the page of that area's
-// panel, and Back returns to the page before; the candidates page reads as written, with the
-// reader's key as a chip and no markup; the Saving page draws the
-// reader's own key for Save as a chip, follows a rebinding in Settings › Shortcuts, and the
-// search finds a word that only a page's body holds and marks it on the page it opens; the
-// Tree panel's page draws its two swatches, Troubleshooting lists the problems this build can
-// meet, and Choosing an engine says how this build gets its first engine.
+// page found by the search shows its chapter, title and headings (Updates as this build has
+// them), Back returns, the first page of Files and servers draws its figure with no frame
+// saying it comes later, and F1 closes it without stepping the board; Help on This Panel in an
+// area's menu opens the page of that area's panel, and Back returns to the page before; the
+// candidates page reads as written, with the reader's key as a chip and no markup; the Saving
+// page draws the reader's own key for Save as a chip, follows a rebinding in Settings ›
+// Shortcuts, and the search finds a word that only a page's body holds and marks it on the page
+// it opens; the Tree panel's page draws its two swatches, Troubleshooting lists the problems
+// this build can meet, and Choosing an engine says how this build gets its first engine.
 #include "moriv/engine/catalog.h"
 
 #include "e2e/figure_play.h"
@@ -141,8 +141,19 @@ TEST_F(WindowE2e, F1OpensTheHelpAtItsContentsAndClosesItWithoutSteppingTheBoard)
     ASSERT_NO_FATAL_FAILURE(open_by_search(win, dump, "updates"));
     ASSERT_TRUE(page_shown(dump, "Updates"));
     EXPECT_TRUE(dump_node(dump, "text", "Engine and model", 5s));
-    for (const char* heading : {"Engine and model updates", "Updating Moriv.AI"})
-        EXPECT_TRUE(dump_node(dump, "text", heading, 5s)) << heading;
+    // With a download server the page describes the strip's rows; without one it says what
+    // that means, and describes no strip of updates nor a daily check.
+    if (moriv::engine::install::download_server()) {
+        for (const char* heading : {"Engine and model updates", "Updating Moriv.AI"})
+            EXPECT_TRUE(dump_node(dump, "text", heading, 5s)) << heading;
+    } else {
+        EXPECT_TRUE(find_node(dump, "text", "This build has no download server", false, 5s))
+            << read_text(dump);
+        for (const char* heading : {"Engine and model updates", "Updating Moriv.AI"})
+            EXPECT_EQ(read_text(dump).find(heading), std::string::npos) << heading;
+        EXPECT_EQ(read_text(dump).find("Once a day"), std::string::npos);
+    }
+    screenshot("help_updates");
     const auto back = dump_steady(dump, "button", "Back");
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->value("disabled", true));

@@ -1,7 +1,8 @@
 // The engine's status in the real program with the stand-in engine: the popover that opens by
 // itself on a missing or failing engine with its banner and output, the caption over the
-// moving ring while the engine restarts, Try again, no caption at Ready, and the Engine Stats
-// area's figures in the developer layout, its memory the engine child's as /proc tells it.
+// moving ring while the engine restarts, Try again with Choose… beside it in a build that
+// downloads nothing, no caption at Ready, and the Engine Stats area's figures in the developer
+// layout, its memory the engine child's as /proc tells it.
 #include "e2e/support.h"
 
 namespace {
@@ -114,6 +115,10 @@ TEST_F(StatusE2e, AnEngineCrashingEveryRunFailsWithItsOutputAndTryAgainStartsAno
     const auto output = wait_for(dump_, "Engine output");
     ASSERT_TRUE(output);
     EXPECT_FALSE(output->value("value", "").empty());
+    // This build downloads nothing: beside Try again the popover offers Choose… for another
+    // KataGo, not a CPU build it could not fetch.
+    EXPECT_TRUE(wait_for(dump_, "Choose…")) << read_text(dump_);
+    EXPECT_EQ(read_text(dump_).find("Use the CPU backend"), std::string::npos);
     screenshot("status-failed");
     // Try again starts a new child, which restarts in its turn.
     const std::size_t restarts = log_count(dir_ / "out.log", "the engine is restarting");

@@ -70,13 +70,13 @@ TEST_F(AnalysisChapter, EachFigureDrawsInItsHeightWithItsCaptionsAndKeepsItsCloc
             return analysis::sweep_captions(env_);
         if (f.index == static_cast<std::uint8_t>(AnalysisFigure::Verify))
             return analysis::verify_captions(env_);
-        return analysis::captions(f.index);
+        return analysis::captions(f.index, WHOLE_BUILD);
     });
 }
 
 TEST_F(AnalysisChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        STILL, [&](HelpFigure f) { return analysis::captions(f.index); });
+        STILL, [&](HelpFigure f) { return analysis::captions(f.index, WHOLE_BUILD); });
 }
 
 // The exclusion is a faint red over the board, as the real board shows it: its premultiplied
@@ -142,8 +142,8 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
     const HelpFigure unknown{static_cast<std::uint8_t>(Family::Analysis), analysis::FIGURE_COUNT};
     frames(unknown, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT).empty());
-    EXPECT_TRUE(analysis::captions(255).empty());
+    EXPECT_TRUE(analysis::captions(analysis::FIGURE_COUNT, WHOLE_BUILD).empty());
+    EXPECT_TRUE(analysis::captions(255, WHOLE_BUILD).empty());
     // No figure of the chapter is left to come: each draws itself, not the frame saying it
     // comes later, and gives the index its texts.
     const std::string later = i18n::tr("help-figure-later");
@@ -153,7 +153,7 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
         EXPECT_GT(max_.y - min_.y, 0.0F);
         for (const access::Node& n : access::last_frame())
             EXPECT_NE(n.name, later);
-        EXPECT_FALSE(analysis::captions(i).empty());
+        EXPECT_FALSE(analysis::captions(i, WHOLE_BUILD).empty());
     }
 
     // The search takes the rounds' and the verifying's captions without the one that names the
@@ -165,7 +165,7 @@ TEST_F(AnalysisChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheSearchI
                  {AnalysisFigure::Verify, analysis::verify_captions(env_)}};
 
     for (const auto& k : keyed) {
-        const auto searched = analysis::captions(static_cast<std::uint8_t>(k.figure));
+        const auto searched = analysis::captions(static_cast<std::uint8_t>(k.figure), WHOLE_BUILD);
         ASSERT_EQ(searched.size(), 3u);
         EXPECT_EQ(searched, (std::vector<std::string>{k.shown[0], k.shown[2], k.shown[3]}));
     }
@@ -393,15 +393,21 @@ TEST(AnalysisFigures, ARegionRanksItsFourMovesFirstAndAnExclusionPutsItsMovesLas
 
 TEST(AnalysisFigures, TheFailedEnginesPopoverSaysWhatWentWrongAndOffersTwoRemedies) {
     i18n::set_locales({"en"});
-    const auto sample = analysis::failure_sample();
+    const auto sample = analysis::failure_sample(WHOLE_BUILD);
     EXPECT_EQ(sample.text, "The engine failed: the engine exited while loading the model");
     EXPECT_EQ(sample.detail.size(), 2u);
     using Kind = panels::engine_status::BannerAction::Kind;
     EXPECT_EQ(sample.actions,
               (std::vector<panels::engine_status::BannerAction>{{Kind::Retry}, {Kind::UseCpu}}));
+    // A build that downloads nothing has no CPU build to set up: Choose… takes its place, as
+    // in the real popover.
+    EXPECT_EQ(
+        analysis::failure_sample({true, false}).actions,
+        (std::vector<panels::engine_status::BannerAction>{{Kind::Retry}, {Kind::ChooseEngine}}));
     // The search takes the message alone.
-    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::FailedPopover)),
-              std::vector<std::string>{sample.text});
+    EXPECT_EQ(
+        analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::FailedPopover), WHOLE_BUILD),
+        std::vector<std::string>{sample.text});
 }
 
 TEST(AnalysisFigures, TheSampleGuessLosesItsPointsInACopyAndTheScoreCountsIt) {
@@ -439,20 +445,40 @@ TEST(AnalysisFigures, TheModelNoticeNamesBothModelsAsTheyAreInEveryLanguage) {
         EXPECT_NE(text.find(analysis::SAMPLE_RUNNING_MODEL), std::string::npos) << text;
     }
     i18n::set_locales({"en"});
-    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::ModelNotice)),
-              std::vector<std::string>{"Recompute"});
+    EXPECT_EQ(
+        analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::ModelNotice), WHOLE_BUILD),
+        std::vector<std::string>{"Recompute"});
 }
 
 TEST(AnalysisFigures, TheIndicatorSamplesNameEachStateTheReadyOneIncluded) {
     i18n::set_locales({"en"});
-    const auto samples = analysis::indicator_samples();
+    const auto samples = analysis::indicator_samples(WHOLE_BUILD);
     ASSERT_EQ(samples.size(), 10u);
     EXPECT_EQ(*samples[0].text, "Downloading model 42%");
     EXPECT_FALSE(samples[6].text);
-    const auto labels = analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Indicators));
+    const auto labels =
+        analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Indicators), WHOLE_BUILD);
     ASSERT_EQ(labels.size(), 10u);
     EXPECT_EQ(labels[6], "Engine ready");
     EXPECT_EQ(labels[9], "No engine");
+
+    // A build that downloads nothing never downloads a model; one that brought no engine
+    // either never installs or tests one.
+    struct Build {
+        EngineFacts facts;
+        std::size_t states;
+        const char* first;
+    };
+
+    for (const Build& b : {Build{{true, false}, 9, "Installing engine"},
+                           Build{{false, false}, 7, "Starting engine"}}) {
+        const auto shown = analysis::indicator_samples(b.facts);
+        ASSERT_EQ(shown.size(), b.states);
+        EXPECT_EQ(*shown[0].text, b.first);
+        EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Indicators), b.facts)
+                      .back(),
+                  "No engine");
+    }
     EXPECT_EQ(analysis::indicator_grid_height(10), 156);
     EXPECT_EQ(analysis::indicator_grid_height(11), 234);
     EXPECT_EQ(analysis::indicator_grid_height(0), 0);
@@ -656,7 +682,9 @@ TEST(AnalysisFigures, TheTransformsMoveTheRegionsSevenStonesAsTheMoveToolDoes) {
     for (std::size_t i = 0; i < steps.size(); ++i)
         EXPECT_EQ(steps[i].key, keys[i]);
     EXPECT_EQ(steps[0].caption, "R turns the stones in the region a quarter turn clockwise.");
-    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms)).size(), 5u);
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Transforms), WHOLE_BUILD)
+                  .size(),
+              5u);
 
     const auto diagram = game::board::from_ascii(analysis::TRANSFORM_DIAGRAM);
     ASSERT_TRUE(diagram);
@@ -712,7 +740,9 @@ TEST(AnalysisFigures, TheReanalyzeSampleStartsFromTheReadersMaxVisitsOverTheWhol
     EXPECT_EQ(analysis::last_move_number(demo), 24u);
     demo.main_line.resize(1);
     EXPECT_EQ(analysis::last_move_number(demo), 0u);
-    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Reanalyze)).size(), 5u);
+    EXPECT_EQ(analysis::captions(static_cast<std::uint8_t>(AnalysisFigure::Reanalyze), WHOLE_BUILD)
+                  .size(),
+              5u);
 }
 
 }  // namespace

@@ -35,6 +35,14 @@
 #include "ui/access.h"
 #include "ui/kept_geometry.h"
 
+namespace moriv::app::help::examples {
+
+// A build whose installer brings an engine and that downloads others: every figure of the
+// engine shows all it can.
+inline constexpr EngineFacts WHOLE_BUILD{true, true};
+
+}  // namespace moriv::app::help::examples
+
 namespace moriv::app::help::examples::chapter_figures {
 
 namespace fs = std::filesystem;
@@ -85,6 +93,7 @@ protected:
         env_.mistake_classes = app_->doc.review().config.classes;
         env_.keymap = &app_->shell.keymap;
         env_.settings = &app_->shell.settings;
+        env_.engine = WHOLE_BUILD;
     }
 
     void TearDown() override {

@@ -88,7 +88,7 @@ TEST_F(EditingChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheIndexIts
     const auto marks = editing::captions(static_cast<std::uint8_t>(EditingFigure::Marks));
     ASSERT_EQ(marks.size(), 6u);
     EXPECT_EQ(marks[5], "Clear Marks takes every mark off the position.");
-    EXPECT_EQ(figure_captions(editing_figure(EditingFigure::Undo)),
+    EXPECT_EQ(figure_captions(editing_figure(EditingFigure::Undo), WHOLE_BUILD),
               editing::captions(static_cast<std::uint8_t>(EditingFigure::Undo)));
 }
 

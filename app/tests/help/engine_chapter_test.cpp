@@ -90,7 +90,7 @@ const Case SCRIPTED[] = {
 
 TEST_F(EngineChapter, TheInstallFigurePlaysItsFiveStepsWithTheirCaptionsAndKeepsItsClock) {
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        SCRIPTED, [&](HelpFigure f) { return engine::captions(f.index); });
+        SCRIPTED, [&](HelpFigure f) { return engine::captions(f.index, WHOLE_BUILD); });
 }
 
 TEST_F(EngineChapter, TheInstallBoxShowsEachStageAndTheReadyLineAloneAtTheEnd) {
@@ -118,7 +118,7 @@ TEST_F(EngineChapter, TheInstallBoxShowsEachStageAndTheReadyLineAloneAtTheEnd) {
 TEST_F(EngineChapter, EachStillFigureDrawsInItsHeightAndAsksNoFrame) {
     const std::vector<Case> cases = still_cases();
     each_figure_draws_in_its_height_and_keeps_its_clock(
-        cases, [&](HelpFigure f) { return engine::captions(f.index); });
+        cases, [&](HelpFigure f) { return engine::captions(f.index, WHOLE_BUILD); });
 }
 
 TEST_F(EngineChapter, ClicksAllOverTheFiguresLeaveTheProgramAsItWas) {
@@ -132,30 +132,30 @@ TEST_F(EngineChapter, AnUnknownFigureDrawsNothingAndEveryFigureGivesTheIndexItsT
     const HelpFigure unknown{static_cast<std::uint8_t>(Family::Engine), engine::FIGURE_COUNT};
     frames(unknown, 2);
     EXPECT_EQ(max_.y - min_.y, 0.0F);
-    EXPECT_TRUE(engine::captions(engine::FIGURE_COUNT).empty());
-    EXPECT_TRUE(engine::captions(255).empty());
-    EXPECT_TRUE(figure_captions(unknown).empty());
+    EXPECT_TRUE(engine::captions(engine::FIGURE_COUNT, WHOLE_BUILD).empty());
+    EXPECT_TRUE(engine::captions(255, WHOLE_BUILD).empty());
+    EXPECT_TRUE(figure_captions(unknown, WHOLE_BUILD).empty());
     for (std::uint8_t i = 0; i < engine::FIGURE_COUNT; ++i) {
         SCOPED_TRACE(static_cast<int>(i));
         frames(engine_figure(static_cast<EngineFigure>(i)), 2);
         // Every figure is built: none says it comes later.
         EXPECT_FALSE(shows(access::Role::Image, i18n::tr("help-figure-later")));
         const std::vector<std::string> texts =
-            figure_captions(engine_figure(static_cast<EngineFigure>(i)));
+            figure_captions(engine_figure(static_cast<EngineFigure>(i)), WHOLE_BUILD);
         ASSERT_FALSE(texts.empty());
         for (const std::string& t : texts)
             EXPECT_FALSE(t.empty() || t.front() == '[') << t;
     }
     // The builds give their four texts each and the first its note; the options their keys as
     // KataGo writes them, so a search for a key finds the page; the popover its failure.
-    EXPECT_EQ(engine::captions(0).size(), 13u);
-    const std::vector<std::string> options = engine::captions(3);
+    EXPECT_EQ(engine::captions(0, WHOLE_BUILD).size(), 13u);
+    const std::vector<std::string> options = engine::captions(3, WHOLE_BUILD);
     ASSERT_EQ(options.size(), 12u);
     EXPECT_EQ(options[1], "nnCacheSizePowerOfTwo");
     EXPECT_EQ(options[4], "cpuctExploration");
     EXPECT_EQ(options[10], "maxVisits");
-    EXPECT_EQ(engine::captions(5).back(), engine::popover_sample().text);
-    EXPECT_NE(engine::popover_sample().text.find("engine died (exit status: 1)"),
+    EXPECT_EQ(engine::captions(5, WHOLE_BUILD).back(), engine::popover_sample(WHOLE_BUILD).text);
+    EXPECT_NE(engine::popover_sample(WHOLE_BUILD).text.find("engine died (exit status: 1)"),
               std::string::npos);
 }
 
@@ -166,6 +166,9 @@ TEST_F(EngineChapter, TheBuildsChannelChoiceTakesAtOnceAndStaysWithTheFigure) {
     const std::string channel = i18n::tr("wizard-field-channel");
     ASSERT_NE(node(access::Role::Button, channel), nullptr);
     EXPECT_EQ(node(access::Role::Button, channel)->value, i18n::tr("wizard-channel-stable"));
+    // The field stands at the right end of the heading's row, as on the Engine tab.
+    const access::Bounds field = *node(access::Role::Button, channel)->bounds;
+    EXPECT_NEAR(field.x + field.width, max_.x, 12);
     click_node(builds, access::Role::Button, channel);
     click_node(builds, access::Role::ListItem, i18n::tr("wizard-channel-beta"));
     EXPECT_EQ(node(access::Role::Button, channel)->value, i18n::tr("wizard-channel-beta"));

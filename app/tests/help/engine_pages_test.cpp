@@ -202,7 +202,7 @@ TEST_F(EnginePages, UpdatesNamesTheStripsOwnButtonsAndWhereItsSettingsAre) {
               (HelpFigure{static_cast<std::uint8_t>(examples::Family::Engine), 6}));
     // The page has no key chords: another keymap builds the same page.
     const km::Keymap other = km::keymap_for(km::KeyPreset::Sabaki, {});
-    EXPECT_EQ(build_page(HelpPage::Updates, PageContext{&other, true}), doc);
+    EXPECT_EQ(build_page(HelpPage::Updates, PageContext{&other, true, {true, true}}), doc);
 }
 
 // The reader clicks each button of a page with command buttons; the window hands each command

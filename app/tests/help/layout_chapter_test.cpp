@@ -253,7 +253,7 @@ TEST_F(LayoutChapter, AnUnknownFigureDrawsNothingAndOneToComeSaysSoWithoutCaptio
             to_come = to_come || n.name == i18n::tr("help-figure-later");
         EXPECT_EQ(to_come, !layout::built(index));
         EXPECT_EQ(layout::captions(index).empty(), !layout::built(index));
-        EXPECT_EQ(figure_captions(layout_figure(index)), layout::captions(index));
+        EXPECT_EQ(figure_captions(layout_figure(index), WHOLE_BUILD), layout::captions(index));
     }
 }
 

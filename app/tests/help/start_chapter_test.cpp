@@ -105,7 +105,7 @@ TEST_F(StartChapter, TheReviewsKeysFollowTheReadersBindingsAndTheIndexNamesNone)
     f8.chord.key = *input::keymap::key_from_name("F8");
     bindings.insert(bindings.begin(), f8);
     EXPECT_EQ(start::shown_captions(1, env_)[5], "F8 saves the game with its analysis.");
-    EXPECT_EQ(start::captions(1),
+    EXPECT_EQ(start::captions(1, WHOLE_BUILD),
               (std::vector<std::string>{
                   "A game is opened, and its moves fill the board.",
                   "The blue marker is the move the engine prefers.",
@@ -129,7 +129,7 @@ TEST(StartFigures, TheTourLightsEachAreaOfTheStandardLayoutOnce) {
     for (const auto& item : items)
         EXPECT_EQ(laid.count(item.editor), 1u) << areas::name(item.editor);
     // The search takes the bare texts; the strip puts the area's name in front.
-    EXPECT_EQ(start::captions(0)[3],
+    EXPECT_EQ(start::captions(0, WHOLE_BUILD)[3],
               "the score across the whole game, with the findings marked under it.");
     EXPECT_EQ(start::shown_captions(0, {})[3],
               "Chart \u2014 the score across the whole game, with the findings marked under it.");
@@ -168,17 +168,23 @@ TEST(StartFigures, TheFirstReviewOpensAnalysesJumpsPointsPlaysAndSaves) {
 TEST(StartFigures, TheEngineStatesAreReadyStartingDownloadingAndFailed) {
     i18n::set_locales({"en"});
     namespace es = app::panels::engine_status;
-    const auto states = start::indicator_states();
+    const auto states = start::indicator_states(WHOLE_BUILD);
     ASSERT_EQ(states.size(), 4u);
-    EXPECT_EQ(start::captions(2), (std::vector<std::string>{"Engine ready", "Starting engine",
-                                                            "Downloading model", "Engine failed"}));
+    EXPECT_EQ(start::captions(2, WHOLE_BUILD),
+              (std::vector<std::string>{"Engine ready", "Starting engine", "Downloading model",
+                                        "Engine failed"}));
     EXPECT_FALSE(states[0].indicator.text);
     EXPECT_EQ(states[1].indicator.progress, es::Progress::Spinner);
     EXPECT_EQ(states[2].indicator.progress, es::Progress::Fraction);
     EXPECT_FLOAT_EQ(states[2].indicator.fraction, 0.42F);
     EXPECT_EQ(states[3].indicator.tone, es::Tone::Problem);
+    // A build that downloads nothing shows no engine where the download would be.
+    EXPECT_EQ(start::captions(2, {true, false}),
+              (std::vector<std::string>{"Engine ready", "Starting engine", "No engine",
+                                        "Engine failed"}));
+    EXPECT_EQ(start::indicator_states({false, false})[2].indicator.tone, es::Tone::Problem);
     // Any other index is the states' figure.
-    EXPECT_EQ(start::captions(7), start::captions(2));
+    EXPECT_EQ(start::captions(7, WHOLE_BUILD), start::captions(2, WHOLE_BUILD));
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST_F(Statements, TheEngineSetupPagesSayWhatThisBuildDoes) {
           {"comes with KataGo", "came with", "offers a download", "What a download does",
            download_button, "starts downloading", "stays downloaded", channel, "catalog build",
            "update strip", "Every model in the catalog"}},
-         {{"or bring a KataGo made for your card", "Get a newer KataGo"},
+         {{"get a KataGo made for it and choose it with My own KataGo", "Get a newer KataGo"},
           {comes_with, failed_download, "cannot download", "metered", newer_download}},
          models_by_file},
         {"download only",
@@ -269,6 +269,36 @@ TEST_F(Statements, MendedSentencesSayWhatTheProgramDoes) {
         const std::string t = text(c.page);
         EXPECT_NE(t.find(c.says), std::string::npos) << t;
         EXPECT_EQ(t.find(c.not_says), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::help::statements_test
+
+namespace moriv::app::help::statements_test {
+namespace {
+
+// Updates and Choosing a model keep the words of a build with downloads there, and say what a
+// build without a download server does: no daily check, Check for Updates… answering that there
+// is no server, and a Model tab without catalog, filter or search.
+TEST_F(Statements, UpdatesAndModelsSayWhetherThisBuildHasADownloadServer) {
+    const std::string check = pages::menu_path(input::actions::Action::CheckForUpdates);
+    const std::string channel = pages::label_span(i18n::tr("wizard-field-channel"));
+    const std::string filter = i18n::tr("wizard-filter-suggested-only");
+    for (const bool downloads : {true, false}) {
+        SCOPED_TRACE(downloads ? "downloads" : "no download server");
+        const PageContext ctx{&keys_, false, {false, downloads}};
+        const std::string updates = page_checks::page_text(HelpPage::Updates, ctx);
+        EXPECT_EQ(updates.find("Once a day") != std::string::npos, downloads) << updates;
+        EXPECT_EQ(updates.find(channel) != std::string::npos, downloads) << updates;
+        EXPECT_EQ(updates.find("This build has no download server") != std::string::npos,
+                  !downloads)
+            << updates;
+        EXPECT_NE(updates.find(check), std::string::npos) << updates;
+        const std::string models = page_checks::page_text(HelpPage::Models, ctx);
+        EXPECT_EQ(models.find(filter) != std::string::npos, downloads) << models;
+        EXPECT_EQ(models.find("Downloading and adding") != std::string::npos, downloads);
+        EXPECT_EQ(models.find("Adding and removing") != std::string::npos, !downloads);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "windows/engine_setup/engine_tab.h"
 
 #include <optional>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/kept_geometry.h"
+#include "windows/engine_setup/setup_rows.h"
 #include "windows/engine_setup/window.h"
 
 namespace moriv::app::windows::engine_setup {
@@ -105,7 +108,6 @@ public:
             ImGui::SetNextWindowPos(ImVec2(0, 0));
             ImGui::SetNextWindowSize(ImVec2(1000, 1500));
             ImGui::Begin("engine");
-            SetupTab tab = SetupTab::Engine;
             out = body(tab, view);
             ImGui::End();
             access::end_frame();
@@ -202,6 +204,7 @@ public:
     es::SetupState setup;
     settings::EngineSection engine;
     SetupWindowView view;
+    SetupTab tab = SetupTab::Engine;  // the tab drawn, which a button may turn
 
 private:
     testing::HeadlessImgui ui_{ImVec2(1000, 1500)};
@@ -644,6 +647,121 @@ TEST(EngineTab, TheBlockedNoticeNamesTheDeniedDevicesAndTheFix) {
     const auto again = d.click("Check again");
     ASSERT_TRUE(again);
     EXPECT_TRUE(std::holds_alternative<request::CheckAgain>(*again));
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::engine_setup
+
+namespace moriv::app::windows::engine_setup {
+namespace {
+
+// With no engine the status line says what the board says: KataGo chosen (My own KataGo) and
+// no network is named as such, with the button that opens the Model tab; no program at all
+// asks for one below.
+TEST(EngineTab, TheStatusOfAnAbsentEngineNamesWhatIsMissingAsTheBoardDoes) {
+    struct Case {
+        const char* reason;
+        const char* says;
+        bool picks_model;
+    };
+
+    const Case cases[] = {
+        {"no model found", "The engine has no network file.", true},
+        {"no model found at /m/gone.bin.gz", "The network file /m/gone.bin.gz is missing.", true},
+        {"no KataGo binary found", "Not set up yet: choose an engine below.", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        EngineTabDriver t;
+        t.setup.no_download_server = true;
+        t.setup.engine_catalog.list.clear();
+        t.view.run = EngineRun::Absent;
+        t.view.failure = c.reason;
+        t.draw();
+        EXPECT_TRUE(t.shows(c.says));
+        EXPECT_EQ(t.shows("Not set up yet: choose an engine below."), !c.picks_model);
+        if (!c.picks_model) {
+            EXPECT_FALSE(t.shows("Choose a model…"));
+            continue;
+        }
+        // The button turns the window to the Model tab.
+        t.click("Choose a model…");
+        EXPECT_EQ(t.tab, SetupTab::Model);
+    }
+}
+
+}  // namespace
+}  // namespace moriv::app::windows::engine_setup
+
+namespace moriv::app::windows::engine_setup {
+namespace {
+
+// The colours the glyphs inside a box were drawn in (vertices that sample the font, not the
+// atlas's white pixel that fills shapes).
+std::set<ImU32> glyph_colours(const access::Bounds& box) {
+    std::set<ImU32> out;
+    const ImVec2 white = ImGui::GetIO().Fonts->TexUvWhitePixel;
+    ui::for_each_part(*ImGui::GetDrawData(), [&](const ui::DrawnPart& part) {
+        for (unsigned i = 0; i < part.count; ++i) {
+            const ImDrawVert& v = part.corner(i);
+            const bool inside = v.pos.x >= box.x - 1 && v.pos.x <= box.x + box.width + 1 &&
+                                v.pos.y >= box.y - 1 && v.pos.y <= box.y + box.height + 1;
+            if (inside && (v.uv.x != white.x || v.uv.y != white.y))
+                out.insert(v.col);
+        }
+    });
+    return out;
+}
+
+// The Engine tab's small texts as the window's parts have them: the check box, its label and
+// the channel drop-down at the right end of the heading's row, in that order; "In use" in the
+// strong text colour; the metered warning in the warning colour.
+TEST(EngineTab, TheChannelStandsAtTheRightEndInUseIsStrongAndTheMeteredWarningWarns) {
+    EngineTabDriver t;
+    settings::UpdateSection update;
+    t.view.update = &update;
+    const auto opencl = build("opencl", BuildBackend::Opencl, {}, 5);
+    t.view.installed = {installed(opencl, "/e/opencl/katago")};
+    t.engine.executable = "/e/opencl/katago";
+    t.engine.backend = settings::BackendChoice::OpenCl;
+    t.view.executable = "/e/opencl/katago";
+    t.view.run = EngineRun::Running;
+    t.setup.metered = es::MeteredAnswer::Metered;
+    t.draw();
+    t.draw();
+
+    const access::Node* heading = t.named("Which engine to use");
+    const access::Node* check = t.named("Check for updates automatically");
+    const access::Node* channel = t.named("Channel");
+    ASSERT_TRUE(heading && check && channel);
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float right = 1000 - style.WindowPadding.x;
+    EXPECT_NEAR(channel->bounds->x + channel->bounds->width, right, style.ScrollbarSize + 1);
+    EXPECT_LT(check->bounds->x + check->bounds->width, channel->bounds->x);
+    EXPECT_GT(check->bounds->x, heading->bounds->x + heading->bounds->width);
+    EXPECT_NEAR(check->bounds->y + check->bounds->height / 2,
+                channel->bounds->y + channel->bounds->height / 2, 1);
+    // The keyboard and a screen reader meet them left to right.
+    const auto& nodes = access::last_frame();
+    const auto at = [&](const access::Node* n) {
+        return n - nodes.data();
+    };
+    EXPECT_LT(at(check), at(channel));
+
+    const access::Node* in_use = t.named("In use");
+    ASSERT_TRUE(in_use && in_use->bounds);
+    EXPECT_EQ(glyph_colours(*in_use->bounds), std::set<ImU32>{ImGui::GetColorU32(ImGuiCol_Text)});
+
+    // A build to download on a metered connection: its panel warns first.
+    t.click("CUDA (NVIDIA GPU)");
+    const access::Node* warning = nullptr;
+    for (const access::Node& n : access::last_frame())
+        if (n.name.rfind("This connection is metered.", 0) == 0)
+            warning = &n;
+    ASSERT_TRUE(warning && warning->bounds);
+    EXPECT_EQ(glyph_colours(*warning->bounds),
+              std::set<ImU32>{ImGui::ColorConvertFloat4ToU32(warning_colour())});
+    EXPECT_NE(ImGui::ColorConvertFloat4ToU32(warning_colour()), ImGui::GetColorU32(ImGuiCol_Text));
 }
 
 }  // namespace

@@ -257,7 +257,7 @@ TEST(ModelTable, DownloadStartsAtOnceOrAfterTheMeteredConfirmationAndAPickIsPutI
 // A build that names no download server fetches no catalogue: the table says where networks
 // are and offers Add…, with no retry that could never succeed, and leaves the whole way by
 // hand to the Engine tab, which says it once.
-TEST(ModelTable, ABuildWithoutADownloadServerOffersAddAndNoRetry) {
+TEST(ModelTable, ABuildWithoutADownloadServerOffersOneAddAndNoRetrySearchOrFilter) {
     ModelTabDriver t;
     t.setup.no_download_server = true;
     t.setup.model_catalog.status = es::CatalogStatus::Failed;
@@ -284,6 +284,18 @@ TEST(ModelTable, ABuildWithoutADownloadServerOffersAddAndNoRetry) {
         if (n.name.find("The catalog could not be fetched") != std::string::npos)
             ADD_FAILURE() << n.name;
     }
+    // Over no catalogue the tab has one Add…, and neither a search nor the filter.
+    EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                            [](const access::Node& n) { return n.name == "Add…"; }),
+              1);
+    EXPECT_EQ(t.node(i18n::tr("files-browser-search")), nullptr);
+    EXPECT_EQ(t.node(i18n::tr("wizard-filter-suggested-only")), nullptr);
+    // The one Add… asks for a model file.
+    const auto asked = t.click("Add…");
+    ASSERT_TRUE(asked);
+    const auto* choose = std::get_if<request::ChooseFile>(&*asked);
+    ASSERT_NE(choose, nullptr);
+    EXPECT_EQ(choose->kind, FileKind::Model);
 }
 
 // The recommended model's label is one whole word on one line: beside the name when the column

@@ -300,6 +300,10 @@ help-analysis-status-ready-text = The engine is running, and analysis works as a
 help-analysis-status-busy = Orange, with a ring
 # Text of the Orange row.
 help-analysis-status-busy-text = Work in progress: the engine is starting, loading its model, tuning itself to your graphics card or being restarted, or an engine or model is being downloaded, installed or tested. A ring circling the icon means work with no end in sight; a ring that fills up shows how far a download has got.
+# In a build that downloads nothing and brought no engine: nothing is ever installed.
+help-analysis-status-busy-text-own = Work in progress: the engine is starting, loading its model, tuning itself to your graphics card or being restarted. A ring circles the icon meanwhile.
+# In a build whose installer brought an engine but that downloads nothing.
+help-analysis-status-busy-text-bundled = Work in progress: the engine is starting, loading its model, tuning itself to your graphics card or being restarted, or the engine that came with Moriv.AI is being installed or tested. A ring circles the icon meanwhile.
 # Term: the icon when red.
 help-analysis-status-trouble = Red
 # Text of the Red row.
@@ -320,6 +324,8 @@ help-analysis-status-trouble-heading = When something is wrong
 help-analysis-status-opens = The popover also opens by itself, once, when the engine fails, stops or cannot be found. Here is what it shows then:
 # Text of the Engine failed row. $retry, $cpu: the popover's buttons; $output: its section with KataGo's last lines.
 help-analysis-status-failed = The engine could not start or has given up. { $retry } makes a new attempt. { $cpu } offers a build that uses only the processor, for when a graphics-card build refuses to start. When KataGo could not load its model file, { $model } takes its place and opens the Model tab. { $output } keeps KataGo's last lines, which often say what went wrong.
+# In a build that downloads nothing. $retry, $choose, $model, $output: the popover's parts.
+help-analysis-status-failed-own = The engine could not start or has given up. { $retry } makes a new attempt. { $choose } opens the Engine tab, where another KataGo can be chosen, for when this one refuses to start. When KataGo could not load its model file, { $model } takes its place and opens the Model tab. { $output } keeps KataGo's last lines, which often say what went wrong.
 # Text of the Restarting engine row.
 help-analysis-status-restarting = The engine stopped and is being started again, without your help. Wait a moment.
 # Text of the No engine row. $setup: the button that opens the setup.

@@ -11,6 +11,8 @@
 help-engine-window-lead = { $path } opens the window where you choose which KataGo build runs and which model it thinks with, read the engine's log and change KataGo's options.
 help-engine-window-tabs-heading = The four tabs
 help-engine-window-tab-engine = Whether the engine runs and on what hardware, the KataGo builds for this computer, your own KataGo, the memory KataGo may use, and what Moriv.AI found on this computer.
+# In a build that lists no builds: neither its installer's nor a catalog's.
+help-engine-window-tab-engine-own = Whether the engine runs and on what hardware, your own KataGo, the memory KataGo may use, and what Moriv.AI found on this computer.
 help-engine-window-tab-model = Every model in the catalog and every model on this computer, with its strength, speed and size.
 # In a build that downloads nothing.
 help-engine-window-tab-model-own = Every model on this computer, with Add… for a model file you have.
@@ -51,7 +53,7 @@ help-engine-window-backends-heading = The backends
 help-engine-window-backends = Only the backends that suit this computer are listed. The others are under { $folded }, each saying what it needs.
 help-engine-window-more-heading = The rest of the Engine tab
 help-engine-window-status = Status line
-help-engine-window-status-text = Whether the engine is running, which KataGo it is, its backend and the device it runs on, with the program's location beneath, and how many positions it analyzes at once with how many threads each. A build that runs on the processor has them fitted to this computer's cores, unless numAnalysisThreads or numSearchThreadsPerAnalysisThread is set on the Advanced tab; a KataGo of your own is fitted from its next start on, once it has said at a start that it runs on the processor. When the engine failed to start, the line gives the reason and a button that opens the log, and when KataGo could not load its model file, one that opens the Model tab.
+help-engine-window-status-text = Whether the engine is running, which KataGo it is, its backend and the device it runs on, with the program's location beneath, and how many positions it analyzes at once with how many threads each. A build that runs on the processor has them fitted to this computer's cores, unless numAnalysisThreads or numSearchThreadsPerAnalysisThread is set on the Advanced tab; a KataGo of your own is fitted from its next start on, once it has said at a start that it runs on the processor. When the engine failed to start, the line gives the reason and a button that opens the log, and when KataGo could not load its model file, one that opens the Model tab. When KataGo is there and its network file is not, the line names what is missing, as the board does, with a button that opens the Model tab.
 # $stable, $beta: the two channels.
 help-engine-window-channel-text = Which releases Moriv.AI follows: { $stable }, or { $beta } for new versions of Moriv.AI and KataGo that come sooner and are tested less. It decides the builds listed and the updates offered; models are the same on both channels. A build downloaded from the other channel stays in the list.
 help-engine-window-check-updates-text = Once a day Moriv.AI looks for a newer KataGo build, a new model and a new Moriv.AI. Nothing is installed until you choose it.
@@ -75,18 +77,24 @@ help-engine-models-why = A bigger model judges each position better but takes lo
 help-engine-models-figure = The table below is an example and shows only some of the columns. Select a model that is on this computer, and the Use selected model button lights up.
 help-engine-models-columns-heading = The columns
 help-engine-models-name-text = The model's name from KataGo's training run. Rest the pointer on it to read the catalog's notes on the model. A Recommended label marks the model Moriv.AI suggests, and a warning sign marks a model that needs a newer KataGo than the one in use.
+# In a build that downloads nothing: the models on this computer have no catalog entry.
+help-engine-models-name-text-own = The model's name, for a model you added the name of its file. Rest the pointer on an added model to read where its file is.
 help-engine-models-architecture-text = The size of the model: b18c384nbt has 18 blocks of 384 channels. More blocks and channels judge better and cost more time.
 help-engine-models-elo-text = The model's strength on KataGo's own rating list, from games between models, with its margin of error. Only differences mean something: at 100 points apart the stronger model wins about 64 games in 100.
 help-engine-models-speed-text = How fast the model reads beside the recommended model, estimated from its size: 2.0× reads twice as many moves in the same time, 0.5× half as many.
 help-engine-models-size-text = How much it downloads.
 help-engine-models-date-text = When the model was published.
 help-engine-models-min-text = The oldest KataGo that can read the model, given where the model needs a recent KataGo.
+# In a build that downloads nothing, after the name and size rows.
+help-engine-models-columns-own = Strength, speed, size, date and the oldest KataGo that reads a model come from the model catalog, which this build does not fetch: for the models on this computer these columns show a dash.
 help-engine-models-switch-heading = Switching models
 help-engine-models-switch-select = Select the circle in front of a model on this computer. Only a model that has been downloaded or added can be selected.
 # $button: the tab's button that switches the model.
 help-engine-models-switch-use = Choose { $button } at the foot of the tab. The engine restarts with the new model.
 help-engine-models-switch-analysis = The open game's analysis is cleared and read again with the new model, so that every number on screen comes from one model.
 help-engine-models-manage-heading = Downloading and adding
+# In a build that downloads nothing.
+help-engine-models-manage-heading-own = Adding and removing
 help-engine-models-download-text = Downloads a model without switching to it, so that a review under way is not interrupted; select it and use it when you are ready. An engine has to be set up first, because the model is tested with it.
 help-engine-models-remove-text = Deletes a downloaded model that is not in use. For a model you added, it only takes the model off the list and leaves the file where it is. The model in use has no Remove.
 help-engine-models-add-text = Adds a model file you already have, for example one from KataGo's own site, and selects it, ready for Use selected model.
@@ -166,8 +174,12 @@ help-engine-trouble-popover = When the engine fails, the status icon at the righ
 help-engine-trouble-heading = Problems and fixes
 # $button: the popover's button that opens the setup.
 help-engine-trouble-absent-text = No KataGo is set up, or the one set up cannot be found: its program or its model file is gone. Click the status icon and choose { $button }, then pick the recommended build on the Engine tab. Everything but analysis works in the meantime.
+# In a build that lists no builds. $button: the popover's button that opens the setup.
+help-engine-trouble-absent-text-own = No KataGo is set up, or the one set up cannot be found: its program or its model file is gone. Click the status icon and choose { $button }: the Engine tab says where to get KataGo and a network, My own KataGo takes the program and Add… on the Model tab the network. Everything but analysis works in the meantime.
 # $retry, $cpu: the popover's buttons.
 help-engine-trouble-failed-text = KataGo stopped while starting. A build this computer cannot run stops it: choose { $retry } once. If it fails again, the graphics card build may not work with this card or its driver: { $cpu } sets up a build that runs on the processor alone, slower but able to run anywhere. Updating the graphics driver often lets the faster build run again. A model file that is damaged or only half downloaded stops it too: KataGo's last message then names the file, Moriv.AI does not start it again, and { $model } takes the place of { $cpu } and opens the Model tab.
+# In a build that downloads nothing. $retry, $choose, $model: the popover's buttons.
+help-engine-trouble-failed-text-own = KataGo stopped while starting. A build this computer cannot run stops it: choose { $retry } once. If it fails again, the graphics card build may not work with this card or its driver: { $choose } opens the Engine tab, where My own KataGo takes another KataGo, such as one made for the processor alone, slower but able to run anywhere. Updating the graphics driver often lets the faster build run again. A model file that is damaged or only partly copied stops it too: KataGo's last message then names the file, Moriv.AI does not start it again, and { $model } takes the place of { $choose } and opens the Model tab.
 # Term: an engine that stops again and again.
 help-engine-trouble-restarting = The engine keeps restarting
 # $count: the most restarts; $minutes: within how many minutes.
@@ -182,6 +194,8 @@ help-engine-trouble-slow = Analysis is slow
 help-engine-trouble-slow-text = The status line on the Engine tab says what the engine runs on. A processor build, which is what Moriv.AI comes with on Windows and Linux, is many times slower than a graphics card, so choose a graphics card build when one is listed. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # In a build whose installer brings no engine.
 help-engine-trouble-slow-text-own = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so choose a graphics card build when one is listed, or bring a KataGo made for your card. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
+# In a build that lists no builds: neither its installer's nor a catalog's.
+help-engine-trouble-slow-text-by-hand = The status line on the Engine tab says what the engine runs on. A processor build is many times slower than a graphics card, so where your card can run one, get a KataGo made for it and choose it with My own KataGo. A smaller model also reads faster. The Engine Stats panel shows the visits per second.
 # Term.
 help-engine-trouble-memory = Out of memory
 help-engine-trouble-memory-text = If the computer slows down during a long review, or KataGo stops with a memory error, lower Maximum memory used on the Engine tab and choose Apply. A graphics card with little memory also does better with a smaller model.
@@ -216,6 +230,10 @@ help-engine-trouble-ask-report = Choose { $report } in the Help menu, say what h
 # The lead. $check: the Engine tab's checkbox; $tab: that tab; $path: where the Engine & Model
 # window is.
 help-engine-updates-lead = Once a day, while it runs, Moriv.AI looks for a newer KataGo build, a new recommended model and a new version of itself. What it finds appears in a strip under the menu bar, and nothing is installed until you choose it. To stop these checks, clear { $check } on the { $tab } tab of { $path }.
+# The lead in a build without a download server. $check: the command that checks for updates.
+help-engine-updates-lead-own = This build has no download server, so Moriv.AI looks for no newer version of itself, of KataGo or of the models, and { $check } says so. No strip of updates appears under the menu bar.
+# In a build without a download server.
+help-engine-updates-own = A newer Moriv.AI comes from wherever this copy came from. A newer KataGo or network you get yourself, as the first ones: KataGo from its own releases (github.com/lightvector/KataGo/releases), networks from katagotraining.org/networks. Then choose the program with My own KataGo › Browse… on the Engine tab and the network with Add… on the Model tab.
 # $check: the command that checks at once; $logs: where the application log is.
 help-engine-updates-now = To check at once instead of waiting, choose { $check }; it works with the daily check switched off too. When nothing is newer, a note says that Moriv.AI is up to date. When the check fails, a note says so, and { $logs } says why.
 # $channel: the Engine tab's field; $tab: that tab; $stable, $beta: the field's two choices.

@@ -123,6 +123,10 @@ help-start-engine-licence = Some builds depend on libraries of their publisher, 
 help-start-engine-status-heading = Watching the engine
 # Paragraph: the status icon.
 help-start-engine-status = The status icon at the right end of the menu bar turns orange while the engine is starting, downloading or installing (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
+# In a build that downloads nothing and brought no engine.
+help-start-engine-status-own = The status icon at the right end of the menu bar turns orange while the engine is starting (a ring spins, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
+# In a build whose installer brought an engine but that downloads nothing.
+help-start-engine-status-bundled = The status icon at the right end of the menu bar turns orange while the engine is starting or being installed (a ring spins or fills, and a line below it says what is going on), and red after a failure or when there is no engine. Click it to see the details; they also open by themselves when the engine fails.
 # Heading of the part about changing the engine later.
 help-start-engine-later-heading = Setting up later, or changing it
 # Paragraph: the Engine & Model window. $window: the command that opens it.

@@ -8,6 +8,7 @@
 #include "app/app.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/dialog_fields.h"
 #include "widgets/question.h"
 
@@ -20,12 +21,6 @@ bool name_given(const std::string& name) {
 
 bool pressed(ImGuiKey key) {
     return ImGui::IsKeyPressed(ImGui::GetKeyIndex(key), false);
-}
-
-void button_node(const std::string& label, bool disabled) {
-    if (access::Node* n =
-            access::node(windows::dialog_fields::record_item(access::Role::Button, label)))
-        n->disabled = disabled;
 }
 
 }  // namespace
@@ -62,27 +57,19 @@ void standard_layout_dialog(QuestionRecord& record) {
         record.answer = experience::Answer::SaveAndSwitch;
     ImGui::Dummy(ImVec2(0, 6));
 
-    // The buttons, looked at in this order; the first clicked decides.
-    std::optional<experience::Answer> clicked;
-    const bool no_name = !name_given(record.name);
-    const std::string save = i18n::tr("files-standard-layout-save");
-    ImGui::BeginDisabled(no_name);
-    if (ImGui::Button(save.c_str()))
-        clicked = experience::Answer::SaveAndSwitch;
-    ImGui::EndDisabled();
-    button_node(save, no_name);
-    ImGui::SameLine();
-    const std::string plain = i18n::tr("files-standard-layout-switch");
-    if (ImGui::Button(plain.c_str()) && !clicked)
-        clicked = experience::Answer::Switch;
-    button_node(plain, false);
-    ImGui::SameLine();
-    const std::string cancel = i18n::tr("files-standard-layout-cancel");
-    if (ImGui::Button(cancel.c_str()) && !clicked)
-        clicked = experience::Answer::Cancel;
-    button_node(cancel, false);
-    if (clicked)
-        record.answer = clicked;
+    // The buttons in the platform's order, Save and switch the accented default; looked at in
+    // this order, the first clicked decides.
+    namespace db = panels::widgets::dialog_buttons;
+    const db::DialogRowResponse r =
+        db::row(db::DialogButton{i18n::tr("files-standard-layout-save"), name_given(record.name)},
+                {db::DialogButton{i18n::tr("files-standard-layout-switch")}},
+                db::DialogButton{i18n::tr("files-standard-layout-cancel")});
+    if (r.primary)
+        record.answer = experience::Answer::SaveAndSwitch;
+    else if (!r.others.empty() && r.others.front())
+        record.answer = experience::Answer::Switch;
+    else if (r.cancel)
+        record.answer = experience::Answer::Cancel;
 }
 
 void show_question(App& app) {

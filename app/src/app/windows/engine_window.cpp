@@ -47,6 +47,8 @@ engine_setup::EngineRun run_of(const engine::IndicatorState& state, std::string&
         failure = f->message;
         return engine_setup::EngineRun::Failed;
     }
+    if (const auto* a = std::get_if<ind::Absent>(&state))
+        failure = a->reason;
     return engine_setup::EngineRun::Absent;
 }
 

@@ -323,7 +323,9 @@ void apply_requests(App& app, FrameIo& io) {
     figures.settings = &app.shell.settings;
     figures.apple_keys = settings_window::apple_keys();
     const app::engine_setup::SetupState& setup = app.shell.engine.setup;
-    app.help.engine = {setup.installer_bundle, !setup.no_download_server};
+    // The pages and their figures say what this build's engine setup does, as its windows do.
+    figures.engine = {setup.installer_bundle, !setup.no_download_server};
+    app.help.engine = figures.engine;
     auto commands = help::window(app.help, app.commands.windows.help, app.shell.keymap,
                                  figures.apple_keys, &figures);
     // A running figure wants its next frame soon even when nothing else moves.

@@ -285,8 +285,8 @@ std::vector<std::string> wrapped(const std::string& text, float width) {
     return lines;
 }
 
-void indicator_figure(DemoStore& store) {
-    const std::vector<es::IndicatorText> samples = indicator_samples();
+void indicator_figure(const EngineFacts& engine, DemoStore& store) {
+    const std::vector<es::IndicatorText> samples = indicator_samples(engine);
     const kit::Frame f = kit::begin_frame(indicator_grid_height(samples.size()));
     const ImVec2 below = ImGui::GetCursorScreenPos();
     const float width = (f.inner_max.x - f.inner_min.x) / static_cast<float>(INDICATOR_COLUMNS);
@@ -439,9 +439,9 @@ void model_notice_figure() {
 
 // ---- The failed engine's popover.
 
-void failed_popover_figure() {
+void failed_popover_figure(const EngineFacts& engine) {
     const es::IndicatorText failed = failed_indicator();
-    const es::Banner sample = failure_sample();
+    const es::Banner sample = failure_sample(engine);
     const kit::Frame f = kit::begin_frame(FAILED_POPOVER_HEIGHT);
     const ImVec2 below = ImGui::GetCursorScreenPos();
     ImDrawList& painter = *ImGui::GetWindowDrawList();
@@ -492,10 +492,10 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             regions_figure(env, store);
             return;
         case AnalysisFigure::Indicators:
-            indicator_figure(store);
+            indicator_figure(env.engine, store);
             return;
         case AnalysisFigure::FailedPopover:
-            failed_popover_figure();
+            failed_popover_figure(env.engine);
             return;
         case AnalysisFigure::Guess:
             guess_figure(env, store);
@@ -509,7 +509,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
     }
 }
 
-std::vector<std::string> captions(std::uint8_t index) {
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine) {
     if (index >= FIGURE_COUNT)
         return {};
     switch (static_cast<AnalysisFigure>(index)) {
@@ -544,12 +544,12 @@ std::vector<std::string> captions(std::uint8_t index) {
             return region_captions();
         case AnalysisFigure::Indicators: {
             std::vector<std::string> out;
-            for (const es::IndicatorText& sample : indicator_samples())
+            for (const es::IndicatorText& sample : indicator_samples(engine))
                 out.push_back(indicator_label(sample));
             return out;
         }
         case AnalysisFigure::FailedPopover:
-            return {failure_sample().text};
+            return {failure_sample(engine).text};
         case AnalysisFigure::Guess:
             return guess_steps();
         case AnalysisFigure::ModelNotice:
@@ -732,26 +732,35 @@ std::vector<std::string> region_captions() {
 
 // ---- Engine indicator states.
 
-std::vector<es::IndicatorText> indicator_samples() {
+std::vector<es::IndicatorText> indicator_samples(const EngineFacts& engine) {
     using es::Progress;
     using es::Tone;
     const std::string percent = i18n::tr("units-percent", {{"value", board::number_text(42, 0)}});
     const auto busy = [](const char* id) {
         return es::IndicatorText{i18n::tr(id), Progress::Spinner, 0, Tone::Working};
     };
-    return {
-        {i18n::tr("wizard-indicator-downloading-model-share", {{"percent", percent}}),
-         Progress::Fraction, 0.42F, Tone::Working},
-        busy("wizard-indicator-installing-engine"),
-        busy("wizard-indicator-testing"),
-        busy("wizard-indicator-starting"),
-        busy("wizard-indicator-loading-model"),
-        busy("wizard-indicator-tuning"),
-        {std::nullopt, Progress::None, 0, Tone::Ready},
-        busy("wizard-indicator-restarting"),
-        failed_indicator(),
-        {i18n::tr("wizard-indicator-absent"), Progress::None, 0, Tone::Problem},
-    };
+    std::vector<es::IndicatorText> out;
+    out.reserve(10);
+    // Only a build that downloads fetches a model, and only one with an engine to set up (the
+    // installer's or a download) installs and tests it.
+    if (engine.downloads)
+        out.push_back({i18n::tr("wizard-indicator-downloading-model-share", {{"percent", percent}}),
+                       Progress::Fraction, 0.42F, Tone::Working});
+    if (engine.downloads || engine.bundled) {
+        out.push_back(busy("wizard-indicator-installing-engine"));
+        out.push_back(busy("wizard-indicator-testing"));
+    }
+    out.insert(out.end(),
+               {
+                   busy("wizard-indicator-starting"),
+                   busy("wizard-indicator-loading-model"),
+                   busy("wizard-indicator-tuning"),
+                   {std::nullopt, Progress::None, 0, Tone::Ready},
+                   busy("wizard-indicator-restarting"),
+                   failed_indicator(),
+                   {i18n::tr("wizard-indicator-absent"), Progress::None, 0, Tone::Problem},
+               });
+    return out;
 }
 
 std::string indicator_label(const es::IndicatorText& sample) {
@@ -776,13 +785,12 @@ es::IndicatorText failed_indicator() {
     return {i18n::tr("wizard-indicator-failed"), es::Progress::None, 0, es::Tone::Problem};
 }
 
-es::Banner failure_sample() {
-    using Kind = es::BannerAction::Kind;
+es::Banner failure_sample(const EngineFacts& engine) {
     return {i18n::tr("wizard-banner-failed",
                      {{"message", i18n::tr("help-analysis-status-example-failure")}}),
             {i18n::tr("help-analysis-status-example-output-1"),
              i18n::tr("help-analysis-status-example-output-2")},
-            {{Kind::Retry}, {Kind::UseCpu}}};
+            es::failed_actions({}, es::graphics_build_remedy(engine.downloads))};
 }
 
 // ---- Guess mode.

@@ -75,9 +75,9 @@ inline constexpr std::size_t INDICATOR_COLUMNS = 5;
 // later.
 void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
 
-// The figure's caption texts in the interface language, for the search index; none for an
-// index past the last figure or a figure not built yet.
-std::vector<std::string> captions(std::uint8_t index);
+// The figure's caption texts in the interface language as a build with `engine` shows them,
+// for the search index; none for an index past the last figure or a figure not built yet.
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine);
 
 // ---- Shared pieces.
 
@@ -364,9 +364,11 @@ std::vector<std::string> region_captions();
 
 // ---- Engine indicator states.
 
-// The ten states the grid shows, in cell order: downloading at 42 %, installing, testing,
-// starting, loading the model, tuning, ready, restarting, failed, no engine.
-std::vector<app::panels::engine_status::IndicatorText> indicator_samples();
+// The states the grid shows, in cell order: downloading at 42 %, installing, testing,
+// starting, loading the model, tuning, ready, restarting, failed, no engine; without the
+// download in a build that downloads nothing, and without the install and its test too where
+// no installer brought an engine either.
+std::vector<app::panels::engine_status::IndicatorText> indicator_samples(const EngineFacts& engine);
 
 // A sample's label: its text, or the ready text when it has none.
 std::string indicator_label(const app::panels::engine_status::IndicatorText& sample);
@@ -389,8 +391,8 @@ std::string model_notice_text();
 app::panels::engine_status::IndicatorText failed_indicator();
 
 // What the popover of the failed sample engine says: the failure, KataGo's last two lines and
-// the remedies Try again and Use the CPU backend.
-app::panels::engine_status::Banner failure_sample();
+// the remedies Try again and Use the CPU backend, or Choose… in a build that downloads nothing.
+app::panels::engine_status::Banner failure_sample(const EngineFacts& engine);
 
 // ---- Guess mode.
 

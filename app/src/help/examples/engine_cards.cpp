@@ -163,11 +163,18 @@ void heading_row(bool& beta) {
     const std::string heading = i18n::tr("wizard-heading-which-engine");
     ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(heading.c_str());
+    // The channel field at the row's right end, as the Engine tab has it: placed from the right
+    // leftwards, drawn label first.
     ImGui::SameLine();
     const std::string label = i18n::tr("wizard-field-channel");
+    constexpr float CHANNEL_WIDTH = 120;
+    widgets::RightToLeft row;
+    row.place({CHANNEL_WIDTH, ImGui::GetFrameHeight()});
+    const ImVec2 combo_at = ImGui::GetCursorScreenPos();
+    row.place(widgets::label_size(label.c_str()));
     ImGui::TextUnformatted(label.c_str());
-    ImGui::SameLine();
-    ImGui::SetNextItemWidth(120);
+    ImGui::SetCursorScreenPos(combo_at);
+    ImGui::SetNextItemWidth(CHANNEL_WIDTH);
     const auto channel_name = [](bool b) {
         return i18n::tr(b ? "wizard-channel-beta" : "wizard-channel-stable");
     };

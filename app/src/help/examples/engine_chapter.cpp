@@ -101,7 +101,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             popover_figure(
                 store.get_or_build<PopoverState>(engine_key(EngineFigure::Popover, "popover"))
                     .state,
-                store);
+                env.engine, store);
             return;
         case EngineFigure::Updates:
             updates_figure(
@@ -109,10 +109,9 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
                 store);
             return;
     }
-    (void)env;
 }
 
-std::vector<std::string> captions(std::uint8_t index) {
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine) {
     if (index >= FIGURE_COUNT)
         return {};
     switch (static_cast<EngineFigure>(index)) {
@@ -134,7 +133,7 @@ std::vector<std::string> captions(std::uint8_t index) {
         case EngineFigure::Logs:
             return {i18n::tr("help-engine-fig-logs")};
         case EngineFigure::Popover:
-            return {i18n::tr("help-engine-fig-failed"), popover_sample().text};
+            return {i18n::tr("help-engine-fig-failed"), popover_sample(engine).text};
         case EngineFigure::Updates:
             return {i18n::tr("help-engine-fig-updates")};
     }

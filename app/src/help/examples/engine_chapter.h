@@ -38,9 +38,9 @@ inline constexpr std::uint8_t FIGURE_COUNT = 7;
 // draws nothing and takes no room.
 void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
 
-// The figure's texts in the interface language, for the search index; none for an index past
-// the last figure.
-std::vector<std::string> captions(std::uint8_t index);
+// The figure's texts in the interface language as a build with `engine` shows them, for the
+// search index; none for an index past the last figure.
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine);
 
 // The state key of a figure under the figure's own area.
 FigureKey engine_key(EngineFigure figure, std::string_view text);

@@ -27,8 +27,7 @@ es::IndicatorText popover_indicator() {
     return {i18n::tr("wizard-indicator-failed"), es::Progress::None, 0, es::Tone::Problem};
 }
 
-es::Banner popover_sample() {
-    using Kind = es::BannerAction::Kind;
+es::Banner popover_sample(const EngineFacts& engine) {
     // KataGo's own words: the same in every language.
     return {i18n::tr("wizard-banner-failed",
                      {{"message", std::string("engine died (exit status: 1)")}}),
@@ -37,16 +36,16 @@ es::Banner popover_sample() {
              "capability major 6 minor 1",
              "2026-09-25 09:41:08+0000: Uncaught exception: CUDA Error, for cudaMalloc failed: out "
              "of memory"},
-            {{Kind::Retry}, {Kind::UseCpu}}};
+            es::failed_actions({}, es::graphics_build_remedy(engine.downloads))};
 }
 
 float popover_height(const PopoverState& state) {
     return state.body.height ? *state.body.height + POPOVER_AROUND_BODY : POPOVER_FIRST_HEIGHT;
 }
 
-void popover_figure(PopoverState& state, DemoStore& store) {
+void popover_figure(PopoverState& state, const EngineFacts& engine, DemoStore& store) {
     const es::IndicatorText failed = popover_indicator();
-    const es::Banner sample = popover_sample();
+    const es::Banner sample = popover_sample(engine);
     float used = 0;
     framed_figure(
         popover_height(state), "popover",

@@ -35,8 +35,9 @@ struct PopoverState {
 app::panels::engine_status::IndicatorText popover_indicator();
 
 // What the sample failure says: KataGo died on a graphics card without the memory, its last
-// three lines, and the remedies Try again and Use the CPU backend.
-app::panels::engine_status::Banner popover_sample();
+// three lines, and the remedies Try again and Use the CPU backend, or Choose… in a build that
+// downloads nothing.
+app::panels::engine_status::Banner popover_sample(const EngineFacts& engine);
 
 // The figure's height for its state.
 float popover_height(const PopoverState& state);
@@ -44,7 +45,7 @@ float popover_height(const PopoverState& state);
 // The mock menu bar with the red engine icon and, under it, the icon's popover; Try again and
 // the other buttons act on nothing. Asks the store for one more frame when the body's height
 // changed.
-void popover_figure(PopoverState& state, DemoStore& store);
+void popover_figure(PopoverState& state, const EngineFacts& engine, DemoStore& store);
 
 // ---- KataGo options.
 

@@ -51,28 +51,34 @@ constexpr std::array<DrawFunction, 14> DRAW{
     support::draw,           // support
 };
 
-using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index);
+using CaptionsFunction = std::vector<std::string> (*)(std::uint8_t index, const EngineFacts&);
 
-std::vector<std::string> no_captions(std::uint8_t) {
+std::vector<std::string> no_captions(std::uint8_t, const EngineFacts&) {
     return {};
+}
+
+// The captions of a family whose figures read alike in every build.
+template <std::vector<std::string> (*Captions)(std::uint8_t)>
+std::vector<std::string> any_build(std::uint8_t index, const EngineFacts&) {
+    return Captions(index);
 }
 
 // The captions function of each family, by its byte, for the search index.
 constexpr std::array<CaptionsFunction, 14> CAPTIONS{
-    panels::analysis::captions,  // analysis panels
-    panels::record::captions,    // record panels
-    start::captions,             // start
-    board::captions,             // board
-    navigate::captions,          // navigate
-    analysis::captions,          // analysis
-    review::captions,            // review
-    no_captions,                 // (never used)
-    editing::captions,           // editing
-    layout::captions,            // layout
-    files::captions,             // files
-    settings_figures::captions,  // settings
-    engine::captions,            // engine
-    support::captions,           // support
+    any_build<panels::analysis::captions>,  // analysis panels
+    any_build<panels::record::captions>,    // record panels
+    start::captions,                        // start
+    any_build<board::captions>,             // board
+    any_build<navigate::captions>,          // navigate
+    analysis::captions,                     // analysis
+    any_build<review::captions>,            // review
+    no_captions,                            // (never used)
+    any_build<editing::captions>,           // editing
+    any_build<layout::captions>,            // layout
+    any_build<files::captions>,             // files
+    any_build<settings_figures::captions>,  // settings
+    engine::captions,                       // engine
+    any_build<support::captions>,           // support
 };
 
 constexpr float TO_COME_HEIGHT = 44;
@@ -263,10 +269,10 @@ private:
 // figure whose chapter gives no captions by its number), so that a screen reader says what it
 // shows; what the figure records of its own comes under it, kept apart from another figure's
 // parts on the same page.
-access::NodeId figure_node(HelpFigure figure) {
+access::NodeId figure_node(HelpFigure figure, const EngineFacts& engine) {
     if (!access::listening())
         return 0;
-    const std::vector<std::string> captions = figure_captions(figure);
+    const std::vector<std::string> captions = figure_captions(figure, engine);
     std::string rest;
     for (std::size_t i = 1; i < captions.size(); ++i)
         rest += (rest.empty() ? "" : " ") + captions[i];
@@ -293,7 +299,7 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     if (magnified)
         magnifier.emplace(zoom);
     ImGui::BeginGroup();
-    const access::NodeId node = figure_node(figure);
+    const access::NodeId node = figure_node(figure, env.engine);
     {
         const access::Scope inside(node);
         const OwnClipboard own(store);
@@ -322,8 +328,8 @@ void draw_figure(HelpFigure figure, const FigureEnv& env, DemoStore& store) {
     DRAW[static_cast<std::size_t>(family_of(figure.family))](figure.index, env, store);
 }
 
-std::vector<std::string> figure_captions(HelpFigure figure) {
-    return CAPTIONS[static_cast<std::size_t>(family_of(figure.family))](figure.index);
+std::vector<std::string> figure_captions(HelpFigure figure, const EngineFacts& engine) {
+    return CAPTIONS[static_cast<std::size_t>(family_of(figure.family))](figure.index, engine);
 }
 
 void figure_to_come(std::uint8_t, const FigureEnv&, DemoStore&) {

@@ -27,6 +27,9 @@ struct FigureEnv {
     const input::keymap::Keymap* keymap = nullptr;      // never null while a page is drawn
     const app::settings::Settings* settings = nullptr;  // never null while a page is drawn
     bool apple_keys = false;
+    // What this build brings to the engine's setup: a figure of the engine shows only the
+    // states and buttons this build can reach.
+    EngineFacts engine{};
 };
 
 // The figure families: a chapter's place in the book plus 2, the Panels chapter having two
@@ -66,8 +69,9 @@ void figure_scope(HelpFigure figure, const FigureEnv& env, DemoStore& store);
 void draw_figure(HelpFigure figure, const FigureEnv& env, DemoStore& store);
 
 // The figure's caption texts for the help search index, from its chapter's captions function
-// in the interface language; none for a chapter whose figures give the index nothing yet.
-std::vector<std::string> figure_captions(HelpFigure figure);
+// in the interface language, as the figure reads in a build with `engine`; none for a chapter
+// whose figures give the index nothing yet.
+std::vector<std::string> figure_captions(HelpFigure figure, const EngineFacts& engine);
 
 // A figure whose chapter has not got its figures yet: its frame with one line saying so.
 void figure_to_come(std::uint8_t index, const FigureEnv& env, DemoStore& store);

@@ -259,9 +259,9 @@ void review_figure(const FigureEnv& env, DemoStore& store) {
 
 // ---- the engine's states ----
 
-void status_figure(float height) {
+void status_figure(float height, const EngineFacts& engine) {
     const kit::Frame f = kit::begin_frame(height);
-    const std::vector<IndicatorState> states = indicator_states();
+    const std::vector<IndicatorState> states = indicator_states(engine);
     const float column = (f.inner_max.x - f.inner_min.x) / static_cast<float>(states.size());
     const ImVec2 cursor = ImGui::GetCursorScreenPos();
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -360,7 +360,7 @@ ReviewFrame review_frame(std::size_t step, float t, std::size_t last) {
     return r;
 }
 
-std::vector<IndicatorState> indicator_states() {
+std::vector<IndicatorState> indicator_states(const EngineFacts& engine) {
     namespace es = app::panels::engine_status;
     std::vector<IndicatorState> out(4);
     out[0].indicator.tone = es::Tone::Ready;
@@ -368,9 +368,14 @@ std::vector<IndicatorState> indicator_states() {
     out[1].indicator = {i18n::tr("wizard-indicator-starting"), es::Progress::Spinner, 0,
                         es::Tone::Working};
     out[1].label = i18n::tr("wizard-indicator-starting");
-    out[2].indicator = {i18n::tr("wizard-indicator-downloading-model"), es::Progress::Fraction,
-                        0.42F, es::Tone::Working};
-    out[2].label = i18n::tr("wizard-indicator-downloading-model");
+    // A build that downloads nothing never fetches a model: its first state is no engine.
+    if (engine.downloads)
+        out[2].indicator = {i18n::tr("wizard-indicator-downloading-model"), es::Progress::Fraction,
+                            0.42F, es::Tone::Working};
+    else
+        out[2].indicator = {i18n::tr("wizard-indicator-absent"), es::Progress::None, 0,
+                            es::Tone::Problem};
+    out[2].label = *out[2].indicator.text;
     out[3].indicator = {i18n::tr("wizard-indicator-failed"), es::Progress::None, 0,
                         es::Tone::Problem};
     out[3].label = i18n::tr("wizard-indicator-failed");
@@ -388,11 +393,11 @@ std::vector<std::string> shown_captions(std::uint8_t index, const FigureEnv& env
         case static_cast<std::uint8_t>(StartFigure::FirstReview):
             return review_texts(page_keys(env));
         default:
-            return captions(index);
+            return captions(index, env.engine);
     }
 }
 
-std::vector<std::string> captions(std::uint8_t index) {
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine) {
     std::vector<std::string> out;
     switch (index) {
         case static_cast<std::uint8_t>(StartFigure::Tour):
@@ -404,7 +409,7 @@ std::vector<std::string> captions(std::uint8_t index) {
                     i18n::tr("help-start-review-line",
                              {{"item", i18n::tr("board-menu-preview-playout")}})};
         default:
-            for (IndicatorState& s : indicator_states())
+            for (IndicatorState& s : indicator_states(engine))
                 out.push_back(std::move(s.label));
             return out;
     }
@@ -419,7 +424,7 @@ void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store) {
             review_figure(env, store);
             return;
         default:
-            status_figure(STATUS_HEIGHT);
+            status_figure(STATUS_HEIGHT, env.engine);
             return;
     }
 }

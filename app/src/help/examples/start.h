@@ -31,8 +31,9 @@ inline constexpr float STATUS_HEIGHT = 84;
 void draw(std::uint8_t index, const FigureEnv& env, DemoStore& store);
 
 // The search index's texts of the figure: the tour's texts without their area names, the
-// review's three captions that name no key, the four state labels.
-std::vector<std::string> captions(std::uint8_t index);
+// review's three captions that name no key, the four state labels as a build with `engine`
+// shows them.
+std::vector<std::string> captions(std::uint8_t index, const EngineFacts& engine);
 
 // The texts the figure's strip shows, in step order, with the reader's keys (none for the
 // still figure of the states).
@@ -71,12 +72,13 @@ struct ReviewFrame {
 ReviewFrame review_frame(std::size_t step, float t, std::size_t last);
 
 // The four states of the engine status icon with their labels, in order: ready, starting,
-// downloading a model (42 % done), failed.
+// downloading a model (42 % done) or, in a build that downloads nothing, no engine, and
+// failed.
 struct IndicatorState {
     app::panels::engine_status::IndicatorText indicator;
     std::string label;
 };
 
-std::vector<IndicatorState> indicator_states();
+std::vector<IndicatorState> indicator_states(const EngineFacts& engine);
 
 }  // namespace moriv::app::help::examples::start

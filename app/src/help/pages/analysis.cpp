@@ -342,17 +342,23 @@ HelpDoc guess(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc status(const PageContext&) {
+HelpDoc status(const PageContext& ctx) {
     const auto message = [](std::string_view id) {
         return i18n::tr(id);
     };
+    const EngineFacts& facts = ctx.engine;
+    // What keeps the icon busy: a download only where the build downloads, an install only
+    // where there is an engine to install.
+    const char* busy_text = facts.downloads ? "help-analysis-status-busy-text"
+                            : facts.bundled ? "help-analysis-status-busy-text-bundled"
+                                            : "help-analysis-status-busy-text-own";
     HelpDoc doc;
     doc.lead = i18n::tr("help-analysis-status-lead");
     doc.blocks.reserve(14);
     doc.blocks.emplace_back(block::Figure{analysis_figure(9)});
     doc.blocks.emplace_back(block::Terms{{
         term(message("help-analysis-status-ready"), "help-analysis-status-ready-text"),
-        term(message("help-analysis-status-busy"), "help-analysis-status-busy-text"),
+        term(message("help-analysis-status-busy"), busy_text),
         term(message("help-analysis-status-trouble"), "help-analysis-status-trouble-text"),
     }});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr(
@@ -369,9 +375,12 @@ HelpDoc status(const PageContext&) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-analysis-status-trouble-heading")});
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-analysis-status-opens")});
     doc.blocks.emplace_back(block::Terms{{
-        term(message("wizard-indicator-failed"), "help-analysis-status-failed",
+        // The failed popover's remedies, as this build offers them.
+        term(message("wizard-indicator-failed"),
+             facts.downloads ? "help-analysis-status-failed" : "help-analysis-status-failed-own",
              {{"retry", message_label("wizard-banner-retry")},
               {"cpu", message_label("wizard-banner-use-cpu")},
+              {"choose", message_label("wizard-choose")},
               {"model", message_label("wizard-banner-choose-model")},
               {"output", message_label("wizard-banner-detail")}}),
         term(message("wizard-indicator-restarting"), "help-analysis-status-restarting"),

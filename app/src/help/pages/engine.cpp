@@ -87,7 +87,9 @@ HelpDoc window(const PageContext& ctx) {
     doc.blocks.emplace_back(block::CommandButtons{{Action::ShowEngineSetup}});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-window-tabs-heading")});
     doc.blocks.emplace_back(block::Terms{{
-        plain_term(i18n::tr("wizard-tab-engine"), "help-engine-window-tab-engine"),
+        plain_term(i18n::tr("wizard-tab-engine"), lists_builds
+                                                      ? "help-engine-window-tab-engine"
+                                                      : "help-engine-window-tab-engine-own"),
         plain_term(i18n::tr("wizard-tab-model"), facts.downloads
                                                      ? "help-engine-window-tab-model"
                                                      : "help-engine-window-tab-model-own"),
@@ -174,20 +176,32 @@ HelpDoc models(const PageContext& ctx) {
     const bool downloads = ctx.engine.downloads;
     HelpDoc doc;
     doc.lead = i18n::tr(downloads ? "help-engine-models-lead" : "help-engine-models-lead-own");
-    doc.blocks.reserve(11);
+    doc.blocks.reserve(12);
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-why")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
-    doc.blocks.emplace_back(block::Figure{engine_figure(2)});
+    // The figure is a copy of the tab over a catalog, which a build that downloads nothing
+    // never has: there every column but the name and the architecture shows a dash.
+    if (downloads) {
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-figure")});
+        doc.blocks.emplace_back(block::Figure{engine_figure(2)});
+    }
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-columns-heading")});
-    doc.blocks.emplace_back(block::Terms{{
-        row("wizard-column-name", "help-engine-models-name-text"),
-        row("wizard-column-architecture", "help-engine-models-architecture-text"),
-        row("wizard-column-elo", "help-engine-models-elo-text"),
-        row("wizard-column-speed", "help-engine-models-speed-text"),
-        row("wizard-column-size", "help-engine-models-size-text"),
-        row("wizard-column-date", "help-engine-models-date-text"),
-        row("wizard-column-min-katago", "help-engine-models-min-text"),
-    }});
+    if (downloads) {
+        doc.blocks.emplace_back(block::Terms{{
+            row("wizard-column-name", "help-engine-models-name-text"),
+            row("wizard-column-architecture", "help-engine-models-architecture-text"),
+            row("wizard-column-elo", "help-engine-models-elo-text"),
+            row("wizard-column-speed", "help-engine-models-speed-text"),
+            row("wizard-column-size", "help-engine-models-size-text"),
+            row("wizard-column-date", "help-engine-models-date-text"),
+            row("wizard-column-min-katago", "help-engine-models-min-text"),
+        }});
+    } else {
+        doc.blocks.emplace_back(block::Terms{{
+            row("wizard-column-name", "help-engine-models-name-text-own"),
+            row("wizard-column-architecture", "help-engine-models-architecture-text"),
+        }});
+        doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-models-columns-own")});
+    }
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-switch-heading")});
     doc.blocks.emplace_back(block::Steps{{
         i18n::tr("help-engine-models-switch-select"),
@@ -195,15 +209,20 @@ HelpDoc models(const PageContext& ctx) {
                  {{"button", label_of("wizard-use-selected-model")}}),
         i18n::tr("help-engine-models-switch-analysis"),
     }});
-    doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-models-manage-heading")});
+    doc.blocks.emplace_back(
+        block::Subheading{i18n::tr(downloads ? "help-engine-models-manage-heading"
+                                             : "help-engine-models-manage-heading-own")});
     std::vector<HelpTerm> manage;
-    // A build with no download server offers no model to download.
+    // A build with no download server offers no model to download, and over no catalog the
+    // tab has no filter and no search.
     if (downloads)
         manage.push_back(row("wizard-download", "help-engine-models-download-text"));
     manage.push_back(row("wizard-remove", "help-engine-models-remove-text"));
     manage.push_back(row("wizard-add-model", "help-engine-models-add-text"));
-    manage.push_back(row("wizard-filter-suggested-only", "help-engine-models-filter-text"));
-    manage.push_back(row("help-engine-models-search", "help-engine-models-search-text"));
+    if (downloads) {
+        manage.push_back(row("wizard-filter-suggested-only", "help-engine-models-filter-text"));
+        manage.push_back(row("help-engine-models-search", "help-engine-models-search-text"));
+    }
     doc.blocks.emplace_back(block::Terms{std::move(manage)});
     doc.blocks.emplace_back(block::Tip{i18n::tr("help-engine-models-tip")});
     doc.blocks.emplace_back(block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Reanalyze,
@@ -279,6 +298,8 @@ HelpDoc logs(const PageContext&) {
 
 HelpDoc trouble(const PageContext& ctx) {
     const EngineFacts& facts = ctx.engine;
+    // Only a build with builds to list (the installer's or a catalog's) has one to pick.
+    const bool lists_builds = facts.bundled || facts.downloads;
     using std::chrono::minutes;
     const double restart_minutes = static_cast<double>(
         std::chrono::duration_cast<minutes>(::moriv::engine::RESTART_WINDOW).count());
@@ -291,13 +312,17 @@ HelpDoc trouble(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-engine-trouble-heading")});
     std::vector<HelpTerm> problems{
         HelpTerm{i18n::tr("wizard-indicator-absent"),
-                 i18n::tr("help-engine-trouble-absent-text",
+                 i18n::tr(lists_builds ? "help-engine-trouble-absent-text"
+                                       : "help-engine-trouble-absent-text-own",
                           {{"button", label_of("wizard-banner-open-setup")}}),
                  std::nullopt, 255},
+        // The popover's remedies for a failed start, as this build offers them.
         HelpTerm{i18n::tr("wizard-indicator-failed"),
-                 i18n::tr("help-engine-trouble-failed-text",
+                 i18n::tr(facts.downloads ? "help-engine-trouble-failed-text"
+                                          : "help-engine-trouble-failed-text-own",
                           {{"retry", label_of("wizard-banner-retry")},
                            {"cpu", label_of("wizard-banner-use-cpu")},
+                           {"choose", label_of("wizard-choose")},
                            {"model", label_of("wizard-banner-choose-model")}}),
                  std::nullopt, 255},
         HelpTerm{i18n::tr("help-engine-trouble-restarting"),
@@ -316,9 +341,10 @@ HelpDoc trouble(const PageContext& ctx) {
                           {{"retry", label_of("wizard-banner-retry")},
                            {"cancel", label_of("wizard-banner-cancel")}}),
                  std::nullopt, 255},
-        plain_term(i18n::tr("help-engine-trouble-slow"), facts.bundled
-                                                             ? "help-engine-trouble-slow-text"
-                                                             : "help-engine-trouble-slow-text-own"),
+        plain_term(i18n::tr("help-engine-trouble-slow"),
+                   facts.bundled  ? "help-engine-trouble-slow-text"
+                   : lists_builds ? "help-engine-trouble-slow-text-own"
+                                  : "help-engine-trouble-slow-text-by-hand"),
         plain_term(i18n::tr("help-engine-trouble-memory"), "help-engine-trouble-memory-text"),
         plain_term(i18n::tr("help-engine-trouble-amd"), "help-engine-trouble-amd-text"),
         plain_term(i18n::tr("help-engine-trouble-mac"), "help-engine-trouble-mac-text"),
@@ -352,7 +378,26 @@ HelpDoc trouble(const PageContext& ctx) {
     return doc;
 }
 
-HelpDoc updates(const PageContext&) {
+namespace {
+
+// Updates in a build without a download server: none are looked for, and new versions come by
+// hand.
+HelpDoc updates_by_hand() {
+    HelpDoc doc;
+    doc.lead =
+        i18n::tr("help-engine-updates-lead-own", {{"check", menu_path(Action::CheckForUpdates)}});
+    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-engine-updates-own")});
+    doc.blocks.emplace_back(block::CommandButtons{{Action::ShowEngineSetup}});
+    doc.blocks.emplace_back(
+        block::SeeAlso{{HelpPage::EngineWindow, HelpPage::Models, HelpPage::Troubleshooting}});
+    return doc;
+}
+
+}  // namespace
+
+HelpDoc updates(const PageContext& ctx) {
+    if (!ctx.engine.downloads)
+        return updates_by_hand();
     HelpDoc doc;
     doc.lead = i18n::tr("help-engine-updates-lead", {{"check", label_of("wizard-check-updates")},
                                                      {"tab", label_of("wizard-tab-engine")},

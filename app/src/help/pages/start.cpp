@@ -156,7 +156,10 @@ HelpDoc engine(const PageContext& ctx) {
     doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-what")});
     first_start(doc, facts);
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-status-heading")});
-    doc.blocks.emplace_back(block::Paragraph{i18n::tr("help-start-engine-status")});
+    doc.blocks.emplace_back(
+        block::Paragraph{i18n::tr(facts.downloads ? "help-start-engine-status"
+                                  : facts.bundled ? "help-start-engine-status-bundled"
+                                                  : "help-start-engine-status-own")});
     doc.blocks.emplace_back(block::Figure{start_figure(2)});
     doc.blocks.emplace_back(block::Subheading{i18n::tr("help-start-engine-later-heading")});
     doc.blocks.emplace_back(block::Paragraph{

@@ -142,16 +142,32 @@ std::optional<MissingModel> missing_model(std::string_view reason) {
     return std::nullopt;
 }
 
+FailedRemedy graphics_build_remedy(bool downloads) {
+    return downloads ? FailedRemedy::UseCpu : FailedRemedy::ChooseEngine;
+}
+
+std::vector<BannerAction> failed_actions(std::string_view message, FailedRemedy remedy) {
+    using Kind = BannerAction::Kind;
+    std::vector<BannerAction> out{BannerAction{Kind::Retry}};
+    if (model_unreadable(message))
+        out.push_back(BannerAction{Kind::ChooseModel});
+    else if (remedy == FailedRemedy::UseCpu)
+        out.push_back(BannerAction{Kind::UseCpu});
+    else if (remedy == FailedRemedy::ChooseEngine)
+        out.push_back(BannerAction{Kind::ChooseEngine});
+    return out;
+}
+
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
                               bool setup_running,
-                              bool cpu_offered) {
+                              FailedRemedy remedy) {
     using Kind = BannerAction::Kind;
 
     struct Make {
         const std::deque<std::string>& lines;
         bool setup_running;
-        bool cpu_offered;
+        FailedRemedy remedy;
 
         std::optional<Banner> operator()(const engine::indicator::Absent& a) const {
             if (setup_running)
@@ -206,19 +222,13 @@ std::optional<Banner> banners(const engine::IndicatorState& state,
                 return Banner{i18n::tr("wizard-banner-stopped-answering"),
                               recent_lines(lines),
                               {BannerAction{Kind::Restart}, BannerAction{Kind::ChooseEngine}}};
-            Banner out{i18n::tr("wizard-banner-failed",
-                                {{"message", i18n::describe::engine_failure(f.message)}}),
-                       recent_lines(lines),
-                       {BannerAction{Kind::Retry}}};
-            if (model_unreadable(f.message))
-                out.actions.push_back(BannerAction{Kind::ChooseModel});
-            else if (cpu_offered)
-                out.actions.push_back(BannerAction{Kind::UseCpu});
-            return out;
+            return Banner{i18n::tr("wizard-banner-failed",
+                                   {{"message", i18n::describe::engine_failure(f.message)}}),
+                          recent_lines(lines), failed_actions(f.message, remedy)};
         }
     };
 
-    return std::visit(Make{lines, setup_running, cpu_offered}, state);
+    return std::visit(Make{lines, setup_running, remedy}, state);
 }
 
 EmptyBoardText empty_board_text(const engine::IndicatorState& state,

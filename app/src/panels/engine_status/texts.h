@@ -91,13 +91,25 @@ struct MissingModel {
 
 std::optional<MissingModel> missing_model(std::string_view reason);
 
+// What a failed start offers after Try again when its model is not the cause: a CPU build set
+// up in place of the graphics-card build the program installed, or, in a build that downloads
+// nothing, Choose… for another KataGo; or nothing more.
+enum class FailedRemedy : std::uint8_t { None, UseCpu, ChooseEngine };
+
+// What a failed graphics-card build the program installed is offered: a CPU build where the
+// build downloads, else Choose….
+FailedRemedy graphics_build_remedy(bool downloads);
+
+// The buttons of a failed start whose report is `message`: Try again, then another model for a
+// network file KataGo could not load, else the remedy.
+std::vector<BannerAction> failed_actions(std::string_view message, FailedRemedy remedy);
+
 // The banner of an Absent (no setup job running), Restarting, Failed or tuning engine; none
-// otherwise. `cpu_offered`: the engine in use is a graphics-card build the program installed,
-// so that a CPU build can be set up in its place.
+// otherwise. `remedy`: what a failed start offers besides Try again (`failed_actions`).
 std::optional<Banner> banners(const engine::IndicatorState& state,
                               const std::deque<std::string>& lines,
                               bool setup_running,
-                              bool cpu_offered);
+                              FailedRemedy remedy);
 
 // What an empty board, chart or graph area says instead of analysis. `busy`: the scheduler
 // has queries in flight; `whole_game`: the area is about the game, not the position; `key`:

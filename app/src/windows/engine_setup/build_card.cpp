@@ -31,9 +31,8 @@ void build_card_actions(const BuildCard& card,
     if (card.in_use) {
         const std::string label = i18n::tr("wizard-in-use");
         row.place(panels::widgets::label_size(label.c_str()));
-        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
+        // In the strong text colour, as every "In use" of the window.
         ImGui::TextUnformatted(label.c_str());
-        ImGui::PopStyleColor();
         dialog_fields::record_item(access::Role::Text, label);
     }
 }

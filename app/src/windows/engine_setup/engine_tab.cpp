@@ -19,6 +19,7 @@
 #include "ui/access.h"
 #include "ui/ui_state.h"
 #include "widgets/dialog_fields.h"
+#include "widgets/row_layout.h"
 #include "widgets/spinner.h"
 #include "windows/engine_setup/setup_rows.h"
 
@@ -34,6 +35,8 @@ using manifest::BuildBackend;
 using settings::BackendChoice;
 
 constexpr std::uint64_t ONE_GIB = std::uint64_t{1} << 30;
+// The channel drop-down's width, in points.
+constexpr float CHANNEL_WIDTH = 120;
 
 // Failures, warnings and the blocked notice's frame read in this colour whatever the theme.
 const ImVec4 CAUTION_COLOUR(0.92F, 0.36F, 0.30F, 1.0F);
@@ -118,9 +121,10 @@ const moriv::engine::install::InstalledEngine* installed_with_id(const SetupWind
     return nullptr;
 }
 
-// The channel drop-down and the update check at the right of the heading.
+// The update check and the channel drop-down at the right end of the heading's row.
 void heading_row(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     const std::string heading = i18n::tr("wizard-heading-which-engine");
+    ImGui::AlignTextToFramePadding();
     ImGui::TextUnformatted(heading.c_str());
     dialog_fields::record_item(access::Role::Text, heading);
     // A build without a download server has no releases to follow and no updates to check:
@@ -132,11 +136,34 @@ void heading_row(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         return i18n::tr(c == settings::Channel::Beta ? "wizard-channel-beta"
                                                      : "wizard-channel-stable");
     };
-    ImGui::SameLine();
     const std::string label = i18n::tr("wizard-field-channel");
-    ImGui::TextUnformatted(label.c_str());
+    const std::string check = i18n::tr("wizard-check-updates");
+    // Placed from the right end leftwards (the drop-down, its label, a gap of 12 and the check
+    // box), then drawn left to right, so that the keyboard meets them in reading order.
     ImGui::SameLine();
-    ImGui::SetNextItemWidth(120);
+    panels::widgets::RightToLeft row;
+    row.place(ImVec2(CHANNEL_WIDTH, ImGui::GetFrameHeight()));
+    const ImVec2 combo_at = ImGui::GetCursorScreenPos();
+    row.place(panels::widgets::label_size(label.c_str()));
+    const ImVec2 label_at = ImGui::GetCursorScreenPos();
+    row.space(std::max(0.0F, 12 - ImGui::GetStyle().ItemSpacing.x));
+    row.place(ImVec2(ImGui::GetFrameHeight() + ImGui::GetStyle().ItemInnerSpacing.x +
+                         panels::widgets::label_size(check.c_str()).x,
+                     ImGui::GetFrameHeight()));
+    const ImVec2 check_at = ImGui::GetCursorScreenPos();
+    if (view.update != nullptr) {
+        ImGui::SetCursorScreenPos(check_at);
+        ImGui::Checkbox(check.c_str(), &view.update->check);
+        const std::string check_hover = i18n::tr("wizard-check-updates.tooltip");
+        hover_text(check_hover);
+        if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, check))
+            if (access::Node* p = access::node(n))
+                p->toggled = view.update->check;
+    }
+    ImGui::SetCursorScreenPos(label_at);
+    ImGui::TextUnformatted(label.c_str());
+    ImGui::SetCursorScreenPos(combo_at);
+    ImGui::SetNextItemWidth(CHANNEL_WIDTH);
     const std::string shown = channel_name(current);
     if (ImGui::BeginCombo("##engine_channel", shown.c_str())) {
         for (const settings::Channel c : {settings::Channel::Stable, settings::Channel::Beta}) {
@@ -150,16 +177,6 @@ void heading_row(const SetupWindowView& view, std::optional<SetupRequest>& out) 
     const std::string channel_hover = i18n::tr("wizard-channel-hover-app");
     hover_text(channel_hover);
     dialog_fields::record_item(access::Role::Button, label, shown);
-    if (view.update != nullptr) {
-        ImGui::SameLine(0, 12);
-        const std::string check = i18n::tr("wizard-check-updates");
-        ImGui::Checkbox(check.c_str(), &view.update->check);
-        const std::string check_hover = i18n::tr("wizard-check-updates.tooltip");
-        hover_text(check_hover);
-        if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, check))
-            if (access::Node* p = access::node(n))
-                p->toggled = view.update->check;
-    }
 }
 
 // Outcomes 0 to 4 are the install actions of the row's progress.
@@ -404,7 +421,7 @@ std::uint8_t option_entry(const OptionHeader& h, const es::SetupState* setup) {
     }
     if (h.in_use) {
         ImGui::SameLine();
-        text_line(i18n::tr("wizard-in-use"), true);
+        in_use_label();
     }
     if (h.note) {
         ImGui::SameLine();

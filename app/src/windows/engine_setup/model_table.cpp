@@ -82,20 +82,14 @@ void recommended_label() {
     dialog_fields::record_item(access::Role::Text, label);
 }
 
-// The catalogue's state above the rows: how to go on in a build that downloads nothing, a
-// failed fetch with its retry, or the fetch still running.
+// The catalogue's state above the rows: a failed fetch with its retry, or the fetch still
+// running. A build that downloads nothing has no catalogue to tell of.
 void catalogue_state(const es::SetupState& s,
                      const std::vector<moriv::engine::manifest::ModelAsset>& catalogue,
                      std::optional<SetupRequest>& out) {
-    if (s.no_download_server) {
-        // Nothing can be fetched, so no retry: the network comes from a file the player has.
-        // The Engine tab says how to go on without a server; this tab says only its own part.
-        text_line(i18n::tr("wizard-no-server-model"));
-        ImGui::PushID("model_no_server");
-        if (cell_button(i18n::tr("wizard-add-model"), {}, true))
-            raise(out, request::ChooseFile{FileKind::Model});
-        ImGui::PopID();
-    } else if (s.model_catalog.status == es::CatalogStatus::Failed) {
+    if (s.no_download_server)
+        return;
+    if (s.model_catalog.status == es::CatalogStatus::Failed) {
         const std::string text = i18n::tr(
             catalogue.empty() ? "wizard-catalog-fetch-failed" : "wizard-catalog-refresh-failed",
             {{"message", s.model_catalog.failure}});
@@ -108,6 +102,26 @@ void catalogue_state(const es::SetupState& s,
         panels::widgets::spinner_line(i18n::tr("wizard-fetching-model-catalog"));
         dialog_fields::record_item(access::Role::Text, i18n::tr("wizard-fetching-model-catalog"));
     }
+}
+
+// The search and the filter over the rows. They narrow a catalogue: without one the rows are
+// the few models on this computer, all shown.
+void narrowing_row(const es::SetupState& s, std::string& search, bool& show_all) {
+    if (s.no_download_server) {
+        search.clear();
+        show_all = true;
+        return;
+    }
+    const std::string search_label = i18n::tr("files-browser-search");
+    dialog_fields::text_box("##model_search", search, search_label, search_label, 180);
+    ImGui::SameLine();
+    bool suggested_only = !show_all;
+    const std::string funnel = i18n::tr("wizard-filter-suggested-only");
+    if (ImGui::Checkbox(funnel.c_str(), &suggested_only))
+        show_all = !suggested_only;
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, funnel))
+        if (access::Node* p = access::node(n))
+            p->toggled = suggested_only;
 }
 
 }  // namespace
@@ -129,16 +143,7 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
         ui_state::model_tab_pick<std::optional<fs::path>>(ctx, pick_id).value_or(std::nullopt);
     auto expanded = ui_state::model_tab_expanded(ctx, expanded_id).value_or(std::nullopt);
 
-    const std::string search_label = i18n::tr("files-browser-search");
-    dialog_fields::text_box("##model_search", search, search_label, search_label, 180);
-    ImGui::SameLine();
-    bool suggested_only = !show_all;
-    const std::string funnel = i18n::tr("wizard-filter-suggested-only");
-    if (ImGui::Checkbox(funnel.c_str(), &suggested_only))
-        show_all = !suggested_only;
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, funnel))
-        if (access::Node* p = access::node(n))
-            p->toggled = suggested_only;
+    narrowing_row(s, search, show_all);
 
     // The catalogue's state.
     const auto& catalogue = es::models_on_offer(s);

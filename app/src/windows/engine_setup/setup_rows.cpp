@@ -12,6 +12,8 @@
 #include "i18n/units.h"
 #include "platform/spawn.h"
 #include "ui/access.h"
+#include "ui/contrast.h"
+#include "ui/premul_colour.h"
 #include "widgets/dialog_buttons.h"
 #include "widgets/dialog_fields.h"
 
@@ -22,6 +24,9 @@ namespace manifest = moriv::engine::manifest;
 namespace req = manifest::requirement;
 
 constexpr std::string_view LOG_TARGET = "moriv_app::windows::engine_setup";
+
+// The warning amber: the engine icon's colour while it works.
+constexpr ui::Rgba WARNING_AMBER = ui::rgb(230, 170, 40);
 
 bool processor_build(manifest::BuildBackend b) {
     return b == manifest::BuildBackend::Eigen || b == manifest::BuildBackend::Eigenavx2;
@@ -187,8 +192,26 @@ bool component_rows(const manifest::EngineAsset& build,
     return accepted;
 }
 
+ImVec4 warning_colour() {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const ui::Rgba window =
+        ui::over_background(ui::from_style(style.Colors[ImGuiCol_WindowBg]), ui::rgb(0, 0, 0));
+    return ImGui::ColorConvertU32ToFloat4(ui::to_draw(ui::readable_on(WARNING_AMBER, window)));
+}
+
 void metered_warning(std::uint64_t size) {
-    text_line(i18n::tr("wizard-metered-warning", {{"size", i18n::format_size(size)}}));
+    const std::string text =
+        i18n::tr("wizard-metered-warning", {{"size", i18n::format_size(size)}});
+    ImGui::PushStyleColor(ImGuiCol_Text, warning_colour());
+    ImGui::PushTextWrapPos(0);
+    ImGui::TextUnformatted(text.c_str());
+    ImGui::PopTextWrapPos();
+    ImGui::PopStyleColor();
+    dialog_fields::record_item(access::Role::Text, text);
+}
+
+void in_use_label() {
+    text_line(i18n::tr("wizard-in-use"));
 }
 
 CheckLine metered_check_line(bool enabled,

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <imgui.h>
+
 #include "moriv/engine/machine.h"
 #include "moriv/engine/manifest/records.h"
 
@@ -58,7 +60,16 @@ bool component_rows(const moriv::engine::manifest::EngineAsset& build,
                     bool accepted,
                     const app::engine_setup::SetupState& state);
 
+// The interface's warning colour: the amber of the engine icon while it works, darkened or
+// lightened just enough to read on the window's background in the theme in force.
+ImVec4 warning_colour();
+
+// "This connection is metered. … will be downloaded." on its own wrapped line in the warning
+// colour.
 void metered_warning(std::uint64_t size);
+
+// "In use" beside the row of the build or model in use, in the strong (ordinary) text colour.
+void in_use_label();
 
 struct CheckLine {
     bool primary = false;

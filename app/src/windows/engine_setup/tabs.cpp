@@ -57,6 +57,16 @@ bool job_busy(const SetupWindowView& view) {
 void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     switch (view.run) {
         case EngineRun::Absent:
+            // KataGo is there and its network is not: the tab names what is missing in the
+            // board's words, and the Model tab is where it is added.
+            if (panels::engine_status::missing_model(view.failure)) {
+                const auto board = panels::engine_status::empty_board_text(
+                    engine::indicator::Absent{view.failure}, false, false, std::nullopt);
+                text_line(board.text.value_or(std::string()));
+                if (row_button(i18n::tr("wizard-banner-choose-a-model")))
+                    raise(out, request::ShowModels{});
+                break;
+            }
             text_line(i18n::tr("wizard-status-absent"));
             break;
         case EngineRun::Starting: {
@@ -168,7 +178,7 @@ void own_katago_option(const SetupWindowView& view,
     }
     if (own_chosen && view.own_in_use) {
         ImGui::SameLine();
-        text_line(i18n::tr("wizard-in-use"), true);
+        in_use_label();
     }
     if (clicked && enabled && !own_chosen) {
         if (engine.own_executable && !engine.own_executable->empty())
@@ -272,13 +282,17 @@ void model_tab(const SetupWindowView& view, std::optional<SetupRequest>& out) {
             const bool in_use =
                 view.model && view.model->lexically_normal() == file.lexically_normal();
             if (in_use) {
-                text_line(i18n::tr("wizard-in-use"), true);
+                in_use_label();
             } else if (row_button(i18n::tr("wizard-use-model"), !busy && !problem)) {
                 raise(out, request::Use{std::nullopt, file, std::nullopt});
             }
             ImGui::PopID();
         }
     }
+    // Without a download server a network comes only from a file the player has: where to find
+    // one stands over the one Add…. The Engine tab says how to go on without a server.
+    if (view.setup != nullptr && view.setup->no_download_server)
+        text_line(i18n::tr("wizard-no-server-model"));
     if (row_button(i18n::tr("wizard-add-model")))
         raise(out, request::ChooseFile{FileKind::Model});
     ImGui::Dummy(ImVec2(0, 8));

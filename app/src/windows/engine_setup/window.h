@@ -122,7 +122,7 @@ struct SetupWindowView {
     const app::engine_setup::SetupState* setup = nullptr;
     settings::EngineSection* engine = nullptr;
     EngineRun run = EngineRun::Absent;
-    std::string failure;  // with Failed
+    std::string failure;  // with Failed; with Absent, why no engine could start
     // With Starting, and with Failed when the player cancelled a tuning: what the engine's
     // status caption says (the tuning time, say), so that the two read alike; empty: "Starting…".
     std::string caption;

@@ -20,6 +20,7 @@
 #include "layouts/layout_files.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "widgets/dialog_buttons.h"
 
 namespace moriv::app {
 namespace {
@@ -160,20 +161,25 @@ TEST_F(Question, TheQuestionNamesTheLevelAndTheMenuAndNeedsANameToSave) {
     std::string text;
     std::optional<bool> save_disabled;
     std::optional<bool> switch_disabled;
+    bool switch_shown = false;
     for (const access::Node& n : access::last_frame()) {
         if (n.role == access::Role::Text && n.name.rfind("Switching", 0) == 0)
             text = n.name;
         if (n.role == access::Role::Button && n.name == "Save and switch")
             save_disabled = n.disabled;
-        if (n.role == access::Role::Button && n.name == "Switch without saving")
+        if (n.role == access::Role::Button && n.name == "Switch without saving") {
+            switch_shown = true;
             switch_disabled = n.disabled;
+        }
     }
     access::set_listening(false);
     EXPECT_EQ(text,
               "Switching to Developer replaces your current panels and their options. Save them "
               "first to keep them under Layout \u203A Restore Layout.");
     EXPECT_EQ(save_disabled, true);
-    EXPECT_EQ(switch_disabled, false);
+    // A button the record does not mark disabled is enabled.
+    EXPECT_TRUE(switch_shown);
+    EXPECT_FALSE(switch_disabled.value_or(false));
 }
 
 TEST_F(Question, EnterInTheNameBoxSavesAndSwitches) {
@@ -206,6 +212,50 @@ TEST_F(Question, EveryAreaIsAnAccessibleNodeNamedByWhatItShows) {
                          "Tools area", "Players area", "Board area", "Chart area", "Summary area",
                          "Candidates area", "Moves area", "Tree area", "Comment area",
                          "Darodavuz Board area", "Darodavuz Graph area", "Move Controls area"}));
+}
+
+}  // namespace
+}  // namespace moriv::app
+
+namespace moriv::app {
+namespace {
+
+// The question ends in the dialog button row: its three buttons on one line in the platform's
+// order, each at least the row's least width.
+TEST_F(Question, TheButtonsStandInThePlatformsOrderAtTheRowsWidths) {
+    namespace db = panels::widgets::dialog_buttons;
+    frames(2);
+    drag_a_split(app);
+    experience::request_switch(app, Experience::Simple);
+    access::set_listening(true);
+    frames(3);
+    const std::vector<std::string> labels = {"Save and switch", "Switch without saving", "Cancel"};
+    std::vector<const access::Node*> buttons;
+    for (const access::Node& n : access::last_frame())
+        if (n.role == access::Role::Button &&
+            std::find(labels.begin(), labels.end(), n.name) != labels.end())
+            buttons.push_back(&n);
+    ASSERT_EQ(buttons.size(), 3u);
+    std::sort(buttons.begin(), buttons.end(), [](const access::Node* a, const access::Node* b) {
+        return a->bounds->x < b->bounds->x;
+    });
+    std::vector<std::string> expected;
+    for (const db::Slot& s : db::order(db::current_platform(), 1, false)) {
+        if (s.kind == db::SlotKind::Primary)
+            expected.push_back(labels[0]);
+        else if (s.kind == db::SlotKind::Other)
+            expected.push_back(labels[1]);
+        else if (s.kind == db::SlotKind::Cancel)
+            expected.push_back(labels[2]);
+    }
+    std::vector<std::string> shown;
+    for (const access::Node* b : buttons) {
+        shown.push_back(b->name);
+        EXPECT_GE(b->bounds->width, db::MIN_BUTTON_WIDTH) << b->name;
+        EXPECT_EQ(b->bounds->y, buttons.front()->bounds->y) << b->name;
+    }
+    EXPECT_EQ(shown, expected);
+    access::set_listening(false);
 }
 
 }  // namespace

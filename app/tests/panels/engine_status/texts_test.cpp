@@ -29,7 +29,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
         std::optional<std::string> text;  // none: no banner
         std::vector<Kind> actions;
         std::size_t detail;
-        bool cpu_offered = true;
+        FailedRemedy remedy = FailedRemedy::UseCpu;
     };
 
     const Case cases[] = {
@@ -72,7 +72,23 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
          "The engine failed: the engine stopped with exit code 3",
          {Kind::Retry},
          20,
-         false},
+         FailedRemedy::None},
+        {"failed in a build that downloads nothing: Try again and Choose…",
+         ind::Failed{"engine died (exit code: 3)"},
+         false,
+         "The engine failed: the engine stopped with exit code 3",
+         {Kind::Retry, Kind::ChooseEngine},
+         20,
+         FailedRemedy::ChooseEngine},
+        {"a network KataGo cannot load wants another model in any build",
+         ind::Failed{"engine died (signal: 6 (SIGABRT)):   what():  Error loading or parsing "
+                     "model file /m/net.bin.gz: bad model file"},
+         false,
+         "The engine failed: the engine was stopped by signal 6 (SIGABRT); its last message: "
+         "Error loading or parsing model file /m/net.bin.gz: bad model file",
+         {Kind::Retry, Kind::ChooseModel},
+         20,
+         FailedRemedy::ChooseEngine},
         {"a cancelled tuning is the player's choice, with Start again",
          ind::Failed{std::string(engine::TUNING_CANCELLED)},
          false,
@@ -108,7 +124,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto b = banners(c.state, many, c.setup_running, c.cpu_offered);
+        const auto b = banners(c.state, many, c.setup_running, c.remedy);
         ASSERT_EQ(b.has_value(), c.text.has_value());
         if (!b)
             continue;
@@ -123,7 +139,7 @@ TEST(EngineBanners, EachStateGetsItsSentenceLinesAndButtons) {
             EXPECT_EQ(b->detail.back(), "line 24");
         }
     }
-    const auto few = banners(ind::Failed{"x"}, numbered_lines(3), false, true);
+    const auto few = banners(ind::Failed{"x"}, numbered_lines(3), false, FailedRemedy::UseCpu);
     ASSERT_TRUE(few);
     EXPECT_EQ(few->detail.size(), 3u);
     EXPECT_EQ(banner_action_label(few->actions[0]), "Try again");
