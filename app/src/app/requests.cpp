@@ -176,6 +176,15 @@ void stop_all(App& app) {
     review::stop_all(rv);
     rv.pending_guess.reset();
     analysis_modes::reset_mode_state(app);
+    // Nothing the frame does afterwards asks again for what was stopped: the findings are not
+    // deepened once more, and the engine does not play from the search it was stopped in.
+    app.commands.findings_deepen_pending = false;
+    app.commands.findings_deepen_tries = 0;
+    PlayState& play = app.commands.play;
+    for (const game::NodeKey node : play.reply_requested) {
+        if (!play.replied.contains(node))
+            play.stopped.insert(node);
+    }
 }
 
 void auto_mark_dead(App& app) {
