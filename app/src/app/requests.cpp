@@ -382,27 +382,29 @@ void zoom(App& app, int step) {
 
 void close_window(App& app) {
     app.commands.close_window_request = true;
-    if (windows::frame::Viewports* own = windows::frame::viewports()) {
-        for (const dk::PopoutWindow& p : app.docking.popouts) {
-            if (!own->focused(dock_host::popout_viewport_id(p.number)))
-                continue;
-            const std::uint64_t number = p.number;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            dock_host::close_popout(dock, number);
+    // Pressed in a pop-out's own window: that window, whichever the desktop says has the focus.
+    if (const std::optional<std::uint64_t> pressed_in = app.clipboard.keys_popout) {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        if (dk::ops::find_popout(dock, *pressed_in) != nullptr) {
+            dock_host::close_popout(dock, *pressed_in);
             return;
         }
-    } else {
-        for (const dk::Window& w : app.docking.ui.focus_order) {
-            if (!w)
-                break;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            if (dk::ops::find_popout(dock, *w) != nullptr) {
-                dock_host::close_popout(dock, *w);
-                return;
-            }
-        }
+    }
+    // The one whose OS window has the focus, or the one drawn inside the main window that
+    // holds its keyboard (first in the focus order).
+    const windows::frame::Viewports* own = windows::frame::viewports();
+    const std::vector<dk::Window>& order = app.docking.ui.focus_order;
+    const dk::Window front = order.empty() ? dk::Window{std::nullopt} : order.front();
+    for (const dk::PopoutWindow& p : app.docking.popouts) {
+        if (front != dk::Window{p.number} &&
+            (own == nullptr || !own->focused(dock_host::popout_viewport_id(p.number))))
+            continue;
+        const std::uint64_t number = p.number;
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dock_host::close_popout(dock, number);
+        return;
     }
     // Then the auxiliary windows drawn through the window frame: the focused separate one,
     // else the frontmost embedded one (each closes in the next frame).

@@ -432,8 +432,10 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     if (!actions.empty() || !region_commands.empty())
         aim_at_window(app, popout);
     state.keys_running = true;
+    state.keys_popout = popout;
     input::run_commands(app, actions);
     state.keys_running = false;
+    state.keys_popout.reset();
 
     const std::optional<game::Point> target = pointer_point();
     for (const RegionCommand c : region_commands)
