@@ -126,20 +126,11 @@ void copy_sgf(App& app) {
             i18n::tr("board-notice-copy-failed", {{"error", "no background runtime"}}));
         return;
     }
-    const OpenDocument& doc = app.doc;
-    const review::Review& rv = doc.review();
-    sgf::SgfNode tree = game::to_sgf(doc.game());
-    document::ReviewSnapshot snapshot = document::review_snapshot(
-        doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
-    const bool maps = app.shell.settings.save.include_maps;
     using Text = Result<std::string, std::string>;
     runtime::spawn_named<Text>(
         app.work->runtime->handle(), "copy", std::nullopt, app.work->events,
-        [tree = std::move(tree), snapshot = std::move(snapshot), maps]() mutable -> Text {
-            auto state = document::save_snapshot(tree, std::move(snapshot));
-            if (!state)
-                return fail(state.error());
-            return document::attach_analysis(state->game, &*state, maps);
+        [copy = files::record_copy(app)]() mutable -> Text {
+            return document::record_text(std::move(copy));
         },
         [](Text r) -> AppEvent {
             if (!r)
