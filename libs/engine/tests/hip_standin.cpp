@@ -2,7 +2,6 @@
 // the two entry points the probe opens, answering like a machine whose devices are the
 // architecture names in MORIV_HIP_STANDIN_DEVICES (";" between them; "!" for a device whose
 // properties cannot be read). MORIV_HIP_STANDIN_COUNT_FAILS set makes the device count fail.
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -59,6 +58,6 @@ extern "C" __attribute__((visibility("default"))) int hipGetDevicePropertiesR060
     std::memset(bytes, 0, 256);
     std::strncpy(bytes, "AMD Radeon stand-in", 255);
     std::memset(bytes + ARCH_NAME_OFFSET, 0, ARCH_NAME_SIZE);
-    std::memcpy(bytes + ARCH_NAME_OFFSET, arch.data(), std::min(arch.size(), ARCH_NAME_SIZE - 1));
+    arch.copy(bytes + ARCH_NAME_OFFSET, ARCH_NAME_SIZE - 1);
     return HIP_SUCCESS;
 }
