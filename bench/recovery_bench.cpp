@@ -76,9 +76,11 @@ void BM_RecoveryWrite300Moves(benchmark::State& state) {
     const app::document::ReviewSnapshot snapshot =
         app::document::review_snapshot(g, analyses, lines, {});
     for (auto _ : state) {
-        app::recovery::RecoveryJob job{
-            bench_folder() / "recovery",           "bench-1", lock, tree, {}, false,
-            {app::recovery::source::Untitled{}, 1}};
+        app::recovery::RecoveryJob job{bench_folder() / "recovery",
+                                       "bench-1",
+                                       lock,
+                                       app::document::RecordCopy{tree, {}, false},
+                                       {app::recovery::source::Untitled{}, 1}};
         benchmark::DoNotOptimize(app::recovery::write(std::move(job)));
     }
     fs::remove_all(bench_folder());

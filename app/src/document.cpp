@@ -383,15 +383,18 @@ std::string attach_analysis(const game::Game& game, const SaveState* state, bool
         game, state->analyses, state->lines, state->models, include_maps, state->keep_stored));
 }
 
-Result<void, SaveError> save(const std::filesystem::path& path,
-                             const sgf::SgfNode& tree,
-                             ReviewSnapshot snapshot,
-                             bool include_maps) {
-    auto state = save_snapshot(tree, std::move(snapshot));
+Result<std::string, std::string> record_text(RecordCopy copy) {
+    auto state = save_snapshot(copy.tree, std::move(copy.snapshot));
     if (!state)
-        return fail(SaveError(state.error()));
-    const std::string text = attach_analysis(state->game, &*state, include_maps);
-    if (auto written = save_record(path, text); !written)
+        return fail(state.error());
+    return attach_analysis(state->game, &*state, copy.include_maps);
+}
+
+Result<void, SaveError> save(const std::filesystem::path& path, RecordCopy copy) {
+    auto text = record_text(std::move(copy));
+    if (!text)
+        return fail(SaveError(text.error()));
+    if (auto written = save_record(path, *text); !written)
         return fail(SaveError(written.error()));
     return {};
 }

@@ -296,14 +296,25 @@ Result<SaveState, std::string> save_snapshot(const sgf::SgfNode& tree, ReviewSna
 // removed.
 std::string attach_analysis(const game::Game& game, const SaveState* state, bool include_maps);
 
+// What a save writes, copied off the open document: the record's tree, its analysis and
+// whether the ownership maps go with it.
+struct RecordCopy {
+    sgf::SgfNode tree;
+    ReviewSnapshot snapshot;
+    bool include_maps = false;
+};
+
+// The text a save writes of the copy: the game rebuilt from its tree with the analysis
+// attached. Fails with the game error's plain text when the tree is no game the program can
+// hold. Every road that hands the record on whole (a save, Copy SGF, the game attached to a
+// problem report) writes it here.
+Result<std::string, std::string> record_text(RecordCopy copy);
+
 // Why a save did not write: the rebuilt game (its error's text) or the write.
 using SaveError = std::variant<std::string, moriv::files::WriteError>;
 
-// Rebuilds, attaches the analysis and writes atomically.
-Result<void, SaveError> save(const std::filesystem::path& path,
-                             const sgf::SgfNode& tree,
-                             ReviewSnapshot snapshot,
-                             bool include_maps);
+// Writes the copy's `record_text` atomically.
+Result<void, SaveError> save(const std::filesystem::path& path, RecordCopy copy);
 
 // Writes the tree with the eight analysis properties removed from every node.
 Result<void, moriv::files::WriteError> save_without_analysis(const std::filesystem::path& path,

@@ -166,7 +166,10 @@ void engine_reply(App& app) {
         return;
     if (!g.entry(node).children().empty() && play.start != node)
         return;
-    if (play.replied.contains(node) || app.commands.tool != input::actions::Action::ToolPlay)
+    // A position whose reply search was stopped waits for the user: the engine plays no move
+    // from a search cut short, nor asks again.
+    if (play.replied.contains(node) || play.stopped.contains(node) ||
+        app.commands.tool != input::actions::Action::ToolPlay)
         return;
     review::Review& rv = app.doc.review();
     const std::uint32_t target =
@@ -238,9 +241,14 @@ void model_lists_step(App& app) {
     review::Review& rv = app.doc.review();
     auto& seen = app.commands.model_lists;
     const bool first = !seen;
-    if (seen && seen->first == rv.model_label && seen->second == rv.models_used)
+    // The active network joins the record's models with its first answer merged: that is no
+    // change of network, and after Stop it would ask the engine again.
+    std::set<std::string> others = rv.models_used;
+    if (rv.model_label)
+        others.erase(*rv.model_label);
+    if (seen && seen->first == rv.model_label && seen->second == others)
         return;
-    seen.emplace(rv.model_label, rv.models_used);
+    seen.emplace(rv.model_label, std::move(others));
     // The first look only takes the copy: the start-up asked for the focus already.
     if (first)
         return;

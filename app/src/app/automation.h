@@ -55,7 +55,7 @@ void engine_reply(App& app);
 // Keeps the chart series cache's key, and rebuilds the series when the key or a flag asks.
 void chart_cache_step(App& app);
 
-// When the engine's model label or the models of the review's analyses changed, the focus
+// When the engine's model label or the review's analyses of other models changed, the focus
 // node is asked for again.
 void model_lists_step(App& app);
 

@@ -52,6 +52,7 @@ struct PlayState {
     std::optional<game::NodeKey> start;
     std::set<game::NodeKey> reply_requested;  // positions a reply search was asked for
     std::set<game::NodeKey> replied;          // positions the engine has played at
+    std::set<game::NodeKey> stopped;          // positions whose reply search Stop ended
 };
 
 // The open flags of the windows the requests open. A window whose drawing is not in this
@@ -152,8 +153,8 @@ struct CommandState {
     // can change which moves are findings. At most three passes per start.
     bool findings_deepen_pending = false;
     std::uint32_t findings_deepen_tries = 0;
-    // The review's model label and the models of its analyses as last seen; a change asks for
-    // the focus node again. None until the first frame has looked.
+    // The review's model label and the other models of its analyses as last seen; a change
+    // asks for the focus node again. None until the first frame has looked.
     std::optional<std::pair<std::optional<std::string>, std::set<std::string>>> model_lists;
     // The node last shown, under the record it belongs to (node keys are reused by the next
     // record), and its position then: a position that changed under the same node drops the

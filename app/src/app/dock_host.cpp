@@ -475,6 +475,8 @@ void show_popouts(App& app, dk::Dock& dock) {
     for (const dk::PopoutWindow& p : dock.popouts)
         numbers.push_back(p.number);
     windows::frame::Viewports* own = windows::frame::viewports();
+    // The pop-out drawn inside the main window that holds the keyboard, if one does.
+    std::optional<dk::Window> embedded_focus;
     for (const std::uint64_t number : numbers) {
         dk::PopoutWindow* popout = dk::ops::find_popout(dock, number);
         if (popout == nullptr)
@@ -521,6 +523,9 @@ void show_popouts(App& app, dk::Dock& dock) {
                              ImGuiWindowFlags_NoScrollWithMouse);
         // Only the window itself goes without padding, not the menus its areas open.
         ImGui::PopStyleVar();
+        if (ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows)) {
+            embedded_focus = window;
+        }
         if (visible) {
             const ImVec2 avail = ImGui::GetContentRegionAvail();
             dk::draw::show(dock, window);
@@ -541,6 +546,14 @@ void show_popouts(App& app, dk::Dock& dock) {
         dk::draw::gesture_frame(dock, window);
         if (!open)
             close_popout(dock, number);
+    }
+    // The most recently focused first: the embedded pop-out with the keyboard, else the main
+    // window (whose own windows' focus the OS keeps).
+    std::vector<dk::Window>& order = dock.ui.focus_order;
+    const dk::Window front = embedded_focus.value_or(dk::Window{std::nullopt});
+    if (order.empty() || order.front() != front) {
+        std::erase(order, front);
+        order.insert(order.begin(), front);
     }
 }
 

@@ -106,7 +106,8 @@ void gesture_step(moriv::docking::Dock& dock);
 
 // Draws each pop-out window in an OS window of its own when the window layer gives it one,
 // else embedded in the main window, with its gesture step. A window closed by the OS (or its
-// embedded close button) is closed as one step of the layout history.
+// embedded close button) is closed as one step of the layout history. The embedded one that
+// holds the keyboard, else the main window, comes first in the focus order.
 void show_popouts(App& app, moriv::docking::Dock& dock);
 
 // The viewport identifier of pop-out window `number`'s OS window.

@@ -3,11 +3,11 @@
 #include <exception>
 
 #include "moriv/base/log.h"
-#include "moriv/game/record.h"
-#include "moriv/sgf/writer.h"
 
 #include "app/app.h"
 #include "app/background.h"
+#include "app/files.h"
+#include "document.h"
 #include "runtime.h"
 #include "windows/feedback/send.h"
 #include "windows/feedback/window.h"
@@ -35,14 +35,16 @@ void submit(App& app, const feedback_flow::Report& report) {
 }
 
 void submit_with_game(App& app, const feedback_flow::Report& report) {
-    // The tree is copied here, on the thread that owns the document; the blocking pool writes
-    // its text, and the event submits the report with it.
+    // The record is copied here, on the thread that owns the document, with its analysis; the
+    // blocking pool writes its text as a save would, and the event submits the report with it.
     moriv::runtime::spawn_blocking(
         app.work->runtime->handle(), "feedback game",
-        [tree = game::to_sgf(app.doc.game()), report, tx = app.work->events]() {
+        [copy = files::record_copy(app), report, tx = app.work->events]() mutable {
             event::FeedbackGameWritten written{false, {}, report};
             try {
-                written.text = sgf::to_text(tree);
+                auto text = document::record_text(std::move(copy));
+                written.failed = !text;
+                written.text = text ? std::move(*text) : std::move(text.error());
             } catch (const std::exception& e) {
                 written.failed = true;
                 written.text = e.what();

@@ -14,9 +14,9 @@ namespace moriv::app::feedback_submit {
 
 void submit(App& app, const feedback_flow::Report& report);
 
-// The report with the open game: the record's tree is copied now, its text written on the
-// blocking pool and posted as FeedbackGameWritten, whose handler submits the report with it.
-// Needs the background work (app.work).
+// The report with the open game: the record and its analysis are copied now, its text
+// written on the blocking pool as a save writes it and posted as FeedbackGameWritten, whose
+// handler submits the report with it. Needs the background work (app.work).
 void submit_with_game(App& app, const feedback_flow::Report& report);
 
 // The two windows, each frame: a Send without the game submits at once; with the game the open

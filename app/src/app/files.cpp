@@ -102,20 +102,14 @@ void start_save(App& app, const std::filesystem::path& path) {
     const std::uint64_t analysis = doc.change_counter;
     const std::uint64_t id = doc.document.id;
     // The tree and the analysis are copied here; the blocking pool rebuilds and writes them.
-    const review::Review& rv = doc.review();
-    sgf::SgfNode tree = game::to_sgf(doc.game());
-    warn_of_bytes_replaced(app, tree);
-    document::ReviewSnapshot snapshot = document::review_snapshot(
-        doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
-    const bool maps = app.shell.settings.save.include_maps;
+    document::RecordCopy copy = record_copy(app);
+    warn_of_bytes_replaced(app, copy.tree);
     auto previous = std::move(work.pending_save);
     work.pending_save.reset();
     using Written = Result<void, document::SaveError>;
     work.pending_save = runtime::spawn_named<Written>(
         work.runtime->handle(), "save", std::move(previous), work.events,
-        [path, tree = std::move(tree), snapshot = std::move(snapshot), maps]() mutable {
-            return document::save(path, tree, std::move(snapshot), maps);
-        },
+        [path, copy = std::move(copy)]() mutable { return document::save(path, std::move(copy)); },
         [path, text, request, analysis, id](Written r) -> AppEvent {
             event::DocumentSaved ev{path, text, request, analysis, std::nullopt, id};
             if (!r) {
@@ -130,6 +124,15 @@ void start_save(App& app, const std::filesystem::path& path) {
         [path, text, request, analysis, id](TaskFailure failure) -> AppEvent {
             return event::DocumentSaved{path, text, request, analysis, std::move(failure), id};
         });
+}
+
+document::RecordCopy record_copy(const App& app) {
+    const OpenDocument& doc = app.doc;
+    const review::Review& rv = doc.review();
+    return document::RecordCopy{game::to_sgf(doc.game()),
+                                document::review_snapshot(doc.game(), rv.analyses, rv.lines,
+                                                          rv.models_used, doc.unreadable_analysis),
+                                app.shell.settings.save.include_maps};
 }
 
 void start_save_without_analysis(App& app, const std::filesystem::path& path) {

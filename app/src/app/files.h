@@ -44,4 +44,8 @@ void open_loaded(App& app, document::LoadedRecord record, const std::filesystem:
 // The open game as record text.
 std::string game_text(const OpenDocument& doc);
 
+// The open record as a save writes it, copied here on the UI thread: its text is
+// `document::record_text` of the copy, on any thread.
+document::RecordCopy record_copy(const App& app);
+
 }  // namespace moriv::app::files

@@ -25,6 +25,7 @@
 #include "app/app.h"
 #include "app/background.h"
 #include "app/engine.h"
+#include "app/files.h"
 #include "app/quit_guard.h"
 #include "app/windows/requests.h"
 #include "describe.h"
@@ -440,11 +441,11 @@ Result<void, std::string> write(RecoveryJob job) {
     }
     checkpoint(WriteStep::Locked);
     // As Save writes it, but private: the copy of a 0600 record must not be 0644.
-    auto state = document::save_snapshot(job.tree, std::move(job.snapshot));
-    if (!state)
-        return fail(state.error());
-    const std::string record = document::attach_analysis(state->game, &*state, job.include_maps);
-    if (auto r = moriv::files::write_atomic(p.record, record, moriv::files::Permissions::OwnerOnly);
+    const auto record = document::record_text(std::move(job.record));
+    if (!record)
+        return fail(record.error());
+    if (auto r =
+            moriv::files::write_atomic(p.record, *record, moriv::files::Permissions::OwnerOnly);
         !r) {
         return fail(moriv::files::display(r.error()));
     }
@@ -613,15 +614,8 @@ std::optional<std::chrono::steady_clock::time_point> tick(
 
 std::shared_ptr<std::atomic<bool>> spawn_record_snapshot(App& app) {
     RecoveryState& r = app.recovery;
-    OpenDocument& doc = app.doc;
-    const review::Review& rv = doc.review();
-    RecoveryJob job{r.folder,
-                    r.id,
-                    r.lock,
-                    game::to_sgf(doc.game()),
-                    document::review_snapshot(doc.game(), rv.analyses, rv.lines, rv.models_used,
-                                              doc.unreadable_analysis),
-                    app.shell.settings.save.include_maps,
+    const OpenDocument& doc = app.doc;
+    RecoveryJob job{r.folder, r.id, r.lock, files::record_copy(app),
                     Meta{source_of(doc.document), now_seconds()}};
     auto written = std::make_shared<std::atomic<bool>>(false);
     chain(app, "recovery", [job = std::move(job), written]() mutable {

@@ -84,9 +84,7 @@ struct RecoveryJob {
     std::filesystem::path folder;
     std::string id;
     std::shared_ptr<LockSlot> lock;
-    sgf::SgfNode tree;
-    document::ReviewSnapshot snapshot;
-    bool include_maps = false;
+    document::RecordCopy record;
     Meta meta;
 };
 

@@ -126,20 +126,11 @@ void copy_sgf(App& app) {
             i18n::tr("board-notice-copy-failed", {{"error", "no background runtime"}}));
         return;
     }
-    const OpenDocument& doc = app.doc;
-    const review::Review& rv = doc.review();
-    sgf::SgfNode tree = game::to_sgf(doc.game());
-    document::ReviewSnapshot snapshot = document::review_snapshot(
-        doc.game(), rv.analyses, rv.lines, rv.models_used, doc.unreadable_analysis);
-    const bool maps = app.shell.settings.save.include_maps;
     using Text = Result<std::string, std::string>;
     runtime::spawn_named<Text>(
         app.work->runtime->handle(), "copy", std::nullopt, app.work->events,
-        [tree = std::move(tree), snapshot = std::move(snapshot), maps]() mutable -> Text {
-            auto state = document::save_snapshot(tree, std::move(snapshot));
-            if (!state)
-                return fail(state.error());
-            return document::attach_analysis(state->game, &*state, maps);
+        [copy = files::record_copy(app)]() mutable -> Text {
+            return document::record_text(std::move(copy));
         },
         [](Text r) -> AppEvent {
             if (!r)
@@ -176,6 +167,15 @@ void stop_all(App& app) {
     review::stop_all(rv);
     rv.pending_guess.reset();
     analysis_modes::reset_mode_state(app);
+    // Nothing the frame does afterwards asks again for what was stopped: the findings are not
+    // deepened once more, and the engine does not play from the search it was stopped in.
+    app.commands.findings_deepen_pending = false;
+    app.commands.findings_deepen_tries = 0;
+    PlayState& play = app.commands.play;
+    for (const game::NodeKey node : play.reply_requested) {
+        if (!play.replied.contains(node))
+            play.stopped.insert(node);
+    }
 }
 
 void auto_mark_dead(App& app) {
@@ -373,27 +373,29 @@ void zoom(App& app, int step) {
 
 void close_window(App& app) {
     app.commands.close_window_request = true;
-    if (windows::frame::Viewports* own = windows::frame::viewports()) {
-        for (const dk::PopoutWindow& p : app.docking.popouts) {
-            if (!own->focused(dock_host::popout_viewport_id(p.number)))
-                continue;
-            const std::uint64_t number = p.number;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            dock_host::close_popout(dock, number);
+    // Pressed in a pop-out's own window: that window, whichever the desktop says has the focus.
+    if (const std::optional<std::uint64_t> pressed_in = app.clipboard.keys_popout) {
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        if (dk::ops::find_popout(dock, *pressed_in) != nullptr) {
+            dock_host::close_popout(dock, *pressed_in);
             return;
         }
-    } else {
-        for (const dk::Window& w : app.docking.ui.focus_order) {
-            if (!w)
-                break;
-            dock_host::AppDockHost host(app);
-            dk::Dock dock = dock_host::dock_of(app, host);
-            if (dk::ops::find_popout(dock, *w) != nullptr) {
-                dock_host::close_popout(dock, *w);
-                return;
-            }
-        }
+    }
+    // The one whose OS window has the focus, or the one drawn inside the main window that
+    // holds its keyboard (first in the focus order).
+    const windows::frame::Viewports* own = windows::frame::viewports();
+    const std::vector<dk::Window>& order = app.docking.ui.focus_order;
+    const dk::Window front = order.empty() ? dk::Window{std::nullopt} : order.front();
+    for (const dk::PopoutWindow& p : app.docking.popouts) {
+        if (front != dk::Window{p.number} &&
+            (own == nullptr || !own->focused(dock_host::popout_viewport_id(p.number))))
+            continue;
+        const std::uint64_t number = p.number;
+        dock_host::AppDockHost host(app);
+        dk::Dock dock = dock_host::dock_of(app, host);
+        dock_host::close_popout(dock, number);
+        return;
     }
     // Then the auxiliary windows drawn through the window frame: the focused separate one,
     // else the frontmost embedded one (each closes in the next frame).

@@ -132,9 +132,10 @@ void toggle_engine_setup(App& app);
 // Recompute Analysis: at once, or after "Discard all analysis?" when there is analysis to lose.
 void recompute_analysis(App& app);
 
-// Closes the window in front: the pop-out window that has the focus (its OS window's, or
-// for pop-outs drawn inside the main window the most recently focused one), else the first
-// open window of the requests' own. A pop-out closes as one step of the layout history.
+// Closes the window in front: the pop-out window whose keys pressed it, else the one that has
+// the focus (its OS window's, or for pop-outs drawn inside the main window the one holding
+// the main window's keyboard), else the first open window of the requests' own. A pop-out
+// closes as one step of the layout history.
 void close_window(App& app);
 
 }  // namespace moriv::app::requests

@@ -502,6 +502,39 @@ void numbered_stone(ImDrawList& dl,
                  other, text);
 }
 
+namespace {
+
+double luminance(ImU32 c) {
+    const auto channel = [c](int shift) {
+        return static_cast<double>((c >> shift) & 0xFFU);
+    };
+    return (0.2126 * channel(IM_COL32_R_SHIFT) + 0.7152 * channel(IM_COL32_G_SHIFT) +
+            0.0722 * channel(IM_COL32_B_SHIFT)) /
+           255.0;
+}
+
+}  // namespace
+
+ImU32 contrast_colour(ImU32 colour, ImU32 background, ImU32 fallback) {
+    constexpr double ENOUGH = 0.35;
+    const double lc = luminance(colour);
+    const double lb = luminance(background);
+    const double lf = luminance(fallback);
+    if (std::abs(lc - lb) >= ENOUGH)
+        return colour;
+    if (lf == lc)
+        return fallback | IM_COL32_A_MASK;
+    // Towards the fallback's side of the background, until the difference is enough.
+    const double wanted = lb <= lf ? ENOUGH : -ENOUGH;
+    const double t = std::clamp((wanted - (lc - lb)) / (lf - lc), 0.0, 1.0);
+    const auto mix = [&](int shift) {
+        const double a = static_cast<double>((colour >> shift) & 0xFFU);
+        const double b = static_cast<double>((fallback >> shift) & 0xFFU);
+        return static_cast<int>(std::lround(a + (b - a) * t));
+    };
+    return IM_COL32(mix(IM_COL32_R_SHIFT), mix(IM_COL32_G_SHIFT), mix(IM_COL32_B_SHIFT), 255);
+}
+
 void numbers(ImDrawList& dl,
              const game::BoardGeometry& g,
              const BoardStyle& style,
@@ -516,9 +549,14 @@ void numbers(ImDrawList& dl,
         number_style == 0 ? std::max(0.4F * g.cell, 8.0F) : std::max(0.5F * g.cell, 9.0F);
     for (const auto& [p, n] : list) {
         ImU32 col = contrast(style, b, p);
-        // TODO: blend the five colours towards a contrast with what lies under them.
-        if (number_style == 2 && n >= 1 && n <= 5)
-            col = FIRST_FIVE[n - 1];
+        if (number_style == 2 && n >= 1 && n <= 5) {
+            const std::uint8_t under = b.on_board(p) ? b.at(p) : 0;
+            const ImU32 background =
+                under == game::stone_value(game::Color::Black)   ? style.black_stone
+                : under == game::stone_value(game::Color::White) ? style.white_stone
+                                                                 : style.board;
+            col = contrast_colour(FIRST_FIVE[n - 1], background, col);
+        }
         centred_text(dl, size, point_center(g, p), col, std::to_string(n));
     }
 }

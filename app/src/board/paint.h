@@ -129,7 +129,14 @@ void stones(ImDrawList& painter,
             const BoardStyle& style,
             const game::Board& board,
             bool drop_shadows);
-// Numbers on points; style 0 for move numbers, 1 and 2 larger (2 colours the first five).
+// The colour, when its relative luminance (0.2126 R + 0.7152 G + 0.0722 B, over 255) differs
+// from the background's by 0.35 or more; else the colour blended towards the fallback just as
+// far as that difference needs (all the way at most), opaque. A fallback as light as the
+// colour is taken whole.
+ImU32 contrast_colour(ImU32 colour, ImU32 background, ImU32 fallback);
+
+// Numbers on points; style 0 for move numbers, 1 and 2 larger (2 colours the first five, each
+// made to stand out from the stone or the board under it).
 void numbers(ImDrawList& painter,
              const game::BoardGeometry& g,
              const BoardStyle& style,

@@ -72,6 +72,9 @@ struct ClipboardState {
     // Set while the frame runs the requests of its key presses: a branch paste asked for then
     // came from a key.
     bool keys_running = false;
+    // While they run: the pop-out window of its own whose presses they are (none for the main
+    // window's). Close Window closes that one.
+    std::optional<std::uint64_t> keys_popout;
     // Reads the system clipboard off the frame; the native window's. Without one (a run
     // without a window) the toolkit's own clipboard is read at once.
     ClipboardReader reader;

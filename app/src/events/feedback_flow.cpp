@@ -59,10 +59,6 @@ std::optional<std::string_view> reason_text(SendOutcome outcome) {
     return std::nullopt;
 }
 
-SendOutcome send(const std::optional<std::string>&, const Report&) {
-    return SendOutcome::NoClient;
-}
-
 void apply_outcome(FeedbackWindows& windows,
                    Notices& notices,
                    FeedbackKind kind,
@@ -104,13 +100,6 @@ void apply_delivery(FeedbackWindows& windows,
     const std::string word(kind_word(kind));
     moriv::log::warn(LOG_TARGET, word + " feedback not delivered: " + *failure);
     notices.error(i18n::tr("files-feedback-not-delivered", {{"kind", word}, {"error", *failure}}));
-}
-
-void handle_result(FeedbackWindows& windows,
-                   Notices& notices,
-                   const std::optional<std::string>& address,
-                   const Report& report) {
-    apply_outcome(windows, notices, report.kind, send(address, report));
 }
 
 }  // namespace moriv::app::feedback_flow

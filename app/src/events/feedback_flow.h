@@ -54,12 +54,6 @@ struct Report {
     std::optional<std::string> game;
 };
 
-// Sends the report with the report client at `address` (none: no client is set up, and the
-// report does not go).
-// TODO: the report client's transport once the crash-report client exists; until then no
-// report goes anywhere and every send reads as "no-client".
-SendOutcome send(const std::optional<std::string>& address, const Report& report);
-
 // Applies the outcome to the window of the report's kind and to the notices. Sent: the text
 // and the attach-the-game choice are emptied, the window stays open, marked sent, and an
 // information line goes to the log. Not sent: the window opens with its text kept, a warning
@@ -76,11 +70,5 @@ void apply_delivery(FeedbackWindows& windows,
                     Notices& notices,
                     FeedbackKind kind,
                     const std::optional<std::string>& failure);
-
-// Sends the report and applies its outcome.
-void handle_result(FeedbackWindows& windows,
-                   Notices& notices,
-                   const std::optional<std::string>& address,
-                   const Report& report);
 
 }  // namespace moriv::app::feedback_flow

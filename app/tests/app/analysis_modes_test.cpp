@@ -23,6 +23,8 @@
 #include "app/input/commands.h"
 #include "app/requests.h"
 #include "app/startup.h"
+#include "app/window_chrome.h"
+#include "app/windows/game_windows.h"
 #include "board/guess.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
@@ -302,6 +304,99 @@ TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
         ui_.frame([&]() { frame::update(*app, io); });
     }
     EXPECT_EQ(g.node_count(), nodes + 2);
+}
+
+// Stop, from the Analysis menu or by Escape, leaves the analysis idle at once whatever queued
+// the work, and nothing the frame does afterwards (findings deepening, the engine's reply, a
+// mode's next step) queues it again while the engine answers what was cut short.
+TEST_F(ModesWithEngine, StopLeavesTheAnalysisIdleWhateverQueuedTheWorkAndItStaysIdle) {
+    // Searches that last until stopped: each case's work is still in flight when Stop comes.
+    settings_.engine.max_visits = 20000;
+    settings_.engine.fast_visits = 20000;
+    settings_.analysis.play_visits = 20000;
+    settings_.analysis.settle_max_visits = 0;
+    settings_.engine.launch_options["standinVisitsPerSecond"] = "10";
+
+    // Every position of the line searched with few visits, one of them a heavy loss: Verify
+    // Findings has a finding to deepen.
+    const auto weak_findings = [](App& app) {
+        const game::Game& g = app.doc.game();
+        const auto line = g.path_to(g.line_end(g.root()));
+        review::Review& rv = app.doc.review();
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            review::NodeAnalysis& a = review::analysis_entry(rv.analyses, line[i]);
+            a.root = review::RootInfo{};
+            a.root->score_lead = i == 4 ? 12.0 : 0.5;
+            a.root->winrate = 0.5;
+            a.root->visits = 10;
+            a.visits_requested = 10;
+            a.complete = true;
+        }
+        ++app.doc.change_counter;
+    };
+
+    const struct {
+        const char* name;
+        std::function<void(App&)> start;
+        bool by_escape;
+    } cases[] = {
+        {"Analyze Deeper", [](App& app) { input::run(app, Action::Deeper); }, false},
+        {"Analyze Whole Game", [](App& app) { input::run(app, Action::Sweep); }, true},
+        {"Find Alternatives", [](App& app) { input::run(app, Action::Alternatives); }, false},
+        {"Verify Findings",
+         [&](App& app) {
+             weak_findings(app);
+             input::run(app, Action::VerifyFindings);
+         },
+         false},
+        {"Verify Findings, Escape",
+         [&](App& app) {
+             weak_findings(app);
+             input::run(app, Action::VerifyFindings);
+         },
+         true},
+        {"Reanalyze",
+         [](App& app) {
+             windows::game_windows::start_reanalyze(
+                 app, windows::reanalyze::ReanalyzeRequest{{}, 20000});
+         },
+         false},
+        // At the line's end White is to play: the engine, playing White, searches its reply.
+        {"a game against the engine", [](App& app) { input::run(app, Action::PlayAsBlack); }, true},
+    };
+
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto app = make_app();
+        ASSERT_TRUE(frames_until(*app, [&] { return ready(*app) && app->doc.document.path; }));
+        // What opening the record asked for is done first.
+        ASSERT_TRUE(frames_until(*app, [&] { return app->doc.review().scheduler->idle(); }));
+        c.start(*app);
+        frame(*app);
+        ASSERT_TRUE(window_chrome::progress_view(*app).active);
+        if (c.by_escape) {
+            frame(*app, {KeyPress{GLFW_KEY_ESCAPE}});
+        } else {
+            ASSERT_TRUE(input::available(*app, Action::StopAll));
+            input::run(*app, Action::StopAll);
+        }
+        EXPECT_FALSE(window_chrome::progress_view(*app).active);
+        // Until the engine has answered every query it was told to end, and a while after.
+        std::size_t busy_frames = 0;
+        const auto still_idle = [&] {
+            if (window_chrome::progress_view(*app).active)
+                ++busy_frames;
+            return app->doc.review().scheduler->idle();
+        };
+        ASSERT_TRUE(frames_until(*app, still_idle));
+        for (int i = 0; i < 30; ++i) {
+            frame(*app);
+            still_idle();
+        }
+        EXPECT_EQ(busy_frames, 0u);
+        EXPECT_TRUE(app->doc.review().scheduler->idle());
+        EXPECT_EQ(app->commands.mode.mode, AnalysisMode::None);
+    }
 }
 
 // Each icon of the bar's strip, clicked, runs its mode; Stop ends the one running.

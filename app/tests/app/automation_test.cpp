@@ -320,6 +320,10 @@ TEST_F(Automation, AChangedModelLabelOrModelSetAsksForTheFocusOnce) {
     EXPECT_EQ(engine_->queries(), 1u);
     automation::model_lists_step(app);
     EXPECT_EQ(engine_->queries(), 1u);
+    // The active network's own answers joining the record's models change no network.
+    review::add_models(rv, {"b28-run"});
+    automation::model_lists_step(app);
+    EXPECT_EQ(engine_->queries(), 1u);
     review::add_models(rv, {"b18-old"});
     automation::model_lists_step(app);
     automation::model_lists_step(app);

@@ -25,6 +25,7 @@
 #include "app/board_views.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
+#include "app/feedback_submit.h"
 #include "app/files.h"
 #include "app/frame.h"
 #include "app/input/commands.h"
@@ -33,11 +34,13 @@
 #include "app/requests.h"
 #include "app/startup.h"
 #include "app/window_answers.h"
+#include "crash/client.h"
 #include "panels/players/panel.h"
 #include "record_walks.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "support/poll.h"
+#include "support/report_endpoint.h"
 #include "ui/access.h"
 
 namespace moriv::app {
@@ -313,6 +316,51 @@ TEST_F(Commands, CopySgfCarriesTheAnalysisTheGameHolds) {
                    text.find(";" + std::string(id) + "[") != std::string::npos;
         }))
         << text;
+}
+
+// Wherever the record goes whole it is what a save writes, its analysis included: on the
+// clipboard by Copy SGF, and as the game attached to a problem report.
+TEST_F(Commands, CopySgfAndTheBugReportsGameAreByteForByteWhatASaveWrites) {
+    auto app = make_app();
+    // The engine's analysis of every position of the line, which the record's moves lack.
+    const game::Game& g = app->doc.game();
+    for (const game::NodeKey node : g.path_to(g.line_end(g.root()))) {
+        review::NodeAnalysis& a = review::analysis_entry(app->doc.review().analyses, node);
+        a.root = review::RootInfo{};
+        a.root->visits = 120;
+        a.root->winrate = 0.46;
+        a.root->score_lead = -1.5;
+        a.visits_requested = 100;
+        a.complete = true;
+    }
+    ++app->doc.change_counter;
+    const fs::path saved = dir_ / "saved.sgf";
+    files::start_save(*app, saved);
+    ASSERT_TRUE(testing::poll_until([&] { return app->doc.document.path == saved; },
+                                    [&] { frames(*app, 1); }));
+    std::ifstream in(saved, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_NE(written.find("MVA["), std::string::npos) << "the analysis is saved: " << written;
+
+    ImGui::SetClipboardText("");
+    input::run(*app, Action::CopySgf);
+    ASSERT_TRUE(testing::poll_until([] { return !std::string(ImGui::GetClipboardText()).empty(); },
+                                    [&] { frames(*app, 1); }));
+    EXPECT_EQ(std::string(ImGui::GetClipboardText()), written);
+
+    moriv_test::ReportEndpoint endpoint(200);
+    ASSERT_TRUE(crash::install({endpoint.address()}));
+    app->feedback.bug.text = "It froze";
+    app->feedback.bug.sending = true;
+    feedback_submit::submit_with_game(
+        *app, feedback_flow::Report{feedback_flow::FeedbackKind::Bug, "It froze", std::nullopt});
+    const bool delivered =
+        testing::poll_until([&] { return !app->feedback.bug.sending; }, [&] { frames(*app, 1); });
+    crash::close();
+    ASSERT_TRUE(delivered);
+    const auto bodies = endpoint.bodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(moriv_test::envelope_attachment(bodies.front()), written);
 }
 
 TEST_F(Commands, AvailabilityFollowsTheRecordAndTheZoom) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -72,10 +73,12 @@ struct DockedFrames : ::testing::Test {
 
     DockedFrames() = default;
 
-    void frames(int count) {
+    void frames(int count, const std::vector<KeyPress>& presses = {}) {
         for (int i = 0; i < count; ++i) {
             FrameIo io;
             io.main_origin = main_origin;
+            if (i == 0)
+                io.key_presses = presses;
             ui.frame([&]() { frame::update(app, io); });
         }
     }
@@ -461,6 +464,75 @@ TEST_F(DockedFrames, CloseWindowClosesTheFocusedPopOutAsOneUndoStepAndElseNothin
     input::run(app, input::actions::Action::Undo);
     EXPECT_EQ(app.docking.popouts.size(), 1u);
     windows::frame::set_viewports(nullptr);
+}
+
+// Ctrl+W closes the pop-out that has the keyboard, drawn in an OS window of its own (pressed
+// there, whatever the OS says has the focus, and while an embedded window is open in the main
+// window) or inside the main window (clicked, then pressed); the main window's own press
+// closes none while the main window holds the keyboard.
+TEST_F(DockedFrames, CtrlWClosesThePopOutThatHasTheKeyboardInBothWaysOfDrawingIt) {
+    const std::vector<KeyPress> ctrl_w{KeyPress{GLFW_KEY_W, true}};
+    app.shell.keymap = input::keymap::keymap_for(input::keymap::KeyPreset::Katrain, {});
+    for (const bool own_windows : {true, false}) {
+        SCOPED_TRACE(own_windows ? "in an OS window of its own" : "inside the main window");
+        testing::HeadlessViewports os;
+        os.refuse = !own_windows;
+        windows::frame::set_viewports(&os);
+        const auto os_frames = [&](int count, const std::vector<KeyPress>& presses = {}) {
+            frames(count, presses);
+            os.end_frame();
+        };
+        os_frames(2);
+        {
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dk::ops::pop_out(dock, dk::AreaRef{std::nullopt, app.docking.layout.root},
+                             std::nullopt);
+        }
+        ASSERT_EQ(app.docking.popouts.size(), 1u);
+        const std::uint64_t number = app.docking.popouts.front().number;
+        const auto id = dock_host::popout_viewport_id(number);
+        os_frames(2);
+        if (own_windows) {
+            ASSERT_TRUE(os.is_open(id));
+            app.commands.windows.logs = true;
+            os_frames(2);
+            os.press(id, ctrl_w);
+            os_frames(1);
+            EXPECT_TRUE(app.commands.windows.logs) << "the main window's Logs stays open";
+        } else {
+            const ImGuiWindow* drawn =
+                ImGui::FindWindowByName(("###popout-" + std::to_string(number)).c_str());
+            ASSERT_NE(drawn, nullptr);
+            ImGuiIO& io = ImGui::GetIO();
+            const auto click = [&](ImVec2 at) {
+                io.MousePos = at;
+                os_frames(1);
+                io.MouseDown[0] = true;
+                os_frames(1);
+                io.MouseDown[0] = false;
+                os_frames(1);
+            };
+            // Pressed while the main window holds the keyboard: the pop-out stays.
+            ASSERT_LT(drawn->Pos.x + drawn->Size.x + 20, io.DisplaySize.x);
+            click(ImVec2(drawn->Pos.x + drawn->Size.x + 20, drawn->Pos.y + drawn->Size.y / 2));
+            os_frames(1, ctrl_w);
+            ASSERT_EQ(app.docking.popouts.size(), 1u);
+            click(ImVec2(drawn->Pos.x + drawn->Size.x / 2, drawn->Pos.y + 8));
+            os_frames(1, ctrl_w);
+        }
+        EXPECT_TRUE(app.docking.popouts.empty());
+        input::run(app, input::actions::Action::Undo);
+        ASSERT_EQ(app.docking.popouts.size(), 1u) << "one step of the layout history";
+        {
+            dock_host::AppDockHost host(app);
+            dk::Dock dock = dock_host::dock_of(app, host);
+            dock_host::close_popout(dock, app.docking.popouts.front().number);
+        }
+        app.commands.windows.logs = false;
+        os_frames(2);
+        windows::frame::set_viewports(nullptr);
+    }
 }
 
 // A window manager may put a new window elsewhere than asked: one more than a pixel away from

@@ -70,15 +70,6 @@ TEST(FeedbackSendResult, AReportThatDidNotGoKeepsItsTextAndSaysWhy) {
         EXPECT_EQ(notices.items().front().level, NoticeLevel::Error);
         EXPECT_EQ(notices.items().front().text, c.notice);
     }
-
-    // Without an address there is no report client: the text stays for another try.
-    FeedbackWindows windows;
-    windows.bug.text = "crash on open";
-    Notices notices;
-    handle_result(windows, notices, std::nullopt, Report{FeedbackKind::Bug, "crash on open", {}});
-    EXPECT_EQ(windows.bug.text, "crash on open");
-    ASSERT_EQ(notices.items().size(), 1u);
-    EXPECT_EQ(notices.items().front().text, "The bug report was not sent: no-client");
 }
 
 TEST(FeedbackSendResult, AQueuedReportKeepsItsDraftUntilItIsDelivered) {

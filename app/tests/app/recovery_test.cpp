@@ -707,13 +707,13 @@ TEST_F(Recovery, KillsAtRandomPointsOfAWriteLeaveAReadableCopy) {
     const char* server_folder = std::getenv(WRITER_SERVER_FOLDER);
     const fs::path target = server_folder != nullptr ? fs::path(server_folder) : folder();
     auto job = [&](std::uint64_t written, std::shared_ptr<recovery::LockSlot> slot) {
-        return recovery::RecoveryJob{target,
-                                     "50-1",
-                                     std::move(slot),
-                                     game::to_sgf(g),
-                                     document::review_snapshot(g, analyses, lines, {}),
-                                     false,
-                                     {recovery::source::File{"/g/long.sgf"}, written}};
+        return recovery::RecoveryJob{
+            target,
+            "50-1",
+            std::move(slot),
+            document::RecordCopy{game::to_sgf(g), document::review_snapshot(g, analyses, lines, {}),
+                                 false},
+            {recovery::source::File{"/g/long.sgf"}, written}};
     };
     if (server_folder != nullptr) {
         serve_writers([&] {
@@ -834,11 +834,12 @@ TEST_F(Recovery, TwentyWritesKilledAtRandomPointsThenAStartAndACleanExitLeaveNot
         ::close(4);
         if (order.stop == WriterStop::InRecord)
             limit_file_bytes(order.bytes);
-        (void)recovery::write(
-            recovery::RecoveryJob{folder(), slot.id, slot.lock, game::to_sgf(g),
-                                  document::review_snapshot(g, analyses, lines, {}), false,
-                                  recovery::Meta{recovery::source::File{"/g/long.sgf"},
-                                                 1000u + static_cast<std::uint64_t>(order.round)}});
+        (void)recovery::write(recovery::RecoveryJob{
+            folder(), slot.id, slot.lock,
+            document::RecordCopy{game::to_sgf(g), document::review_snapshot(g, analyses, lines, {}),
+                                 false},
+            recovery::Meta{recovery::source::File{"/g/long.sgf"},
+                           1000u + static_cast<std::uint64_t>(order.round)}});
         ::_exit(0);
     }
     std::mt19937_64 random(20261218);

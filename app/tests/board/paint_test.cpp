@@ -1,5 +1,6 @@
 // The board painted on the game model's geometry: every point's centre maps back to the point
-// under every orientation, and the labels and fit.
+// under every orientation, and the labels and fit; the five-colour move numbers stand out from
+// what lies under them.
 #include "board/paint.h"
 
 #include <string>
@@ -10,6 +11,9 @@
 #include "moriv/game/game.h"
 #include "moriv/game/record.h"
 #include "moriv/game/rules.h"
+
+#include "board_style.h"
+#include "support/headless_imgui.h"
 
 namespace moriv::app::board {
 namespace {
@@ -59,6 +63,79 @@ TEST(BoardGeometry, NoRoomGivesNoBoardAndLabelsUseTheModelsLetters) {
     EXPECT_EQ(column_label(24), "Z");
     EXPECT_EQ(row_label(0, 19), "19");
     EXPECT_EQ(row_label(18, 19), "1");
+}
+
+double luminance(ImU32 c) {
+    return (0.2126 * ((c >> IM_COL32_R_SHIFT) & 0xFF) + 0.7152 * ((c >> IM_COL32_G_SHIFT) & 0xFF) +
+            0.0722 * ((c >> IM_COL32_B_SHIFT) & 0xFF)) /
+           255.0;
+}
+
+TEST(ContrastColour, AColourCloseToWhatLiesUnderItIsBlendedTowardsTheFallbackJustFarEnough) {
+    struct Case {
+        const char* what;
+        ImU32 colour;
+        ImU32 background;
+        ImU32 fallback;
+        ImU32 expected;
+    };
+
+    const ImU32 black = IM_COL32(0x1e, 0x1e, 0x20, 255);
+    const ImU32 white = IM_COL32(0xec, 0xea, 0xe4, 255);
+    const ImU32 grey = IM_COL32(0x80, 0x80, 0x80, 255);
+    const Case cases[] = {
+        {"dark blue on a black stone, lightened", IM_COL32(0x35, 0x46, 0xa1, 255), black, white,
+         IM_COL32(0x6a, 0x75, 0xb4, 255)},
+        {"olive on a white stone, far enough already", IM_COL32(0x90, 0x8b, 0x00, 255), white,
+         black, IM_COL32(0x90, 0x8b, 0x00, 255)},
+        {"pink on the board, darkened a little", IM_COL32(0xe0, 0x30, 0xa9, 255),
+         IM_COL32(0xdc, 0xb3, 0x5c, 255), black, IM_COL32(0xda, 0x2f, 0xa5, 255)},
+        {"a fallback as light as the colour", grey, grey, IM_COL32(0x80, 0x80, 0x80, 200), grey},
+        {"not even the whole blend is enough", IM_COL32(0, 0, 0xff, 255), IM_COL32(0, 0, 0xff, 255),
+         IM_COL32(0xff, 0, 0, 255), IM_COL32(0xff, 0, 0, 255)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(contrast_colour(c.colour, c.background, c.fallback), c.expected);
+    }
+}
+
+// Each of the five colours, drawn on a black stone, a white stone and the empty board, differs
+// from what lies under it by the contrast asked for (to a channel's rounding).
+TEST(ContrastColour, TheFiveColouredMoveNumbersStandOutOnStonesAndBoard) {
+    app::testing::HeadlessImgui headless;
+    const BoardStyle style;
+    game::Board b(9, 9);
+    b.put(game::Point{1, 1}, game::stone_value(game::Color::Black));
+    b.put(game::Point{3, 3}, game::stone_value(game::Color::White));
+
+    const struct {
+        const char* name;
+        game::Point point;
+        ImU32 under;
+    } places[] = {{"a black stone", {1, 1}, style.black_stone},
+                  {"a white stone", {3, 3}, style.white_stone},
+                  {"the board", {5, 5}, style.board}};
+
+    for (const auto& place : places) {
+        for (std::uint32_t n = 1; n <= 5; ++n) {
+            SCOPED_TRACE(std::string(place.name) + ", move " + std::to_string(n));
+            headless.frame([&] {
+                const auto g = fit_board(ImVec2(0, 0), ImVec2(400, 400), 9, 9, ViewOptions{});
+                ASSERT_TRUE(g);
+                ImDrawList dl(ImGui::GetDrawListSharedData());
+                dl._ResetForNewFrame();
+                dl.PushTextureID(ImGui::GetIO().Fonts->TexID);
+                dl.PushClipRectFullScreen();
+                numbers(dl, *g, style, b, {{place.point, n}}, 2);
+                ASSERT_GT(dl.VtxBuffer.Size, 0);
+                const ImU32 drawn = dl.VtxBuffer[0].col;
+                for (const ImDrawVert& v : dl.VtxBuffer)
+                    EXPECT_EQ(v.col, drawn);
+                EXPECT_GE(std::abs(luminance(drawn) - luminance(place.under)), 0.35 - 0.5 / 255);
+            });
+        }
+    }
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 // Escape and the file browser one of 820×560 closed by the desktop; a stored pop-out area is
 // an X window of its own, closing it through the desktop is one step that Undo takes back,
 // full screen asked in it fills the screen with it alone; a pop-out board's keys are its own
-// window's, an area's corner dragged into a pop-out window docks there, a shape name clicked
-// in a pop-out shows its help in that window, and keys sent a millisecond apart to a pop-out's
-// comment box all take effect.
+// window's and its Close Window chord closes it, an area's corner dragged into a pop-out window
+// docks there, a shape name clicked in a pop-out shows its help in that window, and keys sent a
+// millisecond apart to a pop-out's comment box all take effect.
 #include "e2e/support.h"
 #include "e2e/x_close.h"
 
@@ -298,7 +298,8 @@ TEST_F(OwnWindowsE2e, TheLogsWindowAndAPopOutAreaAreXWindowsOfTheirOwn) {
 
 // A pop-out board's window has a keyboard of its own: while the Logs window, drawn inside the
 // main window, holds the main window's keyboard, the arrow pressed in the main window is the
-// Logs window's, and the one pressed in the pop-out steps the record.
+// Logs window's, and the one pressed in the pop-out steps the record; Close Window pressed in
+// the pop-out closes it.
 TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHoldsTheKeyboard) {
     auto prog = start("board", false);
     const pid_t pid = prog->pid();
@@ -322,6 +323,14 @@ TEST_F(OwnWindowsE2e, APopOutBoardsArrowStepsTheRecordWhileAnEmbeddedWindowHolds
     keys(popout, "Right");
     EXPECT_TRUE(board_reaches(dump_, "move 1")) << board_value(dump_);
     screenshot("own_windows_popout_keys");
+    // The Close Window chord pressed in the pop-out closes it, whichever window the desktop
+    // says has the focus; the main window stays, and Undo there brings the pop-out back.
+    keys(popout, "ctrl+w");
+    EXPECT_TRUE(window_gone(pid, popout)) << testing::PrintToString(windows_of(pid));
+    EXPECT_EQ(main_window(pid), main);
+    keys(main, "ctrl+z");
+    EXPECT_FALSE(wait_window(pid, "Moriv.AI \u2014 Board").empty())
+        << testing::PrintToString(windows_of(pid));
     keys(main, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

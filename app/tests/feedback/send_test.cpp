@@ -2,17 +2,14 @@
 // redacted, and the delivery through the crash client's transport to a loopback endpoint.
 #include "windows/feedback/send.h"
 
-#include <condition_variable>
 #include <cstdlib>
-#include <mutex>
 #include <sstream>
-#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <httplib.h>
 
 #include "crash/client.h"
+#include "support/report_endpoint.h"
 #include "support/scoped_variable.h"
 
 namespace moriv::app::feedback {
@@ -60,76 +57,8 @@ TEST(FeedbackEnvelope, HeadersItemsAndTheGameEachEndWithALineFeed) {
     EXPECT_NE(std::string("89ab").find(id[16]), std::string::npos);
 }
 
-// A report endpoint on the loopback that keeps what arrives and answers with `status`.
-class ReportEndpoint {
-public:
-    explicit ReportEndpoint(int status) {
-        server_.Post("/api/7/envelope/",
-                     [this, status](const httplib::Request& request, httplib::Response& response) {
-                         std::lock_guard lock(mutex_);
-                         bodies_.push_back(request.body);
-                         types_.push_back(request.get_header_value("Content-Type"));
-                         response.status = status;
-                     });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-
-    ~ReportEndpoint() {
-        server_.stop();
-        thread_.join();
-    }
-
-    std::string address() const {
-        return "http://0123456789abcdef@127.0.0.1:" + std::to_string(port_) + "/7";
-    }
-
-    std::vector<std::string> bodies() {
-        std::lock_guard lock(mutex_);
-        return bodies_;
-    }
-
-    std::vector<std::string> types() {
-        std::lock_guard lock(mutex_);
-        return types_;
-    }
-
-private:
-    httplib::Server server_;
-    std::thread thread_;
-    int port_ = 0;
-    std::mutex mutex_;
-    std::vector<std::string> bodies_;
-    std::vector<std::string> types_;
-};
-
-// The delivery callback's answer, waited for.
-class Delivery {
-public:
-    std::function<void(std::optional<std::string>)> callback() {
-        return [this](std::optional<std::string> failure) {
-            std::lock_guard lock(mutex_);
-            result_ = std::move(failure);
-            done_ = true;
-            cv_.notify_all();
-        };
-    }
-
-    std::optional<std::string> wait() {
-        std::unique_lock lock(mutex_);
-        cv_.wait_for(lock, std::chrono::seconds(60), [&] { return done_; });
-        EXPECT_TRUE(done_);
-        return result_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cv_;
-    bool done_ = false;
-    std::optional<std::string> result_;
-};
+using moriv_test::Delivery;
+using moriv_test::ReportEndpoint;
 
 TEST(FeedbackSend, AReportWithTheGameArrivesWithTheHomeFolderWrittenAsTilde) {
     const testing::ScopedVariable home("HOME", "/home/ann");

@@ -6,6 +6,7 @@
 // with LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32): never the current folder,
 // and no fixed install path as a fallback.
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -142,22 +143,14 @@ std::pair<std::optional<NvidiaGpus>, std::vector<NvmlRecord>> probe_nvml() {
 
 // ---- HIP ----
 
+// The HIP 6 property block (hipDeviceProp_tR0600): its size, and where its architecture name
+// lies. Older runtimes export the same entry point with this layout too.
+constexpr std::size_t HIP_PROPERTIES_SIZE = 1472;
+constexpr std::size_t HIP_ARCH_NAME_OFFSET = 1160;
+constexpr std::size_t HIP_ARCH_NAME_SIZE = 256;
+
 std::vector<std::string> probe_amd_targets() {
-    for (const char* name : {"libamdhip64.so.7", "libamdhip64.so.6"}) {
-        Library lib(name);
-        if (!lib)
-            continue;
-        using Count = int(int*);
-        auto count = lib.symbol<Count>("hipGetDeviceCount");
-        int n = 0;
-        if (!count || count(&n) != 0)
-            return {};
-        // TODO: read gcnArchName through hipDeviceGetAttribute-free means once the property
-        // block's layout for this HIP version is pinned down; until then AMD devices are
-        // counted but not given a target.
-        return {};
-    }
-    return {};
+    return amd_targets({"libamdhip64.so.7", "libamdhip64.so.6"});
 }
 
 // ---- adapters ----
@@ -325,6 +318,35 @@ std::vector<OpenClDevice> take_opencl() {
 }
 
 }  // namespace
+
+std::vector<std::string> amd_targets(const std::vector<std::string>& libraries) {
+    for (const std::string& name : libraries) {
+        Library lib(name.c_str());
+        if (!lib)
+            continue;
+        using Count = int(int*);
+        using Properties = int(void*, int);
+        auto count = lib.symbol<Count>("hipGetDeviceCount");
+        auto properties = lib.symbol<Properties>("hipGetDevicePropertiesR0600");
+        int n = 0;
+        if (!count || !properties || count(&n) != 0)
+            return {};
+        std::vector<std::string> out;
+        for (int device = 0; device < n; ++device) {
+            alignas(8) std::array<char, HIP_PROPERTIES_SIZE> block{};
+            if (properties(block.data(), device) != 0)
+                continue;
+            std::string arch = cut_text(block.data() + HIP_ARCH_NAME_OFFSET, HIP_ARCH_NAME_SIZE);
+            if (!text::is_valid_utf8(arch))
+                continue;
+            arch = arch.substr(0, arch.find(':'));
+            if (arch.starts_with("gfx"))
+                out.push_back(std::move(arch));
+        }
+        return out;
+    }
+    return {};
+}
 
 const Gpus& inventory() {
     static const Gpus INVENTORY = take_inventory();  // once per process, on first use

@@ -41,7 +41,7 @@ MaybeSent submit_line(Review& review,
                       const std::vector<CandidateMove>& moves,
                       engine::PriorityClass c,
                       bool ownership_test) {
-    if (moves.empty())
+    if (moves.empty() || review.stopped)
         return false;
     // Asking for a line the store cannot keep would leave it pending with nowhere to go.
     if (!line_storable(moves)) {

@@ -93,9 +93,12 @@ Sent request_node(Review& review,
     auto query = engine::query::build(review.game, node, std::string(), request);
     if (!query)
         return fail(EngineError(engine::engine_error::Query{query.error()}));
+    const bool line = std::holds_alternative<engine::tag::Line>(tag);
     auto sent = review.scheduler->submit(node, std::move(tag), c, std::move(*query));
     if (!sent)
         return fail(sent.error());
+    if (!line)
+        review.stopped = false;
     return {};
 }
 
@@ -332,6 +335,7 @@ void stop_focus(Review& review) {
 }
 
 void stop_all(Review& review) {
+    review.stopped = true;
     review.pending_guess.reset();
     review.line_queue.clear();
     if (review.scheduler)

@@ -297,6 +297,57 @@ std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
     return out;
 }
 
+namespace {
+
+// Escape: one step back per press while nothing else (a popup, a field, an auxiliary window)
+// answers it. Whether a press of the frame backed out of something.
+bool escape_backed_out(App& app,
+                       const std::vector<KeyPress>& presses,
+                       std::optional<std::uint64_t> popout) {
+    for (const KeyPress& p : presses) {
+        if (p.key == GLFW_KEY_ESCAPE && no_modifier(p) && back_out(app, popout))
+            return true;
+    }
+    return false;
+}
+
+// Undo and Redo take the properties being typed as steps of their own first. `field_keys`:
+// a field (or an auxiliary window's) keeps the presses the typing rule gives it.
+void apply_edits_before_undo(App& app,
+                             const std::vector<KeyPress>& presses,
+                             bool focused,
+                             bool field_keys) {
+    const input::keymap::Keymap& km = app.shell.keymap;
+    for (const KeyPress& p : presses) {
+        if (field_keys && kept_by_field(p))
+            continue;
+        const auto a = input::bound_action(km, p);
+        if (a && (*a == Action::Undo || *a == Action::Redo)) {
+            document::apply_property_edits(app);
+            document::close_editor(app);
+            // The field being edited must not take the same press back as its own undo.
+            if (focused)
+                swallow_undo_keys(km);
+            return;
+        }
+    }
+}
+
+// The presses' commands, run as coming from a key pressed in that window (the main window's
+// for none).
+void run_key_commands(App& app,
+                      const std::vector<Action>& actions,
+                      std::optional<std::uint64_t> popout) {
+    ClipboardState& state = app.clipboard;
+    state.keys_running = true;
+    state.keys_popout = popout;
+    input::run_commands(app, actions);
+    state.keys_running = false;
+    state.keys_popout.reset();
+}
+
+}  // namespace
+
 void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> popout) {
     ClipboardState& state = app.clipboard;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;
@@ -324,30 +375,10 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     // window) answers it; only when nothing is left does it reach the key map.
     bool escape_reserved =
         blocked || focused || held || control_keys || !windows::frame::windows_drawn().empty();
-    for (const KeyPress& p : io.key_presses) {
-        if (escape_reserved || p.key != GLFW_KEY_ESCAPE || !no_modifier(p))
-            continue;
-        if (back_out(app, popout)) {
-            escape_reserved = true;
-            break;
-        }
-    }
-    // Undo and Redo take the properties being typed as steps of their own first.
-    if (!blocked) {
-        for (const KeyPress& p : io.key_presses) {
-            if ((focused || aux_keyboard) && kept_by_field(p))
-                continue;
-            const auto a = input::bound_action(km, p);
-            if (a && (*a == Action::Undo || *a == Action::Redo)) {
-                document::apply_property_edits(app);
-                document::close_editor(app);
-                // The field being edited must not take the same press back as its own undo.
-                if (focused)
-                    swallow_undo_keys(km);
-                break;
-            }
-        }
-    }
+    if (!escape_reserved && escape_backed_out(app, io.key_presses, popout))
+        escape_reserved = true;
+    if (!blocked)
+        apply_edits_before_undo(app, io.key_presses, focused, focused || aux_keyboard);
 
     std::vector<Action> actions;
     std::vector<RegionCommand> region_commands;
@@ -431,9 +462,7 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
 
     if (!actions.empty() || !region_commands.empty())
         aim_at_window(app, popout);
-    state.keys_running = true;
-    input::run_commands(app, actions);
-    state.keys_running = false;
+    run_key_commands(app, actions, popout);
 
     const std::optional<game::Point> target = pointer_point();
     for (const RegionCommand c : region_commands)

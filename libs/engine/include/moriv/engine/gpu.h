@@ -124,6 +124,14 @@ const Gpus& inventory();
 const std::vector<OpenClDevice>& probe_opencl();
 bool has_nvidia_driver();
 
+// The graphics targets the HIP runtime reports for its devices, in device order, from the
+// first of the libraries that opens (the inventory names libamdhip64.so.7, then .so.6; a test
+// names its stand-in's path): each device's architecture name cut at its first ":"
+// (gfx90a:sramecc+:xnack- gives gfx90a), kept when it begins with "gfx". Empty when no library
+// opens, an entry point is missing or the device count fails; a device whose properties fail
+// is left out. POSIX only.
+std::vector<std::string> amd_targets(const std::vector<std::string>& libraries);
+
 DevicePick best_device_for(const EngineBuildView& build, const Gpus& inventory);
 DevicePick pick_device(Backend backend,
                        const std::vector<std::string>& targets,

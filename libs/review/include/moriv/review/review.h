@@ -64,6 +64,9 @@ struct Review {
     std::set<std::string> models_used;
     bool line_armed = false;
     std::optional<CandidateMove> pending_guess;
+    // Stop ended the analysis: the lines the panels explore by themselves are not asked for
+    // until a position is asked for again (a step to another node, a mode, a game's move).
+    bool stopped = false;
 };
 
 // ---- construction (review.cpp) ----
@@ -100,6 +103,8 @@ std::size_t path_backlog(const Review& review);
 bool line_at_full_visits(const Review& review);
 Sent forget_node(Review& review, game::NodeKey node);
 void stop_focus(Review& review);
+// Drops every request and the pending guess; the analyses stay. Until a position is asked for
+// again, no line is asked for either.
 void stop_all(Review& review);
 void reset(Review& review);
 void rebind_scheduler(Review& review, std::shared_ptr<engine::Scheduler> scheduler);
