@@ -23,6 +23,8 @@
 #include "moriv/engine/machine.h"
 #include "moriv/engine/null_engine.h"
 #include "moriv/engine/resolve.h"
+#include "moriv/engine/scheduler.h"
+#include "moriv/engine/stall_watch.h"
 #include "moriv/game/history.h"
 #include "moriv/review/line_pass.h"
 #include "moriv/review/review.h"
@@ -140,6 +142,40 @@ protected:
     }
 
     static bool alive(std::uint32_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+    // Gone, or a zombie waiting for whoever reaps orphans.
+    static bool gone(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        const auto close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+    }
+
+    // The processes whose parent is `parent` and whose command is `name`, from /proc.
+    static std::vector<pid_t> children_named(pid_t parent, const std::string& name) {
+        std::vector<pid_t> out;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string pid = entry.path().filename().string();
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            std::getline(stat, line);
+            const auto open = line.find('(');
+            const auto close = line.rfind(')');
+            if (open == std::string::npos || close == std::string::npos || close + 2 >= line.size())
+                continue;
+            std::istringstream rest(line.substr(close + 2));
+            char state = 0;
+            pid_t ppid = 0;
+            rest >> state >> ppid;
+            if (ppid == parent && line.substr(open + 1, close - open - 1) == name)
+                out.push_back(static_cast<pid_t>(std::stoi(pid)));
+        }
+        return out;
+    }
 
     testing::LogLines logs_;
     testing::HeadlessImgui ui_;
@@ -627,7 +663,8 @@ TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
                analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
     }));
     const auto pid = *app->work->engine->engine->process_id();
-    // Nothing asked: however long it is quiet, it is left alone.
+    // Nothing asked: however long it is quiet, it is left alone, answering when asked whether
+    // it is there.
     hand.set(1h);
     frames_until(
         *app, [] { return false; }, {}, 1s);
@@ -669,6 +706,72 @@ TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
     // The node asked of the stopped engine is analysed by the new one.
     const auto now = app->doc.current;
     EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+}
+
+// A KataGo that dies while nothing is asked, behind a launcher that lives on holding its pipes
+// (a helper in the background, then KataGo, then a wait for the helper): quiet for ten seconds
+// on a clock the test moves, it is asked for its version; with no answer by the stall floor of
+// its last word, the player is told, the launcher and its helper are ended and the engine is
+// started again.
+TEST_F(EngineRoad, AnEngineDeadWhileIdleBehindALauncherIsFoundAndStartedAgain) {
+    const fs::path script = dir_ / "launcher.sh";
+    const fs::path helpers = dir_ / "helpers.txt";
+    std::ofstream(script) << "#!/bin/sh\nsleep 600 &\necho $! > '" << helpers.string() << "'\n\""
+                          << MORIV_STANDIN_PATH << "\" \"$@\"\nwait\n";
+    fs::permissions(script, fs::perms::owner_all);
+    settings_.engine.executable = script;
+    const HandClock hand;
+    knobs_.start_clock = hand.clock();
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+               analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
+    }));
+    const auto launcher = static_cast<pid_t>(*app->work->engine->engine->process_id());
+    pid_t helper = 0;
+    std::ifstream(helpers) >> helper;
+    ASSERT_GT(helper, 0);
+    const std::vector<pid_t> engines = children_named(launcher, "katago-standin");
+    ASSERT_EQ(engines.size(), 1u);
+    ASSERT_EQ(::kill(engines[0], SIGKILL), 0);
+    ASSERT_TRUE(frames_until(*app, [&] { return gone(engines[0]); }));
+    // Nothing ends by itself: the launcher waits on its helper, which holds the output.
+    EXPECT_FALSE(gone(launcher));
+    EXPECT_TRUE(std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator));
+    const auto lines = [&] {
+        const auto s = app->work->engine->engine->stats();
+        return s.stdout_lines + s.stderr_lines;
+    };
+    const std::uint64_t said = lines();
+    const auto asked = [&] {
+        return app->work->engine->engine->stats().stdin_lines;
+    };
+    const std::uint64_t sent = asked();
+    // The quiet runs from the frame that saw the engine's last word.
+    hand.set(moriv::engine::IDLE_QUESTION_AFTER - 1ms);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(asked(), sent);
+    hand.set(moriv::engine::IDLE_QUESTION_AFTER);
+    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 1; }));
+    hand.set(moriv::engine::scheduler::STALL_FLOOR - 1ms);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
+    EXPECT_EQ(lines(), said);
+    hand.set(moriv::engine::scheduler::STALL_FLOOR);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return app->work->engine->engine->generation() >= 1 &&
+               std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_EQ(logs_.count("The engine has stopped answering, so it was stopped."), 1u)
+        << logs_.messages_of("moriv_app::notices");
+    EXPECT_TRUE(logs_.count("did not answer when asked for its version"));
+    EXPECT_TRUE(frames_until(*app, [&] { return gone(launcher) && gone(helper); }));
+    // The new engine answers the node asked again.
+    const auto now = app->doc.current;
+    EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+    ::kill(helper, SIGKILL);
 }
 
 // A start that tunes is alive: however long the tuning takes on the clock of the limit, the
