@@ -77,6 +77,8 @@ void read_exit(std::string_view rest, EngineReport& r) {
         r.kind = "not-answering";
     else if (line == "it closed its output and did not end")
         r.kind = "closed-output";
+    else if (line == "it closed its input and did not end")
+        r.kind = "closed-input";
     else
         r.line = engine_words(line);
 }
