@@ -15,6 +15,7 @@
 #include "moriv/engine/options.h"
 #include "moriv/review/review.h"
 
+#include "app/automation.h"
 #include "app/background.h"
 #include "app/engine_launch.h"
 #include "app/windows/game_windows.h"
@@ -661,6 +662,7 @@ void tell_refused_options(App& app, const eng::event::OptionsRefused& refused) {
 }
 
 void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
+    automation::note_reply_news(app, update);
     for (const auto& refused : update.refused_options)
         tell_refused_options(app, refused);
     for (const auto& [node, text] : update.node_errors) {

@@ -125,6 +125,13 @@ protected:
         return panels::engine_status::caption(app.shell.engine.indicator);
     }
 
+    std::string read_transcript() const {
+        std::ifstream in(transcript());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
     // The numbers of moves of every analysis query the stand-in received, in order.
     std::vector<std::size_t> queried_move_counts() const {
         std::vector<std::size_t> out;
@@ -772,6 +779,99 @@ TEST_F(EngineRoad, AnEngineDeadWhileIdleBehindALauncherIsFoundAndStartedAgain) {
     const auto now = app->doc.current;
     EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
     ::kill(helper, SIGKILL);
+}
+
+// A game against the engine whose engine dies or stalls while it searches its move (its search
+// held before its end): what the position's reports said is not played. The engine is started
+// again and asked again, and its own search gives the move. One that cannot search again (it
+// dies again) leaves the move to the player with a word, and the player's move is taken.
+TEST_F(EngineRoad, TheEnginesMoveIsSearchedAgainAfterItsDeathOrLeftToThePlayer) {
+    enum class Fault : std::uint8_t { Dies, Stalls, DiesTwice };
+
+    struct Case {
+        const char* name;
+        Fault fault;
+    };
+
+    constexpr std::string_view LEFT =
+        "The engine could not choose its move, so the turn is left to you: play its move yourself.";
+    constexpr std::string_view STALLED = "The engine has stopped answering, so it was stopped.";
+    const fs::path gate = dir_ / "search-gate";
+    for (const Case c : {Case{"it dies", Fault::Dies}, Case{"it stalls", Fault::Stalls},
+                         Case{"it dies again after its restart", Fault::DiesTwice}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(transcript());
+        const std::size_t left_before = logs_.count(LEFT);
+        const std::size_t stalls_before = logs_.count(STALLED);
+        // Searches end only while the gate is open: the record's own analysis goes through.
+        std::ofstream(gate) << "open";
+        settings_.engine.launch_options["standinSearchGate"] = gate.string();
+        const HandClock hand;
+        knobs_.start_clock = hand.clock();
+        auto app = make_app(record_);
+        ASSERT_TRUE(frames_until(*app, [&]() {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+                   analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
+        }));
+        const std::uint32_t target = app->shell.settings.analysis.play_visits;
+        // The searches of the engine's move the engines received, in order.
+        const auto replies = [&] {
+            std::size_t n = 0;
+            std::ifstream in(transcript());
+            for (std::string line; std::getline(in, line);) {
+                const auto at = line.find(" stdin ");
+                if (at == std::string::npos)
+                    continue;
+                const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+                n += j.is_object() && j.value("maxVisits", 0U) == target ? 1 : 0;
+            }
+            return n;
+        };
+        const game::Game& g = app->doc.game();
+        fs::remove(gate);
+        input::run(*app, input::actions::Action::PlayAsWhite);
+        input::run(*app, input::actions::Action::Pass);
+        const game::NodeKey turn = app->doc.current;
+        const std::size_t nodes = g.node_count();
+        ASSERT_TRUE(frames_until(*app, [&] { return replies() == 1; })) << read_transcript();
+        const auto first = static_cast<pid_t>(*app->work->engine->engine->process_id());
+        ASSERT_EQ(::kill(first, c.fault == Fault::Stalls ? SIGSTOP : SIGKILL), 0);
+        // Started again and asked again, with nothing played meanwhile. A stalled engine's
+        // silence is a second a frame: the stall bound passes whatever lines were on their way.
+        std::chrono::milliseconds at{0};
+        ASSERT_TRUE(frames_until(*app, [&] {
+            if (c.fault == Fault::Stalls)
+                hand.set(at += 1s);
+            return replies() == 2;
+        })) << read_transcript();
+        EXPECT_EQ(app->work->engine->engine->generation(), 1u);
+        EXPECT_EQ(g.node_count(), nodes);
+        EXPECT_EQ(app->doc.current, turn);
+        EXPECT_TRUE(frames_until(*app, [&] { return gone(first); }));
+        if (c.fault == Fault::DiesTwice) {
+            ASSERT_EQ(::kill(static_cast<pid_t>(*app->work->engine->engine->process_id()), SIGKILL),
+                      0);
+            ASSERT_TRUE(frames_until(*app, [&] { return logs_.count(LEFT) == left_before + 1; }))
+                << logs_.messages_of("moriv_app::notices");
+            EXPECT_EQ(g.node_count(), nodes);
+            EXPECT_EQ(replies(), 2u);
+            // The move is the player's to play, in the engine's colour.
+            input::run(*app, input::actions::Action::Pass);
+            ASSERT_EQ(g.node_count(), nodes + 1);
+            EXPECT_EQ(g.node_move(app->doc.current)->color, game::Color::Black);
+        } else {
+            // The new engine's search ends: its move is played.
+            std::ofstream(gate) << "open";
+            ASSERT_TRUE(frames_until(*app, [&] { return g.node_count() == nodes + 1; }));
+            EXPECT_EQ(g.node_move(app->doc.current)->color, game::Color::Black);
+            const auto& searched = app->doc.review().analyses.at(turn);
+            ASSERT_TRUE(searched.root);
+            EXPECT_GE(searched.root->visits, target);
+            EXPECT_EQ(logs_.count(LEFT), left_before);
+        }
+        EXPECT_EQ(logs_.count(STALLED), stalls_before + (c.fault == Fault::Stalls ? 1 : 0));
+        app.reset();
+    }
 }
 
 // A start that tunes is alive: however long the tuning takes on the clock of the limit, the
