@@ -715,16 +715,20 @@ TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
     EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
 }
 
-// A KataGo that dies while nothing is asked, behind a launcher that lives on holding its pipes
-// (a helper in the background, then KataGo, then a wait for the helper): quiet for ten seconds
-// on a clock the test moves, it is asked for its version; with no answer by the stall floor of
-// its last word, the player is told, the launcher and its helper are ended and the engine is
-// started again.
+// A KataGo quiet for ten seconds with nothing asked (on a clock the test moves) is asked for its
+// version, and answers. Killed behind a launcher that lives on holding its pipes (a helper in
+// the background, then KataGo, then a wait for the helper), it is asked again ten seconds after
+// its last word; with no answer by the stall floor of that word, the player is told, the
+// launcher and its helper are ended and the engine is started again.
 TEST_F(EngineRoad, AnEngineDeadWhileIdleBehindALauncherIsFoundAndStartedAgain) {
     const fs::path script = dir_ / "launcher.sh";
     const fs::path helpers = dir_ / "helpers.txt";
-    std::ofstream(script) << "#!/bin/sh\nsleep 600 &\necho $! > '" << helpers.string() << "'\n\""
-                          << MORIV_STANDIN_PATH << "\" \"$@\"\nwait\n";
+    // The shell's own report of its killed child ("Killed") would be a line said after the
+    // kill: the shell's messages go nowhere, the engine (its subshell become it) writes its
+    // standard error to the program.
+    std::ofstream(script) << "#!/bin/sh\nexec 3>&2 2>/dev/null\nsleep 600 &\necho $! > '"
+                          << helpers.string() << "'\n(\"" << MORIV_STANDIN_PATH
+                          << "\" \"$@\" 2>&3)\nwait\n";
     fs::permissions(script, fs::perms::owner_all);
     settings_.engine.executable = script;
     const HandClock hand;
@@ -740,33 +744,43 @@ TEST_F(EngineRoad, AnEngineDeadWhileIdleBehindALauncherIsFoundAndStartedAgain) {
     ASSERT_GT(helper, 0);
     const std::vector<pid_t> engines = children_named(launcher, "katago-standin");
     ASSERT_EQ(engines.size(), 1u);
+    const auto lines = [&] {
+        const auto s = app->work->engine->engine->stats();
+        return s.stdout_lines + s.stderr_lines;
+    };
+    const auto asked = [&] {
+        return app->work->engine->engine->stats().stdin_lines;
+    };
+    using moriv::engine::IDLE_QUESTION_AFTER;
+    using moriv::engine::scheduler::STALL_FLOOR;
+    // Quiet for ten seconds, the live engine is asked whether it is there and answers: its
+    // answer, after every line it said before, is its last word while nothing is asked.
+    const std::uint64_t sent = asked();
+    const std::uint64_t before = lines();
+    hand.set(IDLE_QUESTION_AFTER);
+    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 1 && lines() > before; }));
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
     ASSERT_EQ(::kill(engines[0], SIGKILL), 0);
     ASSERT_TRUE(frames_until(*app, [&] { return gone(engines[0]); }));
     // Nothing ends by itself: the launcher waits on its helper, which holds the output.
     EXPECT_FALSE(gone(launcher));
     EXPECT_TRUE(std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator));
-    const auto lines = [&] {
-        const auto s = app->work->engine->engine->stats();
-        return s.stdout_lines + s.stderr_lines;
-    };
     const std::uint64_t said = lines();
-    const auto asked = [&] {
-        return app->work->engine->engine->stats().stdin_lines;
-    };
-    const std::uint64_t sent = asked();
     // The quiet runs from the frame that saw the engine's last word.
-    hand.set(moriv::engine::IDLE_QUESTION_AFTER - 1ms);
+    hand.set(IDLE_QUESTION_AFTER * 2 - 1ms);
     frames_until(
         *app, [] { return false; }, {}, 1s);
-    EXPECT_EQ(asked(), sent);
-    hand.set(moriv::engine::IDLE_QUESTION_AFTER);
-    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 1; }));
-    hand.set(moriv::engine::scheduler::STALL_FLOOR - 1ms);
+    EXPECT_EQ(asked(), sent + 1);
+    hand.set(IDLE_QUESTION_AFTER * 2);
+    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 2; }));
+    hand.set(IDLE_QUESTION_AFTER + STALL_FLOOR - 1ms);
     frames_until(
         *app, [] { return false; }, {}, 1s);
     EXPECT_EQ(app->work->engine->engine->generation(), 0u);
     EXPECT_EQ(lines(), said);
-    hand.set(moriv::engine::scheduler::STALL_FLOOR);
+    hand.set(IDLE_QUESTION_AFTER + STALL_FLOOR);
     ASSERT_TRUE(frames_until(*app, [&]() {
         return app->work->engine->engine->generation() >= 1 &&
                std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);

@@ -861,8 +861,23 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until && table_rows(dump_, moves).size() < 2)
         std::this_thread::sleep_for(100ms);
-    // Away from the table: no row is lit by the pointer.
+    // Away from the table: no row is lit by the pointer, once a frame has seen it go.
     move_pointer(win, 5, 400);
+    settle(win, POINTER_FRAMES, 300ms);
+    // The rows measured stand where two records a frame apart put them before the picture.
+    const auto rows_at = [&] {
+        std::vector<nlohmann::json> at;
+        for (const auto& row : table_rows(dump_, moves))
+            at.push_back(row["bounds"]);
+        return at;
+    };
+    for (auto last = rows_at(); std::chrono::steady_clock::now() < until;) {
+        later_record(dump_, dump_frames(dump_), 150ms);
+        const auto now = rows_at();
+        if (now == last && now.size() >= 2)
+            break;
+        last = now;
+    }
     drawn(win, 1s);
     screenshot("moves_in_japanese_at_150");
     const Screen screen = load_screen(screenshot_path("moves_in_japanese_at_150"));
