@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "moriv/engine/phase.h"
+#include "moriv/engine/stall_watch.h"
 
 #include "engine_setup/state.h"
 
@@ -106,10 +107,9 @@ struct EngineView {
     // When the engine's current start began (a launch, or a restart), on the start clock;
     // none once it answered, tuned or failed: the time it is given to answer runs from here.
     std::optional<std::chrono::steady_clock::time_point> starting_since;
-    // While a ready engine has queries outstanding: since when, on the start clock, it has
-    // said nothing new, and the lines it had said by then (both streams, over its restarts).
-    std::optional<std::chrono::steady_clock::time_point> quiet_since;
-    std::uint64_t lines_said = 0;
+    // While the engine is ready: how long, on the start clock, it has said nothing, and
+    // whether it was asked meanwhile if it is still there.
+    moriv::engine::StallWatch stall;
     // Raised for the rest of the run when findings are verified at a higher visit limit.
     std::uint32_t visit_factor = 1;
     // The model the running engine thinks with.

@@ -15,6 +15,7 @@
 #include "app/analysis_modes.h"
 #include "app/app.h"
 #include "app/board/input.h"
+#include "app/command_state.h"
 #include "app/dock_host.h"
 #include "app/engine.h"
 #include "app/input/perform.h"
@@ -156,6 +157,91 @@ void count_tool_dead_stones(App& app) {
     app.doc.document.unsaved_edits = unsaved;
 }
 
+namespace {
+
+bool same_scheduler(const std::weak_ptr<moriv::engine::Scheduler>& asked,
+                    const std::shared_ptr<moriv::engine::Scheduler>& now) {
+    return !asked.owner_before(now) && !now.owner_before(asked);
+}
+
+// Asks the engine to search the position for its move, from now on.
+void ask_reply(App& app, game::NodeKey node, std::uint32_t target, bool again) {
+    review::Review& rv = app.doc.review();
+    ReplySearch search;
+    search.node = node;
+    search.scheduler = rv.scheduler;
+    search.restarts = rv.scheduler ? rv.scheduler->engine()->generation() : 0;
+    search.again = again;
+    if (auto sent = review::request_visits(rv, node, target); !sent) {
+        log_not_sent(sent.error());
+        search.failed = true;
+    }
+    app.commands.play.reply = std::move(search);
+}
+
+// The engine could not choose its move here: the player is told, and may play it.
+void leave_turn(App& app, game::NodeKey node) {
+    PlayState& play = app.commands.play;
+    play.left_to_player.insert(node);
+    play.reply.reset();
+    moriv::log::info(LOG_TARGET, "the engine could not choose its move; the turn is the player's");
+    app.shell.notices.warn(i18n::tr("katago-reply-lost"));
+}
+
+enum class ReplyWait : std::uint8_t { Going, Ask, Wait, Leave };
+
+// What a lost or failed search of the engine's move leaves to do: ask again once the engine
+// is back, wait for it, or leave the move to the player.
+ReplyWait after_loss(const App& app, const ReplySearch& search) {
+    using moriv::engine::status::Failed;
+    using moriv::engine::status::Ready;
+    const review::Review& rv = app.doc.review();
+    const bool replaced = !same_scheduler(search.scheduler, rv.scheduler);
+    const bool restarted =
+        !replaced && rv.scheduler && rv.scheduler->engine()->generation() != search.restarts;
+    if (!replaced && !restarted && !search.failed)
+        return ReplyWait::Going;
+    const auto& indicator = app.shell.engine.indicator;
+    const bool gone =
+        std::holds_alternative<engine::indicator::Absent>(indicator) ||
+        std::holds_alternative<engine::indicator::Failed>(indicator) ||
+        (rv.scheduler && std::holds_alternative<Failed>(rv.scheduler->engine()->status()));
+    if (gone || search.again)
+        return ReplyWait::Leave;
+    if (!rv.scheduler)
+        return ReplyWait::Wait;  // an engine on its way, its backend being asked first
+    // A restart's search is asked again only once the scheduler has let go of what it had in
+    // flight, which would take the new search along, and the engine is ready again; another
+    // engine's once it is ready; a failed one as soon as the engine is ready.
+    bool back = false;
+    if (restarted)
+        back = search.reset && search.ready;
+    else if (replaced)
+        back = search.ready;
+    else
+        back = std::holds_alternative<Ready>(rv.scheduler->engine()->status());
+    return back ? ReplyWait::Ask : ReplyWait::Wait;
+}
+
+}  // namespace
+
+void note_reply_news(App& app, const review::ReviewUpdate& update) {
+    std::optional<ReplySearch>& search = app.commands.play.reply;
+    if (!search)
+        return;
+    for (const auto& [node, text] : update.node_errors) {
+        if (node == search->node)
+            search->failed = true;
+    }
+    if (update.reset) {
+        search->reset = true;
+        search->ready = false;
+    }
+    // A drain's status is its last: after a reset it drained, a ready is the restart's.
+    if (update.status && std::holds_alternative<moriv::engine::status::Ready>(*update.status))
+        search->ready = true;
+}
+
 void engine_reply(App& app) {
     PlayState& play = app.commands.play;
     if (!play.colour)
@@ -166,32 +252,43 @@ void engine_reply(App& app) {
         return;
     if (!g.entry(node).children().empty() && play.start != node)
         return;
-    // A position whose reply search was stopped waits for the user: the engine plays no move
-    // from a search cut short, nor asks again.
-    if (play.replied.contains(node) || play.stopped.contains(node) ||
+    if (play.replied.contains(node) || play.left_to_player.contains(node) ||
         app.commands.tool != input::actions::Action::ToolPlay)
         return;
     review::Review& rv = app.doc.review();
     const std::uint32_t target =
         std::max<std::uint32_t>(1, app.shell.settings.analysis.play_visits);
-    if (play.reply_requested.insert(node).second) {
-        if (auto sent = review::request_visits(rv, node, target); !sent)
-            log_not_sent(sent.error());
-    }
+    if (!play.reply || play.reply->node != node)
+        ask_reply(app, node, target, false);
     const auto it = rv.analyses.find(node);
-    if (it == rv.analyses.end())
-        return;
-    const review::NodeAnalysis& analysis = it->second;
-    if (!analysis.root || analysis.root->visits < target) {
-        if (!analysis.complete)
+    const review::NodeAnalysis* analysis = it == rv.analyses.end() ? nullptr : &it->second;
+    if (analysis == nullptr || !analysis->root || analysis->root->visits < target) {
+        // A search the engine's death or another engine took along is no choice of the
+        // engine's, whatever its last report said: the position is searched again.
+        switch (after_loss(app, *play.reply)) {
+            case ReplyWait::Going:
+                break;
+            case ReplyWait::Ask:
+                ask_reply(app, node, target, true);
+                return;
+            case ReplyWait::Wait:
+                return;
+            case ReplyWait::Leave:
+                leave_turn(app, node);
+                return;
+        }
+        // Ended below the target (its time ran out, or the player stopped it): the best move
+        // found so far, once the position's queries are done.
+        if (analysis == nullptr || !analysis->complete)
             return;
         if (rv.scheduler && rv.scheduler->is_pending(node))
             return;
     }
-    const review::Candidate* best = review::best_candidate(analysis);
+    const review::Candidate* best = review::best_candidate(*analysis);
     if (best == nullptr)
         return;
     play.replied.insert(node);
+    play.reply.reset();
     requests::BoardContext board(app);
     input::actions::play_move(board.ctx, game::Move{g.to_play(node), best->mv});
     board.finish();

@@ -15,7 +15,8 @@
 
 namespace moriv::review {
 struct Review;
-}
+struct ReviewUpdate;
+}  // namespace moriv::review
 
 namespace moriv::app {
 struct App;
@@ -49,8 +50,16 @@ void findings_deepening(App& app);
 // settled; it leaves the document's unsaved state as it was.
 void count_tool_dead_stones(App& app);
 
-// The engine's move in a game against it, once its reply search is good enough.
+// The engine's move in a game against it, once its reply search is good enough: the search's
+// own visits, or its end below them (its time ran out, or the player stopped it). A search
+// the engine's death (or a stall's end), a failed query or another engine took along is
+// asked again once the engine is back; when that cannot be, or is lost too, the player is
+// told and the move is left to them.
 void engine_reply(App& app);
+
+// What the frame's analysis results say of the search the engine's move waits for: a query of
+// its position failed, the scheduler let go of what it had in flight, the engine is ready.
+void note_reply_news(App& app, const review::ReviewUpdate& update);
 
 // Keeps the chart series cache's key, and rebuilds the series when the key or a flag asks.
 void chart_cache_step(App& app);

@@ -25,6 +25,10 @@
 #include "board/guess.h"
 #include "input/actions.h"
 
+namespace moriv::engine {
+class Scheduler;
+}
+
 namespace moriv::app {
 
 // The analysis modes of the Analysis menu; one runs at a time.
@@ -46,13 +50,28 @@ struct ModeState {
     review::SettleWindow settle;
 };
 
+// The search the engine's move waits for at one position of a game against it, and what
+// became of it since it was asked.
+struct ReplySearch {
+    game::NodeKey node;
+    // The scheduler it was asked of, and that engine's restarts by then: another one, or a
+    // restart since, took the search along.
+    std::weak_ptr<moriv::engine::Scheduler> scheduler;
+    std::uint32_t restarts = 0;
+    bool failed = false;  // it was not sent, or a query of the position failed since
+    bool reset = false;   // the scheduler has let go of what it had in flight since (a restart)
+    bool ready = false;   // the engine said it was ready, after that reset if one came
+    bool again = false;   // asked a second time, after the first was lost
+};
+
 // Playing a colour against the engine.
 struct PlayState {
     std::optional<game::Color> colour;
     std::optional<game::NodeKey> start;
-    std::set<game::NodeKey> reply_requested;  // positions a reply search was asked for
-    std::set<game::NodeKey> replied;          // positions the engine has played at
-    std::set<game::NodeKey> stopped;          // positions whose reply search Stop ended
+    std::optional<ReplySearch> reply;
+    std::set<game::NodeKey> replied;  // positions the engine has played at
+    // Positions where the engine could not choose its move: the player may play it there.
+    std::set<game::NodeKey> left_to_player;
 };
 
 // The open flags of the windows the requests open. A window whose drawing is not in this

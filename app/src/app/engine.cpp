@@ -15,6 +15,7 @@
 #include "moriv/engine/options.h"
 #include "moriv/review/review.h"
 
+#include "app/automation.h"
 #include "app/background.h"
 #include "app/engine_launch.h"
 #include "app/windows/game_windows.h"
@@ -473,31 +474,33 @@ std::optional<std::chrono::steady_clock::duration> tick_stall(App& app) {
     const bool ready = std::holds_alternative<indicator::Ready>(view.indicator);
     if (!ready || !app.work || !app.work->engine || !app.work->engine->process ||
         !app.work->engine->scheduler) {
-        view.quiet_since.reset();
+        view.stall.reset();
         return std::nullopt;
     }
+    eng::KataGoProcess& process = *app.work->engine->process;
     const auto bound = app.work->engine->scheduler->stall_bound();
-    if (!bound) {
-        view.quiet_since.reset();  // nothing asked: silence is no sign of anything
-        return std::nullopt;
+    const eng::EngineStats stats = process.stats();
+    const eng::StallLook look =
+        view.stall.look(start_clock(app), stats.stdout_lines + stats.stderr_lines, bound);
+    switch (look.act) {
+        case eng::StallLook::Act::Wait:
+            return look.left;
+        case eng::StallLook::Act::Ask:
+            // A refusal is the engine's death on its way, which takes its own road.
+            if (auto asked = process.ask_alive(); !asked)
+                moriv::log::debug(LOG_TARGET, "the engine was not asked whether it is there: " +
+                                                  eng::display(asked.error()));
+            return look.left;
+        case eng::StallLook::Act::End:
+            break;
     }
-    const eng::EngineStats stats = app.work->engine->process->stats();
-    const std::uint64_t said = stats.stdout_lines + stats.stderr_lines;
-    const auto now = start_clock(app);
-    if (!view.quiet_since || said != view.lines_said) {
-        view.lines_said = said;
-        view.quiet_since = now;
-        return *bound;
-    }
-    const auto quiet = now - *view.quiet_since;
-    if (quiet < *bound)
-        return *bound - quiet;
-    view.quiet_since.reset();
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(quiet).count();
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(look.left).count();
     moriv::log::warn(LOG_TARGET, "the engine has said nothing for " + std::to_string(seconds) +
-                                     " s with queries outstanding; it is ended");
+                                     (bound ? " s with queries outstanding"
+                                            : " s and did not answer when asked for its version") +
+                                     "; it is ended");
     app.shell.notices.warn(i18n::tr("wizard-banner-stopped-answering"));
-    app.work->engine->process->end_stalled();
+    process.end_stalled();
     return std::nullopt;
 }
 
@@ -659,6 +662,7 @@ void tell_refused_options(App& app, const eng::event::OptionsRefused& refused) {
 }
 
 void apply_analysis_update(App& app, const review::ReviewUpdate& update) {
+    automation::note_reply_news(app, update);
     for (const auto& refused : update.refused_options)
         tell_refused_options(app, refused);
     for (const auto& [node, text] : update.node_errors) {

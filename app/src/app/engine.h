@@ -78,10 +78,11 @@ void stop_unanswered(App& app, std::string message);
 // Returns how long is left while the time runs, so that the frame wakes for it.
 std::optional<std::chrono::steady_clock::duration> tick_start_limit(App& app);
 
-// Watches a ready engine while queries are outstanding: when it says nothing (no line on
-// either stream; a tuning line counts) for longer than their pace allows (the scheduler's
-// stall bound, on the start clock), it is said and the engine is ended, the restart budget
-// deciding as for any death. Returns how long is left while the time runs.
+// Watches a ready engine (`moriv::engine::StallWatch`, on the start clock): when it says
+// nothing (no line on either stream) for longer than the pace of the queries outstanding
+// allows (the scheduler's stall bound), or, with nothing asked, does not answer the version
+// question it is asked after a quiet while, it is said and the engine is ended, the restart
+// budget deciding as for any death. Returns how long is left while the time runs.
 std::optional<std::chrono::steady_clock::duration> tick_stall(App& app);
 
 // Makes the node the current one and moves the review's focus there. Autoplay and a pending

@@ -168,14 +168,10 @@ void stop_all(App& app) {
     rv.pending_guess.reset();
     analysis_modes::reset_mode_state(app);
     // Nothing the frame does afterwards asks again for what was stopped: the findings are not
-    // deepened once more, and the engine does not play from the search it was stopped in.
+    // deepened once more. In a game against the engine, a reply search cut short ends in the
+    // best move found so far, as the time limit does.
     app.commands.findings_deepen_pending = false;
     app.commands.findings_deepen_tries = 0;
-    PlayState& play = app.commands.play;
-    for (const game::NodeKey node : play.reply_requested) {
-        if (!play.replied.contains(node))
-            play.stopped.insert(node);
-    }
 }
 
 void auto_mark_dead(App& app) {

@@ -43,6 +43,21 @@ std::string engine_words(std::string_view line) {
     return text == std::string_view::npos ? std::string() : std::string(line.substr(text));
 }
 
+// "it wrote a line of more than 262144 bytes on its standard output": the program's reason for
+// ending an engine whose output it cannot read, with the limit taken into `detail`.
+bool read_overlong(std::string_view line, EngineReport& r) {
+    constexpr std::string_view HEAD = "it wrote a line of more than ";
+    constexpr std::string_view TAIL = " bytes on its standard output";
+    if (!line.starts_with(HEAD) || !line.ends_with(TAIL))
+        return false;
+    std::string_view bytes = line.substr(HEAD.size(), line.size() - HEAD.size() - TAIL.size());
+    std::string digits = take_digits(bytes);
+    if (digits.empty() || !bytes.empty())
+        return false;
+    r.detail = std::move(digits);
+    return true;
+}
+
 // "exit code: 3)", "signal: 9 (SIGKILL))" or "already reaped)", then ": " and the engine's
 // last line when it wrote one.
 void read_exit(std::string_view rest, EngineReport& r) {
@@ -77,6 +92,10 @@ void read_exit(std::string_view rest, EngineReport& r) {
         r.kind = "not-answering";
     else if (line == "it closed its output and did not end")
         r.kind = "closed-output";
+    else if (line == "it closed its input and did not end")
+        r.kind = "closed-input";
+    else if (read_overlong(line, r))
+        r.kind = "overlong-line";
     else
         r.line = engine_words(line);
 }

@@ -307,8 +307,10 @@ TEST_F(ModesWithEngine, TheEngineRepliesOncePerPositionInAGameAgainstIt) {
 }
 
 // Stop, from the Analysis menu or by Escape, leaves the analysis idle at once whatever queued
-// the work, and nothing the frame does afterwards (findings deepening, the engine's reply, a
-// mode's next step) queues it again while the engine answers what was cut short.
+// the work, and nothing the frame does afterwards (findings deepening, a mode's next step)
+// queues it again while the engine answers what was cut short. In a game against the engine a
+// reply search cut short ends as the time limit ends it: the engine plays the best move found
+// so far, once, and the game goes on from there.
 TEST_F(ModesWithEngine, StopLeavesTheAnalysisIdleWhateverQueuedTheWorkAndItStaysIdle) {
     // Searches that last until stopped: each case's work is still in flight when Stop comes.
     settings_.engine.max_visits = 20000;
@@ -339,6 +341,7 @@ TEST_F(ModesWithEngine, StopLeavesTheAnalysisIdleWhateverQueuedTheWorkAndItStays
         const char* name;
         std::function<void(App&)> start;
         bool by_escape;
+        bool engine_replies = false;
     } cases[] = {
         {"Analyze Deeper", [](App& app) { input::run(app, Action::Deeper); }, false},
         {"Analyze Whole Game", [](App& app) { input::run(app, Action::Sweep); }, true},
@@ -362,7 +365,8 @@ TEST_F(ModesWithEngine, StopLeavesTheAnalysisIdleWhateverQueuedTheWorkAndItStays
          },
          false},
         // At the line's end White is to play: the engine, playing White, searches its reply.
-        {"a game against the engine", [](App& app) { input::run(app, Action::PlayAsBlack); }, true},
+        {"a game against the engine", [](App& app) { input::run(app, Action::PlayAsBlack); }, true,
+         true},
     };
 
     for (const auto& c : cases) {
@@ -381,6 +385,15 @@ TEST_F(ModesWithEngine, StopLeavesTheAnalysisIdleWhateverQueuedTheWorkAndItStays
             input::run(*app, Action::StopAll);
         }
         EXPECT_FALSE(window_chrome::progress_view(*app).active);
+        if (c.engine_replies) {
+            const game::NodeKey at = app->doc.current;
+            const std::size_t nodes = app->doc.game().node_count();
+            ASSERT_TRUE(
+                frames_until(*app, [&] { return app->commands.play.replied.contains(at); }));
+            EXPECT_EQ(app->doc.game().node_count(), nodes + 1);
+            EXPECT_EQ(app->doc.game().parent(app->doc.current), std::optional<game::NodeKey>(at));
+            continue;
+        }
         // Until the engine has answered every query it was told to end, and a while after.
         std::size_t busy_frames = 0;
         const auto still_idle = [&] {

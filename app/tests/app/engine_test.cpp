@@ -23,6 +23,8 @@
 #include "moriv/engine/machine.h"
 #include "moriv/engine/null_engine.h"
 #include "moriv/engine/resolve.h"
+#include "moriv/engine/scheduler.h"
+#include "moriv/engine/stall_watch.h"
 #include "moriv/game/history.h"
 #include "moriv/review/line_pass.h"
 #include "moriv/review/review.h"
@@ -123,6 +125,13 @@ protected:
         return panels::engine_status::caption(app.shell.engine.indicator);
     }
 
+    std::string read_transcript() const {
+        std::ifstream in(transcript());
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
     // The numbers of moves of every analysis query the stand-in received, in order.
     std::vector<std::size_t> queried_move_counts() const {
         std::vector<std::size_t> out;
@@ -140,6 +149,40 @@ protected:
     }
 
     static bool alive(std::uint32_t pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0; }
+
+    // Gone, or a zombie waiting for whoever reaps orphans.
+    static bool gone(pid_t pid) {
+        std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+        std::string line;
+        if (!std::getline(stat, line))
+            return true;
+        const auto close = line.rfind(')');
+        return close != std::string::npos && close + 2 < line.size() && line[close + 2] == 'Z';
+    }
+
+    // The processes whose parent is `parent` and whose command is `name`, from /proc.
+    static std::vector<pid_t> children_named(pid_t parent, const std::string& name) {
+        std::vector<pid_t> out;
+        for (const auto& entry : fs::directory_iterator("/proc")) {
+            const std::string pid = entry.path().filename().string();
+            if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos)
+                continue;
+            std::ifstream stat(entry.path() / "stat");
+            std::string line;
+            std::getline(stat, line);
+            const auto open = line.find('(');
+            const auto close = line.rfind(')');
+            if (open == std::string::npos || close == std::string::npos || close + 2 >= line.size())
+                continue;
+            std::istringstream rest(line.substr(close + 2));
+            char state = 0;
+            pid_t ppid = 0;
+            rest >> state >> ppid;
+            if (ppid == parent && line.substr(open + 1, close - open - 1) == name)
+                out.push_back(static_cast<pid_t>(std::stoi(pid)));
+        }
+        return out;
+    }
 
     testing::LogLines logs_;
     testing::HeadlessImgui ui_;
@@ -628,7 +671,8 @@ TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
                analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
     }));
     const auto pid = *app->work->engine->engine->process_id();
-    // Nothing asked: however long it is quiet, it is left alone.
+    // Nothing asked: however long it is quiet, it is left alone, answering when asked whether
+    // it is there.
     hand.set(1h);
     frames_until(
         *app, [] { return false; }, {}, 1s);
@@ -670,6 +714,179 @@ TEST_F(EngineRoad, AnEngineThatStopsAnsweringIsToldAndStartedAgain) {
     // The node asked of the stopped engine is analysed by the new one.
     const auto now = app->doc.current;
     EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+}
+
+// A KataGo quiet for ten seconds with nothing asked (on a clock the test moves) is asked for its
+// version, and answers. Killed behind a launcher that lives on holding its pipes (a helper in
+// the background, then KataGo, then a wait for the helper), it is asked again ten seconds after
+// its last word; with no answer by the stall floor of that word, the player is told, the
+// launcher and its helper are ended and the engine is started again.
+TEST_F(EngineRoad, AnEngineDeadWhileIdleBehindALauncherIsFoundAndStartedAgain) {
+    const fs::path script = dir_ / "launcher.sh";
+    const fs::path helpers = dir_ / "helpers.txt";
+    // The shell's own report of its killed child ("Killed") would be a line said after the
+    // kill: the shell's messages go nowhere, the engine (its subshell become it) writes its
+    // standard error to the program.
+    std::ofstream(script) << "#!/bin/sh\nexec 3>&2 2>/dev/null\nsleep 600 &\necho $! > '"
+                          << helpers.string() << "'\n(\"" << MORIV_STANDIN_PATH
+                          << "\" \"$@\" 2>&3)\nwait\n";
+    fs::permissions(script, fs::perms::owner_all);
+    settings_.engine.executable = script;
+    const HandClock hand;
+    knobs_.start_clock = hand.clock();
+    auto app = make_app(record_);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+               analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
+    }));
+    const auto launcher = static_cast<pid_t>(*app->work->engine->engine->process_id());
+    pid_t helper = 0;
+    std::ifstream(helpers) >> helper;
+    ASSERT_GT(helper, 0);
+    const std::vector<pid_t> engines = children_named(launcher, "katago-standin");
+    ASSERT_EQ(engines.size(), 1u);
+    const auto lines = [&] {
+        const auto s = app->work->engine->engine->stats();
+        return s.stdout_lines + s.stderr_lines;
+    };
+    const auto asked = [&] {
+        return app->work->engine->engine->stats().stdin_lines;
+    };
+    using moriv::engine::IDLE_QUESTION_AFTER;
+    using moriv::engine::scheduler::STALL_FLOOR;
+    // Quiet for ten seconds, the live engine is asked whether it is there and answers: its
+    // answer, after every line it said before, is its last word while nothing is asked.
+    const std::uint64_t sent = asked();
+    const std::uint64_t before = lines();
+    hand.set(IDLE_QUESTION_AFTER);
+    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 1 && lines() > before; }));
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
+    ASSERT_EQ(::kill(engines[0], SIGKILL), 0);
+    ASSERT_TRUE(frames_until(*app, [&] { return gone(engines[0]); }));
+    // Nothing ends by itself: the launcher waits on its helper, which holds the output.
+    EXPECT_FALSE(gone(launcher));
+    EXPECT_TRUE(std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator));
+    const std::uint64_t said = lines();
+    // The quiet runs from the frame that saw the engine's last word.
+    hand.set(IDLE_QUESTION_AFTER * 2 - 1ms);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(asked(), sent + 1);
+    hand.set(IDLE_QUESTION_AFTER * 2);
+    ASSERT_TRUE(frames_until(*app, [&] { return asked() == sent + 2; }));
+    hand.set(IDLE_QUESTION_AFTER + STALL_FLOOR - 1ms);
+    frames_until(
+        *app, [] { return false; }, {}, 1s);
+    EXPECT_EQ(app->work->engine->engine->generation(), 0u);
+    EXPECT_EQ(lines(), said);
+    hand.set(IDLE_QUESTION_AFTER + STALL_FLOOR);
+    ASSERT_TRUE(frames_until(*app, [&]() {
+        return app->work->engine->engine->generation() >= 1 &&
+               std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator);
+    }));
+    EXPECT_EQ(logs_.count("The engine has stopped answering, so it was stopped."), 1u)
+        << logs_.messages_of("moriv_app::notices");
+    EXPECT_TRUE(logs_.count("did not answer when asked for its version"));
+    EXPECT_TRUE(frames_until(*app, [&] { return gone(launcher) && gone(helper); }));
+    // The new engine answers the node asked again.
+    const auto now = app->doc.current;
+    EXPECT_TRUE(frames_until(*app, [&]() { return analysed(*app, now); }));
+    ::kill(helper, SIGKILL);
+}
+
+// A game against the engine whose engine dies or stalls while it searches its move (its search
+// held before its end): what the position's reports said is not played. The engine is started
+// again and asked again, and its own search gives the move. One that cannot search again (it
+// dies again) leaves the move to the player with a word, and the player's move is taken.
+TEST_F(EngineRoad, TheEnginesMoveIsSearchedAgainAfterItsDeathOrLeftToThePlayer) {
+    enum class Fault : std::uint8_t { Dies, Stalls, DiesTwice };
+
+    struct Case {
+        const char* name;
+        Fault fault;
+    };
+
+    constexpr std::string_view LEFT =
+        "The engine could not choose its move, so the turn is left to you: play its move yourself.";
+    constexpr std::string_view STALLED = "The engine has stopped answering, so it was stopped.";
+    const fs::path gate = dir_ / "search-gate";
+    for (const Case c : {Case{"it dies", Fault::Dies}, Case{"it stalls", Fault::Stalls},
+                         Case{"it dies again after its restart", Fault::DiesTwice}}) {
+        SCOPED_TRACE(c.name);
+        fs::remove(transcript());
+        const std::size_t left_before = logs_.count(LEFT);
+        const std::size_t stalls_before = logs_.count(STALLED);
+        // Searches end only while the gate is open: the record's own analysis goes through.
+        std::ofstream(gate) << "open";
+        settings_.engine.launch_options["standinSearchGate"] = gate.string();
+        const HandClock hand;
+        knobs_.start_clock = hand.clock();
+        auto app = make_app(record_);
+        ASSERT_TRUE(frames_until(*app, [&]() {
+            return std::holds_alternative<engine::indicator::Ready>(app->shell.engine.indicator) &&
+                   analysed(*app, app->doc.current) && app->work->engine->scheduler->idle();
+        }));
+        const std::uint32_t target = app->shell.settings.analysis.play_visits;
+        // The searches of the engine's move the engines received, in order.
+        const auto replies = [&] {
+            std::size_t n = 0;
+            std::ifstream in(transcript());
+            for (std::string line; std::getline(in, line);) {
+                const auto at = line.find(" stdin ");
+                if (at == std::string::npos)
+                    continue;
+                const auto j = nlohmann::json::parse(line.substr(at + 7), nullptr, false);
+                n += j.is_object() && j.value("maxVisits", 0U) == target ? 1 : 0;
+            }
+            return n;
+        };
+        const game::Game& g = app->doc.game();
+        fs::remove(gate);
+        input::run(*app, input::actions::Action::PlayAsWhite);
+        input::run(*app, input::actions::Action::Pass);
+        const game::NodeKey turn = app->doc.current;
+        const std::size_t nodes = g.node_count();
+        ASSERT_TRUE(frames_until(*app, [&] { return replies() == 1; })) << read_transcript();
+        const auto first = static_cast<pid_t>(*app->work->engine->engine->process_id());
+        ASSERT_EQ(::kill(first, c.fault == Fault::Stalls ? SIGSTOP : SIGKILL), 0);
+        // Started again and asked again, with nothing played meanwhile. A stalled engine's
+        // silence is a second a frame: the stall bound passes whatever lines were on their way.
+        std::chrono::milliseconds at{0};
+        ASSERT_TRUE(frames_until(*app, [&] {
+            if (c.fault == Fault::Stalls)
+                hand.set(at += 1s);
+            return replies() == 2;
+        })) << read_transcript();
+        EXPECT_EQ(app->work->engine->engine->generation(), 1u);
+        EXPECT_EQ(g.node_count(), nodes);
+        EXPECT_EQ(app->doc.current, turn);
+        EXPECT_TRUE(frames_until(*app, [&] { return gone(first); }));
+        if (c.fault == Fault::DiesTwice) {
+            ASSERT_EQ(::kill(static_cast<pid_t>(*app->work->engine->engine->process_id()), SIGKILL),
+                      0);
+            ASSERT_TRUE(frames_until(*app, [&] { return logs_.count(LEFT) == left_before + 1; }))
+                << logs_.messages_of("moriv_app::notices");
+            EXPECT_EQ(g.node_count(), nodes);
+            EXPECT_EQ(replies(), 2u);
+            // The move is the player's to play, in the engine's colour.
+            input::run(*app, input::actions::Action::Pass);
+            ASSERT_EQ(g.node_count(), nodes + 1);
+            EXPECT_EQ(g.node_move(app->doc.current)->color, game::Color::Black);
+        } else {
+            // The new engine's search ends: its move is played.
+            std::ofstream(gate) << "open";
+            ASSERT_TRUE(frames_until(*app, [&] { return g.node_count() == nodes + 1; }));
+            EXPECT_EQ(g.node_move(app->doc.current)->color, game::Color::Black);
+            const auto& searched = app->doc.review().analyses.at(turn);
+            ASSERT_TRUE(searched.root);
+            EXPECT_GE(searched.root->visits, target);
+            EXPECT_EQ(logs_.count(LEFT), left_before);
+        }
+        EXPECT_EQ(logs_.count(STALLED), stalls_before + (c.fault == Fault::Stalls ? 1 : 0));
+        app.reset();
+    }
 }
 
 // A start that tunes is alive: however long the tuning takes on the clock of the limit, the

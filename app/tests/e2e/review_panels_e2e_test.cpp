@@ -795,6 +795,26 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
     ASSERT_TRUE(dump_node(dump_, "button", "Engine status", 60s)) << names_in(dump_);
+
+    struct Icon {
+        const char* name;
+        float side;  // points at 100 %
+    };
+
+    const Icon icons[] = {Icon{"Analyze Deeper", 22},
+                          Icon{"Find Alternatives", 22},
+                          Icon{"Equalize Visits", 22},
+                          Icon{"Engine status", 22},
+                          Icon{"Candidates", 22},
+                          Icon{"Ownership", 22},
+                          Icon{"Play", 30},
+                          Icon{"Move", 30}};
+    // Every button measured, and the name, stand still on the screen in the record before the
+    // picture is taken: the areas' buttons come frames after the menu bar's, and a picture of
+    // a frame before theirs measures pictograms not drawn yet.
+    for (const Icon icon : icons)
+        ASSERT_TRUE(wait_steady(dump_, "button", icon.name, {"", true}).found) << icon.name;
+    ASSERT_TRUE(wait_steady(dump_, "text", "pro_game.sgf", {"", true}).found) << names_in(dump_);
     drawn(win, 1s);
     screenshot("icons_at_200");
     const Screen screen = load_screen(screenshot_path("icons_at_200"));
@@ -805,15 +825,7 @@ TEST_F(ReviewPanelsE2e, AtTwoHundredPercentTheIconsGrowWithTheTextAndTheNameFits
         return n && n->contains("bounds") ? (*n)["bounds"] : nlohmann::json::array({0, 0, 0, 0});
     };
 
-    struct Icon {
-        const char* name;
-        float side;  // points at 100 %
-    };
-
-    for (const Icon icon :
-         {Icon{"Analyze Deeper", 22}, Icon{"Find Alternatives", 22}, Icon{"Equalize Visits", 22},
-          Icon{"Engine status", 22}, Icon{"Candidates", 22}, Icon{"Ownership", 22},
-          Icon{"Play", 30}, Icon{"Move", 30}}) {
+    for (const Icon icon : icons) {
         SCOPED_TRACE(icon.name);
         const nlohmann::json b = bounds("button", icon.name);
         EXPECT_NEAR(b[2].get<float>(), icon.side * 2, 0.5F) << b.dump();
@@ -849,8 +861,23 @@ TEST_F(ReviewPanelsE2e, InJapaneseAtOneHundredAndFiftyPercentTheMovesShapeNamesS
     const auto until = std::chrono::steady_clock::now() + 60s;
     while (std::chrono::steady_clock::now() < until && table_rows(dump_, moves).size() < 2)
         std::this_thread::sleep_for(100ms);
-    // Away from the table: no row is lit by the pointer.
+    // Away from the table: no row is lit by the pointer, once a frame has seen it go.
     move_pointer(win, 5, 400);
+    settle(win, POINTER_FRAMES, 300ms);
+    // The rows measured stand where two records a frame apart put them before the picture.
+    const auto rows_at = [&] {
+        std::vector<nlohmann::json> at;
+        for (const auto& row : table_rows(dump_, moves))
+            at.push_back(row["bounds"]);
+        return at;
+    };
+    for (auto last = rows_at(); std::chrono::steady_clock::now() < until;) {
+        later_record(dump_, dump_frames(dump_), 150ms);
+        const auto now = rows_at();
+        if (now == last && now.size() >= 2)
+            break;
+        last = now;
+    }
     drawn(win, 1s);
     screenshot("moves_in_japanese_at_150");
     const Screen screen = load_screen(screenshot_path("moves_in_japanese_at_150"));

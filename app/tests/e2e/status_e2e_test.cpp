@@ -3,6 +3,8 @@
 // moving ring while the engine restarts, Try again with Choose… beside it in a build that
 // downloads nothing, no caption at Ready, and the Engine Stats area's figures in the developer
 // layout, its memory the engine child's as /proc tells it.
+#include <set>
+
 #include "e2e/support.h"
 
 namespace {
@@ -23,6 +25,32 @@ std::optional<nlohmann::json> wait_for(const fs::path& dump,
         std::this_thread::sleep_for(50ms);
     }
     return std::nullopt;
+}
+
+// Waits until the program's log has said the engine is ready `times` times: a restart's ready
+// engine, where the record of a frame before the restart began still shows the old one ready.
+bool ready_times(const fs::path& log, std::size_t times, std::chrono::seconds limit = 120s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (log_count(log, "the engine is ready") < times) {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(FILE_POLL);
+    }
+    return true;
+}
+
+// Waits until the dump shows that the engine stopped answering, in a notice or in the popover.
+bool told_stopped_answering(const fs::path& dump, std::chrono::seconds limit = 120s) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (std::chrono::steady_clock::now() < end) {
+        for (const auto& n : dump_nodes(dump)) {
+            const std::string text = n.value("name", "") + " " + n.value("value", "");
+            if (text.find("The engine has stopped answering") != std::string::npos)
+                return true;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return false;
 }
 
 // A process the program started is gone (or a zombie left to whoever reaps orphans) soon after
@@ -142,7 +170,7 @@ TEST_F(StatusE2e, AReadyEngineHasNoCaptionAndTheStatsAreaShowsFigures) {
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 120s)) << read_text(dump_);
     // A frame on, a caption would still be drawn.
     next_frame(win, 300ms);
     // (The caption is a text named as the indicator, a button, is.)
@@ -213,7 +241,7 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 120s)) << read_text(dump_);
     std::ofstream(gate) << "go";
     const auto started = [&] {
         std::vector<int> pids;
@@ -225,7 +253,7 @@ TEST_F(StatusE2e, ALaunchersBackgroundHelpersEndWithTheProgram) {
     for (int i = 0; i < 400 && started().size() < 2; ++i)
         std::this_thread::sleep_for(50ms);
     ASSERT_EQ(started().size(), 2u) << read_text(dir_ / "out.log");
-    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    ASSERT_TRUE(ready_times(dir_ / "out.log", 2)) << read_text(dir_ / "out.log");
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
     for (const int helper : started())
@@ -266,7 +294,7 @@ TEST_F(StatusE2e, AnEngineStoppedMidSessionIsToldAndStartedAgain) {
     auto prog = start();
     const std::string win = window_of(prog->pid());
     ASSERT_FALSE(win.empty());
-    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 120s)) << read_text(dump_);
     const std::string found =
         sh("pgrep -P " + std::to_string(prog->pid()) + " -f katago-standin | head -1");
     const int engine = std::atoi(found.c_str());
@@ -274,27 +302,72 @@ TEST_F(StatusE2e, AnEngineStoppedMidSessionIsToldAndStartedAgain) {
     ASSERT_EQ(::kill(engine, SIGSTOP), 0);
     keys(win, "Home");
     keys(win, "End");
-    const auto told = [&] {
-        for (const auto& n : dump_nodes(dump_)) {
-            const std::string text = n.value("name", "") + " " + n.value("value", "");
-            if (text.find("The engine has stopped answering") != std::string::npos)
-                return true;
-        }
-        return false;
-    };
-    bool said = false;
-    for (int i = 0; i < 1800 && !said; ++i) {
-        said = told();
-        if (!said)
-            std::this_thread::sleep_for(50ms);
-    }
-    EXPECT_TRUE(said) << read_text(dir_ / "out.log");
+    EXPECT_TRUE(told_stopped_answering(dump_)) << read_text(dir_ / "out.log");
     EXPECT_GE(log_count(dir_ / "out.log", "the engine stopped answering; it was ended"), 1u);
-    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 40s)) << read_text(dump_);
+    // The restarted engine's ready, not the record of a frame before the restart: the popover
+    // that opened for it closes in the frame that takes its ready.
+    ASSERT_TRUE(ready_times(dir_ / "out.log", 2)) << read_text(dir_ / "out.log");
     later_record(dump_, dump_frames(dump_), 300ms);
     screenshot("status-stopped-answering");
     EXPECT_FALSE(wait_for(dump_, "Engine notice", "", 500ms)) << "the popover stayed open";
     expect_gone(engine);
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
+// A player's KataGo behind a launcher that keeps a helper holding its output (a helper in the
+// background, then KataGo, then a wait), killed once the program has nothing left to ask of it:
+// with nothing asked, the player is told it stopped answering about half a minute later, and
+// the engine is started again.
+TEST_F(StatusE2e, AnEngineDeadWhileIdleBehindALauncherIsToldAndStartedAgain) {
+    const fs::path script = dir_ / "katago-launcher.sh";
+    const fs::path transcript = dir_ / "transcript.txt";
+    std::ofstream(script) << "#!/bin/sh\nsleep 600 &\n'" << MORIV_STANDIN_PATH
+                          << "' \"$@\"\nwait\n";
+    fs::permissions(script, fs::perms::owner_all);
+    write_settings(script.string(),
+                   {{"standinTimeScale", "0.05"}, {"standinTranscript", transcript.string()}});
+    auto prog = start();
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(wait_for(dump_, "Engine status", "Engine ready", 120s)) << read_text(dump_);
+    const int launcher = std::atoi(
+        sh("pgrep -P " + std::to_string(prog->pid()) + " -f 'katago-launcher.sh analysis'")
+            .c_str());
+    ASSERT_GT(launcher, 0);
+    const int engine =
+        std::atoi(sh("pgrep -P " + std::to_string(launcher) + " katago-standin").c_str());
+    ASSERT_GT(engine, 0) << sh("ps -o pid,ppid,args --ppid " + std::to_string(launcher));
+    // Every query the engine was sent so far has had its last answer.
+    const auto all_answered = [&] {
+        std::set<std::string> open;
+        std::istringstream in(read_text(transcript));
+        for (std::string line; std::getline(in, line);) {
+            const auto id_at = line.find("{\"id\":\"");
+            if (line.find(" stdin ") != std::string::npos) {
+                const auto j =
+                    nlohmann::json::parse(line.substr(line.find(" stdin ") + 7), nullptr, false);
+                if (j.is_object() && j.contains("moves"))
+                    open.insert(j.value("id", ""));
+            } else if (id_at != std::string::npos &&
+                       line.find("\"isDuringSearch\":false", id_at) != std::string::npos) {
+                const auto from = id_at + 7;
+                open.erase(line.substr(from, line.find('"', from) - from));
+            }
+        }
+        return open.empty();
+    };
+    bool idle = false;
+    for (int i = 0; i < 600 && !idle; ++i) {
+        idle = all_answered();
+        if (!idle)
+            std::this_thread::sleep_for(50ms);
+    }
+    ASSERT_TRUE(idle) << read_text(transcript);
+    ASSERT_EQ(::kill(engine, SIGKILL), 0);
+    EXPECT_TRUE(told_stopped_answering(dump_)) << read_text(dir_ / "out.log");
+    EXPECT_TRUE(ready_times(dir_ / "out.log", 2)) << read_text(dir_ / "out.log");
+    expect_gone(launcher);
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

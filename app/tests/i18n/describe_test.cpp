@@ -308,6 +308,11 @@ TEST(Describe, EngineReportsGetTheirWordsInEveryLanguage) {
          "the engine has stopped answering"},
         {"engine died (signal: 9 (SIGKILL)): it closed its output and did not end",
          "the engine closed its output and did not end"},
+        {"engine died (signal: 9 (SIGKILL)): it closed its input and did not end",
+         "the engine stopped reading what it was sent"},
+        {"engine died (signal: 9 (SIGKILL)): it wrote a line of more than 262144 bytes on its "
+         "standard output",
+         "the engine wrote a line longer than Moriv.AI reads (more than 262144 bytes)"},
         {"engine died (already reaped): last words",
          "the engine stopped; its last message: last words"},
         {"engine died (wait failed: No child processes)", "the engine stopped"},

@@ -454,9 +454,15 @@ void KataGoProcess::handle_stderr_line(const std::string& line) {
 void KataGoProcess::handle_stdout_line(const std::string& line) {
     counters_->stdout_bytes += line.size() + 1;
     counters_->stdout_lines += 1;
+    auto parsed = protocol::read_response(line);
+    if (parsed && parsed->id == ALIVE_ID) {
+        std::lock_guard lock(state_mutex_);
+        if (parsed->version)
+            state_.version = VersionInfo{*parsed->version, parsed->git_hash};
+        return;
+    }
     if (log_)
         log_->push(LogSource::Stdout, line);
-    auto parsed = protocol::read_response(line);
     if (!parsed) {
         counters_->unparsed_lines += 1;
         output_.send(output::Line{line});
@@ -600,6 +606,10 @@ void KataGoProcess::end_stalled() {
     if (log_)
         log_->push(LogSource::App, "the engine stopped answering; it was ended");
     log::warn(LOG_TARGET, "the engine stopped answering; it was ended");
+}
+
+Result<void, EngineError> KataGoProcess::ask_alive() {
+    return send(command_kind::QueryVersion{std::string(ALIVE_ID)});
 }
 
 void KataGoProcess::note_output_closed() {

@@ -290,6 +290,37 @@ TEST_F(StandinTest, AVersionAnswerWithACommitKeepsIt) {
     EXPECT_EQ(v->git_hash, hash);
 }
 
+// The question whether a quiet engine is still there: its answer counts as a line said and
+// keeps the version, and is no answer for a subscriber, for the figures or for the engine log.
+TEST_F(StandinTest, TheQuestionWhetherTheEngineIsThereIsASignOfLifeAndNothingMore) {
+    auto log = EngineLog::create();
+    auto p = start({}, {}, log);
+    ASSERT_TRUE(p);
+    ASSERT_TRUE(process::wait_ready_blocking(as_backend(p), LONG));
+    auto rx = p->subscribe();
+    const EngineStats before = p->stats();
+    const std::size_t logged = log->lines().size();
+    ASSERT_TRUE(p->ask_alive());
+    ASSERT_TRUE(within_long([&] { return p->stats().stdout_lines > before.stdout_lines; }));
+    // The broadcast keeps the engine's order: whatever the answer gave subscribers comes
+    // before the answer of a query asked after it.
+    ASSERT_TRUE(p->query(small_query("after")));
+    bool alive_seen = false;
+    std::uint64_t answers = 0;
+    ASSERT_TRUE(wait_for_output(rx, [&](const EngineOutput& o) {
+        const auto* r = std::get_if<Response>(&o);
+        alive_seen = alive_seen || (r != nullptr && r->id == ALIVE_ID);
+        answers += r != nullptr ? 1 : 0;
+        return is_final_for(o, "after");
+    }));
+    EXPECT_FALSE(alive_seen);
+    EXPECT_EQ(p->stats().responses, before.responses + answers);
+    EXPECT_EQ(p->version_info(), (VersionInfo{"1.17.2", "<omitted>"}));
+    for (const auto& line : log->lines())
+        EXPECT_EQ(line.text.find(ALIVE_ID), std::string::npos) << line.text;
+    EXPECT_GT(log->lines().size(), logged);  // the query's answer is there
+}
+
 TEST_F(StandinTest, BecomesReadyAnswersAndCountsItsTraffic) {
     auto log = EngineLog::create();
     auto p = start({}, {}, log);

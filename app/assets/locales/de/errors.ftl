@@ -135,7 +135,7 @@ errors-sgf-warning-repeated = { $warning }, { $count }-mal hintereinander
 # @by machine
 errors-command-refused = Das Brett konnte dort nicht geändert werden.
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] es wurde kein KataGo-Programm gefunden
@@ -154,6 +154,7 @@ errors-engine = { $kind ->
     [closed-input] die Engine liest nicht mehr, was ihr gesendet wird
     [not-answering] die Engine antwortet nicht mehr
     [closed-output] die Engine hat ihre Ausgabe geschlossen und sich nicht beendet
+    [overlong-line] die Engine schrieb eine Zeile, die länger ist, als Moriv.AI liest (mehr als { $detail } Bytes)
     [events-dropped] die Engine antwortete schneller, als Moriv.AI lesen konnte, und einige Antworten gingen verloren; zum erneuten Fragen weg- und zurückgehen
     [shut-down] die Engine wurde heruntergefahren
    *[other] die Engine arbeitet nicht mehr; Einzelheiten stehen unter Hilfe › Protokoll

@@ -127,7 +127,8 @@ errors-command-refused = The board could not be changed there.
 
 # Why there is no engine or why it stopped. $kind: what happened; $code: the exit code;
 # $signal: the signal's number and name; $phase (timeout): launching, loading-model or
-# tuning; $detail: the system's reason, or a path and the reason.
+# tuning; $detail: the system's reason, or a path and the reason, or (overlong-line) the most
+# bytes one line of the engine may have.
 errors-engine = { $kind ->
     [no-binary] no KataGo program was found
     [no-model] no KataGo network file was found
@@ -145,6 +146,7 @@ errors-engine = { $kind ->
     [closed-input] the engine stopped reading what it was sent
     [not-answering] the engine has stopped answering
     [closed-output] the engine closed its output and did not end
+    [overlong-line] the engine wrote a line longer than Moriv.AI reads (more than { $detail } bytes)
     [events-dropped] the engine answered faster than Moriv.AI could read, and some answers were lost; step away and back to ask again
     [shut-down] the engine was shut down
    *[other] the engine stopped working; Help › Logs has the details

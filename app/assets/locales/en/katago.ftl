@@ -8,3 +8,7 @@ katago-options-refused = { $count ->
     [one] KataGo refused the query option { $options }, so the analysis goes on without it.
    *[other] KataGo refused the query options { $options }, so the analysis goes on without them.
 }
+
+# Said in a game against the engine when the engine could not choose its move: it stopped or
+# stopped answering during its search and could not search again, or it refused the position.
+katago-reply-lost = The engine could not choose its move, so the turn is left to you: play its move yourself.

@@ -135,7 +135,7 @@ errors-sgf-warning-repeated = { $warning }, { $count } veces seguidas
 # @by machine
 errors-command-refused = No se pudo cambiar el tablero ahí.
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] no se encontró ningún programa KataGo
@@ -154,6 +154,7 @@ errors-engine = { $kind ->
     [closed-input] el motor dejó de leer lo que se le envía
     [not-answering] el motor ha dejado de responder
     [closed-output] el motor cerró su salida y no terminó
+    [overlong-line] el motor escribió una línea más larga de lo que Moriv.AI lee (más de { $detail } bytes)
     [events-dropped] el motor respondió más rápido de lo que Moriv.AI podía leer y se perdieron algunas respuestas; sal de la posición y vuelve para preguntar de nuevo
     [shut-down] el motor se apagó
    *[other] el motor dejó de funcionar; Ayuda › Registro tiene los detalles

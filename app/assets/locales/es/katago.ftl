@@ -10,3 +10,7 @@ katago-options-refused = { $count ->
     [one] KataGo rechazó la opción de consulta { $options }, así que el análisis sigue sin ella.
    *[other] KataGo rechazó las opciones de consulta { $options }, así que el análisis sigue sin ellas.
 }
+
+# @source 47c8be155b4b
+# @by machine
+katago-reply-lost = El motor no pudo elegir su jugada, así que el turno queda en tus manos: juega tú su jugada.

@@ -132,7 +132,7 @@ errors-sgf-warning-repeated = { $warning }（{ $count } 回連続）
 # @by machine
 errors-command-refused = そこでは碁盤を変更できませんでした。
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] KataGo のプログラムが見つかりません
@@ -151,6 +151,7 @@ errors-engine = { $kind ->
     [closed-input] エンジンが送られた内容を読まなくなりました
     [not-answering] エンジンが応答しなくなりました
     [closed-output] エンジンが出力を閉じたまま終了しませんでした
+    [overlong-line] エンジンが Moriv.AI の読める長さを超える行を書きました ({ $detail } バイト超)
     [events-dropped] エンジンの応答が速すぎて Moriv.AI が読み切れず、一部の応答が失われました。別の局面に移ってから戻ると再び解析します
     [shut-down] エンジンは終了されました
    *[other] エンジンが動かなくなりました。詳細は ヘルプ › ログ にあります

@@ -132,7 +132,7 @@ errors-sgf-warning-repeated = { $warning }, { $count }번 연속
 # @by machine
 errors-command-refused = 그곳에서는 바둑판을 바꿀 수 없었습니다.
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] KataGo 프로그램을 찾지 못했습니다
@@ -151,6 +151,7 @@ errors-engine = { $kind ->
     [closed-input] 엔진이 보낸 내용을 더 이상 읽지 않습니다
     [not-answering] 엔진이 응답하지 않습니다
     [closed-output] 엔진이 출력을 닫고도 종료되지 않았습니다
+    [overlong-line] 엔진이 Moriv.AI가 읽을 수 있는 것보다 긴 줄을 썼습니다 ({ $detail }바이트 초과)
     [events-dropped] 엔진이 Moriv.AI가 읽을 수 있는 것보다 빨리 응답해 일부 응답을 잃었습니다. 다른 수로 갔다가 돌아오면 다시 묻습니다
     [shut-down] 엔진이 종료되었습니다
    *[other] 엔진이 작동을 멈췄습니다. 자세한 내용은 도움말 › 로그에 있습니다

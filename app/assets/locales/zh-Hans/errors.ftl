@@ -132,7 +132,7 @@ errors-sgf-warning-repeated = { $warning }，连续 { $count } 次
 # @by machine
 errors-command-refused = 无法在那里更改棋盘。
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] 没有找到 KataGo 程序
@@ -151,6 +151,7 @@ errors-engine = { $kind ->
     [closed-input] 引擎不再读取发送给它的内容
     [not-answering] 引擎已停止响应
     [closed-output] 引擎关闭了输出但没有退出
+    [overlong-line] 引擎写出了超过 Moriv.AI 可读长度的一行（超过 { $detail } 字节）
     [events-dropped] 引擎应答太快，Moriv.AI 来不及读取，丢失了部分应答；离开再回到此处即可重新询问
     [shut-down] 引擎已关闭
    *[other] 引擎停止工作了；详情见 帮助 › 日志

@@ -132,7 +132,7 @@ errors-sgf-warning-repeated = { $warning }，連續 { $count } 次
 # @by machine
 errors-command-refused = 無法在那裡變更棋盤。
 
-# @source 7a108119c498
+# @source 9a4d2021dba9
 # @by machine
 errors-engine = { $kind ->
     [no-binary] 找不到 KataGo 程式
@@ -151,6 +151,7 @@ errors-engine = { $kind ->
     [closed-input] 引擎不再讀取傳送給它的內容
     [not-answering] 引擎已停止回應
     [closed-output] 引擎關閉了輸出但沒有結束
+    [overlong-line] 引擎寫出了超過 Moriv.AI 可讀長度的一行（超過 { $detail } 位元組）
     [events-dropped] 引擎回應太快，Moriv.AI 來不及讀取，遺失了部分回應；離開再回到此處即可重新詢問
     [shut-down] 引擎已關閉
    *[other] 引擎停止運作了；詳情請見 說明 › 記錄

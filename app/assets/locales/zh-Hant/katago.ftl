@@ -9,3 +9,7 @@ katago-query-failed = 引擎無法分析這個局面：{ $error }
 katago-options-refused = { $count ->
    *[other] KataGo 拒絕了查詢選項 { $options }，分析將不帶這些選項繼續進行。
 }
+
+# @source 47c8be155b4b
+# @by machine
+katago-reply-lost = 引擎未能選出它的著法，這一手交給你：請替它落子。

@@ -660,8 +660,10 @@ void click(App& app, const game::BoardGeometry& geometry, game::Vec2 pointer, bo
         guess_click(app, *at);
         return;
     }
+    // The engine's turn is the engine's, unless it could not choose its move there.
     const std::optional<game::Color> play_as = app.commands.play.colour;
-    if (play && play_as && app.doc.game().to_play(app.doc.current) != *play_as)
+    if (play && play_as && app.doc.game().to_play(app.doc.current) != *play_as &&
+        !app.commands.play.left_to_player.contains(app.doc.current))
         return;
     if (draw != nullptr && draw->kind == board::DrawingKind::Text) {
         open_text_edit(app, geometry, pointer, shift);

@@ -257,6 +257,9 @@ TEST_F(BoardAccessFrames, CapturesAndTheModesAreAnnounced) {
     frame();
     EXPECT_TRUE(live().empty()) << "said once";
     requests::set_guess_mode(app_, false);
+    // An engine on its way: the engine's turn waits for it (with none at all, the turn would be
+    // left to the player, and that said).
+    app_.shell.engine.indicator = engine::indicator::Starting{};
     requests::start_playing(app_, game::Color::Black, app_.doc.current);
     frame();
     // Both said, as one text: the mode left, then the one taken.

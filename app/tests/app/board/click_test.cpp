@@ -396,14 +396,25 @@ TEST_F(BoardClicks, AGuessBeforeTheEngineHasSearchedWaitsAndLeavesTheRecordAlone
     EXPECT_EQ(app_.doc.current, app_.doc.game().root());
     // Without an engine the request cannot go out: the guess is dropped quietly.
     EXPECT_NE(app_.commands.guess.state, board::GuessState::SCORED_POINT);
-    // A play-as side that is not to move: clicks do nothing.
+    // A play-as side that is not to move, while an engine is on its way to move: clicks do
+    // nothing.
     app_.commands.guess.on = false;
+    app_.shell.engine.indicator = engine::indicator::Starting{};
     app_.commands.play.colour = game::Color::White;
     click_at({3, 3});
     EXPECT_EQ(app_.doc.current, app_.doc.game().root());
     app_.commands.play.colour = game::Color::Black;
     click_at({3, 3});
     EXPECT_NE(app_.doc.current, app_.doc.game().root());
+    const game::NodeKey engine_turn = app_.doc.current;
+    click_at({4, 4});
+    EXPECT_EQ(app_.doc.current, engine_turn);
+    // With no engine to choose the move, the player is told and plays it.
+    app_.shell.engine.indicator = engine::indicator::Absent{"no KataGo binary found"};
+    click_at({4, 4});
+    EXPECT_NE(app_.doc.current, engine_turn);
+    EXPECT_EQ(app_.doc.game().node_move(app_.doc.current)->color, game::Color::White);
+    EXPECT_TRUE(app_.commands.play.left_to_player.contains(engine_turn));
 }
 
 }  // namespace

@@ -32,6 +32,9 @@ namespace moriv::engine {
 
 // The readiness request id; its answer turns the status to Ready.
 inline constexpr std::string_view READY_ID = "__moriv_ready__";
+// The id of the version question that asks a quiet engine whether it is still there
+// (`ask_alive`): its answer is a sign of life and nothing more.
+inline constexpr std::string_view ALIVE_ID = "__moriv_alive__";
 inline constexpr std::size_t OUTPUT_CAPACITY = 4096;
 inline constexpr std::chrono::seconds RESTART_WINDOW{300};
 inline constexpr std::size_t RESTART_BUDGET = 3;
@@ -102,6 +105,11 @@ public:
     // group is killed and the death takes its usual road, the restart budget deciding, with
     // STALLED_REASON in its status. Nothing when no child runs or after a shutdown.
     void end_stalled();
+    // Asks the engine for its version under ALIVE_ID, as StallWatch asks a quiet one. Its
+    // answer counts as a line said and keeps the version, and goes to no subscriber and not
+    // into the engine log (a question every few seconds of an idle session would push the
+    // start-up lines out of it).
+    Result<void, EngineError> ask_alive();
 
     // ---- machinery (process.cpp); public for the tasks, not for callers ----
     struct ChildSlot {
