@@ -67,3 +67,4 @@ access-help-figure = Abbildung { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = Dateien in diesem Ordner
+access-file-folder = Ordner

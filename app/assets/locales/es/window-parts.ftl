@@ -67,3 +67,4 @@ access-help-figure = Figura { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = Archivos de esta carpeta
+access-file-folder = carpeta

@@ -67,3 +67,4 @@ access-help-figure = 図 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = このフォルダのファイル
+access-file-folder = フォルダー

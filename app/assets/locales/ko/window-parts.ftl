@@ -67,3 +67,4 @@ access-help-figure = 그림 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = 이 폴더의 파일
+access-file-folder = 폴더

@@ -67,3 +67,4 @@ access-help-figure = 图 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = 此文件夹中的文件
+access-file-folder = 文件夹

@@ -280,6 +280,13 @@ KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
     return KeyboardWalk{node, moved, by_keys};
 }
 
+// The identifier of a node's item in the tree `tree`, the same in every frame while the node
+// stays (never 0, which names no item).
+std::uint32_t item_key(ImGuiID tree, game::NodeKey node) {
+    const ImGuiID key = ImHashData(&node, sizeof node, tree);
+    return key != 0 ? key : 1;
+}
+
 // The focus mark around the keyboard's node, centred at `centre`.
 void focus_mark(ImVec2 centre) {
     const float half = pt(CELL) * 0.5F + pt(2.0F);
@@ -437,6 +444,11 @@ TreeResponse paint(const TreeInput& in,
                 access::Role::ListItem, cell_name(in, cell.node), game::name_of(node).value_or(""),
                 access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
             if (access::Node* n = access::node(item)) {
+                // Known by its node, not by its place among the items in view: as the tree
+                // scrolls each node keeps its object, and a step focuses the object of the node
+                // reached, which a screen reader then speaks (an object it holds already,
+                // renamed, it would take for the focus it had).
+                n->key = item_key(id, cell.node);
                 n->selected = cell.node == in.current;
                 if (cell.collapsed)
                     n->toggled = false;  // folded: its branches are not shown

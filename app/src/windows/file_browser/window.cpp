@@ -21,6 +21,7 @@
 #include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/keyboard_nav.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
 #include "widgets/frame.h"
@@ -202,6 +203,54 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
+// Where the keyboard was in the file list at the end of the last frame: the row that had the
+// focus (0: none), the entry selected then and the folder listed.
+struct RowsFocus {
+    ImGuiID row = 0;
+    std::optional<fs::path> selected;
+    fs::path folder;
+};
+
+// The file list's focus and its selection go together while a row has the focus: a step of the
+// browser's own keys (the arrows, a page, typing a name) takes the focus to the row it selected,
+// and a row the focus came to otherwise (Tab, the toolkit's arrows) is selected. The row that
+// had the focus gone with its folder (another one entered or left), the focus goes on to the row
+// selected, else the first, wherever the toolkit put it meanwhile. Answers the row that has the
+// focus now.
+ImGuiID follow_selection(fb::FileBrowser& b,
+                         const RowsFocus& before,
+                         bool before_drawn,
+                         const fb::BrowserEntry* focused,
+                         ImGuiID focused_row,
+                         ImGuiID selected_row,
+                         const fb::BrowserEntry* first,
+                         ImGuiID first_row) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const auto focus = [](ImGuiID row) {
+        ImGui::SetFocusID(row, ImGui::GetCurrentWindow());
+        GImGui->NavDisableHighlight = false;
+        return row;
+    };
+    if (focused != nullptr) {
+        if (b.selected == focused->path)
+            return focused_row;
+        if (b.selected != before.selected && selected_row != 0)
+            return focus(selected_row);
+        b.selected = focused->path;
+        return focused_row;
+    }
+    // (A row still drawn that lost the focus lost it to another control: Tab, or a click; one
+    // scrolled out of view keeps it.)
+    if (before.row == 0 || before_drawn || before.folder == b.folder() || g.ActiveId != 0)
+        return 0;
+    if (selected_row != 0)
+        return focus(selected_row);
+    if (first == nullptr)
+        return 0;
+    b.selected = first->path;
+    return focus(first_row);
+}
+
 // The list of entries (one row per entry under a header of columns); answers an activation.
 }  // namespace
 
@@ -270,7 +319,8 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
 
     fb::RowClicks clicks;
     const access::NodeId list_node = access::add(access::Role::List, i18n::tr("access-file-list"));
-    ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false);
+    // Flattened: Tab reaches the rows from the window's other controls, as one stop.
+    ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
     const float content = visible.empty() ? 0
                                           : static_cast<float>(visible.size()) * pitch -
                                                 ImGui::GetStyle().ItemSpacing.y;
@@ -291,14 +341,43 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     b.request_probes(cache, shown);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     access::Scope in_list(list_node);
+    const ImGuiID focus_key = ImGui::GetID("rows-focus");
+    const RowsFocus before =
+        ui_state::read<RowsFocus>(ImGui::GetCurrentContext(), focus_key).value_or(RowsFocus{});
+    const bool selection_drawn =
+        std::any_of(shown.begin(), shown.end(),
+                    [&](const fb::BrowserEntry& e) { return b.selected && *b.selected == e.path; });
+    // One Tab stop for the rows: the row selected, else the first in view.
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
+    const fb::BrowserEntry* focused_entry = nullptr;
+    ImGuiID focused_row = 0;
+    ImGuiID selected_row = 0;
+    ImGuiID first_row = 0;
+    bool before_drawn = false;
     for (std::size_t i = first; i < last; ++i) {
         const fb::BrowserEntry& e = visible[i];
         const ImVec2 min(top.x, top.y + static_cast<float>(i) * pitch);
         const ImVec2 max(min.x + strip, min.y + row_height);
         const bool selected = b.selected && *b.selected == e.path;
         ImGui::SetCursorScreenPos(min);
-        ImGui::PushID(static_cast<int>(i));
+        // A row is known by its entry, not by its place: the focus on a folder's row does not
+        // pass to the row at that place in the folder it opens.
+        ImGui::PushID(e.name.c_str());
+        const ImGuiID row_id = ImGui::GetID("row");
+        if (i == first)
+            first_row = row_id;
+        if (selected)
+            selected_row = row_id;
+        before_drawn = before_drawn || row_id == before.row;
+        tab_stop.begin_row(row_id, selected || (!selection_drawn && i == first));
         ImGui::InvisibleButton("row", ImVec2(strip, row_height));
+        tab_stop.end_row();
+        if (GImGui->NavId == row_id) {
+            focused_entry = &e;
+            focused_row = row_id;
+        }
+        const bool keyboard_focus =
+            keyboard_nav::last_item_focused() && !GImGui->NavDisableHighlight;
         const bool hovered = ImGui::IsItemHovered();
         const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
@@ -320,7 +399,13 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
         // A name too long for its column shows whole while the pointer rests on the row.
         if (name_cut && hovered)
             ImGui::SetTooltip("%s", e.name.c_str());
+        // A folder's row says what it is, and when it last changed, as a file's its columns.
         std::string values = e.name;
+        if (e.is_folder && access::listening()) {
+            values += " · " + i18n::tr("access-file-folder");
+            if (const std::string changed = modified_cell(e); !changed.empty())
+                values += " · " + changed;
+        }
         float cx = min.x + name_width + COLUMN_GAP;
         for (std::size_t c = 0; c < columns.size(); ++c) {
             const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
@@ -335,10 +420,18 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             if (access::Node* n = access::node(row)) {
                 n->selected = selected;
                 n->row = static_cast<std::int32_t>(i);
+                n->key = row_id;
+                if (keyboard_focus)
+                    n->focused = true;
             }
         }
         fb::FileBrowser::entry_clicks(clicks, e, clicked, double_clicked);
     }
+    const ImGuiID now_focused =
+        follow_selection(b, before, before_drawn, focused_entry, focused_row, selected_row,
+                         first < last ? &visible[first] : nullptr, first_row);
+    ui_state::store(ImGui::GetCurrentContext(), focus_key,
+                    RowsFocus{now_focused, b.selected, b.folder()});
     ImGui::EndChild();
     b.scroll_to_selection = false;
     return b.apply_clicks(std::move(clicks), cache);
@@ -855,7 +948,8 @@ void body(fb::FileBrowser& b,
     }
     ImGui::EndChild();
     ImGui::SameLine();
-    ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false);
+    ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false,
+                      ImGuiWindowFlags_NavFlattened);
     if (listing_status(b.listing())) {
         if (b.kind() == fb::BrowserKind::Record && b.prefs.view == settings::ViewMode::Thumbnails) {
             if (!b.thumbnails)

@@ -217,6 +217,65 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
 }
 
+// The file list by keys: one stop of the window's Tab round, where the row Tab reaches takes the
+// focus (a screen reader reads it: its name, then its kind and date); Down and Up move the focus
+// and the selection together; Return on a folder's row enters the folder, the focus going on to
+// its first row, and Return on a game's row opens the game.
+TEST_F(BrowserWindow, TheFileListIsOneTabStopWhoseRowsTakeTheFocusAndReturnOpensTheRowReached) {
+    fs::copy_file(fixtures::corpus_dir() / "katago/sampletest9x9.sgf",
+                  dir_ / "games" / "older" / "inner.sgf");
+    ui_.keyboard_navigation();
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    const auto focused_row = [&]() -> std::optional<access::Node> {
+        for (const access::Node* n : rows()) {
+            if (n->focused.value_or(false))
+                return *n;
+        }
+        return std::nullopt;
+    };
+    const auto press = [&](int key) {
+        ui_.press(key);
+        frame();
+        frame();
+    };
+    const auto tab_to_list = [&]() {
+        for (int tab = 1; tab <= 40; ++tab) {
+            press(GLFW_KEY_TAB);
+            if (focused_row())
+                return tab;
+        }
+        return 0;
+    };
+    ASSERT_GT(tab_to_list(), 0) << "Tab never reaches the file list";
+    EXPECT_EQ(focused_row()->name, "older") << "the first row while none is selected";
+    EXPECT_TRUE(focused_row()->value.starts_with("older · ")) << focused_row()->value;
+    // The next Tab leaves the list, and the list comes again once round the window.
+    press(GLFW_KEY_TAB);
+    EXPECT_FALSE(focused_row()) << "the rows are one stop";
+    const int round = tab_to_list();
+    EXPECT_GT(round, 1) << "Tab comes back to the list";
+    auto& b = app_->browser->browser;
+    for (const auto& [key, name] :
+         {std::pair{GLFW_KEY_DOWN, "ngf-even.ngf"}, std::pair{GLFW_KEY_DOWN, "sampletest9x9.sgf"},
+          std::pair{GLFW_KEY_UP, "ngf-even.ngf"}, std::pair{GLFW_KEY_UP, "older"}}) {
+        press(key);
+        const auto row = focused_row();
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->name, name);
+        EXPECT_EQ(b.selected, dir_ / "games" / name) << "the selection follows the focus";
+    }
+    press(GLFW_KEY_ENTER);
+    EXPECT_EQ(b.folder(), dir_ / "games" / "older");
+    ASSERT_TRUE(frames_until([&] { return focused_row() && focused_row()->name == "inner.sgf"; }))
+        << "the focus goes on in the folder entered";
+    press(GLFW_KEY_ENTER);
+    EXPECT_FALSE(app_->browser) << "Return on a game's row opens it";
+    ASSERT_TRUE(frames_until(
+        [&] { return app_->doc.document.path == dir_ / "games" / "older" / "inner.sgf"; }));
+}
+
 // In the Thumbnails grid Left and Right step the selection by one along the row, as Up and
 // Down step it by a row; the list has no row to step along and leaves it.
 TEST_F(BrowserWindow, LeftAndRightStepTheThumbnailsSelectionByOneAndLeaveTheListAlone) {
