@@ -290,8 +290,11 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             label += b.ascending ? " \u25B4" : " \u25BE";
         ImGui::SetCursorScreenPos(ImVec2(x, origin.y));
         ImGui::PushID(static_cast<int>(key));
+        // Not a Tab stop: Tab goes from the toolbar to the rows, as a desktop list's does.
+        ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
         if (ImGui::Selectable(label.c_str(), false, 0, ImVec2(width, 0)))
             clicked_header = key;
+        ImGui::PopItemFlag();
         ImGui::PopID();
         access::add(access::Role::Button, label);
         x += width + COLUMN_GAP;
@@ -939,6 +942,9 @@ void body(fb::FileBrowser& b,
 
     const float bottom = 3 * ImGui::GetTextLineHeight() + ImGui::GetFrameHeightWithSpacing() +
                          3 * ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    // The places are no Tab stop (the toolkit would stop at their pane as a whole, which says
+    // nothing): Tab goes from the toolbar on to the files.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     ImGui::BeginChild("file_browser_places", ImVec2(160, -bottom), true);
     {
         settings::BrowserPrefs& p = b.prefs;
@@ -947,6 +953,7 @@ void body(fb::FileBrowser& b,
         place_list("files-places-drives", p.drives_collapsed, places.drives, b.folder(), action);
     }
     ImGui::EndChild();
+    ImGui::PopItemFlag();
     ImGui::SameLine();
     ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false,
                       ImGuiWindowFlags_NavFlattened);

@@ -235,6 +235,13 @@ TEST_F(BrowserWindow, TheFileListIsOneTabStopWhoseRowsTakeTheFocusAndReturnOpens
         }
         return std::nullopt;
     };
+    const auto focused_node = [&]() -> std::optional<access::Node> {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return n;
+        }
+        return std::nullopt;
+    };
     const auto press = [&](int key) {
         ui_.press(key);
         frame();
@@ -248,7 +255,16 @@ TEST_F(BrowserWindow, TheFileListIsOneTabStopWhoseRowsTakeTheFocusAndReturnOpens
         }
         return 0;
     };
-    ASSERT_GT(tab_to_list(), 0) << "Tab never reaches the file list";
+    // Every stop of the round is a control a screen reader is told of: the one before the list
+    // is the toolbar's last, not a column's heading.
+    std::optional<access::Node> before_list;
+    for (int tab = 1; tab <= 40 && !focused_row(); ++tab) {
+        before_list = focused_node();
+        press(GLFW_KEY_TAB);
+    }
+    ASSERT_TRUE(focused_row()) << "Tab never reaches the file list";
+    ASSERT_TRUE(before_list) << "a stop before the list that nothing reads";
+    EXPECT_EQ(before_list->name, i18n::tr("files-browser-settings")) << before_list->name;
     EXPECT_EQ(focused_row()->name, "older") << "the first row while none is selected";
     EXPECT_TRUE(focused_row()->value.starts_with("older · ")) << focused_row()->value;
     // The next Tab leaves the list, and the list comes again once round the window.
