@@ -133,6 +133,12 @@ bool key_event(const KeyEvent& key);
 // every object's children listed, so that from then on every change of theirs is told.
 std::uint64_t events_sent();
 void read_everything();
+// For tests and benchmarks: a screen reader's first contact with the window, as the bridge to
+// the bus answers it (its cache of the tree, made when a client first asks for it): every
+// object from the application down, each asked for its states, with its children listed unless
+// it manages its descendants (a client asks for those one by one) or is defunct; answers how
+// many objects it met.
+std::size_t first_contact();
 
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.

@@ -163,6 +163,10 @@ AtkStateSet* ref_state_set(AtkObject* object) {
     }
     if (n.busy.value_or(false))
         atk_state_set_add_state(set, ATK_STATE_BUSY);
+    if (lists_every_row(e))
+        atk_state_set_add_state(set, ATK_STATE_MANAGES_DESCENDANTS);
+    if (e->out_of_view)
+        atk_state_set_add_state(set, ATK_STATE_TRANSIENT);
     if (bridge != nullptr && e == bridge->active)
         atk_state_set_add_state(set, ATK_STATE_ACTIVE);
     if (n.role == access::Role::TextInput)
@@ -1167,6 +1171,30 @@ void read_everything() {
         show_children(e);
         work.insert(work.end(), e->children.begin(), e->children.end());
     }
+}
+
+std::size_t first_contact() {
+    if (bridge == nullptr)
+        return 0;
+    std::size_t met = 0;
+    std::deque<AtkObject*> work{ATK_OBJECT(g_object_ref(bridge->root->object))};
+    while (!work.empty()) {
+        AtkObject* o = work.front();
+        work.pop_front();
+        AtkStateSet* states = atk_object_ref_state_set(o);
+        ++met;
+        if (atk_state_set_contains_state(states, ATK_STATE_MANAGES_DESCENDANTS) == FALSE &&
+            atk_state_set_contains_state(states, ATK_STATE_DEFUNCT) == FALSE) {
+            const gint n = atk_object_get_n_accessible_children(o);
+            for (gint i = 0; i < n; ++i) {
+                if (AtkObject* c = atk_object_ref_accessible_child(o, i))
+                    work.push_back(c);
+            }
+        }
+        g_object_unref(states);
+        g_object_unref(o);
+    }
+    return met;
 }
 
 std::size_t object_count() {

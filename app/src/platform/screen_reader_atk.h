@@ -103,6 +103,10 @@ struct Entry {
     // stays, so that a client's cells stay good, and gone (defunct) when it changes.
     std::shared_ptr<const access::RowSource> unseen_for;
     std::vector<std::unique_ptr<Entry>> unseen;
+    // Tables: the numbers of those rows, the one made longest ago first; rows and cells: whether
+    // it is one of them (transient: on the bus while a client asks about it).
+    std::vector<int> unseen_order;
+    bool out_of_view = false;
     // A list or a table (a box) whose content is told as one change when many of its items (its
     // rows, or a list's items) change in one frame (the map of the engine's lines, the candidates
     // as a search goes): the frame that counted the items changed, how many, whether that frame
@@ -244,6 +248,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title);
 
 // ---- Tables and their rows (screen_reader_atk_tables.cpp) -----------------------------------
 
+bool lists_every_row(const Entry* e);
 gint child_place(const Entry* parent, std::size_t i);
 gint get_n_children(AtkObject* object);
 AtkObject* ref_child(AtkObject* object, gint i);

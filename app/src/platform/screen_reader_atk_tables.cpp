@@ -21,14 +21,6 @@ namespace {
 Entry* unseen_row(Entry* table, int row);
 Entry* unseen_cell(Entry* table, int row, int column);
 
-// A table that reads its rows out of view from a source lists every one of its rows as a child,
-// drawn or not, each at its own place (the rows of data first, in order, then the heading row):
-// a screen reader gives a row's place as its place among its parent's children, and a long
-// table's count of them, without listing them.
-bool lists_every_row(const Entry* e) {
-    return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
-}
-
 // The place of the table's drawn child `c` (its `i`th) among the children it lists: a row by
 // its number, anything else after the rows, in drawn order.
 gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
@@ -46,6 +38,15 @@ gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
 }
 
 }  // namespace
+
+// A table that reads its rows out of view from a source lists every one of its rows as a child,
+// drawn or not, each at its own place (the rows of data first, in order, then the heading row):
+// a screen reader gives a row's place as its place among its parent's children, and a long
+// table's count of them, without listing them. Such a table manages its descendants: the bridge
+// to the bus and a screen reader's first contact do not list its rows, they ask for one.
+bool lists_every_row(const Entry* e) {
+    return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
+}
 
 // The place told of the `i`th drawn child of `parent`.
 gint child_place(const Entry* parent, std::size_t i) {
@@ -219,10 +220,42 @@ void drop_unseen(Entry* table) {
         g_object_unref(c->object);
     }
     table->unseen.clear();
+    table->unseen_order.clear();
     table->unseen_for.reset();
 }
 
 namespace {
+
+// How many rows out of view a table keeps made for clients at the least (a row's object, or its
+// cells): those a screen reader reads around the row it was told of stay the same objects, and a
+// client that asks for every row of a long table meets each as it asks, let go of soon after.
+constexpr std::size_t UNSEEN_ROWS_HELD = 32;
+
+// Counts the row numbered `row` out of view as the one a client asked about last; past twice the
+// few rows a table keeps, lets go of those asked about longest ago, untold (a client that asked
+// for so many in a row has read them, and one that holds one finds it defunct), down to the few.
+void asked_unseen(Entry* table, int row) {
+    std::vector<int>& order = table->unseen_order;
+    if (const auto it = std::find(order.begin(), order.end(), row); it != order.end()) {
+        std::rotate(it, it + 1, order.end());
+        return;
+    }
+    table->unseen_order.push_back(row);
+    if (table->unseen_order.size() <= 2 * UNSEEN_ROWS_HELD)
+        return;
+    const auto keep_from = table->unseen_order.end() - UNSEEN_ROWS_HELD;
+    const std::vector<int> gone(table->unseen_order.begin(), keep_from);
+    table->unseen_order.erase(table->unseen_order.begin(), keep_from);
+    std::erase_if(table->unseen, [&](const std::unique_ptr<Entry>& c) {
+        if (std::find(gone.begin(), gone.end(), c->row) == gone.end())
+            return false;
+        if (c->object != nullptr) {
+            reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
+            g_object_unref(c->object);
+        }
+        return true;
+    });
+}
 
 // The cell at `row` and `column` of a row the table did not draw, read from the table's source
 // of such rows when first asked for (the row's every cell at once); none when it has none.
@@ -241,8 +274,10 @@ Entry* unseen_cell(Entry* table, int row, int column) {
         }
         return nullptr;
     };
-    if (Entry* c = made())
+    if (Entry* c = made()) {
+        asked_unseen(table, row);
         return c;
+    }
     const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
     if (!read)
         return nullptr;
@@ -261,8 +296,10 @@ Entry* unseen_cell(Entry* table, int row, int column) {
         c->table = table;
         c->row = row;
         c->column = static_cast<int>(i);
+        c->out_of_view = true;
         table->unseen.push_back(std::move(owned));
     }
+    asked_unseen(table, row);
     return made();
 }
 
@@ -278,8 +315,10 @@ Entry* unseen_row(Entry* table, int row) {
         table->unseen_for = source;
     }
     for (const std::unique_ptr<Entry>& c : table->unseen) {
-        if (c->row == row && c->column < 0)
+        if (c->row == row && c->column < 0) {
+            asked_unseen(table, row);
             return c.get();
+        }
     }
     const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
     if (!read)
@@ -299,7 +338,9 @@ Entry* unseen_row(Entry* table, int row) {
     r->table = table;
     r->row = row;
     r->column = -1;
+    r->out_of_view = true;
     table->unseen.push_back(std::move(owned));
+    asked_unseen(table, row);
     return r;
 }
 
