@@ -75,9 +75,10 @@ struct Entry {
     std::string text;       // what AtkText reads
     access::Bounds bounds;  // in window coordinates
     bool has_bounds = false;
-    // Tables: their cells by row and column (row-major, null where no cell is drawn), and
-    // their size; cells: their table and place.
-    std::vector<Entry*> cells;
+    // Tables: the cells drawn by their place (row * columns + column), in that order (a long
+    // table draws a few of its rows: a place for each of its cells would cost every frame that
+    // changes one as much as the table is long), and their size; cells: their table and place.
+    std::vector<std::pair<std::size_t, Entry*>> cells;
     int rows = 0;
     int columns = 0;
     // Tables: each column's heading, as its heading row or its cells carry it (empty where none

@@ -123,8 +123,12 @@ AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
         return nullptr;
     if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
         return nullptr;
-    Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
-                           static_cast<std::size_t>(column)];
+    const std::size_t place = static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
+                              static_cast<std::size_t>(column);
+    const auto drawn = std::lower_bound(
+        e->cells.begin(), e->cells.end(), place,
+        [](const std::pair<std::size_t, Entry*>& c, std::size_t p) { return c.first < p; });
+    Entry* cell = drawn != e->cells.end() && drawn->first == place ? drawn->second : nullptr;
     if (cell == nullptr)
         cell = unseen_cell(e, row, column);
     return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
@@ -397,13 +401,15 @@ void index_cells(Entry* table) {
                                         : std::max(rows_seen, row_index + 1);
     table->columns = table->node.columns >= 0 ? table->node.columns : widest;
     const auto columns = static_cast<std::size_t>(std::max(table->columns, 0));
-    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) * columns, nullptr);
+    std::vector<std::pair<std::size_t, Entry*>>& placed = table->cells;
+    placed.clear();
     const auto store = [&](Entry* cell) {
         if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
             cell->row >= table->rows || cell->column >= table->columns)
             return;
-        table->cells[static_cast<std::size_t>(cell->row) * columns +
-                     static_cast<std::size_t>(cell->column)] = cell;
+        placed.emplace_back(
+            static_cast<std::size_t>(cell->row) * columns + static_cast<std::size_t>(cell->column),
+            cell);
     };
     for (Entry* c : table->children) {
         if (c == heading)
@@ -414,6 +420,13 @@ void index_cells(Entry* table) {
                 store(cell);
         }
     }
+    // By place; of two cells at one place, the one drawn later.
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto last_of_each =
+        std::unique(placed.rbegin(), placed.rend(),
+                    [](const auto& a, const auto& b) { return a.first == b.first; });
+    placed.erase(placed.begin(), last_of_each.base());
     // The columns' headings: the heading row's, else the first cell that holds a value and
     // carries its column's heading as its name (the Moves and Candidates tables).
     table->headers.assign(columns, nullptr);
@@ -425,8 +438,9 @@ void index_cells(Entry* table) {
         table->column_names[static_cast<std::size_t>(h->column)] =
             h->node.value.empty() ? h->node.name : h->node.value;
     }
-    for (const Entry* cell : table->cells) {
-        if (cell == nullptr || cell->node.value.empty() || cell->node.name.empty())
+    for (const auto& at : table->cells) {
+        const Entry* cell = at.second;
+        if (cell->node.value.empty() || cell->node.name.empty())
             continue;
         std::string& name = table->column_names[static_cast<std::size_t>(cell->column)];
         if (name.empty())
