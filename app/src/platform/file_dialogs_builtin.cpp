@@ -125,27 +125,15 @@ std::optional<std::optional<fs::path>> take_step(BuiltInDialog& d, const AcceptS
     return std::nullopt;
 }
 
-std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
-    const std::string title = title_of(d.request);
-    ImGui::TextUnformatted(title.c_str());
-    item_node(access::Role::Text, title);
-    ImGui::Dummy(ImVec2(0, 2));
+// The folder's entries, one row each: what a click or Return on one asked for.
+struct EntriesChoice {
+    std::optional<fs::path> go_into;  // a folder's row
+    bool entered_by_keys = false;     // ... by Return
+    bool chosen = false;              // a file's row, double-clicked or by Return
+};
 
-    // The folder, with a way up.
-    const std::string up = i18n::tr("files-dialog-up");
-    if (ImGui::Button(up.c_str()) && d.folder.has_parent_path() && d.folder != d.folder.root_path())
-        enter(d, d.folder.parent_path());
-    item_node(access::Role::Button, up);
-    ImGui::SameLine();
-    const std::string where = text::path_to_utf8(d.folder);
-    ImGui::AlignTextToFramePadding();
-    ImGui::TextUnformatted(where.c_str());
-    item_node(access::Role::Text, i18n::tr("files-dialog-folder"), where);
-
-    std::optional<std::optional<fs::path>> answer;
-    std::optional<fs::path> go_into;
-    bool chosen_by_click = false;
-    bool entered_by_keys = false;
+EntriesChoice entries_list(BuiltInDialog& d) {
+    EntriesChoice out;
     // Flattened: the rows are a stop of the dialog's Tab round, one stop for them all.
     ImGui::BeginChild("entries", ImVec2(LIST_WIDTH, LIST_HEIGHT), true,
                       ImGuiWindowFlags_NavFlattened);
@@ -171,11 +159,11 @@ std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
             if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
                 const bool by_keys = keyboard_nav::control_activated(*ImGui::GetCurrentContext());
                 if (e.is_folder) {
-                    go_into = e.path;
-                    entered_by_keys = by_keys;
+                    out.go_into = e.path;
+                    out.entered_by_keys = by_keys;
                 } else {
                     d.name = e.name;
-                    chosen_by_click = by_keys || ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+                    out.chosen = by_keys || ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
                 }
             }
             tab_stop.end_row();
@@ -187,9 +175,32 @@ std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
         }
     }
     ImGui::EndChild();
-    if (go_into) {
-        enter(d, *go_into);
-        d.focus_first_row = entered_by_keys;
+    return out;
+}
+
+std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
+    const std::string title = title_of(d.request);
+    ImGui::TextUnformatted(title.c_str());
+    item_node(access::Role::Text, title);
+    ImGui::Dummy(ImVec2(0, 2));
+
+    // The folder, with a way up.
+    const std::string up = i18n::tr("files-dialog-up");
+    if (ImGui::Button(up.c_str()) && d.folder.has_parent_path() && d.folder != d.folder.root_path())
+        enter(d, d.folder.parent_path());
+    item_node(access::Role::Button, up);
+    ImGui::SameLine();
+    const std::string where = text::path_to_utf8(d.folder);
+    ImGui::AlignTextToFramePadding();
+    ImGui::TextUnformatted(where.c_str());
+    item_node(access::Role::Text, i18n::tr("files-dialog-folder"), where);
+
+    std::optional<std::optional<fs::path>> answer;
+    const EntriesChoice entries = entries_list(d);
+    const bool chosen_by_click = entries.chosen;
+    if (entries.go_into) {
+        enter(d, *entries.go_into);
+        d.focus_first_row = entries.entered_by_keys;
         return std::nullopt;
     }
 

@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -203,6 +208,116 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
+// The columns' widths in a strip `strip` wide, and the name column's (`name_width`).
+std::vector<float> column_widths(std::span<const Column> columns, float strip, float& name_width) {
+    std::vector<float> widths;
+    for (const Column& c : columns)
+        widths.push_back(std::max(
+            c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
+    name_width = strip;
+    for (float w : widths)
+        name_width -= w + COLUMN_GAP;
+    if (name_width < NAME_MIN) {
+        // Too narrow for every column at its least: each gives up the same share, so the
+        // last columns stay in view rather than past the edge.
+        float least = NAME_MIN;
+        for (float w : widths)
+            least += w;
+        const float room = std::max(strip - COLUMN_GAP * static_cast<float>(widths.size()), 0.0F);
+        const float k = room / least;
+        for (float& w : widths)
+            w *= k;
+        name_width = NAME_MIN * k;
+    }
+    return widths;
+}
+
+// The columns' headings: a click sorts by the column, a second click turns the direction.
+void sort_header(fb::FileBrowser& b,
+                 std::span<const Column> columns,
+                 const std::vector<float>& widths,
+                 float name_width) {
+    std::optional<SortKey> clicked_header;
+    const ImVec2 origin = ImGui::GetCursorScreenPos();
+    float x = origin.x;
+    auto header = [&](SortKey key, float width) {
+        std::string label = i18n::tr(header_message(key));
+        if (key == b.sort_key)
+            label += b.ascending ? " \u25B4" : " \u25BE";
+        ImGui::SetCursorScreenPos(ImVec2(x, origin.y));
+        ImGui::PushID(static_cast<int>(key));
+        // Not a Tab stop: Tab goes from the toolbar to the rows, as a desktop list's does.
+        ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
+        if (ImGui::Selectable(label.c_str(), false, 0, ImVec2(width, 0)))
+            clicked_header = key;
+        ImGui::PopItemFlag();
+        ImGui::PopID();
+        access::add(access::Role::Button, label);
+        x += width + COLUMN_GAP;
+    };
+    header(SortKey::Name, name_width);
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        header(columns[i].key, widths[i]);
+    if (clicked_header) {
+        if (*clicked_header == b.sort_key) {
+            b.ascending = !b.ascending;
+        } else {
+            b.sort_key = *clicked_header;
+            b.ascending = true;
+        }
+        kind_sort(b.prefs, b.kind()) = {b.sort_key, b.ascending};
+    }
+    ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + ImGui::GetTextLineHeightWithSpacing()));
+    ImGui::Separator();
+}
+
+// The columns of the list's rows: the file browser's own, their widths and the name's.
+struct RowColumns {
+    std::span<const Column> columns;
+    const std::vector<float>& widths;
+    float name_width = 0;
+};
+
+// Paints an entry's row in `box` (its icon, its name, its columns' cells); answers what the row
+// says to a screen reader: its name, a folder's kind and the day it changed, a file's cells.
+std::string paint_row(ImDrawList& dl,
+                      fb::BrowserKind kind,
+                      const fb::BrowserEntry& e,
+                      const fb::DetailsCache& cache,
+                      std::pair<ImVec2, ImVec2> box,
+                      bool hovered,
+                      const RowColumns& in) {
+    const auto [min, max] = box;
+    const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
+    const float icon = max.y - min.y - 4;
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    // The entry's icon: the folder, or the page of what the browser looks for.
+    const ImVec2 ic(min.x, min.y + 2);
+    ui::paint(dl, ic, ImVec2(ic.x + icon, ic.y + icon),
+              e.is_folder ? ui::Icon::Folder : file_icon(kind), ui::from_straight(text));
+    const bool name_cut =
+        clipped_text(&dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + in.name_width, max.y),
+                     e.name, e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
+    // A name too long for its column shows whole while the pointer rests on the row.
+    if (name_cut && hovered)
+        ImGui::SetTooltip("%s", e.name.c_str());
+    std::string values = e.name;
+    if (e.is_folder && access::listening()) {
+        values += " · " + i18n::tr("access-file-folder");
+        if (const std::string changed = modified_cell(e); !changed.empty())
+            values += " · " + changed;
+    }
+    float cx = min.x + in.name_width + COLUMN_GAP;
+    for (std::size_t c = 0; c < in.columns.size(); ++c) {
+        const std::string cell = cell_text(kind, e, d, in.columns[c].key);
+        clipped_text(&dl, ImVec2(cx, min.y), ImVec2(cx + in.widths[c], max.y), cell, text);
+        if (!cell.empty())
+            values += " · " + cell;
+        cx += in.widths[c] + COLUMN_GAP;
+    }
+    return values;
+}
+
 // Where the keyboard was in the file list at the end of the last frame: the row that had the
 // focus (0: none), the entry selected then and the folder listed.
 struct RowsFocus {
@@ -240,8 +355,10 @@ ImGuiID follow_selection(fb::FileBrowser& b,
         return focused_row;
     }
     // (A row still drawn that lost the focus lost it to another control: Tab, or a click; one
-    // scrolled out of view keeps it.)
-    if (before.row == 0 || before_drawn || before.folder == b.folder() || g.ActiveId != 0)
+    // scrolled out of view keeps it. The row gone may still be the toolkit's active item, the
+    // Return that opened its folder being held; another one is a field being typed in.)
+    if (before.row == 0 || before_drawn || before.folder == b.folder() ||
+        (g.ActiveId != 0 && g.ActiveId != before.row))
         return 0;
     if (selected_row != 0)
         return focus(selected_row);
@@ -259,60 +376,10 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
                                        const std::vector<fb::BrowserEntry>& visible) {
     b.tiles_per_row = 1;
     const auto columns = columns_of(b.kind());
-    std::vector<float> widths;
-    for (const Column& c : columns)
-        widths.push_back(std::max(
-            c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
     const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
     float name_width = strip;
-    for (float w : widths)
-        name_width -= w + COLUMN_GAP;
-    if (name_width < NAME_MIN) {
-        // Too narrow for every column at its least: each gives up the same share, so the
-        // last columns stay in view rather than past the edge.
-        float least = NAME_MIN;
-        for (float w : widths)
-            least += w;
-        const float room = std::max(strip - COLUMN_GAP * static_cast<float>(widths.size()), 0.0F);
-        const float k = room / least;
-        for (float& w : widths)
-            w *= k;
-        name_width = NAME_MIN * k;
-    }
-
-    // Header: a click sorts by the column, a second click turns the direction.
-    std::optional<SortKey> clicked_header;
-    const ImVec2 origin = ImGui::GetCursorScreenPos();
-    float x = origin.x;
-    auto header = [&](SortKey key, float width) {
-        std::string label = i18n::tr(header_message(key));
-        if (key == b.sort_key)
-            label += b.ascending ? " \u25B4" : " \u25BE";
-        ImGui::SetCursorScreenPos(ImVec2(x, origin.y));
-        ImGui::PushID(static_cast<int>(key));
-        // Not a Tab stop: Tab goes from the toolbar to the rows, as a desktop list's does.
-        ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
-        if (ImGui::Selectable(label.c_str(), false, 0, ImVec2(width, 0)))
-            clicked_header = key;
-        ImGui::PopItemFlag();
-        ImGui::PopID();
-        access::add(access::Role::Button, label);
-        x += width + COLUMN_GAP;
-    };
-    header(SortKey::Name, name_width);
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        header(columns[i].key, widths[i]);
-    if (clicked_header) {
-        if (*clicked_header == b.sort_key) {
-            b.ascending = !b.ascending;
-        } else {
-            b.sort_key = *clicked_header;
-            b.ascending = true;
-        }
-        kind_sort(b.prefs, b.kind()) = {b.sort_key, b.ascending};
-    }
-    ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + ImGui::GetTextLineHeightWithSpacing()));
-    ImGui::Separator();
+    const std::vector<float> widths = column_widths(columns, strip, name_width);
+    sort_header(b, columns, widths, name_width);
 
     const float row_height = ImGui::GetTextLineHeight() + ROW_EXTRA;
     const float pitch = row_height + ImGui::GetStyle().ItemSpacing.y;
@@ -389,34 +456,8 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             dl->AddRectFilled(
                 min, max, ImGui::GetColorU32(selected ? ImGuiCol_Header : ImGuiCol_HeaderHovered),
                 2.0F);
-        const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
-        const float icon = row_height - 4;
-        const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
-        // The entry's icon: the folder, or the page of what the browser looks for.
-        const ImVec2 ic(min.x, min.y + 2);
-        ui::paint(*dl, ic, ImVec2(ic.x + icon, ic.y + icon),
-                  e.is_folder ? ui::Icon::Folder : file_icon(b.kind()), ui::from_straight(text));
-        const bool name_cut =
-            clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y),
-                         e.name, e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
-        // A name too long for its column shows whole while the pointer rests on the row.
-        if (name_cut && hovered)
-            ImGui::SetTooltip("%s", e.name.c_str());
-        // A folder's row says what it is, and when it last changed, as a file's its columns.
-        std::string values = e.name;
-        if (e.is_folder && access::listening()) {
-            values += " · " + i18n::tr("access-file-folder");
-            if (const std::string changed = modified_cell(e); !changed.empty())
-                values += " · " + changed;
-        }
-        float cx = min.x + name_width + COLUMN_GAP;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
-            clipped_text(dl, ImVec2(cx, min.y), ImVec2(cx + widths[c], max.y), cell, text);
-            if (!cell.empty())
-                values += " · " + cell;
-            cx += widths[c] + COLUMN_GAP;
-        }
+        const std::string values = paint_row(*dl, b.kind(), e, cache, {min, max}, hovered,
+                                             RowColumns{columns, widths, name_width});
         if (access::listening()) {
             const access::NodeId row =
                 access::add(access::Role::ListItem, e.name, values, bounds_of(min, max));
