@@ -292,6 +292,34 @@ TEST_F(BrowserWindow, TheFileListIsOneTabStopWhoseRowsTakeTheFocusAndReturnOpens
         [&] { return app_->doc.document.path == dir_ / "games" / "older" / "inner.sgf"; }));
 }
 
+// In the Thumbnails view Tab goes from the toolbar's last control on to the window's buttons:
+// the grid is no stop of the round that a screen reader would meet in silence.
+TEST_F(BrowserWindow, InTheThumbnailsViewTabPassesNoSilentStop) {
+    ui_.keyboard_navigation();
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    app_->browser->browser.prefs.view = settings::ViewMode::Thumbnails;
+    ASSERT_TRUE(frames_until([&] { return probed(); }));
+    frame();
+    const auto focused = [&]() -> std::string {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return n.name;
+        }
+        return {};
+    };
+    const std::string last_of_toolbar = i18n::tr("files-browser-settings");
+    for (int tab = 0; tab < 30 && focused() != last_of_toolbar; ++tab) {
+        ui_.press(GLFW_KEY_TAB);
+        frame();
+        frame();
+    }
+    ASSERT_EQ(focused(), last_of_toolbar);
+    ui_.press(GLFW_KEY_TAB);
+    frame();
+    frame();
+    EXPECT_EQ(focused(), i18n::tr("files-browser-cancel")) << "a stop that says nothing";
+}
+
 // In the Thumbnails grid Left and Right step the selection by one along the row, as Up and
 // Down step it by a row; the list has no row to step along and leaves it.
 TEST_F(BrowserWindow, LeftAndRightStepTheThumbnailsSelectionByOneAndLeaveTheListAlone) {
