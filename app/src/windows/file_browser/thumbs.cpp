@@ -214,7 +214,8 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
     const float row_width = static_cast<float>(n) * l.slot_width;
     ImGui::Dummy(ImVec2(row_width, content));
     if (const auto* index = std::get_if<std::size_t>(&target)) {
-        const float row_mid = static_cast<float>(*index / n) * pitch + l.tile_height / 2;
+        const std::size_t row = *index / n;  // the tile's row of the grid
+        const float row_mid = static_cast<float>(row) * pitch + l.tile_height / 2;
         ImGui::SetScrollY(std::max(0.0F, row_mid - ImGui::GetWindowHeight() / 2));
     }
     const float scroll = ImGui::GetScrollY();
