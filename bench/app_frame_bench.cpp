@@ -684,6 +684,121 @@ void BM_AdvancedFrame_Analysed300_Stepping_ScreenReaderEvents(benchmark::State& 
         });
 }
 
+// An App in the Advanced layout on a game of `nodes` moves in one line, analysed throughout and
+// standing on its last move, a screen reader's bridge started (not connected) with the window
+// focused; `body` gets the App, the line and a function drawing one frame (its record not yet
+// published).
+template <class Body>
+void reader_on_long_game(benchmark::State& state, std::size_t nodes, const Body& body) {
+    const fs::path dir =
+        fs::temp_directory_path() / ("moriv-bench-long-reader-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    {
+        app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
+        app::startup::StartupOptions opts;
+        opts.data_dir = dir / "data";
+        opts.settings_path = dir / "data" / "settings.json";
+        opts.settings.ui.experience = app::experience::Experience::Advanced;
+        auto built = app::startup::build_app(std::move(opts), []() {});
+        if (!built) {
+            state.SkipWithError("the App could not be built");
+            return;
+        }
+        app::App& a = **built;
+        std::vector<game::NodeKey> line;
+        open_analysed(a, long_line(nodes, line), line);
+        app::experience::apply_standard_layout(a, app::experience::Experience::Advanced);
+        app::FrameIo io;
+        const auto draw = [&]() {
+            toolkit.frame([&]() { app::frame::update(a, io); });
+        };
+        body(a, line, draw);
+        app::screen_reader::stop();
+        app::access::set_listening(false);
+        built->reset();
+    }
+    fs::remove_all(dir);
+}
+
+void start_reader() {
+    app::screen_reader::start(app::screen_reader::Hooks{"Moriv.AI", nullptr, nullptr, nullptr},
+                              false);
+    app::screen_reader::set_focused(true);
+}
+
+// A screen reader's first contact with the window on a long game (the argument: its moves),
+// as the bridge to the bus answers it: every object's states, and the children of each one
+// that does not manage its descendants, on a bridge started afresh each iteration. Counters
+// objects_met (the objects the contact met), objects (those the bridge keeps after it) and
+// contact_mb (the resident memory the contact added). Flat in the game's length: the Moves
+// table's rows out of view are made only when a client asks for one of them.
+void BM_AdvancedFrame_LongGame_ScreenReaderFirstContact(benchmark::State& state) {
+    const auto nodes = static_cast<std::size_t>(state.range(0));
+    reader_on_long_game(state, bench::full_or_smoke<std::size_t>(nodes, 2'001),
+                        [&](app::App&, const std::vector<game::NodeKey>&, const auto& draw) {
+                            double met = 0;
+                            double added = 0;
+                            for (auto _ : state) {
+                                state.PauseTiming();
+                                app::screen_reader::stop();
+                                start_reader();
+                                for (int i = 0; i < 4; ++i) {
+                                    draw();
+                                    app::screen_reader::publish(app::access::last_frame(), "bench");
+                                }
+                                const double before = resident_mb();
+                                state.ResumeTiming();
+                                met = static_cast<double>(app::screen_reader::first_contact());
+                                state.PauseTiming();
+                                added = resident_mb() - before;
+                                state.ResumeTiming();
+                            }
+                            state.counters["objects_met"] = met;
+                            state.counters["objects"] =
+                                static_cast<double>(app::screen_reader::object_count());
+                            state.counters["contact_mb"] = added;
+                        });
+}
+
+// Stepping back along a long game (the argument: its moves) a move a frame, with a screen reader
+// listening that has made its first contact: counters reader_us (what bringing the objects up to
+// date took of a step's frame), reader_ms_per_s (that over a second of steps at a held key's 30
+// a second) and events_per_step (the signals a step sent).
+void BM_AdvancedFrame_LongGame_Stepping_ScreenReader(benchmark::State& state) {
+    const auto nodes = static_cast<std::size_t>(state.range(0));
+    reader_on_long_game(state, bench::full_or_smoke<std::size_t>(nodes, 2'001),
+                        [&](app::App& a, const std::vector<game::NodeKey>& line, const auto& draw) {
+                            start_reader();
+                            for (int i = 0; i < 4; ++i) {
+                                draw();
+                                app::screen_reader::publish(app::access::last_frame(), "bench");
+                            }
+                            app::screen_reader::first_contact();
+                            std::size_t step = line.size() - 1;
+                            double publishing = 0;
+                            std::uint64_t events = 0;
+                            std::int64_t steps = 0;
+                            for (auto _ : state) {
+                                step = step == 1 ? line.size() - 1 : step - 1;
+                                app::navigation::go_to(a, line[step]);
+                                draw();
+                                const std::uint64_t before = app::screen_reader::events_sent();
+                                const auto start = std::chrono::steady_clock::now();
+                                app::screen_reader::publish(app::access::last_frame(), "bench");
+                                publishing += seconds_since(start);
+                                events += app::screen_reader::events_sent() - before;
+                                ++steps;
+                            }
+                            if (steps == 0)
+                                return;
+                            const double per_step = publishing / static_cast<double>(steps);
+                            state.counters["reader_us"] = per_step * 1e6;
+                            state.counters["reader_ms_per_s"] = per_step * 30 * 1e3;
+                            state.counters["events_per_step"] =
+                                static_cast<double>(events) / static_cast<double>(steps);
+                        });
+}
+
 // Frames standing on a move whose stored comment, read with the record, is 20 MB long, on the
 // analysed game of 300 moves, a key typed into the Comment box every frame: the box shows the
 // comment's start, read only. Counters vs_300_moves (its time over the 300-move frame's) and
@@ -749,6 +864,14 @@ BENCHMARK(BM_AdvancedFrame_Analysed100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_Stepping_EngineAtWork)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Analysed100000_First)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedFrame_LongGame_ScreenReaderFirstContact)
+    ->Arg(10'001)
+    ->Arg(100'001)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedFrame_LongGame_Stepping_ScreenReader)
+    ->Arg(10'001)
+    ->Arg(100'001)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedFrame_WideRoot100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Comment20MB_Typing)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AdvancedFrame_Comment20MB_Stored)->Unit(benchmark::kMicrosecond);

@@ -1,15 +1,20 @@
 #include "platform/file_dialogs_builtin.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <utility>
 
+#include <fmt/format.h>
 #include <imgui.h>
 #include <imgui_stdlib.h>
 
 #include "moriv/base/text.h"
 
+#include "i18n/dates.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
+#include "ui/keyboard_nav.h"
 #include "widgets/question.h"
 
 namespace moriv::app::file_dialogs {
@@ -38,6 +43,24 @@ void item_node(access::Role role, const std::string& name, std::string_view valu
         role == access::Role::TextInput ? ImGui::IsItemActive() : ImGui::IsItemFocused();
     if (access::Node* n = access::node(id); n != nullptr && focused)
         n->focused = true;
+}
+
+// What a row of the entries says to a screen reader as it is reached: the entry's name, then
+// a folder's kind, then the day it last changed.
+std::string spoken_entry(const file_browser::BrowserEntry& e) {
+    std::string out = e.name;
+    if (e.is_folder)
+        out += " · " + i18n::tr("access-file-folder");
+    if (e.modified && *e.modified >= 0) {
+        const std::chrono::sys_days day = std::chrono::floor<std::chrono::days>(
+            std::chrono::sys_seconds(std::chrono::seconds(*e.modified)));
+        const std::chrono::year_month_day ymd(day);
+        const std::string iso =
+            fmt::format("{:04}-{:02}-{:02}", static_cast<int>(ymd.year()),
+                        static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+        out += " · " + i18n::render::format_record_date(iso);
+    }
+    return out;
 }
 
 bool is_dir(const fs::path& p) {
@@ -102,6 +125,59 @@ std::optional<std::optional<fs::path>> take_step(BuiltInDialog& d, const AcceptS
     return std::nullopt;
 }
 
+// The folder's entries, one row each: what a click or Return on one asked for.
+struct EntriesChoice {
+    std::optional<fs::path> go_into;  // a folder's row
+    bool entered_by_keys = false;     // ... by Return
+    bool chosen = false;              // a file's row, double-clicked or by Return
+};
+
+EntriesChoice entries_list(BuiltInDialog& d) {
+    EntriesChoice out;
+    // Flattened: the rows are a stop of the dialog's Tab round, one stop for them all.
+    ImGui::BeginChild("entries", ImVec2(LIST_WIDTH, LIST_HEIGHT), true,
+                      ImGuiWindowFlags_NavFlattened);
+    const access::NodeId list =
+        access::listening() ? access::add(access::Role::List, i18n::tr("files-dialog-entries")) : 0;
+    {
+        const access::Scope inside(list);
+        if (d.listing_error) {
+            ImGui::TextUnformatted(d.listing_error->c_str());
+        }
+        // Tab comes to the file the name box names, else to the first row.
+        const bool named_listed = std::any_of(
+            d.entries.begin(), d.entries.end(),
+            [&](const file_browser::BrowserEntry& e) { return !e.is_folder && e.name == d.name; });
+        keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
+        bool first = true;
+        for (const file_browser::BrowserEntry& e : d.entries) {
+            const std::string label = e.is_folder ? e.name + "/" : e.name;
+            const bool selected = !e.is_folder && e.name == d.name;
+            ImGui::PushID(label.c_str());
+            tab_stop.begin_row(ImGui::GetID(label.c_str()), selected || (first && !named_listed));
+            // Return on a row is its double click: a folder's enters it, a file's takes it.
+            if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
+                const bool by_keys = keyboard_nav::control_activated(*ImGui::GetCurrentContext());
+                if (e.is_folder) {
+                    out.go_into = e.path;
+                    out.entered_by_keys = by_keys;
+                } else {
+                    d.name = e.name;
+                    out.chosen = by_keys || ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+                }
+            }
+            tab_stop.end_row();
+            if (first && std::exchange(d.focus_first_row, false))
+                keyboard_nav::focus_last_item();
+            item_node(access::Role::ListItem, label, access::listening() ? spoken_entry(e) : "");
+            ImGui::PopID();
+            first = false;
+        }
+    }
+    ImGui::EndChild();
+    return out;
+}
+
 std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
     const std::string title = title_of(d.request);
     ImGui::TextUnformatted(title.c_str());
@@ -120,35 +196,11 @@ std::optional<std::optional<fs::path>> main_body(BuiltInDialog& d) {
     item_node(access::Role::Text, i18n::tr("files-dialog-folder"), where);
 
     std::optional<std::optional<fs::path>> answer;
-    std::optional<fs::path> go_into;
-    bool chosen_by_click = false;
-    ImGui::BeginChild("entries", ImVec2(LIST_WIDTH, LIST_HEIGHT), true);
-    const access::NodeId list =
-        access::listening() ? access::add(access::Role::List, i18n::tr("files-dialog-entries")) : 0;
-    {
-        const access::Scope inside(list);
-        if (d.listing_error) {
-            ImGui::TextUnformatted(d.listing_error->c_str());
-        }
-        for (const file_browser::BrowserEntry& e : d.entries) {
-            const std::string label = e.is_folder ? e.name + "/" : e.name;
-            const bool selected = !e.is_folder && e.name == d.name;
-            ImGui::PushID(label.c_str());
-            if (ImGui::Selectable(label.c_str(), selected, ImGuiSelectableFlags_AllowDoubleClick)) {
-                if (e.is_folder) {
-                    go_into = e.path;
-                } else {
-                    d.name = e.name;
-                    chosen_by_click = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-                }
-            }
-            item_node(access::Role::ListItem, label);
-            ImGui::PopID();
-        }
-    }
-    ImGui::EndChild();
-    if (go_into) {
-        enter(d, *go_into);
+    const EntriesChoice entries = entries_list(d);
+    const bool chosen_by_click = entries.chosen;
+    if (entries.go_into) {
+        enter(d, *entries.go_into);
+        d.focus_first_row = entries.entered_by_keys;
         return std::nullopt;
     }
 

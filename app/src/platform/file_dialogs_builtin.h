@@ -26,6 +26,8 @@ struct BuiltInDialog {
     std::vector<file_browser::BrowserEntry> entries;
     std::optional<std::string> listing_error;
     std::string name;  // the name box
+    // A folder entered from the keyboard: its first row takes the focus as it is drawn.
+    bool focus_first_row = false;
     // The file a save would replace, while the question is up.
     std::optional<std::filesystem::path> replace;
     bool opened = false;     // the toolkit's popup was opened

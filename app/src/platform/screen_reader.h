@@ -22,7 +22,11 @@
 // its children, drawn or not, each at its place in the whole table (its rows of data in order,
 // then its heading row), so that a screen reader tells a row's place and the table's count
 // without listing them; a row out of view is made, from that source, when a client asks for
-// it. The focus and
+// it. It says it manages its descendants, so that the bus's bridge and a screen reader's first
+// look list none of its rows (a game of 100,000 moves costs a first contact no more than one of
+// 300); a row made for a client is transient, and the table keeps the few asked about last,
+// letting go of the others untold, so that a step that changes what the rows say tells of those
+// few alone. The focus and
 // the announcements are told whether asked about or not. The board's announcements go to one
 // live region per board that keeps the last one, read once when it changes.
 //
@@ -133,6 +137,12 @@ bool key_event(const KeyEvent& key);
 // every object's children listed, so that from then on every change of theirs is told.
 std::uint64_t events_sent();
 void read_everything();
+// For tests and benchmarks: a screen reader's first contact with the window, as the bridge to
+// the bus answers it (its cache of the tree, made when a client first asks for it): every
+// object from the application down, each asked for its states, with its children listed unless
+// it manages its descendants (a client asks for those one by one) or is defunct; answers how
+// many objects it met.
+std::size_t first_contact();
 
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.

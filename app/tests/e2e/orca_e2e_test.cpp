@@ -844,6 +844,109 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 
+// Rests the pointer on the centre of the board's first empty point that the dump names, as a
+// blind player's mouse lies on the board where it was left, and lets the program see it there.
+void rest_pointer_on_an_empty_point(const std::string& win, const fs::path& dump) {
+    const std::optional<nlohmann::json> point = find_node(dump, "cell", ", empty");
+    ASSERT_TRUE(point) << read_text(dump).substr(0, 4000);
+    const nlohmann::json& box = (*point)["bounds"];
+    move_pointer(win, static_cast<int>(box[0].get<float>() + box[2].get<float>() / 2),
+                 static_cast<int>(box[1].get<float>() + box[3].get<float>() / 2));
+    settle(win, POINTER_FRAMES, 300ms);
+}
+
+// The tree and the file dialogs' files by keys and ear, Orca started first and the pointer
+// resting on an empty point of the board: every step along the tree is heard, the steps after
+// it scrolls as the first ones; the Open dialog's file list is a Tab stop whose rows are read as
+// they are reached, Return on a folder's row enters it and Return on a game's row opens the
+// game. (Save As goes to the desktop's portal here; the program's own Save dialog, for a desktop
+// without one, is driven by keys in the platform tests.)
+TEST_F(OrcaFirstE2e, OrcaHearsEveryStepOfTheTreeAndTheOpenDialogsRowsAndOpensOne) {
+    const OrcaFirst& desktop = *desktop_;
+    const fs::path& speech = desktop.speech();
+
+    const fs::path data = dir_ / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
+    // The record with variations, from the records corpus kept with the SGF library's tests,
+    // beside a folder that holds another game.
+    const fs::path records = dir_ / "records";
+    fs::create_directories(records / "more");
+    const fs::path corpus = fs::path(MORIV_TEST_DATA_DIR) / "../../../libs/sgf/tests/data/corpus";
+    fs::copy_file(corpus / "katago/sampletest9x9.sgf", records / "sampletest9x9.sgf");
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", records / "more" / "pro.sgf");
+    const fs::path dump = dir_ / "access.json";
+    const Program prog(
+        {"--data-dir", data.string(), (records / "sampletest9x9.sgf").string()}, dir_ / "out.log",
+        "info", Welcome::Answered, MORIV_PROGRAM,
+        {{"DBUS_SESSION_BUS_ADDRESS", desktop.bus()}, {"MORIV_ACCESS_DUMP", dump.string()}});
+    std::string why;
+    const std::string win = published_window(prog, dir_ / "out.log", why);
+    ASSERT_FALSE(win.empty()) << why;
+    auto at = speaks(speech, 0, {"sampletest9x9.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    at = escape_and_go_home(win, speech, *at);
+    ASSERT_TRUE(at) << all_spoken(speech);
+    rest_pointer_on_an_empty_point(win, dump);
+
+    // Tab into the tree reads the node on the board, the start; each Right reads the next move,
+    // the fork's first variation and the moves after it, past where the tree scrolls.
+    at = f6_to(win, speech, *at, "Tree area");
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Tab");
+    at = speaks(speech, *at, {"Start of the game"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    for (int move = 1; move <= 20; ++move) {
+        keys(win, "Right");
+        at = speaks(speech, *at, {"Move " + std::to_string(move) + ", "});
+        ASSERT_TRUE(at) << "move " << move << "\n" << all_spoken(speech);
+    }
+    EXPECT_NE(all_spoken(speech).find("Move 13, Black G8, variation 1 of 2"), std::string::npos)
+        << all_spoken(speech);
+    keys(win, "Escape");
+
+    // Ctrl+O: Tab goes round the dialog's controls and stops at the list once, on its first
+    // row, read by its name and what it is.
+    keys(win, "ctrl+o");
+    ASSERT_TRUE(log_has(speech, "Open a Game", within_budget(60s))) << all_spoken(speech);
+    // (The record says which control each Tab reached; Orca, which may lag, says it after.)
+    const auto in_list = [&]() {
+        return wait_node_where(
+                   dump,
+                   [](const nlohmann::json& n) {
+                       return n.value("role", "") == "list_item" && n.value("focused", false) &&
+                              n.value("name", "") == "more";
+                   },
+                   2s, "\"focused\"")
+            .has_value();
+    };
+    bool reached = false;
+    for (int tab = 0; tab < 20 && !reached; ++tab) {
+        const std::size_t from = spoken(speech).size();
+        keys(win, "Tab");
+        ASSERT_TRUE(speaks_other_than_keys(speech, from)) << "Tab " << tab << "\n"
+                                                          << all_spoken(speech);
+        reached = in_list();
+        if (reached)
+            at = speaks(speech, from, {"more · folder"});
+    }
+    ASSERT_TRUE(reached) << "Tab never reached the file list\n" << all_spoken(speech);
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Down");
+    at = speaks(speech, *at, {"sampletest9x9.sgf · "});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Up");
+    at = speaks(speech, *at, {"more · folder"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // Return on the folder's row enters it, heard by its row; Return there opens the game.
+    keys(win, "Return");
+    at = speaks(speech, *at, {"pro.sgf · "});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"pro.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+}
+
 // The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
 // the typing finds is said, Return opens the first topic at its title, and the page is read by
 // the arrows and by Orca's say-all.

@@ -3,13 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <utility>
 
+#include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
 
 #include "platform/file_dialogs_builtin.h"
 #include "platform/file_dialogs_portal.h"
 #include "support/headless_imgui.h"
 #include "support/scoped_variable.h"
+#include "ui/access.h"
 
 namespace moriv::app::file_dialogs {
 namespace {
@@ -201,6 +205,74 @@ TEST_F(BuiltInDialogs, WithoutAPortalTheServiceDrawsItsOwnDialogAndAnswersOnALat
     const auto cancelled = dialogs.take_answer();
     ASSERT_TRUE(cancelled);
     EXPECT_FALSE(cancelled->path);
+}
+
+// The entries by keys: one stop of the dialog's Tab round, each row it reaches read by its
+// name, what it is and the day it changed; the arrows go from row to row; Return on a folder's
+// row enters the folder, the focus going on to its first row, and Return on a file's row takes
+// that file.
+TEST_F(BuiltInDialogs, TheEntriesAreOneTabStopAndReturnOnARowEntersItsFolderOrTakesItsFile) {
+    std::ofstream(dir_ / "sub" / "inner.sgf") << "(;)";
+    testing::HeadlessImgui ui;
+    ui.keyboard_navigation();
+    access::set_listening(true);
+    FileDialogs dialogs;
+    DialogRequest r;
+    r.kind = DialogKind::Open;
+    r.filters = {FileFilter{"SGF", {"sgf"}}};
+    r.start_folder = dir_;
+    ASSERT_TRUE(dialogs.ask(r));
+    const auto frame = [&]() {
+        ui.frame([&]() {
+            access::begin_frame();
+            dialogs.show();
+            access::end_frame();
+        });
+    };
+    const auto press = [&](int key) {
+        ui.press(key);
+        for (int i = 0; i < 2; ++i)
+            frame();
+    };
+    const auto focused_row = []() -> std::optional<access::Node> {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::ListItem && n.focused.value_or(false))
+                return n;
+        }
+        return std::nullopt;
+    };
+    const auto tab_to_rows = [&]() {
+        for (int tab = 1; tab <= 20; ++tab) {
+            press(GLFW_KEY_TAB);
+            if (focused_row())
+                return tab;
+        }
+        return 0;
+    };
+    for (int i = 0; i < 3; ++i)
+        frame();
+    ASSERT_GT(tab_to_rows(), 0) << "Tab never reaches the entries";
+    EXPECT_EQ(focused_row()->name, "sub/");
+    EXPECT_TRUE(focused_row()->value.starts_with("sub · folder · ")) << focused_row()->value;
+    press(GLFW_KEY_TAB);
+    EXPECT_FALSE(focused_row()) << "the rows are one stop";
+    EXPECT_GT(tab_to_rows(), 1) << "Tab comes back to the entries";
+    for (const auto& [key, name] :
+         {std::pair{GLFW_KEY_DOWN, "exists.sgf"}, std::pair{GLFW_KEY_DOWN, "LOUD.SGF"},
+          std::pair{GLFW_KEY_UP, "exists.sgf"}, std::pair{GLFW_KEY_UP, "sub/"}}) {
+        press(key);
+        ASSERT_TRUE(focused_row()) << name;
+        EXPECT_EQ(focused_row()->name, name);
+    }
+    press(GLFW_KEY_ENTER);
+    ASSERT_TRUE(focused_row()) << "the focus goes on in the folder entered";
+    EXPECT_EQ(focused_row()->name, "inner.sgf");
+    EXPECT_FALSE(dialogs.take_answer());
+    press(GLFW_KEY_ENTER);
+    const auto answer = dialogs.take_answer();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->path, dir_ / "sub" / "inner.sgf");
+    access::set_listening(false);
 }
 
 TEST(FileDialogsPortal, NoSessionBusNamedMeansTheBuiltInDialog) {

@@ -322,13 +322,15 @@ TEST_F(ScreenReader, AScrollingTablesRowsKeepTheirObjectsAndNoNodeEverHasTwo) {
     EXPECT_EQ(rows_changed, 400);
 }
 
-// The rows a table does not draw: "Q<n>" with its number, each row counted as it is read.
+// The rows a table does not draw: "Q<n>" with its number, each row counted as it is read; the
+// table has `count` of them.
 class NumberedRows final : public access::RowSource {
 public:
-    NumberedRows(std::string mark, int& read) : mark_(std::move(mark)), read_(read) {}
+    NumberedRows(std::string mark, int& read, int count = 300)
+        : mark_(std::move(mark)), read_(read), count_(count) {}
 
     std::optional<access::UnseenRow> row(std::int32_t row) const override {
-        if (row < 1 || row > 300)
+        if (row < 1 || row > count_)
             return std::nullopt;
         ++read_;
         const std::string move = "Q" + std::to_string(row);
@@ -339,6 +341,7 @@ public:
 private:
     std::string mark_;
     int& read_;
+    int count_;
 };
 
 // A row out of view is read from its table's source only when a client asks for one of its
@@ -400,6 +403,68 @@ TEST_F(ScreenReader, ATablesRowsOutOfViewAreReadWhenAskedAndKeptWhileTheirSource
     EXPECT_EQ(name_of(now), "then Q3");
     for (AtkObject* o : {far, number, drawn, now})
         g_object_unref(o);
+}
+
+bool has_state(AtkObject* object, AtkStateType state) {
+    AtkStateSet* states = atk_object_ref_state_set(object);
+    const bool on = atk_state_set_contains_state(states, state) == TRUE;
+    g_object_unref(states);
+    return on;
+}
+
+// A long table's rows out of view are on the bus only while a client asks for them: the table
+// says it manages its descendants, so that a screen reader's first contact lists none of them;
+// a row made for a client is transient, and the table keeps a few such rows at a time (the
+// first of many asked for is let go); a step that changes what the rows say tells of those few.
+TEST_F(ScreenReader, ALongTablesRowsOutOfViewAreOnTheBusOnlyWhileAskedForAndAStepTellsOfAFew) {
+    constexpr int ROWS = 5000;
+    int read = 0;
+    const auto publish_frame = [](int first, const std::shared_ptr<const access::RowSource>& rows) {
+        access::begin_frame();
+        const access::NodeId moves = access::add(access::Role::Table, "Moves");
+        access::set_table(moves, ROWS + 1, 2);
+        access::set_unseen_rows(moves, rows);
+        const access::Scope in_table(moves);
+        const access::NodeId heading = access::add(access::Role::Row, {});
+        access::set_cell(heading, 0, -1);
+        {
+            const access::Scope cells(heading);
+            access::set_cell(access::add(access::Role::Cell, "Move", "Move"), 0, 0);
+            access::set_cell(access::add(access::Role::Cell, "Number", "Number"), 0, 1);
+        }
+        access::mark_heading_row(heading);
+        add_numbered_rows(first, first + 3);
+        access::end_frame();
+        publish(access::last_frame(), "game.sgf — Moriv.AI");
+    };
+    publish_frame(2000, std::make_shared<NumberedRows>("", read, ROWS));
+    EXPECT_LT(first_contact(), 100U) << "the first contact lists no row out of view";
+    EXPECT_EQ(read, 0);
+    AtkObject* moves = child_named(child(static_cast<AtkObject*>(root_object()), 0), "Moves");
+    ASSERT_NE(moves, nullptr);
+    EXPECT_TRUE(has_state(moves, ATK_STATE_MANAGES_DESCENDANTS));
+    EXPECT_EQ(atk_object_get_n_accessible_children(moves), ROWS + 1) << "the heading row last";
+
+    // A client that asks for every row all the same.
+    AtkObject* first = atk_object_ref_accessible_child(moves, 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_STREQ(atk_object_get_name(first), "Q1");
+    EXPECT_TRUE(has_state(first, ATK_STATE_TRANSIENT));
+    for (gint i = 1; i < ROWS; ++i) {
+        if (AtkObject* row = atk_object_ref_accessible_child(moves, i))
+            g_object_unref(row);
+    }
+    EXPECT_TRUE(has_state(first, ATK_STATE_DEFUNCT)) << "let go of, many rows later";
+    g_object_unref(first);
+    AtkObject* last = atk_object_ref_accessible_child(moves, ROWS - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_FALSE(has_state(last, ATK_STATE_DEFUNCT)) << "the last rows asked for are kept";
+    EXPECT_STREQ(atk_object_get_name(last), "Q5000");
+    g_object_unref(last);
+
+    const std::uint64_t before = events_sent();
+    publish_frame(2001, std::make_shared<NumberedRows>("then ", read, ROWS));
+    EXPECT_LT(events_sent() - before, 150U) << "a step tells of a few rows";
 }
 
 // A long table whose rows out of view come from a source lists all its rows as children, each

@@ -27,3 +27,4 @@ access-engine-pages = Engine window pages
 access-progress-preview = Progress animation preview
 access-help-figure = Figure { $number }
 access-file-list = Files in this folder
+access-file-folder = folder

@@ -67,3 +67,6 @@ access-help-figure = Figura { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = Archivos de esta carpeta
+# @source 2620aa02c9f4
+# @by machine
+access-file-folder = carpeta

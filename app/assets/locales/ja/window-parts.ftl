@@ -67,3 +67,6 @@ access-help-figure = 図 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = このフォルダのファイル
+# @source 2620aa02c9f4
+# @by machine
+access-file-folder = フォルダー

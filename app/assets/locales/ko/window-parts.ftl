@@ -67,3 +67,6 @@ access-help-figure = 그림 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = 이 폴더의 파일
+# @source 2620aa02c9f4
+# @by machine
+access-file-folder = 폴더

@@ -67,3 +67,6 @@ access-help-figure = 图 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = 此文件夹中的文件
+# @source 2620aa02c9f4
+# @by machine
+access-file-folder = 文件夹

@@ -67,3 +67,6 @@ access-help-figure = 圖 { $number }
 # @source 5d89c75bc11d
 # @by machine
 access-file-list = 此資料夾中的檔案
+# @source 2620aa02c9f4
+# @by machine
+access-file-folder = 資料夾

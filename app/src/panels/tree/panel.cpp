@@ -280,6 +280,34 @@ KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
     return KeyboardWalk{node, moved, by_keys};
 }
 
+// The accessible item of a cell's node in the tree `tree`, at `bounds`; `keyed`: the node the
+// keyboard stands on, the focus, read as a screen reader speaks it.
+void add_item(const TreeInput& in,
+              ImGuiID tree,
+              const TreeCell& cell,
+              bool keyed,
+              const access::Bounds& bounds) {
+    const access::NodeId item =
+        access::add(access::Role::ListItem, cell_name(in, cell.node),
+                    game::name_of(in.game.entry(cell.node)).value_or(""), bounds);
+    access::Node* n = access::node(item);
+    if (n == nullptr)
+        return;
+    // Known by its node, not by its place among the items in view: as the tree scrolls each
+    // node keeps its object, and a step focuses the object of the node reached, which a screen
+    // reader then speaks (an object it holds already, renamed, it would take for the focus it
+    // had). (Never 0, which names no item.)
+    const ImGuiID key = ImHashData(&cell.node, sizeof cell.node, tree);
+    n->key = key != 0 ? key : 1;
+    n->selected = cell.node == in.current;
+    if (cell.collapsed)
+        n->toggled = false;  // folded: its branches are not shown
+    if (keyed) {
+        n->name = spoken_node(in, cell.node);
+        n->focused = true;
+    }
+}
+
 // The focus mark around the keyboard's node, centred at `centre`.
 void focus_mark(ImVec2 centre) {
     const float half = pt(CELL) * 0.5F + pt(2.0F);
@@ -432,20 +460,9 @@ TreeResponse paint(const TreeInput& in,
             dl.AddText(font, pt(11.0F), {c.x - ext.x * 0.5F, c.y - ext.y * 0.5F},
                        ui::to_draw(ui::scaled(ink, dim)), "+");
         }
-        if (listening) {
-            const access::NodeId item = access::add(
-                access::Role::ListItem, cell_name(in, cell.node), game::name_of(node).value_or(""),
-                access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
-            if (access::Node* n = access::node(item)) {
-                n->selected = cell.node == in.current;
-                if (cell.collapsed)
-                    n->toggled = false;  // folded: its branches are not shown
-                if (key_node == cell.node) {
-                    n->name = spoken_node(in, cell.node);
-                    n->focused = true;
-                }
-            }
-        }
+        if (listening)
+            add_item(in, id, cell, key_node == cell.node,
+                     access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
     }
     const std::optional<ImVec2> key_centre = key_node ? centre_of(*key_node) : std::nullopt;
     if (key_centre)

@@ -6,6 +6,7 @@
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -203,6 +204,8 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
 
     fb::RowClicks clicks;
     const access::NodeId list_node = access::add(access::Role::List, "file_browser_tiles");
+    // No Tab stop: the toolkit would stop at the grid's pane as a whole, which says nothing.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     ImGui::BeginChild("file_browser_tiles", ImVec2(0, 0), false);
     const std::size_t n = l.tiles_per_row;
     const std::size_t rows = (visible.size() + n - 1) / n;
@@ -211,7 +214,8 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
     const float row_width = static_cast<float>(n) * l.slot_width;
     ImGui::Dummy(ImVec2(row_width, content));
     if (const auto* index = std::get_if<std::size_t>(&target)) {
-        const float row_mid = static_cast<float>(*index / n) * pitch + l.tile_height / 2;
+        const std::size_t row = *index / n;  // the tile's row of the grid
+        const float row_mid = static_cast<float>(row) * pitch + l.tile_height / 2;
         ImGui::SetScrollY(std::max(0.0F, row_mid - ImGui::GetWindowHeight() / 2));
     }
     const float scroll = ImGui::GetScrollY();
@@ -249,6 +253,7 @@ std::optional<fb::BrowserAction> show(fb::FileBrowser& b,
         }
     }
     ImGui::EndChild();
+    ImGui::PopItemFlag();
     b.scroll_to_selection = false;
     return b.apply_clicks(std::move(clicks), cache);
 }

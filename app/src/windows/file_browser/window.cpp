@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include <GLFW/glfw3.h>
 #include <imgui.h>
@@ -21,6 +26,7 @@
 #include "i18n/units.h"
 #include "ui/access.h"
 #include "ui/icons.h"
+#include "ui/keyboard_nav.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
 #include "widgets/frame.h"
@@ -202,20 +208,13 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
-// The list of entries (one row per entry under a header of columns); answers an activation.
-}  // namespace
-
-std::optional<BrowserAction> list_view(fb::FileBrowser& b,
-                                       const fb::DetailsCache& cache,
-                                       const std::vector<fb::BrowserEntry>& visible) {
-    b.tiles_per_row = 1;
-    const auto columns = columns_of(b.kind());
+// The columns' widths in a strip `strip` wide, and the name column's (`name_width`).
+std::vector<float> column_widths(std::span<const Column> columns, float strip, float& name_width) {
     std::vector<float> widths;
     for (const Column& c : columns)
         widths.push_back(std::max(
             c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
-    const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
-    float name_width = strip;
+    name_width = strip;
     for (float w : widths)
         name_width -= w + COLUMN_GAP;
     if (name_width < NAME_MIN) {
@@ -230,8 +229,14 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             w *= k;
         name_width = NAME_MIN * k;
     }
+    return widths;
+}
 
-    // Header: a click sorts by the column, a second click turns the direction.
+// The columns' headings: a click sorts by the column, a second click turns the direction.
+void sort_header(fb::FileBrowser& b,
+                 std::span<const Column> columns,
+                 const std::vector<float>& widths,
+                 float name_width) {
     std::optional<SortKey> clicked_header;
     const ImVec2 origin = ImGui::GetCursorScreenPos();
     float x = origin.x;
@@ -241,8 +246,11 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             label += b.ascending ? " \u25B4" : " \u25BE";
         ImGui::SetCursorScreenPos(ImVec2(x, origin.y));
         ImGui::PushID(static_cast<int>(key));
+        // Not a Tab stop: Tab goes from the toolbar to the rows, as a desktop list's does.
+        ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
         if (ImGui::Selectable(label.c_str(), false, 0, ImVec2(width, 0)))
             clicked_header = key;
+        ImGui::PopItemFlag();
         ImGui::PopID();
         access::add(access::Role::Button, label);
         x += width + COLUMN_GAP;
@@ -261,6 +269,117 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     }
     ImGui::SetCursorScreenPos(ImVec2(origin.x, origin.y + ImGui::GetTextLineHeightWithSpacing()));
     ImGui::Separator();
+}
+
+// The columns of the list's rows: the file browser's own, their widths and the name's.
+struct RowColumns {
+    std::span<const Column> columns;
+    const std::vector<float>& widths;
+    float name_width = 0;
+};
+
+// Paints an entry's row in `box` (its icon, its name, its columns' cells); answers what the row
+// says to a screen reader: its name, a folder's kind and the day it changed, a file's cells.
+std::string paint_row(ImDrawList& dl,
+                      fb::BrowserKind kind,
+                      const fb::BrowserEntry& e,
+                      const fb::DetailsCache& cache,
+                      std::pair<ImVec2, ImVec2> box,
+                      bool hovered,
+                      const RowColumns& in) {
+    const auto [min, max] = box;
+    const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
+    const float icon = max.y - min.y - 4;
+    const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
+    // The entry's icon: the folder, or the page of what the browser looks for.
+    const ImVec2 ic(min.x, min.y + 2);
+    ui::paint(dl, ic, ImVec2(ic.x + icon, ic.y + icon),
+              e.is_folder ? ui::Icon::Folder : file_icon(kind), ui::from_straight(text));
+    const bool name_cut =
+        clipped_text(&dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + in.name_width, max.y),
+                     e.name, e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
+    // A name too long for its column shows whole while the pointer rests on the row.
+    if (name_cut && hovered)
+        ImGui::SetTooltip("%s", e.name.c_str());
+    std::string values = e.name;
+    if (e.is_folder && access::listening()) {
+        values += " · " + i18n::tr("access-file-folder");
+        if (const std::string changed = modified_cell(e); !changed.empty())
+            values += " · " + changed;
+    }
+    float cx = min.x + in.name_width + COLUMN_GAP;
+    for (std::size_t c = 0; c < in.columns.size(); ++c) {
+        const std::string cell = cell_text(kind, e, d, in.columns[c].key);
+        clipped_text(&dl, ImVec2(cx, min.y), ImVec2(cx + in.widths[c], max.y), cell, text);
+        if (!cell.empty())
+            values += " · " + cell;
+        cx += in.widths[c] + COLUMN_GAP;
+    }
+    return values;
+}
+
+// Where the keyboard was in the file list at the end of the last frame: the row that had the
+// focus (0: none), the entry selected then and the folder listed.
+struct RowsFocus {
+    ImGuiID row = 0;
+    std::optional<fs::path> selected;
+    fs::path folder;
+};
+
+// The file list's focus and its selection go together while a row has the focus: a step of the
+// browser's own keys (the arrows, a page, typing a name) takes the focus to the row it selected,
+// and a row the focus came to otherwise (Tab, the toolkit's arrows) is selected. The row that
+// had the focus gone with its folder (another one entered or left), the focus goes on to the row
+// selected, else the first, wherever the toolkit put it meanwhile. Answers the row that has the
+// focus now.
+ImGuiID follow_selection(fb::FileBrowser& b,
+                         const RowsFocus& before,
+                         bool before_drawn,
+                         const fb::BrowserEntry* focused,
+                         ImGuiID focused_row,
+                         ImGuiID selected_row,
+                         const fb::BrowserEntry* first,
+                         ImGuiID first_row) {
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const auto focus = [](ImGuiID row) {
+        ImGui::SetFocusID(row, ImGui::GetCurrentWindow());
+        GImGui->NavDisableHighlight = false;
+        return row;
+    };
+    if (focused != nullptr) {
+        if (b.selected == focused->path)
+            return focused_row;
+        if (b.selected != before.selected && selected_row != 0)
+            return focus(selected_row);
+        b.selected = focused->path;
+        return focused_row;
+    }
+    // (A row still drawn that lost the focus lost it to another control: Tab, or a click; one
+    // scrolled out of view keeps it. The row gone may still be the toolkit's active item, the
+    // Return that opened its folder being held; another one is a field being typed in.)
+    if (before.row == 0 || before_drawn || before.folder == b.folder() ||
+        (g.ActiveId != 0 && g.ActiveId != before.row))
+        return 0;
+    if (selected_row != 0)
+        return focus(selected_row);
+    if (first == nullptr)
+        return 0;
+    b.selected = first->path;
+    return focus(first_row);
+}
+
+// The list of entries (one row per entry under a header of columns); answers an activation.
+}  // namespace
+
+std::optional<BrowserAction> list_view(fb::FileBrowser& b,
+                                       const fb::DetailsCache& cache,
+                                       const std::vector<fb::BrowserEntry>& visible) {
+    b.tiles_per_row = 1;
+    const auto columns = columns_of(b.kind());
+    const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
+    float name_width = strip;
+    const std::vector<float> widths = column_widths(columns, strip, name_width);
+    sort_header(b, columns, widths, name_width);
 
     const float row_height = ImGui::GetTextLineHeight() + ROW_EXTRA;
     const float pitch = row_height + ImGui::GetStyle().ItemSpacing.y;
@@ -270,7 +389,8 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
 
     fb::RowClicks clicks;
     const access::NodeId list_node = access::add(access::Role::List, i18n::tr("access-file-list"));
-    ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false);
+    // Flattened: Tab reaches the rows from the window's other controls, as one stop.
+    ImGui::BeginChild("file_browser_rows", ImVec2(0, 0), false, ImGuiWindowFlags_NavFlattened);
     const float content = visible.empty() ? 0
                                           : static_cast<float>(visible.size()) * pitch -
                                                 ImGui::GetStyle().ItemSpacing.y;
@@ -291,14 +411,43 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     b.request_probes(cache, shown);
     ImDrawList* dl = ImGui::GetWindowDrawList();
     access::Scope in_list(list_node);
+    const ImGuiID focus_key = ImGui::GetID("rows-focus");
+    const RowsFocus before =
+        ui_state::read<RowsFocus>(ImGui::GetCurrentContext(), focus_key).value_or(RowsFocus{});
+    const bool selection_drawn =
+        std::any_of(shown.begin(), shown.end(),
+                    [&](const fb::BrowserEntry& e) { return b.selected && *b.selected == e.path; });
+    // One Tab stop for the rows: the row selected, else the first in view.
+    keyboard_nav::ListRows tab_stop(ImGui::GetID("rows"));
+    const fb::BrowserEntry* focused_entry = nullptr;
+    ImGuiID focused_row = 0;
+    ImGuiID selected_row = 0;
+    ImGuiID first_row = 0;
+    bool before_drawn = false;
     for (std::size_t i = first; i < last; ++i) {
         const fb::BrowserEntry& e = visible[i];
         const ImVec2 min(top.x, top.y + static_cast<float>(i) * pitch);
         const ImVec2 max(min.x + strip, min.y + row_height);
         const bool selected = b.selected && *b.selected == e.path;
         ImGui::SetCursorScreenPos(min);
-        ImGui::PushID(static_cast<int>(i));
+        // A row is known by its entry, not by its place: the focus on a folder's row does not
+        // pass to the row at that place in the folder it opens.
+        ImGui::PushID(e.name.c_str());
+        const ImGuiID row_id = ImGui::GetID("row");
+        if (i == first)
+            first_row = row_id;
+        if (selected)
+            selected_row = row_id;
+        before_drawn = before_drawn || row_id == before.row;
+        tab_stop.begin_row(row_id, selected || (!selection_drawn && i == first));
         ImGui::InvisibleButton("row", ImVec2(strip, row_height));
+        tab_stop.end_row();
+        if (GImGui->NavId == row_id) {
+            focused_entry = &e;
+            focused_row = row_id;
+        }
+        const bool keyboard_focus =
+            keyboard_nav::last_item_focused() && !GImGui->NavDisableHighlight;
         const bool hovered = ImGui::IsItemHovered();
         const bool clicked = ImGui::IsItemClicked(ImGuiMouseButton_Left);
         const bool double_clicked = hovered && ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
@@ -307,38 +456,26 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
             dl->AddRectFilled(
                 min, max, ImGui::GetColorU32(selected ? ImGuiCol_Header : ImGuiCol_HeaderHovered),
                 2.0F);
-        const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
-        const float icon = row_height - 4;
-        const ImU32 text = ImGui::GetColorU32(ImGuiCol_Text);
-        // The entry's icon: the folder, or the page of what the browser looks for.
-        const ImVec2 ic(min.x, min.y + 2);
-        ui::paint(*dl, ic, ImVec2(ic.x + icon, ic.y + icon),
-                  e.is_folder ? ui::Icon::Folder : file_icon(b.kind()), ui::from_straight(text));
-        const bool name_cut =
-            clipped_text(dl, ImVec2(min.x + icon + 4, min.y), ImVec2(min.x + name_width, max.y),
-                         e.name, e.is_folder ? ImGui::GetColorU32(ImGuiCol_Text) : text);
-        // A name too long for its column shows whole while the pointer rests on the row.
-        if (name_cut && hovered)
-            ImGui::SetTooltip("%s", e.name.c_str());
-        std::string values = e.name;
-        float cx = min.x + name_width + COLUMN_GAP;
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
-            clipped_text(dl, ImVec2(cx, min.y), ImVec2(cx + widths[c], max.y), cell, text);
-            if (!cell.empty())
-                values += " · " + cell;
-            cx += widths[c] + COLUMN_GAP;
-        }
+        const std::string values = paint_row(*dl, b.kind(), e, cache, {min, max}, hovered,
+                                             RowColumns{columns, widths, name_width});
         if (access::listening()) {
             const access::NodeId row =
                 access::add(access::Role::ListItem, e.name, values, bounds_of(min, max));
             if (access::Node* n = access::node(row)) {
                 n->selected = selected;
                 n->row = static_cast<std::int32_t>(i);
+                n->key = row_id;
+                if (keyboard_focus)
+                    n->focused = true;
             }
         }
         fb::FileBrowser::entry_clicks(clicks, e, clicked, double_clicked);
     }
+    const ImGuiID now_focused =
+        follow_selection(b, before, before_drawn, focused_entry, focused_row, selected_row,
+                         first < last ? &visible[first] : nullptr, first_row);
+    ui_state::store(ImGui::GetCurrentContext(), focus_key,
+                    RowsFocus{now_focused, b.selected, b.folder()});
     ImGui::EndChild();
     b.scroll_to_selection = false;
     return b.apply_clicks(std::move(clicks), cache);
@@ -846,6 +983,9 @@ void body(fb::FileBrowser& b,
 
     const float bottom = 3 * ImGui::GetTextLineHeight() + ImGui::GetFrameHeightWithSpacing() +
                          3 * ImGui::GetStyle().ItemSpacing.y + ImGui::GetStyle().WindowPadding.y;
+    // The places are no Tab stop (the toolkit would stop at their pane as a whole, which says
+    // nothing): Tab goes from the toolbar on to the files.
+    ImGui::PushItemFlag(ImGuiItemFlags_NoTabStop, true);
     ImGui::BeginChild("file_browser_places", ImVec2(160, -bottom), true);
     {
         settings::BrowserPrefs& p = b.prefs;
@@ -854,8 +994,10 @@ void body(fb::FileBrowser& b,
         place_list("files-places-drives", p.drives_collapsed, places.drives, b.folder(), action);
     }
     ImGui::EndChild();
+    ImGui::PopItemFlag();
     ImGui::SameLine();
-    ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false);
+    ImGui::BeginChild("file_browser_centre", ImVec2(0, -bottom), false,
+                      ImGuiWindowFlags_NavFlattened);
     if (listing_status(b.listing())) {
         if (b.kind() == fb::BrowserKind::Record && b.prefs.view == settings::ViewMode::Thumbnails) {
             if (!b.thumbnails)

@@ -217,6 +217,109 @@ TEST_F(BrowserWindow, KeysMoveTheSelectionAndEscapeEmptiesTheSearchThenCloses) {
     EXPECT_FALSE(app_->browser) << "Escape outside the search box closes the browser";
 }
 
+// The file list by keys: one stop of the window's Tab round, where the row Tab reaches takes the
+// focus (a screen reader reads it: its name, then its kind and date); Down and Up move the focus
+// and the selection together; Return on a folder's row enters the folder, the focus going on to
+// its first row, and Return on a game's row opens the game.
+TEST_F(BrowserWindow, TheFileListIsOneTabStopWhoseRowsTakeTheFocusAndReturnOpensTheRowReached) {
+    fs::copy_file(fixtures::corpus_dir() / "katago/sampletest9x9.sgf",
+                  dir_ / "games" / "older" / "inner.sgf");
+    ui_.keyboard_navigation();
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 4; }));
+    frame();
+    const auto focused_row = [&]() -> std::optional<access::Node> {
+        for (const access::Node* n : rows()) {
+            if (n->focused.value_or(false))
+                return *n;
+        }
+        return std::nullopt;
+    };
+    const auto focused_node = [&]() -> std::optional<access::Node> {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return n;
+        }
+        return std::nullopt;
+    };
+    const auto press = [&](int key) {
+        ui_.press(key);
+        frame();
+        frame();
+    };
+    const auto tab_to_list = [&]() {
+        for (int tab = 1; tab <= 40; ++tab) {
+            press(GLFW_KEY_TAB);
+            if (focused_row())
+                return tab;
+        }
+        return 0;
+    };
+    // Every stop of the round is a control a screen reader is told of: the one before the list
+    // is the toolbar's last, not a column's heading.
+    std::optional<access::Node> before_list;
+    for (int tab = 1; tab <= 40 && !focused_row(); ++tab) {
+        before_list = focused_node();
+        press(GLFW_KEY_TAB);
+    }
+    ASSERT_TRUE(focused_row()) << "Tab never reaches the file list";
+    ASSERT_TRUE(before_list) << "a stop before the list that nothing reads";
+    EXPECT_EQ(before_list->name, i18n::tr("files-browser-settings")) << before_list->name;
+    EXPECT_EQ(focused_row()->name, "older") << "the first row while none is selected";
+    EXPECT_TRUE(focused_row()->value.starts_with("older · ")) << focused_row()->value;
+    // The next Tab leaves the list, and the list comes again once round the window.
+    press(GLFW_KEY_TAB);
+    EXPECT_FALSE(focused_row()) << "the rows are one stop";
+    const int round = tab_to_list();
+    EXPECT_GT(round, 1) << "Tab comes back to the list";
+    auto& b = app_->browser->browser;
+    for (const auto& [key, name] :
+         {std::pair{GLFW_KEY_DOWN, "ngf-even.ngf"}, std::pair{GLFW_KEY_DOWN, "sampletest9x9.sgf"},
+          std::pair{GLFW_KEY_UP, "ngf-even.ngf"}, std::pair{GLFW_KEY_UP, "older"}}) {
+        press(key);
+        const auto row = focused_row();
+        ASSERT_TRUE(row) << name;
+        EXPECT_EQ(row->name, name);
+        EXPECT_EQ(b.selected, dir_ / "games" / name) << "the selection follows the focus";
+    }
+    press(GLFW_KEY_ENTER);
+    EXPECT_EQ(b.folder(), dir_ / "games" / "older");
+    ASSERT_TRUE(frames_until([&] { return focused_row() && focused_row()->name == "inner.sgf"; }))
+        << "the focus goes on in the folder entered";
+    press(GLFW_KEY_ENTER);
+    EXPECT_FALSE(app_->browser) << "Return on a game's row opens it";
+    ASSERT_TRUE(frames_until(
+        [&] { return app_->doc.document.path == dir_ / "games" / "older" / "inner.sgf"; }));
+}
+
+// In the Thumbnails view Tab goes from the toolbar's last control on to the window's buttons:
+// the grid is no stop of the round that a screen reader would meet in silence.
+TEST_F(BrowserWindow, InTheThumbnailsViewTabPassesNoSilentStop) {
+    ui_.keyboard_navigation();
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    app_->browser->browser.prefs.view = settings::ViewMode::Thumbnails;
+    ASSERT_TRUE(frames_until([&] { return probed(); }));
+    frame();
+    const auto focused = [&]() -> std::string {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused.value_or(false))
+                return n.name;
+        }
+        return {};
+    };
+    const std::string last_of_toolbar = i18n::tr("files-browser-settings");
+    for (int tab = 0; tab < 30 && focused() != last_of_toolbar; ++tab) {
+        ui_.press(GLFW_KEY_TAB);
+        frame();
+        frame();
+    }
+    ASSERT_EQ(focused(), last_of_toolbar);
+    ui_.press(GLFW_KEY_TAB);
+    frame();
+    frame();
+    EXPECT_EQ(focused(), i18n::tr("files-browser-cancel")) << "a stop that says nothing";
+}
+
 // In the Thumbnails grid Left and Right step the selection by one along the row, as Up and
 // Down step it by a row; the list has no row to step along and leaves it.
 TEST_F(BrowserWindow, LeftAndRightStepTheThumbnailsSelectionByOneAndLeaveTheListAlone) {
