@@ -1,13 +1,14 @@
-# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test,
-# `make package` makes the Debian package and the tarball, `make install PREFIX=…` installs.
-# The CI gates beside `make test`: `make format-check`, `make tsan`, `make defaults-check`,
-# `make release-test`, `make package`, `make tidy` (.ci/run runs them all). Each build folder
-# builds only what no other one checks already:
+# Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test
+# (`make sanitized` and then `make e2e`), `make package` makes the Debian package and the
+# tarball, `make install PREFIX=…` installs. The CI gates: `make format-check`, `make tsan`,
+# `make defaults-check`, `make release-test`, `make package`, `make sanitized`, `make e2e`,
+# `make tidy` (.ci/run runs them all). Each build folder builds only what no other one checks
+# already:
 #   format-check  the formatting of every tracked C++ file; builds nothing.
 #   defaults-check  a configure with CMake's own defaults and the build of one small target.
 #   package       the Debian package and the tarball, from release-test's folder, checked.
 #   tidy          clang-tidy's checks (.clang-tidy) over the sources changed against main,
-#                 with the compile database of the sanitized build (after `make test`).
+#                 with the compile database of the sanitized build (after `make sanitized`).
 #   tsan          data races and lock order: ThreadSanitizer over the threaded libraries'
 #                 tests (runtime, engine, review) and what they link, nothing else.
 #   release-test  what optimisation can change: the optimised program links, and the
@@ -17,13 +18,19 @@
 #                 warnings, as errors, over all it compiles. The program's own tests (label
 #                 app) and the end-to-end runs (label gui) check what the user sees, which the
 #                 level does not change: they are not built here.
-#   release-e2e   (not a gate) the end-to-end runs against the optimised program of release-test.
-#   test          memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
+#   sanitized     memory errors, leaks and undefined behaviour: Clang's AddressSanitizer and
 #                 UndefinedBehaviorSanitizer with Clang's warnings as errors, over every source
-#                 and every test, the end-to-end runs included (E2E_DISPLAYS of them at once).
-#                 The benchmarks are left to release-test: their smoke runs there reach the code
-#                 the tests here already run sanitized, and building them a second time, under
-#                 the sanitizers, cost a cold two-core build a minute.
+#                 and every test but the end-to-end runs and the benchmarks: the program's own
+#                 tests (the App built as the program builds it, its input monkey among them)
+#                 and the libraries' tests. The benchmarks are left to release-test: their
+#                 smoke runs there reach the code the tests here already run sanitized.
+#   e2e           the end-to-end runs (label gui): the real program, as users get it (the
+#                 optimised one of release-test, installed from the packages of `package` where
+#                 a test installs it), on virtual displays, E2E_DISPLAYS of them at once. They
+#                 check what the user sees and hears, which the sanitizers do not change; the
+#                 sanitized program took each test twice the processor time, and on two cores
+#                 the sanitized runs kept both busy whatever their number, where these mostly
+#                 wait on the program's frames and on Orca, and so share the cores four at once.
 # So the code meets two compilers' warnings (release-test's are GCC's). The sanitized builds
 # are Clang's: it compiles them in about 40 % less time than GCC, and GCC's AddressSanitizer
 # also instruments the data of each UndefinedBehaviorSanitizer check site (three million
@@ -45,7 +52,7 @@ BUILD ?= build
 # ccache's own default is 5 GB; four build folders of a growing tree need a little more.
 export CCACHE_MAXSIZE ?= 8G
 
-.PHONY: deps test run bench fuzz tsan release-test release-e2e format format-check tidy clean \
+.PHONY: deps test sanitized e2e run bench fuzz tsan release-test format format-check tidy clean \
 	defaults-check package install
 
 deps:
@@ -73,7 +80,7 @@ PCH ?= OFF
 UNITY_ARGS := -DMORIV_UNITY_CORE=$(UNITY_CORE) -DMORIV_UNITY_TESTS=$(UNITY_TESTS) \
 	-DMORIV_UNITY_LIBS=$(UNITY_LIBS) -DMORIV_PCH=$(PCH)
 DEBUG_ARGS := -DCMAKE_BUILD_TYPE=Debug -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF $(UNITY_ARGS)
+	-DMORIV_SANITIZE=ON -DMORIV_WERROR=ON -DMORIV_BENCH=OFF -DMORIV_E2E=OFF $(UNITY_ARGS)
 # The public half of the key the optimised build trusts for its catalogues and releases (64
 # hexadecimal digits; none: it trusts none). A release is built with the maker's key; CI builds
 # with the end-to-end tests' own key, so that the packaged program takes the update its test
@@ -91,26 +98,27 @@ FUZZ_ARGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
 CTEST := ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # How many end-to-end tests run at once, each with a virtual display and the program of its
-# own: a quarter of the jobs, at least two (each needs about a core while it draws). On two
-# cores the tests keep both busy (1.7–1.9 of 2 in the sanitized build, end-to-end or not):
-# more ctest jobs than cores, or the end-to-end tests started first, did not shorten the
-# whole run there; nor did the end-to-end tests as a block of their own three at once after
-# the others (a cold two-core run: 777 s for the block, about 730 s for them in the one list).
-# Never run two ctest runs of one build folder at once: the end-to-end tests keep their
-# pictures in it.
-E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) / 4 )); [ $$n -lt 2 ] && n=2; echo $$n)
-# $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests.
+# own: twice the jobs, at least four. The optimised program uses a fraction of a core while a
+# test waits for its frames, Orca or the stand-in engine; the sanitized one had kept two cores
+# busy with two displays, and more displays had not shortened its run (a cold two-core run:
+# 1,050 s with two, 1,038 s with three). Never run two ctest runs of one build folder at once:
+# the end-to-end tests keep their pictures in it.
+E2E_DISPLAYS ?= $(shell n=$$(( $(JOBS) * 2 )); [ $$n -lt 4 ] && n=4; echo $$n)
+# $(call resources,folder): writes the ctest resource file that bounds the end-to-end tests: the
+# displays, and the one Orca that the screen-reader tests take in turn.
 define resources
-	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "0", "slots": %d}]}]}\n' \
+	@printf '{"version": {"major": 1, "minor": 0}, "local": [{"displays": [{"id": "0", "slots": %d}], "orca": [{"id": "0", "slots": 1}]}]}\n' \
 		$(E2E_DISPLAYS) > $(1)/ctest-resources.json
 endef
 
-# The sanitized Debug build (ASan + UBSan, warnings are errors) and every test.
-test: deps
+# Every test: the sanitized ones, then the end-to-end runs.
+test: sanitized e2e
+
+# The sanitized Debug build (ASan + UBSan, warnings are errors) and its tests.
+sanitized: deps
 	$(call configure,$(BUILD)/debug,$(DEBUG_ARGS))
 	cmake --build $(BUILD)/debug -j $(JOBS)
-	$(call resources,$(BUILD)/debug)
-	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST) --resource-spec-file ctest-resources.json
+	cd $(BUILD)/debug && ASAN_OPTIONS=detect_leaks=1 $(CTEST)
 
 # The optimised build: the program, the benchmarks and the tests share one folder.
 run: deps
@@ -148,15 +156,14 @@ install: deps
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_package_files
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD)/release --prefix "$(PREFIX)"
 
-# The end-to-end runs (label gui) against the optimised program of build/release: a program
-# that draws its frames faster meets the tests' waits in an order the sanitized one never
-# does. Not a CI gate (the sanitized build runs them there); run it beside `make test` after a
-# change to the program's frame loop, its windows or the end-to-end tests themselves.
-release-e2e: deps
+# The end-to-end runs (label gui) against the optimised program of build/release, with the
+# packages of `make package` where it has run (the tests that install them skip otherwise).
+e2e: deps
 	$(call configure,$(BUILD)/release,$(RELEASE_ARGS))
 	cmake --build $(BUILD)/release -j $(JOBS) --target moriv_app_e2e_tests
 	$(call resources,$(BUILD)/release)
-	cd $(BUILD)/release && $(CTEST) -L '^gui$$' --resource-spec-file ctest-resources.json
+	cd $(BUILD)/release && ctest --output-on-failure -j $(E2E_DISPLAYS) --timeout 600 \
+		-L '^gui$$' --resource-spec-file ctest-resources.json
 
 # Each file of bench/ in a process of its own (bench/CMakeLists.txt writes the list), though
 # most share a program.
