@@ -373,7 +373,7 @@ TEST(ReleaseManifest, AnArtifactSizeOfAnotherKindReadsAsNoneNamed) {
             R"({"manifest_version":1,"version":"1.2.0","artifacts":[)" + artifact + "]}");
     };
     for (const std::string_view size : {R"("12")", "1.5", "-3", "true", "null", "{}", "[1]",
-                                   "18446744073709551616", R"({"bytes":[1,{"deep":2}]})"}) {
+                                        "18446744073709551616", R"({"bytes":[1,{"deep":2}]})"}) {
         SCOPED_TRACE(size);
         for (const std::string& artifact :
              {R"({"os":"linux","arch":"x64","kind":"tarball","url":"a","sha256":"s","size":)" +
