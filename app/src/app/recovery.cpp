@@ -624,12 +624,14 @@ std::shared_ptr<std::atomic<bool>> spawn_record_snapshot(App& app) {
                     app.shell.settings.save.include_maps,
                     Meta{source_of(doc.document), now_seconds()}};
     auto written = std::make_shared<std::atomic<bool>>(false);
-    chain(app, "recovery", [job = std::move(job), written]() mutable {
+    chain(app, "recovery", [job = std::move(job), written, events = app.work->events]() mutable {
         if (auto w = write(std::move(job)); !w) {
             moriv::log::warn(LOG_TARGET, "could not write the recovery copy: " + w.error());
+            runtime::send_event(events, event::RecoveryWritten{w.error()});
             return;
         }
         written->store(true);
+        runtime::send_event(events, event::RecoveryWritten{std::nullopt});
     });
     r.stamp = current_stamp(app);
     r.due.reset();
@@ -777,6 +779,27 @@ void answer(App& app, Answer a) {
                              "keeping the recovery copy " + entry.id + " for the next start");
             return;
     }
+}
+
+void on_written(App& app, const event::RecoveryWritten& ev) {
+    RecoveryState& r = app.recovery;
+    if (ev.failure) {
+        if (r.unwritten_notice)
+            return;
+        std::string text = i18n::tr("files-recovery-not-written", {{"error", *ev.failure}});
+        app.shell.notices.warn(text);
+        r.unwritten_notice = std::move(text);
+        return;
+    }
+    if (!r.unwritten_notice)
+        return;
+    moriv::log::info(LOG_TARGET, "the recovery copy is written again");
+    auto& items = app.shell.notices.items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].level == NoticeLevel::Warning && items[i].text == *r.unwritten_notice)
+            app.shell.notices.remove(i);
+    }
+    r.unwritten_notice.reset();
 }
 
 void on_loaded(App& app, event::RecoveryLoaded ev) {
