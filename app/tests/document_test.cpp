@@ -62,9 +62,6 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
                   "Could not load /games/x.sgf: it is not a game record"},
              Case{"controls", std::string(40, '\x02') + "(;GM[1];B[aa])",
                   "Could not load /games/x.sgf: it is not a game record"},
-             // A record the fuzzer found, whose escaped byte is a NUL.
-             Case{"escaped_nul", std::string("(;A[\xff\\\0\xff\xff\xffL];", 13),
-                  "Could not load /games/x.sgf: it is not a game record"},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
@@ -79,6 +76,13 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
     // A record cut short, with a stray control byte in a comment, is text: it opens and says
     // what was repaired.
     EXPECT_TRUE(load(std::string("(;A[\xff\\\x01\xff\xff\xffL];", 13), "x.sgf"));
+    // So is one the fuzzer found whose escaped byte is a NUL: the NUL is dropped and said.
+    const auto nul = load(std::string("(;A[\xff\\\0\xff\xff\xffL];", 13), "x.sgf");
+    ASSERT_TRUE(nul);
+    EXPECT_TRUE(std::any_of(nul->warnings.begin(), nul->warnings.end(), [](const LoadWarning& w) {
+        const auto* r = std::get_if<load_warning::Record>(&w);
+        return r != nullptr && std::holds_alternative<sgf::warning::NulDropped>(r->warning.kind);
+    }));
     const auto cut = load("(;GM[1]SZ[9];B[ee]C[a\x01b];W[cc", "x.sgf");
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->game.main_line().size(), 3u);

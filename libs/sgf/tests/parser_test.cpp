@@ -308,7 +308,7 @@ std::vector<Warning> one_of_each(std::index_sequence<I...>) {
 
 TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     const auto all = one_of_each(std::make_index_sequence<std::variant_size_v<WarningKind>>());
-    ASSERT_EQ(all.size(), 17u);
+    ASSERT_EQ(all.size(), 18u);
     std::vector<std::string> words_seen;
     for (const Warning& w : all) {
         SCOPED_TRACE(w.kind.index());
@@ -320,7 +320,7 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
                               "unexpected-end", "unexpected-token", "empty-variation-node",
                               "empty-variation", "no-value", "value-without-key", "extra-values",
                               "not-of-type", "not-of-type", "unclosed-value", "stray-close",
-                              "unknown-charset", "not-utf8", "moves-off-board"}));
+                              "unknown-charset", "not-utf8", "moves-off-board", "nul-dropped"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
     EXPECT_EQ(display(Warning{warning::UnknownCharset{"EBCDIC-Klingon", "Shift_JIS"}, 0}),
@@ -328,6 +328,7 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     EXPECT_EQ(display(Warning{warning::NotUtf8{{"PB", "PW"}}, 0}),
               "bytes that are not UTF-8 in PB, PW replaced by U+FFFD");
     EXPECT_EQ(display(Warning{warning::MovesOffBoard{3}, 1}), "3 moves off the board; dropped");
+    EXPECT_EQ(display(Warning{warning::NulDropped{2, {"C"}}, 9}), "2 NUL characters in C; dropped");
     // Only the foreign readers' warnings are at a line index.
     EXPECT_TRUE(at_line_index(field));
     EXPECT_TRUE(at_line_index(Warning{warning::MovesOffBoard{3}, 1}));
