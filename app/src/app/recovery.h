@@ -31,6 +31,7 @@
 
 #include "document.h"
 #include "events/recovery_state.h"
+#include "io_error.h"
 
 namespace moriv::app {
 struct App;
@@ -94,9 +95,9 @@ struct RecoveryJob {
 
 // Takes the lock on the first write (creating the folder, and narrowing it to 0700), then
 // writes the record and then the Meta, each through a temporary file and a rename; the lock,
-// the record and the Meta are 0600 whatever the original record's mode. The first error's
-// text.
-Result<void, std::string> write(RecoveryJob job);
+// the record and the Meta are 0600 whatever the original record's mode. The first error: the
+// system's number (0 for none) and its text.
+Result<void, IoError> write(RecoveryJob job);
 
 // The points of `write` that a test can stop a writer at, in order.
 enum class WriteStep : std::uint8_t { Locked, RecordWritten, NoteWritten };

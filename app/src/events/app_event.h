@@ -144,10 +144,9 @@ struct RecoveryLoaded {
     std::variant<document::LoadedRecord, std::string> result;
 };
 
-// A recovery copy's write: none when it landed, else why it did not (for the log and the
-// notice).
+// A recovery copy's write: none when it landed, else why it did not.
 struct RecoveryWritten {
-    std::optional<std::string> failure;
+    std::optional<IoError> failure;
 };
 
 // ---- the engine setup job ------------------------------------------------------------------

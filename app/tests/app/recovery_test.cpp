@@ -1081,7 +1081,7 @@ TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceUntilOneIsWrittenAgain) {
     testing::exit_app(*app);
 }
 
-// On a full data disk the notice says what the system said.
+// On a full data disk the notice says so in the user's words.
 TEST_F(Recovery, ACopyOnAFullDiskSaysTheDiskIsFull) {
     test::SmallDisk disk(folder(), 1024 * 1024);
     if (!disk.mounted())
@@ -1099,7 +1099,9 @@ TEST_F(Recovery, ACopyOnAFullDiskSaysTheDiskIsFull) {
     const std::string& text = app->shell.notices.items().back().text;
     EXPECT_TRUE(text.starts_with("Moriv.AI could not write the recovery copy of this game ("))
         << text;
-    EXPECT_NE(text.find("No space left on device"), std::string::npos) << text;
+    EXPECT_NE(text.find("of this game (the disk is full); if the program stopped now"),
+              std::string::npos)
+        << text;
     fs::remove(folder() / ".filler");
     testing::exit_app(*app);
 }
