@@ -252,7 +252,7 @@ TEST_F(Installing, AStagedProgramThatCannotRunHereStaysWhereItIs) {
         const char* says;
     };
 
-    const auto regular = [&](std::string bytes, fs::perms perms = fs::perms::owner_all) {
+    const auto regular = [&](const std::string& bytes, fs::perms perms = fs::perms::owner_all) {
         return [bytes, perms](const fs::path& program) {
             put(program, bytes);
             fs::permissions(program, perms);

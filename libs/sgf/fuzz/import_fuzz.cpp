@@ -76,6 +76,7 @@ void check_warnings(const moriv::sgf::Imported& imported, RecordFormat format) {
 // No value of any node of any tree holds a NUL (a work list: trees may be deep).
 void check_no_nul(const std::vector<moriv::sgf::SgfNode>& collection) {
     std::vector<const moriv::sgf::SgfNode*> work;
+    work.reserve(collection.size());
     for (const auto& tree : collection)
         work.push_back(&tree);
     while (!work.empty()) {
