@@ -187,6 +187,12 @@ std::string sgf_warning(const sgf::Warning& w, std::uint64_t line) {
                   {{"label", charset->label}, {"used", charset->used}});
     if (const auto* bytes = std::get_if<sgf::warning::NotUtf8>(&w.kind))
         return not_utf8_warning(bytes->keys);
+    if (const auto* nuls = std::get_if<sgf::warning::NulDropped>(&w.kind))
+        return tr("files-warning-nul-dropped",
+                  {{"which", std::string(nuls->keys.empty() ? "record" : "fields")},
+                   {"fields", nuls->keys.empty() ? std::string() : field_list(nuls->keys)},
+                   {"count", static_cast<double>(nuls->count)},
+                   {"line", std::to_string(line)}});
     if (const auto* off = std::get_if<sgf::warning::MovesOffBoard>(&w.kind))
         return tr("files-warning-moves-left-out",
                   {{"count", static_cast<double>(off->count)}, {"line", std::to_string(line)}});

@@ -62,9 +62,6 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
                   "Could not load /games/x.sgf: it is not a game record"},
              Case{"controls", std::string(40, '\x02') + "(;GM[1];B[aa])",
                   "Could not load /games/x.sgf: it is not a game record"},
-             // A record the fuzzer found, whose escaped byte is a NUL.
-             Case{"escaped_nul", std::string("(;A[\xff\\\0\xff\xff\xffL];", 13),
-                  "Could not load /games/x.sgf: it is not a game record"},
          }) {
         SCOPED_TRACE(c.name);
         auto r = load(c.bytes, "x.sgf");
@@ -79,6 +76,13 @@ TEST(DocumentLoad, FailuresAndTheirMessages) {
     // A record cut short, with a stray control byte in a comment, is text: it opens and says
     // what was repaired.
     EXPECT_TRUE(load(std::string("(;A[\xff\\\x01\xff\xff\xffL];", 13), "x.sgf"));
+    // So is one the fuzzer found whose escaped byte is a NUL: the NUL is dropped and said.
+    const auto nul = load(std::string("(;A[\xff\\\0\xff\xff\xffL];", 13), "x.sgf");
+    ASSERT_TRUE(nul);
+    EXPECT_TRUE(std::any_of(nul->warnings.begin(), nul->warnings.end(), [](const LoadWarning& w) {
+        const auto* r = std::get_if<load_warning::Record>(&w);
+        return r != nullptr && std::holds_alternative<sgf::warning::NulDropped>(r->warning.kind);
+    }));
     const auto cut = load("(;GM[1]SZ[9];B[ee]C[a\x01b];W[cc", "x.sgf");
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->game.main_line().size(), 3u);
@@ -358,7 +362,7 @@ TEST(DocumentWarnings, NameTheFieldAndWhatItTakes) {
                   "the Board size field (SZ) holds something other than a number or a width "
                   "and height; kept as written (line 1)"},
              Case{"en", "(;GM[1]SZ[19]\nKM[6.5][7.5][8])",
-                  "the Komi field (KM) takes one value; all 3 were kept (line 2)"},
+                  "the Komi field (KM) takes one value but holds 3; all are kept (line 2)"},
              Case{"en", "(;GM[1]SZ[19]PL[X])",
                   "the Player to play field (PL) holds something other than B or W; kept as "
                   "written (line 1)"},
@@ -373,7 +377,30 @@ TEST(DocumentWarnings, NameTheFieldAndWhatItTakes) {
                   "das Feld Spieler am Zug (PL) enthält etwas anderes als B oder W; so "
                   "behalten, wie es steht (Zeile 1)"},
              Case{"ja", "(;GM[1]SZ[19]\nKM[6.5][7.5][8])",
-                  "「コミ」の項目（KM）は値を一つしか取りませんが、3 個すべて残しました（2 行目）"},
+                  "「コミ」の項目（KM）は値を一つしか取りませんが、値が 3 個あり、すべて残しました"
+                  "（2 行目）"},
+             // Bytes that are no field's name hold no second value of the field before them.
+             Case{"en", "(;GM[1]SZ[19]xx[9])",
+                  "a value that belongs to no field was left out (line 1)"},
+             Case{"en", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "the Application field (AP) takes one value but holds 2; all are kept (line 1)"},
+             Case{"de", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "das Feld Anwendung (AP) nimmt nur einen Wert, enthält aber 2; alle wurden "
+                  "behalten (Zeile 1)"},
+             Case{"es", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "el campo Aplicación (AP) admite un solo valor, pero tiene 2; se conservaron "
+                  "todos (línea 1)"},
+             Case{
+                 "ja", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                 "「アプリケーション」の項目（AP）は値を一つしか取りませんが、値が 2 個あり、すべて"
+                 "残しました（1 行目）"},
+             Case{"ko", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "'프로그램' 항목(AP)은 값을 하나만 받지만 값이 2개 있어 모두 남겼습니다 (1번째 "
+                  "줄)"},
+             Case{"zh-Hans", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "“应用程序”字段（AP）只接受一个值，但有 2 个值，已全部保留（第 1 行）"},
+             Case{"zh-Hant", "(;GM[1]SZ[19]AP[Editor:1][Viewer:2])",
+                  "「應用程式」欄位（AP）只接受一個值，但有 2 個值，已全部保留（第 1 行）"},
          }) {
         SCOPED_TRACE(std::string(c.lang) + " " + c.record);
         i18n::testing::ScopedLanguages language({}, {c.lang});

@@ -66,7 +66,7 @@ TEST_F(SettingsFile, DamagedFilesAreSetAsideAndDefaultsUsed) {
 
     const std::vector<Case> cases = {
         {"empty", "", 1},
-        {"bom", "\xEF\xBB\xBF{}", 1},
+        {"bom_then_nothing", "\xEF\xBB\xBF", 1},
         {"trailing", "{} {}", 1},
         {"syntax", "{ \"engine\": ", 1},
         {"deep", std::string(200, '[') + std::string(200, ']'), 1},
@@ -166,6 +166,29 @@ TEST_F(SettingsFile, AFieldThatDoesNotReadIsResetAloneAndTheRestKept) {
          [&](Settings& s) {
              s.display.window_background.color.reset();
          }},
+        // One byte that is not UTF-8, or one NUL character, costs the value that holds it.
+        {"a_byte_that_is_not_utf8", R"("board_theme": "slate")",
+         "\"board_theme\": \"sl\xff"
+         "ate\"",
+         "display.board_theme",
+         [&](Settings& s) {
+             s.display.board_theme = defaults.display.board_theme;
+         }},
+        {"a_byte_that_is_not_utf8_in_a_list", R"("drawing_colors": ["#101010"])",
+         "\"drawing_colors\": [\"#10\xc0\"]", "display.drawing_colors",
+         [&](Settings& s) {
+             s.display.drawing_colors = defaults.display.drawing_colors;
+         }},
+        {"a_byte_that_is_not_utf8_in_a_field_that_may_be_empty", R"({"color": "#202020"})",
+         "{\"color\": \"#2020\xe2\x82\"}", "display.window_background.color",
+         [&](Settings& s) {
+             s.display.window_background.color.reset();
+         }},
+        {"a_nul_in_a_text", R"("coordinates": "gtp")", R"("coordinates": "g\u0000tp")",
+         "display.coordinates",
+         [&](Settings& s) {
+             s.display.coordinates = "";
+         }},
     };
     const Settings chosen = parse(CHOSEN).value();
     ASSERT_NE(chosen.ui.experience, defaults.ui.experience);
@@ -199,6 +222,36 @@ TEST_F(SettingsFile, AFieldThatDoesNotReadIsResetAloneAndTheRestKept) {
         EXPECT_TRUE(again->unread.empty());
         EXPECT_EQ(again->settings, expected);
     }
+}
+
+// A byte-order mark before the object is passed over: the file reads as without it, with no
+// word and nothing set aside.
+TEST_F(SettingsFile, AByteOrderMarkIsSkipped) {
+    const Settings chosen = parse(CHOSEN).value();
+    const std::string text = "\xEF\xBB\xBF" + std::string(CHOSEN);
+    EXPECT_EQ(parse(text).value(), chosen);
+    write_text(path_, text);
+    const auto loaded = load(path_);
+    EXPECT_EQ(loaded.settings, chosen);
+    EXPECT_TRUE(loaded.warnings.empty());
+    EXPECT_EQ(read_text(path_), text);
+    EXPECT_FALSE(fs::exists(dir_ / "settings.json.bad"));
+}
+
+// A name that is not UTF-8 is listed and kept, its bad bytes replaced, as a key this version
+// does not know; the rest reads.
+TEST_F(SettingsFile, ANameThatIsNotUtf8IsListedAndTheRestReads) {
+    const auto read = read_settings(
+        "{\"display\": {\"board_theme\": \"slate\", \"spar\xffkle\": 2}, \"ui\": \"\xff\"}");
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->settings.display.board_theme, "slate");
+    ASSERT_EQ(read->unread.size(), 2u);
+    EXPECT_EQ(read->unread[0].key_path, "ui");
+    EXPECT_EQ(read->unread[0].detail, "invalid value: a string that is not UTF-8");
+    EXPECT_EQ(read->unread[1].key_path, "display.spar\uFFFDkle");
+    EXPECT_EQ(read->settings.other_keys.json, "{\"display\":{\"spar\uFFFDkle\":2}}");
+    // Bytes that are not UTF-8 outside any string are still a damaged file.
+    EXPECT_FALSE(read_settings("{\"display\": {}}\xff"));
 }
 
 TEST_F(SettingsFile, FieldsResetWhereTheFileCannotBeSetAsideWithholdSaving) {

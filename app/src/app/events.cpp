@@ -313,6 +313,8 @@ struct Apply {
 
     void operator()(event::RecoveryLoaded&& ev) const { recovery::on_loaded(app, std::move(ev)); }
 
+    void operator()(event::RecoveryWritten&& ev) const { recovery::on_written(app, ev); }
+
     void operator()(event::EngineResolved&& ev) const {
         if (!app.work)
             return;

@@ -86,7 +86,8 @@ void note_first_frame(App& app) {
 
 // The first-run frame: while the welcome screen is up it is the whole window and only the
 // zoom keys work; its answer sets the experience and both consents, and the areas show from
-// the next frame on.
+// the next frame on. The notices stand over it: a settings file that could not be read is
+// why the screen shows, and the user reads that here.
 void welcome_frame(App& app, FrameIo& io) {
     screenshots::step(app, io);
     input::run_commands(app, clipboard::welcome_key_actions(app.shell.keymap, io.key_presses));
@@ -101,6 +102,7 @@ void welcome_frame(App& app, FrameIo& io) {
         app.welcome.reset();
         io.repaint = true;
     }
+    show_toasts(app, io);
     apply_pointer_surfaces(ImGui::GetCurrentContext());
     if (auto due = settings_sync::sync(app, std::chrono::steady_clock::now()))
         io.wake_at = io.wake_at ? std::min(*io.wake_at, *due) : *due;

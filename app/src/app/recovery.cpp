@@ -191,6 +191,11 @@ bool is_regular_file_no_follow(const fs::path& p) {
     return !ec && fs::is_regular_file(st);
 }
 
+// A failed step of a write: the system's number, and what was being done in its words.
+IoError failed(const std::string& doing, int errno_value) {
+    return IoError{errno_value, doing + ": " + errno_text(errno_value)};
+}
+
 std::atomic<WriteCheckpoint> write_checkpoint{nullptr};
 
 void checkpoint(WriteStep step) {
@@ -201,10 +206,10 @@ void checkpoint(WriteStep step) {
 // The folder holds copies of records that may be private: only its owner may list or read
 // it. A folder made wider by hand, or by an earlier version, is narrowed. A link in its
 // place is not followed, so the mode of whatever it points at is never changed.
-Result<void, std::string> make_private(const fs::path& folder) {
+Result<void, IoError> make_private(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0)
-        return fail("cannot open " + path_json(folder) + ": " + errno_text(errno));
+        return fail(failed("cannot open " + path_json(folder), errno));
 
     struct stat st {};
 
@@ -217,7 +222,7 @@ Result<void, std::string> make_private(const fs::path& folder) {
     }
     ::close(fd);
     if (e != 0)
-        return fail("cannot make " + path_json(folder) + " private: " + errno_text(e));
+        return fail(failed("cannot make " + path_json(folder) + " private", e));
     return {};
 }
 
@@ -417,7 +422,7 @@ Result<Meta, std::string> parse_meta(std::string_view text) {
     return Meta{std::move(*source), written->get<std::uint64_t>()};
 }
 
-Result<void, std::string> write(RecoveryJob job) {
+Result<void, IoError> write(RecoveryJob job) {
     const Paths p = paths(job.folder, job.id);
     {
         std::lock_guard guard(job.lock->mutex);
@@ -425,16 +430,17 @@ Result<void, std::string> write(RecoveryJob job) {
             std::error_code ec;
             fs::create_directories(job.folder, ec);
             if (ec)
-                return fail("cannot create " + path_json(job.folder) + ": " + ec.message());
+                return fail(IoError{
+                    ec.value(), "cannot create " + path_json(job.folder) + ": " + ec.message()});
             if (auto narrowed = make_private(job.folder); !narrowed)
                 return fail(narrowed.error());
             const int fd = ::open(p.lock.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
             if (fd < 0)
-                return fail("cannot open " + path_json(p.lock) + ": " + errno_text(errno));
+                return fail(failed("cannot open " + path_json(p.lock), errno));
             if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
                 const int e = errno;
                 ::close(fd);
-                return fail("cannot lock " + path_json(p.lock) + ": " + errno_text(e));
+                return fail(failed("cannot lock " + path_json(p.lock), e));
             }
             job.lock->fd = fd;
         }
@@ -443,19 +449,19 @@ Result<void, std::string> write(RecoveryJob job) {
     // As Save writes it, but private: the copy of a 0600 record must not be 0644.
     const auto record = document::record_text(std::move(job.record));
     if (!record)
-        return fail(record.error());
+        return fail(IoError{0, record.error()});
     if (auto r =
             moriv::files::write_atomic(p.record, *record, moriv::files::Permissions::OwnerOnly);
         !r) {
-        return fail(moriv::files::display(r.error()));
+        return fail(io_error_from(r.error()));
     }
     checkpoint(WriteStep::RecordWritten);
     auto text = meta_json(job.meta);
     if (!text)
-        return fail(text.error());
+        return fail(IoError{0, text.error()});
     if (auto r = moriv::files::write_atomic(p.meta, *text, moriv::files::Permissions::OwnerOnly);
         !r)
-        return fail(moriv::files::display(r.error()));
+        return fail(io_error_from(r.error()));
     checkpoint(WriteStep::NoteWritten);
     return {};
 }
@@ -618,12 +624,15 @@ std::shared_ptr<std::atomic<bool>> spawn_record_snapshot(App& app) {
     RecoveryJob job{r.folder, r.id, r.lock, files::record_copy(app),
                     Meta{source_of(doc.document), now_seconds()}};
     auto written = std::make_shared<std::atomic<bool>>(false);
-    chain(app, "recovery", [job = std::move(job), written]() mutable {
+    chain(app, "recovery", [job = std::move(job), written, events = app.work->events]() mutable {
         if (auto w = write(std::move(job)); !w) {
-            moriv::log::warn(LOG_TARGET, "could not write the recovery copy: " + w.error());
+            moriv::log::warn(LOG_TARGET,
+                             "could not write the recovery copy: " + display(w.error()));
+            runtime::send_event(events, event::RecoveryWritten{std::move(w).error()});
             return;
         }
         written->store(true);
+        runtime::send_event(events, event::RecoveryWritten{std::nullopt});
     });
     r.stamp = current_stamp(app);
     r.due.reset();
@@ -771,6 +780,28 @@ void answer(App& app, Answer a) {
                              "keeping the recovery copy " + entry.id + " for the next start");
             return;
     }
+}
+
+void on_written(App& app, const event::RecoveryWritten& ev) {
+    RecoveryState& r = app.recovery;
+    if (ev.failure) {
+        if (r.unwritten_notice)
+            return;
+        std::string text = i18n::tr("files-recovery-not-written",
+                                    {{"error", i18n::describe::io_error(*ev.failure)}});
+        app.shell.notices.warn(text);
+        r.unwritten_notice = std::move(text);
+        return;
+    }
+    if (!r.unwritten_notice)
+        return;
+    moriv::log::info(LOG_TARGET, "the recovery copy is written again");
+    auto& items = app.shell.notices.items();
+    for (std::size_t i = items.size(); i-- > 0;) {
+        if (items[i].level == NoticeLevel::Warning && items[i].text == *r.unwritten_notice)
+            app.shell.notices.remove(i);
+    }
+    r.unwritten_notice.reset();
 }
 
 void on_loaded(App& app, event::RecoveryLoaded ev) {

@@ -10,9 +10,10 @@
 //   <id>.json  the Meta: {"source": {...}, "written": <seconds>}
 //   <id>.lock  empty; held under flock(LOCK_EX) by the owning process for its whole life
 //
-// Thread contract: `tick`, `spawn_record_snapshot`, `show_question`, `answer`, `on_loaded` and
-// `finish_session` run on the UI thread; `write`, `scan`, `is_in_use`, `remove_record`,
-// `remove_all` and the Meta functions are pure of application state and run on any thread
+// Thread contract: `tick`, `spawn_record_snapshot`, `show_question`, `answer`, `on_loaded`,
+// `on_written` and `finish_session` run on the UI thread; `write`, `scan`, `is_in_use`,
+// `remove_record`, `remove_all` and the Meta functions are pure of application state and run on any
+// thread
 // (`write` on the blocking pool, `scan` on the UI thread while the App is built). The lock
 // slot's mutex is held only while the lock is taken or given up, never while a file is
 // written.
@@ -30,13 +31,15 @@
 
 #include "document.h"
 #include "events/recovery_state.h"
+#include "io_error.h"
 
 namespace moriv::app {
 struct App;
 
 namespace event {
 struct RecoveryLoaded;
-}
+struct RecoveryWritten;
+}  // namespace event
 }  // namespace moriv::app
 
 namespace moriv::app::recovery {
@@ -90,9 +93,9 @@ struct RecoveryJob {
 
 // Takes the lock on the first write (creating the folder, and narrowing it to 0700), then
 // writes the record and then the Meta, each through a temporary file and a rename; the lock,
-// the record and the Meta are 0600 whatever the original record's mode. The first error's
-// text.
-Result<void, std::string> write(RecoveryJob job);
+// the record and the Meta are 0600 whatever the original record's mode. The first error: the
+// system's number (0 for none) and its text.
+Result<void, IoError> write(RecoveryJob job);
 
 // The points of `write` that a test can stop a writer at, in order.
 enum class WriteStep : std::uint8_t { Locked, RecordWritten, NoteWritten };
@@ -151,6 +154,11 @@ void answer(App& app, Answer a);
 // record opens unsaved under its old name, gets a copy of its own at once, and the old copy's
 // files go once that copy is written.
 void on_loaded(App& app, event::RecoveryLoaded ev);
+
+// A copy's write came back: the first failure raises a warning notice (the edits are not
+// protected), later ones say nothing more until a copy lands again, which takes the notice
+// down if it still stands.
+void on_written(App& app, const event::RecoveryWritten& ev);
 
 // An exit that cannot ask about unsaved work (a stop signal): when the open game wants a
 // copy, starts one now, chained behind every earlier write, and marks the copy to be kept by

@@ -144,6 +144,11 @@ struct RecoveryLoaded {
     std::variant<document::LoadedRecord, std::string> result;
 };
 
+// A recovery copy's write: none when it landed, else why it did not.
+struct RecoveryWritten {
+    std::optional<IoError> failure;
+};
+
 // ---- the engine setup job ------------------------------------------------------------------
 // Its six results are engine_setup::SetupEvent's (engine_setup/setup_event.h), consecutive in
 // AppEvent below in that type's order, so that the frame hands any of them on as one. The
@@ -269,7 +274,7 @@ struct CoachAnswer {
 };
 }  // namespace event
 
-// The 36 kinds, in this order. The training contribution's events come last: the idle watch's
+// The 37 kinds, in this order. The training contribution's events come last: the idle watch's
 // change, then everything its tasks report.
 using AppEvent = std::variant<event::EngineStatus,
                               event::EngineRestarted,
@@ -302,12 +307,13 @@ using AppEvent = std::variant<event::EngineStatus,
                               event::SettingsSaved,
                               event::SavedWithoutAnalysis,
                               event::RecoveryLoaded,
+                              event::RecoveryWritten,
                               event::ServerResult,
                               event::TranslationSubmitted,
                               event::CoachAnswer,
                               event::IdleChanged,
                               event::Training>;
-static_assert(std::variant_size_v<AppEvent> == 36);
+static_assert(std::variant_size_v<AppEvent> == 37);
 
 // The setup events sit at SETUP_FIRST and on, in SetupEvent's order.
 inline constexpr std::size_t SETUP_FIRST = 4;

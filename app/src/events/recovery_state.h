@@ -100,6 +100,9 @@ struct RecoveryState {
     // Off in an App built without a data folder of its own (interface tests) and in the
     // screenshot mode: no copy is written.
     bool enabled = false;
+    // The notice that a copy could not be written, while no later copy has been: it is said
+    // once, not at every failed write.
+    std::optional<std::string> unwritten_notice;
     // Set when the program is asked to end by a signal with its game unsaved: the exit keeps
     // this run's copy for the next start instead of removing it.
     bool keep_at_exit = false;

@@ -3,8 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#if defined(__linux__)
+#include <elf.h>
+#endif
 
 #include "moriv/base/atomic_file.h"
 #include "moriv/base/text.h"
@@ -158,8 +166,8 @@ std::optional<NotInstalled> take_pending(const fs::path& data_dir) {
     std::getline(lines, out.reason);
     std::getline(lines, out.path);
     std::getline(lines, out.detail);
-    constexpr std::array<std::string_view, 4> KNOWN{"in-the-way", "disk-full", "not-whole",
-                                                    "failed"};
+    constexpr std::array<std::string_view, 5> KNOWN{"in-the-way", "disk-full", "not-whole",
+                                                    "cannot-run", "failed"};
     if (std::find(KNOWN.begin(), KNOWN.end(), out.reason) == KNOWN.end())
         out = NotInstalled{"pending", {}, {}};
     if (!moriv::text::is_valid_utf8(out.path) || !moriv::text::is_valid_utf8(out.detail))
@@ -175,6 +183,8 @@ std::string_view not_placed_word(NotPlaced why) {
             return "disk-full";
         case NotPlaced::NotWhole:
             return "not-whole";
+        case NotPlaced::CannotRun:
+            return "cannot-run";
         case NotPlaced::Failed:
             return "failed";
     }
@@ -200,6 +210,110 @@ Result<void, std::string> staged_copy_whole(const StagedUpdate& update) {
 
 namespace {
 
+#if defined(__linux__)
+// This build's own kind of program, which the staged one must be.
+#if defined(__x86_64__)
+constexpr std::uint16_t OWN_MACHINE = EM_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint16_t OWN_MACHINE = EM_AARCH64;
+#elif defined(__i386__)
+constexpr std::uint16_t OWN_MACHINE = EM_386;
+#elif defined(__arm__)
+constexpr std::uint16_t OWN_MACHINE = EM_ARM;
+#elif defined(__riscv)
+constexpr std::uint16_t OWN_MACHINE = EM_RISCV;
+#elif defined(__powerpc64__)
+constexpr std::uint16_t OWN_MACHINE = EM_PPC64;
+#elif defined(__s390x__)
+constexpr std::uint16_t OWN_MACHINE = EM_S390;
+#else
+#error "the staged program's check needs this processor's ELF machine number"
+#endif
+constexpr unsigned char OWN_CLASS = sizeof(void*) == 8 ? ELFCLASS64 : ELFCLASS32;
+constexpr unsigned char OWN_DATA =
+    __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__ ? ELFDATA2LSB : ELFDATA2MSB;
+
+// What is wrong with the start of a program file for this computer, if anything. e_type and
+// e_machine follow the identification bytes at the same offsets in both word sizes.
+std::optional<std::string> header_problem(const unsigned char* head, std::size_t length) {
+    constexpr std::size_t NEEDED = EI_NIDENT + 4;
+    if (length < SELFMAG || std::memcmp(head, ELFMAG, SELFMAG) != 0)
+        return std::string("is not a program (it has no ELF header)");
+    if (length < NEEDED)
+        return std::string("is not a program (its ELF header is cut short)");
+    if (head[EI_CLASS] != OWN_CLASS)
+        return std::string(head[EI_CLASS] == ELFCLASS32 ? "is a 32-bit program, not a 64-bit one"
+                                                        : "is not a 32-bit program");
+    if (head[EI_DATA] != OWN_DATA)
+        return std::string("is a program of the other byte order");
+    const auto half = [&](std::size_t at) {
+        return OWN_DATA == ELFDATA2LSB ? static_cast<std::uint16_t>(head[at] | (head[at + 1] << 8))
+                                       : static_cast<std::uint16_t>((head[at] << 8) | head[at + 1]);
+    };
+    const std::uint16_t type = half(EI_NIDENT);
+    const std::uint16_t machine = half(EI_NIDENT + 2);
+    if (machine != OWN_MACHINE)
+        return "is a program for another processor (ELF machine " + std::to_string(machine) +
+               ", this computer's is " + std::to_string(OWN_MACHINE) + ")";
+    if (type != ET_EXEC && type != ET_DYN)
+        return "is not a program that starts (ELF type " + std::to_string(type) + ")";
+    return std::nullopt;
+}
+
+std::optional<std::string> program_problem(const fs::path& program) {
+    struct stat st {};
+
+    // A program that is not there at all is the whole copy's check, or the swap's.
+    if (::lstat(program.c_str(), &st) != 0)
+        return errno == ENOENT ? std::nullopt
+                               : std::optional(std::generic_category().message(errno));
+    if (S_ISLNK(st.st_mode))
+        return std::string("is a symbolic link, not the program itself");
+    if (!S_ISREG(st.st_mode))
+        return std::string("is not a regular file");
+    if (st.st_nlink != 1)
+        return std::string("is a hard link: another file shares its bytes");
+    if ((st.st_mode & S_IXUSR) == 0)
+        return std::string("is not executable");
+    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        return std::generic_category().message(errno);
+    std::array<unsigned char, EI_NIDENT + 4> head{};
+    std::size_t got = 0;
+    while (got < head.size()) {
+        const ssize_t n = ::read(fd, head.data() + got, head.size() - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    return header_problem(head.data(), got);
+}
+#endif
+
+}  // namespace
+
+Result<void, std::string> staged_program_runs(const StagedUpdate& update) {
+#if defined(__linux__)
+    std::optional<fs::path> program;
+    if (update.kind == TargetKind::AppImage)
+        program = update.staged;
+    else if (update.kind == TargetKind::DesktopFile)
+        program = update.staged / "moriv";
+    if (!program)
+        return {};
+    if (auto problem = program_problem(*program))
+        return fail(moriv::text::path_to_utf8(*program) + " " + *problem);
+#else
+    (void)update;
+#endif
+    return {};
+}
+
+namespace {
+
 // The staged copy checked whole and swapped in; the Windows kinds' installer is not started
 // here (this system has no PowerShell installer to run).
 Result<void, InstallFailure> put_in_place(const StagedUpdate& update) {
@@ -208,6 +322,8 @@ Result<void, InstallFailure> put_in_place(const StagedUpdate& update) {
                                    "powershell: the Windows installer runs only on Windows"});
     if (auto whole = staged_copy_whole(update); !whole)
         return fail(InstallFailure{NotPlaced::NotWhole, update.staged, whole.error()});
+    if (auto runs = staged_program_runs(update); !runs)
+        return fail(InstallFailure{NotPlaced::CannotRun, update.staged, runs.error()});
     if (update.kind == TargetKind::DesktopFile) {
         const auto folder = install_folder(update.target);
         if (!folder)

@@ -1,10 +1,10 @@
 #pragma once
-// Putting a staged update in place as the program exits: the staged copy checked whole, the
-// install folder renamed to its ".old" name (an AppImage moved into a ".old" folder) and the
-// staged copy renamed into its place (the old copy put back when the second rename fails),
-// both ".old" forms stamped as the update's own, then the new copy started when asked; for the
-// Windows kinds a hidden PowerShell script that waits for this process, runs the installer and
-// starts the program again.
+// Putting a staged update in place as the program exits: the staged copy checked whole and its
+// program checked to be one this computer runs, the install folder renamed to its ".old" name
+// (an AppImage moved into a ".old" folder) and the staged copy renamed into its place (the old
+// copy put back when the second rename fails), both ".old" forms stamped as the update's own,
+// then the new copy started when asked; for the Windows kinds a hidden PowerShell script that
+// waits for this process, runs the installer and starts the program again.
 //
 // Example: "/opt/moriv" becomes "/opt/moriv.old", "/opt/moriv.update/moriv-0.7.0" becomes
 // "/opt/moriv", and "/opt/moriv/moriv --new-instance game.sgf" starts.
@@ -28,13 +28,14 @@ namespace moriv::app::self_update {
 
 // Why a staged update was not put in place.
 enum class NotPlaced : std::uint8_t {
-    InTheWay,  // the ".old" name is taken by something no update of this program made
-    DiskFull,  // the disk had no room for the copy set aside or its stamp
-    NotWhole,  // the staged copy lacks a file of its release or holds one of another size
-    Failed     // another failure of the system
+    InTheWay,   // the ".old" name is taken by something no update of this program made
+    DiskFull,   // the disk had no room for the copy set aside or its stamp
+    NotWhole,   // the staged copy lacks a file of its release or holds one of another size
+    CannotRun,  // the staged program is no program this computer can start
+    Failed      // another failure of the system
 };
 
-// "in-the-way", "disk-full", "not-whole", "failed": the notice's selector.
+// "in-the-way", "disk-full", "not-whole", "cannot-run", "failed": the notice's selector.
 std::string_view not_placed_word(NotPlaced why);
 
 struct InstallFailure {
@@ -49,13 +50,20 @@ struct InstallFailure {
 // listed size; the first one that is not, with what is wrong with it, when not.
 Result<void, std::string> staged_copy_whole(const StagedUpdate& update);
 
+// Whether the staged program (the AppImage itself, or "moriv" in the unpacked folder) is one
+// this computer can start: a regular file of its own (not a symbolic link, and no other name
+// for the same file), executable, with an ELF header of an executable for this build's
+// processor, word size and byte order. The reason when it is not: "<path> is a symbolic link".
+// Copies of the other kinds are started by their system's own means and pass.
+Result<void, std::string> staged_program_runs(const StagedUpdate& update);
+
 // Told whether the update is in place, before any copy starts (a copy started first could
 // read what is settled here before it is).
 using Settled = std::function<void(const Result<void, InstallFailure>&)>;
 
-// Puts `update` in place (see the top of this file) once the staged copy is whole; with
-// `relaunch` the new copy starts with `args`, or, when the update could not be put in place,
-// the copy that was kept.
+// Puts `update` in place (see the top of this file) once the staged copy is whole and its
+// program can run here; with `relaunch` the new copy starts with `args`, or, when the update
+// could not be put in place, the copy that was kept.
 Result<void, InstallFailure> launch_installer(const StagedUpdate& update,
                                               bool relaunch,
                                               const std::vector<std::string>& args,

@@ -133,10 +133,17 @@ Error read_value(const json& v, float& out) {
     return std::nullopt;
 }
 
+// A NUL character ends a text or a path for every system call and widget that meets it: a
+// value holding one is refused rather than read as its first part.
+constexpr std::string_view HOLDS_NUL = "invalid value: a string holding a NUL character (\\u0000)";
+
 Error read_value(const json& v, std::string& out) {
     if (!v.is_string())
         return invalid_type(v, "a string");
-    out = v.get<std::string>();
+    const auto& text = v.get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos)
+        return std::string(HOLDS_NUL) + ", expected a string";
+    out = text;
     return std::nullopt;
 }
 
@@ -169,7 +176,10 @@ Error read_value(const json& v, T& out) {
 Error read_value(const json& v, std::filesystem::path& out) {
     if (!v.is_string())
         return invalid_type(v, "path string");
-    out = moriv::text::utf8_to_path(v.get<std::string>());
+    const auto& text = v.get_ref<const std::string&>();
+    if (text.find('\0') != std::string::npos)
+        return std::string(HOLDS_NUL) + ", expected path string";
+    out = moriv::text::utf8_to_path(text);
     return std::nullopt;
 }
 
@@ -943,13 +953,97 @@ std::optional<std::filesystem::path> settings_path(
 
 namespace {
 
-// The settings text as one JSON object.
-Result<json, Problem> parse_object(std::string_view text) {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") {
-        return fail(
-            Problem(problem::Parse{"expected value at line 1 column 1 (a byte-order mark)"}));
+// The strings of a settings text that are not UTF-8, made readable so that the rest of the
+// file still reads: a value becomes null, a name has its ill-formed bytes replaced by U+FFFD.
+// Each is listed by its place in the file, as the reader lists a value that does not read (a
+// string inside a list is the list's).
+struct MendedText {
+    std::string text;
+    std::vector<UnreadField> fields;
+};
+
+std::optional<MendedText> mend_strings_not_utf8(std::string_view text) {
+    // One open object or array; an object's key is the last name read in it.
+    struct Level {
+        bool object = false;
+        bool expect_key = true;
+        std::string key;
+    };
+
+    std::vector<Level> open;
+    const auto place = [&](bool naming) {
+        std::string path;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            if (!open[i].object || (naming && i + 1 == open.size()))
+                break;
+            path = key_path(path, open[i].key);
+        }
+        return path;
+    };
+    MendedText out;
+    out.text.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '"') {
+            if (c == '{' || c == '[') {
+                open.push_back({c == '{', true, {}});
+            } else if ((c == '}' || c == ']') && !open.empty()) {
+                open.pop_back();
+            } else if ((c == ':' || c == ',') && !open.empty() && open.back().object) {
+                open.back().expect_key = c == ',';
+            }
+            out.text += c;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && text[end] != '"')
+            end += text[end] == '\\' ? 2 : 1;
+        if (end >= text.size())
+            return std::nullopt;  // a string that never closes: no JSON to mend
+        const std::string_view inner = text.substr(i + 1, end - i - 1);
+        const bool naming = !open.empty() && open.back().object && open.back().expect_key;
+        if (moriv::text::is_valid_utf8(inner)) {
+            if (naming)
+                open.back().key = std::string(inner);
+            out.text.append(text.substr(i, end - i + 1));
+        } else if (naming) {
+            open.back().key = moriv::text::sanitize_utf8(inner);
+            out.fields.push_back(
+                {key_path(place(true), open.back().key), "a name that is not UTF-8"});
+            out.text += '"' + open.back().key + '"';
+        } else {
+            out.fields.push_back({place(false), "invalid value: a string that is not UTF-8"});
+            out.text += "null";
+        }
+        i = end;
     }
+    if (out.fields.empty())
+        return std::nullopt;
+    return out;
+}
+
+// The settings text as one JSON object, with the places of strings that were not UTF-8 (read
+// as null) when there were any.
+struct ParsedObject {
+    json value;
+    std::vector<UnreadField> mended;
+};
+
+Result<ParsedObject, Problem> parse_object(std::string_view text) {
+    // A byte-order mark some editors put first says nothing a settings file needs.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     auto parsed = moriv::json::parse_bounded(text, MAX_NESTING);
+    std::vector<UnreadField> mended;
+    if (!parsed && std::holds_alternative<moriv::json::error::InvalidUtf8>(parsed.error())) {
+        // A byte that is not UTF-8 costs the value that holds it, not the whole file.
+        if (auto mend = mend_strings_not_utf8(text)) {
+            if (auto again = moriv::json::parse_bounded(mend->text, MAX_NESTING)) {
+                parsed = std::move(again);
+                mended = std::move(mend->fields);
+            }
+        }
+    }
     if (!parsed) {
         return fail(Problem(problem::Parse{std::visit(
             overloaded{
@@ -966,36 +1060,48 @@ Result<json, Problem> parse_object(std::string_view text) {
     json value = std::move(*parsed);
     if (!value.is_object())
         return fail(Problem(problem::Object{}));
-    return value;
+    return ParsedObject{std::move(value), std::move(mended)};
 }
 
-ReadSettings read_object(const json& value) {
+ReadSettings read_object(const ParsedObject& parsed) {
     ReadSettings out;
     ordered_json other = ordered_json::object();
-    read_fields(value, out.settings, "", out.unread, other);
+    read_fields(parsed.value, out.settings, "", out.unread, other);
     out.settings.other_keys.json = other.dump();
+    // A string that was not UTF-8 is named for what it was, at the value the reader lists for
+    // it (the string's own, or the list or record that holds it); where null read (a field
+    // that may be empty, a key this version does not know), it is listed in its own right.
+    for (const UnreadField& m : parsed.mended) {
+        const auto holder = std::find_if(out.unread.begin(), out.unread.end(), [&](const auto& u) {
+            return u.key_path == m.key_path || m.key_path.starts_with(u.key_path + ".");
+        });
+        if (holder != out.unread.end())
+            holder->detail = m.detail;
+        else
+            out.unread.push_back(m);
+    }
     return out;
 }
 
 }  // namespace
 
 Result<ReadSettings, Problem> read_settings(std::string_view text) {
-    auto value = parse_object(text);
-    if (!value)
-        return fail(value.error());
-    return read_object(*value);
+    auto parsed = parse_object(text);
+    if (!parsed)
+        return fail(parsed.error());
+    return read_object(*parsed);
 }
 
 Result<Settings, Problem> parse(std::string_view text) {
-    auto value = parse_object(text);
-    if (!value)
-        return fail(value.error());
-    ReadSettings read = read_object(*value);
+    auto parsed = parse_object(text);
+    if (!parsed)
+        return fail(parsed.error());
+    ReadSettings read = read_object(*parsed);
     if (read.unread.empty())
         return std::move(read.settings);
     // The words of the reading that stops at the first value that does not read.
     Settings strict;
-    Error e = read_value(*value, strict);
+    Error e = parsed->mended.empty() ? read_value(parsed->value, strict) : std::nullopt;
     return fail(Problem(problem::Settings{e.value_or(read.unread.front().detail)}));
 }
 

@@ -513,7 +513,10 @@ struct ReadSettings {
 // Reads settings from JSON text, without touching any file: text that is no JSON object is a
 // Problem; within the object, a value that does not read is left at its default and listed,
 // down to the field of a record inside a section (a list, a map or a record inside a list is
-// one value). Keys no section knows are kept in `other_keys`.
+// one value). Keys no section knows are kept in `other_keys`. A leading byte-order mark is
+// skipped; a string that is not UTF-8, or a text or path holding a NUL character, is a value
+// that does not read, not a damaged file (a name that is not UTF-8 is listed too, its bad
+// bytes replaced by U+FFFD).
 Result<ReadSettings, Problem> read_settings(std::string_view text);
 
 // Reads settings from JSON text, without touching any file; strict: the first value that does

@@ -9,6 +9,7 @@
 #include "moriv/runtime/runtime.h"
 
 #include "i18n/i18n.h"
+#include "i18n/units.h"
 #include "self_update/installer.h"
 #include "self_update/messages.h"
 #include "self_update/stage.h"
@@ -78,6 +79,12 @@ std::uint64_t download_limit(std::optional<std::uint64_t> catalogue_size) {
     return *catalogue_size > UINT64_MAX - margin ? UINT64_MAX : *catalogue_size + margin;
 }
 
+std::string too_long_message(std::optional<std::uint64_t> catalogue_size) {
+    return i18n::tr("errors-update-too-long",
+                    {{"sized", std::string(catalogue_size ? "yes" : "no")},
+                     {"limit", i18n::format_byte_size(download_limit(catalogue_size), false)}});
+}
+
 std::string download_file_name(std::string_view url) {
     const auto slash = url.rfind('/');
     const std::string_view last = slash == std::string_view::npos ? url : url.substr(slash + 1);
@@ -107,7 +114,7 @@ Result<self_update::StagedUpdate, std::string> download_and_stage(
         !got) {
         // Past its limit the body is no update of the catalogue's.
         if (std::holds_alternative<moriv::engine::download_error::TooLong>(got.error()))
-            return fail(i18n::tr("errors-update-too-long"));
+            return fail(too_long_message(request.size));
         return fail(self_update::describe(got.error()));
     }
     auto staged = self_update::stage(request.target, destination, folder);

@@ -41,6 +41,10 @@ struct DownloadRequest {
 // hard ceiling when the catalogue names none. A body past it is cut off and deleted.
 std::uint64_t download_limit(std::optional<std::uint64_t> catalogue_size);
 
+// What the user reads of a body cut off at its limit: larger than the catalogue says, or,
+// where the catalogue names no size, past the ceiling (named).
+std::string too_long_message(std::optional<std::uint64_t> catalogue_size);
+
 // What a download leaves free on the disk of the data folder: it stops before taking more.
 inline constexpr std::uint64_t KEEP_FREE = 64ULL * 1024 * 1024;
 

@@ -171,6 +171,38 @@ TEST_F(AppFrames, ARecordEndingInsideACommentOpensWithAWarning) {
     EXPECT_EQ(app->doc.game().main_line().size(), 3u);
 }
 
+// One NUL byte in a record's comment, or in a GIB record, no longer refuses the record: it
+// opens without the byte, and the notice says what was dropped and where.
+TEST_F(AppFrames, ARecordHoldingANulByteOpensWithAWarningThatSaysWhatWasDropped) {
+    using namespace std::string_literals;
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+        std::size_t moves;
+    };
+
+    const Case cases[] = {
+        {"g.sgf", "(;GM[1]SZ[19]\n;B[pd]C[a good\0 move];W[dd])"s,
+         "Comment (C) held a NUL byte, which was dropped (line 2)", 3},
+        {"g.gib", "\\[GAMEBLACKNAME=Lee\0\\]\nSTO 0 2 1 15 3\nSTO 0 3 2 3 15\n"s,
+         "the record held a NUL byte, which was dropped (line 1)", 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path record = dir_ / c.name;
+        std::ofstream(record, std::ios::binary) << c.bytes;
+        auto app = make_app(record);
+        ASSERT_TRUE(frames_until(*app, [&]() { return !app->shell.notices.items().empty(); }));
+        const Notice& n = app->shell.notices.items().back();
+        EXPECT_EQ(n.level, NoticeLevel::Warning);
+        EXPECT_EQ(n.text.rfind("Read with warnings: ", 0), 0u) << n.text;
+        EXPECT_NE(n.text.find(c.says), std::string::npos) << n.text;
+        EXPECT_EQ(app->doc.game().main_line().size(), c.moves);
+    }
+}
+
 // A stored layout of 120 nested splits (the limit is 100) starts on the default layout, board
 // and all, and the window says why.
 TEST_F(AppFrames, AStoredLayoutTooDeepStartsOnTheDefaultLayoutWithANotice) {

@@ -39,6 +39,7 @@
 #include "events/app_event.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/small_disk.h"
 #include "titles.h"
 #include "ui/access.h"
 
@@ -1011,6 +1012,99 @@ TEST_F(Recovery, AFailedWriteOfTheRestoredCopyKeepsTheOldFiles) {
     const auto next = recovery::scan(folder());
     ASSERT_EQ(next.size(), 1u);
     EXPECT_EQ(next[0].id, "70-1");
+}
+
+// A copy that cannot be written leaves the edits unprotected: the first failed write says so
+// in a notice, later ones say nothing more (even once the notice is dismissed) until a copy
+// is written again, which takes the notice down; the next failure is said again.
+TEST_F(Recovery, ACopyThatCannotBeWrittenIsSaidOnceUntilOneIsWrittenAgain) {
+    auto app = make_app(game_);
+    ASSERT_TRUE(app);
+    const std::string said = "Moriv.AI could not write the recovery copy of this game (";
+    const auto told = [&] {
+        std::size_t n = 0;
+        for (const Notice& notice : app->shell.notices.items())
+            n += notice.level == NoticeLevel::Warning && notice.text.starts_with(said) ? 1 : 0;
+        return n;
+    };
+    auto now = std::chrono::steady_clock::now();
+    // An edit, and the copy it is due once the delay passes; answers once its write came back.
+    int edits = 0;
+    const auto edit_and_copy = [&](bool lands) {
+        if (edits++ == 0) {
+            edit(*app);
+        } else {
+            OpenDocument& doc = app->doc;
+            const std::string comment = std::string(COMMENT) + " " + std::to_string(edits);
+            ASSERT_TRUE(game::history::apply(doc.history, doc.game(), doc.current,
+                                             game::command::SetComment{doc.current, comment}));
+            ++doc.change_counter;
+        }
+        const auto due = recovery::tick(*app, now);
+        ASSERT_TRUE(due);
+        now = *due;
+        EXPECT_FALSE(recovery::tick(*app, now));
+        ASSERT_TRUE(wait_writes(*app));
+        ASSERT_TRUE(events_until(*app, [&] {
+            return lands ? !app->recovery.unwritten_notice.has_value()
+                         : app->recovery.unwritten_notice.has_value();
+        }));
+        events::drain(*app);
+    };
+    // A folder where the copy's record would go: every write of it fails.
+    const fs::path blocker = recovery::paths(folder(), app->recovery.id).record / "inside";
+    fs::create_directories(blocker);
+
+    edit_and_copy(false);
+    ASSERT_EQ(told(), 1u);
+    EXPECT_NE(app->shell.notices.items().back().text.find(app->recovery.id + ".sgf"),
+              std::string::npos)
+        << app->shell.notices.items().back().text;
+    edit_and_copy(false);
+    EXPECT_EQ(told(), 1u);
+    app->shell.notices.items().clear();
+    edit_and_copy(false);
+    EXPECT_EQ(told(), 0u);
+
+    // Written again: the edits are protected, and a notice still up is taken down.
+    app->shell.notices.warn(*app->recovery.unwritten_notice);
+    fs::remove_all(blocker.parent_path());
+    edit_and_copy(true);
+    EXPECT_EQ(told(), 0u);
+    EXPECT_NE(read_recovery_text(recovery::paths(folder(), app->recovery.id).record).find(COMMENT),
+              std::string::npos);
+
+    fs::remove(recovery::paths(folder(), app->recovery.id).record);
+    fs::create_directories(blocker);
+    edit_and_copy(false);
+    EXPECT_EQ(told(), 1u);
+    fs::remove_all(blocker.parent_path());
+    testing::exit_app(*app);
+}
+
+// On a full data disk the notice says so in the user's words.
+TEST_F(Recovery, ACopyOnAFullDiskSaysTheDiskIsFull) {
+    test::SmallDisk disk(folder(), 1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    auto app = make_app(game_);
+    ASSERT_TRUE(app);
+    disk.fill_leaving(0);
+    edit(*app);
+    const auto due = recovery::tick(*app, std::chrono::steady_clock::now());
+    ASSERT_TRUE(due);
+    EXPECT_FALSE(recovery::tick(*app, *due));
+    ASSERT_TRUE(wait_writes(*app));
+    ASSERT_TRUE(events_until(*app, [&] { return app->recovery.unwritten_notice.has_value(); }));
+    ASSERT_FALSE(app->shell.notices.items().empty());
+    const std::string& text = app->shell.notices.items().back().text;
+    EXPECT_TRUE(text.starts_with("Moriv.AI could not write the recovery copy of this game ("))
+        << text;
+    EXPECT_NE(text.find("of this game (the disk is full); if the program stopped now"),
+              std::string::npos)
+        << text;
+    fs::remove(folder() / ".filler");
+    testing::exit_app(*app);
 }
 
 // A game whose path is no UTF-8 still gets its copy, noted as untitled, and a later scan

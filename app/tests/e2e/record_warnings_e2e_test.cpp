@@ -1,16 +1,20 @@
 // What a record's file could not give as it said, as the real program tells it when the record
-// opens: bytes of a UTF-8 record that are not UTF-8, and moves of a GIB record off the board.
+// opens: bytes of a UTF-8 record that are not UTF-8 or NUL, and moves of a GIB record off the
+// board.
 #include "e2e/support.h"
 
 namespace {
 using namespace moriv_e2e;
 
-// The player names of a UTF-8 record hold bytes that are not UTF-8: the record opens and says
-// so once; saved, the file holds � in their place, and the save has nothing more to say.
+// The player names of a UTF-8 record hold bytes that are not UTF-8, and a comment a NUL byte:
+// the record opens and says each once; saved, the file holds � in their place and no NUL, and
+// the save has nothing more to say.
 TEST_F(WindowE2e, BytesThatAreNotUtf8AreSaidOnceWhenTheRecordOpens) {
+    using namespace std::string_literals;
     const fs::path record = dir_ / "records" / "names.sgf";
     ASSERT_TRUE(moriv::files::write_atomic(
-        record, "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[Lee \xC0\xAF\xFF\xFE\xFD]PW[Cho \xFF];B[pd])"));
+        record,
+        "(;GM[1]FF[4]CA[UTF-8]SZ[19]PB[Lee \xC0\xAF\xFF\xFE\xFD]PW[Cho \xFF];B[pd]C[fine\0])"s));
     const fs::path log = dir_ / "out.log";
     Program prog({"--data-dir", (dir_ / "data").string(), record.string()}, log);
     const std::string win = window_of(prog.pid());
@@ -19,6 +23,8 @@ TEST_F(WindowE2e, BytesThatAreNotUtf8AreSaidOnceWhenTheRecordOpens) {
     const std::string said =
         "the player names held bytes that are not UTF-8; they are shown and saved as �";
     ASSERT_TRUE(log_has(log, said)) << read_text(log);
+    const std::string dropped = "Comment (C) held a NUL byte, which was dropped (line 1)";
+    ASSERT_TRUE(log_has(log, dropped)) << read_text(log);
     next_frame(win, 500ms);
     screenshot("names_not_utf8");
     keys(win, "ctrl+s");
@@ -31,6 +37,9 @@ TEST_F(WindowE2e, BytesThatAreNotUtf8AreSaidOnceWhenTheRecordOpens) {
     EXPECT_NE(saved.find("PB[Lee \xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos)
         << saved;
     EXPECT_NE(saved.find("PW[Cho \xEF\xBF\xBD]"), std::string::npos) << saved;
+    EXPECT_NE(saved.find("C[fine]"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find('\0'), std::string::npos) << saved;
+    EXPECT_EQ(log_count(log, dropped), 1u) << read_text(log);
 }
 
 // A GIB record whose moves all lie off the board opens with its players and says the moves

@@ -1,13 +1,14 @@
 // The real program killed with its game unsaved: the next start asks whether to restore it,
 // a key answers, and the moves, the comment and the analysis are back under the old name; the
 // killed run's files go, Ctrl+S writes the game's own file and a clean exit then leaves the
-// recovery folder empty.
+// recovery folder empty. A copy that a full disk keeps from being written is said until one is.
 #include "moriv/game/point.h"
 #include "moriv/sgf/writer.h"
 
 #include "app/recovery.h"
 #include "document.h"
 #include "e2e/support.h"
+#include "support/small_disk.h"
 
 namespace {
 using namespace moriv_e2e;
@@ -267,6 +268,50 @@ TEST_F(WindowE2e, TheProgramKilledAtRandomPointsOfItsCopiesLeavesAReadableCopy) 
         EXPECT_EQ(loaded->game.main_line().size(), 301u);
     }
     unsetenv("MORIV_RECOVERY_DELAY_MS");
+}
+
+// The data disk is full when the first copy is due: the window says the edits are not
+// protected, once; room made again, the next copy lands and the notice goes.
+TEST_F(WindowE2e, ACopyThatCannotBeWrittenOnAFullDiskIsSaidUntilOneIsWritten) {
+    const fs::path data = dir_ / "data";
+    const fs::path folder = data / "recovery";
+    moriv::test::SmallDisk disk(folder, 1024 * 1024);
+    if (!disk.mounted())
+        GTEST_SKIP() << disk.reason();
+    disk.fill_leaving(0);
+    const fs::path record = dir_ / "records" / "game.sgf";
+    ASSERT_TRUE(moriv::files::write_atomic(record, "(;GM[1]FF[4]SZ[9])"));
+    const fs::path dump = dir_ / "access.json";
+    const fs::path log = dir_ / "out.log";
+    Program prog({"--data-dir", data.string(), record.string()}, log, "info", Welcome::Answered,
+                 MORIV_PROGRAM,
+                 {{"MORIV_ACCESS_DUMP", dump.string()}, {"MORIV_RECOVERY_DELAY_MS", "300"}});
+    const std::string win = window_of(prog.pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(log, "first frame"));
+    const std::string said = "Moriv.AI could not write the recovery copy of this game (";
+    const auto shows_notice = [&](const nlohmann::json& n) {
+        return n.value("name", "").find(said) != std::string::npos;
+    };
+    auto board = find_node(dump, "board", "9×9 board, move 0", true);
+    ASSERT_TRUE(board) << read_text(dump);
+    click_point(win, *board, {2, 6});
+    ASSERT_TRUE(wait_node_where(dump, shows_notice, 30s)) << read_text(log);
+    screenshot("recovery_not_written");
+    EXPECT_TRUE(log_has(log, "of this game (the disk is full)")) << read_text(log);
+    click_point(win, *board, {6, 2});
+    ASSERT_TRUE(find_node(dump, "board", "9×9 board, move 2", true, 10s)) << read_text(log);
+    ASSERT_TRUE(log_has(log, "could not write the recovery copy", 30s));
+    fs::remove(folder / ".filler");
+    click_point(win, *board, {4, 4});
+    ASSERT_TRUE(copy_holds(folder, {"B[cg]", "W[gc]", "B[ee]"}, 30s))
+        << read_text(log) << records_in(folder);
+    ASSERT_TRUE(log_has(log, "the recovery copy is written again", 30s)) << read_text(log);
+    next_frame(win, 500ms);
+    EXPECT_FALSE(wait_node_where(dump, shows_notice, 1s)) << read_text(dump);
+    EXPECT_EQ(log_count(log, said), 1u) << read_text(log);
+    kill(prog.pid(), SIGKILL);
+    EXPECT_EQ(prog.wait(10s), 128 + SIGKILL);
 }
 
 }  // namespace

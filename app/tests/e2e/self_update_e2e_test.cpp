@@ -81,10 +81,10 @@ private:
     LoopbackServer server_;
 };
 
-// The new version's program: a script that records how it was started.
-std::string recording_program(const fs::path& record) {
-    return "#!/bin/sh\n{ echo started; for a in \"$@\"; do echo \"arg=$a\"; done; } > '" +
-           record.string() + "'\n";
+// The new version's program: a program of this computer that records how it was started
+// ("started", then "arg=<argument>" a line) in the file MORIV_TEST_RECORD names.
+std::string recording_program() {
+    return read_text(MORIV_TEST_RECORDER);
 }
 
 void copy_program(const fs::path& to) {
@@ -159,16 +159,17 @@ TEST_F(WindowE2e, ATarballInstallIsReplacedAtExitKeepsTheUsersFileAndStartsTheNe
     const fs::path tarball = dir_ / "moriv-0.7.0.tar.gz";
     ASSERT_TRUE(moriv::test::write_tarball(
         tarball, {moriv::test::tar_folder("moriv-0.7.0"),
-                  moriv::test::tar_file("moriv-0.7.0/moriv", recording_program(record), 0755),
+                  moriv::test::tar_file("moriv-0.7.0/moriv", recording_program(), 0755),
                   moriv::test::tar_file("moriv-0.7.0/moriv.desktop", "[Desktop Entry]\n"),
                   moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
     const ReleaseServer server("tarball", "moriv-0.7.0.tar.gz", read_text(tarball));
 
-    update_through_the_strip(dir_, install / "moriv", server, {});
+    update_through_the_strip(dir_, install / "moriv", server,
+                             {"MORIV_TEST_RECORD", record.string()});
     if (HasFatalFailure())
         return;
     EXPECT_EQ(read_text(install / "VERSION"), "0.7.0\n");
-    EXPECT_EQ(read_text(install / "moriv"), recording_program(record));
+    EXPECT_EQ(read_text(install / "moriv"), recording_program());
     EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
     const std::string relaunched = relaunch_record(record);
     EXPECT_TRUE(relaunched.starts_with("started\n")) << relaunched;
@@ -236,12 +237,13 @@ TEST_F(WindowE2e, AnAppImageIsReplacedAtExitAndTheNewOneStarted) {
     const fs::path image = dir_ / "Moriv.AI.AppImage";
     std::ofstream(image) << "the old image";
     const fs::path record = dir_ / "relaunched.txt";
-    const ReleaseServer server("appimage", "Moriv.AI-0.7.0.AppImage", recording_program(record));
+    const ReleaseServer server("appimage", "Moriv.AI-0.7.0.AppImage", recording_program());
 
-    update_through_the_strip(dir_, MORIV_TEST_KEY_PROGRAM, server, {"APPIMAGE", image.string()});
+    update_through_the_strip(dir_, MORIV_TEST_KEY_PROGRAM, server,
+                             {"APPIMAGE", image.string(), "MORIV_TEST_RECORD", record.string()});
     if (HasFatalFailure())
         return;
-    EXPECT_EQ(read_text(image), recording_program(record));
+    EXPECT_EQ(read_text(image), recording_program());
     EXPECT_EQ(fs::status(image).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
     const std::string relaunched = relaunch_record(record);
     EXPECT_TRUE(relaunched.starts_with("started\n")) << relaunched;
@@ -493,18 +495,18 @@ TEST_F(WindowE2e, ADownloadCutOffIsResumedOnTheNextTryAndInstalled) {
         x = x * 1664525u + 1013904223u;
         c = static_cast<char>(x >> 24);
     }
-    const CuttingServer server(tarball_of(
-        dir_, {moriv::test::tar_folder("moriv-0.7.0"),
-               moriv::test::tar_file("moriv-0.7.0/moriv", recording_program(record), 0755),
-               moriv::test::tar_file("moriv-0.7.0/filler.bin", filler),
-               moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
+    const CuttingServer server(
+        tarball_of(dir_, {moriv::test::tar_folder("moriv-0.7.0"),
+                          moriv::test::tar_file("moriv-0.7.0/moriv", recording_program(), 0755),
+                          moriv::test::tar_file("moriv-0.7.0/filler.bin", filler),
+                          moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
 
     const fs::path log = dir_ / "out.log";
     const fs::path dump = dir_ / "access.json";
     setenv("MORIV_ACCESS_DUMP", dump.c_str(), 1);
     setenv("MORIV_DOWNLOAD_SERVER", server.address().c_str(), 1);
     Program prog({"--data-dir", (dir_ / "data").string()}, log, "info", Welcome::Answered,
-                 (install / "moriv").string());
+                 (install / "moriv").string(), {{"MORIV_TEST_RECORD", record.string()}});
     unsetenv("MORIV_ACCESS_DUMP");
     unsetenv("MORIV_DOWNLOAD_SERVER");
     ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
@@ -540,7 +542,7 @@ TEST_F(WindowE2e, ADownloadCutOffIsResumedOnTheNextTryAndInstalled) {
     keys(win, "ctrl+q");
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
     EXPECT_EQ(read_text(install / "VERSION"), "0.7.0\n");
-    EXPECT_EQ(read_text(install / "moriv"), recording_program(record));
+    EXPECT_EQ(read_text(install / "moriv"), recording_program());
     EXPECT_EQ(read_text(install / "filler.bin"), filler);
     EXPECT_EQ(read_text(install / "my-notes.txt"), "kept");
     const std::string relaunched = relaunch_record(record);
@@ -700,65 +702,88 @@ TEST_F(PackageE2e, TheDebianPackagesProgramOffersTheDownloadOnly) {
     EXPECT_EQ(prog.wait(30s), 0) << read_text(log);
 }
 
-// "Update and restart" says ready, but a folder of the user's has the ".old" name: at the exit
-// that follows the update is not put in place, the user's folder and the working copy stay,
-// and the copy that was kept starts again and says why in its first notice.
+// "Update and restart" says ready, but at the exit that follows the update is not put in
+// place: a folder of the user's has the ".old" name, or the release's program is a text that
+// this computer cannot run. The user's folder and the working copy stay, and the copy that was
+// kept starts again and says why in its first notice.
 TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
-    const fs::path install = dir_ / "Moriv.AI";
-    fs::create_directories(install);
-    copy_program(install / "moriv");
-    std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
-    const auto size = fs::file_size(install / "moriv");
-    const fs::path tarball = dir_ / "moriv-0.7.0.tar.gz";
-    ASSERT_TRUE(moriv::test::write_tarball(
-        tarball, {moriv::test::tar_folder("moriv-0.7.0"),
-                  moriv::test::tar_file("moriv-0.7.0/moriv", "#!/bin/sh\nexit 0\n", 0755),
-                  moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
-    const ReleaseServer server("tarball", "moriv-0.7.0.tar.gz", read_text(tarball));
-    const fs::path old = dir_ / "Moriv.AI.old";
-    const fs::path mine = old / "my-games" / "mine.sgf";
-    fs::create_directories(mine.parent_path());
-    std::ofstream(mine) << "(;GM[1])";
+    struct Case {
+        const char* name;
+        std::string program;  // the release's "moriv"
+        bool users_old_folder;
+        const char* says;  // after "The update was not installed when Moriv.AI closed: "
+    };
 
-    update_through_the_strip(dir_, install / "moriv", server, {}, false);
-    if (HasFatalFailure())
-        return;
-    EXPECT_EQ(fs::file_size(install / "moriv"), size);
-    EXPECT_FALSE(fs::exists(install / "VERSION"));
-    EXPECT_EQ(read_text(mine), "(;GM[1])");
+    const Case cases[] = {
+        {"in-the-way", recording_program(), true, " was in the way"},
+        {"cannot-run", "#!/bin/sh\nexit 0\n", false, "its program cannot run on this computer ("},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = dir_ / c.name;
+        const fs::path install = dir / "Moriv.AI";
+        fs::create_directories(install);
+        copy_program(install / "moriv");
+        std::ofstream(install / "moriv.desktop") << "[Desktop Entry]\nName=Moriv.AI\n";
+        const auto size = fs::file_size(install / "moriv");
+        const fs::path tarball = dir / "moriv-0.7.0.tar.gz";
+        ASSERT_TRUE(moriv::test::write_tarball(
+            tarball, {moriv::test::tar_folder("moriv-0.7.0"),
+                      moriv::test::tar_file("moriv-0.7.0/moriv", c.program, 0755),
+                      moriv::test::tar_file("moriv-0.7.0/VERSION", "0.7.0\n")}));
+        const ReleaseServer server("tarball", "moriv-0.7.0.tar.gz", read_text(tarball));
+        const fs::path old = dir / "Moriv.AI.old";
+        const fs::path mine = old / "my-games" / "mine.sgf";
+        if (c.users_old_folder) {
+            fs::create_directories(mine.parent_path());
+            std::ofstream(mine) << "(;GM[1])";
+        }
 
-    // The kept copy, started again as asked, writes to its predecessor's log and dump; its
-    // start raises the notice (each notice is logged as it is raised).
-    const fs::path log = dir_ / "out.log";
-    for (auto end = std::chrono::steady_clock::now() + 120s;
-         log_count(log, "first frame") < 2 && std::chrono::steady_clock::now() < end;)
-        std::this_thread::sleep_for(100ms);
-    ASSERT_EQ(log_count(log, "first frame"), 2U) << read_text(log);
-    const std::string want =
-        "The update was not installed when Moriv.AI closed: " + old.string() + " was in the way";
-    EXPECT_TRUE(log_has(log, want)) << read_text(log);
-    // And the user sees it.
-    EXPECT_TRUE(wait_node_where(
-        dir_ / "access.json",
-        [&](const nlohmann::json& n) {
-            return n.value("name", "").find(want) != std::string::npos ||
-                   n.value("value", "").find(want) != std::string::npos;
-        },
-        30s))
-        << read_text(log);
-    screenshot("update-not-installed");
-    EXPECT_EQ(read_text(mine), "(;GM[1])");
-    // Its start removed the update's own staging, and nothing of the user's.
-    EXPECT_FALSE(fs::exists(dir_ / "Moriv.AI.update")) << read_text(log);
-    EXPECT_FALSE(has_stamp(install)) << read_text(log);
-    const std::vector<std::pair<std::string, pid_t>> relaunched = windows_of_the_class_within(60s);
-    ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
-    const pid_t pid = relaunched.front().second;
-    kill(pid, SIGTERM);
-    for (auto end = std::chrono::steady_clock::now() + 60s;
-         !process_ended(pid) && std::chrono::steady_clock::now() < end;)
-        std::this_thread::sleep_for(100ms);
-    EXPECT_TRUE(process_ended(pid)) << read_text(log);
+        update_through_the_strip(dir, install / "moriv", server, {}, false);
+        if (HasFatalFailure())
+            return;
+        EXPECT_EQ(fs::file_size(install / "moriv"), size);
+        EXPECT_FALSE(fs::exists(install / "VERSION"));
+        if (c.users_old_folder)
+            EXPECT_EQ(read_text(mine), "(;GM[1])");
+        else
+            EXPECT_FALSE(fs::exists(old));
+
+        // The kept copy, started again as asked, writes to its predecessor's log and dump; its
+        // start raises the notice (each notice is logged as it is raised).
+        const fs::path log = dir / "out.log";
+        for (auto end = std::chrono::steady_clock::now() + 120s;
+             log_count(log, "first frame") < 2 && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(100ms);
+        ASSERT_EQ(log_count(log, "first frame"), 2U) << read_text(log);
+        const std::string want = "The update was not installed when Moriv.AI closed: " +
+                                 (c.users_old_folder ? old.string() : std::string()) + c.says;
+        EXPECT_TRUE(log_has(log, want)) << read_text(log);
+        // And the user sees it.
+        EXPECT_TRUE(wait_node_where(
+            dir / "access.json",
+            [&](const nlohmann::json& n) {
+                return n.value("name", "").find(want) != std::string::npos ||
+                       n.value("value", "").find(want) != std::string::npos;
+            },
+            30s))
+            << read_text(log);
+        screenshot(std::string("update-not-installed-") + c.name);
+        if (c.users_old_folder)
+            EXPECT_EQ(read_text(mine), "(;GM[1])");
+        // Its start removed the update's own staging, and nothing of the user's.
+        EXPECT_FALSE(fs::exists(dir / "Moriv.AI.update")) << read_text(log);
+        EXPECT_FALSE(has_stamp(install)) << read_text(log);
+        const std::vector<std::pair<std::string, pid_t>> relaunched =
+            windows_of_the_class_within(60s);
+        ASSERT_EQ(relaunched.size(), 1U) << read_text(log);
+        const pid_t pid = relaunched.front().second;
+        kill(pid, SIGTERM);
+        for (auto end = std::chrono::steady_clock::now() + 60s;
+             !process_ended(pid) && std::chrono::steady_clock::now() < end;)
+            std::this_thread::sleep_for(100ms);
+        EXPECT_TRUE(process_ended(pid)) << read_text(log);
+    }
 }
 
 }  // namespace

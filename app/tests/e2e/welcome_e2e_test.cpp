@@ -1,7 +1,8 @@
 // A first launch of the real program on a fresh data folder: the welcome screen is all the
 // window shows and the zoom keys work; Get started with the Simple card puts the menus and
 // areas in place, and the answer is in settings.json at exit, so the next start on that folder
-// goes straight to them. Zooming step by step lays the window out as a start at that scale.
+// goes straight to them. Zooming step by step lays the window out as a start at that scale. A
+// settings file that does not read whole is said at the start, over the welcome screen too.
 #include "e2e/support.h"
 
 namespace {
@@ -76,6 +77,56 @@ TEST_F(WindowE2e, AFirstLaunchShowsTheWelcomeAndItsSavedAnswerKeepsTheNextStartF
     keys(win, "ctrl+q");
     EXPECT_EQ(again.wait(20s), 0) << read_text(log);
     unsetenv("MORIV_ACCESS_DUMP");
+}
+
+// A settings file the program cannot read whole: one too large to read gives the welcome
+// screen, with the notice saying why over it; one with a byte-order mark and a byte that is
+// not UTF-8 in one value keeps every other setting (no welcome) and names the one it lost.
+TEST_F(WindowE2e, ASettingsFileThatDoesNotReadWholeIsSaidAtTheStart) {
+    struct Case {
+        const char* name;
+        std::string settings;
+        bool welcome;
+        const char* says;
+    };
+
+    const Case cases[] = {
+        {"too-large", R"({"ui": {"experience": "simple"}})" + std::string(5 << 20, ' '), true,
+         "settings.json: larger than 4 MiB; using the default settings for this session"},
+        {"one-bad-byte",
+         "\xEF\xBB\xBF{\"ui\": {\"experience\": \"simple\"}, \"display\": {\"board_theme\": "
+         "\"sl\xff\"}}",
+         false, "could not be read and is back to its default: Theme › Board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir_ / c.name / "data";
+        fs::create_directories(data);
+        std::ofstream(data / "settings.json", std::ios::binary) << c.settings;
+        const fs::path dump = dir_ / c.name / "access.json";
+        const fs::path log = dir_ / c.name / "out.log";
+        Program prog({"--data-dir", data.string()}, log, "info", Welcome::AsTheTestLeftThem,
+                     MORIV_PROGRAM, {{"MORIV_ACCESS_DUMP", dump.string()}});
+        const std::string win = window_of(prog.pid());
+        ASSERT_FALSE(win.empty());
+        EXPECT_TRUE(wait_node_where(
+            dump,
+            [&](const nlohmann::json& n) {
+                return n.value("name", "").find(c.says) != std::string::npos;
+            },
+            60s))
+            << read_text(log);
+        EXPECT_EQ(dump_node(dump, "button", "Get started", 100ms).has_value(), c.welcome);
+        screenshot(std::string("settings-") + c.name);
+        if (c.welcome) {
+            const auto started = dump_node(dump, "button", "Get started");
+            ASSERT_TRUE(started);
+            click_node(win, *started);
+            ASSERT_TRUE(dump_node(dump, "menu", "File")) << read_text(log);
+        }
+        keys(win, "ctrl+q");
+        EXPECT_EQ(prog.wait(20s), 0) << read_text(log);
+    }
 }
 
 }  // namespace

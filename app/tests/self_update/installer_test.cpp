@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <gtest/gtest.h>
 
 #include "self_update/install.h"
+#include "self_update/messages.h"
 #include "support/poll.h"
 #include "support/small_disk.h"
 
@@ -28,6 +30,17 @@ void put(const fs::path& p, const std::string& text) {
     std::ofstream(p, std::ios::binary) << text;
 }
 
+// The bytes of a program file this computer runs: the test recorder's ELF header, then `rest`.
+// Only the header is read before the swap; such a file is never started.
+std::string program_bytes(std::string_view rest) {
+    return contents_of(MORIV_TEST_RECORDER).substr(0, 64) + std::string(rest);
+}
+
+void put_program(const fs::path& p, const std::string& bytes) {
+    put(p, bytes);
+    fs::permissions(p, fs::perms::owner_all);
+}
+
 class Installing : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,14 +51,18 @@ protected:
         fs::create_directories(root_);
     }
 
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        ::unsetenv("MORIV_TEST_RECORD");
+        fs::remove_all(root_);
+    }
 
-    // A program that writes its arguments, one a line, into `record` and ends.
+    // A program that writes "started" and its arguments ("arg=<argument>"), one a line, into
+    // `record` and ends.
     void recording_program(const fs::path& program, const fs::path& record) {
-        put(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
-                         record.string() + ".tmp && mv " + record.string() + ".tmp " +
-                         record.string() + "\n");
+        fs::create_directories(program.parent_path());
+        fs::copy_file(MORIV_TEST_RECORDER, program, fs::copy_options::overwrite_existing);
         fs::permissions(program, fs::perms::owner_all);
+        ::setenv("MORIV_TEST_RECORD", record.c_str(), 1);
     }
 
     fs::path root_;
@@ -82,7 +99,7 @@ TEST_F(Installing, ATarballFolderIsSwappedAndTheNewCopyStartsWithTheArguments) {
     EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
     EXPECT_FALSE(fs::exists(staged));
     ASSERT_TRUE(testing::poll_until([&] { return fs::exists(record); }));
-    EXPECT_EQ(contents_of(record), "--new-instance\nmy game.sgf\n");
+    EXPECT_EQ(contents_of(record), "started\narg=--new-instance\narg=my game.sgf\n");
 }
 
 TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
@@ -90,7 +107,7 @@ TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
     put(install / "moriv", "old");
     put(root_ / "moriv.old" / "my-games" / "mine.sgf", "(;)");
     const fs::path staged = root_ / "moriv.update" / "moriv-0.7.0";
-    put(staged / "moriv", "new");
+    put_program(staged / "moriv", program_bytes("new"));
 
     const auto done =
         launch_installer({TargetKind::DesktopFile, install / "moriv", staged, {}}, false, {});
@@ -102,7 +119,7 @@ TEST_F(Installing, AnOldFolderNoUpdateMadeStopsTheSwapAndBothCopiesStay) {
     EXPECT_EQ(contents_of(root_ / "moriv.old" / "my-games" / "mine.sgf"), "(;)");
     EXPECT_EQ(contents_of(install / "moriv"), "old");
     EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
-    EXPECT_EQ(contents_of(staged / "moriv"), "new");
+    EXPECT_EQ(contents_of(staged / "moriv"), program_bytes("new"));
 }
 
 TEST_F(Installing, AnAppImageIsSwappedAndNothingStartsWithoutARelaunch) {
@@ -112,10 +129,12 @@ TEST_F(Installing, AnAppImageIsSwappedAndNothingStartsWithoutARelaunch) {
     put(root_ / "Moriv.AppImage.old" / "Moriv.AppImage", "older");
     put(root_ / "Moriv.AppImage.old" / std::string(UPDATE_STAMP), "");
     const fs::path staged = root_ / "Moriv.AppImage.update" / "Moriv.AppImage";
-    put(staged, "new");
-    const auto done = launch_installer({TargetKind::AppImage, image, staged, {{{}, 3}}}, false, {});
+    const std::string image_bytes = program_bytes("new");
+    put_program(staged, image_bytes);
+    const auto done = launch_installer(
+        {TargetKind::AppImage, image, staged, {{{}, image_bytes.size()}}}, false, {});
     ASSERT_TRUE(done) << done.error().text;
-    EXPECT_EQ(contents_of(image), "new");
+    EXPECT_EQ(contents_of(image), image_bytes);
     // The old image is set aside in a folder stamped as the update's own.
     EXPECT_EQ(contents_of(root_ / "Moriv.AppImage.old" / "Moriv.AppImage"), "old");
     EXPECT_TRUE(has_update_stamp(root_ / "Moriv.AppImage.old"));
@@ -152,8 +171,10 @@ TEST_F(Installing, AnAppImagesOldFolderOfTheUsersStopsTheSwap) {
     put(image, "old");
     put(root_ / "Moriv.AppImage.old" / "my-games" / "mine.sgf", "(;)");
     const fs::path staged = root_ / "Moriv.AppImage.update" / "Moriv.AppImage";
-    put(staged, "new");
-    const auto done = launch_installer({TargetKind::AppImage, image, staged, {{{}, 3}}}, false, {});
+    const std::string image_bytes = program_bytes("new");
+    put_program(staged, image_bytes);
+    const auto done = launch_installer(
+        {TargetKind::AppImage, image, staged, {{{}, image_bytes.size()}}}, false, {});
     ASSERT_FALSE(done);
     EXPECT_EQ(done.error().not_placed, NotPlaced::InTheWay);
     EXPECT_EQ(contents_of(root_ / "Moriv.AppImage.old" / "my-games" / "mine.sgf"), "(;)");
@@ -195,8 +216,125 @@ TEST_F(Installing, AStagedCopyThatIsNotWholeStaysWhereItIs) {
         EXPECT_EQ(contents_of(staged / "moriv"), "new") << c.what;
         EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP))) << c.what;
         ASSERT_TRUE(testing::poll_until([&] { return fs::exists(record); })) << c.what;
-        EXPECT_EQ(contents_of(record), "--new-instance\n") << c.what;
+        EXPECT_EQ(contents_of(record), "started\narg=--new-instance\n") << c.what;
     }
+}
+
+// A staged program this computer cannot start is never put in place, whatever the release's
+// list of sizes says: the old copy stays, starts again when asked, and the next start is told
+// why.
+TEST_F(Installing, AStagedProgramThatCannotRunHereStaysWhereItIs) {
+    const fs::path install = root_ / "moriv";
+    const fs::path image = root_ / "Moriv.AppImage";
+    const fs::path record = root_ / "argv.txt";
+    recording_program(install / "moriv", record);
+    recording_program(image, record);
+    const std::string good = program_bytes("rest of the program");
+    const auto patched = [&](std::size_t at, unsigned char value) {
+        std::string b = good;
+        b[at] = static_cast<char>(value);
+        return b;
+    };
+    // A field of two bytes, in the header's byte order.
+    const auto patched_half = [&](std::size_t at, unsigned char value) {
+        std::string b = good;
+        const bool little = good[5] == 1;
+        b[at] = static_cast<char>(little ? value : 0);
+        b[at + 1] = static_cast<char>(little ? 0 : value);
+        return b;
+    };
+
+    struct Case {
+        const char* what;
+        TargetKind kind;
+        // Lays out the staged program at the path, and answers the files the release lists.
+        std::function<std::vector<StagedFile>(const fs::path&)> lay_out;
+        const char* says;
+    };
+
+    const auto regular = [&](const std::string& bytes, fs::perms perms = fs::perms::owner_all) {
+        return [bytes, perms](const fs::path& program) {
+            put(program, bytes);
+            fs::permissions(program, perms);
+            return std::vector<StagedFile>{{program.filename(), bytes.size()}};
+        };
+    };
+    const Case cases[] = {
+        {"a text file", TargetKind::DesktopFile, regular("#!/bin/sh\nexit 0\n"),
+         "is not a program (it has no ELF header)"},
+        {"a symbolic link", TargetKind::DesktopFile,
+         [&](const fs::path& program) {
+             put_program(program.parent_path() / "moriv-real", good);
+             fs::create_symlink("moriv-real", program);
+             return std::vector<StagedFile>{{"moriv-real", good.size()}};
+         },
+         "is a symbolic link"},
+        {"a hard link to another file", TargetKind::DesktopFile,
+         [&](const fs::path& program) {
+             put_program(program.parent_path() / "other", good);
+             fs::create_hard_link(program.parent_path() / "other", program);
+             return std::vector<StagedFile>{{"other", good.size()}, {"moriv", good.size()}};
+         },
+         "is a hard link"},
+        {"a 32-bit program", TargetKind::DesktopFile, regular(patched(4, 1)), "32-bit"},
+        {"a program for another processor", TargetKind::DesktopFile, regular(patched_half(18, 2)),
+         "is a program for another processor (ELF machine 2"},
+        {"an object file", TargetKind::DesktopFile, regular(patched_half(16, 1)),
+         "is not a program that starts (ELF type 1)"},
+        {"a header cut short", TargetKind::DesktopFile, regular(good.substr(0, 10)), "cut short"},
+        {"a program without its executable bit", TargetKind::DesktopFile,
+         regular(good, fs::perms::owner_read | fs::perms::owner_write), "is not executable"},
+        {"a text file for an AppImage", TargetKind::AppImage, regular("not an image"),
+         "has no ELF header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root_ / "staging");
+        fs::remove(record);
+        const bool appimage = c.kind == TargetKind::AppImage;
+        const fs::path staged =
+            appimage ? root_ / "staging" / "Moriv.AppImage" : root_ / "staging" / "moriv-0.7.0";
+        const fs::path program = appimage ? staged : staged / "moriv";
+        fs::create_directories(program.parent_path());
+        std::vector<StagedFile> files = c.lay_out(program);
+        if (appimage)
+            files = {{{}, fs::file_size(program)}};
+        const fs::path target = appimage ? image : install / "moriv";
+        const std::string before = contents_of(target);
+        const auto done = launch_installer({c.kind, target, staged, files}, true, {"again"});
+        ASSERT_FALSE(done);
+        EXPECT_EQ(done.error().not_placed, NotPlaced::CannotRun) << done.error().text;
+        EXPECT_TRUE(done.error().text.starts_with(program.string() + " ")) << done.error().text;
+        EXPECT_NE(done.error().text.find(c.says), std::string::npos) << done.error().text;
+        EXPECT_EQ(contents_of(target), before);
+        EXPECT_FALSE(fs::exists(root_ / "moriv.old"));
+        EXPECT_FALSE(fs::exists(root_ / "Moriv.AppImage.old"));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(program)));
+        ASSERT_TRUE(testing::poll_until([&] { return fs::exists(record); }));
+        EXPECT_EQ(contents_of(record), "started\narg=again\n");
+
+        // The next start learns why, in the notice's words.
+        const fs::path data = root_ / "data";
+        fs::create_directories(data);
+        ASSERT_TRUE(mark_pending(data));
+        settle_pending(data, done);
+        const auto told = take_pending(data);
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->reason, "cannot-run");
+        EXPECT_EQ(describe(*told),
+                  "The update was not installed when Moriv.AI closed: its program cannot run on "
+                  "this computer (" +
+                      done.error().text + "). This copy of Moriv.AI was kept as it was.");
+    }
+
+    // The same layout with a program that runs here goes in.
+    fs::remove_all(root_ / "staging");
+    const fs::path staged = root_ / "staging" / "moriv-0.7.0";
+    put_program(staged / "moriv", good);
+    const auto done = launch_installer(
+        {TargetKind::DesktopFile, install / "moriv", staged, {{"moriv", good.size()}}}, false, {});
+    ASSERT_TRUE(done) << done.error().text;
+    EXPECT_EQ(contents_of(install / "moriv"), good);
 }
 
 // On a full disk the stamp cannot be written: the swap stops with the live install as it was
@@ -208,17 +346,19 @@ TEST_F(Installing, AFullDiskAtTheSwapLeavesNoStampInTheLiveInstall) {
     const fs::path install = disk.path() / "moriv";
     put(install / "moriv", "old");
     const fs::path staged = disk.path() / "moriv.update" / "moriv-0.7.0";
-    put(staged / "moriv", "new");
+    const std::string program = program_bytes("new");
+    put_program(staged / "moriv", program);
     disk.fill_leaving(0);
 
     const auto done = launch_installer(
-        {TargetKind::DesktopFile, install / "moriv", staged, {{"moriv", 3}}}, false, {});
+        {TargetKind::DesktopFile, install / "moriv", staged, {{"moriv", program.size()}}}, false,
+        {});
     ASSERT_FALSE(done);
     EXPECT_EQ(done.error().not_placed, NotPlaced::DiskFull) << done.error().text;
     EXPECT_EQ(contents_of(install / "moriv"), "old");
     EXPECT_FALSE(fs::exists(install / std::string(UPDATE_STAMP)));
     EXPECT_FALSE(fs::exists(disk.path() / "moriv.old"));
-    EXPECT_EQ(contents_of(staged / "moriv"), "new");
+    EXPECT_EQ(contents_of(staged / "moriv"), program);
 }
 
 // The mark of a staged update: gone once it is in place, the reason in its stead when it

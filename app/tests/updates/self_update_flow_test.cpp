@@ -80,11 +80,23 @@ TEST_F(UpdateDownload, ABodyPastTheCataloguesSizeIsCutOffDeletedAndSaid) {
     const fs::path data = root_ / "data";
     const auto got = download_and_stage(*client, request(data, 256 * 1024), std::nullopt);
     ASSERT_FALSE(got);
-    EXPECT_EQ(got.error(), i18n::tr("errors-update-too-long"));
+    EXPECT_EQ(got.error(),
+              "the update was larger than its catalogue says, so it was cut off and "
+              "deleted");
     EXPECT_FALSE(got.error().starts_with("[")) << got.error();
     EXPECT_TRUE(fs::is_empty(data / "updates"));
     // What came before the cut: the limit and what the connection held at the time.
     EXPECT_LT(server_.sent(), 64ULL * 1024 * 1024);
+}
+
+// Where the catalogue names no size, the cut is told as the ceiling it passed: no catalogue
+// said how large the update was.
+TEST(UpdateTooLong, NamesTheCataloguesSizeOnlyWhereItNamesOne) {
+    EXPECT_EQ(too_long_message(256 * 1024),
+              "the update was larger than its catalogue says, so it was cut off and deleted");
+    EXPECT_EQ(too_long_message(std::nullopt),
+              "the update passed 2.0 GiB, the most a download of Moriv.AI may take, so it was cut "
+              "off and deleted");
 }
 
 // Where the catalogue names no size, the download still stops before the disk's last free

@@ -377,6 +377,20 @@ moriv::json::Read<ModelAsset> read_model_asset(RecordReader& r) {
     return out;
 }
 
+// An artifact's size only tightens the download's cap: a size that is no whole number of
+// bytes (a text, a fraction, a negative) is read as none named, so that the release is still
+// offered and its download keeps the cap of a size not named. Broken JSON stays an error.
+Read<void> read_optional_size(RecordReader& r, std::optional<std::uint64_t>& size) {
+    const std::size_t at = r.mark();
+    if (auto n = r.u64()) {
+        size = *n;
+        return {};
+    }
+    r.seek(at);
+    size.reset();
+    return r.skip();
+}
+
 moriv::json::Read<Artifact> read_artifact(RecordReader& r) {
     static constexpr FieldSpec FIELDS[] = {
         {"os"}, {"arch"}, {"kind"}, {"url"}, {"sha256"}, {"minimum_os", false}, {"size", false}};
@@ -401,7 +415,7 @@ moriv::json::Read<Artifact> read_artifact(RecordReader& r) {
             case 5:
                 return store(r.text_or_null(), out.minimum_os);
             default:
-                return store(r.u64(), out.size);
+                return read_optional_size(r, out.size);
         }
     }));
     return out;

@@ -365,6 +365,35 @@ TEST(ReleaseManifest, KindsByNameAndTheArtifactsRules) {
     }
 }
 
+// A size only tightens the download's cap: one that is no whole number of bytes reads as none
+// named, in either form of the artifact, and the release stays readable; broken JSON does not.
+TEST(ReleaseManifest, AnArtifactSizeOfAnotherKindReadsAsNoneNamed) {
+    const auto release = [](const std::string& artifact) {
+        return latest_release_from_slice(
+            R"({"manifest_version":1,"version":"1.2.0","artifacts":[)" + artifact + "]}");
+    };
+    for (const std::string_view size : {R"("12")", "1.5", "-3", "true", "null", "{}", "[1]",
+                                        "18446744073709551616", R"({"bytes":[1,{"deep":2}]})"}) {
+        SCOPED_TRACE(size);
+        for (const std::string& artifact :
+             {R"({"os":"linux","arch":"x64","kind":"tarball","url":"a","sha256":"s","size":)" +
+                  std::string(size) + "}",
+              R"(["linux","x64","tarball","a","s",null,)" + std::string(size) + "]"}) {
+            auto r = release(artifact);
+            ASSERT_TRUE(r) << moriv::json::display(r.error());
+            ASSERT_EQ(r->artifacts.size(), 1u);
+            EXPECT_EQ(r->artifacts[0].size, std::nullopt);
+            EXPECT_EQ(r->artifacts[0].sha256, "s");
+        }
+    }
+    auto sized = release(R"(["linux","x64","tarball","a","s",null,42])");
+    ASSERT_TRUE(sized);
+    EXPECT_EQ(sized->artifacts[0].size, 42u);
+    EXPECT_FALSE(release(R"(["linux","x64","tarball","a","s",null,tru])"));
+    EXPECT_FALSE(release(R"({"os":"linux","arch":"x64","kind":"tarball","url":"a","sha256":"s",)"
+                         R"("size":[1,})"));
+}
+
 Component sample_component() {
     return {"cudnn",
             "cuDNN \"9\"",

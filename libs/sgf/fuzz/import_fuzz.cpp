@@ -1,7 +1,9 @@
 // Bytes -> format detection -> import, for every record format: no crash, the decoder's
 // warnings first and well formed, no stray bytes in the converted trees, every move value two
 // SGF letters or a pass, and a copy of each converted tree equal to it, making a game that
-// saves and reads back.
+// saves and reads back. NUL characters are never kept: none stands in any value of any tree,
+// and a decoding that dropped some says so once, right after the decoder's other warnings,
+// naming at most eight distinct SGF identifiers (none for a converted record).
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "moriv/base/text.h"
 #include "moriv/sgf/import.h"
@@ -33,6 +36,13 @@ void check_warnings(const moriv::sgf::Imported& imported, RecordFormat format) {
     for (const moriv::sgf::Warning& w : imported.warnings) {
         const auto* charset = std::get_if<warning::UnknownCharset>(&w.kind);
         const auto* bytes = std::get_if<warning::NotUtf8>(&w.kind);
+        if (const auto* nuls = std::get_if<warning::NulDropped>(&w.kind)) {
+            if (past_decoder || nuls->count == 0 || nuls->keys.size() > 8 ||
+                (format != RecordFormat::Sgf && !nuls->keys.empty()))
+                std::abort();
+            past_decoder = true;
+            continue;
+        }
         if (charset == nullptr && bytes == nullptr) {
             past_decoder = true;
             if (const auto* off = std::get_if<warning::MovesOffBoard>(&w.kind)) {
@@ -63,7 +73,28 @@ void check_warnings(const moriv::sgf::Imported& imported, RecordFormat format) {
     }
 }
 
+// No value of any node of any tree holds a NUL (a work list: trees may be deep).
+void check_no_nul(const std::vector<moriv::sgf::SgfNode>& collection) {
+    std::vector<const moriv::sgf::SgfNode*> work;
+    work.reserve(collection.size());
+    for (const auto& tree : collection)
+        work.push_back(&tree);
+    while (!work.empty()) {
+        const moriv::sgf::SgfNode* node = work.back();
+        work.pop_back();
+        for (const auto& p : node->properties) {
+            for (std::string_view v : p.values) {
+                if (v.find('\0') != std::string_view::npos)
+                    std::abort();
+            }
+        }
+        for (const auto& child : node->children)
+            work.push_back(&child);
+    }
+}
+
 void check(const moriv::sgf::Imported& imported) {
+    check_no_nul(imported.collection);
     moriv::sgf::fuzzing::check_copies_and_games(imported.collection, 2);
     if (!imported.source)
         return;  // SGF keeps values as written

@@ -538,22 +538,53 @@ bool is_utf8(std::string_view text) noexcept {
     return bytes::utf8_valid(reinterpret_cast<const unsigned char*>(text.data()), text.size());
 }
 
-bool is_text(std::string_view bytes) {
-    const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
-    if (utf16)
-        return decode(bytes).find('\0') == std::string::npos;
-    // Every character set the reader knows writes these bytes as themselves: a trail byte of
-    // a two-byte character is never below 0x40.
+namespace {
+
+// Whether the controls among the bytes are few enough for a damaged text. Every character set
+// the reader knows writes these bytes as themselves: a trail byte of a two-byte character is
+// never below 0x40. Two NULs in a row are the padding of a binary format, never damage.
+bool few_controls(std::string_view bytes) {
+    if (bytes.find(std::string_view("\0\0", 2)) != std::string_view::npos)
+        return false;
     std::size_t controls = 0;
     for (const char c : bytes) {
         const auto u = static_cast<unsigned char>(c);
-        if (u == 0)
-            return false;
         const bool writing = u >= 0x20 || u == '\t' || u == '\n' || u == '\v' || u == '\f' ||
                              u == '\r' || u == 0x1A || u == 0x1B;
         controls += writing ? 0 : 1;
     }
     return controls < 4 || controls * 32 <= bytes.size();
+}
+
+// Drops the NUL characters of a decoded text, noting how many and where.
+void drop_nuls(Decoded& out) {
+    std::string& text = out.text;
+    if (text.find('\0') == std::string::npos)
+        return;
+    std::size_t kept = 0;
+    for (const char c : text) {
+        if (c != '\0') {
+            text[kept++] = c;
+            continue;
+        }
+        ++out.nuls_dropped;
+        if (out.nuls_at.size() < NULS_AT)
+            out.nuls_at.push_back(kept);
+    }
+    text.resize(kept);
+}
+
+bool holds_nul(std::string_view text) {
+    return text.find('\0') != std::string_view::npos;
+}
+
+}  // namespace
+
+bool is_text(std::string_view bytes) {
+    if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF"))
+        return few_controls(
+            decode_as(bytes.substr(2), bytes.starts_with("\xFF\xFE") ? "UTF-16LE" : "UTF-16BE"));
+    return few_controls(bytes);
 }
 
 std::optional<std::string_view> lookup_label(std::string_view label) noexcept {
@@ -837,7 +868,7 @@ Decoded decode_detailed(std::string_view bytes) {
     std::optional<std::string> unknown;
     Choice c = choose(bytes, &unknown);
     const std::string_view rest = bytes.substr(c.skip);
-    Decoded out{{}, std::move(c.encoding), c.source, std::move(unknown), false};
+    Decoded out{{}, std::move(c.encoding), c.source, std::move(unknown), false, 0, {}};
     if (out.encoding == "UTF-8") {
         // The one place where the bytes are checked, so that bytes a label calls UTF-8 and
         // are not are known to have been replaced.
@@ -850,13 +881,14 @@ Decoded decode_detailed(std::string_view bytes) {
     } else {
         out.text = decode_as(rest, out.encoding);
     }
+    drop_nuls(out);
     return out;
 }
 
 std::optional<std::string_view> utf8_view(std::string_view bytes) {
     const Choice c = choose(bytes);
     const std::string_view rest = bytes.substr(c.skip);
-    if (c.encoding == "UTF-8" && (c.valid_utf8 || is_utf8(rest))) {
+    if (c.encoding == "UTF-8" && (c.valid_utf8 || is_utf8(rest)) && !holds_nul(rest)) {
         return rest;
     }
     return std::nullopt;
@@ -870,7 +902,10 @@ namespace detail {
 
 std::optional<std::string_view> utf8_if_valid(std::string_view bytes) {
     // choose() without its checks of the whole text: valid bytes after a UTF-8 mark are
-    // UTF-8, and so are valid bytes without a mark or label that says otherwise.
+    // UTF-8, and so are valid bytes without a mark or label that says otherwise. A NUL is
+    // dropped by the decoding, so bytes holding one are not read in place.
+    if (holds_nul(bytes))
+        return std::nullopt;
     const Marks marks = leading_mark(bytes);
     const std::string_view rest = bytes.substr(marks.skip);
     if (marks.utf8_bom) {

@@ -88,6 +88,12 @@ std::string display(const Warning& w) {
             [](const warning::MovesOffBoard& k) -> std::string {
                 return std::to_string(k.count) + " moves off the board; dropped";
             },
+            [](const warning::NulDropped& k) -> std::string {
+                std::string keys;
+                for (const std::string& key : k.keys)
+                    keys += (keys.empty() ? " in " : ", ") + key;
+                return std::to_string(k.count) + " NUL characters" + keys + "; dropped";
+            },
         },
         w.kind);
     if (w.count > 1) {
@@ -120,6 +126,7 @@ std::string_view kind_word(const Warning& w) {
             [](const warning::UnknownCharset&) -> std::string_view { return "unknown-charset"; },
             [](const warning::NotUtf8&) -> std::string_view { return "not-utf8"; },
             [](const warning::MovesOffBoard&) -> std::string_view { return "moves-off-board"; },
+            [](const warning::NulDropped&) -> std::string_view { return "nul-dropped"; },
         },
         w.kind);
 }

@@ -13,6 +13,8 @@
 #include "moriv/sgf/ugf.h"
 #include "moriv/sgf/values.h"
 
+#include "scan.h"
+
 namespace moriv::sgf {
 
 // ---- failures ----
@@ -133,6 +135,42 @@ std::vector<std::string> keys_not_utf8(std::string_view bytes) {
     return keys;
 }
 
+// The SGF identifiers of the values in which the decoding dropped NUL characters (at the
+// offsets `at` of the text as read, in order), each once, in the order met; at most 8.
+std::vector<std::string> keys_with_nuls(std::string_view text,
+                                        const std::vector<std::uint64_t>& at) {
+    constexpr std::size_t KEYS = 8;
+    std::vector<std::string> keys;
+    std::size_t pos = 0;
+    std::optional<SgfError> failure;
+    lexer::Token token;
+    std::string scratch;
+    std::string key;
+    auto next = at.begin();
+    while (keys.size() < KEYS && next != at.end() &&
+           lexer::detail::scan_token(text, pos, failure, token, scratch)) {
+        if (token.kind == lexer::TokenKind::Ident) {
+            key = std::string(token.text);
+            continue;
+        }
+        if (token.kind != lexer::TokenKind::Value) {
+            key.clear();
+            continue;
+        }
+        // The value runs from its "[" to the position after its "]" (or to the end).
+        while (next != at.end() && *next <= token.offset)
+            ++next;
+        bool held = false;
+        while (next != at.end() && *next < pos) {
+            held = true;
+            ++next;
+        }
+        if (held && !key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    }
+    return keys;
+}
+
 // What the decoding could not read as the record said, as warnings of the whole text.
 std::vector<Warning> decoding_warnings(std::string_view bytes,
                                        const encoding::Decoded& decoded,
@@ -146,6 +184,13 @@ std::vector<Warning> decoding_warnings(std::string_view bytes,
         if (format == RecordFormat::Sgf)
             keys = keys_not_utf8(bytes);
         out.push_back(Warning{warning::NotUtf8{std::move(keys)}, 0});
+    }
+    if (decoded.nuls_dropped > 0) {
+        std::vector<std::string> keys;
+        if (format == RecordFormat::Sgf)
+            keys = keys_with_nuls(decoded.text, decoded.nuls_at);
+        out.push_back(Warning{warning::NulDropped{decoded.nuls_dropped, std::move(keys)},
+                              decoded.nuls_at.empty() ? 0 : decoded.nuls_at.front()});
     }
     return out;
 }

@@ -66,15 +66,22 @@ public:
     const Token* peek(std::size_t k) {
         while (count_ <= k) {
             const std::size_t slot = (head_ + count_) & 1;
+            const std::size_t from = pos_;
             if (!lexer::detail::scan_token(text_, pos_, failure_, slots_[slot], scratch_[slot],
                                            &strays_)) {
                 return nullptr;
             }
+            after_skipped_[slot] = skipped_text(from, slots_[slot].offset);
             ++strays_.tokens;
             ++count_;
         }
         return &slots_[(head_ + k) & 1];
     }
+
+    // Whether the lexer passed over bytes before the k-th token that are neither white space
+    // nor a stray "]" (a run of lower-case letters, digits): a name that is no property's.
+    // A value after them is not one more value of the property before them.
+    bool after_skipped(std::size_t k) const noexcept { return after_skipped_[(head_ + k) & 1]; }
 
     void advance() noexcept {
         head_ ^= 1;
@@ -114,6 +121,17 @@ private:
     std::string scratch_[2];
     std::size_t head_ = 0;
     std::size_t count_ = 0;
+    bool after_skipped_[2] = {false, false};
+
+    bool skipped_text(std::size_t from, std::size_t to) const noexcept {
+        for (std::size_t i = from; i < to && i < text_.size(); ++i) {
+            const char c = text_[i];
+            if (c != ' ' && c != '\n' && c != '\r' && c != '\t' && c != '\v' && c != '\f' &&
+                c != ']')
+                return true;
+        }
+        return false;
+    }
 };
 
 // The index of the SGF table's entries, so that a property is found without comparing
@@ -1092,6 +1110,9 @@ private:
                 break;
             }
             if (t->kind == TokenKind::Value) {
+                if (tokens_.after_skipped(0)) {
+                    current = SIZE_MAX;
+                }
                 if (current == SIZE_MAX) {
                     node_warn(Warning{warning::ValueWithoutKey{}, t->offset});
                 } else {
@@ -1105,7 +1126,7 @@ private:
                 break;
             }
             const Token* next = tokens_.peek(1);
-            if (next == nullptr || next->kind != TokenKind::Value) {
+            if (next == nullptr || next->kind != TokenKind::Value || tokens_.after_skipped(1)) {
                 node_warn(Warning{warning::NoValue{std::string(t->text)}, t->offset});
                 current = SIZE_MAX;
                 tokens_.advance();

@@ -383,8 +383,8 @@ TEST(Decode, ShiftJisTrailBackslashIsNotAnEscape) {
     EXPECT_EQ(node_first(r->collection[0], "B"), "aa");
 }
 
-// What can be a record's text: any character set's bytes, stray control bytes and all, but no
-// NUL byte and no run of controls that no character set writes as text.
+// What can be a record's text: any character set's bytes, stray control and NUL bytes and
+// all, but no two NULs in a row and no run of controls that no character set writes as text.
 TEST(IsText, NulBytesAndControlsAreNotText) {
     using namespace std::string_literals;
 
@@ -400,18 +400,60 @@ TEST(IsText, NulBytesAndControlsAreNotText) {
         {"shift_jis", "(;PB[\x96\x7b\x88\xf6])", true},
         {"latin1 with a stray control and a DOS end", "(;C[caf\xe9\x01])\r\n\x1a", true},
         {"tabs, form feeds and escapes", "(;C[a\tb\fc\x1b$B])", true},
-        {"a NUL", "(;GM[1]\0)"s, false},
+        {"a NUL", "(;GM[1]\0)"s, true},
+        {"two NULs in a row", "(;GM[1]C[a\0\0b])"s, false},
+        {"four NULs apart in a short record", "(;C[\0a\0b\0c\0])"s, false},
         {"a PNG", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"s, false},
         {"three stray controls in a short record", "(;C[\x01\x02\x03])", true},
         {"controls past one byte in 32", std::string(4, '\x02') + std::string(60, 'a'), false},
         {"controls at one byte in 32", std::string(4, '\x02') + std::string(124, 'a'), true},
         {"UTF-16 with its mark", "\xFF\xFE(\0;\0)\0"s, true},
-        {"UTF-16 holding a NUL character", "\xFF\xFE(\0\0\0)\0"s, false},
+        {"UTF-16 holding a NUL character", "\xFF\xFE(\0\0\0)\0"s, true},
+        {"UTF-16 holding two NUL characters in a row", "\xFF\xFE(\0\0\0\0\0)\0"s, false},
+        {"UTF-16 without its mark", "(\0;\0G\0M\0[\0\x31\0]\0)\0"s, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(is_text(c.bytes), c.text);
     }
+}
+
+// The NUL characters of a text are dropped by the decoding whatever the character set, and
+// where each stood is kept; bytes holding one are never read in place.
+TEST(Decode, DropsNulCharactersAndSaysWhere) {
+    using namespace std::string_literals;
+
+    struct Case {
+        const char* name;
+        std::string bytes;
+        std::string text;
+        std::vector<std::uint64_t> at;
+    };
+
+    const Case cases[] = {
+        {"UTF-8", "(;C[a\0b\0])"s, "(;C[ab])", {5, 6}},
+        {"Shift_JIS", "(;CA[Shift_JIS]C[\x95\x5c\0])"s, "(;CA[Shift_JIS]C[表])", {20}},
+        {"UTF-16", "\xFF\xFE(\0;\0\0\0)\0"s, "(;)", {2}},
+        {"none", "(;C[ab])", "(;C[ab])", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Decoded d = decode_detailed(c.bytes);
+        EXPECT_EQ(d.text, c.text);
+        EXPECT_EQ(d.nuls_dropped, c.at.size());
+        EXPECT_EQ(d.nuls_at, c.at);
+        EXPECT_EQ(decode(c.bytes), c.text);
+        EXPECT_EQ(utf8_view(c.bytes).has_value(), c.at.empty() && c.bytes == c.text);
+    }
+    // Many dropped are all counted; only the first places are kept.
+    const Decoded many = decode_detailed("(;C[" + std::string(2 * NULS_AT + 2, 'a') + "])" + [] {
+        std::string s;
+        for (std::size_t i = 0; i < NULS_AT + 5; ++i)
+            s += "x\0"s;
+        return s;
+    }());
+    EXPECT_EQ(many.nuls_dropped, NULS_AT + 5);
+    EXPECT_EQ(many.nuls_at.size(), NULS_AT);
 }
 
 }  // namespace

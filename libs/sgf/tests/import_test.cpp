@@ -273,6 +273,27 @@ TEST(Import, TheDecodersWarningsComeFirst) {
     EXPECT_TRUE(clean->warnings.empty());
 }
 
+// NUL bytes are dropped and said at the first of them, naming the SGF fields that held them; a
+// converted record names none. The rest of the record is read as without them.
+TEST(Import, NulBytesAreDroppedAndSaidWithTheirFields) {
+    using namespace std::string_literals;
+    auto sgf = import::import("(;GM[1]C[a\0b]\0PB[x\0];B[aa]C[\0])"s, RecordFormat::Sgf);
+    ASSERT_TRUE(sgf.has_value());
+    EXPECT_EQ(sgf->warnings,
+              (std::vector<Warning>{Warning{warning::NulDropped{4, {"C", "PB"}}, 10}}));
+    EXPECT_EQ(node_first(sgf->collection[0], "C"), "ab");
+    EXPECT_EQ(node_first(sgf->collection[0], "PB"), "x");
+    ASSERT_EQ(sgf->collection[0].children.size(), 1u);
+    EXPECT_EQ(node_first(sgf->collection[0].children.front(), "C"), "");
+
+    auto gib = import::import("\\[GAMEBLACKNAME=Lee\0\\]\nSTO 0 2 1 15 3\nSTO 0 3 2 3 15\n"s,
+                              RecordFormat::Gib);
+    ASSERT_TRUE(gib.has_value());
+    ASSERT_FALSE(gib->warnings.empty());
+    EXPECT_EQ(gib->warnings[0], (Warning{warning::NulDropped{1, {}}, 19}));
+    EXPECT_EQ(node_first(gib->collection[0], "PB"), "Lee");
+}
+
 // A file that is not the format it claims fails as the format's reader says, and SGF text
 // read as a foreign format fails the same way instead of crashing.
 TEST(Import, TextOfAnotherFormatGivesTheReadersFailure) {

@@ -102,6 +102,24 @@ INSTANTIATE_TEST_SUITE_P(
              "(;black[aa])",
              "(;)",
              {"value-without-key@7"}},
+        // Bytes that are no property name end the property before them: the value after them
+        // belongs to none, and is no second value of the one before.
+        Case{"ALowerCaseNameAfterAValueLeavesItsValueWithoutKey",
+             "(;SZ[19]xx[9]B[aa])",
+             "(;SZ[19]B[aa])",
+             {"value-without-key@10"}},
+        Case{"DigitsAfterAValueLeaveTheValuesAfterThemWithoutKey",
+             "(;AB[aa]12[bb] [cc]W[dd])",
+             "(;AB[aa]W[dd])",
+             {"value-without-key@10x2"}},
+        Case{"DigitsBetweenANameAndItsValueLeaveTheNameWithoutValue",
+             "(;SZ 9[9]B[aa])",
+             "(;B[aa])",
+             {"no-value@2", "value-without-key@6"}},
+        Case{"WhiteSpaceAndStrayClosesKeepTheValuesTogether",
+             "(;AB[aa] \t\n[bb]][cc])",
+             "(;AB[aa][bb][cc])",
+             {"stray-close@15"}},
         Case{"UnknownIdentifiersAreKeptUntested",
              "(;XX[anything]B[zz])",
              "(;XX[anything]B[zz])",
@@ -290,7 +308,7 @@ std::vector<Warning> one_of_each(std::index_sequence<I...>) {
 
 TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     const auto all = one_of_each(std::make_index_sequence<std::variant_size_v<WarningKind>>());
-    ASSERT_EQ(all.size(), 17u);
+    ASSERT_EQ(all.size(), 18u);
     std::vector<std::string> words_seen;
     for (const Warning& w : all) {
         SCOPED_TRACE(w.kind.index());
@@ -302,7 +320,7 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
                               "unexpected-end", "unexpected-token", "empty-variation-node",
                               "empty-variation", "no-value", "value-without-key", "extra-values",
                               "not-of-type", "not-of-type", "unclosed-value", "stray-close",
-                              "unknown-charset", "not-utf8", "moves-off-board"}));
+                              "unknown-charset", "not-utf8", "moves-off-board", "nul-dropped"}));
     const Warning field{warning::FieldNotOfType{"KM", "x", ValueTypeKind::Real}, 3};
     EXPECT_EQ(display(field), "KM is not a real: x");
     EXPECT_EQ(display(Warning{warning::UnknownCharset{"EBCDIC-Klingon", "Shift_JIS"}, 0}),
@@ -310,6 +328,7 @@ TEST(ParserWarnings, EveryKindHasATextAndAWord) {
     EXPECT_EQ(display(Warning{warning::NotUtf8{{"PB", "PW"}}, 0}),
               "bytes that are not UTF-8 in PB, PW replaced by U+FFFD");
     EXPECT_EQ(display(Warning{warning::MovesOffBoard{3}, 1}), "3 moves off the board; dropped");
+    EXPECT_EQ(display(Warning{warning::NulDropped{2, {"C"}}, 9}), "2 NUL characters in C; dropped");
     // Only the foreign readers' warnings are at a line index.
     EXPECT_TRUE(at_line_index(field));
     EXPECT_TRUE(at_line_index(Warning{warning::MovesOffBoard{3}, 1}));

@@ -55,7 +55,7 @@ errors-game = { $kind ->
     [not-go] das ist die Aufzeichnung eines anderen Spiels, nicht Go
    *[too-large] das Brett ist größer als { $max }×{ $max }
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] Text außerhalb jeder Partie übersprungen (Zeile { $line })
@@ -75,7 +75,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] das Feld { $field } ({ $key })
        *[no] das Feld { $key }
-    } nimmt nur einen Wert; alle { $count } wurden behalten (Zeile { $line })
+    } nimmt nur einen Wert, enthält aber { $count }; alle wurden behalten (Zeile { $line })
    *[not-of-type] { $named ->
         [yes] das Feld { $field } ({ $key })
        *[no] das Feld { $key }

@@ -72,6 +72,18 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } enthielten Bytes, die kein UTF-8 sind; sie werden als � gezeigt und gespeichert
    *[record] der Datensatz enthielt Bytes, die kein UTF-8 sind; sie werden als � gezeigt und gespeichert
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } enthielt { $count ->
+        [one] ein NUL-Byte, das entfernt wurde
+       *[other] { $count } NUL-Bytes, die entfernt wurden
+    } (Zeile { $line })
+   *[record] der Datensatz enthielt { $count ->
+        [one] ein NUL-Byte, das entfernt wurde
+       *[other] { $count } NUL-Bytes, die entfernt wurden
+    } (Zeile { $line })
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = { $count ->

@@ -13,6 +13,9 @@ files-recovery-discard = Verwerfen
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = Die ungespeicherte Partie konnte nicht wiederhergestellt werden: { $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = Moriv.AI konnte die Wiederherstellungskopie dieser Partie nicht schreiben ({ $error }); würde das Programm jetzt beendet, gingen Ihre ungespeicherten Änderungen verloren. Speichern Sie die Partie, um sie zu behalten.
 # @source 12a39b623eda
 # @by machine
 files-replace-title = Diese Partie ersetzen?

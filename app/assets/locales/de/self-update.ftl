@@ -41,15 +41,19 @@ errors-download-address = die Adresse { $address } ist weder https noch auf dies
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = die Aktualisierung konnte nicht entpackt werden: der Datenträger ist voll
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: { $path } stand im Weg und stammt von keiner Aktualisierung, daher blieb es, wie es ist. Diese Kopie von Moriv.AI blieb, wie sie war.
     [disk-full] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: der Datenträger war voll. Diese Kopie von Moriv.AI blieb, wie sie war.
     [not-whole] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: die neue Kopie war nicht vollständig ({ $detail }). Diese Kopie von Moriv.AI blieb, wie sie war.
+    [cannot-run] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: ihr Programm kann auf diesem Computer nicht laufen ({ $detail }). Diese Kopie von Moriv.AI blieb, wie sie war.
     [failed] Die Aktualisierung wurde beim Schließen von Moriv.AI nicht installiert: { $detail }. Diese Kopie von Moriv.AI blieb, wie sie war.
    *[pending] Die Aktualisierung wurde nicht installiert: Moriv.AI wurde geschlossen, bevor sie an ihren Platz gebracht werden konnte. Diese Kopie von Moriv.AI blieb, wie sie war.
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = die Aktualisierung war größer, als ihr Katalog angibt, daher wurde sie abgebrochen und gelöscht
+errors-update-too-long = { $sized ->
+    [yes] die Aktualisierung war größer, als ihr Katalog angibt, daher wurde sie abgebrochen und gelöscht
+   *[no] die Aktualisierung überschritt { $limit }, das Höchstmaß für einen Download von Moriv.AI, daher wurde sie abgebrochen und gelöscht
+}

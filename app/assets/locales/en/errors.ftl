@@ -67,7 +67,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] the { $field } field ({ $key })
        *[no] the { $key } field
-    } takes one value; all { $count } were kept (line { $line })
+    } takes one value but holds { $count }; all are kept (line { $line })
    *[not-of-type] { $named ->
         [yes] the { $field } field ({ $key })
        *[no] the { $key } field

@@ -57,6 +57,19 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } held bytes that are not UTF-8; they are shown and saved as �
    *[record] the record held bytes that are not UTF-8; they are shown and saved as �
 }
+# NUL bytes of a record, which the reading dropped. $which: fields when $fields names the
+# fields that held them (each as files-save-field-name or its identifier), record when no
+# field is known; $count: how many (a number); $line: the line of the first.
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } held { $count ->
+        [one] a NUL byte, which was dropped
+       *[other] { $count } NUL bytes, which were dropped
+    } (line { $line })
+   *[record] the record held { $count ->
+        [one] a NUL byte, which was dropped
+       *[other] { $count } NUL bytes, which were dropped
+    } (line { $line })
+}
 # Moves of a GIB record on no point of its board, left out. $count: how many (a number);
 # $line: the line of the first.
 files-warning-moves-left-out = { $count ->

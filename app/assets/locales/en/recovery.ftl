@@ -7,6 +7,9 @@ files-recovery-restore = Restore
 files-recovery-discard = Discard
 # $error: why the copy could not be read.
 files-recovery-failed = Could not restore the unsaved game: { $error }
+# A copy of the open game could not be written (a full disk); said once until one is written
+# again. $error: why, in the system's words.
+files-recovery-not-written = Moriv.AI could not write the recovery copy of this game ({ $error }); if the program stopped now, your unsaved changes would be lost. Save the game to keep them.
 
 ## Replacing the open game with a restored one
 

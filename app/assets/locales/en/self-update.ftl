@@ -20,14 +20,21 @@ errors-stage-ditto-not-started = macOS could not start unpacking the update: { $
 errors-stage-ditto-failed = macOS could not unpack the update
 errors-stage-no-application = the update holds no application
 errors-stage-task-failed = the update could not be staged: { $detail }
-errors-update-too-long = the update was larger than its catalogue says, so it was cut off and deleted
+# $sized: yes when the catalogue names the update's size, no when it names none; $limit: the
+# most a download may take when it names none ("2.0 GiB").
+errors-update-too-long = { $sized ->
+    [yes] the update was larger than its catalogue says, so it was cut off and deleted
+   *[no] the update passed { $limit }, the most a download of Moriv.AI may take, so it was cut off and deleted
+}
 errors-stage-disk-full = the update could not be unpacked: the disk is full
 # The notice at the start after an exit that could not put a ready update in place.
-# $reason: why; $path: what stood in the way; $detail: the system's words.
+# $reason: why (in-the-way, disk-full, not-whole, cannot-run, failed or pending); $path: what
+# stood in the way; $detail: the system's words.
 update-not-installed = { $reason ->
     [in-the-way] The update was not installed when Moriv.AI closed: { $path } was in the way, and no update made it, so it was kept as it is. This copy of Moriv.AI was kept as it was.
     [disk-full] The update was not installed when Moriv.AI closed: the disk was full. This copy of Moriv.AI was kept as it was.
     [not-whole] The update was not installed when Moriv.AI closed: the new copy was not whole ({ $detail }). This copy of Moriv.AI was kept as it was.
+    [cannot-run] The update was not installed when Moriv.AI closed: its program cannot run on this computer ({ $detail }). This copy of Moriv.AI was kept as it was.
     [failed] The update was not installed when Moriv.AI closed: { $detail }. This copy of Moriv.AI was kept as it was.
    *[pending] The update was not installed: Moriv.AI closed before it could be put in place. This copy of Moriv.AI was kept as it was.
 }

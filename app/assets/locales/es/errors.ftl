@@ -55,7 +55,7 @@ errors-game = { $kind ->
     [not-go] es el registro de otro juego, no de go
    *[too-large] el tablero es mayor que { $max }×{ $max }
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] se omitió texto fuera de cualquier partida (línea { $line })
@@ -75,7 +75,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] el campo { $field } ({ $key })
        *[no] el campo { $key }
-    } admite un solo valor; se conservaron los { $count } (línea { $line })
+    } admite un solo valor, pero tiene { $count }; se conservaron todos (línea { $line })
    *[not-of-type] { $named ->
         [yes] el campo { $field } ({ $key })
        *[no] el campo { $key }

@@ -72,6 +72,18 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } contenían bytes que no son UTF-8; se muestran y se guardan como �
    *[record] el registro contenía bytes que no son UTF-8; se muestran y se guardan como �
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } contenía { $count ->
+        [one] un byte NUL, que se eliminó
+       *[other] { $count } bytes NUL, que se eliminaron
+    } (línea { $line })
+   *[record] el registro contenía { $count ->
+        [one] un byte NUL, que se eliminó
+       *[other] { $count } bytes NUL, que se eliminaron
+    } (línea { $line })
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = { $count ->

@@ -13,6 +13,9 @@ files-recovery-discard = Descartar
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = No se pudo restaurar la partida sin guardar: { $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = Moriv.AI no pudo escribir la copia de recuperación de esta partida ({ $error }); si el programa se cerrara ahora, se perderían los cambios sin guardar. Guarde la partida para conservarlos.
 # @source 12a39b623eda
 # @by machine
 files-replace-title = ¿Reemplazar esta partida?

@@ -41,15 +41,19 @@ errors-download-address = la dirección { $address } no es https ni está en est
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = no se pudo desempaquetar la actualización: el disco está lleno
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] La actualización no se instaló al cerrar Moriv.AI: { $path } estaba en medio y no lo creó ninguna actualización, así que se dejó como está. Esta copia de Moriv.AI se conservó tal como estaba.
     [disk-full] La actualización no se instaló al cerrar Moriv.AI: el disco estaba lleno. Esta copia de Moriv.AI se conservó tal como estaba.
     [not-whole] La actualización no se instaló al cerrar Moriv.AI: la copia nueva no estaba completa ({ $detail }). Esta copia de Moriv.AI se conservó tal como estaba.
+    [cannot-run] La actualización no se instaló al cerrar Moriv.AI: su programa no puede ejecutarse en este equipo ({ $detail }). Esta copia de Moriv.AI se conservó tal como estaba.
     [failed] La actualización no se instaló al cerrar Moriv.AI: { $detail }. Esta copia de Moriv.AI se conservó tal como estaba.
    *[pending] La actualización no se instaló: Moriv.AI se cerró antes de poder ponerla en su lugar. Esta copia de Moriv.AI se conservó tal como estaba.
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = la actualización era más grande de lo que dice su catálogo, así que se cortó y se eliminó
+errors-update-too-long = { $sized ->
+    [yes] la actualización era más grande de lo que dice su catálogo, así que se cortó y se eliminó
+   *[no] la actualización superó { $limit }, lo máximo que puede ocupar una descarga de Moriv.AI, así que se cortó y se eliminó
+}

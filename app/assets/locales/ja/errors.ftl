@@ -52,7 +52,7 @@ errors-game = { $kind ->
     [not-go] 囲碁ではない別のゲームの記録です
    *[too-large] 碁盤が { $max }×{ $max } より大きいです
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 対局の外にある文字を読み飛ばしました（{ $line } 行目）
@@ -72,7 +72,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] 「{ $field }」の項目（{ $key }）
        *[no] { $key } の項目
-    }は値を一つしか取りませんが、{ $count } 個すべて残しました（{ $line } 行目）
+    }は値を一つしか取りませんが、値が { $count } 個あり、すべて残しました（{ $line } 行目）
    *[not-of-type] { $named ->
         [yes] 「{ $field }」の項目（{ $key }）
        *[no] { $key } の項目

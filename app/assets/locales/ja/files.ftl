@@ -63,6 +63,12 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } に UTF-8 ではないバイトが含まれていました。� として表示し、そのように保存します
    *[record] 棋譜に UTF-8 ではないバイトが含まれていました。� として表示し、そのように保存します
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } に NUL バイトが { $count } 個含まれていたため、取り除きました（{ $line } 行目）
+   *[record] 棋譜に NUL バイトが { $count } 個含まれていたため、取り除きました（{ $line } 行目）
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = 盤の外にある着手が { $count } 手あり、省きました (最初は { $line } 行目)

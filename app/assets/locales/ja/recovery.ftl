@@ -13,6 +13,9 @@ files-recovery-discard = 破棄
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = 保存されていない対局を復元できませんでした: { $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = この対局の復元用コピーを書き込めませんでした ({ $error })。今プログラムが止まると、保存していない変更は失われます。変更を残すには対局を保存してください。
 # @source 12a39b623eda
 # @by machine
 files-replace-title = この対局を置き換えますか？

@@ -41,15 +41,19 @@ errors-download-address = アドレス { $address } は https でもこのコン
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = 更新を展開できませんでした: ディスクがいっぱいです
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] Moriv.AI の終了時に更新をインストールできませんでした: { $path } が邪魔になっており、更新が作ったものではないため、そのまま残しました。この Moriv.AI はそのまま残っています。
     [disk-full] Moriv.AI の終了時に更新をインストールできませんでした: ディスクがいっぱいでした。この Moriv.AI はそのまま残っています。
     [not-whole] Moriv.AI の終了時に更新をインストールできませんでした: 新しいコピーが完全ではありませんでした ({ $detail })。この Moriv.AI はそのまま残っています。
+    [cannot-run] Moriv.AI の終了時に更新をインストールできませんでした: 更新のプログラムはこのコンピューターでは実行できません ({ $detail })。この Moriv.AI はそのまま残っています。
     [failed] Moriv.AI の終了時に更新をインストールできませんでした: { $detail }。この Moriv.AI はそのまま残っています。
    *[pending] 更新はインストールされませんでした: 配置する前に Moriv.AI が終了しました。この Moriv.AI はそのまま残っています。
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = 更新がカタログに記載されたサイズより大きかったため、途中で止めて削除しました
+errors-update-too-long = { $sized ->
+    [yes] 更新がカタログに記載されたサイズより大きかったため、途中で止めて削除しました
+   *[no] 更新が Moriv.AI のダウンロードの上限 ({ $limit }) を超えたため、途中で止めて削除しました
+}

@@ -52,7 +52,7 @@ errors-game = { $kind ->
     [not-go] 바둑이 아닌 다른 게임의 기록입니다
    *[too-large] 판이 { $max }×{ $max }보다 큽니다
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 대국 밖의 글자를 건너뛰었습니다 ({ $line }번째 줄)
@@ -72,7 +72,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] '{ $field }' 항목({ $key })
        *[no] { $key } 항목
-    }은 값을 하나만 받지만 { $count }개를 모두 남겼습니다 ({ $line }번째 줄)
+    }은 값을 하나만 받지만 값이 { $count }개 있어 모두 남겼습니다 ({ $line }번째 줄)
    *[not-of-type] { $named ->
         [yes] '{ $field }' 항목({ $key })
        *[no] { $key } 항목

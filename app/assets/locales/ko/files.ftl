@@ -63,6 +63,12 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields }에 UTF-8이 아닌 바이트가 있었습니다. �로 표시하고 그렇게 저장합니다
    *[record] 기보에 UTF-8이 아닌 바이트가 있었습니다. �로 표시하고 그렇게 저장합니다
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields }에 NUL 바이트가 { $count }개 있어 없앴습니다 ({ $line }번째 줄)
+   *[record] 기보에 NUL 바이트가 { $count }개 있어 없앴습니다 ({ $line }번째 줄)
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = 판 밖에 있는 수 { $count }개를 뺐습니다 (첫 수는 { $line }번째 줄)

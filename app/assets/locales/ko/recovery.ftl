@@ -13,6 +13,9 @@ files-recovery-discard = 버리기
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = 저장하지 않은 대국을 복구하지 못했습니다: { $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = 이 대국의 복구용 사본을 쓰지 못했습니다 ({ $error }). 지금 프로그램이 멈추면 저장하지 않은 변경 사항을 잃게 됩니다. 변경 사항을 지키려면 대국을 저장하세요.
 # @source 12a39b623eda
 # @by machine
 files-replace-title = 이 대국을 바꿀까요?

@@ -41,15 +41,19 @@ errors-download-address = 주소 { $address }은(는) https도 아니고 이 컴
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = 업데이트의 압축을 풀 수 없습니다: 디스크가 가득 찼습니다
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: { $path }이(가) 가로막고 있었고 업데이트가 만든 것이 아니어서 그대로 두었습니다. 이 Moriv.AI는 그대로 남아 있습니다.
     [disk-full] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: 디스크가 가득 찼습니다. 이 Moriv.AI는 그대로 남아 있습니다.
     [not-whole] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: 새 사본이 온전하지 않았습니다 ({ $detail }). 이 Moriv.AI는 그대로 남아 있습니다.
+    [cannot-run] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: 업데이트의 프로그램을 이 컴퓨터에서 실행할 수 없습니다 ({ $detail }). 이 Moriv.AI는 그대로 남아 있습니다.
     [failed] Moriv.AI를 닫을 때 업데이트를 설치하지 못했습니다: { $detail }. 이 Moriv.AI는 그대로 남아 있습니다.
    *[pending] 업데이트를 설치하지 못했습니다: 제자리에 놓기 전에 Moriv.AI가 닫혔습니다. 이 Moriv.AI는 그대로 남아 있습니다.
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = 업데이트가 카탈로그에 적힌 크기보다 커서 중단하고 삭제했습니다
+errors-update-too-long = { $sized ->
+    [yes] 업데이트가 카탈로그에 적힌 크기보다 커서 중단하고 삭제했습니다
+   *[no] 업데이트가 Moriv.AI 다운로드의 최대 크기({ $limit })를 넘어서 중단하고 삭제했습니다
+}

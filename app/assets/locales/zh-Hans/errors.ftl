@@ -52,7 +52,7 @@ errors-game = { $kind ->
     [not-go] 这是其他棋类的记录，不是围棋
    *[too-large] 棋盘大于 { $max }×{ $max }
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 跳过了对局之外的文字（第 { $line } 行）
@@ -72,7 +72,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] “{ $field }”字段（{ $key }）
        *[no] { $key } 字段
-    }只接受一个值；{ $count } 个值全部保留了（第 { $line } 行）
+    }只接受一个值，但有 { $count } 个值，已全部保留（第 { $line } 行）
    *[not-of-type] { $named ->
         [yes] “{ $field }”字段（{ $key }）
        *[no] { $key } 字段

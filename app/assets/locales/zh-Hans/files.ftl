@@ -63,6 +63,12 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } 含有不是 UTF-8 的字节；它们显示为 �，并按此保存
    *[record] 棋谱含有不是 UTF-8 的字节；它们显示为 �，并按此保存
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } 含有 { $count } 个 NUL 字节，已将其删除（第 { $line } 行）
+   *[record] 棋谱含有 { $count } 个 NUL 字节，已将其删除（第 { $line } 行）
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = 有 { $count } 手棋落在棋盘之外，已略去（第一手在第 { $line } 行）

@@ -13,6 +13,9 @@ files-recovery-discard = 丢弃
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = 无法恢复未保存的对局：{ $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = 无法写入这盘棋的恢复副本（{ $error }）；如果程序现在停止，未保存的更改将会丢失。请保存棋谱以保留它们。
 # @source 12a39b623eda
 # @by machine
 files-replace-title = 替换这个对局？

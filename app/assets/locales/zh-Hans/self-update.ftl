@@ -41,15 +41,19 @@ errors-download-address = 地址 { $address } 既不是 https，也不在这台�
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = 无法解压更新：磁盘已满
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] Moriv.AI 关闭时未能安装更新：{ $path } 挡住了去路，且不是更新创建的，因此原样保留。这份 Moriv.AI 保持原样。
     [disk-full] Moriv.AI 关闭时未能安装更新：磁盘已满。这份 Moriv.AI 保持原样。
     [not-whole] Moriv.AI 关闭时未能安装更新：新副本不完整（{ $detail }）。这份 Moriv.AI 保持原样。
+    [cannot-run] Moriv.AI 关闭时未能安装更新：更新中的程序无法在这台电脑上运行（{ $detail }）。这份 Moriv.AI 保持原样。
     [failed] Moriv.AI 关闭时未能安装更新：{ $detail }。这份 Moriv.AI 保持原样。
    *[pending] 未能安装更新：Moriv.AI 在更新就位之前就关闭了。这份 Moriv.AI 保持原样。
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = 更新比其目录所载的更大，因此已中断并删除
+errors-update-too-long = { $sized ->
+    [yes] 更新比其目录所载的更大，因此已中断并删除
+   *[no] 更新超过了 Moriv.AI 下载的上限（{ $limit }），因此已中断并删除
+}

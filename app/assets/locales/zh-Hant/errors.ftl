@@ -52,7 +52,7 @@ errors-game = { $kind ->
     [not-go] 這是其他遊戲的記錄，不是圍棋
    *[too-large] 棋盤大於 { $max }×{ $max }
 }
-# @source 0263e0dc85b5
+# @source 9cfcc9d78867
 # @by machine
 errors-sgf-warning = { $kind ->
     [stray-token] 略過了對局之外的文字（第 { $line } 行）
@@ -72,7 +72,7 @@ errors-sgf-warning = { $kind ->
     [extra-values] { $named ->
         [yes] 「{ $field }」欄位（{ $key }）
        *[no] { $key } 欄位
-    }只接受一個值；{ $count } 個值全都保留了（第 { $line } 行）
+    }只接受一個值，但有 { $count } 個值，已全部保留（第 { $line } 行）
    *[not-of-type] { $named ->
         [yes] 「{ $field }」欄位（{ $key }）
        *[no] { $key } 欄位

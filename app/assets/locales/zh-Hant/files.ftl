@@ -63,6 +63,12 @@ files-warning-not-utf8 = { $which ->
     [fields] { $fields } 含有不是 UTF-8 的位元組；它們顯示為 �，並按此儲存
    *[record] 棋譜含有不是 UTF-8 的位元組；它們顯示為 �，並按此儲存
 }
+# @source 1c12c9628e5e
+# @by machine
+files-warning-nul-dropped = { $which ->
+    [fields] { $fields } 含有 { $count } 個 NUL 位元組，已將其刪除（第 { $line } 行）
+   *[record] 棋譜含有 { $count } 個 NUL 位元組，已將其刪除（第 { $line } 行）
+}
 # @source 354376eac61e
 # @by machine
 files-warning-moves-left-out = 有 { $count } 手棋落在棋盤之外，已略去（第一手在第 { $line } 行）

@@ -13,6 +13,9 @@ files-recovery-discard = 捨棄
 # @source caea87fc4a0b
 # @by machine
 files-recovery-failed = 無法還原未儲存的對局：{ $error }
+# @source 1011e94413c5
+# @by machine
+files-recovery-not-written = 無法寫入這盤棋的復原副本（{ $error }）；如果程式現在停止，未儲存的變更將會遺失。請儲存棋譜以保留它們。
 # @source 12a39b623eda
 # @by machine
 files-replace-title = 取代這個對局？

@@ -41,15 +41,19 @@ errors-download-address = 位址 { $address } 既不是 https，也不在這台�
 # @source 91edfe69572e
 # @by machine
 errors-stage-disk-full = 無法解壓縮更新：磁碟已滿
-# @source cbd2a9dc1790
+# @source a549881ead0f
 # @by machine
 update-not-installed = { $reason ->
     [in-the-way] Moriv.AI 關閉時未能安裝更新：{ $path } 擋住了去路，且不是更新建立的，因此原樣保留。這份 Moriv.AI 保持原樣。
     [disk-full] Moriv.AI 關閉時未能安裝更新：磁碟已滿。這份 Moriv.AI 保持原樣。
     [not-whole] Moriv.AI 關閉時未能安裝更新：新副本不完整（{ $detail }）。這份 Moriv.AI 保持原樣。
+    [cannot-run] Moriv.AI 關閉時未能安裝更新：更新中的程式無法在這台電腦上執行（{ $detail }）。這份 Moriv.AI 保持原樣。
     [failed] Moriv.AI 關閉時未能安裝更新：{ $detail }。這份 Moriv.AI 保持原樣。
    *[pending] 未能安裝更新：Moriv.AI 在更新就位之前就關閉了。這份 Moriv.AI 保持原樣。
 }
-# @source fc2ebc02360c
+# @source 2ca40c9a0d3b
 # @by machine
-errors-update-too-long = 更新比其目錄所載的更大，因此已中斷並刪除
+errors-update-too-long = { $sized ->
+    [yes] 更新比其目錄所載的更大，因此已中斷並刪除
+   *[no] 更新超過了 Moriv.AI 下載的上限（{ $limit }），因此已中斷並刪除
+}

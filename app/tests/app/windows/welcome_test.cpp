@@ -9,6 +9,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "moriv/docking/tree.h"
 
@@ -17,6 +18,7 @@
 #include "app/startup.h"
 #include "crash/client.h"
 #include "layouts/experience.h"
+#include "panels/toasts/toasts.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -231,35 +233,106 @@ TEST_F(WelcomeFrames, AFreshDataFolderOpensItWithOnlyTheZoomKeysAndItsSavedAnswe
     EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
 }
 
-// A settings file with one field of the wrong type opens with the rest of the user's settings,
-// the experience level among them, so there is no welcome; the notice names the field as the
-// Settings window does.
+// A settings file with one field of the wrong type, one byte that is not UTF-8 or one NUL in
+// a value opens with the rest of the user's settings, the experience level among them, so
+// there is no welcome; the notice names the field as the Settings window does. A byte-order
+// mark before it changes nothing and says nothing.
 TEST_F(WelcomeFrames, ASettingsFileWithOneWrongFieldKeepsTheRestAndNeedsNoWelcome) {
+    struct Case {
+        const char* name;
+        std::string coordinates;  // the value of display.coordinates, as the file has it
+        bool said;
+    };
+
+    const Case cases[] = {
+        {"a wrong type", "true", true},
+        {"a byte that is not UTF-8", "\"gt\xff\"", true},
+        {"a NUL", R"("g\u0000tp")", true},
+        {"a byte-order mark", "\"gtp\"", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        app_.reset();
+        fs::remove_all(dir_ / "data");
+        fs::create_directories(dir_ / "data");
+        const fs::path path = dir_ / "data" / "settings.json";
+        std::ofstream(path, std::ios::binary)
+            << (c.said ? "" : "\xEF\xBB\xBF") << R"({"ui": {"experience": "simple"},
+        "display": {"coordinates": )"
+            << c.coordinates << R"(, "board_theme": "slate"}})";
+        settings::LoadedSettings loaded = settings::load(path);
+        startup::StartupOptions opts = options();
+        opts.settings = std::move(loaded.settings);
+        opts.notices = std::move(loaded.warnings);
+        auto built = startup::build_app(std::move(opts), []() {});
+        ASSERT_TRUE(built);
+        app_ = std::move(*built);
+        EXPECT_FALSE(app_->welcome);
+        EXPECT_EQ(app_->shell.settings.display.board_theme, "slate");
+        EXPECT_EQ(app_->shell.settings.ui.experience,
+                  std::optional<Experience>(Experience::Simple));
+        std::string said;
+        for (const Notice& n : app_->shell.notices.items())
+            said += n.level == NoticeLevel::Warning ? n.text : std::string();
+        if (c.said) {
+            EXPECT_NE(
+                said.find("could not be read and is back to its default: Display › Coordinates"),
+                std::string::npos)
+                << said;
+            EXPECT_EQ(said.find("invalid"), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(app_->shell.settings.display.coordinates, "gtp");
+        }
+        frame();
+        frame();
+        EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+        EXPECT_NE(find(access::Role::Menu, "File"), nullptr);
+    }
+}
+
+// A settings file too large to read gives the defaults, so the welcome screen shows; the
+// notice saying why stands over it, not behind it until it is answered.
+TEST_F(WelcomeFrames, ASettingsFileTooLargeToReadIsSaidOverTheWelcome) {
     app_.reset();
     fs::create_directories(dir_ / "data");
     const fs::path path = dir_ / "data" / "settings.json";
-    std::ofstream(path) << R"({"ui": {"experience": "simple"},
-        "display": {"coordinates": true, "board_theme": "slate"}})";
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << R"({"ui": {"experience": "simple"}})"
+            << std::string(settings::SETTINGS_FILE_LIMIT, ' ');
+    }
     settings::LoadedSettings loaded = settings::load(path);
     startup::StartupOptions opts = options();
     opts.settings = std::move(loaded.settings);
     opts.notices = std::move(loaded.warnings);
+    opts.settings_unreadable = loaded.persist_withheld;
     auto built = startup::build_app(std::move(opts), []() {});
     ASSERT_TRUE(built);
     app_ = std::move(*built);
-    EXPECT_FALSE(app_->welcome);
-    EXPECT_EQ(app_->shell.settings.display.board_theme, "slate");
-    EXPECT_EQ(app_->shell.settings.ui.experience, std::optional<Experience>(Experience::Simple));
-    ASSERT_FALSE(app_->shell.notices.items().empty());
-    const std::string text = app_->shell.notices.items().front().text;
-    EXPECT_NE(text.find("could not be read and is back to its default: Display › Coordinates"),
-              std::string::npos)
-        << text;
-    EXPECT_EQ(text.find("invalid type"), std::string::npos) << text;
+    ASSERT_TRUE(app_->welcome);
     frame();
     frame();
-    EXPECT_EQ(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
-    EXPECT_NE(find(access::Role::Menu, "File"), nullptr);
+    ASSERT_NE(find(access::Role::Window, "Welcome to Moriv.AI"), nullptr);
+    const std::string want = "Read with warnings: could not read " + path.string() +
+                             ": larger than 4 MiB; using the default settings for this session";
+    bool shown = false;
+    for (const auto& n : access::last_frame())
+        shown = shown || (n.role == access::Role::Group && n.name.starts_with(want));
+    EXPECT_TRUE(shown) << want;
+    // Drawn over the screen, not under it.
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    int welcome = -1;
+    int notices = -1;
+    for (int i = 0; i < g.Windows.Size; ++i) {
+        if (std::string_view(g.Windows[i]->Name) == "##welcome")
+            welcome = i;
+        if (std::string_view(g.Windows[i]->Name) == panels::toasts::WINDOW_NAME)
+            notices = i;
+    }
+    ASSERT_GE(welcome, 0);
+    EXPECT_GT(notices, welcome);
+    EXPECT_EQ(fs::file_size(path), 32 + settings::SETTINGS_FILE_LIMIT);
 }
 
 }  // namespace

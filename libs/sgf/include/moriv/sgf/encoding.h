@@ -4,9 +4,12 @@
 // sequences become U+FFFD).
 //
 // Thread contract: every function is safe to call from any thread.
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace moriv::sgf::encoding {
 
@@ -18,6 +21,8 @@ namespace moriv::sgf::encoding {
 //     and labels of the WHATWG "replacement" encoding are passed over.
 //  3. Else valid UTF-8 is UTF-8; else the detector guesses.
 //  4. A byte-order mark at the start of the bytes overrides the choice.
+//  5. NUL characters of the decoded text are dropped: no record means one, and every text
+//     field and widget would end at it.
 std::string decode(std::string_view bytes);
 
 // How decode chose the encoding.
@@ -32,14 +37,21 @@ struct Decoded {
     std::optional<std::string> unknown_label;
     // The bytes were read as UTF-8 and were not: each ill-formed sequence became U+FFFD.
     bool not_utf8 = false;
+    // How many NUL characters were dropped, and where the first NULS_AT of them stood in
+    // `text` (the offset of the character after each, in order).
+    std::uint64_t nuls_dropped = 0;
+    std::vector<std::uint64_t> nuls_at;
 };
+
+// How many places of dropped NUL characters a Decoded keeps: enough to name the fields.
+inline constexpr std::size_t NULS_AT = 256;
 
 // decode, telling which encoding it used and why, and what it could not read as the record
 // said.
 Decoded decode_detailed(std::string_view bytes);
 
-// The part of `bytes` that decode would return unchanged, when it would (UTF-8 text, with
-// any leading mark left out); nothing when decoding changes the bytes. Lets a reader skip
+// The part of `bytes` that decode would return unchanged, when it would (UTF-8 text without a
+// NUL, with any leading mark left out); nothing when decoding changes the bytes. Lets a reader skip
 // the copy.
 std::optional<std::string_view> utf8_view(std::string_view bytes);
 
@@ -65,11 +77,12 @@ std::optional<std::string> decode_strict(std::string_view bytes, std::string_vie
 // Whether the bytes are well-formed UTF-8 (fast path for mostly-ASCII input).
 bool is_utf8(std::string_view bytes) noexcept;
 
-// Whether the bytes can be the text of a record at all. Not text: a NUL byte (in a file that
-// begins with a UTF-16 byte-order mark, a NUL character once decoded), or control characters
-// that no character set decodes into writing (C0 controls other than tab, the line breaks,
-// form feed, SUB and ESC) making up more than one byte in 32, four at the least: a few stray
-// ones are damage in a text. An empty file is text.
+// Whether the bytes can be the text of a record at all. Not text: two NULs in a row, or
+// control characters that no character set decodes into writing (NUL and the C0 controls
+// other than tab, the line breaks, form feed, SUB and ESC) making up more than one byte in
+// 32, four at the least; in a file that begins with a UTF-16 byte-order mark, the same of its
+// characters once decoded. A few stray ones are damage in a text (decode drops its NULs). An
+// empty file is text.
 bool is_text(std::string_view bytes);
 
 }  // namespace moriv::sgf::encoding

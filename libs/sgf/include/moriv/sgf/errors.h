@@ -119,9 +119,19 @@ struct MovesOffBoard {
     std::uint64_t count = 0;
     bool operator==(const MovesOffBoard&) const = default;
 };
+
+// The text held `count` NUL characters, which no record means and which the decoding dropped.
+// `keys`: the SGF identifiers of the values that held them, each once in the order met (none
+// for a converted record, or NULs outside every value). Its Warning offset is where the first
+// stood in the text as read.
+struct NulDropped {
+    std::uint64_t count = 0;
+    std::vector<std::string> keys;
+    bool operator==(const NulDropped&) const = default;
+};
 }  // namespace warning
 
-// The variant's index is the kind's fixed number (0..16).
+// The variant's index is the kind's fixed number (0..17).
 using WarningKind = std::variant<warning::StrayToken,
                                  warning::MissingSemicolon,
                                  warning::NestingTooDeep,
@@ -138,7 +148,8 @@ using WarningKind = std::variant<warning::StrayToken,
                                  warning::StrayClose,
                                  warning::UnknownCharset,
                                  warning::NotUtf8,
-                                 warning::MovesOffBoard>;
+                                 warning::MovesOffBoard,
+                                 warning::NulDropped>;
 
 struct Warning {
     WarningKind kind;
