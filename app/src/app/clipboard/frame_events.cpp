@@ -361,6 +361,13 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     // Set when a press of this frame is a shortcut: the text it typed is not a label.
     bool key_handled = false;
     const auto take_press = [&](const KeyPress& p) {
+        // Enter and Space, with whatever modifiers, that nothing above holds are the board's
+        // keyboard click, unless a command has the chord (the board asks that itself, Enter
+        // of the keypad named as Enter).
+        if (has_context && !blocked && !focused && !aux_keyboard && !control_keys &&
+            !browser_keys &&
+            (p.key == GLFW_KEY_ENTER || p.key == GLFW_KEY_KP_ENTER || p.key == GLFW_KEY_SPACE))
+            app.board_input.activation = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
         if (browser_keys && kept_by_browser(p, browser_grid))
             return;
         if ((focused || aux_keyboard) && kept_by_field(p))
