@@ -327,6 +327,56 @@ TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
     EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
 }
 
+// The focused control's node, if any.
+std::optional<access::Node> focused_node() {
+    for (const access::Node& n : access::last_frame()) {
+        if (n.focused == true)
+            return n;
+    }
+    return std::nullopt;
+}
+
+// Two notices up: F6 takes the keyboard to the newest one's Dismiss, which says the notice's
+// text; Enter on it dismisses that notice, and the keyboard goes on to the older one's Dismiss,
+// a button of its own that says its own text; reached again by Shift+F6, it says it again.
+TEST_F(AreaKeys, TheKeyboardGoesToTheNewestNoticeAndOnToTheNextWhenOneIsDismissed) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 2U);
+    app_->shell.notices.items().clear();
+    frame();
+    const std::string older = "Could not load photo.sgf: it is not a game record";
+    const std::string newer = "Could not load scan.sgf: it is not a game record";
+    app_->shell.notices.error(older);
+    app_->shell.notices.error(newer);
+    frame();
+    for (std::size_t i = 0; i < order.size() && current_area() != order.back(); ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), order.back());
+    key(GLFW_KEY_F6);
+    std::optional<access::Node> at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->name, "Dismiss");
+    EXPECT_EQ(at->value, newer) << "the newest notice first";
+    const std::uint32_t newest_dismiss = at->key;
+    key(GLFW_KEY_ENTER);
+    frame();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1U);
+    EXPECT_EQ(app_->shell.notices.items().front().text, older);
+    at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->name, "Dismiss");
+    EXPECT_EQ(at->value, older);
+    EXPECT_NE(at->key, newest_dismiss) << "the next notice's button is its own";
+    // Away to the first area and back: the notice is reached, and read, again.
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(current_area(), order.front());
+    EXPECT_FALSE(focused_node());
+    key(GLFW_KEY_F6, true);
+    at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->value, older);
+}
+
 // Whether a move of the game, in any line, was played at the point.
 bool played_at(const game::Game& game, game::Point p) {
     std::vector<game::NodeKey> open{game.root()};

@@ -4,10 +4,14 @@
 #include <optional>
 #include <string>
 
+#include <imgui_internal.h>
+
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
+#include "ui/keyboard_nav.h"
 #include "ui/premul_colour.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::toasts {
 
@@ -40,12 +44,32 @@ access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-// A button with its accessibility node; true when clicked.
-bool button(const std::string& label, const char* id) {
+// Whether the keyboard is to go to the newest notice's first button in this frame.
+ui_state::Id to_newest_id() {
+    return ui_state::id("toasts keyboard to the newest");
+}
+
+// A button with its accessibility node, which says `about` (the notice's text) after what the
+// button is; true when clicked. With `take_keyboard` the keyboard comes to it, with the focus
+// mark. Its node is known by the button's own identifier: a notice's buttons are its own, and
+// those of the notice after it, moved up to its place, are read as new ones.
+bool button(const std::string& label,
+            const char* id,
+            const std::string& about = {},
+            bool take_keyboard = false) {
     const bool clicked = ImGui::Button((label + "###" + id).c_str());
-    if (access::listening())
-        access::add(access::Role::Button, label, {},
-                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (take_keyboard) {
+        ImGui::NavMoveRequestCancel();
+        ImGui::FocusWindow(ImGui::GetCurrentWindow());
+        keyboard_nav::focus_last_item();
+        ImGui::GetCurrentContext()->NavDisableMouseHover = true;
+    }
+    if (access::listening()) {
+        if (access::Node* n = access::node(
+                access::add(access::Role::Button, label, about,
+                            bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))))
+            n->key = ImGui::GetItemID();
+    }
     return clicked;
 }
 
@@ -84,9 +108,12 @@ bool one_line(const Notice& n, float width) {
 
 // One framed notice `width` wide: the wrapped text, Dismiss and the action's button, beside
 // the words where both fit on one line, else under them; `fresh`: drawn for the first time,
-// when a screen reader hears its text.
+// when a screen reader hears its text; `take_keyboard`: the keyboard comes to its first button.
+// Each button says the notice's text after its own name, so that the notice is read whenever
+// the keyboard reaches it.
 FrameResult notice_frame(const Notice& n,
                          bool fresh,
+                         bool take_keyboard,
                          float width,
                          std::vector<NoticeAction>& actions) {
     FrameResult out;
@@ -113,13 +140,14 @@ FrameResult notice_frame(const Notice& n,
                 {std::max(left, right - buttons_width(n)), ImGui::GetCursorScreenPos().y});
             if (label != nullptr) {
                 // A command's or an undo's button; the frame carries out what was pressed.
-                if (button(*label, "action")) {
+                if (button(*label, "action", n.text, take_keyboard)) {
                     actions.push_back(n.action);
                     out.remove = true;
                 }
                 ImGui::SameLine();
             }
-            if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
+            if (button(i18n::tr("board-toast-dismiss"), "dismiss", n.text,
+                       take_keyboard && label == nullptr))
                 out.remove = true;
         },
         width);
@@ -184,6 +212,10 @@ void expire(Notices& notices, double now) {
     }
     std::erase_if(
         items, [now](const Notice& n) { return plain(n) && now - *n.shown >= LIFETIME_SECONDS; });
+}
+
+void keyboard_to_newest() {
+    ui_state::store(ImGui::GetCurrentContext(), to_newest_id(), true);
 }
 
 float one_line_width(const Notices& notices) {
@@ -251,9 +283,13 @@ Shown show(Notices& notices, double now, std::optional<ImVec2> corner, float wid
             if (ImGui::IsItemHovered())
                 ImGui::SetTooltip("%s", i18n::tr("board-toast-more-tip").c_str());
         }
+        ImGuiContext* ctx = ImGui::GetCurrentContext();
+        const bool to_newest = ui_state::read<bool>(ctx, to_newest_id()).value_or(false);
+        ui_state::store(ctx, to_newest_id(), false);
         for (std::size_t i = first; i < items.size(); ++i) {
             const bool anew = std::find(fresh.begin(), fresh.end(), items[i].id) != fresh.end();
-            const FrameResult r = notice_frame(items[i], anew, width, out.actions);
+            const FrameResult r = notice_frame(items[i], anew, to_newest && i + 1 == items.size(),
+                                               width, out.actions);
             if (r.remove)
                 remove = i;
             if (r.hovered)

@@ -68,6 +68,10 @@ FrameResponse toast_frame(Politeness politeness,
                           const std::function<void()>& content,
                           float width = COLUMN_WIDTH);
 
+// In the frame that draws the notices next, the keyboard goes to the newest one's first button
+// (its action's, else Dismiss), with the focus mark.
+void keyboard_to_newest();
+
 // The width in which every notice drawn now has its words and buttons on one line, at least
 // COLUMN_WIDTH.
 float one_line_width(const Notices& notices);
