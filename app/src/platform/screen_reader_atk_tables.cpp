@@ -1,0 +1,420 @@
+// The screen readers' bridge: tables and their rows (AtkTable and AtkTableCell, the children a
+// table lists, its cells by place, and the rows out of view read from its source).
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <atk/atk.h>
+
+#include "platform/screen_reader_atk.h"
+
+// GObject's cast macros are C.
+#pragma GCC diagnostic ignored "-Wold-style-cast"
+#pragma GCC diagnostic ignored "-Wpedantic"
+
+namespace moriv::app::screen_reader::detail {
+
+namespace {
+
+// The rows and cells out of view, read from a table's source when a client asks for them.
+Entry* unseen_row(Entry* table, int row);
+Entry* unseen_cell(Entry* table, int row, int column);
+
+// A table that reads its rows out of view from a source lists every one of its rows as a child,
+// drawn or not, each at its own place (the rows of data first, in order, then the heading row):
+// a screen reader gives a row's place as its place among its parent's children, and a long
+// table's count of them, without listing them.
+bool lists_every_row(const Entry* e) {
+    return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
+}
+
+// The place of the table's drawn child `c` (its `i`th) among the children it lists: a row by
+// its number, anything else after the rows, in drawn order.
+gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
+    const int count = table->node.rows;
+    const int first = std::clamp(table->first_row, 0, count);
+    const auto placed = [&](const Entry* r) {
+        return r->node.role == access::Role::Row && r->node.row >= 0 && r->node.row < count;
+    };
+    if (placed(c))
+        return c->node.row >= first ? c->node.row - first : count - first + c->node.row;
+    const auto before = std::count_if(table->children.begin(),
+                                      table->children.begin() + static_cast<std::ptrdiff_t>(i),
+                                      [&](const Entry* r) { return !placed(r); });
+    return count + static_cast<gint>(before);
+}
+
+}  // namespace
+
+// The place told of the `i`th drawn child of `parent`.
+gint child_place(const Entry* parent, std::size_t i) {
+    return lists_every_row(parent) ? listed_place(parent, parent->children[i], i)
+                                   : static_cast<gint>(i);
+}
+
+gint get_n_children(AtkObject* object) {
+    Entry* e = entry_of(object);
+    if (e == nullptr)
+        return 0;
+    show_children(e);
+    if (lists_every_row(e)) {
+        gint most = e->node.rows;
+        for (std::size_t i = 0; i < e->children.size(); ++i)
+            most = std::max(most, listed_place(e, e->children[i], i) + 1);
+        return most;
+    }
+    return static_cast<gint>(e->children.size());
+}
+
+AtkObject* ref_child(AtkObject* object, gint i) {
+    Entry* e = entry_of(object);
+    if (e == nullptr || i < 0)
+        return nullptr;
+    show_children(e);
+    if (lists_every_row(e)) {
+        for (std::size_t k = 0; k < e->children.size(); ++k) {
+            if (listed_place(e, e->children[k], k) == i)
+                return ATK_OBJECT(g_object_ref(e->children[k]->object));
+        }
+        Entry* row = unseen_row(e, i);
+        return row == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(row)));
+    }
+    if (static_cast<std::size_t>(i) >= e->children.size())
+        return nullptr;
+    return ATK_OBJECT(g_object_ref(e->children[static_cast<std::size_t>(i)]->object));
+}
+
+gint get_index_in_parent(AtkObject* object) {
+    const Entry* e = entry_of(object);
+    if (e == nullptr)
+        return -1;
+    if (e->parent == nullptr)
+        return 0;
+    const Entry* parent = e->parent;
+    if (lists_every_row(parent) && e->kind == Kind::Plain && e->node.role == access::Role::Row &&
+        e->node.hidden.value_or(false) && e->table == parent)
+        return e->row;  // a row out of view
+    const auto& siblings = parent->children;
+    const auto it = std::find(siblings.begin(), siblings.end(), e);
+    return it == siblings.end()
+               ? -1
+               : child_place(parent, static_cast<std::size_t>(it - siblings.begin()));
+}
+
+namespace {
+
+// ---- AtkTable and AtkTableCell --------------------------------------------------------------
+
+gint table_rows(AtkTable* table) {
+    const Entry* e = entry_of(table);
+    return e == nullptr ? 0 : e->rows;
+}
+
+gint table_columns(AtkTable* table) {
+    const Entry* e = entry_of(table);
+    return e == nullptr ? 0 : e->columns;
+}
+
+AtkObject* table_ref_at(AtkTable* table, gint row, gint column) {
+    Entry* e = entry_of(table);
+    if (e == nullptr)
+        return nullptr;
+    if (row < 0 || column < 0 || row >= e->rows || column >= e->columns)
+        return nullptr;
+    Entry* cell = e->cells[static_cast<std::size_t>(row) * static_cast<std::size_t>(e->columns) +
+                           static_cast<std::size_t>(column)];
+    if (cell == nullptr)
+        cell = unseen_cell(e, row, column);
+    return cell == nullptr ? nullptr : ATK_OBJECT(g_object_ref(ensure(cell)));
+}
+
+gint table_index_at(AtkTable* table, gint row, gint column) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : row * e->columns + column;
+}
+
+gint table_row_at_index(AtkTable* table, gint index) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : index / e->columns;
+}
+
+gint table_column_at_index(AtkTable* table, gint index) {
+    const Entry* e = entry_of(table);
+    return e == nullptr || e->columns <= 0 ? -1 : index % e->columns;
+}
+
+const gchar* table_column_description(AtkTable* table, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr || column < 0 || column >= static_cast<gint>(e->column_names.size()))
+        return nullptr;
+    const std::string& name = e->column_names[static_cast<std::size_t>(column)];
+    return name.empty() ? nullptr : name.c_str();
+}
+
+AtkObject* table_column_header(AtkTable* table, gint column) {
+    const Entry* e = entry_of(table);
+    if (e == nullptr || column < 0 || column >= static_cast<gint>(e->headers.size()))
+        return nullptr;
+    Entry* header = e->headers[static_cast<std::size_t>(column)];
+    // (The table keeps the object: a client is not given a reference.)
+    return header == nullptr ? nullptr : ensure(header);
+}
+
+}  // namespace
+
+void table_init(gpointer iface, gpointer) {
+    auto* t = static_cast<AtkTableIface*>(iface);
+    t->get_n_rows = table_rows;
+    t->get_n_columns = table_columns;
+    t->ref_at = table_ref_at;
+    t->get_index_at = table_index_at;
+    t->get_row_at_index = table_row_at_index;
+    t->get_column_at_index = table_column_at_index;
+    t->get_column_description = table_column_description;
+    t->get_column_header = table_column_header;
+}
+
+namespace {
+
+gboolean cell_position(AtkTableCell* cell, gint* row, gint* column) {
+    const Entry* e = entry_of(cell);
+    if (e == nullptr || e->row < 0)
+        return FALSE;
+    *row = e->row;
+    *column = e->column;
+    return TRUE;
+}
+
+gint cell_span(AtkTableCell*) {
+    return 1;
+}
+
+AtkObject* cell_table(AtkTableCell* cell) {
+    const Entry* e = entry_of(cell);
+    if (e == nullptr || e->table == nullptr)
+        return nullptr;
+    return ATK_OBJECT(g_object_ref(ensure(e->table)));
+}
+
+}  // namespace
+
+void cell_init(gpointer iface, gpointer) {
+    auto* c = static_cast<AtkTableCellIface*>(iface);
+    c->get_position = cell_position;
+    c->get_row_span = cell_span;
+    c->get_column_span = cell_span;
+    c->get_table = cell_table;
+}
+
+// Lets go of a table's cells of rows not drawn, telling their holders they are defunct (unless
+// the table is reloaded, which tells it all at once).
+void drop_unseen(Entry* table) {
+    for (const std::unique_ptr<Entry>& c : table->unseen) {
+        if (c->object == nullptr)
+            continue;
+        reinterpret_cast<MorivAccessible*>(c->object)->entry = nullptr;
+        if (!table->reloading)
+            atk_object_notify_state_change(c->object, ATK_STATE_DEFUNCT, TRUE);
+        g_object_unref(c->object);
+    }
+    table->unseen.clear();
+    table->unseen_for.reset();
+}
+
+namespace {
+
+// The cell at `row` and `column` of a row the table did not draw, read from the table's source
+// of such rows when first asked for (the row's every cell at once); none when it has none.
+Entry* unseen_cell(Entry* table, int row, int column) {
+    const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
+    if (!source)
+        return nullptr;
+    if (table->unseen_for != source) {
+        drop_unseen(table);
+        table->unseen_for = source;
+    }
+    const auto made = [&]() -> Entry* {
+        for (const std::unique_ptr<Entry>& c : table->unseen) {
+            if (c->row == row && c->column == column)
+                return c.get();
+        }
+        return nullptr;
+    };
+    if (Entry* c = made())
+        return c;
+    const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
+    if (!read)
+        return nullptr;
+    for (std::size_t i = 0; i < read->cells.size(); ++i) {
+        auto owned = std::make_unique<Entry>();
+        Entry* c = owned.get();
+        c->node.role = access::Role::Cell;
+        c->node.name = read->cells[i].first;
+        c->node.value = read->cells[i].second;
+        c->node.row = row + table->first_row;
+        c->node.column = static_cast<std::int32_t>(i);
+        c->node.selected = read->selected;
+        c->kind = Kind::Cell;
+        c->role = atk_role(c->node, false);
+        c->parent = table;
+        c->table = table;
+        c->row = row;
+        c->column = static_cast<int>(i);
+        table->unseen.push_back(std::move(owned));
+    }
+    return made();
+}
+
+// The row of data numbered `row` from 0 that the table did not draw, as the children it lists
+// name it, read from its source when first asked for: a row out of view, with no cells of its
+// own (those are the table's, by `unseen_cell`); none when the source has no such row.
+Entry* unseen_row(Entry* table, int row) {
+    const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
+    if (!source || row < 0 || row >= table->node.rows - table->first_row)
+        return nullptr;
+    if (table->unseen_for != source) {
+        drop_unseen(table);
+        table->unseen_for = source;
+    }
+    for (const std::unique_ptr<Entry>& c : table->unseen) {
+        if (c->row == row && c->column < 0)
+            return c.get();
+    }
+    const std::optional<access::UnseenRow> read = source->row(row + table->first_row);
+    if (!read)
+        return nullptr;
+    auto owned = std::make_unique<Entry>();
+    Entry* r = owned.get();
+    r->node.role = access::Role::Row;
+    r->node.name = read->name;
+    r->node.value = read->value;
+    r->node.row = row + table->first_row;
+    r->node.selected = read->selected;
+    // Not on the screen: a reader looking for what shows passes it by.
+    r->node.hidden = true;
+    r->kind = Kind::Plain;
+    r->role = atk_role(r->node, false);
+    r->parent = table;
+    r->table = table;
+    r->row = row;
+    r->column = -1;
+    table->unseen.push_back(std::move(owned));
+    return r;
+}
+
+// The tables' cells by place: a cell's own row and column when the record gives them, else its
+// place among its row's cells and that row's place among the table's rows; the rows of data
+// counted from the one after the heading row, whose cells are the columns' headers.
+void index_cells(Entry* table) {
+    const Entry* heading = nullptr;
+    for (const Entry* c : table->children) {
+        if (c->node.role == access::Role::Row && c->node.heading) {
+            heading = c;
+            break;
+        }
+    }
+    const int first = heading == nullptr ? 0 : std::max(heading->node.row, 0) + 1;
+    table->first_row = first;
+    int row_index = 0;
+    int widest = 0;
+    int loose = 0;
+    const auto place = [&](Entry* cell, int row, int column) {
+        cell->table = table;
+        cell->row = cell->node.row >= 0 ? cell->node.row - first : row;
+        cell->column = cell->node.column >= 0 ? cell->node.column : column;
+        widest = std::max(widest, cell->column + 1);
+        row_index = std::max(row_index, cell->row);
+    };
+    std::vector<Entry*> headers;
+    int rows_seen = 0;
+    for (Entry* c : table->children) {
+        if (c == heading) {
+            int column = 0;
+            for (Entry* cell : c->children) {
+                if (cell->node.role != access::Role::Cell)
+                    continue;
+                cell->table = table;
+                cell->row = -1;
+                cell->column = cell->node.column >= 0 ? cell->node.column : column;
+                ++column;
+                widest = std::max(widest, cell->column + 1);
+                headers.push_back(cell);
+            }
+        } else if (c->node.role == access::Role::Row) {
+            int column = 0;
+            for (Entry* cell : c->children) {
+                if (cell->node.role == access::Role::Cell)
+                    place(cell, rows_seen, column++);
+            }
+            ++rows_seen;
+        } else if (c->node.role == access::Role::Cell) {
+            place(c, 0, loose++);
+        }
+    }
+    table->rows = table->node.rows >= 0 ? std::max(table->node.rows - first, 0)
+                                        : std::max(rows_seen, row_index + 1);
+    table->columns = table->node.columns >= 0 ? table->node.columns : widest;
+    const auto columns = static_cast<std::size_t>(std::max(table->columns, 0));
+    table->cells.assign(static_cast<std::size_t>(std::max(table->rows, 0)) * columns, nullptr);
+    const auto store = [&](Entry* cell) {
+        if (cell->node.role != access::Role::Cell || cell->row < 0 || cell->column < 0 ||
+            cell->row >= table->rows || cell->column >= table->columns)
+            return;
+        table->cells[static_cast<std::size_t>(cell->row) * columns +
+                     static_cast<std::size_t>(cell->column)] = cell;
+    };
+    for (Entry* c : table->children) {
+        if (c == heading)
+            continue;
+        store(c);
+        if (c->node.role == access::Role::Row) {
+            for (Entry* cell : c->children)
+                store(cell);
+        }
+    }
+    // The columns' headings: the heading row's, else the first cell that holds a value and
+    // carries its column's heading as its name (the Moves and Candidates tables).
+    table->headers.assign(columns, nullptr);
+    table->column_names.assign(columns, {});
+    for (Entry* h : headers) {
+        if (h->column < 0 || static_cast<std::size_t>(h->column) >= columns)
+            continue;
+        table->headers[static_cast<std::size_t>(h->column)] = h;
+        table->column_names[static_cast<std::size_t>(h->column)] =
+            h->node.value.empty() ? h->node.name : h->node.value;
+    }
+    for (const Entry* cell : table->cells) {
+        if (cell == nullptr || cell->node.value.empty() || cell->node.name.empty())
+            continue;
+        std::string& name = table->column_names[static_cast<std::size_t>(cell->column)];
+        if (name.empty())
+            name = cell->node.name;
+    }
+}
+
+}  // namespace
+
+// A change to a table's row or cell, or to the table, which its index of cells follows.
+void mark_cells_changed(Entry* e) {
+    e->cells_changed = true;
+    if (e->parent != nullptr) {
+        e->parent->cells_changed = true;
+        if (e->parent->parent != nullptr)
+            e->parent->parent->cells_changed = true;
+    }
+}
+
+// Brings the frame's tables' indexes of cells up to date, where their cells changed, and lets
+// go of the cells of rows out of view read from a source the table no longer has.
+void index_tables(const std::vector<Entry*>& tables) {
+    for (Entry* t : tables) {
+        if (t->cells_changed)
+            index_cells(t);
+        t->cells_changed = false;
+        if (t->unseen_for && t->unseen_for != t->node.unseen_rows)
+            drop_unseen(t);
+    }
+}
+
+}  // namespace moriv::app::screen_reader::detail
