@@ -327,18 +327,24 @@ TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
     EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
 }
 
-// The focused control's node, if any.
-std::optional<access::Node> focused_node() {
-    for (const access::Node& n : access::last_frame()) {
-        if (n.focused == true)
-            return n;
+// The focused control's node, if any, with the name of the node it stands in.
+std::optional<std::pair<access::Node, std::string>> focused_node() {
+    const auto nodes = access::last_frame();
+    for (const access::Node& n : nodes) {
+        if (n.focused != true)
+            continue;
+        for (const access::Node& up : nodes) {
+            if (up.id == n.parent)
+                return std::pair{n, up.name};
+        }
+        return std::pair{n, std::string()};
     }
     return std::nullopt;
 }
 
-// Two notices up: F6 takes the keyboard to the newest one's Dismiss, which says the notice's
-// text; Enter on it dismisses that notice, and the keyboard goes on to the older one's Dismiss,
-// a button of its own that says its own text; reached again by Shift+F6, it says it again.
+// Two notices up: F6 takes the keyboard to the newest one's Dismiss, in the card that says the
+// notice's text; Enter on it dismisses that notice, and the keyboard goes on to the older one's
+// Dismiss, a button of its own; reached again by Shift+F6, it is met anew, to be read again.
 TEST_F(AreaKeys, TheKeyboardGoesToTheNewestNoticeAndOnToTheNextWhenOneIsDismissed) {
     const std::vector<std::string> order = shown();
     ASSERT_GE(order.size(), 2U);
@@ -353,20 +359,22 @@ TEST_F(AreaKeys, TheKeyboardGoesToTheNewestNoticeAndOnToTheNextWhenOneIsDismisse
         key(GLFW_KEY_F6);
     ASSERT_EQ(current_area(), order.back());
     key(GLFW_KEY_F6);
-    std::optional<access::Node> at = focused_node();
+    auto at = focused_node();
     ASSERT_TRUE(at);
-    EXPECT_EQ(at->name, "Dismiss");
-    EXPECT_EQ(at->value, newer) << "the newest notice first";
-    const std::uint32_t newest_dismiss = at->key;
+    EXPECT_EQ(at->first.name, "Dismiss");
+    EXPECT_EQ(at->second, newer) << "the newest notice first";
+    EXPECT_EQ(at->first.value, newer) << "the button says its notice";
+    const std::uint32_t newest_dismiss = at->first.key;
     key(GLFW_KEY_ENTER);
     frame();
     ASSERT_EQ(app_->shell.notices.items().size(), 1U);
     EXPECT_EQ(app_->shell.notices.items().front().text, older);
     at = focused_node();
     ASSERT_TRUE(at);
-    EXPECT_EQ(at->name, "Dismiss");
-    EXPECT_EQ(at->value, older);
-    EXPECT_NE(at->key, newest_dismiss) << "the next notice's button is its own";
+    EXPECT_EQ(at->first.name, "Dismiss");
+    EXPECT_EQ(at->second, older);
+    EXPECT_NE(at->first.key, newest_dismiss) << "the next notice's button is its own";
+    const std::uint32_t older_dismiss = at->first.key;
     // Away to the first area and back: the notice is reached, and read, again.
     key(GLFW_KEY_F6);
     EXPECT_EQ(current_area(), order.front());
@@ -374,7 +382,8 @@ TEST_F(AreaKeys, TheKeyboardGoesToTheNewestNoticeAndOnToTheNextWhenOneIsDismisse
     key(GLFW_KEY_F6, true);
     at = focused_node();
     ASSERT_TRUE(at);
-    EXPECT_EQ(at->value, older);
+    EXPECT_EQ(at->second, older);
+    EXPECT_NE(at->first.key, older_dismiss) << "met anew, so that it is read again";
 }
 
 // Whether a move of the game, in any line, was played at the point.

@@ -466,6 +466,28 @@ protected:
         WindowE2e::TearDown();
     }
 
+    // The program's window once it is published, with the pointer resting on an empty point
+    // of its board, as a blind player's mouse lies where it was left: the board's top left
+    // point (A19), which no record these tests open plays on. Empty (and `why` says why) when
+    // there is no window or no board in the accessibility dump the program writes.
+    std::string window_with_pointer_on_board(const Program& prog, std::string& why) {
+        std::string win = published_window(prog, dir_ / "out.log", why);
+        if (win.empty())
+            return win;
+        const std::optional<nlohmann::json> board =
+            dump_node(dir_ / "access.json", "board", "Board");
+        if (!board || !board->contains("bounds")) {
+            why = "no board in the accessibility dump: " +
+                  read_text(dir_ / "access.json").substr(0, 4000);
+            return {};
+        }
+        const nlohmann::json& grid = (*board)["bounds"];
+        move_pointer(win, static_cast<int>(grid[0].get<float>()) + 1,
+                     static_cast<int>(grid[1].get<float>()) + 1);
+        settle(win, POINTER_FRAMES, 300ms);
+        return win;
+    }
+
     std::optional<OrcaFirst> desktop_;
 };
 
@@ -485,7 +507,7 @@ void standin_engine_settings(const fs::path& dir) {
 
 // The program on a copy of a professional game (`dir`/game.sgf) with the settings of the data
 // folder `dir`/data, on the session bus `bus` with `environment` added, its log in
-// `dir`/out.log at the level `levels`.
+// `dir`/out.log at the level `levels`, its accessibility record dumped to `dir`/access.json.
 std::unique_ptr<Program> start_on_record(
     const fs::path& dir,
     const std::string& bus,
@@ -493,7 +515,8 @@ std::unique_ptr<Program> start_on_record(
     const std::string& levels = "info") {
     const fs::path record = dir / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
-    std::vector<std::pair<std::string, std::string>> env{{"DBUS_SESSION_BUS_ADDRESS", bus}};
+    std::vector<std::pair<std::string, std::string>> env{
+        {"DBUS_SESSION_BUS_ADDRESS", bus}, {"MORIV_ACCESS_DUMP", (dir / "access.json").string()}};
     env.insert(env.end(), environment.begin(), environment.end());
     return std::make_unique<Program>(
         std::vector<std::string>{"--data-dir", (dir / "data").string(), record.string()},
@@ -515,7 +538,7 @@ TEST_F(OrcaFirstE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithThe
     const fs::path log = dir_ / "out.log";
     const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*running, log, why);
+    const std::string win = window_with_pointer_on_board(*running, why);
     ASSERT_FALSE(win.empty()) << why;
 
     // The window that has the focus is named as it comes, though Orca was there before it.
@@ -684,20 +707,12 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
     const fs::path dump = dir_ / "access.json";
-    const std::unique_ptr<Program> prog =
-        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
+    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
-
-    const std::optional<nlohmann::json> board = dump_node(dump, "area", "Board area");
-    ASSERT_TRUE(board) << read_text(dump).substr(0, 4000);
-    const nlohmann::json& box = (*board)["bounds"];
-    move_pointer(win, box[0].get<int>() + box[2].get<int>() / 2,
-                 box[1].get<int>() + box[3].get<int>() / 2);
-    settle(win, POINTER_FRAMES, 300ms);
 
     // F6 goes round whatever the pointer rests on: each press reaches another area, heard by
     // its name, and Shift+F6 goes back to the one before.
@@ -736,21 +751,40 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
         ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
     }
 
-    // A file that is no game record, handed to the running window from the command line: its
-    // error is heard, and the keys reach its Dismiss.
-    const fs::path photo = dir_ / "photo.sgf";
-    std::ofstream(photo, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), photo.string()}), 0);
-    at = speaks(speech, *at, {"photo.sgf: it is not a game record"});
-    ASSERT_TRUE(at) << all_spoken(speech);
+    // Two files that are no game records, handed to the running window from the command line:
+    // each error is heard as it comes.
+    for (const char* name : {"photo.sgf", "scan.sgf"}) {
+        const fs::path file = dir_ / name;
+        std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), file.string()}), 0);
+        at = speaks(speech, *at, {std::string(name) + ": it is not a game record"});
+        ASSERT_TRUE(at) << all_spoken(speech);
+    }
     // The notices are a stop of F6 after the last area (of Shift+F6 before the first): the
-    // keyboard goes to the Dismiss button, whose Enter answers it and gives the keyboard back.
+    // keyboard goes to the newest notice's Dismiss, read with the notice's text, and each time
+    // it comes back there the notice is read again.
     keys(win, "shift+F6");
     at = speaks(speech, *at, {reached[0] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "shift+F6");
-    at = speaks(speech, *at, {"Dismiss push button"});
+    for (int reach = 0; reach < 2; ++reach) {
+        if (reach > 0) {
+            keys(win, "F6");
+            at = speaks(speech, *at, {reached[0] + " area"});
+            ASSERT_TRUE(at) << all_spoken(speech);
+        }
+        keys(win, "shift+F6");
+        const std::size_t from = *at;
+        at = speaks(speech, from, {"scan.sgf: it is not a game record"});
+        ASSERT_TRUE(at) << "reached " << reach + 1 << " times\n" << all_spoken(speech);
+        ASSERT_TRUE(speaks(speech, from, {"Dismiss push button"})) << all_spoken(speech);
+    }
+    // Return on Dismiss answers the notice, and the keyboard goes on to the next one, read as
+    // it comes; the last one answered gives the keyboard back.
+    keys(win, "Return");
+    const std::size_t answered = *at;
+    at = speaks(speech, answered, {"photo.sgf: it is not a game record"});
     ASSERT_TRUE(at) << all_spoken(speech);
+    ASSERT_TRUE(speaks(speech, answered, {"Dismiss push button"})) << all_spoken(speech);
     keys(win, "Return");
     bool dismissed = false;
     const auto until = std::chrono::steady_clock::now() + within_budget(30s);
@@ -761,7 +795,7 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
         if (!dismissed)
             std::this_thread::sleep_for(100ms);
     }
-    EXPECT_TRUE(dismissed) << "the notice is still up after Return on its Dismiss";
+    EXPECT_TRUE(dismissed) << "a notice is still up after Return on each Dismiss";
     keys(win, "F6");
     at = speaks(speech, *at, {reached[1] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
@@ -807,12 +841,10 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     const fs::path log = dir_ / "out.log";
     const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*running, log, why);
+    const std::string win = window_with_pointer_on_board(*running, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    // The pointer rests off the window: F6 alone chooses the area.
-    sh_bounded("xdotool mousemove 1279 1023");
     at = escape_and_go_home(win, speech, *at);
     ASSERT_TRUE(at) << all_spoken(speech);
     ASSERT_TRUE(log_has(log, "current node analysis updated", within_budget(60s)))
@@ -851,10 +883,9 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
     const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
     const fs::path dump = dir_ / "access.json";
-    const std::unique_ptr<Program> prog =
-        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
+    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
@@ -918,7 +949,7 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
     const fs::path& speech = desktop.speech();
     const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);

@@ -49,10 +49,27 @@ ui_state::Id to_newest_id() {
     return ui_state::id("toasts keyboard to the newest");
 }
 
-// A button with its accessibility node, which says `about` (the notice's text) after what the
-// button is; true when clicked. With `take_keyboard` the keyboard comes to it, with the focus
-// mark. Its node is known by the button's own identifier: a notice's buttons are its own, and
-// those of the notice after it, moved up to its place, are read as new ones.
+// How many times the keyboard has been brought to the notices.
+ui_state::Id reached_id() {
+    return ui_state::id("toasts reached");
+}
+
+// The key of a notice's accessibility node: its toolkit identifier `id`, told apart by each time
+// the keyboard is brought to the notices. A screen reader says nothing of a focus it holds
+// already, and the areas F6 passes on its way round take none: a notice's buttons met anew each
+// time are read each time, the notice's text with them (their card's name, which the screen
+// reader says as the focus comes into it).
+std::uint32_t reached_key(ImGuiID id) {
+    const std::uint32_t reached =
+        ui_state::read<std::uint32_t>(ImGui::GetCurrentContext(), reached_id()).value_or(0);
+    return ImHashData(&reached, sizeof reached, id);
+}
+
+// A notice's button with its accessibility node, which says `about` (the notice's text) after
+// what the button is: a screen reader coming to it from a focus that is gone (the notice
+// answered before it, the notices met anew) says nothing of the card it is in. True when
+// clicked. With `take_keyboard` the keyboard comes to it, with the focus mark. Its node is its
+// notice's own: those of the notice after it, moved up to its place, are read as new ones.
 bool button(const std::string& label,
             const char* id,
             const std::string& about = {},
@@ -68,7 +85,7 @@ bool button(const std::string& label,
         if (access::Node* n = access::node(
                 access::add(access::Role::Button, label, about,
                             bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))))
-            n->key = ImGui::GetItemID();
+            n->key = reached_key(ImGui::GetItemID());
     }
     return clicked;
 }
@@ -109,8 +126,6 @@ bool one_line(const Notice& n, float width) {
 // One framed notice `width` wide: the wrapped text, Dismiss and the action's button, beside
 // the words where both fit on one line, else under them; `fresh`: drawn for the first time,
 // when a screen reader hears its text; `take_keyboard`: the keyboard comes to its first button.
-// Each button says the notice's text after its own name, so that the notice is read whenever
-// the keyboard reaches it.
 FrameResult notice_frame(const Notice& n,
                          bool fresh,
                          bool take_keyboard,
@@ -150,7 +165,7 @@ FrameResult notice_frame(const Notice& n,
                        take_keyboard && label == nullptr))
                 out.remove = true;
         },
-        width);
+        width, reached_key(ImGui::GetID("card")));
     out.hovered = frame.hovered;
     ImGui::PopID();
     return out;
@@ -170,7 +185,8 @@ FrameResponse toast_frame(Politeness politeness,
                           ui::Rgba stroke,
                           std::string_view name,
                           const std::function<void()>& content,
-                          float width) {
+                          float width,
+                          std::uint32_t key) {
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     // The content is drawn first, on the upper channel, so that the frame behind it can be
     // sized to it.
@@ -199,8 +215,10 @@ FrameResponse toast_frame(Politeness politeness,
     dl.AddRect({min.x + half, min.y + half}, {max.x - half, max.y - half}, ui::to_draw(stroke),
                style.WindowRounding, ImDrawFlags_None, BORDER);
     dl.ChannelsMerge();
-    if (access::Node* a = access::node(node))
+    if (access::Node* a = access::node(node)) {
         a->bounds = bounds_of(min, max);
+        a->key = key;
+    }
     return {min, max, ImGui::IsMouseHoveringRect(min, max, false)};
 }
 
@@ -215,7 +233,10 @@ void expire(Notices& notices, double now) {
 }
 
 void keyboard_to_newest() {
-    ui_state::store(ImGui::GetCurrentContext(), to_newest_id(), true);
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    ui_state::store(ctx, to_newest_id(), true);
+    ui_state::store(ctx, reached_id(),
+                    ui_state::read<std::uint32_t>(ctx, reached_id()).value_or(0) + 1);
 }
 
 float one_line_width(const Notices& notices) {
