@@ -831,9 +831,11 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 
-// The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into
-// the Candidates table reads the engine's first choice with its figures, and Down the next one;
-// Tab into the game tree reads the node it stands on, and Right the next move.
+// The lists of the areas by keys, Orca started first, a stand-in engine analysing and the
+// pointer resting on an empty point of the board: Tab into the Candidates table reads the
+// engine's first choice with its figures, Down the next one, and Return plays that one alone;
+// Tab into the game tree reads the node it stands on, the one played, Left the one before, and
+// Return goes there, the board under the pointer taking none of the keys.
 TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
@@ -851,7 +853,7 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
         << read_text(log);
 
     // The Candidates: one Tab stop, on the engine's first choice, read with its figures; Down
-    // reads the next candidate.
+    // reads the next candidate, and Return plays it, the move heard.
     at = f6_to(win, speech, *at, "Candidates area");
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Tab");
@@ -862,18 +864,32 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     keys(win, "Down");
     at = speaks(speech, *at, {"visits"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    EXPECT_NE(spoken(speech)[*at - 1].substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    const std::string second = spoken(speech)[*at - 1];
+    EXPECT_NE(second.substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    // (The row's move, as it begins the row's reading: "Q16, 43.2%, …".)
+    const std::string move = second.substr(0, second.find(','));
+    ASSERT_FALSE(move.empty()) << second;
+    ASSERT_NE(move, "A19") << "the pointer's point is the engine's choice";
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Move 1: Black at " + move});
+    ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Escape");
 
-    // The tree: Tab reaches the node on the board, the start; Right reads the first move.
+    // The tree: Tab reaches the node on the board, the move played (no stone at the pointer's
+    // point came after it); Left reads the start, and Return goes there, the board at move 0.
     at = f6_to(win, speech, *at, "Tree area");
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Tab");
+    at = speaks(speech, *at, {"Move 1, Black " + move});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Left");
     at = speaks(speech, *at, {"Start of the game"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Right");
-    at = speaks(speech, *at, {"Move 1, Black D4"});
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
     ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_TRUE(dump_shows(dir_ / "access.json", "board", "Board", "19×19 board, move 0"))
+        << read_text(dir_ / "access.json").substr(0, 4000);
 }
 
 // The help book by keys and ear, Orca started first: F1 puts the keyboard in the search, what
