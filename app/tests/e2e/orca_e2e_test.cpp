@@ -246,12 +246,20 @@ std::string orca_missing() {
 }
 
 // The desktop's environment for Orca and its window manager, with Orca's own folders under
-// home, so that no setting of the machine's user changes what it says.
+// home, so that no setting of the machine's user changes what it says. Orca's speech server
+// (Speech Dispatcher, which Orca starts as it needs it) speaks through its dummy voice into
+// ALSA's null device: each utterance is over at once, and Orca hears so, as from a real
+// voice. (Without a server Orca still writes what it says to its log, but hears of no
+// utterance's end: its say-all, which reads on as each text is said, stops at the first.)
 std::vector<std::pair<std::string, std::string>> orca_desktop(const fs::path& home,
                                                               const std::string& bus) {
     fs::create_directories(home / "prefs");
     fs::create_directories(home / "run");
     fs::permissions(home / "run", fs::perms::owner_all);
+    fs::create_directories(home / "config" / "speech-dispatcher");
+    std::ofstream(home / "config" / "speech-dispatcher" / "speechd.conf")
+        << "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n"
+           "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n";
     return {{"DBUS_SESSION_BUS_ADDRESS", bus},
             {"HOME", home.string()},
             {"XDG_CONFIG_HOME", (home / "config").string()},
