@@ -17,6 +17,7 @@
 #include <imgui_internal.h>
 
 #include "moriv/docking/ops.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/frame.h"
@@ -329,7 +330,7 @@ TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
 
 // The focused control's node, if any, with the name of the node it stands in.
 std::optional<std::pair<access::Node, std::string>> focused_node() {
-    const auto nodes = access::last_frame();
+    const auto& nodes = access::last_frame();
     for (const access::Node& n : nodes) {
         if (n.focused != true)
             continue;

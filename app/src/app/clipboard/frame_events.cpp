@@ -297,6 +297,45 @@ std::vector<Action> welcome_key_actions(const input::keymap::Keymap& km,
     return out;
 }
 
+namespace {
+
+// Enter and Space, with whatever modifiers, pressed while nothing else holds the keyboard (no
+// menu, question, text field, control with the focus mark, other window or the file browser)
+// are the board's keyboard click, unless a command has the chord (the board asks that itself,
+// Enter of the keypad named as Enter).
+void note_board_activation(App& app, const std::vector<KeyPress>& presses) {
+    for (const KeyPress& p : presses) {
+        if (p.key == GLFW_KEY_ENTER || p.key == GLFW_KEY_KP_ENTER || p.key == GLFW_KEY_SPACE) {
+            app.board_input.activation = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
+            return;
+        }
+    }
+}
+
+// Undo and Redo take the properties being typed as steps of their own first (`field_keys`: a
+// field or a window holds the keys it types with; `focused`: a text field is being typed in).
+void commit_typed_properties(App& app,
+                             const std::vector<KeyPress>& presses,
+                             bool focused,
+                             bool field_keys) {
+    const input::keymap::Keymap& km = app.shell.keymap;
+    for (const KeyPress& p : presses) {
+        if (field_keys && kept_by_field(p))
+            continue;
+        const auto a = input::bound_action(km, p);
+        if (a && (*a == Action::Undo || *a == Action::Redo)) {
+            document::apply_property_edits(app);
+            document::close_editor(app);
+            // The field being edited must not take the same press back as its own undo.
+            if (focused)
+                swallow_undo_keys(km);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
 void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> popout) {
     ClipboardState& state = app.clipboard;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;
@@ -332,22 +371,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
             break;
         }
     }
-    // Undo and Redo take the properties being typed as steps of their own first.
-    if (!blocked) {
-        for (const KeyPress& p : io.key_presses) {
-            if ((focused || aux_keyboard) && kept_by_field(p))
-                continue;
-            const auto a = input::bound_action(km, p);
-            if (a && (*a == Action::Undo || *a == Action::Redo)) {
-                document::apply_property_edits(app);
-                document::close_editor(app);
-                // The field being edited must not take the same press back as its own undo.
-                if (focused)
-                    swallow_undo_keys(km);
-                break;
-            }
-        }
-    }
+    if (!blocked)
+        commit_typed_properties(app, io.key_presses, focused, focused || aux_keyboard);
 
     std::vector<Action> actions;
     std::vector<RegionCommand> region_commands;
@@ -360,14 +385,9 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         browser_keys && app.browser->browser.prefs.view == settings::ViewMode::Thumbnails;
     // Set when a press of this frame is a shortcut: the text it typed is not a label.
     bool key_handled = false;
+    if (has_context && !blocked && !focused && !aux_keyboard && !control_keys && !browser_keys)
+        note_board_activation(app, io.key_presses);
     const auto take_press = [&](const KeyPress& p) {
-        // Enter and Space, with whatever modifiers, that nothing above holds are the board's
-        // keyboard click, unless a command has the chord (the board asks that itself, Enter
-        // of the keypad named as Enter).
-        if (has_context && !blocked && !focused && !aux_keyboard && !control_keys &&
-            !browser_keys &&
-            (p.key == GLFW_KEY_ENTER || p.key == GLFW_KEY_KP_ENTER || p.key == GLFW_KEY_SPACE))
-            app.board_input.activation = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
         if (browser_keys && kept_by_browser(p, browser_grid))
             return;
         if ((focused || aux_keyboard) && kept_by_field(p))
