@@ -116,8 +116,8 @@ bool step(App& app, FrameIo& io) {
     ImGuiContext& g = *ImGui::GetCurrentContext();
     if (ui_state::read<bool>(&g, reenter_id()).value_or(false)) {
         ui_state::store(&g, reenter_id(), false);
-        if (ImGuiWindow* notices = notices_window())
-            keyboard_nav::tab_into(notices, true);
+        if (notices_window() != nullptr)
+            panels::toasts::keyboard_to_newest();
     }
     if (!g.OpenPopupStack.empty() || windows::frame::keyboard_window_drawn())
         return false;
@@ -141,7 +141,8 @@ bool step(App& app, FrameIo& io) {
         const bool at_end =
             !order.empty() && current && *current == (forward ? order.back() : order.front());
         if (notices != nullptr && !from_notices && (at_end || order.empty())) {
-            keyboard_nav::tab_into(notices, true);
+            ImGui::NavMoveRequestCancel();
+            panels::toasts::keyboard_to_newest();
             moved = true;
             continue;
         }

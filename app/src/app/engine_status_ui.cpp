@@ -1,6 +1,7 @@
 #include "app/engine_status_ui.h"
 
 #include <algorithm>
+#include <string>
 
 #include <imgui.h>
 
@@ -375,6 +376,24 @@ es::EmptyBoardText empty_text(const App& app, bool whole_game) {
                                 whole_game, key_text(app, whole_game));
 }
 
+// The engine's message over an area as a screen reader last heard it, and the frame that last
+// showed it.
+struct MessageHeard {
+    std::string text;
+    int frame = -1;
+};
+
+// Whether the message shown now is to be said: it is not the one shown in this frame or the
+// last (every area that shows it draws it again each frame; it is said once, as it comes).
+bool message_comes(const std::string& text) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id id = ui_state::id("engine empty message heard");
+    const int frame = ImGui::GetFrameCount();
+    const MessageHeard heard = ui_state::read<MessageHeard>(ctx, id).value_or(MessageHeard{});
+    ui_state::store(ctx, id, MessageHeard{text, frame});
+    return heard.text != text || heard.frame < frame - 1;
+}
+
 bool board_asks(const App& app) {
     return !app.status_panels.engine.popover_shown && !app.shell.engine.setup.first_run_open;
 }
@@ -428,8 +447,12 @@ void show_empty_message(App& app, ImGuiID id, ImVec2 min, ImVec2 max, bool whole
         ImGui::PopTextWrapPos();
         const ImVec2 at = ImGui::GetItemRectMin();
         const ImVec2 to = ImGui::GetItemRectMax();
-        access::add(access::Role::Text, *e.text, {},
-                    access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
+        const access::NodeId said = access::add(
+            access::Role::Text, *e.text, {}, access::Bounds{at.x, at.y, to.x - at.x, to.y - at.y});
+        // What the engine lacks is said as it comes ("The engine has no network file."), as a
+        // notice is, wherever the keyboard is.
+        if (access::Node* n = access::node(said); n != nullptr && message_comes(*e.text))
+            n->live = true;
         if (e.action) {
             if (beside)
                 ImGui::SameLine();

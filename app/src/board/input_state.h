@@ -78,6 +78,15 @@ struct PressTrack {
     std::optional<std::uint64_t> undo_top;
 };
 
+// The frame in which the main window's key routing let an Enter or Space through to the board:
+// no menu, question, text field, control with the keyboard focus, other window or command took
+// it. Named by the toolkit context of the window the press came to and that context's frame.
+struct RoutedActivation {
+    const void* context = nullptr;
+    int frame = -1;
+    bool operator==(const RoutedActivation&) const = default;
+};
+
 struct BoardInput {
     Tool tool = tool::Play{};
     Tool tool_after_count = tool::Play{};
@@ -105,6 +114,7 @@ struct BoardInput {
     // Nodes where the Count tool marked stones.
     std::set<game::NodeKey> count_nodes;
     PressTrack press;
+    RoutedActivation activation;
     // The node and document the board last showed: a change drops a text edit begun
     // elsewhere.
     game::NodeKey shown_node;

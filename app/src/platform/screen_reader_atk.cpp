@@ -500,6 +500,8 @@ AtkRole atk_role(const access::Node& n, bool top_level) {
             return n.toggled ? ATK_ROLE_TOGGLE_BUTTON : ATK_ROLE_PUSH_BUTTON;
         case Role::CheckBox:
             return ATK_ROLE_CHECK_BOX;
+        case Role::RadioButton:
+            return ATK_ROLE_RADIO_BUTTON;
         case Role::Text:
             // What a step announces is a notification: a screen reader speaks one as it shows,
             // wherever its focus is.

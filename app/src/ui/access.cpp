@@ -159,6 +159,8 @@ std::string_view role_name(Role role) {
             return "slider";
         case Role::Group:
             return "group";
+        case Role::RadioButton:
+            return "radio_button";
     }
     return "group";
 }

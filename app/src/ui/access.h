@@ -42,6 +42,9 @@ enum class Role : std::uint8_t {
     Image,
     Slider,
     Group,
+    // One of a group of choices of which one is taken (drawn as a round button): `toggled` says
+    // whether it is the one.
+    RadioButton,
 };
 
 std::string_view role_name(Role role);

@@ -159,6 +159,7 @@ bool is_control(access::Role role) {
         case access::Role::MenuItem:
         case access::Role::Button:
         case access::Role::CheckBox:
+        case access::Role::RadioButton:
         case access::Role::TextInput:
         case access::Role::ListItem:
         case access::Role::Slider:
@@ -169,8 +170,8 @@ bool is_control(access::Role role) {
 }
 
 bool carries_value(access::Role role) {
-    return role == access::Role::CheckBox || role == access::Role::TextInput ||
-           role == access::Role::Slider;
+    return role == access::Role::CheckBox || role == access::Role::RadioButton ||
+           role == access::Role::TextInput || role == access::Role::Slider;
 }
 
 bool blank(std::string_view text) {

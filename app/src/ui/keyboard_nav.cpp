@@ -27,6 +27,7 @@ constexpr std::array<ImGuiKey, 8> MOVING_KEYS = {
 // What the frame's start found, kept in the context's store for the calls after NewFrame.
 struct FrameStart {
     bool controls_have_keys = false;
+    bool popup_open = false;
     bool hidden = false;
     std::array<int, MOVING_KEYS.size()> moving_codes{};
 };
@@ -115,6 +116,7 @@ void leave_surface_on_escape(ImGuiContext& g) {
 void before_new_frame(ImGuiContext& ctx) {
     ImGuiIO& io = ctx.IO;
     FrameStart start;
+    start.popup_open = !ctx.OpenPopupStack.empty();
     if (!keys_mapped(io)) {
         io.ConfigFlags &= ~ImGuiConfigFlags_NavEnableKeyboard;
         ui_state::store(&ctx, start_id(), start);
@@ -194,6 +196,12 @@ bool controls_have_keys(const ImGuiContext& ctx) {
     const std::optional<FrameStart> start =
         ui_state::read<FrameStart>(const_cast<ImGuiContext*>(&ctx), start_id());
     return start && start->controls_have_keys;
+}
+
+bool popup_open_at_start(const ImGuiContext& ctx) {
+    const std::optional<FrameStart> start =
+        ui_state::read<FrameStart>(const_cast<ImGuiContext*>(&ctx), start_id());
+    return start && start->popup_open;
 }
 
 bool control_activated(const ImGuiContext& ctx) {

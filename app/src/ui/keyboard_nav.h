@@ -30,6 +30,10 @@ void after_new_frame(ImGuiContext& ctx);
 // frame are the controls', not the program's commands.
 bool controls_have_keys(const ImGuiContext& ctx);
 
+// Whether a popup (a drop-down's list, a menu) was open when this frame began: its Escape is its
+// own, though the toolkit's navigation may have closed the popup on it before anything is drawn.
+bool popup_open_at_start(const ImGuiContext& ctx);
+
 // Whether a control is being activated from the keyboard in this frame (Space or Enter on the
 // focused control): a question's Enter is then that control's, not its default answer.
 bool control_activated(const ImGuiContext& ctx);

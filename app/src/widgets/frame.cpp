@@ -314,9 +314,11 @@ bool show_window(const char* ui_id,
     bool local = true;
     const WindowId id = window_id(ui_id);
     // An active item or an open popup (a row's menu, a list) owns this Escape: it backs out
-    // of that first, and only the next press closes the window.
+    // of that first, and only the next press closes the window. A list open as the frame
+    // began, which the keyboard's navigation closed on this Escape, owns it too.
     const ImGuiContext& g = *ImGui::GetCurrentContext();
-    const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
+    const bool suppress =
+        g.ActiveId != 0 || !g.OpenPopupStack.empty() || keyboard_nav::popup_open_at_start(g);
     ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
     switch (placement.kind) {
         case WindowPlacement::Kind::Centred: {
@@ -405,9 +407,11 @@ void viewport_body(ImGuiContext* main,
         close_chord_pressed(chords_of(main), frame.keys)) {
         close = true;
     }
-    // A widget that holds the keyboard before anything is drawn owns this Escape.
+    // A widget that holds the keyboard before anything is drawn owns this Escape, as does a
+    // list open as the frame began.
     ImGuiContext& g = *ImGui::GetCurrentContext();
-    const bool suppress = g.ActiveId != 0 || !g.OpenPopupStack.empty();
+    const bool suppress =
+        g.ActiveId != 0 || !g.OpenPopupStack.empty() || keyboard_nav::popup_open_at_start(g);
     // Tab in a window of its own that no control of it has the keyboard in yet: to its first
     // control (Shift+Tab: its last).
     if (const std::optional<int> tab = ui_state::tab_pressed(&g); tab && suppress == false) {

@@ -1,11 +1,13 @@
 // Moving the keyboard between the main window's areas and into their lists, in whole frames of
 // a headless App with a record open: F6 and Shift+F6 from area to area (round at the ends, each
 // reached one announced), Tab into the Moves list on the current move and out of it again,
-// and the step keys stepping the game while no list or field has the focus.
+// the step keys stepping the game while no list or field has the focus, and Return and Space
+// in a list or a field acting there alone with the pointer resting on the board.
 #include "app/area_focus.h"
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,11 +17,15 @@
 #include <imgui_internal.h>
 
 #include "moriv/docking/ops.h"
+#include "moriv/review/review.h"
 
 #include "app/app.h"
 #include "app/frame.h"
+#include "app/input/commands.h"
+#include "app/navigation.h"
 #include "areas.h"
 #include "input/keymap.h"
+#include "panels/record_fixture.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -320,6 +326,158 @@ TEST_F(AreaKeys, ANoticeIsHeardOnceAndF6ReachesItsButtonsAfterTheLastArea) {
     const game::NodeKey last = app_->doc.current;
     key(GLFW_KEY_LEFT);
     EXPECT_EQ(app_->doc.game().parent(last), app_->doc.current);
+}
+
+// The focused control's node, if any, with the name of the node it stands in.
+std::optional<std::pair<access::Node, std::string>> focused_node() {
+    const auto& nodes = access::last_frame();
+    for (const access::Node& n : nodes) {
+        if (n.focused != true)
+            continue;
+        for (const access::Node& up : nodes) {
+            if (up.id == n.parent)
+                return std::pair{n, up.name};
+        }
+        return std::pair{n, std::string()};
+    }
+    return std::nullopt;
+}
+
+// Two notices up: F6 takes the keyboard to the newest one's Dismiss, in the card that says the
+// notice's text; Enter on it dismisses that notice, and the keyboard goes on to the older one's
+// Dismiss, a button of its own; reached again by Shift+F6, it is met anew, to be read again.
+TEST_F(AreaKeys, TheKeyboardGoesToTheNewestNoticeAndOnToTheNextWhenOneIsDismissed) {
+    const std::vector<std::string> order = shown();
+    ASSERT_GE(order.size(), 2U);
+    app_->shell.notices.items().clear();
+    frame();
+    const std::string older = "Could not load photo.sgf: it is not a game record";
+    const std::string newer = "Could not load scan.sgf: it is not a game record";
+    app_->shell.notices.error(older);
+    app_->shell.notices.error(newer);
+    frame();
+    for (std::size_t i = 0; i < order.size() && current_area() != order.back(); ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), order.back());
+    key(GLFW_KEY_F6);
+    auto at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->first.name, "Dismiss");
+    EXPECT_EQ(at->second, newer) << "the newest notice first";
+    EXPECT_EQ(at->first.value, newer) << "the button says its notice";
+    const std::uint32_t newest_dismiss = at->first.key;
+    key(GLFW_KEY_ENTER);
+    frame();
+    ASSERT_EQ(app_->shell.notices.items().size(), 1U);
+    EXPECT_EQ(app_->shell.notices.items().front().text, older);
+    at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->first.name, "Dismiss");
+    EXPECT_EQ(at->second, older);
+    EXPECT_NE(at->first.key, newest_dismiss) << "the next notice's button is its own";
+    const std::uint32_t older_dismiss = at->first.key;
+    // Away to the first area and back: the notice is reached, and read, again.
+    key(GLFW_KEY_F6);
+    EXPECT_EQ(current_area(), order.front());
+    EXPECT_FALSE(focused_node());
+    key(GLFW_KEY_F6, true);
+    at = focused_node();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->second, older);
+    EXPECT_NE(at->first.key, older_dismiss) << "met anew, so that it is read again";
+}
+
+// Whether a move of the game, in any line, was played at the point.
+bool played_at(const game::Game& game, game::Point p) {
+    std::vector<game::NodeKey> open{game.root()};
+    while (!open.empty()) {
+        const game::NodeKey n = open.back();
+        open.pop_back();
+        if (const auto mv = game.entry(n).move(); mv && mv->point() == p)
+            return true;
+        for (const game::NodeKey c : game.entry(n).children())
+            open.push_back(c);
+    }
+    return false;
+}
+
+// The pointer rests on an empty point of the board while the keyboard is in a list or a field:
+// Return and Space act on the focused row (or the field) alone, and nothing of them reaches the
+// board under the pointer.
+TEST_F(AreaKeys, ReturnAndSpaceInAListOrAFieldActThereAloneWithThePointerOnAnEmptyPoint) {
+    const game::NodeKey last = app_->doc.current;
+    const game::Point second_choice{2, 13};
+    app_->doc.review().analyses[last] =
+        testing::analysis(0.5, {testing::candidate(game::Vertex::at({9, 3}), 0, 0.5, 300),
+                                testing::candidate(game::Vertex::at(second_choice), 1, 0.2, 100)});
+    frame();
+    // The pointer rests on the empty point in the board's middle all along.
+    const game::Point under_pointer{9, 9};
+    ASSERT_TRUE(app_->active_board.geometry);
+    const game::Vec2 at = game::geometry::point_center(*app_->active_board.geometry, under_pointer);
+    ui_.pointer(ImVec2(at.x, at.y), false);
+    frame();
+    frame();
+
+    struct Case {
+        const char* area;
+        std::vector<int> keys;  // after Tab into the area, before the key under test
+        // The node the key leads to (from the last move), and the text of the Comment.
+        std::function<void(game::NodeKey)> check;
+    };
+
+    const auto went_back = [&](game::NodeKey now) {
+        EXPECT_EQ(now, app_->doc.game().parent(last));
+    };
+    const Case cases[] = {
+        {"Candidates area",
+         {GLFW_KEY_DOWN},
+         [&](game::NodeKey now) {
+             EXPECT_EQ(app_->doc.game().parent(now), last);
+             const auto mv = app_->doc.game().entry(now).move();
+             ASSERT_TRUE(mv);
+             EXPECT_EQ(mv->point(), second_choice) << "the row's move";
+         }},
+        {"Moves area", {GLFW_KEY_UP}, went_back},
+        {"Tree area", {GLFW_KEY_LEFT}, went_back},
+        {"Comment area",
+         {},
+         [&](game::NodeKey now) {
+             EXPECT_EQ(now, last);
+         }},
+    };
+    for (const int pressed : {GLFW_KEY_ENTER, GLFW_KEY_SPACE}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.area) +
+                         (pressed == GLFW_KEY_ENTER ? ", Return" : ", Space"));
+            navigation::go_to(*app_, last);
+            key(GLFW_KEY_ESCAPE);
+            for (std::size_t i = 0; i < 16 && current_area() != c.area; ++i)
+                key(GLFW_KEY_F6);
+            ASSERT_EQ(current_area(), c.area);
+            key(GLFW_KEY_TAB);
+            ASSERT_NE(focused(), "") << "Tab reached a control";
+            for (const int k : c.keys)
+                key(k);
+            const std::size_t nodes = app_->doc.game().node_count();
+            key(pressed);
+            frame();
+            c.check(app_->doc.current);
+            EXPECT_FALSE(played_at(app_->doc.game(), under_pointer)) << "nothing reached the board";
+            EXPECT_LE(app_->doc.game().node_count(), nodes + 1);
+            // Undo what the key did, so that the next case starts from the same record.
+            while (app_->doc.game().node_count() > nodes)
+                input::run(*app_, input::actions::Action::Undo);
+        }
+    }
+    // With the keyboard on the board, no control focused, Return clicks where the pointer rests.
+    navigation::go_to(*app_, last);
+    key(GLFW_KEY_ESCAPE);
+    for (std::size_t i = 0; i < 16 && current_area() != "Board area"; ++i)
+        key(GLFW_KEY_F6);
+    ASSERT_EQ(current_area(), "Board area");
+    key(GLFW_KEY_ENTER);
+    EXPECT_TRUE(played_at(app_->doc.game(), under_pointer));
 }
 
 }  // namespace

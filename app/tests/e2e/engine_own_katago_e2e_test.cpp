@@ -140,7 +140,7 @@ TEST_F(EngineOwnKataGoE2e, BrowseAndAddPutThePairInUseAndTheNextLaunchStartsIt) 
     ASSERT_TRUE(click("menu", "Analysis")) << read_text(dump_);
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(dump_node(dump_, "window", "Engine & Model", 10s)) << read_text(dir_ / "out.log");
-    const auto own = dump_node(dump_, "check_box", "My own KataGo", 10s);
+    const auto own = dump_node(dump_, "radio_button", "My own KataGo", 10s);
     ASSERT_TRUE(own) << read_text(dump_);
     EXPECT_FALSE(own->value("toggled", false));
 
@@ -150,7 +150,7 @@ TEST_F(EngineOwnKataGoE2e, BrowseAndAddPutThePairInUseAndTheNextLaunchStartsIt) 
     // The field of My own KataGo now holds the program, and the option is the chosen one.
     EXPECT_TRUE(dump_shows(dump_, "text_input", "My own KataGo", MORIV_STANDIN_PATH, 10s))
         << read_text(dump_);
-    EXPECT_TRUE(wait_until(dump_, "check_box", "My own KataGo",
+    EXPECT_TRUE(wait_until(dump_, "radio_button", "My own KataGo",
                            [](const Widget& w) { return w.toggled.value_or(false); })
                     .found)
         << read_text(dump_);

@@ -53,7 +53,7 @@ TEST_F(EngineWindowE2e, TheAnalysisMenuOpensTheWindowAtItsEngineTabAndItsTabsSwi
     ASSERT_TRUE(click("menu_item", "Engine & Model…")) << read_text(dump_);
     ASSERT_TRUE(dump_node(dump_, "window", "Engine & Model", 10s)) << read_text(log);
     EXPECT_TRUE(dump_node(dump_, "text", "Which engine to use", 5s));
-    EXPECT_TRUE(dump_node(dump_, "check_box", "My own KataGo", 5s)) << read_text(dump_);
+    EXPECT_TRUE(dump_node(dump_, "radio_button", "My own KataGo", 5s)) << read_text(dump_);
     EXPECT_TRUE(dump_node(dump_, "button", "Browse…", 5s));
     // The window opened for real: no "not available yet" notice of the command.
     EXPECT_EQ(read_text(log).find("Engine & Model… is not available yet"), std::string::npos);

@@ -246,12 +246,20 @@ std::string orca_missing() {
 }
 
 // The desktop's environment for Orca and its window manager, with Orca's own folders under
-// home, so that no setting of the machine's user changes what it says.
+// home, so that no setting of the machine's user changes what it says. Orca's speech server
+// (Speech Dispatcher, which Orca starts as it needs it) speaks through its dummy voice into
+// ALSA's null device: each utterance is over at once, and Orca hears so, as from a real
+// voice. (Without a server Orca still writes what it says to its log, but hears of no
+// utterance's end: its say-all, which reads on as each text is said, stops at the first.)
 std::vector<std::pair<std::string, std::string>> orca_desktop(const fs::path& home,
                                                               const std::string& bus) {
     fs::create_directories(home / "prefs");
     fs::create_directories(home / "run");
     fs::permissions(home / "run", fs::perms::owner_all);
+    fs::create_directories(home / "config" / "speech-dispatcher");
+    std::ofstream(home / "config" / "speech-dispatcher" / "speechd.conf")
+        << "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n"
+           "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n";
     return {{"DBUS_SESSION_BUS_ADDRESS", bus},
             {"HOME", home.string()},
             {"XDG_CONFIG_HOME", (home / "config").string()},
@@ -466,6 +474,28 @@ protected:
         WindowE2e::TearDown();
     }
 
+    // The program's window once it is published, with the pointer resting on an empty point
+    // of its board, as a blind player's mouse lies where it was left: the board's top left
+    // point (A19), which no record these tests open plays on. Empty (and `why` says why) when
+    // there is no window or no board in the accessibility dump the program writes.
+    std::string window_with_pointer_on_board(const Program& prog, std::string& why) {
+        std::string win = published_window(prog, dir_ / "out.log", why);
+        if (win.empty())
+            return win;
+        const std::optional<nlohmann::json> board =
+            dump_node(dir_ / "access.json", "board", "Board");
+        if (!board || !board->contains("bounds")) {
+            why = "no board in the accessibility dump: " +
+                  read_text(dir_ / "access.json").substr(0, 4000);
+            return {};
+        }
+        const nlohmann::json& grid = (*board)["bounds"];
+        move_pointer(win, static_cast<int>(grid[0].get<float>()) + 1,
+                     static_cast<int>(grid[1].get<float>()) + 1);
+        settle(win, POINTER_FRAMES, 300ms);
+        return win;
+    }
+
     std::optional<OrcaFirst> desktop_;
 };
 
@@ -485,7 +515,7 @@ void standin_engine_settings(const fs::path& dir) {
 
 // The program on a copy of a professional game (`dir`/game.sgf) with the settings of the data
 // folder `dir`/data, on the session bus `bus` with `environment` added, its log in
-// `dir`/out.log at the level `levels`.
+// `dir`/out.log at the level `levels`, its accessibility record dumped to `dir`/access.json.
 std::unique_ptr<Program> start_on_record(
     const fs::path& dir,
     const std::string& bus,
@@ -493,7 +523,8 @@ std::unique_ptr<Program> start_on_record(
     const std::string& levels = "info") {
     const fs::path record = dir / "game.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
-    std::vector<std::pair<std::string, std::string>> env{{"DBUS_SESSION_BUS_ADDRESS", bus}};
+    std::vector<std::pair<std::string, std::string>> env{
+        {"DBUS_SESSION_BUS_ADDRESS", bus}, {"MORIV_ACCESS_DUMP", (dir / "access.json").string()}};
     env.insert(env.end(), environment.begin(), environment.end());
     return std::make_unique<Program>(
         std::vector<std::string>{"--data-dir", (dir / "data").string(), record.string()},
@@ -515,7 +546,7 @@ TEST_F(OrcaFirstE2e, OrcaStartedFirstHearsTheWindowItsOwnKeysAndEveryStepWithThe
     const fs::path log = dir_ / "out.log";
     const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*running, log, why);
+    const std::string win = window_with_pointer_on_board(*running, why);
     ASSERT_FALSE(win.empty()) << why;
 
     // The window that has the focus is named as it comes, though Orca was there before it.
@@ -684,20 +715,12 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     fs::create_directories(data);
     std::ofstream(data / "settings.json") << R"({"ui": {"experience": "advanced"}})";
     const fs::path dump = dir_ / "access.json";
-    const std::unique_ptr<Program> prog =
-        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
+    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
-
-    const std::optional<nlohmann::json> board = dump_node(dump, "area", "Board area");
-    ASSERT_TRUE(board) << read_text(dump).substr(0, 4000);
-    const nlohmann::json& box = (*board)["bounds"];
-    move_pointer(win, box[0].get<int>() + box[2].get<int>() / 2,
-                 box[1].get<int>() + box[3].get<int>() / 2);
-    settle(win, POINTER_FRAMES, 300ms);
 
     // F6 goes round whatever the pointer rests on: each press reaches another area, heard by
     // its name, and Shift+F6 goes back to the one before.
@@ -736,21 +759,40 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
         ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
     }
 
-    // A file that is no game record, handed to the running window from the command line: its
-    // error is heard, and the keys reach its Dismiss.
-    const fs::path photo = dir_ / "photo.sgf";
-    std::ofstream(photo, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
-    EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), photo.string()}), 0);
-    at = speaks(speech, *at, {"photo.sgf: it is not a game record"});
-    ASSERT_TRUE(at) << all_spoken(speech);
+    // Two files that are no game records, handed to the running window from the command line:
+    // each error is heard as it comes.
+    for (const char* name : {"photo.sgf", "scan.sgf"}) {
+        const fs::path file = dir_ / name;
+        std::ofstream(file, std::ios::binary) << std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+        EXPECT_EQ(launch_and_wait(dir_, {"--data-dir", data.string(), file.string()}), 0);
+        at = speaks(speech, *at, {std::string(name) + ": it is not a game record"});
+        ASSERT_TRUE(at) << all_spoken(speech);
+    }
     // The notices are a stop of F6 after the last area (of Shift+F6 before the first): the
-    // keyboard goes to the Dismiss button, whose Enter answers it and gives the keyboard back.
+    // keyboard goes to the newest notice's Dismiss, read with the notice's text, and each time
+    // it comes back there the notice is read again.
     keys(win, "shift+F6");
     at = speaks(speech, *at, {reached[0] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "shift+F6");
-    at = speaks(speech, *at, {"Dismiss push button"});
+    for (int reach = 0; reach < 2; ++reach) {
+        if (reach > 0) {
+            keys(win, "F6");
+            at = speaks(speech, *at, {reached[0] + " area"});
+            ASSERT_TRUE(at) << all_spoken(speech);
+        }
+        keys(win, "shift+F6");
+        const std::size_t from = *at;
+        at = speaks(speech, from, {"scan.sgf: it is not a game record"});
+        ASSERT_TRUE(at) << "reached " << reach + 1 << " times\n" << all_spoken(speech);
+        ASSERT_TRUE(speaks(speech, from, {"Dismiss push button"})) << all_spoken(speech);
+    }
+    // Return on Dismiss answers the notice, and the keyboard goes on to the next one, read as
+    // it comes; the last one answered gives the keyboard back.
+    keys(win, "Return");
+    const std::size_t answered = *at;
+    at = speaks(speech, answered, {"photo.sgf: it is not a game record"});
     ASSERT_TRUE(at) << all_spoken(speech);
+    ASSERT_TRUE(speaks(speech, answered, {"Dismiss push button"})) << all_spoken(speech);
     keys(win, "Return");
     bool dismissed = false;
     const auto until = std::chrono::steady_clock::now() + within_budget(30s);
@@ -761,7 +803,7 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
         if (!dismissed)
             std::this_thread::sleep_for(100ms);
     }
-    EXPECT_TRUE(dismissed) << "the notice is still up after Return on its Dismiss";
+    EXPECT_TRUE(dismissed) << "a notice is still up after Return on each Dismiss";
     keys(win, "F6");
     at = speaks(speech, *at, {reached[1] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
@@ -797,9 +839,11 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 
-// The lists of the areas by keys, Orca started first and a stand-in engine analysing: Tab into
-// the Candidates table reads the engine's first choice with its figures, and Down the next one;
-// Tab into the game tree reads the node it stands on, and Right the next move.
+// The lists of the areas by keys, Orca started first, a stand-in engine analysing and the
+// pointer resting on an empty point of the board: Tab into the Candidates table reads the
+// engine's first choice with its figures, Down the next one, and Return plays that one alone;
+// Tab into the game tree reads the node it stands on, the one played, Left the one before, and
+// Return goes there, the board under the pointer taking none of the keys.
 TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
@@ -807,19 +851,17 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     const fs::path log = dir_ / "out.log";
     const std::unique_ptr<Program> running = start_with_standin(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*running, log, why);
+    const std::string win = window_with_pointer_on_board(*running, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    // The pointer rests off the window: F6 alone chooses the area.
-    sh_bounded("xdotool mousemove 1279 1023");
     at = escape_and_go_home(win, speech, *at);
     ASSERT_TRUE(at) << all_spoken(speech);
     ASSERT_TRUE(log_has(log, "current node analysis updated", within_budget(60s)))
         << read_text(log);
 
     // The Candidates: one Tab stop, on the engine's first choice, read with its figures; Down
-    // reads the next candidate.
+    // reads the next candidate, and Return plays it, the move heard.
     at = f6_to(win, speech, *at, "Candidates area");
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Tab");
@@ -830,18 +872,32 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     keys(win, "Down");
     at = speaks(speech, *at, {"visits"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    EXPECT_NE(spoken(speech)[*at - 1].substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    const std::string second = spoken(speech)[*at - 1];
+    EXPECT_NE(second.substr(0, 4), first.substr(0, 4)) << all_spoken(speech);
+    // (The row's move, as it begins the row's reading: "Q16, 43.2%, …".)
+    const std::string move = second.substr(0, second.find(','));
+    ASSERT_FALSE(move.empty()) << second;
+    ASSERT_NE(move, "A19") << "the pointer's point is the engine's choice";
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Move 1: Black at " + move});
+    ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Escape");
 
-    // The tree: Tab reaches the node on the board, the start; Right reads the first move.
+    // The tree: Tab reaches the node on the board, the move played (no stone at the pointer's
+    // point came after it); Left reads the start, and Return goes there, the board at move 0.
     at = f6_to(win, speech, *at, "Tree area");
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Tab");
+    at = speaks(speech, *at, {"Move 1, Black " + move});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Left");
     at = speaks(speech, *at, {"Start of the game"});
     ASSERT_TRUE(at) << all_spoken(speech);
-    keys(win, "Right");
-    at = speaks(speech, *at, {"Move 1, Black D4"});
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Move 0, no stone played."});
     ASSERT_TRUE(at) << all_spoken(speech);
+    EXPECT_TRUE(dump_shows(dir_ / "access.json", "board", "Board", "19×19 board, move 0"))
+        << read_text(dir_ / "access.json").substr(0, 4000);
 }
 
 // Rests the pointer on the centre of the board's first empty point that the dump names, as a
@@ -954,10 +1010,9 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
     const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
     const fs::path dump = dir_ / "access.json";
-    const std::unique_ptr<Program> prog =
-        start_on_record(dir_, desktop.bus(), {{"MORIV_ACCESS_DUMP", dump.string()}});
+    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);
@@ -1021,7 +1076,7 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
     const fs::path& speech = desktop.speech();
     const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
     std::string why;
-    const std::string win = published_window(*prog, dir_ / "out.log", why);
+    const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
     auto at = speaks(speech, 0, {"game.sgf — Moriv.AI frame"});
     ASSERT_TRUE(at) << all_spoken(speech);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board_style.h"
+#include "i18n/i18n.h"
 #include "panels/summary/panel.h"
 #include "panels/summary/player_text.h"
 #include "support/headless_imgui.h"
@@ -112,7 +113,11 @@ TEST_F(SummaryFrames, FiguresAndCountsFillTheTableRowByRow) {
     frame();
     EXPECT_EQ(cell_at(0, 1)->value, "Shusaku");
     EXPECT_EQ(cell_at(0, 2)->value, "White (7d)");
-    EXPECT_EQ(cell_at(1, 0)->name, "Accuracy");
+    // A measure's row is read by the measure, then the figures; the cell is what the measure
+    // is, read after them.
+    EXPECT_EQ(cell_at(1, 0)->value, "Accuracy");
+    EXPECT_EQ(cell_at(1, 0)->name, i18n::tr("review-summary-accuracy.tooltip"));
+    EXPECT_EQ(cell_at(2, 0)->value, i18n::tr("review-summary-mean-loss"));
     EXPECT_EQ(cell_at(1, 1)->value, "81.3");
     EXPECT_EQ(cell_at(2, 2)->value, "2.5");
     // Class rows from the mildest down: row 3 is Best, row 8 Blunder.

@@ -156,6 +156,29 @@ TEST_F(ScreenReader, TheTreeReadsAsTheWindowDoesAndACellsClickBecomesTheRecordsR
     access::end_frame();
 }
 
+// A choice drawn as a round button ("My own KataGo" among the engines) is read as one, checked
+// while it is the one taken; a check box stays a check box.
+TEST_F(ScreenReader, ARadioButtonIsReadAsOneAndACheckBoxAsACheckBox) {
+    access::set_listening(true);
+    access::begin_frame();
+    if (access::Node* n = access::node(access::add(access::Role::RadioButton, "My own KataGo")))
+        n->toggled = true;
+    if (access::Node* n = access::node(access::add(access::Role::CheckBox, "Sounds")))
+        n->toggled = false;
+    access::end_frame();
+    publish_last();
+    AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+    AtkObject* own = child_named(window, "My own KataGo");
+    AtkObject* sounds = child_named(window, "Sounds");
+    ASSERT_NE(own, nullptr);
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_EQ(atk_object_get_role(own), ATK_ROLE_RADIO_BUTTON);
+    EXPECT_EQ(atk_object_get_role(sounds), ATK_ROLE_CHECK_BOX);
+    AtkStateSet* states = atk_object_ref_state_set(own);
+    EXPECT_TRUE(atk_state_set_contains_state(states, ATK_STATE_CHECKED));
+    g_object_unref(states);
+}
+
 TEST_F(ScreenReader, StepsKeepOneObjectANodeAndAClosedWindowsObjectsGoDefunct) {
     frame(true, "black stone");
     publish_last();

@@ -189,7 +189,7 @@ TEST_F(TrainingTab, FieldsShowClampedValuesAndKeepStoredOnesUntilEdited) {
 
     // Choosing "When idle" shows the minutes at once, clamped, and re-applies the schedule.
     host_.section.running = true;
-    click(access::Role::CheckBox, "When idle");
+    click(access::Role::RadioButton, "When idle");
     EXPECT_EQ(host_.section.when, settings::ContributeWhen::Idle);
     EXPECT_NE(find(access::Role::Text, "after"), nullptr);
     EXPECT_NE(find(access::Role::Text, "minutes"), nullptr);
@@ -199,7 +199,7 @@ TEST_F(TrainingTab, FieldsShowClampedValuesAndKeepStoredOnesUntilEdited) {
     // Where idleness cannot be read, the choice is not offered.
     state_.idle_supported = false;
     frame();
-    EXPECT_EQ(find(access::Role::CheckBox, "When idle"), nullptr);
+    EXPECT_EQ(find(access::Role::RadioButton, "When idle"), nullptr);
 
     click(access::Role::Button, "Sign out");
     EXPECT_EQ(host_.sign_outs, 1);

@@ -293,7 +293,7 @@ TEST(EngineWindow, ADownloadedBuildInUseKeepsThePlayersOwnPathAndBlankNamesNoPro
             w.draw();
             w.draw();
             EXPECT_EQ(w.engine, before);
-            const access::Node* own = w.named(access::Role::CheckBox, "My own KataGo");
+            const access::Node* own = w.named(access::Role::RadioButton, "My own KataGo");
             ASSERT_NE(own, nullptr);
             EXPECT_FALSE(own->toggled.value_or(false));
         }
@@ -390,7 +390,7 @@ TEST(EngineWindow, AModelInUseFromOutsideTheModelsFolderKeepsItsRow) {
     w.draw();
     w.draw();
     EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
-    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
+    EXPECT_NE(w.named(access::Role::RadioButton, "mine-b6c96.bin.gz"), nullptr);
 
     // Another model put in use: the file of the player's own is still listed.
     w.engine.model = fs::path("/data/models/kata1-b6c96-s1-d1.bin.gz");
@@ -398,7 +398,7 @@ TEST(EngineWindow, AModelInUseFromOutsideTheModelsFolderKeepsItsRow) {
     w.draw();
     w.draw();
     EXPECT_EQ(w.engine.added_models, std::vector<fs::path>{mine});
-    EXPECT_NE(w.named(access::Role::CheckBox, "mine-b6c96.bin.gz"), nullptr);
+    EXPECT_NE(w.named(access::Role::RadioButton, "mine-b6c96.bin.gz"), nullptr);
 }
 
 }  // namespace

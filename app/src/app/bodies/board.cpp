@@ -501,17 +501,19 @@ void region_step(App& app,
     regions::gesture_step(app, geometry, g);
 }
 
-// The board's keyboard activation: Enter (or the keypad's) or Space pressed this frame while
-// the keyboard is the board's window's (it has the focus, or no window has: another window,
-// such as the file browser, keeps its own keys), no text box or menu holds it and no command
+// The board's keyboard activation: Enter (or the keypad's) or Space pressed this frame, which
+// the window's key routing let through to the board (no menu, question, text field, control
+// with the keyboard focus or other window took it: a list's row keeps its Return, with the
+// pointer on the board or not), while no other toolkit window has the keyboard, and no command
 // has that chord, so a key that runs a command never also clicks the board.
 bool key_activation(const App& app) {
-    const ImGuiIO& io = ImGui::GetIO();
-    if (io.WantTextInput || ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId))
+    const board::RoutedActivation routed{ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
+    if (app.board_input.activation != routed)
         return false;
     if (ImGui::GetCurrentContext()->NavWindow != nullptr &&
         !ImGui::IsWindowFocused(ImGuiFocusedFlags_RootAndChildWindows))
         return false;
+    const ImGuiIO& io = ImGui::GetIO();
 
     struct Activator {
         int pressed;  // the key pressed

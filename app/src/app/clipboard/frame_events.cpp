@@ -311,6 +311,19 @@ bool escape_backed_out(App& app,
     return false;
 }
 
+// Enter and Space, with whatever modifiers, pressed while nothing else holds the keyboard (no
+// menu, question, text field, control with the focus mark, other window or the file browser)
+// are the board's keyboard click, unless a command has the chord (the board asks that itself,
+// Enter of the keypad named as Enter).
+void note_board_activation(App& app, const std::vector<KeyPress>& presses) {
+    for (const KeyPress& p : presses) {
+        if (p.key == GLFW_KEY_ENTER || p.key == GLFW_KEY_KP_ENTER || p.key == GLFW_KEY_SPACE) {
+            app.board_input.activation = {ImGui::GetCurrentContext(), ImGui::GetFrameCount()};
+            return;
+        }
+    }
+}
+
 // Undo and Redo take the properties being typed as steps of their own first. `field_keys`:
 // a field (or an auxiliary window's) keeps the presses the typing rule gives it.
 void apply_edits_before_undo(App& app,
@@ -352,8 +365,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     ClipboardState& state = app.clipboard;
     const bool has_context = ImGui::GetCurrentContext() != nullptr;
     const bool modal = has_context && ImGui::GetTopMostPopupModal() != nullptr;
-    const bool popup = has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId);
-    const bool blocked = modal || popup;
+    const bool blocked =
+        modal || (has_context && ImGui::IsPopupOpen(nullptr, ImGuiPopupFlags_AnyPopupId));
     const bool focused = has_context && ImGui::GetIO().WantTextInput;
     // The keyboard belongs to an auxiliary window: the one that holds it, or the one under
     // the pointer, keeps the presses the typing rule gives to a focused field. Those are the
@@ -373,10 +386,9 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
 
     // Escape: one step back per press while nothing else (a popup, a field, an auxiliary
     // window) answers it; only when nothing is left does it reach the key map.
-    bool escape_reserved =
-        blocked || focused || held || control_keys || !windows::frame::windows_drawn().empty();
-    if (!escape_reserved && escape_backed_out(app, io.key_presses, popout))
-        escape_reserved = true;
+    const bool escape_reserved = blocked || focused || held || control_keys ||
+                                 !windows::frame::windows_drawn().empty() ||
+                                 escape_backed_out(app, io.key_presses, popout);
     if (!blocked)
         apply_edits_before_undo(app, io.key_presses, focused, focused || aux_keyboard);
 
@@ -391,6 +403,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         browser_keys && app.browser->browser.prefs.view == settings::ViewMode::Thumbnails;
     // Set when a press of this frame is a shortcut: the text it typed is not a label.
     bool key_handled = false;
+    if (has_context && !blocked && !focused && !aux_keyboard && !control_keys && !browser_keys)
+        note_board_activation(app, io.key_presses);
     const auto take_press = [&](const KeyPress& p) {
         if (browser_keys && kept_by_browser(p, browser_grid))
             return;

@@ -1,6 +1,7 @@
 #include "panels/candidates/panel.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <imgui.h>
 #include <imgui_internal.h>
@@ -79,7 +80,30 @@ struct TableInput {
     float points = 1.0F;  // pixels a point, for the constants below
 };
 
-void header(const TableInput& in, ImDrawList& list, const widgets::TableColours& colours) {
+// The row of headings for a screen reader, between `min` and `max`. It is recorded after the
+// rows of data, as the Moves table's is: a screen reader counts a row's place among the table's
+// rows in the order they are recorded, and the engine's second choice is the second of them.
+void heading_row(const TableInput& in, ImVec2 min, ImVec2 max) {
+    if (!access::listening())
+        return;
+    const bool white = in.view.turn.white_to_play;
+    const access::NodeId row = access::add(access::Role::Row, {}, {}, seen_row(min, max));
+    access::set_cell(row, 0, -1);
+    access::Scope scope(row);
+    for (std::size_t i = 0; i < in.layout.columns.size(); ++i) {
+        const auto [x0, x1] = cell_span(in.layout.columns[i], min.x);
+        const access::NodeId cell =
+            access::add(access::Role::Cell, column_header(in.layout.columns[i].kind, white), {},
+                        bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
+        access::set_cell(cell, 0, static_cast<std::int32_t>(i));
+    }
+    access::mark_heading_row(row);
+}
+
+// Draws the headings; answers where they stand.
+std::pair<ImVec2, ImVec2> header(const TableInput& in,
+                                 ImDrawList& list,
+                                 const widgets::TableColours& colours) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = table_extent(in.layout);
     const float height = HEADER_HEIGHT * in.points;
@@ -89,19 +113,6 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
     ImGui::PopItemFlag();
     const ImVec2 max(min.x + width, min.y + height);
     const bool white = in.view.turn.white_to_play;
-    if (access::listening()) {
-        const access::NodeId row = access::add(access::Role::Row, {}, {}, seen_row(min, max));
-        access::set_cell(row, 0, -1);
-        access::Scope scope(row);
-        for (std::size_t i = 0; i < in.layout.columns.size(); ++i) {
-            const auto [x0, x1] = cell_span(in.layout.columns[i], min.x);
-            const access::NodeId cell =
-                access::add(access::Role::Cell, column_header(in.layout.columns[i].kind, white), {},
-                            bounds_of(ImVec2(x0, min.y), ImVec2(x1, max.y)));
-            access::set_cell(cell, 0, static_cast<std::int32_t>(i));
-        }
-        access::mark_heading_row(row);
-    }
     if (ImGui::IsItemHovered()) {
         const ImVec2 mouse = ImGui::GetIO().MousePos;
         std::optional<std::string> tip;
@@ -126,6 +137,7 @@ void header(const TableInput& in, ImDrawList& list, const widgets::TableColours&
                                colours.weak, column_header(c.kind, white));
     list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
                  widgets::to_draw(widgets::rgb(64, 64, 64)), in.points);
+    return {min, max};
 }
 
 CandidatesResponse rows_body(const TableInput& in,
@@ -260,8 +272,10 @@ CandidatesResponse table(const TableInput& in) {
     access::Scope scope(node);
     ImDrawList& list = *ImGui::GetWindowDrawList();
     const widgets::TableColours colours = widgets::table_colours();
-    header(in, list, colours);
-    return rows_body(in, list, colours);
+    const auto [head_min, head_max] = header(in, list, colours);
+    CandidatesResponse out = rows_body(in, list, colours);
+    heading_row(in, head_min, head_max);
+    return out;
 }
 
 // The width the table is laid out in. A table taller than its scrolling region brings a vertical

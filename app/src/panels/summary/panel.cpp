@@ -184,8 +184,10 @@ struct Drawer {
         ImGui::PopID();
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", t.tooltip.c_str());
+        // Read by the measure it names, then its figures; what the measure is (its hover text)
+        // comes after them, as what the cell is.
         if (access::listening())
-            add_access(access::Role::Cell, t.text, t.tooltip, lo, size, row_index, column);
+            add_access(access::Role::Cell, t.tooltip, t.text, lo, size, row_index, column);
     }
 
     void operator()(const cell::Figure& t) const {

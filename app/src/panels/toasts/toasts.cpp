@@ -4,10 +4,14 @@
 #include <optional>
 #include <string>
 
+#include <imgui_internal.h>
+
 #include "i18n/i18n.h"
 #include "ui/access.h"
 #include "ui/interface_style.h"
+#include "ui/keyboard_nav.h"
 #include "ui/premul_colour.h"
+#include "ui/ui_state.h"
 
 namespace moriv::app::panels::toasts {
 
@@ -40,12 +44,49 @@ access::Bounds bounds_of(ImVec2 min, ImVec2 max) {
     return {min.x, min.y, max.x - min.x, max.y - min.y};
 }
 
-// A button with its accessibility node; true when clicked.
-bool button(const std::string& label, const char* id) {
+// Whether the keyboard is to go to the newest notice's first button in this frame.
+ui_state::Id to_newest_id() {
+    return ui_state::id("toasts keyboard to the newest");
+}
+
+// How many times the keyboard has been brought to the notices.
+ui_state::Id reached_id() {
+    return ui_state::id("toasts reached");
+}
+
+// The key of a notice's accessibility node: its toolkit identifier `id`, told apart by each time
+// the keyboard is brought to the notices. A screen reader says nothing of a focus it holds
+// already, and the areas F6 passes on its way round take none: a notice's buttons met anew each
+// time are read each time, the notice's text with them (their card's name, which the screen
+// reader says as the focus comes into it).
+std::uint32_t reached_key(ImGuiID id) {
+    const std::uint32_t reached =
+        ui_state::read<std::uint32_t>(ImGui::GetCurrentContext(), reached_id()).value_or(0);
+    return ImHashData(&reached, sizeof reached, id);
+}
+
+// A notice's button with its accessibility node, which says `about` (the notice's text) after
+// what the button is: a screen reader coming to it from a focus that is gone (the notice
+// answered before it, the notices met anew) says nothing of the card it is in. True when
+// clicked. With `take_keyboard` the keyboard comes to it, with the focus mark. Its node is its
+// notice's own: those of the notice after it, moved up to its place, are read as new ones.
+bool button(const std::string& label,
+            const char* id,
+            const std::string& about = {},
+            bool take_keyboard = false) {
     const bool clicked = ImGui::Button((label + "###" + id).c_str());
-    if (access::listening())
-        access::add(access::Role::Button, label, {},
-                    bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()));
+    if (take_keyboard) {
+        ImGui::NavMoveRequestCancel();
+        ImGui::FocusWindow(ImGui::GetCurrentWindow());
+        keyboard_nav::focus_last_item();
+        ImGui::GetCurrentContext()->NavDisableMouseHover = true;
+    }
+    if (access::listening()) {
+        if (access::Node* n = access::node(
+                access::add(access::Role::Button, label, about,
+                            bounds_of(ImGui::GetItemRectMin(), ImGui::GetItemRectMax()))))
+            n->key = reached_key(ImGui::GetItemID());
+    }
     return clicked;
 }
 
@@ -84,9 +125,10 @@ bool one_line(const Notice& n, float width) {
 
 // One framed notice `width` wide: the wrapped text, Dismiss and the action's button, beside
 // the words where both fit on one line, else under them; `fresh`: drawn for the first time,
-// when a screen reader hears its text.
+// when a screen reader hears its text; `take_keyboard`: the keyboard comes to its first button.
 FrameResult notice_frame(const Notice& n,
                          bool fresh,
+                         bool take_keyboard,
                          float width,
                          std::vector<NoticeAction>& actions) {
     FrameResult out;
@@ -113,16 +155,17 @@ FrameResult notice_frame(const Notice& n,
                 {std::max(left, right - buttons_width(n)), ImGui::GetCursorScreenPos().y});
             if (label != nullptr) {
                 // A command's or an undo's button; the frame carries out what was pressed.
-                if (button(*label, "action")) {
+                if (button(*label, "action", n.text, take_keyboard)) {
                     actions.push_back(n.action);
                     out.remove = true;
                 }
                 ImGui::SameLine();
             }
-            if (button(i18n::tr("board-toast-dismiss"), "dismiss"))
+            if (button(i18n::tr("board-toast-dismiss"), "dismiss", n.text,
+                       take_keyboard && label == nullptr))
                 out.remove = true;
         },
-        width);
+        width, reached_key(ImGui::GetID("card")));
     out.hovered = frame.hovered;
     ImGui::PopID();
     return out;
@@ -142,7 +185,8 @@ FrameResponse toast_frame(Politeness politeness,
                           ui::Rgba stroke,
                           std::string_view name,
                           const std::function<void()>& content,
-                          float width) {
+                          float width,
+                          std::uint32_t key) {
     ImDrawList& dl = *ImGui::GetWindowDrawList();
     // The content is drawn first, on the upper channel, so that the frame behind it can be
     // sized to it.
@@ -171,8 +215,10 @@ FrameResponse toast_frame(Politeness politeness,
     dl.AddRect({min.x + half, min.y + half}, {max.x - half, max.y - half}, ui::to_draw(stroke),
                style.WindowRounding, ImDrawFlags_None, BORDER);
     dl.ChannelsMerge();
-    if (access::Node* a = access::node(node))
+    if (access::Node* a = access::node(node)) {
         a->bounds = bounds_of(min, max);
+        a->key = key;
+    }
     return {min, max, ImGui::IsMouseHoveringRect(min, max, false)};
 }
 
@@ -184,6 +230,13 @@ void expire(Notices& notices, double now) {
     }
     std::erase_if(
         items, [now](const Notice& n) { return plain(n) && now - *n.shown >= LIFETIME_SECONDS; });
+}
+
+void keyboard_to_newest() {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    ui_state::store(ctx, to_newest_id(), true);
+    ui_state::store(ctx, reached_id(),
+                    ui_state::read<std::uint32_t>(ctx, reached_id()).value_or(0) + 1);
 }
 
 float one_line_width(const Notices& notices) {
@@ -251,9 +304,13 @@ Shown show(Notices& notices, double now, std::optional<ImVec2> corner, float wid
             if (ImGui::IsItemHovered())
                 ImGui::SetTooltip("%s", i18n::tr("board-toast-more-tip").c_str());
         }
+        ImGuiContext* ctx = ImGui::GetCurrentContext();
+        const bool to_newest = ui_state::read<bool>(ctx, to_newest_id()).value_or(false);
+        ui_state::store(ctx, to_newest_id(), false);
         for (std::size_t i = first; i < items.size(); ++i) {
             const bool anew = std::find(fresh.begin(), fresh.end(), items[i].id) != fresh.end();
-            const FrameResult r = notice_frame(items[i], anew, width, out.actions);
+            const FrameResult r = notice_frame(items[i], anew, to_newest && i + 1 == items.size(),
+                                               width, out.actions);
             if (r.remove)
                 remove = i;
             if (r.hovered)

@@ -59,14 +59,21 @@ struct FrameResponse {
 };
 
 // One toast at the cursor, `width` wide (the column's, unless a narrower place asks for less):
-// a live-region node named `name` (with a listener), the window fill and corner radius of the
-// style, a 1.5-point stroke in `stroke` inside its edge, and `content` drawn 10 points from its
-// left and right and 8 from its top and bottom, whatever the style's own window margins are.
+// a live-region node named `name` (with a listener) whose key is `key` (0: none), the window
+// fill and corner radius of the style, a 1.5-point stroke in `stroke` inside its edge, and
+// `content` drawn 10 points from its left and right and 8 from its top and bottom, whatever the
+// style's own window margins are.
 FrameResponse toast_frame(Politeness politeness,
                           ui::Rgba stroke,
                           std::string_view name,
                           const std::function<void()>& content,
-                          float width = COLUMN_WIDTH);
+                          float width = COLUMN_WIDTH,
+                          std::uint32_t key = 0);
+
+// In the frame that draws the notices next, the keyboard goes to the newest one's first button
+// (its action's, else Dismiss), with the focus mark; the notices' accessibility nodes are new
+// ones, so that a screen reader reads the notice reached whether it was there before or not.
+void keyboard_to_newest();
 
 // The width in which every notice drawn now has its words and buttons on one line, at least
 // COLUMN_WIDTH.

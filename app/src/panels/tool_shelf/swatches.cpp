@@ -358,8 +358,9 @@ bool swatch_rows(SwatchFrame& frame, std::string_view salt, int columns) {
         const bool selected = frame.drawing_at_start && frame.colour == rgb;
         paint_swatch(lo, {30.0F * k, 18.0F * k}, premul(entry.colour), selected,
                      ImGui::IsItemHovered());
-        // Named by the colour in words; its code comes after, to tell two close ones apart.
-        add_access(access::Role::Button, i18n::tr(colour_word(rgb)), selected, hex);
+        // Named by the colour in words alone: a code read out ("#f4f4f4") tells a listener
+        // nothing a word does not.
+        add_access(access::Role::Button, i18n::tr(colour_word(rgb)), selected);
         if (ImGui::IsItemHovered())
             ImGui::SetTooltip("%s", i18n::tr("board-shelf-swatch-tooltip").c_str());
         if (clicked) {

@@ -103,14 +103,14 @@ void when_controls(TrainingPanelView& view) {
     const std::string always = i18n::tr("training-when-always");
     if (ImGui::RadioButton(always.c_str(), view.when == settings::ContributeWhen::Always))
         view.when = settings::ContributeWhen::Always;
-    fields::record_item(access::Role::CheckBox, always,
+    fields::record_item(access::Role::RadioButton, always,
                         view.when == settings::ContributeWhen::Always ? "on" : "off");
     ImGui::SameLine();
     const std::string idle = i18n::tr("training-when-idle");
     if (ImGui::RadioButton(idle.c_str(), view.when == settings::ContributeWhen::Idle))
         view.when = settings::ContributeWhen::Idle;
     tooltip("training-when-idle.tooltip");
-    fields::record_item(access::Role::CheckBox, idle,
+    fields::record_item(access::Role::RadioButton, idle,
                         view.when == settings::ContributeWhen::Idle ? "on" : "off");
     if (view.when != settings::ContributeWhen::Idle)
         return;

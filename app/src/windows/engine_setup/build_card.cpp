@@ -50,7 +50,7 @@ void details_section_header(const windows::engine_setup::BuildCard& card,
     const bool clicked = ImGui::RadioButton(card.name.c_str(), card.chosen);
     ImGui::EndDisabled();
     if (const access::NodeId n =
-            windows::dialog_fields::record_item(access::Role::CheckBox, card.name)) {
+            windows::dialog_fields::record_item(access::Role::RadioButton, card.name)) {
         if (access::Node* p = access::node(n)) {
             p->toggled = card.chosen;
             if (!card.enabled)

@@ -399,7 +399,7 @@ std::uint8_t option_entry(const OptionHeader& h, const es::SetupState* setup) {
     const bool clicked = ImGui::RadioButton(h.title.c_str(), h.selected);
     if (!h.enabled)
         ImGui::EndDisabled();
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, h.title)) {
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::RadioButton, h.title)) {
         if (access::Node* p = access::node(n)) {
             p->toggled = h.selected;
             if (!h.enabled)

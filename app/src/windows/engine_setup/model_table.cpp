@@ -232,7 +232,7 @@ void model_table(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                     if (!r.on_disk)
                         ImGui::EndDisabled();
                     if (const access::NodeId n =
-                            dialog_fields::record_item(access::Role::CheckBox, r.name)) {
+                            dialog_fields::record_item(access::Role::RadioButton, r.name)) {
                         if (access::Node* p = access::node(n)) {
                             p->toggled = on;
                             if (!r.on_disk)

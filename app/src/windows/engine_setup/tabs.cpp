@@ -169,7 +169,7 @@ void own_katago_option(const SetupWindowView& view,
     const bool clicked = ImGui::RadioButton(title.c_str(), selected);
     if (!enabled)
         ImGui::EndDisabled();
-    if (const access::NodeId n = dialog_fields::record_item(access::Role::CheckBox, title)) {
+    if (const access::NodeId n = dialog_fields::record_item(access::Role::RadioButton, title)) {
         if (access::Node* p = access::node(n)) {
             p->toggled = selected;
             if (!enabled)

@@ -4,6 +4,7 @@
 // any tool draw regions, an exclusion over the whole board is refused, and the Region tool
 // carries a region without its stones. The rules of the two lists are a table of their own.
 #include <algorithm>
+#include <optional>
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "app/frame.h"
 #include "app/input/commands.h"
 #include "board/analysis_regions.h"
+#include "input/key_press.h"
 #include "support/draw_probe.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
@@ -64,9 +66,26 @@ protected:
 
     void TearDown() override { access::set_listening(false); }
 
-    void frame() {
+    // The window's input of the next frame: the key pressed since the last one, if any.
+    FrameIo next_io() {
         FrameIo io;
+        if (pressed_)
+            io.key_presses.push_back(*pressed_);
+        pressed_.reset();
+        return io;
+    }
+
+    void frame() {
+        FrameIo io = next_io();
         ui_.frame([&] { frame::update(app_, io); });
+    }
+
+    // A key pressed in the next frame, with the modifiers held, as the window passes it on: to
+    // the toolkit and to the program's keys alike.
+    void press(int glfw_key) {
+        ui_.press(glfw_key);
+        const ImGuiIO& io = ImGui::GetIO();
+        pressed_ = KeyPress{glfw_key, io.KeyCtrl, io.KeyAlt, io.KeyShift, io.KeySuper};
     }
 
     void frames(int n) {
@@ -147,6 +166,7 @@ protected:
 
     testing::HeadlessImgui ui_;
     App app_;
+    std::optional<KeyPress> pressed_;
 };
 
 TEST_F(RegionGestures, AClickMakesAOnePointRegionASecondTakesItOffADoubleClickClears) {
@@ -285,7 +305,7 @@ TEST_F(RegionGestures, ADragFromAReplacedRecordDrawsNothingInTheNextOne) {
 TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     const auto enter_on = [&](game::Point p, int key = GLFW_KEY_ENTER) {
         rest_on(p);
-        ui_.press(key);
+        press(key);
         frames(2);
     };
     // The standard keys, where Space runs "deeper".
@@ -329,13 +349,13 @@ TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     const game::NodeKey played = app_.doc.current;
     ImGui::GetIO().MousePos = ImVec2(1, 1);
     frame();
-    ui_.press(GLFW_KEY_ENTER);
+    press(GLFW_KEY_ENTER);
     frames(2);
     EXPECT_EQ(app_.doc.current, played);
 
     // Nor while another window has the keyboard (as the file browser keeps its Enter).
     const auto with_other_window = [&](bool focus) {
-        FrameIo io;
+        FrameIo io = next_io();
         ui_.frame([&] {
             frame::update(app_, io);
             ImGui::SetNextWindowPos(ImVec2(0, 0));
@@ -349,7 +369,7 @@ TEST_F(RegionGestures, EnterOverTheBoardClicksWhereThePointerRests) {
     with_other_window(true);
     ImGui::GetIO().MousePos = centre_of({6, 5});
     with_other_window(false);
-    ui_.press(GLFW_KEY_ENTER);
+    press(GLFW_KEY_ENTER);
     with_other_window(false);
     with_other_window(false);
     EXPECT_EQ(app_.doc.current, played);

@@ -13,6 +13,7 @@
 #include "app/settings_sync.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app {
 namespace {
@@ -149,6 +150,27 @@ TEST_F(EngineMessages, OnAFirstLaunchTheAnalysisAreasSayItAndTheBoardAloneAsks) 
     }
     EXPECT_EQ(asking, std::vector<std::string>{"Engine status"});
     EXPECT_TRUE(says_in("Board area", "No engine"));
+}
+
+// What the engine lacks is said to a screen reader as it comes, once, however many areas show
+// it, and again when it changes.
+TEST_F(EngineMessages, TheEnginesMessageIsSaidOnceAsItComes) {
+    const auto heard = [&](int count) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) {
+            frames(1);
+            for (const access::Node& n : access::last_frame()) {
+                if (n.live && n.role == access::Role::Text)
+                    out.push_back(n.name);
+            }
+        }
+        return out;
+    };
+    frames(2);
+    app_.shell.engine.indicator = engine::indicator::Absent{"no model found"};
+    EXPECT_EQ(heard(4), std::vector<std::string>{"The engine has no network file."});
+    app_.shell.engine.indicator = engine::indicator::Failed{"it crashed"};
+    EXPECT_EQ(heard(3), std::vector<std::string>{"The engine stopped."});
 }
 
 // At 150 % in a window of 1280 x 800 the board's note goes in the short room above the board;

@@ -405,6 +405,29 @@ TEST_F(MovesAndCandidatesBodies, ACandidateClickPinsItAndADoubleClickPlaysIt) {
     EXPECT_FALSE(app_.records.candidates.hover_move);
 }
 
+// A screen reader counts a row's place among the table's rows as they are recorded: the
+// Candidates' rows of data come first, in the engine's order, and the row of headings after
+// them, so that the engine's second choice is the second of its rows (as the Moves table's are).
+TEST_F(MovesAndCandidatesBodies, TheCandidatesRowsOfDataComeBeforeTheirHeadings) {
+    testing::Line line(2);
+    const game::NodeKey node = line.nodes[2];
+    line.analyses[node] =
+        testing::analysis(0.0, {testing::candidate(game::Vertex::at({3, 3}), 0, 0.0, 300),
+                                testing::candidate(game::Vertex::at({15, 15}), 1, -0.5, 200)});
+    open(line);
+    app_.doc.current = node;
+    auto body = [&] {
+        candidates::body(app_, ImVec2(0, 0), ImVec2(420, 320), {}, 13);
+    };
+    frame(body);
+    frame(body);
+    std::vector<std::pair<std::int32_t, bool>> rows;  // number, heading
+    for (const access::Node& n : nodes_of(access::Role::Row))
+        rows.emplace_back(n.row, n.heading);
+    EXPECT_EQ(rows,
+              (std::vector<std::pair<std::int32_t, bool>>{{1, false}, {2, false}, {0, true}}));
+}
+
 TEST_F(MovesAndCandidatesBodies, TwoMovesAreasShareTheirRowsAndTheSecondKeepsTheFirstsPreview) {
     testing::Line line(8);
     open(line);

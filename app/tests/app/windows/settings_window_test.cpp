@@ -681,32 +681,58 @@ TEST_F(SettingsWindowFrames, ARightClickOnARowOpensItsMenuWhoseRemoveAndResetAct
 // The rows show their values as the settings texts name them: a percentage with its sign, in
 // the language's form, and the full names of the label series and the tree's line styles.
 // Escape closes an open list and leaves the window; the next Escape closes the window. At
-// 100 % and at 150 %.
+// 100 % and at 150 %, the list opened by the pointer and by the keys (Tab to the box, Space;
+// Down in the list): the toolkit's own navigation closes a list it holds the keyboard of on
+// that Escape, before the window is drawn.
 TEST_F(SettingsWindowFrames, EscapeClosesAnOpenListFirstAndTheWindowNext) {
-    for (const float scale : {1.0F, 1.5F}) {
-        SCOPED_TRACE(std::to_string(scale));
-        app_->shell.settings.display.interface_scale = scale;
-        (void)settings_sync::apply_interface(app_->shell.settings);
-        app_->commands.windows.settings = true;
-        app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+    ui_.keyboard_navigation();
+    const auto key = [&](int k) {
+        ui_.press(k);
+        frame({press(k)});
         frame();
-        frame();
-        click(access::Role::Button, "Language");
-        frame();
-        const access::Node* box = find(access::Role::Button, "Language");
-        ASSERT_NE(box, nullptr);
-        ASSERT_EQ(box->expanded, true);
-        ui_.press(GLFW_KEY_ESCAPE);
-        frame({press(GLFW_KEY_ESCAPE)});
-        frame();
-        box = find(access::Role::Button, "Language");
-        ASSERT_NE(box, nullptr) << "the window stays";
-        EXPECT_EQ(box->expanded, false);
-        EXPECT_TRUE(app_->commands.windows.settings);
-        ui_.press(GLFW_KEY_ESCAPE);
-        frame({press(GLFW_KEY_ESCAPE)});
-        frame();
-        EXPECT_FALSE(app_->commands.windows.settings);
+    };
+    const auto focused = [&]() -> std::string {
+        for (const access::Node& n : access::last_frame()) {
+            if (n.focused == true)
+                return n.name;
+        }
+        return "";
+    };
+    for (const bool by_keys : {false, true}) {
+        for (const float scale : {1.0F, 1.5F}) {
+            SCOPED_TRACE(std::to_string(scale) + (by_keys ? " by keys" : " by the pointer"));
+            app_->shell.settings.display.interface_scale = scale;
+            (void)settings_sync::apply_interface(app_->shell.settings);
+            app_->commands.windows.settings = true;
+            app_->commands.windows.settings_tab = static_cast<std::uint8_t>(SettingsTab::Display);
+            frame();
+            frame();
+            if (by_keys) {
+                for (int i = 0; i < 10 && focused() != "Language"; ++i)
+                    key(GLFW_KEY_TAB);
+                ASSERT_EQ(focused(), "Language");
+                key(GLFW_KEY_SPACE);
+            } else {
+                click(access::Role::Button, "Language");
+            }
+            frame();
+            const access::Node* box = find(access::Role::Button, "Language");
+            ASSERT_NE(box, nullptr);
+            ASSERT_EQ(box->expanded, true);
+            if (by_keys) {
+                key(GLFW_KEY_DOWN);
+                ASSERT_NE(focused(), "Language") << "Down moved into the list";
+            }
+            key(GLFW_KEY_ESCAPE);
+            frame();
+            box = find(access::Role::Button, "Language");
+            ASSERT_NE(box, nullptr) << "the window stays";
+            EXPECT_EQ(box->expanded, false);
+            EXPECT_TRUE(app_->commands.windows.settings);
+            key(GLFW_KEY_ESCAPE);
+            frame();
+            EXPECT_FALSE(app_->commands.windows.settings);
+        }
     }
 }
 

@@ -126,6 +126,36 @@ TEST(ColourWords, EachColourIsReadAsItsNearestNameInWords) {
     }
 }
 
+// The swatches and the button of the colour in force, as a screen reader reads them: each
+// named by its colour in words, with no code after it.
+TEST(ColourButtons, SayTheirColourInWordsAlone) {
+    access::set_listening(true);
+    testing::HeadlessImgui ui;
+    std::vector<Swatch> list{{settings::Rgba8{0xf4, 0xf4, 0xf4, 255}, std::nullopt},
+                             {settings::Rgba8{128, 0, 0, 255}, std::nullopt}};
+    game::Rgb colour{128, 0, 0};
+    bool reset = false;
+    access::begin_frame();
+    ui.frame([&] {
+        ImGui::SetNextWindowPos({0, 0});
+        ImGui::SetNextWindowSize({400, 300});
+        ImGui::Begin("w", nullptr, ImGuiWindowFlags_NoDecoration);
+        SwatchFrame frame{list, colour, true};
+        (void)swatch_rows(frame, "swatches", 4);
+        (void)pick_color_button(colour, reset);
+        ImGui::End();
+    });
+    access::end_frame();
+    std::vector<std::pair<std::string, std::string>> said;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button)
+            said.emplace_back(n.name, n.value);
+    }
+    access::set_listening(false);
+    EXPECT_EQ(said, (std::vector<std::pair<std::string, std::string>>{
+                        {"White", ""}, {"Dark red", ""}, {"Pick color", "Dark red"}}));
+}
+
 TEST(ColourLists, AnEmptyOrUnreadablePaletteShowsTheDefaultsAndWritesBackTheirTexts) {
     for (const std::vector<std::string>& setting :
          {std::vector<std::string>{}, std::vector<std::string>{"red", "#12"}}) {
