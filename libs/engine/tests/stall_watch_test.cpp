@@ -18,16 +18,16 @@ using Duration = std::chrono::steady_clock::duration;
 
 // One look: at this many milliseconds, with this many lines said and this bound in flight, and
 // what the watch answers.
-struct Step {
+struct StallStep {
     int at_ms;
     std::uint64_t said;
     std::optional<Duration> bound;
     StallLook want;
 };
 
-struct Case {
+struct StallCase {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<StallStep> steps;
 };
 
 constexpr std::optional<Duration> IDLE;
@@ -38,7 +38,7 @@ StallLook wait(Duration left) {
 
 TEST(StallWatch, AQuietEngineIsAskedAndOneThatDoesNotAnswerIsEndedWithinTheFloor) {
     const Duration floor = scheduler::STALL_FLOOR;
-    const std::vector<Case> cases = {
+    const std::vector<StallCase> cases = {
         {"an idle engine that answers the question is left alone, and asked again later",
          {{0, 5, IDLE, wait(10s)},
           {9'000, 5, IDLE, wait(1s)},
@@ -80,11 +80,11 @@ TEST(StallWatch, AQuietEngineIsAskedAndOneThatDoesNotAnswerIsEndedWithinTheFloor
           {15'000, 5, 90s, wait(90s)},
           {105'000, 5, 90s, {Act::End, 90s}}}},
     };
-    for (const Case& c : cases) {
+    for (const StallCase& c : cases) {
         SCOPED_TRACE(c.name);
         StallWatch watch;
         const std::chrono::steady_clock::time_point t0{1h};
-        for (const Step& s : c.steps) {
+        for (const StallStep& s : c.steps) {
             SCOPED_TRACE(s.at_ms);
             EXPECT_EQ(watch.look(t0 + std::chrono::milliseconds(s.at_ms), s.said, s.bound), s.want);
         }
