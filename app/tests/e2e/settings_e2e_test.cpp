@@ -1,8 +1,8 @@
 // The settings in the real program on a virtual display: a language chosen in the Settings
 // window re-lays out the frame in that language and is saved, a board theme under the pointer
 // previews on the board, a picture chosen in the Theme tab becomes the window's background,
-// the stored interface and board themes are what the screen shows, and the place the window
-// was moved to is saved.
+// the stored interface and board themes are what the screen shows, the place the window
+// was moved to is saved, and the window opened again after a zoom comes up at the new scale.
 #include <fstream>
 #include <memory>
 
