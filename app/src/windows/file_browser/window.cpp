@@ -218,6 +218,29 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     float name_width = strip;
     for (float w : widths)
         name_width -= w + COLUMN_GAP;
+    // A column whose texts are all narrower than it (a date, a short result) gives the names
+    // the room it does not use, down to its widest text or its header, until the longest name
+    // is whole.
+    const float row_icon = ImGui::GetTextLineHeight() + ROW_EXTRA - 4;
+    float name_needs = 0;
+    std::vector<float> cells_need(columns.size(), 0.0F);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        cells_need[c] =
+            ImGui::CalcTextSize(i18n::tr(header_message(columns[c].key)).c_str()).x + 16;
+    for (const fb::BrowserEntry& e : visible) {
+        name_needs = std::max(name_needs, row_icon + 4 + ImGui::CalcTextSize(e.name.c_str()).x + 1);
+        const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
+            cells_need[c] = std::max(cells_need[c], ImGui::CalcTextSize(cell.c_str()).x + 1);
+        }
+    }
+    for (std::size_t c = 0; c < columns.size() && name_width < name_needs; ++c) {
+        const float spare = std::max(widths[c] - cells_need[c], 0.0F);
+        const float given = std::min(spare, name_needs - name_width);
+        widths[c] -= given;
+        name_width += given;
+    }
     if (name_width < NAME_MIN) {
         // Too narrow for every column at its least: each gives up the same share, so the
         // last columns stay in view rather than past the edge.
