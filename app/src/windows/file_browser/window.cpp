@@ -202,25 +202,14 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
-// The list of entries (one row per entry under a header of columns); answers an activation.
-}  // namespace
-
-std::optional<BrowserAction> list_view(fb::FileBrowser& b,
-                                       const fb::DetailsCache& cache,
-                                       const std::vector<fb::BrowserEntry>& visible) {
-    b.tiles_per_row = 1;
-    const auto columns = columns_of(b.kind());
-    std::vector<float> widths;
-    for (const Column& c : columns)
-        widths.push_back(std::max(
-            c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
-    const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
-    float name_width = strip;
-    for (float w : widths)
-        name_width -= w + COLUMN_GAP;
-    // A column whose texts are all narrower than it (a date, a short result) gives the names
-    // the room it does not use, down to its widest text or its header, until the longest name
-    // is whole.
+// A column whose texts are all narrower than it (a date, a short result) gives the names the
+// room it does not use, down to its widest text or its header, until the longest name is whole.
+void give_names_room(const fb::FileBrowser& b,
+                     const fb::DetailsCache& cache,
+                     const std::vector<fb::BrowserEntry>& visible,
+                     std::span<const Column> columns,
+                     std::vector<float>& widths,
+                     float& name_width) {
     const float row_icon = ImGui::GetTextLineHeight() + ROW_EXTRA - 4;
     float name_needs = 0;
     std::vector<float> cells_need(columns.size(), 0.0F);
@@ -241,6 +230,25 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
         widths[c] -= given;
         name_width += given;
     }
+}
+
+// The list of entries (one row per entry under a header of columns); answers an activation.
+}  // namespace
+
+std::optional<BrowserAction> list_view(fb::FileBrowser& b,
+                                       const fb::DetailsCache& cache,
+                                       const std::vector<fb::BrowserEntry>& visible) {
+    b.tiles_per_row = 1;
+    const auto columns = columns_of(b.kind());
+    std::vector<float> widths;
+    for (const Column& c : columns)
+        widths.push_back(std::max(
+            c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
+    const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
+    float name_width = strip;
+    for (float w : widths)
+        name_width -= w + COLUMN_GAP;
+    give_names_room(b, cache, visible, columns, widths, name_width);
     if (name_width < NAME_MIN) {
         // Too narrow for every column at its least: each gives up the same share, so the
         // last columns stay in view rather than past the edge.

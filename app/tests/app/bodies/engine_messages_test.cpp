@@ -13,6 +13,7 @@
 #include "app/settings_sync.h"
 #include "support/headless_imgui.h"
 #include "ui/access.h"
+#include "ui/interface_style.h"
 
 namespace moriv::app {
 namespace {
