@@ -202,14 +202,18 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
-// A column whose texts are all narrower than it (a date, a short result) gives the names the
-// room it does not use, down to its widest text or its header, until the longest name is whole.
-void give_names_room(const fb::FileBrowser& b,
-                     const fb::DetailsCache& cache,
-                     const std::vector<fb::BrowserEntry>& visible,
-                     std::span<const Column> columns,
-                     std::vector<float>& widths,
-                     float& name_width) {
+// The name column's width: what the other columns leave of the `strip`. A column whose texts
+// are all narrower than it (a date, a short result) gives the names the room it does not use,
+// down to its widest text or its header, until the longest name is whole.
+float name_room(const fb::FileBrowser& b,
+                const fb::DetailsCache& cache,
+                const std::vector<fb::BrowserEntry>& visible,
+                std::span<const Column> columns,
+                std::vector<float>& widths,
+                float strip) {
+    float name_width = strip;
+    for (float w : widths)
+        name_width -= w + COLUMN_GAP;
     const float row_icon = ImGui::GetTextLineHeight() + ROW_EXTRA - 4;
     float name_needs = 0;
     std::vector<float> cells_need(columns.size(), 0.0F);
@@ -230,6 +234,7 @@ void give_names_room(const fb::FileBrowser& b,
         widths[c] -= given;
         name_width += given;
     }
+    return name_width;
 }
 
 // The list of entries (one row per entry under a header of columns); answers an activation.
@@ -245,10 +250,7 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
         widths.push_back(std::max(
             c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
     const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
-    float name_width = strip;
-    for (float w : widths)
-        name_width -= w + COLUMN_GAP;
-    give_names_room(b, cache, visible, columns, widths, name_width);
+    float name_width = name_room(b, cache, visible, columns, widths, strip);
     if (name_width < NAME_MIN) {
         // Too narrow for every column at its least: each gives up the same share, so the
         // last columns stay in view rather than past the edge.
