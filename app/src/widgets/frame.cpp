@@ -319,7 +319,18 @@ bool show_window(const char* ui_id,
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     const bool suppress =
         g.ActiveId != 0 || !g.OpenPopupStack.empty() || keyboard_nav::popup_open_at_start(g);
-    ImGui::SetNextWindowSize(ImVec2(width, height), ImGuiCond_FirstUseEver);
+    // A window comes up at the size that holds its content at the scale and in the room of
+    // the moment it comes up, until the user sizes it: the toolkit alone would keep the size
+    // it first had (at 100 %, say, and too small once the scale is 200 %).
+    const ui_state::Id given_key = ui_state::child(id, "given size");
+    const ImGuiWindow* before = ImGui::FindWindowByID(id);
+    bool resize = before == nullptr;
+    if (before != nullptr && !before->WasActive) {
+        const std::optional<ImVec2> given = ui_state::read<ImVec2>(main, given_key);
+        resize = given && given->x == before->SizeFull.x && given->y == before->SizeFull.y;
+    }
+    ImGui::SetNextWindowSize(ImVec2(width, height),
+                             resize ? ImGuiCond_Appearing : ImGuiCond_FirstUseEver);
     switch (placement.kind) {
         case WindowPlacement::Kind::Centred: {
             const ImGuiViewport* vp = ImGui::GetMainViewport();
@@ -332,6 +343,20 @@ bool show_window(const char* ui_id,
         case WindowPlacement::Kind::None:
             break;
     }
+    // Grown where it stood, it is moved back inside the main window as far as it has to be.
+    if (resize && before != nullptr &&
+        (before->SizeFull.x != width || before->SizeFull.y != height)) {
+        const ImGuiViewport* vp = ImGui::GetMainViewport();
+        const ImVec2 pad = ImGui::GetStyle().DisplayWindowPadding;
+        const auto inside = [](float at, float size, float low, float high) {
+            return std::max(low, std::min(at, high - size));
+        };
+        ImGui::SetNextWindowPos(
+            ImVec2(
+                inside(before->Pos.x, width, vp->Pos.x + pad.x, vp->Pos.x + vp->Size.x - pad.x),
+                inside(before->Pos.y, height, vp->Pos.y + pad.y, vp->Pos.y + vp->Size.y - pad.y)),
+            ImGuiCond_Appearing);
+    }
     if (pinned) {
         ImGui::SetNextWindowPos(ImVec2(pinned->x, pinned->y), ImGuiCond_Always);
         ImGui::SetNextWindowSize(ImVec2(pinned->z, pinned->w), ImGuiCond_Always);
@@ -343,6 +368,8 @@ bool show_window(const char* ui_id,
     if (ImGui::Begin(name.c_str(), &local,
                      ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoScrollbar |
                          ImGuiWindowFlags_NoScrollWithMouse)) {
+        if (resize && ImGui::IsWindowAppearing())
+            ui_state::store(main, given_key, ImGui::GetCurrentWindow()->SizeFull);
         // Drawn inside the main window, it is still a window of its own for a screen reader,
         // active while it has the keyboard, as it is when it has an OS window of its own.
         const access::OwnWindowScope own;

@@ -153,6 +153,37 @@ TEST_F(CommentArea, TheHintsOfANarrowAreaShowNoWordCut) {
     ImGui::GetIO().FontGlobalScale = 1.0F;
 }
 
+// In an area so short that the note's box is a line or a line and a half high (the default
+// window's at 150 % and 200 % in 1280 x 800), its hint is one line that ends after a whole
+// word with an ellipsis: no second line runs under the box's edge ("Your note for this" with
+// "move" out of sight, or cut in half).
+TEST_F(CommentArea, TheNotesHintInAShortBoxIsOneLineEndingInAnEllipsis) {
+    for (const float zoom : {1.5F, 2.0F}) {
+        ImGui::GetIO().FontGlobalScale = zoom;
+        const float line = ImGui::GetIO().Fonts->Fonts[0]->FontSize * zoom;
+        for (float height = 60; height <= 160; height += 4) {
+            SCOPED_TRACE(std::to_string(zoom) + " at " + std::to_string(height));
+            frame(ImVec2(190, height));
+            frame(ImVec2(190, height));
+            const std::string text = moriv::app::testing::drawn_text(*ImGui::GetDrawData());
+            const access::Node* box = find(access::Role::TextInput, "Comment");
+            ASSERT_NE(box, nullptr);
+            const std::size_t start = text.find("Your");
+            ASSERT_NE(start, std::string::npos) << text;
+            const std::size_t end = text.find("move", start);
+            if (end == std::string::npos)
+                continue;
+            // The whole hint is drawn: the box holds each of its lines whole.
+            const auto lines = 1 + std::count(text.begin() + static_cast<long>(start),
+                                              text.begin() + static_cast<long>(end), '\n');
+            EXPECT_LE(static_cast<float>(lines) * line,
+                      box->bounds->height - 2 * ImGui::GetStyle().FramePadding.y + 0.5F)
+                << text;
+        }
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+}
+
 TEST_F(CommentArea, TypedWordsStayOnTheirNodeAndOneUndoTakesThemBack) {
     frame();
     frame();

@@ -8,6 +8,8 @@
 #include <utility>
 
 #include <gtest/gtest.h>
+#include <imgui.h>
+#include <imgui_internal.h>
 
 #include "app/background.h"
 #include "app/events.h"
@@ -16,8 +18,10 @@
 #include "app/settings_sync.h"
 #include "app/startup.h"
 #include "app/windows/state.h"
+#include "panels/toasts/toasts.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "ui/access.h"
 
 namespace moriv::app {
 namespace {
@@ -61,6 +65,9 @@ protected:
         }
         return false;
     }
+
+    // The Count window's toolkit name.
+    static constexpr const char* COUNT = "###window/score";
 
     testing::HeadlessImgui ui_;
     fs::path dir_;
@@ -304,6 +311,54 @@ TEST_F(AppFrames, AnOvertakenSaveOfTheSameDocumentLetsTheLaterOneDecide) {
                                               doc.document.id + 1});
     EXPECT_EQ(app->quit.state, QuitState::Asking);
     EXPECT_EQ(doc.document.path, dir_ / "g.sgf");
+}
+
+// Guess dead stones with no analysis, clicked in the Count window, warns in a notice drawn over
+// that window (the window the player just clicked stands in front of every other one), and
+// over every window but a menu or popup.
+TEST_F(AppFrames, ANoticeRaisedFromTheCountWindowStandsInFrontOfIt) {
+    access::set_listening(true);
+    auto app = make_app(std::nullopt);
+    // A notice shown and gone before: its window is older than the Count window.
+    app->shell.notices.warn("Earlier");
+    frames_until(*app,
+                 [&] { return ImGui::FindWindowByName(panels::toasts::WINDOW_NAME) != nullptr; });
+    app->shell.notices.remove(0);
+    frames_until(*app, [] { return true; });
+    app->board_input.tool = board::tool::Score{};
+    ASSERT_TRUE(frames_until(*app, [&] { return ImGui::FindWindowByName(COUNT) != nullptr; }));
+    const access::Node* guess = nullptr;
+    for (const access::Node& n : access::last_frame()) {
+        if (n.role == access::Role::Button && n.name == "Guess dead stones")
+            guess = &n;
+    }
+    ASSERT_NE(guess, nullptr);
+    ASSERT_TRUE(guess->bounds);
+    const ImVec2 at(guess->bounds->x + guess->bounds->width / 2,
+                    guess->bounds->y + guess->bounds->height / 2);
+    ui_.pointer(at, true);
+    frames_until(*app, [] { return true; });
+    ui_.pointer(at, false);
+    ASSERT_TRUE(frames_until(*app, [&] { return !app->shell.notices.items().empty(); }));
+    frames_until(*app, [] { return true; });
+    EXPECT_EQ(app->shell.notices.items().back().text, "Not enough analysis to mark dead stones");
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    const auto order = [&](const char* name) {
+        const ImGuiWindow* w = ImGui::FindWindowByName(name);
+        return w == nullptr               ? -1
+               : w->RootWindow == nullptr ? -1
+                                          : ImGui::FindWindowDisplayIndex(w->RootWindow);
+    };
+    const int notices = order(panels::toasts::WINDOW_NAME);
+    const ImGuiID notices_id = ImGui::FindWindowByName(panels::toasts::WINDOW_NAME)->ID;
+    ASSERT_GE(notices, 0);
+    for (const ImGuiWindow* w : g.Windows) {
+        if (w->ParentWindow != nullptr || !w->Active || w->ID == notices_id ||
+            (w->Flags & (ImGuiWindowFlags_Popup | ImGuiWindowFlags_Tooltip)) != 0)
+            continue;
+        EXPECT_LT(ImGui::FindWindowDisplayIndex(const_cast<ImGuiWindow*>(w)), notices) << w->Name;
+    }
+    access::set_listening(false);
 }
 
 }  // namespace

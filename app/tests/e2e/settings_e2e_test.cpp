@@ -1,8 +1,8 @@
 // The settings in the real program on a virtual display: a language chosen in the Settings
 // window re-lays out the frame in that language and is saved, a board theme under the pointer
 // previews on the board, a picture chosen in the Theme tab becomes the window's background,
-// the stored interface and board themes are what the screen shows, and the place the window
-// was moved to is saved.
+// the stored interface and board themes are what the screen shows, the place the window
+// was moved to is saved, and the window opened again after a zoom comes up at the new scale.
 #include <fstream>
 #include <memory>
 
@@ -516,6 +516,51 @@ TEST_F(SettingsE2e, TheStoredThemesAreOnTheScreenAndTheWindowsNewPlaceIsSavedAtE
     EXPECT_TRUE(placed) << sh("xdotool getwindowgeometry " + back);
     keys(back, "ctrl+q");
     EXPECT_EQ(again.wait(20s), 0) << read_text(dir_ / "again.log");
+}
+
+// Settings opened at 100 %, closed, and opened again after View › Zoom In to 200 % comes up at
+// the 200 % size as far as the window has room: no tab of its strip is out of sight.
+TEST_F(SettingsE2e, SettingsOpenedAgainAfterAZoomToTwoHundredPercentComesUpAtThatSize) {
+    auto prog = start_english();
+    ASSERT_FALSE(HasFailure());
+    keys(win_, "ctrl+comma");
+    const auto first = dump_steady(dump_, "window", "Settings");
+    ASSERT_TRUE(first && first->contains("bounds")) << read_text(dump_);
+    const Skipped small = bounds_of(*first);
+    keys(win_, "Escape");
+    const auto closing = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < closing &&
+           widget_in(dump_, "window", "Settings").found)
+        std::this_thread::sleep_for(50ms);
+    ASSERT_FALSE(widget_in(dump_, "window", "Settings").found);
+    std::string zoom;
+    for (int i = 0; i < 20; ++i)
+        zoom += "ctrl+equal ";
+    keys(win_, zoom);
+    keys(win_, "ctrl+comma");
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    std::optional<nlohmann::json> again;
+    while (std::chrono::steady_clock::now() < end) {
+        again = dump_steady(dump_, "window", "Settings");
+        if (again && again->contains("bounds") && bounds_of(*again)[2] > small[2])
+            break;
+        std::this_thread::sleep_for(100ms);
+    }
+    ASSERT_TRUE(again && again->contains("bounds")) << read_text(dump_);
+    drawn(win_, 500ms);
+    screenshot("settings_reopened_200");
+    const Skipped big = bounds_of(*again);
+    // Twice as wide, or as wide as the 1280-pixel window leaves room for.
+    EXPECT_GE(big[2] + 2, std::min(2 * small[2], 1200)) << again->dump();
+    // Grown, it is still whole inside the main window (1280 pixels wide).
+    EXPECT_GE(big[0], 0) << again->dump();
+    EXPECT_LE(big[0] + big[2], 1280) << again->dump();
+    const auto shortcuts = dump_steady(dump_, "list_item", "Shortcuts");
+    ASSERT_TRUE(shortcuts && shortcuts->contains("bounds")) << read_text(dump_);
+    const Skipped tab = bounds_of(*shortcuts);
+    EXPECT_LE(tab[0] + tab[2], big[0] + big[2]) << shortcuts->dump();
+    keys(win_, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(log_);
 }
 
 }  // namespace

@@ -328,5 +328,43 @@ TEST_F(PlayersPanel, ANameTooLongForItsStripGivesWayToTheCapturesAndShowsWholeIn
     }
 }
 
+// Side by side, a strip whose side needs less than half the bar gives the rest to the other:
+// at 150 % in a bar that holds both sides whole but not in halves, "Maruyama Toyoji (1p)" is
+// whole beside a whole "Ito Yoji (1p)" (it was cut while the other strip had room to spare).
+TEST_F(PlayersPanel, TheStripOfTheShorterSideLeavesItsSpareRoomToTheOther) {
+    PlayersInput in;
+    in.black = {std::string("Maruyama Toyoji"), std::string("1p"), "black", {}, 8};
+    in.white = {std::string("Ito Yoji"), std::string("1p"), "white", {}, 9};
+    in.to_play = game::Color::Black;
+    const float scale = 1.5F;
+    float black = 0;
+    float white = 0;
+    ImGui::GetIO().FontGlobalScale = scale;
+    for (int i = 0; i < 2; ++i) {
+        ui.frame([&] {
+            ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
+            black = side_need(in.black);
+            white = side_need(in.white);
+            ImGui::End();
+        });
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+    ASSERT_GT(black, white + 20) << "the fixture's names are of unlike lengths";
+    // Room for both, less than twice the longer side's need.
+    const float width = black + white + 12 * scale + 10;
+    ASSERT_LT(width, 2 * black);
+    for (const char* group : {"black", "white"}) {
+        SCOPED_TRACE(group);
+        draw(in, width, 40 * scale, scale);
+        const std::vector<access::Node> texts = under(group);
+        ASSERT_EQ(texts.size(), 2U);
+        const access::Node& name = texts[1];
+        ASSERT_TRUE(name.bounds);
+        EXPECT_FALSE(draw(in, width, 40 * scale, scale,
+                          ImVec2(name.bounds->x + 4, name.bounds->y + name.bounds->height / 2)))
+            << name.name << " is cut";
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app::panels::players

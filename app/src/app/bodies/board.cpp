@@ -166,10 +166,13 @@ std::optional<std::string> without_opinion(const App& app, board::BoardView& sho
 // Why none of the engine's layers shows: a dim line on a dark band at the foot of the area.
 // Where a line of `width` (its words on one line, with what stands beside them) goes in the
 // area: beside the board where there is room, so that it covers no point or coordinate.
+// A room beside the board is taken only where it is `least` wide (8 lines' height unless
+// told): the line wraps in it.
 game::Rect note_place(const Region& region,
                       const std::optional<game::Rect>& board,
                       bool buttons,
-                      float width) {
+                      float width,
+                      std::optional<float> least = std::nullopt) {
     const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
     if (!board)
         return area;
@@ -177,7 +180,64 @@ game::Rect note_place(const Region& region,
     const std::optional<game::Rect> strip =
         buttons ? std::optional(board::corner_strip(area, panels::widgets::points()))
                 : std::nullopt;
-    return board::note_room(area, *board, strip, size, 8 * ImGui::GetFontSize());
+    return board::note_room(area, *board, strip, size, least.value_or(8 * ImGui::GetFontSize()));
+}
+
+// The note that asks for what the engine needs, with its button: its width on one line, and
+// the least width of a room it wraps in with its button whole (the message box keeps 40 pixels
+// of its room for its margins).
+struct AskNote {
+    float width = 0;
+    float least = 0;
+};
+
+std::optional<AskNote> ask_note(const App& app) {
+    const review::NodeAnalysis* here =
+        review::analysis_of(app.doc.review().analyses, app.doc.current);
+    if (here != nullptr && here->root)
+        return std::nullopt;
+    const auto empty = engine_status_ui::empty_text(app, false);
+    if (!empty.text || !empty.action || !engine_status_ui::board_asks(app))
+        return std::nullopt;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const std::string label = panels::engine_status::banner_action_label(*empty.action);
+    const float button = ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x;
+    const float width = ImGui::CalcTextSize(empty.text->c_str()).x + style.ItemSpacing.x + button +
+                        2 * style.WindowPadding.x;
+    return AskNote{width,
+                   std::max(8 * ImGui::GetFontSize(), button + 2 * style.WindowPadding.x + 40)};
+}
+
+// Where the board is laid out in the region: its rectangle with the coordinates.
+std::optional<game::Rect> laid_board(const board::BoardView& view, const Region& region) {
+    const game::Board& position = *view.position;
+    const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
+    const game::Rect fit_into = board::board_rect(area, view.options, position.width(),
+                                                  position.height(), panels::widgets::points());
+    const auto geometry = board::fit_board(ImVec2(fit_into.min_x, fit_into.min_y),
+                                           ImVec2(fit_into.max_x, fit_into.max_y), position.width(),
+                                           position.height(), view.options);
+    if (!geometry)
+        return std::nullopt;
+    return geometry->rect;
+}
+
+// The region the board is laid out in: the whole area, unless the note that asks for the
+// engine would find no room beside or under the board there (it would cover the board's foot);
+// then the board leaves a strip at the area's foot for it.
+Region board_region(const board::BoardView& view,
+                    const Region& region,
+                    bool buttons,
+                    const std::optional<AskNote>& ask) {
+    if (!ask)
+        return region;
+    const game::Rect area{region.min.x, region.min.y, region.max.x, region.max.y};
+    const std::optional<game::Rect> board = laid_board(view, region);
+    if (!board || note_place(region, board, buttons, ask->width, ask->least) != area)
+        return region;
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float strip = ImGui::GetFrameHeight() + 2 * style.WindowPadding.y + 12;
+    return Region{region.min, ImVec2(region.max.x, std::max(region.min.y, region.max.y - strip))};
 }
 
 // The box of a line of `width` at the foot of `room`, as note_place measured it.
@@ -803,11 +863,12 @@ void body(App& app,
     const board::AnalysisInput analysis{rv.analyses, rv.config.classes, app.doc.change_counter,
                                         true};
     app.areas.bodies.drawn_board = &area;
-    const board::BoardResponse response = frame_step(
-        app, id,
+    const std::optional<AskNote> ask = ask_note(app);
+    const board::BoardView view =
         view_of(app.doc, working, &analysis, settings_sync::analysis_display(app.shell.settings),
-                app.sync.board_style, id),
-        Region{region.min, region.max});
+                app.sync.board_style, id);
+    const Region laid = board_region(view, Region{region.min, region.max}, working.buttons, ask);
+    const board::BoardResponse response = frame_step(app, id, view, laid);
     app.areas.bodies.drawn_board = nullptr;
     if (response.view)
         working = *response.view;
@@ -827,17 +888,12 @@ void body(App& app,
     std::optional<game::Rect> note;
     if (here == nullptr || !here->root) {
         const auto empty = engine_status_ui::empty_text(app, false);
-        if (empty.text && empty.action && engine_status_ui::board_asks(app)) {
-            const ImGuiStyle& style = ImGui::GetStyle();
-            const std::string label = panels::engine_status::banner_action_label(*empty.action);
-            const float width = ImGui::CalcTextSize(empty.text->c_str()).x + style.ItemSpacing.x +
-                                ImGui::CalcTextSize(label.c_str()).x + 2 * style.FramePadding.x +
-                                2 * style.WindowPadding.x;
-            const game::Rect room =
-                note_place(Region{region.min, region.max}, response.board, working.buttons, width);
+        if (ask) {
+            const game::Rect room = note_place(Region{region.min, region.max}, response.board,
+                                               working.buttons, ask->width, ask->least);
             engine_status_ui::show_empty_message(app, id, ImVec2(room.min_x, room.min_y),
                                                  ImVec2(room.max_x, room.max_y), false, true);
-            note = note_box(room, width);
+            note = note_box(room, ask->width);
         } else if (empty.text) {
             // Wrapped inside its room: a missing network file's path is wider than most boards.
             const float width = ImGui::CalcTextSize(empty.text->c_str()).x;

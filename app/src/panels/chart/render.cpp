@@ -1200,8 +1200,10 @@ void paint_line(const ChartPass& c) {
 
 // The phases: the opening's end and the endgame's start, each a line with its names along the
 // plot's bottom. A name that would run into the corner's name of who is ahead there (an early
-// opening's end in a long game) stands a line higher, or, where the plot has no room for that
-// line, is left out: two names run together read as neither.
+// opening's end in a long game) or into a phase's name drawn before it stands a line higher,
+// or, where the plot has no room for that line, is left out: two names run together read as
+// neither. A name that would run past the plot's side (the midgame's in a short game, whose
+// opening ends near the right edge) is left out too.
 void paint_phases(const ChartPass& c) {
     if (!c.view.phase_lines)
         return;
@@ -1222,10 +1224,15 @@ void paint_phases(const ChartPass& c) {
                    std::none_of(corners.begin(), corners.end(),
                                 [&](const TextBox& k) { return k.meets(box, gap); });
         };
+        const TextBox level = box_of(c, at, ax, 1.0F, text);
+        if (level.left < pf.left || level.right > pf.right)
+            return;
         if (!clear(at))
             at.y -= c.p.text_size(text).y + 2.0F;
-        if (clear(at))
+        if (clear(at)) {
             c.p.text(at, ax, 1.0F, text, TEXT);
+            corners.push_back(box_of(c, at, ax, 1.0F, text));
+        }
     };
     if (phase(c.series.opening_end)) {
         const float x = c.x_of(c.series.opening_end);

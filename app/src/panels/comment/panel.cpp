@@ -99,14 +99,20 @@ void draw_block(const Block& b, float width) {
 
 // A faint hint over an empty multi-line box (the toolkit's own hints are one-line only),
 // wrapped between words inside the box: a box narrower than the hint (a large interface scale)
-// shows it whole on more lines.
+// shows it whole on more lines. A box too short for those lines shows one line that ends after
+// its last whole word, with an ellipsis, as the title's does: no line is cut through.
 void empty_hint(const std::string& hint) {
     const ImVec2 padding = ImGui::GetStyle().FramePadding;
     const ImVec2 min = ImGui::GetItemRectMin();
-    const float wrap = std::max(1.0F, ImGui::GetItemRectSize().x - 2 * padding.x);
+    const ImVec2 size = ImGui::GetItemRectSize();
+    const float wrap = std::max(1.0F, size.x - 2 * padding.x);
+    const bool whole =
+        ImGui::CalcTextSize(hint.c_str(), nullptr, false, wrap).y <= size.y - 2 * padding.y + 0.5F;
+    const std::string shown =
+        whole ? hint : widgets::fitting(hint, ImGui::GetFontSize() / widgets::points(), wrap);
     ImGui::GetWindowDrawList()->AddText(
         ImGui::GetFont(), ImGui::GetFontSize(), ImVec2(min.x + padding.x, min.y + padding.y),
-        ImGui::GetColorU32(ImGuiCol_TextDisabled), hint.c_str(), nullptr, wrap);
+        ImGui::GetColorU32(ImGuiCol_TextDisabled), shown.c_str(), nullptr, wrap);
 }
 
 // Escape leaves a box with its text: the toolkit itself would put back the text the box had

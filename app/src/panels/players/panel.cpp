@@ -180,7 +180,21 @@ std::string clock_text(const TimeLeft& clock) {
     return {};
 }
 
-Strips strips(ImVec2 min, ImVec2 max) {
+float side_need(const PlayerSide& player) {
+    const float pt = widgets::points();
+    const float gap = ITEM_GAP * pt;
+    const std::string captures =
+        i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
+    const std::string clock = clock_text(player.clock);
+    const std::string name = report::player_text({player.name, player.rank, player.colour_word});
+    float need = 2 * SIDE_PADDING * pt + STONE_W * pt + gap + ImGui::CalcTextSize(name.c_str()).x +
+                 gap + ImGui::CalcTextSize(captures.c_str()).x;
+    if (!clock.empty())
+        need += ImGui::CalcTextSize(clock.c_str()).x + gap;
+    return need;
+}
+
+Strips strips(ImVec2 min, ImVec2 max, std::optional<std::array<float, 2>> needs) {
     // The strip's measures are points: they grow with the interface scale, as its text does.
     const float pt = widgets::points();
     const ImVec2 lo(min.x + INSET * pt, min.y + INSET * pt);
@@ -194,7 +208,22 @@ Strips strips(ImVec2 min, ImVec2 max) {
         s.white_min = {lo.x, mid + HALF_GAP * pt};
         s.white_max = hi;
     } else {
-        const float mid = (lo.x + hi.x) * 0.5F;
+        float mid = (lo.x + hi.x) * 0.5F;
+        if (needs) {
+            // The halves, unless one side needs less than its half and the other more: then
+            // the one takes what it needs and the other the rest, both whole where they fit.
+            const float room = hi.x - lo.x - 2 * HALF_GAP * pt;
+            const float half = room / 2;
+            const auto [black, white] = *needs;
+            float black_width = half;
+            if (black + white <= room && (black > half || white > half))
+                black_width = black + (room - black - white) / 2;
+            else if (black > half && white < half)
+                black_width = room - white;
+            else if (white > half && black < half)
+                black_width = black;
+            mid = lo.x + black_width + HALF_GAP * pt;
+        }
         s.black_min = lo;
         s.black_max = {mid - HALF_GAP * pt, hi.y};
         s.white_min = {mid + HALF_GAP * pt, lo.y};
@@ -204,7 +233,7 @@ Strips strips(ImVec2 min, ImVec2 max) {
 }
 
 void show(ImVec2 min, ImVec2 max, const PlayersInput& input) {
-    const Strips s = strips(min, max);
+    const Strips s = strips(min, max, std::array{side_need(input.black), side_need(input.white)});
     side(s.black_min, s.black_max, game::Color::Black, input.black,
          input.to_play == game::Color::Black, input.accent);
     side(s.white_min, s.white_max, game::Color::White, input.white,

@@ -92,14 +92,19 @@ PlayersInput players_input(const game::Game& game,
 std::string clock_text(const TimeLeft& clock);
 
 // Where the two strips go in the area [min, max): inside a 4-point inset, stacked when that
-// is narrower than 360 points and at least 56 high, else side by side; 4 points between.
+// is narrower than 360 points and at least 56 high, else side by side; 4 points between. Side
+// by side they are halves, unless the widths each side `needs` (black's, white's) say one
+// needs less than its half and the other more: the room the one leaves goes to the other.
 struct Strips {
     ImVec2 black_min, black_max;
     ImVec2 white_min, white_max;
     bool stacked = false;
 };
 
-Strips strips(ImVec2 min, ImVec2 max);
+Strips strips(ImVec2 min, ImVec2 max, std::optional<std::array<float, 2>> needs = std::nullopt);
+
+// The width a side's strip needs to show its name, clock and captures whole.
+float side_need(const PlayerSide& player);
 
 // Draws both strips, black's first (top or left).
 void show(ImVec2 min, ImVec2 max, const PlayersInput& input);

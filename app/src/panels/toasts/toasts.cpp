@@ -295,6 +295,11 @@ Shown show(Notices& notices, double now, std::optional<ImVec2> corner, float wid
                      ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_AlwaysAutoResize |
                          ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoSavedSettings |
                          ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoNavFocus)) {
+        // Never under a window: the one the player clicked last (the Count window whose button
+        // raised this notice) would otherwise stand over a notice window made before it. A menu
+        // or a question keeps its place in front.
+        if (ImGui::GetCurrentContext()->OpenPopupStack.empty())
+            ImGui::BringWindowToDisplayFront(ImGui::GetCurrentWindow());
         const std::size_t first = items.size() > DRAWN_AT_MOST ? items.size() - DRAWN_AT_MOST : 0;
         if (first > 0) {
             const std::string more =

@@ -208,15 +208,53 @@ bool key_pressed(int key) {
     return ImGui::IsKeyPressed(key, true);
 }
 
+// The name column's width: what the other columns leave of the `strip`. A column whose texts
+// are all narrower than it (a date, a short result) gives the names the room it does not use,
+// down to its widest text or its header, until the longest name is whole.
+float name_room(const fb::FileBrowser& b,
+                const fb::DetailsCache& cache,
+                const std::vector<fb::BrowserEntry>& visible,
+                std::span<const Column> columns,
+                std::vector<float>& widths,
+                float strip) {
+    float name_width = strip;
+    for (float w : widths)
+        name_width -= w + COLUMN_GAP;
+    const float row_icon = ImGui::GetTextLineHeight() + ROW_EXTRA - 4;
+    float name_needs = 0;
+    std::vector<float> cells_need(columns.size(), 0.0F);
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        cells_need[c] =
+            ImGui::CalcTextSize(i18n::tr(header_message(columns[c].key)).c_str()).x + 16;
+    for (const fb::BrowserEntry& e : visible) {
+        name_needs = std::max(name_needs, row_icon + 4 + ImGui::CalcTextSize(e.name.c_str()).x + 1);
+        const fb::Details* d = e.is_folder ? nullptr : cache.get(e);
+        for (std::size_t c = 0; c < columns.size(); ++c) {
+            const std::string cell = cell_text(b.kind(), e, d, columns[c].key);
+            cells_need[c] = std::max(cells_need[c], ImGui::CalcTextSize(cell.c_str()).x + 1);
+        }
+    }
+    for (std::size_t c = 0; c < columns.size() && name_width < name_needs; ++c) {
+        const float spare = std::max(widths[c] - cells_need[c], 0.0F);
+        const float given = std::min(spare, name_needs - name_width);
+        widths[c] -= given;
+        name_width += given;
+    }
+    return name_width;
+}
+
 // The columns' widths in a strip `strip` wide, and the name column's (`name_width`).
-std::vector<float> column_widths(std::span<const Column> columns, float strip, float& name_width) {
+std::vector<float> column_widths(const fb::FileBrowser& b,
+                                 const fb::DetailsCache& cache,
+                                 const std::vector<fb::BrowserEntry>& visible,
+                                 std::span<const Column> columns,
+                                 float strip,
+                                 float& name_width) {
     std::vector<float> widths;
     for (const Column& c : columns)
         widths.push_back(std::max(
             c.min_width, ImGui::CalcTextSize(i18n::tr(header_message(c.key)).c_str()).x + 16));
-    name_width = strip;
-    for (float w : widths)
-        name_width -= w + COLUMN_GAP;
+    name_width = name_room(b, cache, visible, columns, widths, strip);
     if (name_width < NAME_MIN) {
         // Too narrow for every column at its least: each gives up the same share, so the
         // last columns stay in view rather than past the edge.
@@ -378,7 +416,7 @@ std::optional<BrowserAction> list_view(fb::FileBrowser& b,
     const auto columns = columns_of(b.kind());
     const float strip = ImGui::GetContentRegionAvail().x - ImGui::GetStyle().ScrollbarSize;
     float name_width = strip;
-    const std::vector<float> widths = column_widths(columns, strip, name_width);
+    const std::vector<float> widths = column_widths(b, cache, visible, columns, strip, name_width);
     sort_header(b, columns, widths, name_width);
 
     const float row_height = ImGui::GetTextLineHeight() + ROW_EXTRA;

@@ -206,5 +206,44 @@ TEST_F(EngineMessages, AtOneHundredAndFiftyPercentTheBoardsNoteHoldsItsButtonWho
     (void)settings_sync::set_visuals(0, std::nullopt, 1.0F);
 }
 
+// In the Simple layout, in a window of 1280 x 800 (where the board fills its area's height)
+// and of 1920 x 1080 (where the room beside the board is narrower than the button), the board's
+// note stands off the board, inside its area, with its button whole.
+TEST_F(EngineMessages, InTheSimpleLayoutTheBoardsNoteCoversNoPointAndHoldsItsButtonWhole) {
+    experience::apply_standard_layout(app_, experience::Experience::Simple);
+    for (const ImVec2 window : {ImVec2(1280, 800), ImVec2(1920, 1080)}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(window.x)));
+        testing::HeadlessImgui ui(window);
+        app_.areas.bodies.board_foot.reset();
+        for (int i = 0; i < 3; ++i) {
+            FrameIo io;
+            ui.frame([&] { frame::update(app_, io); });
+        }
+        ASSERT_EQ(buttons_named("Set up an engine\u2026"), std::vector<std::string>{"Board area"});
+        const auto& foot = app_.areas.bodies.board_foot;
+        ASSERT_TRUE(foot);
+        const game::Rect board = foot->board;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role != access::Role::Button || n.name != "Set up an engine\u2026")
+                continue;
+            const ImGuiWindow* note = nullptr;
+            for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+                if (std::string_view(w->Name).starts_with("##empty_message") && w->WasActive &&
+                    w->Rect().Contains(ImVec2(n.bounds->x + 1, n.bounds->y + 1)))
+                    note = w;
+            }
+            ASSERT_NE(note, nullptr);
+            const ImRect box = note->Rect();
+            const bool apart = box.Max.x <= board.min_x + 0.5F || box.Min.x >= board.max_x - 0.5F ||
+                               box.Max.y <= board.min_y + 0.5F || box.Min.y >= board.max_y - 0.5F;
+            EXPECT_TRUE(apart) << "the note " << box.Min.x << "," << box.Min.y << " " << box.Max.x
+                               << "," << box.Max.y << " covers the board " << board.min_x << ","
+                               << board.min_y << " " << board.max_x << "," << board.max_y;
+            EXPECT_LE(n.bounds->x + n.bounds->width, box.Max.x - 0.5F) << "the button is cut";
+            EXPECT_LE(box.Max.y, foot->area.max_y + 0.5F);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace moriv::app

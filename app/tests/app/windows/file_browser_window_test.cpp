@@ -629,6 +629,25 @@ TEST_F(BrowserWindow, ALongNameIsCutOnlyInANarrowColumnAndShowsWholeOnHover) {
     EXPECT_FALSE(hover(name)) << "a wide column shows the name whole";
 }
 
+// At the window's default size a name as long as "fox-sgf-works.sgf" shows whole: the columns
+// beside it whose texts are shorter than their width (the date's) give it their room.
+TEST_F(BrowserWindow, TheColumnsGiveANameTheRoomTheirTextsLeave) {
+    fs::copy_file(fixtures::corpus_dir() / "katrain/fox-sgf-works.sgf",
+                  dir_ / "games" / "fox-sgf-works.sgf");
+    ASSERT_TRUE(frames_until([&] { return app_->doc.document.path.has_value(); }));
+    browser_session::open(*app_, fb::BrowserKind::Record, dir_ / "games");
+    ASSERT_TRUE(frames_until([&] { return probed() && rows().size() == 5; }));
+    frame();
+    const auto row = row_named("fox-sgf-works.sgf");
+    ASSERT_TRUE(row);
+    ui_.pointer(ImVec2(row->bounds->x + 40, row->bounds->y + row->bounds->height / 2), false);
+    frame();
+    frame();
+    EXPECT_FALSE(tooltip_shown()) << "the name is cut";
+    // Every cell's text stays whole: the row reads the players, the result and the date.
+    EXPECT_NE(row->value.find("fox-sgf-works.sgf"), std::string::npos) << row->value;
+}
+
 TEST_F(BrowserWindow, DetailsTextsSayWhatTheFileIs) {
     fb::BrowserEntry game{"/g/game.sgf", "game.sgf", 100, 0, false};
     fb::RecordDetails r;

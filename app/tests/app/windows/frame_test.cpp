@@ -109,6 +109,53 @@ TEST_F(AuxFrame, AtAScaleAWindowComesUpGrownByItAsFarAsTheMainWindowHasRoom) {
     EXPECT_EQ(default_window_size({980, 680}, 0.5F, {1800, 1000}).x, 980);
 }
 
+// A window the user has not sized comes up again at the size of the scale and the room of the
+// moment (opened at 100 %, closed, opened at 200 % in a larger main window), inside the main
+// window; one the user sized keeps the user's size.
+TEST_F(AuxFrame, AWindowNotSizedByTheUserComesUpAgainAtTheScaleInForce) {
+    const ImVec2 margin = ImGui::GetStyle().DisplayWindowPadding;
+    open_["b"] = true;
+    frame();
+    frame();
+    ImGuiWindow* a = ImGui::FindWindowByID(window_id("a"));
+    ImGuiWindow* b = ImGui::FindWindowByID(window_id("b"));
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(a->Size.x, 300);
+    ImGui::SetWindowSize(b, ImVec2(340, 260));
+    open_["a"] = open_["b"] = false;
+    frame();
+    ImGui::GetIO().FontGlobalScale = 2.0F;
+    ImGui::GetIO().DisplaySize = ImVec2(1920, 1080);
+    open_["a"] = open_["b"] = true;
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(a->Size.x, 600);
+    EXPECT_FLOAT_EQ(a->Size.y, 400);
+    // Grown where it stood, then moved back inside the main window.
+    open_["a"] = false;
+    frame();
+    ImGui::SetWindowPos(a, ImVec2(1500, 900));
+    ImGui::GetIO().FontGlobalScale = 2.5F;
+    open_["a"] = true;
+    frame();
+    frame();
+    EXPECT_FLOAT_EQ(a->Size.x, 750);
+    EXPECT_LE(a->Pos.x + a->Size.x, 1920 - margin.x);
+    EXPECT_LE(a->Pos.y + a->Size.y, 1080 - margin.y);
+    EXPECT_FLOAT_EQ(b->Size.x, 340);
+    EXPECT_FLOAT_EQ(b->Size.y, 260);
+    // Back at 100 % in a main window smaller than the grown size, it comes up at its own.
+    open_["a"] = false;
+    frame();
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+    ImGui::GetIO().DisplaySize = ImVec2(1000, 800);
+    open_["a"] = true;
+    frame();
+    EXPECT_FLOAT_EQ(a->Size.x, std::min(300.0F, 1000 - 2 * margin.x));
+    EXPECT_FLOAT_EQ(a->Size.y, 200);
+}
+
 // The scroll area takes the window's inner area, below the title bar and inside the margins,
 // so nothing at the bottom or the right of a body is cut off.
 TEST_F(AuxFrame, TheContentTakesTheWindowsInnerAreaAndNoMore) {

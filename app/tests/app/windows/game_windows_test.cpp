@@ -2,6 +2,7 @@
 // pointer clicks where the accessibility record says a widget is, and keys are typed into it.
 #include "app/windows/game_windows.h"
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 
 #include <GLFW/glfw3.h>
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 #include <nlohmann/json.hpp>
 #include <unistd.h>
 
@@ -127,6 +129,15 @@ protected:
                     return &n;
                 up = p->parent;
             }
+        }
+        return nullptr;
+    }
+
+    // The node of the role and name drawn anywhere, in the last frame.
+    static const access::Node* find_any(access::Role role, std::string_view name) {
+        for (const auto& n : access::last_frame()) {
+            if (n.role == role && n.name == name)
+                return &n;
         }
         return nullptr;
     }
@@ -380,6 +391,75 @@ TEST_F(GameWindowsApp, CtrlSWithAFieldOfTheOpenWindowFocusedSavesItsEditToo) {
         << "Ctrl+S saved nothing";
     EXPECT_NE(read_text(record).find("EV[Cup]"), std::string::npos) << read_text(record);
     EXPECT_TRUE(app->game_windows.game_info.open);
+}
+
+// Right after Game Info closes, a click into the Comment area's title box takes the keyboard
+// in that frame: the letters typed next are the title's, and none of them runs as a one-key
+// command (the board stays on its move).
+TEST_F(GameWindowsApp, AfterGameInfoClosesAClickedTitleBoxTakesTheLettersTypedNext) {
+    const fs::path record = dir_ / "long.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jd])";
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    const game::NodeKey at = app->doc.current;
+    // A key as the window layer gives it: in the frame's presses, down in the toolkit, and the
+    // character it types.
+    const auto key = [&](int k, const char* typed) {
+        ui_.press(k);
+        if (typed != nullptr)
+            ui_.type(typed);
+        FrameIo io;
+        io.main_window.inner_width = 1280;
+        io.main_window.inner_height = 820;
+        io.key_presses = {KeyPress{k, false, false, false, false}};
+        ui_.frame([&]() { frame::update(*app, io); });
+    };
+    // The close button at the right end of the window's title bar.
+    const auto click_close = [&](App& a) {
+        const ImGuiWindow* w = ImGui::FindWindowByName("Game Info###window/game_info");
+        ASSERT_NE(w, nullptr);
+        const ImGuiStyle& style = ImGui::GetStyle();
+        const ImVec2 point(w->Pos.x + w->Size.x - style.FramePadding.x - ImGui::GetFontSize() / 2,
+                           w->Pos.y + w->TitleBarHeight() / 2);
+        ui_.pointer(point, true);
+        frames(a);
+        ui_.pointer(point, false);
+        frames(a);
+    };
+    for (const bool by_escape : {true, false}) {
+        SCOPED_TRACE(by_escape ? "closed by Escape" : "closed by its close button");
+        windows::game_windows::open_game_info(*app);
+        frames(*app, 3);
+        ASSERT_TRUE(app->game_windows.game_info.open);
+        if (by_escape)
+            key(GLFW_KEY_ESCAPE, nullptr);
+        else
+            click_close(*app);
+        frames(*app);
+        ASSERT_FALSE(app->game_windows.game_info.open);
+        const access::Node* box = find_any(access::Role::TextInput, "Comment title");
+        ASSERT_NE(box, nullptr);
+        // Past the end of what it holds: the letters go after it.
+        const ImVec2 point(box->bounds->x + box->bounds->width - 8,
+                           box->bounds->y + box->bounds->height / 2);
+        ui_.pointer(point, true);
+        frames(*app);
+        ui_.pointer(point, false);
+        for (const char c : std::string_view("Key moment")) {
+            const char one[2] = {c, 0};
+            const int k = c == ' '
+                              ? GLFW_KEY_SPACE
+                              : GLFW_KEY_A + (std::tolower(static_cast<unsigned char>(c)) - 'a');
+            key(k, one);
+        }
+        frames(*app);
+        EXPECT_EQ(app->doc.current, at) << "a letter ran as a command";
+        box = find_any(access::Role::TextInput, "Comment title");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->value, by_escape ? "Key moment" : "Key momentKey moment");
+        ImGui::ClearActiveID();
+        frames(*app);
+    }
 }
 
 TEST_F(GameWindowsApp, AnUntouchedNameWithSpacesReadsNoChanges) {

@@ -337,6 +337,31 @@ TEST_F(ChartPanel, ThePhasesNamesStayClearOfTheCornersNames) {
     ImGui::GetIO().FontGlobalScale = 1.0F;
 }
 
+// In a short game (14 moves on 9 x 9) the opening's line stands near the plot's right edge: each
+// phase's name drawn lies whole inside the plot ("midga" ran past it).
+TEST_F(ChartPanel, AShortGamesPhaseNamesStayInsideThePlot) {
+    testing::ChartLine g(9);
+    g.moves(14);
+    for (std::size_t i = 0; i <= 14; ++i)
+        g.analyse(i, 2.0, 0.6, 500, 3.0);
+    const ChartSeries series = series::collect(g.game, g.analyses, g.line, ChartOptions{});
+    ASSERT_GT(series.opening_end, 0U);
+    pointer(0, 0);
+    for (const float zoom : {1.0F, 1.5F}) {
+        SCOPED_TRACE(zoom);
+        ImGui::GetIO().FontGlobalScale = zoom;
+        frame(series, 10);
+        frame(series, 10);
+        const auto phases = chart_glyph_boxes(*ImGui::GetDrawData(), straight(render::TEXT));
+        ASSERT_FALSE(phases.empty()) << "no phase name";
+        for (const auto& b : phases) {
+            EXPECT_GE(b[0], PLOT_LEFT - 0.5F);
+            EXPECT_LE(b[2], PLOT_RIGHT + 0.5F) << "a phase's name runs past the plot's edge";
+        }
+    }
+    ImGui::GetIO().FontGlobalScale = 1.0F;
+}
+
 TEST_F(ChartPanel, TheAreaCountFillsFromBothEdges) {
     Game60 g;
     for (std::size_t i = 0; i <= 60; ++i) {
