@@ -286,13 +286,17 @@ BarReport show(MenuBarState& state,
             if (!open)
                 continue;
             if (requests.close) {
+                // Its rows are not drawn as it closes: a submenu's row under the pointer would
+                // ask its submenu open again, onto the emptied popup stack, where it would
+                // stay unshown and take every later key as a menu's.
                 ImGui::CloseCurrentPopup();
-            } else {
-                report.open_menu = m.title;
-                if (requests.open == m.title) {
-                    // Opened from the keyboard: its first row shows the keyboard focus.
-                    ImGui::GetCurrentContext()->NavDisableHighlight = false;
-                }
+                ImGui::EndMenu();
+                continue;
+            }
+            report.open_menu = m.title;
+            if (requests.open == m.title) {
+                // Opened from the keyboard: its first row shows the keyboard focus.
+                ImGui::GetCurrentContext()->NavDisableHighlight = false;
             }
             access::Scope scope(id);
             min_width(TOP_MENU_MIN_WIDTH);
