@@ -21,8 +21,8 @@ namespace moriv::app::keyboard_nav {
 // read its missing window).
 void before_new_frame(ImGuiContext& ctx);
 
-// Right after NewFrame, before anything is drawn: puts the arrow keys (and Escape) back, makes every
-// control a Tab stop, lets Tab go forward from a focused button (the toolkit starts over from
+// Right after NewFrame, before anything is drawn: puts the arrow keys (and Escape) back, makes
+// every control a Tab stop, lets Tab go forward from a focused button (the toolkit starts over from
 // the window's first field when no text field is active), shows the focus mark after Tab, and
 // lets Enter activate the focused control as Space does.
 void after_new_frame(ImGuiContext& ctx);

@@ -131,6 +131,14 @@ public:
 
     bool is_open(WindowId viewport) const { return windows_.count(viewport) != 0; }
 
+    // The windows up now, in the order of their ids.
+    std::vector<WindowId> open_windows() const {
+        std::vector<WindowId> out;
+        for (const auto& [id, w] : windows_)
+            out.push_back(id);
+        return out;
+    }
+
     // The window's size when it came up, its title, and the vertices of its last frame.
     ImVec2 size(WindowId viewport) const { return windows_.at(viewport).size; }
 
