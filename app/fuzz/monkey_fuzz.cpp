@@ -14,7 +14,8 @@ namespace {
 const std::filesystem::path& root() {
     static const std::filesystem::path folder = [] {
         std::filesystem::path p = moriv::app::testing::monkey::process_folder();
-        moriv::app::testing::monkey::isolate_process(p);
+        // For the process's whole life.
+        static const moriv::app::testing::monkey::Isolated isolated(p);
         return p;
     }();
     return folder;

@@ -96,7 +96,7 @@ constexpr std::uint64_t KEPT_SEEDS[] = {15025470376791729649ULL};
 
 TEST(Monkey, RandomInputForAMinuteEndsNoRunInACrashAHangOrAStuckPopup) {
     const fs::path root = process_folder();
-    isolate_process(root);
+    const Isolated isolated(root);
     Watchdog watchdog(120s);
     std::size_t runs = 0;
     Outcome total;

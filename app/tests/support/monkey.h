@@ -20,6 +20,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -85,25 +86,52 @@ inline std::filesystem::path process_folder() {
 }
 
 // Points the process's home, its desktop folders and its program search path into `root`,
-// and leaves it no session bus and no display: whatever the monkey opens, lists or starts
-// lies in its own folder (a file dialog lists the home, a link is handed to a program found
-// on the path, an engine is looked for there), and what it sends over the network goes to a
-// closed port of this machine.
-inline void isolate_process(const std::filesystem::path& root) {
-    std::filesystem::create_directories(root / "home");
-    std::filesystem::create_directories(root / "bin");
-    setenv("HOME", (root / "home").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (root / "home" / ".config").c_str(), 1);
-    setenv("XDG_DATA_HOME", (root / "home" / ".local" / "share").c_str(), 1);
-    setenv("XDG_CACHE_HOME", (root / "home" / ".cache").c_str(), 1);
-    setenv("PATH", (root / "bin").c_str(), 1);
-    for (const char* proxy :
-         {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
-        setenv(proxy, "http://127.0.0.1:9", 1);
-    for (const char* name :
-         {"no_proxy", "NO_PROXY", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
-        unsetenv(name);
-}
+// and leaves it no session bus and no display, for as long as it lives: whatever the monkey
+// opens, lists or starts lies in its own folder (a file dialog lists the home, a link is
+// handed to a program found on the path, an engine is looked for there), and what it sends
+// over the network goes to a closed port of this machine. The variables are put back after.
+class Isolated {
+public:
+    explicit Isolated(const std::filesystem::path& root) {
+        std::filesystem::create_directories(root / "home");
+        std::filesystem::create_directories(root / "bin");
+        set("HOME", root / "home");
+        set("XDG_CONFIG_HOME", root / "home" / ".config");
+        set("XDG_DATA_HOME", root / "home" / ".local" / "share");
+        set("XDG_CACHE_HOME", root / "home" / ".cache");
+        set("PATH", root / "bin");
+        for (const char* proxy :
+             {"http_proxy", "https_proxy", "all_proxy", "HTTP_PROXY", "HTTPS_PROXY", "ALL_PROXY"})
+            set(proxy, "http://127.0.0.1:9");
+        for (const char* name :
+             {"no_proxy", "NO_PROXY", "DBUS_SESSION_BUS_ADDRESS", "DISPLAY", "WAYLAND_DISPLAY"})
+            set(name, std::nullopt);
+    }
+
+    ~Isolated() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->second)
+                setenv(it->first.c_str(), it->second->c_str(), 1);
+            else
+                unsetenv(it->first.c_str());
+        }
+    }
+
+    Isolated(const Isolated&) = delete;
+    Isolated& operator=(const Isolated&) = delete;
+
+private:
+    void set(const char* name, const std::optional<std::filesystem::path>& value) {
+        const char* was = std::getenv(name);
+        saved_.emplace_back(name, was != nullptr ? std::optional<std::string>(was) : std::nullopt);
+        if (value)
+            setenv(name, value->c_str(), 1);
+        else
+            unsetenv(name);
+    }
+
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
 
 struct Outcome {
     std::size_t events = 0;
