@@ -10,6 +10,7 @@
 //
 // Thread contract: UI thread only; one monkey at a time in a process (the toolkit's context,
 // the window layer's viewports and the process's environment are the process's).
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -622,7 +623,11 @@ private:
         const auto id = open[static_cast<std::size_t>(below(static_cast<int>(open.size())))];
         const ImVec2 size = viewports_->size(id);
         viewports_->focus = id;
-        switch (below(4)) {
+        const int what = below(4);
+        if (trace_)
+            std::fprintf(stderr, "monkey: window \"%s\" event %d\n", viewports_->title(id).c_str(),
+                         what);
+        switch (what) {
             case 0: {
                 const ImVec2 at(unit() * size.x, unit() * size.y);
                 viewports_->give(id, [at](ImGuiIO& io) {
@@ -630,7 +635,9 @@ private:
                     io.MouseDown[0] = true;
                 });
                 frame();
-                viewports_->give(id, [](ImGuiIO& io) { io.MouseDown[0] = false; });
+                const auto up = viewports_->open_windows();
+                if (std::find(up.begin(), up.end(), id) != up.end())
+                    viewports_->give(id, [](ImGuiIO& io) { io.MouseDown[0] = false; });
                 break;
             }
             case 1: {
