@@ -301,7 +301,49 @@ private:
         if (trace_) {
             std::string stack;
             for (const ImGuiPopupData& p : ImGui::GetCurrentContext()->OpenPopupStack)
-                stack += std::string(" ") + (p.Window != nullptr ? p.Window->Name : "(unshown)");
+                stack += std::string(" ") +
+                         (p.Window != nullptr ? p.Window->Name
+                          : p.SourceWindow != nullptr
+                              ? std::string("(unshown, from ") + p.SourceWindow->Name + ")"
+                              : std::string("(unshown)"));
+            for (const ImGuiPopupData& p : ImGui::GetCurrentContext()->OpenPopupStack) {
+                if (p.Window != nullptr)
+                    continue;
+                for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+                    if (w->ID == p.OpenParentId)
+                        stack += std::string(" parent ") + w->Name;
+                    if (ImHashStr("question", 0, w->ID) == p.OpenParentId)
+                        stack += std::string(" a question in ") + w->Name;
+                }
+                for (const char* name : {"###file",
+                                         "###edit",
+                                         "###view",
+                                         "###layout",
+                                         "###game",
+                                         "###go",
+                                         "###analysis",
+                                         "###mode",
+                                         "###help",
+                                         "###submenu0",
+                                         "###submenu1",
+                                         "###open_recent",
+                                         "###restore_layout",
+                                         "###findings",
+                                         "###panels",
+                                         "###debug",
+                                         "board_context_menu",
+                                         "findings_filter",
+                                         "tree_menu",
+                                         "area_menu",
+                                         "file_browser_formats",
+                                         "file_browser_settings",
+                                         "calendar"}) {
+                    if (ImHashStr(name, 0, p.OpenParentId) == p.PopupId)
+                        stack += std::string(" named ") + name;
+                }
+                stack += " id " + std::to_string(p.PopupId) + " parent id " +
+                         std::to_string(p.OpenParentId);
+            }
             std::fprintf(stderr, "monkey: frame %zu popups%s\n", frames_, stack.c_str());
         }
         std::vector<ImGuiContext*> contexts = {ImGui::GetCurrentContext()};
@@ -328,7 +370,12 @@ private:
         return {x, y};
     }
 
-    void move_to(ImVec2 p) { input_.arrive(window::RawMove{p.x, p.y}); }
+    void move_to(ImVec2 p) {
+        if (trace_)
+            std::fprintf(stderr, "monkey: pointer to %.0f, %.0f\n", static_cast<double>(p.x),
+                         static_cast<double>(p.y));
+        input_.arrive(window::RawMove{p.x, p.y});
+    }
 
     void button(int b, bool down) {
         input_.arrive(window::RawButton{b, down ? GLFW_PRESS : GLFW_RELEASE, 0});
@@ -552,6 +599,9 @@ private:
             case 18: {
                 const auto& all = input::actions::all();
                 const input::actions::Action a = all[next() % all.size()];
+                if (trace_)
+                    std::fprintf(stderr, "monkey: command %s\n",
+                                 std::string(input::actions::id(a)).c_str());
                 // Quit ends a run at once; the keys and the menus still reach it.
                 if (a != input::actions::Action::Quit)
                     input::run(*app_, a);

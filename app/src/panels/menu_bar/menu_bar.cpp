@@ -238,6 +238,21 @@ std::optional<input::menus::MenuTitle> neighbour_by_keys(
 
 }  // namespace
 
+void close_undrawn_menus() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* bar = ImGui::FindWindowByName("##MainMenuBar");
+    if (bar == nullptr)
+        return;
+    // The bar's menus are opened inside its menu row, whose identifier the toolkit pushes.
+    const ImGuiID row = ImHashStr("##menubar", 0, bar->ID);
+    for (int n = 0; n < g.OpenPopupStack.Size; ++n) {
+        if (g.OpenPopupStack[n].OpenParentId == row) {
+            ImGui::ClosePopupToLevel(n, false);
+            return;
+        }
+    }
+}
+
 BarReport show(MenuBarState& state,
                const MenuBarInput& in,
                MenuRequests requests,
