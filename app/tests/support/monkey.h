@@ -306,55 +306,20 @@ private:
                           : p.SourceWindow != nullptr
                               ? std::string("(unshown, from ") + p.SourceWindow->Name + ")"
                               : std::string("(unshown)"));
-            for (const ImGuiPopupData& p : ImGui::GetCurrentContext()->OpenPopupStack) {
-                if (p.Window != nullptr)
-                    continue;
-                for (ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
-                    if (w->ID == p.OpenParentId)
-                        stack += std::string(" parent ") + w->Name;
-                    if (ImHashStr("question", 0, w->ID) == p.OpenParentId)
-                        stack += std::string(" a question in ") + w->Name;
-                }
-                for (const char* name : {"###file",
-                                         "###edit",
-                                         "###view",
-                                         "###layout",
-                                         "###game",
-                                         "###go",
-                                         "###analysis",
-                                         "###mode",
-                                         "###help",
-                                         "###submenu0",
-                                         "###submenu1",
-                                         "###open_recent",
-                                         "###restore_layout",
-                                         "###findings",
-                                         "###panels",
-                                         "###debug",
-                                         "board_context_menu",
-                                         "findings_filter",
-                                         "tree_menu",
-                                         "area_menu",
-                                         "file_browser_formats",
-                                         "file_browser_settings",
-                                         "calendar"}) {
-                    if (ImHashStr(name, 0, p.OpenParentId) == p.PopupId)
-                        stack += std::string(" named ") + name;
-                }
-                stack += " id " + std::to_string(p.PopupId) + " parent id " +
-                         std::to_string(p.OpenParentId);
-            }
             std::fprintf(stderr, "monkey: frame %zu popups%s\n", frames_, stack.c_str());
         }
         std::vector<ImGuiContext*> contexts = {ImGui::GetCurrentContext()};
         for (const auto id : viewports_->open_windows())
             contexts.push_back(viewports_->context(id));
+        // (The pointer moving along the bar with the button down asks another menu open every
+        // frame, each to come up in the next: a popup counts as waiting while it is the same.)
         for (ImGuiContext* c : contexts) {
-            bool unshown = false;
+            ImGuiID unshown = 0;
             for (const ImGuiPopupData& p : c->OpenPopupStack)
-                unshown = unshown || p.Window == nullptr;
-            int& frames = unshown_popup_frames_[c];
-            frames = unshown ? frames + 1 : 0;
+                unshown = p.Window == nullptr && unshown == 0 ? p.PopupId : unshown;
+            auto& [id, frames] = unshown_popup_frames_[c];
+            frames = unshown == 0 ? 0 : unshown == id ? frames + 1 : 1;
+            id = unshown;
             if (frames > 3) {
                 std::fprintf(stderr, "monkey: a popup asked open has not come up in %d frames\n",
                              frames);
@@ -729,7 +694,7 @@ private:
     bool quit_ = false;
     std::size_t events_ = 0;
     std::size_t frames_ = 0;
-    std::map<ImGuiContext*, int> unshown_popup_frames_;
+    std::map<ImGuiContext*, std::pair<ImGuiID, int>> unshown_popup_frames_;
     std::function<void()> each_frame_;
     // MORIV_MONKEY_TRACE set: each event and each frame's popups are written to the error
     // stream, to read a replay by.
