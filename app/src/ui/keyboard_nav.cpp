@@ -113,8 +113,8 @@ void leave_surface_on_escape(ImGuiContext& g) {
 }
 
 // The toolkit's Escape closes the topmost popup, reading its window; a popup asked open in
-// the last frame comes up only in this one and has no window yet (a submenu's row clicked
-// while its submenu is open reopens the submenu a frame later), and the toolkit's frame start
+// the last frame comes up only in this one and has no window yet (a menu of the bar clicked
+// while another one is open comes up a frame later), and the toolkit's frame start
 // would read through the missing window. Escape is then hidden from that frame start, as the
 // toolkit's own later releases pass over such a popup; the frame itself still sees the key
 // (the menu bar closes its menus on it). Returns Escape's code when it hid it, else -1.

@@ -90,12 +90,13 @@ std::chrono::seconds seconds_from_environment() {
 }
 
 // The seeds whose runs once found a fault, each kept with what it found.
-// 15025470376791729649: a tooltip that came up in the first frame of the Save As question
-// stopped the program on the toolkit's assert.
 // 12478166146352672127: a title of the bar clicked while another menu was open (its menu
 // comes up a frame later) and Focus Mode at once, which draws no bar: the menu stayed asked
 // open, never shown, and every key went to it.
-constexpr std::uint64_t KEPT_SEEDS[] = {15025470376791729649ULL, 12478166146352672127ULL};
+// (A tooltip that came up in the first frame of a question stopped the program on the
+// toolkit's assert; the run that found it laid its folder's path out otherwise and replays no
+// more: QuestionModal holds that fault.)
+constexpr std::uint64_t KEPT_SEEDS[] = {12478166146352672127ULL};
 
 TEST(Monkey, RandomInputForAMinuteEndsNoRunInACrashAHangOrAStuckPopup) {
     const fs::path root = process_folder();

@@ -254,9 +254,11 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
-// Each submenu of the bar, clicked open from its menu with the pointer, then Escape twice:
-// the menus close and the program goes on (a submenu's row clicked while its submenu was open
-// reopened it a frame later, and an Escape in between ended the program on a null pointer).
+// Each submenu of the bar, opened by the pointer resting on its row and the row clicked, then
+// Escape twice: the menus close, the program goes on and Ctrl+Q still quits. (The closing
+// menu's rows were drawn once more, the row under the pointer asked its submenu open again
+// onto the emptied popup stack, and there it stayed unshown: the keys went to it, and the
+// next Escape ended the program on a null pointer.)
 TEST_F(MenusE2e, EscapeAfterASubmenuIsClickedOpenClosesTheMenusAndTheProgramGoesOn) {
     const fs::path record = dir_ / "records" / "branches.sgf";
     fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);

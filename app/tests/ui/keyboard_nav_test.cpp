@@ -291,8 +291,8 @@ TEST(KeyboardNavWindows, CtrlTabHeldMovesTheKeyboardToTheNextWindow) {
     EXPECT_STREQ(g.NavWindow->Name, "Second");
 }
 
-// A popup asked open in one frame comes up in the next (a submenu's row clicked while its
-// submenu is open); Escape pressed at that next frame's start leaves it to come up, the
+// A popup asked open in one frame comes up in the next (a menu of the bar clicked while another
+// one is open); Escape pressed at that next frame's start leaves it to come up, the
 // frame still sees the key, and the next Escape closes it. (The toolkit's frame start read
 // the popup's missing window: the program ended on a null pointer.)
 TEST(KeyboardNavPopup, EscapeWhileAPopupIsAskedOpenButNotShownLetsItComeUp) {
