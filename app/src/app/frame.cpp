@@ -345,8 +345,7 @@ void update(App& app, FrameIo& io) {
     quit_guard::handle_close_request(app, io);
 
     window_chrome::focus_hint_step(app, io, focus);
-    if (!focus)
-        panels::menu_bar::show_menu_bar(app, io);
+    panels::menu_bar::show_menu_bar(app, io, !focus);
     engine_status_ui::after_menu_bar(app);
     area_bodies::begin_frame(app.areas.bodies);
     // A theme the pointer rests on in a menu shows on every board drawn from here on.

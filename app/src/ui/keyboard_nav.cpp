@@ -30,6 +30,8 @@ struct FrameStart {
     bool popup_open = false;
     bool hidden = false;
     std::array<int, MOVING_KEYS.size()> moving_codes{};
+    // Escape's code while it is hidden from this frame's start (-1: not hidden).
+    int hidden_escape = -1;
 };
 
 // A Tab on its way: the toolkit gives its answer a frame or two later.
@@ -111,6 +113,21 @@ void leave_surface_on_escape(ImGuiContext& g) {
     g.NavWindow = w->RootWindow;
 }
 
+// The toolkit's Escape closes the topmost popup, reading its window; a popup asked open in
+// the last frame comes up only in this one and has no window yet (a menu of the bar clicked
+// while another one is open comes up a frame later), and the toolkit's frame start
+// would read through the missing window. Escape is then hidden from that frame start, as the
+// toolkit's own later releases pass over such a popup; the frame itself still sees the key
+// (the menu bar closes its menus on it). Returns Escape's code when it hid it, else -1.
+int hide_escape_from_unshown_popup(ImGuiContext& g) {
+    const int code = g.IO.KeyMap[ImGuiKey_Escape];
+    if (code < 0 || code >= IM_ARRAYSIZE(g.IO.KeysDown) || !g.IO.KeysDown[code] ||
+        g.OpenPopupStack.empty() || g.OpenPopupStack.back().Window != nullptr)
+        return -1;
+    g.IO.KeyMap[ImGuiKey_Escape] = -1;
+    return code;
+}
+
 }  // namespace
 
 void before_new_frame(ImGuiContext& ctx) {
@@ -124,6 +141,7 @@ void before_new_frame(ImGuiContext& ctx) {
     }
     io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard;
     leave_surface_on_escape(ctx);
+    start.hidden_escape = hide_escape_from_unshown_popup(ctx);
     // A text field that is being typed in, an open menu or question, or a control with the
     // focus mark takes the keys; otherwise they are the program's commands alone, and the
     // toolkit does not see them move a focus nobody asked for.
@@ -146,6 +164,8 @@ void after_new_frame(ImGuiContext& ctx) {
         for (std::size_t i = 0; i < MOVING_KEYS.size(); ++i)
             io.KeyMap[MOVING_KEYS[i]] = start->moving_codes[i];
     }
+    if (start && start->hidden_escape >= 0)
+        io.KeyMap[ImGuiKey_Escape] = start->hidden_escape;
     if ((io.ConfigFlags & ImGuiConfigFlags_NavEnableKeyboard) == 0)
         return;
     // Every control is a Tab stop, as in a desktop dialog, not only the text fields. A Tab

@@ -16,11 +16,13 @@ namespace moriv::app::keyboard_nav {
 
 // Right before NewFrame: switches the toolkit's keyboard navigation on (when the context maps
 // the keys it needs) and, while no control of it has the keyboard, hides the arrow keys from
-// it for this frame, so that they reach the program's commands only.
+// it for this frame, so that they reach the program's commands only. Escape is hidden too
+// while the topmost popup is asked open but not shown yet (the toolkit's frame start would
+// read its missing window).
 void before_new_frame(ImGuiContext& ctx);
 
-// Right after NewFrame, before anything is drawn: puts the arrow keys back, makes every
-// control a Tab stop, lets Tab go forward from a focused button (the toolkit starts over from
+// Right after NewFrame, before anything is drawn: puts the arrow keys (and Escape) back, makes
+// every control a Tab stop, lets Tab go forward from a focused button (the toolkit starts over from
 // the window's first field when no text field is active), shows the focus mark after Tab, and
 // lets Enter activate the focused control as Space does.
 void after_new_frame(ImGuiContext& ctx);

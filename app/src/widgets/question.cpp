@@ -63,6 +63,7 @@ ModalResponse question(const char* key,
     if (ImGui::BeginPopupModal(id.c_str(), nullptr,
                                ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoTitleBar |
                                    ImGuiWindowFlags_NoSavedSettings)) {
+        modal_up_from_first_frame();
         content();
         ImGuiWindow* self = ImGui::GetCurrentWindow();
         r.topmost = ImGui::GetTopMostPopupModal() == self;
@@ -72,6 +73,12 @@ ModalResponse question(const char* key,
     ImGui::PopID();
     g.BeginPopupStack.resize(g.BeginPopupStack.Size - nested);
     return r;
+}
+
+void modal_up_from_first_frame() {
+    ImGuiWindow* w = ImGui::GetCurrentWindow();
+    if ((w->Flags & ImGuiWindowFlags_Modal) != 0)
+        w->WasActive = true;
 }
 
 void close_question(const char* key) {

@@ -18,6 +18,12 @@ ModalResponse question(const char* key,
                        const std::string& title,
                        const std::function<void()>& content);
 
+// Right after a modal popup's Begin: the modal keeps every window that appears after it in the
+// frame behind it from its first frame on. (The toolkit counts a modal only from its second
+// frame there, and a window that came up in its first one, a tooltip under the pointer, stopped
+// the program on the toolkit's assert.)
+void modal_up_from_first_frame();
+
 // Takes the dialog "question/<key>" down once it is answered (with the questions over it), so
 // that no closed question still counts as the topmost modal layer.
 void close_question(const char* key);

@@ -254,4 +254,66 @@ TEST_F(MenusE2e, TheKeyPresetOfTheSettingsFileIsInForceFromTheStart) {
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
+// Each submenu of the bar, opened by the pointer resting on its row and the row clicked, then
+// Escape twice: the menus close, the program goes on and Ctrl+Q still quits. (The closing
+// menu's rows were drawn once more, the row under the pointer asked its submenu open again
+// onto the emptied popup stack, and there it stayed unshown: the keys went to it, and the
+// next Escape ended the program on a null pointer.)
+TEST_F(MenusE2e, EscapeAfterASubmenuIsClickedOpenClosesTheMenusAndTheProgramGoesOn) {
+    const fs::path record = dir_ / "records" / "branches.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "branches.sgf", record);
+    // A recent record and a saved layout, so that Open Recent and Restore Layout open.
+    fs::create_directories(dir_ / "data");
+    nlohmann::json settings;
+    settings["ui"]["recent_files"] = {record.string()};
+    settings["ui"]["saved_layouts"] = {{{"name", "Mine"}, {"layout", {{"editor", "board"}}}}};
+    std::ofstream(dir_ / "data" / "settings.json") << settings.dump() << "\n";
+    auto prog = start(record);
+    const std::string win = window_of(prog->pid());
+    ASSERT_FALSE(win.empty());
+    ASSERT_TRUE(log_has(dir_ / "out.log", "first frame"));
+    ASSERT_EQ(wait_window_name(win, title_of(record)), title_of(record)) << "the record has loaded";
+
+    const struct {
+        const char* menu;
+        const char* submenu;
+    } submenus[] = {{"View", "Panels"},
+                    {"Layout", "Area"},
+                    {"Layout", "Restore Layout"},
+                    {"Layout", "Standard Layout"},
+                    {"File", "Open Recent"}};
+
+    for (const auto& c : submenus) {
+        SCOPED_TRACE(std::string(c.menu) + " > " + c.submenu);
+        const auto top = dump_steady(dump_, "menu", c.menu);
+        ASSERT_TRUE(top) << dump_nodes(dump_).dump(1);
+        click_node(win, *top);
+        ASSERT_TRUE(wait_open_menu(dump_, c.menu)) << dump_nodes(dump_).dump(1);
+        // The pointer on the row opens its submenu; a click on the row then reopens it.
+        const auto row = dump_steady(dump_, "menu", c.submenu);
+        ASSERT_TRUE(row) << dump_nodes(dump_).dump(1);
+        const auto& b = (*row)["bounds"];
+        const int x = static_cast<int>(b[0].get<float>() + b[2].get<float>() / 2);
+        const int y = static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2);
+        move_pointer(win, x, y);
+        ASSERT_TRUE(wait_node_where(
+            dump_,
+            [&](const nlohmann::json& n) {
+                return n.value("role", "") == "menu" && n.value("name", "") == c.submenu &&
+                       n.value("expanded", false);
+            },
+            10s))
+            << dump_nodes(dump_).dump(1);
+        click_at(win, x, y);
+        keys(win, "Escape");
+        ASSERT_TRUE(wait_open_menu(dump_, "")) << dump_nodes(dump_).dump(1);
+        keys(win, "Escape");
+        ASSERT_EQ(prog->wait(0ms), -1) << read_text(dir_ / "out.log");
+        ASSERT_TRUE(wait_open_menu(dump_, ""));
+    }
+    screenshot("menus_after_submenus_escaped");
+    keys(win, "ctrl+q");
+    EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
+}
+
 }  // namespace

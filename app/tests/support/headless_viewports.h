@@ -22,8 +22,10 @@ public:
 
     ~HeadlessViewports() override {
         ImGuiContext* previous = ImGui::GetCurrentContext();
-        for (auto& [id, w] : windows_)
-            ImGui::DestroyContext(w.context);
+        for (auto& [id, w] : windows_) {
+            if (w.context != nullptr)
+                ImGui::DestroyContext(w.context);
+        }
         ImGui::SetCurrentContext(previous);
     }
 
@@ -121,7 +123,10 @@ public:
         std::erase_if(windows_, [](auto& entry) {
             if (entry.second.ran)
                 return false;
-            ImGui::DestroyContext(entry.second.context);
+            // Input given to a window that is not up yet (or no longer) has no context: a
+            // null one would stand for the current context, the main window's.
+            if (entry.second.context != nullptr)
+                ImGui::DestroyContext(entry.second.context);
             return true;
         });
         for (auto& [id, w] : windows_)
@@ -130,6 +135,16 @@ public:
     }
 
     bool is_open(WindowId viewport) const { return windows_.count(viewport) != 0; }
+
+    // The windows up now, in the order of their ids.
+    std::vector<WindowId> open_windows() const {
+        std::vector<WindowId> out;
+        for (const auto& [id, w] : windows_) {
+            if (w.context != nullptr)
+                out.push_back(id);
+        }
+        return out;
+    }
 
     // The window's size when it came up, its title, and the vertices of its last frame.
     ImVec2 size(WindowId viewport) const { return windows_.at(viewport).size; }

@@ -4,6 +4,7 @@
 #include "ui/keyboard_nav.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <GLFW/glfw3.h>
@@ -288,6 +289,62 @@ TEST(KeyboardNavWindows, CtrlTabHeldMovesTheKeyboardToTheNextWindow) {
     const ImGuiContext& g = *ImGui::GetCurrentContext();
     ASSERT_NE(g.NavWindow, nullptr);
     EXPECT_STREQ(g.NavWindow->Name, "Second");
+}
+
+// A popup asked open in one frame comes up in the next (a menu of the bar clicked while another
+// one is open); Escape pressed at that next frame's start leaves it to come up, the
+// frame still sees the key, and the next Escape closes it. (The toolkit's frame start read
+// the popup's missing window: the program ended on a null pointer.)
+TEST(KeyboardNavPopup, EscapeWhileAPopupIsAskedOpenButNotShownLetsItComeUp) {
+    testing::HeadlessImgui ui;
+    ui.keyboard_navigation();
+    bool ask = false;
+    bool shown = false;
+    bool escape_seen = false;
+    const auto frame = [&] {
+        ui.frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::SetNextWindowSize(ImVec2(300, 200));
+            ImGui::Begin("Window");
+            if (std::exchange(ask, false))
+                ImGui::OpenPopup("popup");
+            escape_seen = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+            // The popup is drawn from the frame after the asking on.
+            shown = false;
+            ImGui::End();
+        });
+    };
+    const auto frame_with_popup = [&] {
+        ui.frame([&] {
+            ImGui::SetNextWindowPos(ImVec2(20, 20));
+            ImGui::SetNextWindowSize(ImVec2(300, 200));
+            ImGui::Begin("Window");
+            escape_seen = ImGui::IsKeyPressed(ImGui::GetKeyIndex(ImGuiKey_Escape));
+            shown = ImGui::BeginPopup("popup");
+            if (shown) {
+                ImGui::TextUnformatted("inside");
+                ImGui::EndPopup();
+            }
+            ImGui::End();
+        });
+    };
+    frame();
+    frame();
+    ask = true;
+    frame();
+    ASSERT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.size(), 1);
+    EXPECT_EQ(ImGui::GetCurrentContext()->OpenPopupStack.back().Window, nullptr);
+    ui.press(GLFW_KEY_ESCAPE);
+    frame_with_popup();
+    EXPECT_TRUE(escape_seen) << "the frame sees the key";
+    EXPECT_TRUE(shown) << "the popup comes up";
+    EXPECT_EQ(ImGui::GetIO().KeyMap[ImGuiKey_Escape], GLFW_KEY_ESCAPE) << "Escape mapped again";
+    frame_with_popup();
+    EXPECT_TRUE(shown);
+    ui.press(GLFW_KEY_ESCAPE);
+    frame_with_popup();
+    frame_with_popup();
+    EXPECT_FALSE(shown) << "the next Escape closes it";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "input/keycaps.h"
 #include "ui/access.h"
 #include "ui/premul_colour.h"
+#include "widgets/question.h"
 #include "windows/settings/rows.h"
 
 namespace moriv::app::windows::settings_window {
@@ -384,6 +385,7 @@ void record_dialog(app::settings::KeysSection& keys,
                                     ImGuiWindowFlags_NoSavedSettings)) {
         return;
     }
+    panels::widgets::modal_up_from_first_frame();
     if (!state.recording) {
         ImGui::CloseCurrentPopup();
         ImGui::EndPopup();

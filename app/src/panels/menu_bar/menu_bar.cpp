@@ -238,6 +238,21 @@ std::optional<input::menus::MenuTitle> neighbour_by_keys(
 
 }  // namespace
 
+void close_undrawn_menus() {
+    ImGuiContext& g = *ImGui::GetCurrentContext();
+    const ImGuiWindow* bar = ImGui::FindWindowByName("##MainMenuBar");
+    if (bar == nullptr)
+        return;
+    // The bar's menus are opened inside its menu row, whose identifier the toolkit pushes.
+    const ImGuiID row = ImHashStr("##menubar", 0, bar->ID);
+    for (int n = 0; n < g.OpenPopupStack.Size; ++n) {
+        if (g.OpenPopupStack[n].OpenParentId == row) {
+            ImGui::ClosePopupToLevel(n, false);
+            return;
+        }
+    }
+}
+
 BarReport show(MenuBarState& state,
                const MenuBarInput& in,
                MenuRequests requests,
@@ -286,13 +301,17 @@ BarReport show(MenuBarState& state,
             if (!open)
                 continue;
             if (requests.close) {
+                // Its rows are not drawn as it closes: a submenu's row under the pointer would
+                // ask its submenu open again, onto the emptied popup stack, where it would
+                // stay unshown and take every later key as a menu's.
                 ImGui::CloseCurrentPopup();
-            } else {
-                report.open_menu = m.title;
-                if (requests.open == m.title) {
-                    // Opened from the keyboard: its first row shows the keyboard focus.
-                    ImGui::GetCurrentContext()->NavDisableHighlight = false;
-                }
+                ImGui::EndMenu();
+                continue;
+            }
+            report.open_menu = m.title;
+            if (requests.open == m.title) {
+                // Opened from the keyboard: its first row shows the keyboard focus.
+                ImGui::GetCurrentContext()->NavDisableHighlight = false;
             }
             access::Scope scope(id);
             min_width(TOP_MENU_MIN_WIDTH);

@@ -101,6 +101,11 @@ struct BarReport {
     std::optional<input::menus::MenuTitle> asked_open;
 };
 
+// In a frame that draws no bar (Focus Mode): closes the bar's menus, shown or only asked open,
+// which no frame would draw or close while the bar stays away, and which would meanwhile take
+// every key as a menu's.
+void close_undrawn_menus();
+
 // Draws the bar for one frame: opens or closes a menu as the keyboard asked, appends chosen
 // commands to `queue` in the order they were chosen and fills the results of `state`.
 BarReport show(MenuBarState& state,

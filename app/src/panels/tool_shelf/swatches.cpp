@@ -13,6 +13,7 @@
 #include "ui/icons.h"
 #include "ui/premul_colour.h"
 #include "ui/ui_state.h"
+#include "widgets/question.h"
 #include "widgets/text.h"
 
 namespace moriv::app::tool_shelf {
@@ -429,6 +430,7 @@ bool reset_colors_dialog(bool asked,
     bool open = true;
     bool reset = false;
     if (ImGui::BeginPopupModal(id, &open, ImGuiWindowFlags_AlwaysAutoResize)) {
+        panels::widgets::modal_up_from_first_frame();
         ImGui::TextUnformatted(i18n::tr("board-shelf-reset-colors-heading").c_str());
         ImGui::TextUnformatted(i18n::tr("board-shelf-reset-colors-body").c_str());
         if (ImGui::Button(i18n::tr("board-shelf-cancel").c_str()))

@@ -1241,5 +1241,50 @@ TEST(MenuBarAlone, RestoreLayoutListsTheSavedLayoutsAndPanelsListsTheEditors) {
     access::set_listening(false);
 }
 
+// Escape closes a menu while the pointer rests on one of its submenus' rows (each submenu of
+// the bar in turn, opened by the pointer): no popup stays behind, so the next keys are the
+// commands' again (Ctrl+Q quits) and a second Escape passes. (The closing menu's rows were
+// drawn once more, and the row under the pointer asked its submenu open again onto the
+// emptied popup stack: Ctrl+Q did nothing, and the next Escape ended the program.)
+TEST_F(MenuFrames, EscapeWithThePointerOnASubmenuRowClosesTheMenuAndLeavesNoPopupBehind) {
+    app_->shell.settings.ui.recent_files = {dir_ / "a.sgf"};
+    std::ofstream(dir_ / "a.sgf") << "(;GM[1]SZ[9])";
+    layouts::save_current(app_->shell.settings.ui, areas::single_board_layout(), "Study");
+
+    const struct {
+        const char* menu;
+        const char* submenu;
+    } submenus[] = {{"View", "Panels"},
+                    {"Layout", "Area"},
+                    {"Layout", "Restore Layout"},
+                    {"Layout", "Standard Layout"},
+                    {"File", "Open Recent"}};
+
+    ImGuiIO& io = ImGui::GetIO();
+    const ImGuiContext& g = *ImGui::GetCurrentContext();
+    for (const auto& c : submenus) {
+        SCOPED_TRACE(std::string(c.menu) + " > " + c.submenu);
+        const auto top = find_node(access::Role::Menu, c.menu);
+        ASSERT_TRUE(top && top->bounds);
+        click(*top);
+        frame();
+        ASSERT_TRUE(open_menu());
+        const auto row = find_node(access::Role::Menu, c.submenu);
+        ASSERT_TRUE(row && row->bounds);
+        io.MousePos = ImVec2(row->bounds->x + 40, row->bounds->y + row->bounds->height / 2);
+        frame();
+        frame();
+        ASSERT_EQ(find_node(access::Role::Menu, c.submenu)->expanded, true);
+        for (int i = 0; i < 2; ++i) {
+            ui_.press(GLFW_KEY_ESCAPE);
+            frame({KeyPress{GLFW_KEY_ESCAPE}});
+            frame();
+            EXPECT_FALSE(open_menu());
+            EXPECT_TRUE(g.OpenPopupStack.empty()) << "after Escape " << i + 1;
+        }
+    }
+    EXPECT_TRUE(frame({KeyPress{GLFW_KEY_Q, true}}).close_window);
+}
+
 }  // namespace
 }  // namespace moriv::app

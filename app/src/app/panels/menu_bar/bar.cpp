@@ -211,8 +211,13 @@ void keyboard_step(App& app, FrameIo& io) {
         input::run(app, a);
 }
 
-void show_menu_bar(App& app, FrameIo& io) {
+void show_menu_bar(App& app, FrameIo& io, bool shown) {
     MenuBarMemory& mem = app.menu_bar;
+    if (!shown) {
+        close_undrawn_menus();
+        mem.open_menu.reset();
+        return;
+    }
     if (mem.asked_open) {
         mem.requests.open = *std::exchange(mem.asked_open, std::nullopt);
         mem.requests.close = false;

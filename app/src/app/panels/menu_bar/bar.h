@@ -19,7 +19,8 @@ void keyboard_step(App& app, FrameIo& io);
 // one layout step. The area becomes the focused one.
 void bring_into_view(App& app, areas::Editor editor);
 
-// Draws the bar and carries out what was chosen in it.
-void show_menu_bar(App& app, FrameIo& io);
+// Draws the bar and carries out what was chosen in it; with `shown` false (Focus Mode) closes
+// the bar's menus instead, which no frame would draw or close while the bar stays away.
+void show_menu_bar(App& app, FrameIo& io, bool shown = true);
 
 }  // namespace moriv::app::panels::menu_bar
