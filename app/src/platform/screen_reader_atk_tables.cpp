@@ -21,29 +21,37 @@ namespace {
 Entry* unseen_row(Entry* table, int row);
 Entry* unseen_cell(Entry* table, int row, int column);
 
-// The place of the table's drawn child `c` (its `i`th) among the children it lists: a row by
-// its number, anything else after the rows, in drawn order.
+// The place of the table's drawn child `c` (its `i`th) among the children it lists: a row of
+// data by its number, anything else but the heading row after the rows, in drawn order; none
+// (-1) for the heading row, whose cells the table gives as its columns' headers.
 gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
-    const int count = table->node.rows;
-    const int first = std::clamp(table->first_row, 0, count);
-    const auto placed = [&](const Entry* r) {
-        return r->node.role == access::Role::Row && r->node.row >= 0 && r->node.row < count;
+    const int first = std::clamp(table->first_row, 0, table->node.rows);
+    const int count = table->node.rows - first;
+    const auto unlisted = [](const Entry* r) {
+        return r->node.role == access::Role::Row && r->node.heading;
     };
+    const auto placed = [&](const Entry* r) {
+        return r->node.role == access::Role::Row && !r->node.heading && r->node.row >= first &&
+               r->node.row - first < count;
+    };
+    if (unlisted(c))
+        return -1;
     if (placed(c))
-        return c->node.row >= first ? c->node.row - first : count - first + c->node.row;
+        return c->node.row - first;
     const auto before = std::count_if(table->children.begin(),
                                       table->children.begin() + static_cast<std::ptrdiff_t>(i),
-                                      [&](const Entry* r) { return !placed(r); });
+                                      [&](const Entry* r) { return !placed(r) && !unlisted(r); });
     return count + static_cast<gint>(before);
 }
 
 }  // namespace
 
-// A table that reads its rows out of view from a source lists every one of its rows as a child,
-// drawn or not, each at its own place (the rows of data first, in order, then the heading row):
-// a screen reader gives a row's place as its place among its parent's children, and a long
-// table's count of them, without listing them. Such a table manages its descendants: the bridge
-// to the bus and a screen reader's first contact do not list its rows, they ask for one.
+// A table that reads its rows out of view from a source lists every one of its rows of data as a
+// child, drawn or not, each at its own place, and not its heading row: a screen reader gives a
+// row's place as its place among its parent's children, and a long table's count of them,
+// without listing them, and that count is the table's count of rows, the moves of the Moves. Such a
+// table manages its descendants: the bridge to the bus and a screen reader's first contact do not
+// list its rows, they ask for one.
 bool lists_every_row(const Entry* e) {
     return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
 }
@@ -60,7 +68,7 @@ gint get_n_children(AtkObject* object) {
         return 0;
     show_children(e);
     if (lists_every_row(e)) {
-        gint most = e->node.rows;
+        gint most = e->rows;
         for (std::size_t i = 0; i < e->children.size(); ++i)
             most = std::max(most, listed_place(e, e->children[i], i) + 1);
         return most;

@@ -808,8 +808,8 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     at = speaks(speech, *at, {reached[1] + " area"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
-    // Where am I on a row of the Moves table, twenty moves on: its place in the whole table (the
-    // heading row counted after the rows of data), not among the rows drawn.
+    // Where am I on a row of the Moves table, twenty moves on: its place among all the moves, and
+    // the count of the moves (the heading row is not one), not among the rows drawn.
     at = escape_and_go_home(win, speech, *at);
     ASSERT_TRUE(at) << all_spoken(speech);
     keys(win,
@@ -823,7 +823,7 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     at = speaks(speech, *at, {"Move 20, White"});
     ASSERT_TRUE(at) << all_spoken(speech);
 
-    // The place the record gives the row, among all the table's rows.
+    // The place the record gives the row, among all the table's rows, the heading row first.
     const std::optional<nlohmann::json> table = dump_node(dump, "table", "Moves");
     ASSERT_TRUE(table) << read_text(dump).substr(0, 4000);
     const int rows = table->value("rows", -1);
@@ -835,7 +835,7 @@ TEST_F(OrcaFirstE2e, OrcaGoesRoundTheAreasUnderThePointerHearsAFailedOpenAndName
     ASSERT_GT(row, 0) << read_text(dump).substr(0, 4000);
     ASSERT_GT(rows, 100) << "a long table";
     keys(win, "KP_Enter");
-    at = speaks(speech, *at, {std::to_string(row) + " of " + std::to_string(rows)});
+    at = speaks(speech, *at, {std::to_string(row) + " of " + std::to_string(rows - 1)});
     ASSERT_TRUE(at) << all_spoken(speech);
 }
 

@@ -466,7 +466,7 @@ TEST_F(ScreenReader, ALongTablesRowsOutOfViewAreOnTheBusOnlyWhileAskedForAndASte
     AtkObject* moves = child_named(child(static_cast<AtkObject*>(root_object()), 0), "Moves");
     ASSERT_NE(moves, nullptr);
     EXPECT_TRUE(has_state(moves, ATK_STATE_MANAGES_DESCENDANTS));
-    EXPECT_EQ(atk_object_get_n_accessible_children(moves), ROWS + 1) << "the heading row last";
+    EXPECT_EQ(atk_object_get_n_accessible_children(moves), ROWS) << "the rows of data alone";
 
     // A client that asks for every row all the same.
     AtkObject* first = atk_object_ref_accessible_child(moves, 0);
@@ -490,10 +490,11 @@ TEST_F(ScreenReader, ALongTablesRowsOutOfViewAreOnTheBusOnlyWhileAskedForAndASte
     EXPECT_LT(events_sent() - before, 150U) << "a step tells of a few rows";
 }
 
-// A long table whose rows out of view come from a source lists all its rows as children, each
-// at its place among the rows of data (the heading row after them): a screen reader tells a
-// focused row's place, and the table's count, by these, in the whole table and not among the
-// rows drawn; a row out of view is made only when asked for, and shows nowhere.
+// A long table whose rows out of view come from a source lists all its rows of data as children,
+// each at its place among them, and not its heading row: a screen reader tells a focused row's
+// place, and the table's count, by these, in the whole table and not among the rows drawn, and
+// that count is the table's count of rows (a where-am-I on the last move says "300 of 300", as
+// the table says "300 rows"); a row out of view is made only when asked for, and shows nowhere.
 TEST_F(ScreenReader, ALongTablesRowsAreItsChildrenAtTheirPlacesInTheWholeTable) {
     int read = 0;
     const auto rows = std::make_shared<NumberedRows>("", read);
@@ -519,7 +520,7 @@ TEST_F(ScreenReader, ALongTablesRowsAreItsChildrenAtTheirPlacesInTheWholeTable) 
     AtkObject* moves = child_named(window, "Moves");
     ASSERT_NE(moves, nullptr);
     EXPECT_EQ(atk_table_get_n_rows(ATK_TABLE(moves)), 300);
-    EXPECT_EQ(atk_object_get_n_accessible_children(moves), 301);
+    EXPECT_EQ(atk_object_get_n_accessible_children(moves), 300);
 
     struct Place {
         gint index;
@@ -547,13 +548,20 @@ TEST_F(ScreenReader, ALongTablesRowsAreItsChildrenAtTheirPlacesInTheWholeTable) 
         g_object_unref(row);
     }
     EXPECT_EQ(read, 2) << "only the rows out of view asked for are read";
-    // The heading row comes after the rows of data; nothing is past it.
-    AtkObject* heading = atk_object_ref_accessible_child(moves, 300);
+    // The heading row is not among them: its cells are the columns' headers; nothing is past
+    // the last row of data.
+    AtkObject* header = atk_table_get_column_header(ATK_TABLE(moves), 1);
+    ASSERT_NE(header, nullptr);
+    EXPECT_STREQ(atk_object_get_name(header), "Number");
+    AtkObject* heading = atk_object_get_parent(header);
     ASSERT_NE(heading, nullptr);
-    EXPECT_EQ(atk_object_get_index_in_parent(heading), 300);
+    EXPECT_EQ(atk_object_get_index_in_parent(heading), -1);
     EXPECT_EQ(atk_object_get_n_accessible_children(heading), 2);
-    g_object_unref(heading);
-    EXPECT_EQ(atk_object_ref_accessible_child(moves, 301), nullptr);
+    AtkObject* last = atk_object_ref_accessible_child(moves, 299);
+    ASSERT_NE(last, nullptr);
+    EXPECT_STREQ(atk_object_get_name(last), "Q300");
+    g_object_unref(last);
+    EXPECT_EQ(atk_object_ref_accessible_child(moves, 300), nullptr);
 }
 
 TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {
