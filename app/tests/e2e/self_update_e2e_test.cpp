@@ -769,8 +769,9 @@ TEST_F(WindowE2e, AnUpdateThatCannotBePutInPlaceSaysSoAtTheNextStart) {
             30s))
             << read_text(log);
         screenshot(std::string("update-not-installed-") + c.name);
-        if (c.users_old_folder)
+        if (c.users_old_folder) {
             EXPECT_EQ(read_text(mine), "(;GM[1])");
+        }
         // Its start removed the update's own staging, and nothing of the user's.
         EXPECT_FALSE(fs::exists(dir / "Moriv.AI.update")) << read_text(log);
         EXPECT_FALSE(has_stamp(install)) << read_text(log);
