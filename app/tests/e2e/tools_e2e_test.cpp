@@ -7,6 +7,7 @@
 // region: the board's crop of the screen changes, goes back with Undo and comes again with
 // Redo, and the record holds each drawing in the chosen colour.
 #include <functional>
+#include <map>
 
 #include "e2e/support.h"
 
@@ -285,16 +286,19 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     const auto selected = [&](const std::string& swatch) {
         return node_named(dump, swatch, 1s).value_or(nlohmann::json{}).value("selected", false);
     };
+    // The shelf's standard palette: each swatch is named by its colour in words alone.
+    const std::map<std::string, std::string> palette = {
+        {"Blue", "#3070e0"}, {"Green", "#30b050"}, {"Purple", "#9050d0"},
+        {"Red", "#e03030"},  {"Black", "#202020"}, {"White", "#f4f4f4"}};
     std::optional<nlohmann::json> swatch;
     for (const auto& n : dump_nodes(dump)) {
-        if (n.value("role", "") == "button" && n.value("value", "").starts_with("#") &&
+        if (n.value("role", "") == "button" && palette.contains(n.value("name", "")) &&
             !n.value("selected", false) && n.contains("bounds") && !swatch)
             swatch = n;
     }
     ASSERT_TRUE(swatch) << read_text(dump);
     const std::string name = swatch->value("name", "");
-    // Named by the colour in words, its code the value.
-    const std::string hex = swatch->value("value", "");
+    const std::string hex = palette.at(name);
     click_node(win, *swatch);
     const auto chosen_by = std::chrono::steady_clock::now() + 5s;
     while (!selected(name) && std::chrono::steady_clock::now() < chosen_by)
@@ -302,7 +306,7 @@ TEST_F(WindowE2e, DrawingsLabelsTextAndMovesAreMadeInTheChosenColourAndUndoneAnd
     if (!selected(name)) {
         std::string swatches;
         for (const auto& n : dump_nodes(dump)) {
-            if (n.value("value", "").starts_with("#") || n.value("name", "") == "Line")
+            if (palette.contains(n.value("name", "")) || n.value("name", "") == "Line")
                 swatches += n.dump() + "\n";
         }
         FAIL() << name << "\n" << swatches;
