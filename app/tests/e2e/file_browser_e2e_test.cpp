@@ -301,7 +301,9 @@ int changed_in(const Screen& a, const Screen& b, int x0, int y0, int x1, int y1)
 }
 
 TEST_F(WindowE2e, ALongFileNameIsCutWithATooltipInANarrowColumnAndWholeInAWideOne) {
-    const std::string name = "club-league-round-seven-final.sgf";
+    // Longer than the spare room the other columns give a name at the first size.
+    const std::string name =
+        "club-league-round-seven-final-against-the-hill-club-played-on-sunday.sgf";
     const fs::path games = dir_ / "games";
     fs::create_directories(games);
     const std::string game = "(;GM[1]FF[4]SZ[9];B[ee])";

@@ -166,7 +166,9 @@ TEST_F(WindowE2e, AnalyzeWholeGameFillsTheChartMovesAndSummaryAsTheReviewReadsTh
             for (const auto* c : children(nodes, *r, "cell")) {
                 if (after_label && out.size() < 2)
                     out.push_back(c->value("value", ""));
-                if (c->value("name", "") == label)
+                // A measure's own cell shows its name as its text; what it measures is
+                // the cell's name, read after its figures.
+                if (c->value("value", "") == label)
                     after_label = true;
             }
         }
