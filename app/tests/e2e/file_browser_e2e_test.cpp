@@ -41,8 +41,8 @@ std::vector<bool> icon_mask(moriv::app::ui::Icon icon, float fx, float fy, float
         for (int x = 0; x < n; ++x) {
             const ImVec2 at(10 + static_cast<float>(x - CROP_MARGIN) + 0.5F,
                             10 + static_cast<float>(y - CROP_MARGIN) + 0.5F);
-            out[static_cast<std::size_t>(y * n + x)] =
-                moriv::app::testing::coverage_at(data, at) >= 0.5F;
+            out[(static_cast<std::size_t>(y) * static_cast<std::size_t>(n)) +
+                static_cast<std::size_t>(x)] = moriv::app::testing::coverage_at(data, at) >= 0.5F;
         }
     }
     return out;
@@ -74,7 +74,8 @@ double icon_match(const Screen& screen, float x0, float y0, float s, moriv::app:
     for (int y = 0; y < n; ++y) {
         for (int x = 0; x < n; ++x) {
             const bool on_screen = !near(pixel(x, y), background, 40);
-            const bool in_mask = mask[static_cast<std::size_t>(y * n + x)];
+            const bool in_mask = mask[(static_cast<std::size_t>(y) * static_cast<std::size_t>(n)) +
+                                      static_cast<std::size_t>(x)];
             ink += on_screen ? 1 : 0;
             ink_painted += on_screen && in_mask ? 1 : 0;
             painted += in_mask ? 1 : 0;
