@@ -1,7 +1,8 @@
 # Moriv.AI: `make run` builds and starts the program, `make test` builds and runs every test
 # (`make sanitized` and then `make e2e`), `make package` makes the Debian package and the
 # tarball, `make install PREFIX=…` installs. The CI gates: `make format-check`, `make tsan`,
-# `make defaults-check`, `make release-test`, `make package`, `make sanitized`, `make e2e`,
+# `make defaults-check`, `make release-test`, `make package`, `make test` (`make sanitized`
+# and `make e2e`),
 # `make tidy` (.ci/run runs them all). Each build folder builds only what no other one checks
 # already:
 #   format-check  the formatting of every tracked C++ file; builds nothing.
