@@ -399,6 +399,7 @@ bool popout_viewport_body(App& app,
         FrameIo io;
         io.key_presses = frame.keys;
         io.clipboard.events = frame.clipboard;
+        clipboard::hold_typing_of_click_frame(io);
         clipboard::handle_frame_events(app, io, number);
     }
     // A command of its keys may have closed it.

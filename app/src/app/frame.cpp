@@ -337,6 +337,7 @@ void update(App& app, FrameIo& io) {
 
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);
+    clipboard::hold_typing_of_click_frame(io);
     window_keys(app, io, focus);
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.

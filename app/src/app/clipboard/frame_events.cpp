@@ -1,5 +1,7 @@
 #include "app/clipboard/frame_events.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include <GLFW/glfw3.h>
@@ -346,6 +348,18 @@ void apply_edits_before_undo(App& app,
     }
 }
 
+// The presses a click's frame held back for the window's next frame (its context's own).
+ui_state::Id held_typing_id() {
+    return ui_state::id("typing of a click's frame");
+}
+
+// Whether a button went down in the current frame.
+bool button_went_down() {
+    const ImGuiIO& io = ImGui::GetIO();
+    return std::any_of(std::begin(io.MouseClicked), std::end(io.MouseClicked),
+                       [](bool clicked) { return clicked; });
+}
+
 // The presses' commands, run as coming from a key pressed in that window (the main window's
 // for none).
 void run_key_commands(App& app,
@@ -360,6 +374,37 @@ void run_key_commands(App& app,
 }
 
 }  // namespace
+
+void hold_typing_of_click_frame(FrameIo& io) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    if (ctx == nullptr)
+        return;
+    std::vector<KeyPress>& presses = io.key_presses;
+    std::vector<ClipboardEvent>& events = io.clipboard.events;
+    if (auto held = ui_state::read<std::vector<KeyPress>>(ctx, held_typing_id())) {
+        ui_state::clear<std::vector<KeyPress>>(ctx, held_typing_id());
+        for (ClipboardEvent& e : events)
+            e.presses_before += held->size();
+        presses.insert(presses.begin(), held->begin(), held->end());
+    }
+    if (presses.empty() || ImGui::GetIO().WantTextInput || !button_went_down())
+        return;
+    std::vector<KeyPress> held;
+    std::vector<KeyPress> rest;
+    // Each event keeps its place among the presses that stay.
+    std::vector<std::size_t> rest_before(presses.size() + 1, 0);
+    for (std::size_t i = 0; i < presses.size(); ++i) {
+        rest_before[i] = rest.size();
+        (kept_by_field(presses[i]) ? held : rest).push_back(presses[i]);
+    }
+    rest_before[presses.size()] = rest.size();
+    if (held.empty())
+        return;
+    for (ClipboardEvent& e : events)
+        e.presses_before = rest_before[std::min(e.presses_before, presses.size())];
+    presses = std::move(rest);
+    ui_state::store(ctx, held_typing_id(), std::move(held));
+}
 
 void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> popout) {
     ClipboardState& state = app.clipboard;
@@ -469,7 +514,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
         take_event(events[next_event]);
     std::optional<std::string> label;
     if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
-        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys) {
+        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys &&
+        !button_went_down()) {
         label = labels::typed_label(typed_text(), app.shell.settings.display.label_sequence ==
                                                       settings::LabelSequence::Lower);
     }

@@ -41,6 +41,14 @@ bool back_out(App& app, std::optional<std::uint64_t> popout = {});
 std::vector<input::actions::Action> welcome_key_actions(const input::keymap::Keymap& km,
                                                         const std::vector<KeyPress>& presses);
 
+// The start of a frame of the OS window whose toolkit context is current, before anything
+// reads the frame's presses: the presses its last frame held back come first, and when a
+// button went down in this frame while no text field held the keyboard, the presses a text
+// field keeps as typing wait for the next frame. That click may give a text field the keyboard
+// in this very frame, and the toolkit hands the field the frame's characters at once; only the
+// next frame knows whether a field took them (then they are the field's, never commands).
+void hold_typing_of_click_frame(FrameIo& io);
+
 // The frame's keyboard and clipboard events (see the header comment), then the frame's paste
 // (a paste whose text is still on the clipboard starts its read; a read of an earlier frame
 // that has its answer is routed),

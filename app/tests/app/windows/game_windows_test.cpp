@@ -35,6 +35,7 @@
 #include "events/app_event.h"
 #include "support/fresh_app.h"
 #include "support/headless_imgui.h"
+#include "support/queued_input.h"
 #include "ui/access.h"
 #include "widgets/date_picker.h"
 #include "widgets/frame.h"
@@ -460,6 +461,113 @@ TEST_F(GameWindowsApp, AfterGameInfoClosesAClickedTitleBoxTakesTheLettersTypedNe
         ImGui::ClearActiveID();
         frames(*app);
     }
+}
+
+// A word typed at once after a click into the Comment area's title box, its keys reaching the
+// frame of the click itself: whether the window delivers them as they came (the press, the
+// keys, then the release, all before one frame) or the frame gets the press and the keys
+// together, the letters are the title's and none runs as a one-key command ("x" would step
+// forward).
+TEST_F(GameWindowsApp, LettersTypedInTheFrameOfAClickIntoTheTitleBoxAreTheTitles) {
+    const fs::path record = dir_ / "moves.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf];B[jd])";
+    const std::string word = "next move";
+    const auto key_of = [](char c) {
+        return c == ' ' ? GLFW_KEY_SPACE : GLFW_KEY_A + (c - 'a');
+    };
+    for (const bool window_road : {true, false}) {
+        SCOPED_TRACE(window_road ? "as the window delivers them" : "in one frame");
+        auto app = make_app(record);
+        ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+        // From the start, where "x" has a move to step to.
+        engine::go_to_node(*app, app->doc.game().root());
+        frames(*app, 3);
+        const game::NodeKey at = app->doc.current;
+        const access::Node* box = find_any(access::Role::TextInput, "Comment title");
+        ASSERT_NE(box, nullptr);
+        const ImVec2 point(box->bounds->x + box->bounds->width / 2,
+                           box->bounds->y + box->bounds->height / 2);
+        if (window_road) {
+            testing::QueuedInput input;
+            const auto frame = [&] {
+                input.before_frame();
+                FrameIo io;
+                io.main_window.inner_width = 1280;
+                io.main_window.inner_height = 820;
+                ui_.frame([&]() {
+                    input.frame_started();
+                    io.key_presses = input.take_presses();
+                    frame::update(*app, io);
+                });
+                input.frame_drawn();
+            };
+            // The pointer has come to rest on the box.
+            input.arrive(window::RawMove{point.x, point.y});
+            frame();
+            frame();
+            input.arrive(window::RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_PRESS, 0});
+            for (const char c : word) {
+                input.tap(key_of(c));
+                if (c == ' ')
+                    input.arrive(window::RawChar{' '});
+            }
+            input.arrive(window::RawButton{GLFW_MOUSE_BUTTON_LEFT, GLFW_RELEASE, 0});
+            for (int i = 0; i < 100 && input.waiting(); ++i)
+                frame();
+            frame();
+            frame();
+        } else {
+            ui_.pointer(point, false);
+            frames(*app, 2);
+            ui_.pointer(point, true);
+            FrameIo io;
+            io.main_window.inner_width = 1280;
+            io.main_window.inner_height = 820;
+            for (const char c : word) {
+                ui_.press(key_of(c));
+                io.key_presses.push_back(KeyPress{key_of(c), false, false, false, false});
+            }
+            ui_.type(word.c_str());
+            ui_.frame([&]() { frame::update(*app, io); });
+            ui_.pointer(point, false);
+            frames(*app, 2);
+        }
+        EXPECT_EQ(app->doc.current, at) << "a letter stepped through the record";
+        box = find_any(access::Role::TextInput, "Comment title");
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->value, word);
+        ImGui::ClearActiveID();
+        frames(*app);
+    }
+}
+
+// A one-key command typed in the frame of a click that gives no text box the keyboard still
+// runs, a frame later: here a click in the Comment area's margin beside the title box.
+TEST_F(GameWindowsApp, AKeyTypedInTheFrameOfAClickBesideTheTitleBoxStillRunsItsCommand) {
+    const fs::path record = dir_ / "moves.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[pp])";
+    auto app = make_app(record);
+    ASSERT_TRUE(frames_until(*app, [&] { return app->doc.document.path.has_value(); }));
+    const game::Game& g = app->doc.game();
+    engine::go_to_node(*app, g.root());
+    frames(*app, 3);
+    const access::Node* box = find_any(access::Role::TextInput, "Comment title");
+    ASSERT_NE(box, nullptr);
+    const ImVec2 point(box->bounds->x - 3, box->bounds->y + box->bounds->height / 2);
+    ui_.pointer(point, false);
+    frames(*app, 2);
+    ui_.pointer(point, true);
+    ui_.press(GLFW_KEY_X);
+    ui_.type("x");
+    FrameIo io;
+    io.main_window.inner_width = 1280;
+    io.main_window.inner_height = 820;
+    io.key_presses = {KeyPress{GLFW_KEY_X, false, false, false, false}};
+    ui_.frame([&]() { frame::update(*app, io); });
+    ui_.pointer(point, false);
+    frames(*app, 2);
+    EXPECT_FALSE(ImGui::GetIO().WantTextInput);
+    EXPECT_EQ(app->doc.current, *g.first_child(g.root())) << "X did not step forward";
 }
 
 TEST_F(GameWindowsApp, AnUntouchedNameWithSpacesReadsNoChanges) {
