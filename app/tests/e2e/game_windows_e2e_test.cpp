@@ -1,7 +1,8 @@
 // New Game and Game Info in the real program on the virtual display, driven through the
 // accessibility dump: a 13×13 game with four handicap stones is made, shown and saved, then its
 // players and komi are edited as one undoable step and saved with an edit not yet applied; an
-// edit not yet applied also makes a quit, or the window's close button, ask before closing.
+// edit not yet applied also makes a quit, or the window's close button, ask before closing; and
+// right after Game Info closes, a word typed at once into the title box is the title's.
 #include <ctime>
 
 #include "e2e/support.h"
@@ -277,6 +278,57 @@ TEST_F(GameWindowsE2e, AnEventTypedAndNotAppliedMakesTheQuitAskAndSaveWritesIt) 
         EXPECT_NE(root.find("EV[Meijin]"), std::string::npos) << root;
         EXPECT_NE(root.find("PB[Aki]"), std::string::npos) << root;
     }
+}
+
+// Right after Game Info closes, a word typed at once into the Comment area's title box is the
+// title's, however fast a script types it: with the button still down while the keys come (the
+// press and the keys reach one frame), and after a whole click with no pause. None of its
+// letters runs as a one-key command: "n" would go to the next mistake and "x" step forward.
+TEST_F(GameWindowsE2e, AWordTypedAtOnceIntoTheTitleBoxAfterGameInfoClosesIsTheTitles) {
+    const WithoutVariable no_bus("DBUS_SESSION_BUS_ADDRESS");
+    const fs::path record = dir_ / "records" / "moves.sgf";
+    std::ofstream(record) << "(;GM[1]FF[4]SZ[19];B[pd];W[dp];B[pp];W[dd];B[fc];W[cf])";
+    const fs::path log = dir_ / "title.log";
+    dump_ = dir_ / "title.json";
+    DumpingProgram prog(dump_, {"--data-dir", (dir_ / "data").string(), record.string()}, log);
+    ASSERT_TRUE(log_has(log, "first frame")) << read_text(log);
+    win_ = window_of(prog.pid());
+    ASSERT_FALSE(win_.empty());
+    ASSERT_TRUE(dump_shows(dump_, "board", "Board", "19×19 board, move 6")) << read_text(log);
+    keys(win_, "Home");
+    ASSERT_TRUE(dump_shows(dump_, "board", "Board", "19×19 board, move 0")) << read_text(log);
+
+    std::string title;
+    for (const bool held : {true, false}) {
+        SCOPED_TRACE(held ? "typed with the button down" : "typed right after the click");
+        ASSERT_TRUE(open_window("ctrl+i", "Game Info")) << read_text(log);
+        keys(win_, "Escape");
+        ASSERT_TRUE(window_gone(dump_, "Game Info")) << read_text(dump_);
+        const auto box = dump_steady(dump_, "text_input", "Comment title");
+        ASSERT_TRUE(box) << read_text(dump_);
+        // Past the end of what it holds: the word goes after it.
+        const auto& b = (*box)["bounds"];
+        move_pointer(win_, static_cast<int>(b[0].get<float>() + b[2].get<float>() - 8),
+                     static_cast<int>(b[1].get<float>() + b[3].get<float>() / 2));
+        settle(win_, POINTER_FRAMES, 200ms);
+        const std::string typing = "type --window " + win_ + " --delay 0 'next move'";
+        if (held) {
+            sh("xdotool mousedown --window " + win_ + " 1 " + typing);
+            sh("xdotool mouseup --window " + win_ + " 1");
+        } else {
+            sh("xdotool click --window " + win_ + " 1 " + typing);
+        }
+        typed(win_, 300ms);
+        title += "next move";
+        EXPECT_TRUE(dump_shows(dump_, "text_input", "Comment title", title, 10s))
+            << read_text(dump_);
+        EXPECT_TRUE(dump_shows(dump_, "board", "Board", "19×19 board, move 0", 2s))
+            << "a letter ran as a command";
+        // Escape leaves the box with its text.
+        keys(win_, "Escape");
+    }
+    kill(prog.pid(), SIGTERM);
+    prog.wait(10s);
 }
 
 }  // namespace
