@@ -404,6 +404,7 @@ void hold_typing_of_click_frame(FrameIo& io) {
         e.presses_before = rest_before[std::min(e.presses_before, presses.size())];
     presses = std::move(rest);
     ui_state::store(ctx, held_typing_id(), std::move(held));
+    io.repaint = true;
 }
 
 void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> popout) {
@@ -513,6 +514,7 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     for (; next_event < events.size(); ++next_event)
         take_event(events[next_event]);
     std::optional<std::string> label;
+    // The letters of a click's frame may be a text field's that the click gave the keyboard.
     if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
         !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys &&
         !button_went_down()) {

@@ -3,7 +3,8 @@
 // the key map, the platform's copy, cut and paste chords become branch or region clipboard
 // operations, the Move tool's letters become region commands, Escape backs out of one thing
 // per press (a drag, the newest error notice, the tool in hand, focus mode) before it reaches
-// the key map, and Undo or Redo first commits the SGF Properties edits still being typed.
+// the key map, Undo or Redo first commits the SGF Properties edits still being typed, and the
+// typing of a click's frame waits to learn whether the click gave a text field the keyboard.
 //
 // Thread contract: UI thread only, once per frame between the toolkit's NewFrame and Render.
 #include <cstdint>
