@@ -176,11 +176,13 @@ bool tab_into_current_area(const App& app) {
     return true;
 }
 
-// The keys the window's own parts take before the commands. First which window the keyboard
+// The keys the window's own parts take before the commands. First the typing of a click's frame
+// waits for the next frame (see hold_typing_of_click_frame); then which window the keyboard
 // belongs to, and Tab kept within it (on the main window, Tab goes into the current area);
 // then the menus: an open menu answers Escape and the arrows itself. Then F6 and Shift+F6 go
 // from area to area.
 void window_keys(App& app, FrameIo& io, bool focus) {
+    clipboard::hold_typing_of_click_frame(io);
     if (windows::frame::track_keyboard() || tab_into_current_area(app))
         io.repaint = true;
     if (focus)
@@ -337,7 +339,6 @@ void update(App& app, FrameIo& io) {
 
     // Focus Mode leaves the board alone on the window: no menu bar, no strips above the areas.
     const bool focus = window_chrome::focus_mode(app);
-    clipboard::hold_typing_of_click_frame(io);
     window_keys(app, io, focus);
     clipboard::handle_frame_events(app, io);
     // Before the menu bar, so that a scene's menu opens in the frame that draws it.

@@ -360,6 +360,16 @@ bool button_went_down() {
                        [](bool clicked) { return clicked; });
 }
 
+// The Label tool's next label from the letters typed in the frame, which no shortcut, text
+// field or window has taken; none in a click's frame, whose letters may be a text field's that
+// the click gave the keyboard.
+std::optional<std::string> typed_label_text(const App& app) {
+    if (!std::holds_alternative<board::tool::Label>(app.board_input.tool) || button_went_down())
+        return std::nullopt;
+    return labels::typed_label(
+        typed_text(), app.shell.settings.display.label_sequence == settings::LabelSequence::Lower);
+}
+
 // The presses' commands, run as coming from a key pressed in that window (the main window's
 // for none).
 void run_key_commands(App& app,
@@ -514,13 +524,8 @@ void handle_frame_events(App& app, FrameIo& io, std::optional<std::uint64_t> pop
     for (; next_event < events.size(); ++next_event)
         take_event(events[next_event]);
     std::optional<std::string> label;
-    // The letters of a click's frame may be a text field's that the click gave the keyboard.
-    if (has_context && std::holds_alternative<board::tool::Label>(app.board_input.tool) &&
-        !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys &&
-        !button_went_down()) {
-        label = labels::typed_label(typed_text(), app.shell.settings.display.label_sequence ==
-                                                      settings::LabelSequence::Lower);
-    }
+    if (has_context && !aux_keyboard && !blocked && !focused && !key_handled && !browser_keys)
+        label = typed_label_text(app);
 
     if (!actions.empty() || !region_commands.empty())
         aim_at_window(app, popout);
