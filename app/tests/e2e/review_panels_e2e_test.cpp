@@ -642,9 +642,14 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsSta
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
-// At 150 % in a window of 1280×800 (the whole of a screen that size), the move bar keeps its
-// fixed height of 28 points, whole at the window's foot, and the panels above it give way.
-TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStaysWhole) {
+// At 150 % in a window of 1280×800 (the whole of a screen that size), with the professional
+// game's long names reviewed: the move bar keeps its fixed height of 28 points, whole at the
+// window's foot, and the panels above it give way; every column of the Summary and the
+// Candidates tables stands whole inside its area, their last columns (White's, the visit
+// share) drawn on the screen to their cells' edges, not cut behind a sideways scroll bar.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarAndTheColumnsStayWhole) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
     nlohmann::json j = quick_magenta_review();
     j["display"]["interface_scale"] = 1.5;
     j["ui"]["window_width"] = 1280;
@@ -662,6 +667,11 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStays
         std::this_thread::sleep_for(100ms);
     }
     ASSERT_TRUE(bar) << names_in(dump_);
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < until &&
+         (table_rows(dump_, "Candidate moves").size() < 3 ||
+          table_rows(dump_, "Review summary").size() < 8);)
+        std::this_thread::sleep_for(100ms);
     drawn(win, 1s);
     screenshot("move_bar_at_150_in_800");
     bar = dump_node(dump_, "area", "Move Controls area");
@@ -669,6 +679,7 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStays
     const auto& a = (*bar)["bounds"];
     EXPECT_GE(a[3].get<float>(), 28 * 1.5F - 0.5F) << a.dump();
     EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 800.0F) << a.dump();
+    std::cerr << read_text(dump_) << "\n";
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float LEFT_ROOM = 16.0F;  // the class dot's room before the Move column
 constexpr float GAP = 12.0F;
+constexpr float LEAST_GAP = 4.0F;  // what the gaps come down to in an area short of room
 constexpr float NAME_GAP = 6.0F;
 constexpr float SHAPE_NAME_LIMIT = 10.0F * CELL_FONT_SIZE;
 
@@ -159,13 +160,17 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
     // stay inside the panel and a name too long for what is left ends in an ellipsis (whole in
     // its tooltip).
     taken.front().second = std::max(move_min, move + (a - needed(taken)));
+    // Still short of room, the gaps between the columns narrow, down to a least gap, before
+    // the table runs past the panel's edge: every column then stands whole in the panel.
+    const float gaps = static_cast<float>(taken.size() - 1);
+    const float gap = std::clamp(GAP - (needed(taken) - a) / gaps, LEAST_GAP, GAP);
 
     float right = LEFT_ROOM + taken.front().second;
     out.move_right = right;
     out.columns.push_back(
         {LEFT_ROOM, taken.front().second, CandidateColumn::Move, widgets::Anchor::LeftCentre});
     for (std::size_t i = 1; i < taken.size(); ++i) {
-        right += GAP + taken[i].second;
+        right += gap + taken[i].second;
         out.columns.push_back(
             {right, taken[i].second, taken[i].first, widgets::Anchor::RightCentre});
     }
