@@ -97,6 +97,35 @@ float whole_name_width(const std::string& s) {
     return least;
 }
 
+// The width of the text's widest word: the least a label's column takes for it to wrap whole.
+float widest_word(const std::string& s) {
+    float widest = 0;
+    std::size_t from = 0;
+    while (from < s.size()) {
+        const std::size_t space = std::min(s.find(' ', from), s.size());
+        widest = std::max(widest, text_size(s.substr(from, space - from), label_size()).x);
+        from = space + 1;
+    }
+    return widest;
+}
+
+// The room a label's swatch takes before its text.
+float swatch_room() {
+    return SWATCH + ImGui::GetStyle().ItemSpacing.x;
+}
+
+// Where a label's text in its column `width` wide wraps: nowhere (0) when its line fits, else
+// at the column's edge, between words.
+float label_wrap(const std::string& s, float width) {
+    if (text_size(s, label_size()).x + swatch_room() <= width + 0.5F)
+        return 0.0F;
+    return std::max(width - swatch_room(), 1.0F);
+}
+
+ImVec2 label_text_size(const std::string& s, float width) {
+    return ImGui::GetFont()->CalcTextSizeA(label_size(), 1e9F, label_wrap(s, width), s.c_str());
+}
+
 ImVec2 lines_size(const NameLines& n) {
     ImVec2 out{0, 0};
     for (const std::string& line : n.lines) {
@@ -134,6 +163,8 @@ ImVec2 measure(const SummaryCell& c, float width) {
 
         ImVec2 operator()(const cell::RowLabel& t) const { return swatched(t.text); }
 
+        // A label wraps between its words in a column narrower than its line.
+
         ImVec2 operator()(const cell::Figure& t) const {
             const ImVec2 s = text_size(t.text, big());
             return {s.x + 16, s.y + 6};
@@ -152,8 +183,8 @@ ImVec2 measure(const SummaryCell& c, float width) {
         float arrow_width() const { return st.ItemSpacing.x + GAP + 2 * st.FramePadding.x; }
 
         ImVec2 swatched(const std::string& text) const {
-            const ImVec2 s = text_size(text, label_size());
-            return {s.x + SWATCH + st.ItemSpacing.x, std::max(s.y, SWATCH)};
+            const ImVec2 s = label_text_size(text, width);
+            return {s.x + swatch_room(), std::max(s.y, SWATCH)};
         }
     };
 
@@ -192,6 +223,15 @@ struct Drawer {
         dl.AddText(ImGui::GetFont(), font_size, at, ui::to_draw(faded(c)), s.c_str());
     }
 
+    // A label's text after its swatch, broken between words as its column's width asks.
+    void label_text(const std::string& s) const {
+        const ImVec2 ts = label_text_size(s, column_width);
+        dl.AddText(ImGui::GetFont(), label_size(),
+                   {lo.x + swatch_room(), lo.y + (size.y - ts.y) * 0.5F},
+                   ui::to_draw(faded(style_colour(ImGuiCol_Text))), s.c_str(), nullptr,
+                   label_wrap(s, column_width));
+    }
+
     // Drawn as nothing; the heading row's corner is named, for a screen reader, by what its
     // column holds.
     void operator()(const cell::Empty&) const {
@@ -223,18 +263,13 @@ struct Drawer {
     void operator()(const cell::ClassLabel& t) const {
         const float cy = lo.y + size.y * 0.5F;
         dl.AddCircleFilled({lo.x + SWATCH * 0.5F, cy}, SWATCH * 0.5F, ui::to_draw(faded(t.colour)));
-        const ImVec2 ts = text_size(t.text, label_size());
-        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
-             label_size(), style_colour(ImGuiCol_Text));
+        label_text(t.text);
         if (access::listening())
             add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
     }
 
     void operator()(const cell::RowLabel& t) const {
-        const float cy = lo.y + size.y * 0.5F;
-        const ImVec2 ts = text_size(t.text, label_size());
-        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
-             label_size(), style_colour(ImGuiCol_Text));
+        label_text(t.text);
         ImGui::SetCursorScreenPos(lo);
         ImGui::PushID(row_index * 3 + column);
         ImGui::InvisibleButton("label", {std::max(size.x, 1.0F), std::max(size.y, 1.0F)});
@@ -437,17 +472,23 @@ std::vector<SummaryRow> build_rows(const SummaryInputs& in, const review::Findin
 }
 
 // The three columns' widths in a table `available` wide: the labels' and the players' own,
-// the names giving way where the area is narrower. A name goes on in a second line first,
-// then ends in an ellipsis; a figure, a count and a label are never cut, and only when they
-// alone are wider than the area is the table.
+// the names giving way where the area is narrower, then the labels. A name goes on in a second
+// line first, then ends in an ellipsis; a label goes on in further lines, broken between its
+// words; a figure, a count and a word of a label are never cut, and only when they alone are
+// wider than the area is the table.
 std::array<float, 3> column_widths(const std::vector<SummaryRow>& rows, float available) {
     const float unlimited = 1e9F;
     float w0 = 0;
+    float w0_least = 0;              // the labels' widest words
     std::array<float, 2> natural{};  // the names and the figures on one line
     std::array<float, 2> least{};    // the figures and counts alone
     std::array<float, 2> whole{};    // the least width holding the name whole in two lines
     for (const SummaryRow& r : rows) {
         w0 = std::max(w0, measure(r.cells[0], unlimited).x);
+        if (const auto* label = std::get_if<cell::ClassLabel>(&r.cells[0]))
+            w0_least = std::max(w0_least, widest_word(label->text) + swatch_room());
+        if (const auto* label = std::get_if<cell::RowLabel>(&r.cells[0]))
+            w0_least = std::max(w0_least, widest_word(label->text) + swatch_room());
         for (std::size_t k = 0; k < 2; ++k) {
             const SummaryCell& c = r.cells[k + 1];
             const float w = measure(c, unlimited).x;
@@ -461,8 +502,11 @@ std::array<float, 3> column_widths(const std::vector<SummaryRow>& rows, float av
     const float room = available - w0 - 2 * GAP;
     if (room >= natural[0] + natural[1])
         return {w0, natural[0], natural[1]};
-    if (room <= least[0] + least[1])
-        return {w0, least[0], least[1]};
+    if (room <= least[0] + least[1]) {
+        // The labels then break between their words, down to their widest words.
+        const float labels = std::max(w0_least, available - 2 * GAP - least[0] - least[1]);
+        return {std::min(w0, labels), least[0], least[1]};
+    }
     // Each column's width when the name is whole, and the spare room shared by the two up to
     // their natural widths.
     const std::array<float, 2> fit{std::max(whole[0], least[0]), std::max(whole[1], least[1])};
