@@ -750,7 +750,9 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarAndTh
         const auto area = dump_node(dump_, "area", t.area);
         ASSERT_TRUE(area && area->contains("bounds")) << names_in(dump_);
         const auto& ab = (*area)["bounds"];
-        const float area_right = ab[0].get<float>() + ab[2].get<float>();
+        // Both tables are taller than their areas: the room ends at the vertical scroll bar
+        // (14 points) along the area's right edge.
+        const float area_right = ab[0].get<float>() + ab[2].get<float>() - 14 * 1.5F;
         int last = 0;
         float filled = 0;  // the most of its cell's width a cell of the last column draws over
         for (const auto& c : cells_of(t.name)) {
