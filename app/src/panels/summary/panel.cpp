@@ -159,11 +159,10 @@ ImVec2 measure(const SummaryCell& c, float width) {
                                  : lines_size(name_lines(t.text, width));
         }
 
+        // A label wraps between its words in a column narrower than its line.
         ImVec2 operator()(const cell::ClassLabel& t) const { return swatched(t.text); }
 
         ImVec2 operator()(const cell::RowLabel& t) const { return swatched(t.text); }
-
-        // A label wraps between its words in a column narrower than its line.
 
         ImVec2 operator()(const cell::Figure& t) const {
             const ImVec2 s = text_size(t.text, big());
