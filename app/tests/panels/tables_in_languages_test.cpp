@@ -449,7 +449,7 @@ TEST_P(TablesIn1280By800, TheSummarysColumnsStandWholeInTheArea) {
             (void)summary::show(in, filter, area.summary,
                                 ImGui::GetID(std::to_string(area.scale).c_str()));
         };
-        std::string text = frames(body);
+        const std::string text = frames(body);
         EXPECT_FALSE(sideways_);
         const std::map<int, int> columns = cells_inside(left);
         // The heading, the two measures and the six classes in each player's column.
@@ -463,20 +463,29 @@ TEST_P(TablesIn1280By800, TheSummarysColumnsStandWholeInTheArea) {
                     << n.value << " in\n"
                     << text;
         }
-        // Whichever name gave way is whole for a screen reader and in its tooltip.
+        // Whichever name gave way (at 150 % Maruyama's does) is whole for a screen reader and
+        // in its tooltip.
+        std::vector<access::Node> headings;
         for (const access::Node& n : access::last_frame()) {
-            if (n.role != access::Role::Cell || n.row != 0 || n.column < 1 || !n.bounds)
-                continue;
+            if (n.role == access::Role::Cell && n.row == 0 && n.column >= 1 && n.bounds)
+                headings.push_back(n);
+        }
+        ASSERT_EQ(headings.size(), 2u);
+        int cut = 0;
+        for (const access::Node& n : headings) {
             const std::string name = report::player_text(n.column == 1 ? in.black : in.white);
             EXPECT_EQ(n.name, name);
             EXPECT_EQ(n.value, name);
             if (joined(text).find(joined(name)) != std::string::npos)
                 continue;
+            ++cut;
             ui_.pointer(ImVec2(n.bounds->x + 4, n.bounds->y + 4), false);
-            text = frames(body);
-            EXPECT_NE(joined(text).find(joined(name)), std::string::npos) << text;
+            EXPECT_NE(joined(frames(body)).find(joined(name)), std::string::npos) << name;
             ui_.pointer(ImVec2(-100, -100), false);
             (void)frames(body);
+        }
+        if (area.scale > 1.0F) {
+            EXPECT_GE(cut, 1);
         }
     }
 }
