@@ -8,6 +8,7 @@
 // engine's verdict.
 #include <map>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "e2e/support.h"
@@ -642,9 +643,47 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentTheMoveBarAndTheTablesRowsSta
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
 
-// At 150 % in a window of 1280×800 (the whole of a screen that size), the move bar keeps its
-// fixed height of 28 points, whole at the window's foot, and the panels above it give way.
-TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStaysWhole) {
+// The extent, in screen pixels, of what is drawn in a rectangle of the window (at `origin`)
+// in colours other than the one at its top left corner: {width, height, middle row}; zeros when
+// nothing is.
+std::array<float, 3> drawn_extent(const Screen& screen,
+                                  std::pair<int, int> origin,
+                                  const nlohmann::json& bounds) {
+    const int x0 = origin.first + static_cast<int>(bounds[0].get<float>());
+    const int y0 = origin.second + static_cast<int>(bounds[1].get<float>());
+    const int x1 = x0 + static_cast<int>(bounds[2].get<float>());
+    const int y1 = y0 + static_cast<int>(bounds[3].get<float>());
+    if (x0 < 0 || y0 < 0 || x1 > screen.width || y1 > screen.height || x1 <= x0 || y1 <= y0)
+        return {0, 0, 0};
+    const std::array<int, 3> ground = screen.at(x0, y0);
+    int left = x1;
+    int right = x0 - 1;
+    int top = y1;
+    int bottom = y0 - 1;
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (near(screen.at(x, y), ground, 40))
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left)
+        return {0, 0, 0};
+    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1),
+            (static_cast<float>(top) + static_cast<float>(bottom)) / 2};
+}
+
+// At 150 % in a window of 1280×800 (the whole of a screen that size), with the professional
+// game's long names reviewed: the move bar keeps its fixed height of 28 points, whole at the
+// window's foot, and the panels above it give way; every column of the Summary and the
+// Candidates tables stands whole inside its area, their last columns (White's, the visit
+// share) drawn on the screen to their cells' edges, not cut behind a sideways scroll bar.
+TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarAndTheColumnsStayWhole) {
+    record_ = dir_ / "records" / "pro_game.sgf";
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
     nlohmann::json j = quick_magenta_review();
     j["display"]["interface_scale"] = 1.5;
     j["ui"]["window_width"] = 1280;
@@ -662,6 +701,11 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStays
         std::this_thread::sleep_for(100ms);
     }
     ASSERT_TRUE(bar) << names_in(dump_);
+    for (const auto until = std::chrono::steady_clock::now() + 60s;
+         std::chrono::steady_clock::now() < until &&
+         (table_rows(dump_, "Candidate moves").size() < 3 ||
+          table_rows(dump_, "Review summary").size() < 8);)
+        std::this_thread::sleep_for(100ms);
     drawn(win, 1s);
     screenshot("move_bar_at_150_in_800");
     bar = dump_node(dump_, "area", "Move Controls area");
@@ -669,6 +713,67 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentInAWindowOf800TheMoveBarStays
     const auto& a = (*bar)["bounds"];
     EXPECT_GE(a[3].get<float>(), 28 * 1.5F - 0.5F) << a.dump();
     EXPECT_LE(a[1].get<float>() + a[3].get<float>(), 800.0F) << a.dump();
+    const Screen screen = load_screen(screenshot_path("move_bar_at_150_in_800"));
+    const auto origin = window_origin(win);
+    const auto cells_of = [&](const std::string& table) {
+        std::vector<nlohmann::json> out;
+        const nlohmann::json nodes = dump_nodes(dump_);
+        std::int64_t id = -1;
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == "table" && n.value("name", "") == table)
+                id = n.value("id", std::int64_t{-1});
+        }
+        std::set<std::int64_t> rows;  // the headings' row with the others
+        for (const auto& n : nodes) {
+            if (n.value("role", "") == "row" && n.value("parent", std::int64_t{-2}) == id)
+                rows.insert(n.value("id", std::int64_t{-1}));
+        }
+        for (const auto& n : nodes) {
+            const std::string role = n.value("role", "");
+            if ((role == "cell" || role == "button") &&
+                rows.count(n.value("parent", std::int64_t{-2})) != 0 && n.contains("bounds") &&
+                n["bounds"][2].get<float>() > 0)
+                out.push_back(n);
+        }
+        return out;
+    };
+
+    struct Table {
+        const char* name;
+        const char* area;
+        int last_column;  // White's, the visit share
+    };
+
+    for (const Table t : {Table{"Review summary", "Summary area", 2},
+                          Table{"Candidate moves", "Candidates area", 4}}) {
+        SCOPED_TRACE(t.name);
+        const auto area = dump_node(dump_, "area", t.area);
+        ASSERT_TRUE(area && area->contains("bounds")) << names_in(dump_);
+        const auto& ab = (*area)["bounds"];
+        // Both tables are taller than their areas: the room ends at the vertical scroll bar
+        // (14 points) along the area's right edge.
+        const float area_right = ab[0].get<float>() + ab[2].get<float>() - 14 * 1.5F;
+        int last = 0;
+        float filled = 0;  // the most of its cell's width a cell of the last column draws over
+        for (const auto& c : cells_of(t.name)) {
+            const auto& b = c["bounds"];
+            SCOPED_TRACE(c.value("name", "") + " " + b.dump());
+            const float right = b[0].get<float>() + b[2].get<float>();
+            EXPECT_GE(b[0].get<float>(), ab[0].get<float>() - 0.5F);
+            EXPECT_LE(right, area_right + 0.5F) << ab.dump();
+            if (c.value("column", -1) != t.last_column || c.value("role", "") != "cell")
+                continue;
+            ++last;
+            // What the cell draws on the screen stands inside it, to its edge for the widest.
+            const std::array<float, 3> ink = drawn_extent(screen, origin, b);
+            EXPECT_LE(ink[0], b[2].get<float>() + 0.5F);
+            filled = std::max(filled, ink[0] / b[2].get<float>());
+        }
+        EXPECT_GE(last, 2) << names_in(dump_);
+        // The widest text of the last column (or the Accuracy figure's box) fills its cell on
+        // the screen: nothing of it is hidden past the area's edge.
+        EXPECT_GE(filled, 0.9F);
+    }
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
 }
@@ -746,39 +851,6 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentEveryPanelOfTheDefaultWindowK
     EXPECT_LE(right(title), 1280.0F - 4.0F) << title.dump();
     keys(win, "ctrl+q");
     EXPECT_EQ(prog->wait(20s), 0) << read_text(dir_ / "out.log");
-}
-
-// The extent, in screen pixels, of what is drawn in a rectangle of the window (at `origin`)
-// in colours other than the one at its top left corner: {width, height, middle row}; zeros when
-// nothing is.
-std::array<float, 3> drawn_extent(const Screen& screen,
-                                  std::pair<int, int> origin,
-                                  const nlohmann::json& bounds) {
-    const int x0 = origin.first + static_cast<int>(bounds[0].get<float>());
-    const int y0 = origin.second + static_cast<int>(bounds[1].get<float>());
-    const int x1 = x0 + static_cast<int>(bounds[2].get<float>());
-    const int y1 = y0 + static_cast<int>(bounds[3].get<float>());
-    if (x0 < 0 || y0 < 0 || x1 > screen.width || y1 > screen.height || x1 <= x0 || y1 <= y0)
-        return {0, 0, 0};
-    const std::array<int, 3> ground = screen.at(x0, y0);
-    int left = x1;
-    int right = x0 - 1;
-    int top = y1;
-    int bottom = y0 - 1;
-    for (int y = y0; y < y1; ++y) {
-        for (int x = x0; x < x1; ++x) {
-            if (near(screen.at(x, y), ground, 40))
-                continue;
-            left = std::min(left, x);
-            right = std::max(right, x);
-            top = std::min(top, y);
-            bottom = std::max(bottom, y);
-        }
-    }
-    if (right < left)
-        return {0, 0, 0};
-    return {static_cast<float>(right - left + 1), static_cast<float>(bottom - top + 1),
-            (static_cast<float>(top) + static_cast<float>(bottom)) / 2};
 }
 
 // At 200 % the icons grow with the text: the menu bar's analysis icons, the engine's icon,

@@ -113,6 +113,43 @@ TEST(CandidateColumns, ShapeNamesWidenTheMoveColumnByAtMostTenFontSizes) {
     EXPECT_FLOAT_EQ(short_of.columns.back().x, with_name - 20.0F);
 }
 
+// A panel short of the five columns' room narrows their gaps, from 12 points down to 4, the
+// last column ending at the table's edge; still short, the headings break between their words
+// into two lines when that makes the room; else the table runs past the panel at the least
+// gaps. (Half-measured: the headings are 34.5 points, "Visit %" 40.25, "Move" 23; broken,
+// the numbers' 26 and 32.5 are the widest.)
+TEST(CandidateColumns, ShortOfRoomTheGapsNarrowThenTheHeadingsTakeTwoLines) {
+    const std::vector<CandidateRow> rows{row_with("Q16")};
+    const std::vector<std::optional<std::string>> names(1);
+
+    struct Case {
+        float table;  // the table's width: the panel's, less 6
+        float gap;
+        int lines;
+        float right;  // the last column's right edge
+    };
+
+    const Case cases[] = {
+        {230.75F, 12.0F, 1, 230.75F}, {214.75F, 8.0F, 1, 214.75F}, {198.75F, 4.0F, 1, 198.75F},
+        {190.0F, 8.0F, 2, 190.0F},    {170.0F, 4.0F, 1, 198.75F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        const TableLayout l = layout_table(rows, names, false, 0.0F, c.table + 6.0F, half_measure);
+        ASSERT_EQ(l.columns.size(), 5u);
+        EXPECT_EQ(l.heading_lines, c.lines);
+        EXPECT_FLOAT_EQ(l.columns.back().x, c.right);
+        EXPECT_FLOAT_EQ(l.columns[2].x - l.columns[2].width - l.columns[1].x, c.gap);
+        EXPECT_FLOAT_EQ(l.columns[4].width, c.lines == 2 ? 32.5F : 40.25F);
+    }
+    EXPECT_EQ(heading_lines_in("Visit %", 30.0F, half_measure),
+              (std::vector<std::string>{"Visit", "%"}));
+    EXPECT_EQ(heading_lines_in("Visit %", 40.25F, half_measure),
+              (std::vector<std::string>{"Visit %"}));
+    EXPECT_EQ(heading_lines_in("Change", 10.0F, half_measure),
+              (std::vector<std::string>{"Change"}));
+}
+
 TEST(CandidateColumns, HeadingsNameTheSideToPlay) {
     EXPECT_EQ(column_header(CandidateColumn::WinRate, true), "W win%");
     EXPECT_EQ(column_header(CandidateColumn::Lead, true), "W lead");

@@ -4,6 +4,8 @@
 // stand whole (the names may take a second line, never an ellipsis), and the Candidates'
 // columns after the Move column still hold their headings; the last column gives way, and a
 // Candidates shape name longer than the room its table leaves it ends in an ellipsis.
+#include <map>
+
 #include <gtest/gtest.h>
 #include <imgui_internal.h>
 
@@ -272,7 +274,8 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
 
 // At 150 % and 200 %, in Summary areas from narrow to wide, a player's name too long for its
 // column goes on in a further line between its words, never inside one; where the table is
-// wider than the area it scrolls sideways, and those widths are left out.
+// wider than the area it scrolls sideways, and where a name has no room to stand whole it ends
+// in an ellipsis: those widths are left out.
 TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
     review::ReviewReport report;
     for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
@@ -320,7 +323,7 @@ TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
                 if (n.role == access::Role::Cell && n.row == 0 && n.column == 2 && n.bounds)
                     whole_table = n.bounds->x + n.bounds->width <= width;
             }
-            if (!whole_table)
+            if (!whole_table || text.find(ELLIPSIS) != std::string::npos)
                 continue;
             ++shown_whole;
             for (const char* word : {"Maruyama", "Toyoji", "Ito", "Yoji"})
@@ -336,6 +339,193 @@ TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
 INSTANTIATE_TEST_SUITE_P(EnglishGermanJapanese,
                          TablesInLanguages,
                          ::testing::Values("en", "de", "ja"));
+
+// In the areas the standard layout gives the Summary and the Candidates in a window of
+// 1280×800, at 100 % and at 150 % (where both ran past their areas' edges, White's column and
+// the visit share cut behind a sideways scroll bar): every cell of the tables stands inside
+// the area, clear of its vertical scroll bar, and nothing scrolls sideways in any frame. The
+// Summary's long name gives way, ending in an ellipsis, whole in its tooltip and for a screen
+// reader.
+class TablesIn1280By800 : public TablesInLanguages {
+protected:
+    void TearDown() override {
+        at_scale(1.0F);
+        TablesInLanguages::TearDown();
+    }
+
+    void at_scale(float scale) {
+        (void)settings_sync::set_visuals(0, std::nullopt, scale);
+        (void)fonts::install_from(ImGui::GetIO(), fonts::discover(), GetParam(),
+                                  fonts::INTERFACE_TEXT_SIZE);
+    }
+
+    // Three frames of `body` in a window wide enough for it, answering the text the last drew;
+    // `sideways` says whether a region of the window scrolled sideways in any of them, and
+    // `inner_right` is where the last frame's region left room for its content.
+    template <class Body>
+    std::string frames(Body&& body) {
+        sideways_ = false;
+        for (int i = 0; i < 3; ++i) {
+            ui_.frame([&] {
+                access::begin_frame();
+                ImGui::SetNextWindowPos(ImVec2(0, 0));
+                ImGui::SetNextWindowSize(ImVec2(640, 480));
+                ImGui::Begin("host", nullptr,
+                             ImGuiWindowFlags_NoTitleBar | ImGuiWindowFlags_NoResize |
+                                 ImGuiWindowFlags_NoMove | ImGuiWindowFlags_NoSavedSettings);
+                body();
+                ImGui::End();
+                access::end_frame();
+            });
+            for (const ImGuiWindow* w : ImGui::GetCurrentContext()->Windows) {
+                if ((w->Flags & ImGuiWindowFlags_ChildWindow) == 0 || !w->Active)
+                    continue;
+                sideways_ = sideways_ || w->ScrollbarX || w->ScrollMax.x > 0;
+                inner_right_ = w->InnerRect.Max.x;
+            }
+        }
+        return testing::drawn_text(*ImGui::GetDrawData());
+    }
+
+    // Every cell of the table inside the region's room; answers how many there are in each
+    // column.
+    std::map<int, int> cells_inside(float left) {
+        std::map<int, int> columns;
+        for (const access::Node& n : access::last_frame()) {
+            if ((n.role != access::Role::Cell && n.role != access::Role::Button) || !n.bounds ||
+                n.bounds->width <= 0)
+                continue;
+            SCOPED_TRACE(n.name + " at " + std::to_string(n.row) + "," + std::to_string(n.column));
+            EXPECT_GE(n.bounds->x, left - 0.5F);
+            EXPECT_LE(n.bounds->x + n.bounds->width, inner_right_ + 0.5F);
+            ++columns[n.column];
+        }
+        return columns;
+    }
+
+    bool sideways_ = false;
+    float inner_right_ = 0;
+};
+
+// The Summary's table and the Candidates' body region in each area, in pixels.
+struct AreasAt {
+    float scale;
+    ImVec2 summary;
+    ImVec2 candidates;
+};
+
+const AreasAt AREAS_1280_BY_800[] = {
+    {1.0F, {279, 132}, {292, 144}},
+    {1.5F, {279, 177}, {292, 189}},
+};
+
+TEST_P(TablesIn1280By800, TheSummarysColumnsStandWholeInTheArea) {
+    review::ReviewReport report;
+    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
+        p->emplace();
+        (*p)->moves = 117;
+        (*p)->accuracy = 19.3;
+        (*p)->mean_loss = 2.3;
+    }
+    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::MistakeClasses classes = review::classes::defaults();
+    const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
+    review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
+    const summary::SummaryInputs in{.walk = {},
+                                    .black = {"Maruyama Toyoji", "1p", "black"},
+                                    .white = {"Ito Yoji", "1p", "white"},
+                                    .report = report,
+                                    .classes = classes,
+                                    .class_colours = colours,
+                                    .engine_note = {},
+                                    .hidden = std::nullopt};
+    for (const AreasAt& area : AREAS_1280_BY_800) {
+        SCOPED_TRACE(area.scale);
+        at_scale(area.scale);
+        float left = 0;
+        const auto body = [&] {
+            left = ImGui::GetCursorScreenPos().x;
+            // A region of its own at each scale, as a program started at that scale has.
+            (void)summary::show(in, filter, area.summary,
+                                ImGui::GetID(std::to_string(area.scale).c_str()));
+        };
+        const std::string text = frames(body);
+        EXPECT_FALSE(sideways_);
+        const std::map<int, int> columns = cells_inside(left);
+        // The heading, the two measures and the six classes in each player's column.
+        EXPECT_EQ(columns.count(1) != 0 ? columns.at(1) : 0, 9);
+        EXPECT_EQ(columns.count(2) != 0 ? columns.at(2) : 0, 9);
+        // Every figure and count in view drawn whole.
+        for (const access::Node& n : access::last_frame()) {
+            if (n.row > 0 && n.column > 0 && !n.value.empty() && n.bounds &&
+                n.bounds->y + n.bounds->height <= area.summary.y)
+                EXPECT_NE(joined(text).find(joined(n.value)), std::string::npos)
+                    << n.value << " in\n"
+                    << text;
+        }
+        // Whichever name gave way (at 150 % Maruyama's does) is whole for a screen reader and
+        // in its tooltip.
+        std::vector<access::Node> headings;
+        for (const access::Node& n : access::last_frame()) {
+            if (n.role == access::Role::Cell && n.row == 0 && n.column >= 1 && n.bounds)
+                headings.push_back(n);
+        }
+        ASSERT_EQ(headings.size(), 2u);
+        int cut = 0;
+        for (const access::Node& n : headings) {
+            const std::string name = report::player_text(n.column == 1 ? in.black : in.white);
+            EXPECT_EQ(n.name, name);
+            EXPECT_EQ(n.value, name);
+            if (joined(text).find(joined(name)) != std::string::npos)
+                continue;
+            ++cut;
+            ui_.pointer(ImVec2(n.bounds->x + 4, n.bounds->y + 4), false);
+            EXPECT_NE(joined(frames(body)).find(joined(name)), std::string::npos) << name;
+            ui_.pointer(ImVec2(-100, -100), false);
+            (void)frames(body);
+        }
+        if (area.scale > 1.0F) {
+            EXPECT_GE(cut, 1);
+        }
+    }
+}
+
+// German's headings alone ("W Vorsprung", "Besuche %", in one line or two) are wider than the
+// Candidates area at 150 %: its table scrolls sideways there, and German is left out.
+class CandidatesIn1280By800 : public TablesIn1280By800 {};
+
+TEST_P(CandidatesIn1280By800, TheCandidatesColumnsStandWholeInTheArea) {
+    std::vector<move_info::CandidateRow> rows = named_candidates();
+    const std::vector<move_info::CandidateRow> more = named_candidates();
+    rows.insert(rows.end(), more.begin(), more.end());
+    move_info::CandidatesView view;
+    view.turn.white_to_play = true;
+    for (const AreasAt& area : AREAS_1280_BY_800) {
+        SCOPED_TRACE(area.scale);
+        at_scale(area.scale);
+        float left = 0;
+        (void)frames([&] {
+            left = ImGui::GetCursorScreenPos().x;
+            ImGui::BeginChild(ImGui::GetID(std::to_string(area.scale).c_str()), area.candidates,
+                              false, ImGuiWindowFlags_HorizontalScrollbar);
+            (void)move_info::show(view, rows);
+            ImGui::EndChild();
+        });
+        EXPECT_FALSE(sideways_);
+        const std::map<int, int> columns = cells_inside(left);
+        // Move, Change, win rate, lead and the visit share, for the heading and every row.
+        for (int column = 0; column < 5; ++column)
+            EXPECT_EQ(columns.count(column) != 0 ? columns.at(column) : 0, 9) << column;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllLanguages,
+                         TablesIn1280By800,
+                         ::testing::Values("en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
+
+INSTANTIATE_TEST_SUITE_P(AllButGerman,
+                         CandidatesIn1280By800,
+                         ::testing::Values("en", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
 
 // In every language of the program, the Candidates table at its area's default size keeps inside
 // the area (the area has nothing to scroll sideways to) and each column it shows holds its

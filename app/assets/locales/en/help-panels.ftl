@@ -303,7 +303,7 @@ help-panels-summary-view-heading = The summary
 # Term: the players' names.
 help-panels-summary-names = Names
 # Text of the Names row.
-help-panels-summary-names-text = The players' names from the game record, with their ranks, or Black and White when the record has none. They wrap when the panel is narrow.
+help-panels-summary-names-text = The players' names from the game record, with their ranks, or Black and White when the record has none. They wrap when the panel is narrow; a name that still has no room ends in an ellipsis, and resting the pointer on it shows it whole.
 # Text of the Accuracy row.
 help-panels-summary-accuracy-text = A figure out of 100, not a percentage: 100 means no points lost, and one point of weighted loss per move gives 75, as in KaTrain. A tooltip explains it. A dash shows while the player has no analyzed move.
 # Text of the Mean loss row.

@@ -14,7 +14,7 @@
 namespace moriv::app::panels::move_info {
 namespace {
 
-constexpr float HEADER_HEIGHT = 18.0F;
+constexpr float HEADER_HEIGHT = 18.0F;  // a row of headings of one line
 constexpr float ROW_HEIGHT = 20.0F;
 constexpr float DOT_RADIUS = 4.5F;
 
@@ -63,6 +63,11 @@ widgets::Colour cell_colour(CandidateColumn kind, const widgets::TableColours& c
     return colours.text;
 }
 
+// The height in points of the row of headings in that many lines.
+float header_height(int lines) {
+    return HEADER_HEIGHT + HEADER_FONT_SIZE * static_cast<float>(std::max(lines, 1) - 1);
+}
+
 // The width the table takes: the area's, or more when its columns need more (the area then
 // scrolls sideways instead of cutting the last column off).
 float table_extent(const TableLayout& l) {
@@ -106,7 +111,7 @@ std::pair<ImVec2, ImVec2> header(const TableInput& in,
                                  const widgets::TableColours& colours) {
     const ImVec2 min = ImGui::GetCursorScreenPos();
     const float width = table_extent(in.layout);
-    const float height = HEADER_HEIGHT * in.points;
+    const float height = header_height(in.layout.heading_lines) * in.points;
     // The headings answer the pointer only; the keyboard passes them by.
     ImGui::PushItemFlag(ImGuiItemFlags_NoNav | ImGuiItemFlags_NoTabStop, true);
     ImGui::InvisibleButton("candidate-header", ImVec2(width, height));
@@ -132,9 +137,20 @@ std::pair<ImVec2, ImVec2> header(const TableInput& in,
         ImGui::EndTooltip();
     }
     const float mid = min.y + height * 0.5F;
-    for (const CandidateColumnSpec& c : in.layout.columns)
-        widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + c.x, mid), c.align,
-                               colours.weak, column_header(c.kind, white));
+    const widgets::Measure measure = widgets::font_measure();
+    for (const CandidateColumnSpec& c : in.layout.columns) {
+        const std::string heading = column_header(c.kind, white);
+        const std::vector<std::string> lines =
+            in.layout.heading_lines > 1 ? heading_lines_in(heading, c.width / in.points, measure)
+                                        : std::vector<std::string>{heading};
+        const float line = HEADER_FONT_SIZE * in.points;
+        float y = mid - line * 0.5F * static_cast<float>(lines.size() - 1);
+        for (const std::string& text : lines) {
+            widgets::anchored_text(list, HEADER_FONT_SIZE, ImVec2(min.x + c.x, y), c.align,
+                                   colours.weak, text);
+            y += line;
+        }
+    }
     list.AddLine(ImVec2(min.x, max.y - 0.5F), ImVec2(max.x, max.y - 0.5F),
                  widgets::to_draw(widgets::rgb(64, 64, 64)), in.points);
     return {min, max};
@@ -282,11 +298,12 @@ CandidatesResponse table(const TableInput& in) {
 // scroll bar from the next frame on; laid out in the width that bar will leave, the table is
 // never wider than the region for that frame, which would add a sideways scroll bar the program
 // may rest on until the next event.
-float table_room(std::size_t rows, float points) {
+float table_room(std::size_t rows, float points, int heading_lines) {
     const ImVec2 avail = ImGui::GetContentRegionAvail();
     const ImGuiWindow& window = *ImGui::GetCurrentWindow();
-    const float height = (HEADER_HEIGHT + static_cast<float>(rows) * ROW_HEIGHT) * points +
-                         ImGui::GetStyle().ItemSpacing.y;
+    const float height =
+        (header_height(heading_lines) + static_cast<float>(rows) * ROW_HEIGHT) * points +
+        ImGui::GetStyle().ItemSpacing.y;
     if ((window.Flags & ImGuiWindowFlags_ChildWindow) != 0 &&
         (window.Flags & ImGuiWindowFlags_NoScrollbar) == 0 && !window.ScrollbarY &&
         height > avail.y)
@@ -372,11 +389,14 @@ CandidatesResponse show(const CandidatesView& view,
     const auto names = shape_names(*rows, view.show_shape_names);
     // Laid out in points, drawn in pixels.
     const float s = widgets::points();
-    const TableLayout layout =
-        in_pixels(layout_table(*rows, names, turn.white_to_play,
-                               widest_coordinate(turn.board_width, turn.board_height, measure),
-                               table_room(rows->size(), s) / s, measure),
-                  s);
+    const float widest = widest_coordinate(turn.board_width, turn.board_height, measure);
+    TableLayout layout = layout_table(*rows, names, turn.white_to_play, widest,
+                                      table_room(rows->size(), s, 1) / s, measure);
+    // Headings in two lines make the table taller, which may bring the vertical scroll bar.
+    if (layout.heading_lines > 1)
+        layout = layout_table(*rows, names, turn.white_to_play, widest,
+                              table_room(rows->size(), s, layout.heading_lines) / s, measure);
+    layout = in_pixels(layout, s);
     return table(TableInput{*rows, names, layout, view, s});
 }
 

@@ -12,6 +12,7 @@ namespace {
 
 constexpr float LEFT_ROOM = 16.0F;  // the class dot's room before the Move column
 constexpr float GAP = 12.0F;
+constexpr float LEAST_GAP = 4.0F;  // what the gaps come down to in an area short of room
 constexpr float NAME_GAP = 6.0F;
 constexpr float SHAPE_NAME_LIMIT = 10.0F * CELL_FONT_SIZE;
 
@@ -67,11 +68,44 @@ std::optional<std::string> column_tooltip(CandidateColumn kind, bool white_to_pl
 float column_width(const std::vector<CandidateRow>& rows,
                    CandidateColumn kind,
                    bool white_to_play,
-                   const widgets::Measure& measure) {
-    float widest = measure(column_header(kind, white_to_play), HEADER_FONT_SIZE);
+                   const widgets::Measure& measure,
+                   int heading_lines) {
+    const std::string heading = column_header(kind, white_to_play);
+    float widest = measure(heading, HEADER_FONT_SIZE);
+    if (heading_lines > 1) {
+        // The longer line of the heading broken where it leaves that line shortest.
+        widest = 0.0F;
+        for (const std::string& line : heading_lines_in(heading, 0.0F, measure))
+            widest = std::max(widest, measure(line, HEADER_FONT_SIZE));
+    }
     for (const CandidateRow& row : rows)
         widest = std::max(widest, measure(row.cells[index_of(kind)], CELL_FONT_SIZE));
     return widest;
+}
+
+std::vector<std::string> heading_lines_in(const std::string& heading,
+                                          float width,
+                                          const widgets::Measure& measure) {
+    if (measure(heading, HEADER_FONT_SIZE) <= width + 0.01F)
+        return {heading};
+    // The space that leaves the longer of the two lines shortest.
+    std::size_t best = std::string::npos;
+    float best_width = measure(heading, HEADER_FONT_SIZE);
+    for (std::size_t at = heading.find(' '); at != std::string::npos;
+         at = heading.find(' ', at + 1)) {
+        const std::size_t next = heading.find_first_not_of(' ', at);
+        if (at == 0 || next == std::string::npos)
+            continue;
+        const float w = std::max(measure(heading.substr(0, at), HEADER_FONT_SIZE),
+                                 measure(heading.substr(next), HEADER_FONT_SIZE));
+        if (w < best_width) {
+            best_width = w;
+            best = at;
+        }
+    }
+    if (best == std::string::npos)
+        return {heading};
+    return {heading.substr(0, best), heading.substr(heading.find_first_not_of(' ', best))};
 }
 
 std::string vertex_name(game::Point p, std::uint8_t height) {
@@ -137,20 +171,34 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
     out.table_width = a;
     out.move_min = move_min;
 
-    std::vector<std::pair<CandidateColumn, float>> taken{{CandidateColumn::Move, move}};
-    for (CandidateColumn kind : {CandidateColumn::Change, CandidateColumn::WinRate,
-                                 CandidateColumn::Lead, CandidateColumn::VisitShare})
-        taken.emplace_back(kind, column_width(rows, kind, white_to_play, measure));
-    auto needed = [](const std::vector<std::pair<CandidateColumn, float>>& columns) {
+    auto needed = [](const std::vector<std::pair<CandidateColumn, float>>& columns, float gap) {
         float sum = LEFT_ROOM;
         for (const auto& column : columns)
             sum += column.second;
-        return sum + GAP * static_cast<float>(columns.size() - 1);
+        return sum + gap * static_cast<float>(columns.size() - 1);
+    };
+    const auto five = [&](int lines) {
+        std::vector<std::pair<CandidateColumn, float>> columns{{CandidateColumn::Move, move}};
+        for (CandidateColumn kind : {CandidateColumn::Change, CandidateColumn::WinRate,
+                                     CandidateColumn::Lead, CandidateColumn::VisitShare})
+            columns.emplace_back(kind, column_width(rows, kind, white_to_play, measure, lines));
+        columns.front().second = move_min;
+        return columns;
+    };
+    // Headings in two lines, broken between words, only where one line each leaves the five
+    // columns no room even with the least gaps, and two lines give them the room.
+    if (needed(five(1), LEAST_GAP) > a && needed(five(2), LEAST_GAP) <= a)
+        out.heading_lines = 2;
+    std::vector<std::pair<CandidateColumn, float>> taken = five(out.heading_lines);
+    taken.front().second = move;
+    const auto needed_at_gap = [&](const std::vector<std::pair<CandidateColumn, float>>& c) {
+        return needed(c, GAP);
     };
     for (CandidateColumn kind : {CandidateColumn::Visits, CandidateColumn::Prior}) {
         auto trial = taken;
-        trial.emplace_back(kind, column_width(rows, kind, white_to_play, measure));
-        if (needed(trial) > a)
+        trial.emplace_back(kind,
+                           column_width(rows, kind, white_to_play, measure, out.heading_lines));
+        if (needed_at_gap(trial) > a)
             break;
         taken = std::move(trial);
     }
@@ -158,14 +206,18 @@ TableLayout layout_table(const std::vector<CandidateRow>& rows,
     // names, down to its own least width, when the panel is short of it: the other columns
     // stay inside the panel and a name too long for what is left ends in an ellipsis (whole in
     // its tooltip).
-    taken.front().second = std::max(move_min, move + (a - needed(taken)));
+    taken.front().second = std::max(move_min, move + (a - needed_at_gap(taken)));
+    // Still short of room, the gaps between the columns narrow, down to a least gap, before
+    // the table runs past the panel's edge: every column then stands whole in the panel.
+    const float gaps = static_cast<float>(taken.size() - 1);
+    const float gap = std::clamp(GAP - (needed_at_gap(taken) - a) / gaps, LEAST_GAP, GAP);
 
     float right = LEFT_ROOM + taken.front().second;
     out.move_right = right;
     out.columns.push_back(
         {LEFT_ROOM, taken.front().second, CandidateColumn::Move, widgets::Anchor::LeftCentre});
     for (std::size_t i = 1; i < taken.size(); ++i) {
-        right += GAP + taken[i].second;
+        right += gap + taken[i].second;
         out.columns.push_back(
             {right, taken[i].second, taken[i].first, widgets::Anchor::RightCentre});
     }

@@ -59,11 +59,19 @@ struct CandidateColumnSpec {
 std::string column_header(CandidateColumn kind, bool white_to_play);
 std::optional<std::string> column_tooltip(CandidateColumn kind, bool white_to_play);
 
-// The wider of the heading (11.5 points) and the kind's cell text in every row (13 points).
+// The wider of the heading (11.5 points) and the kind's cell text in every row (13 points);
+// with two heading lines, the heading's longer line where it is broken to be shortest.
 float column_width(const std::vector<CandidateRow>& rows,
                    CandidateColumn kind,
                    bool white_to_play,
-                   const widgets::Measure& measure);
+                   const widgets::Measure& measure,
+                   int heading_lines = 1);
+
+// A heading as it stands in a column `width` points wide: one line when it fits, else two,
+// broken at the space that leaves the longer line shortest (one line when it has no space).
+std::vector<std::string> heading_lines_in(const std::string& heading,
+                                          float width,
+                                          const widgets::Measure& measure);
 
 // A point's name as the tables write it ("Q16").
 std::string vertex_name(game::Point p, std::uint8_t height);
@@ -84,6 +92,9 @@ struct TableLayout {
     float move_right = 0;   // the Move column's right edge
     float move_min = 0;     // the Move column's width without shape names
     float table_width = 0;  // the available width, less 6
+    // Lines of the headings: two where the columns fit the panel only with their headings
+    // broken between words.
+    int heading_lines = 1;
     bool operator==(const TableLayout&) const = default;
 };
 

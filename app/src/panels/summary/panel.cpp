@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include <imgui_internal.h>
+
 #include "i18n/class_label.h"
 #include "i18n/i18n.h"
 #include "ui/access.h"
@@ -40,12 +42,62 @@ float label_size() {
     return ImGui::GetFontSize();
 }
 
-// The text laid out in lines of at most `width`, broken between words.
-ImVec2 wrapped_size(const std::string& s, float width) {
-    return ImGui::GetFont()->CalcTextSizeA(label_size(), 1e9F, std::max(width, 1.0F), s.c_str());
+// A player's name as its heading shows it in a column `width` wide: on one line when it fits,
+// else in two broken between words, the first holding as many whole words as fit; what the
+// second line has no room for ends in an ellipsis, and a first word too long alone is cut with
+// one (the whole name is the cell's tooltip and its accessible name). Two lines at most, so
+// that the figures stay near their players.
+struct NameLines {
+    std::vector<std::string> lines;
+    bool cut = false;
+};
+
+NameLines name_lines(const std::string& s, float width) {
+    const float points_size = label_size() / widgets::points();
+    if (text_size(s, label_size()).x <= width)
+        return {{s}, false};
+    std::size_t first_end = 0;  // the end of the first line's whole words
+    for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
+        if (at == 0 || text_size(s.substr(0, at), label_size()).x > width)
+            break;
+        first_end = at;
+    }
+    NameLines out;
+    std::size_t rest = 0;
+    if (first_end == 0) {
+        // The first word alone is too long: it is cut, and the rest goes on in the second line.
+        const std::size_t space = std::min(s.find(' '), s.size());
+        out.lines.push_back(widgets::fitting(s.substr(0, space), points_size, width));
+        out.cut = true;
+        rest = space;
+    } else {
+        out.lines.push_back(s.substr(0, first_end));
+        rest = first_end;
+    }
+    while (rest < s.size() && s[rest] == ' ')
+        ++rest;
+    if (rest < s.size()) {
+        const std::string second = s.substr(rest);
+        out.lines.push_back(widgets::fitting(second, points_size, width));
+        out.cut = out.cut || out.lines.back() != second;
+    }
+    return out;
 }
 
-// The width of the text's widest word: the least a column takes for it to wrap whole.
+// The least width that holds the name whole in at most two lines, broken between words.
+float whole_name_width(const std::string& s) {
+    float least = text_size(s, label_size()).x;
+    for (std::size_t at = s.find(' '); at != std::string::npos; at = s.find(' ', at + 1)) {
+        const std::size_t next = s.find_first_not_of(' ', at);
+        if (at == 0 || next == std::string::npos)
+            continue;
+        least = std::min(least, std::max(text_size(s.substr(0, at), label_size()).x,
+                                         text_size(s.substr(next), label_size()).x));
+    }
+    return least;
+}
+
+// The width of the text's widest word: the least a label's column takes for it to wrap whole.
 float widest_word(const std::string& s) {
     float widest = 0;
     std::size_t from = 0;
@@ -55,6 +107,33 @@ float widest_word(const std::string& s) {
         from = space + 1;
     }
     return widest;
+}
+
+// The room a label's swatch takes before its text.
+float swatch_room() {
+    return SWATCH + ImGui::GetStyle().ItemSpacing.x;
+}
+
+// Where a label's text in its column `width` wide wraps: nowhere (0) when its line fits, else
+// at the column's edge, between words.
+float label_wrap(const std::string& s, float width) {
+    if (text_size(s, label_size()).x + swatch_room() <= width + 0.5F)
+        return 0.0F;
+    return std::max(width - swatch_room(), 1.0F);
+}
+
+ImVec2 label_text_size(const std::string& s, float width) {
+    return ImGui::GetFont()->CalcTextSizeA(label_size(), 1e9F, label_wrap(s, width), s.c_str());
+}
+
+ImVec2 lines_size(const NameLines& n) {
+    ImVec2 out{0, 0};
+    for (const std::string& line : n.lines) {
+        const ImVec2 s = text_size(line, label_size());
+        out.x = std::max(out.x, s.x);
+        out.y += s.y;
+    }
+    return out;
 }
 
 std::string figure(const std::optional<review::PlayerSummary>& p,
@@ -76,9 +155,11 @@ ImVec2 measure(const SummaryCell& c, float width) {
         ImVec2 operator()(const cell::Text& t) const { return text_size(t.text, label_size()); }
 
         ImVec2 operator()(const cell::PlayerName& t) const {
-            return width >= 1e9F ? text_size(t.text, label_size()) : wrapped_size(t.text, width);
+            return width >= 1e9F ? text_size(t.text, label_size())
+                                 : lines_size(name_lines(t.text, width));
         }
 
+        // A label wraps between its words in a column narrower than its line.
         ImVec2 operator()(const cell::ClassLabel& t) const { return swatched(t.text); }
 
         ImVec2 operator()(const cell::RowLabel& t) const { return swatched(t.text); }
@@ -101,8 +182,8 @@ ImVec2 measure(const SummaryCell& c, float width) {
         float arrow_width() const { return st.ItemSpacing.x + GAP + 2 * st.FramePadding.x; }
 
         ImVec2 swatched(const std::string& text) const {
-            const ImVec2 s = text_size(text, label_size());
-            return {s.x + SWATCH + st.ItemSpacing.x, std::max(s.y, SWATCH)};
+            const ImVec2 s = label_text_size(text, width);
+            return {s.x + swatch_room(), std::max(s.y, SWATCH)};
         }
     };
 
@@ -141,6 +222,15 @@ struct Drawer {
         dl.AddText(ImGui::GetFont(), font_size, at, ui::to_draw(faded(c)), s.c_str());
     }
 
+    // A label's text after its swatch, broken between words as its column's width asks.
+    void label_text(const std::string& s) const {
+        const ImVec2 ts = label_text_size(s, column_width);
+        dl.AddText(ImGui::GetFont(), label_size(),
+                   {lo.x + swatch_room(), lo.y + (size.y - ts.y) * 0.5F},
+                   ui::to_draw(faded(style_colour(ImGuiCol_Text))), s.c_str(), nullptr,
+                   label_wrap(s, column_width));
+    }
+
     // Drawn as nothing; the heading row's corner is named, for a screen reader, by what its
     // column holds.
     void operator()(const cell::Empty&) const {
@@ -156,9 +246,15 @@ struct Drawer {
     }
 
     void operator()(const cell::PlayerName& t) const {
-        dl.AddText(ImGui::GetFont(), label_size(), lo,
-                   ui::to_draw(faded(style_colour(ImGuiCol_Text))), t.text.c_str(), nullptr,
-                   std::max(column_width, 1.0F));
+        const NameLines shown = name_lines(t.text, column_width);
+        ImVec2 at = lo;
+        for (const std::string& line : shown.lines) {
+            text(at, line, label_size(), style_colour(ImGuiCol_Text));
+            at.y += text_size(line, label_size()).y;
+        }
+        if (shown.cut && ImGui::IsWindowHovered() &&
+            ImGui::IsMouseHoveringRect(lo, {lo.x + size.x, lo.y + size.y}))
+            ImGui::SetTooltip("%s", t.text.c_str());
         if (access::listening())
             add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
     }
@@ -166,18 +262,13 @@ struct Drawer {
     void operator()(const cell::ClassLabel& t) const {
         const float cy = lo.y + size.y * 0.5F;
         dl.AddCircleFilled({lo.x + SWATCH * 0.5F, cy}, SWATCH * 0.5F, ui::to_draw(faded(t.colour)));
-        const ImVec2 ts = text_size(t.text, label_size());
-        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
-             label_size(), style_colour(ImGuiCol_Text));
+        label_text(t.text);
         if (access::listening())
             add_access(access::Role::Cell, t.text, t.text, lo, size, row_index, column);
     }
 
     void operator()(const cell::RowLabel& t) const {
-        const float cy = lo.y + size.y * 0.5F;
-        const ImVec2 ts = text_size(t.text, label_size());
-        text({lo.x + SWATCH + ImGui::GetStyle().ItemSpacing.x, cy - ts.y * 0.5F}, t.text,
-             label_size(), style_colour(ImGuiCol_Text));
+        label_text(t.text);
         ImGui::SetCursorScreenPos(lo);
         ImGui::PushID(row_index * 3 + column);
         ImGui::InvisibleButton("label", {std::max(size.x, 1.0F), std::max(size.y, 1.0F)});
@@ -380,46 +471,76 @@ std::vector<SummaryRow> build_rows(const SummaryInputs& in, const review::Findin
 }
 
 // The three columns' widths in a table `available` wide: the labels' and the players' own,
-// the names giving way (on further lines) where the area is narrower.
+// the names giving way where the area is narrower, then the labels. A name goes on in a second
+// line first, then ends in an ellipsis; a label goes on in further lines, broken between its
+// words; a figure, a count and a word of a label are never cut, and only when they alone are
+// wider than the area is the table.
 std::array<float, 3> column_widths(const std::vector<SummaryRow>& rows, float available) {
     const float unlimited = 1e9F;
-    float w0 = 0, m1 = 0, m2 = 0, q1 = 0, q2 = 0;
-    // The names' widest words: a name too long for its column goes on in a further line,
-    // broken between words, and never loses a word.
-    float n1 = 0, n2 = 0;
+    float w0 = 0;
+    float w0_least = 0;              // the labels' widest words
+    std::array<float, 2> natural{};  // the names and the figures on one line
+    std::array<float, 2> least{};    // the figures and counts alone
+    std::array<float, 2> whole{};    // the least width holding the name whole in two lines
     for (const SummaryRow& r : rows) {
-        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[1]))
-            n1 = std::max(n1, widest_word(name->text));
-        if (const auto* name = std::get_if<cell::PlayerName>(&r.cells[2]))
-            n2 = std::max(n2, widest_word(name->text));
         w0 = std::max(w0, measure(r.cells[0], unlimited).x);
-        const float a = measure(r.cells[1], unlimited).x;
-        const float b = measure(r.cells[2], unlimited).x;
-        m1 = std::max(m1, a);
-        m2 = std::max(m2, b);
-        if (!std::holds_alternative<cell::PlayerName>(r.cells[1]))
-            q1 = std::max(q1, a);
-        if (!std::holds_alternative<cell::PlayerName>(r.cells[2]))
-            q2 = std::max(q2, b);
+        if (const auto* label = std::get_if<cell::ClassLabel>(&r.cells[0]))
+            w0_least = std::max(w0_least, widest_word(label->text) + swatch_room());
+        if (const auto* label = std::get_if<cell::RowLabel>(&r.cells[0]))
+            w0_least = std::max(w0_least, widest_word(label->text) + swatch_room());
+        for (std::size_t k = 0; k < 2; ++k) {
+            const SummaryCell& c = r.cells[k + 1];
+            const float w = measure(c, unlimited).x;
+            natural[k] = std::max(natural[k], w);
+            if (const auto* name = std::get_if<cell::PlayerName>(&c))
+                whole[k] = std::max(whole[k], whole_name_width(name->text));
+            else
+                least[k] = std::max(least[k], w);
+        }
     }
     const float room = available - w0 - 2 * GAP;
-    float w1 = m1;
-    float w2 = m2;
-    if (room < m1 + m2) {
-        const float half = room / 2;
-        if (m1 <= half) {
-            w2 = room - m1;
-        } else if (m2 <= half) {
-            w1 = room - m2;
-        } else {
-            w1 = w2 = half;
-        }
-        // Only the names give way, by taking more lines: a figure, a count or a word is never
-        // cut.
-        w1 = std::max({w1, q1, n1});
-        w2 = std::max({w2, q2, n2});
+    if (room >= natural[0] + natural[1])
+        return {w0, natural[0], natural[1]};
+    if (room <= least[0] + least[1]) {
+        // The labels then break between their words, down to their widest words.
+        const float labels = std::max(w0_least, available - 2 * GAP - least[0] - least[1]);
+        return {std::min(w0, labels), least[0], least[1]};
     }
-    return {w0, w1, w2};
+    // Each column's width when the name is whole, and the spare room shared by the two up to
+    // their natural widths.
+    const std::array<float, 2> fit{std::max(whole[0], least[0]), std::max(whole[1], least[1])};
+    const auto spread = [&](std::array<float, 2> w) {
+        float spare = room - w[0] - w[1];
+        for (int pass = 0; pass < 2 && spare > 0; ++pass) {
+            const float share = spare / static_cast<float>(2 - pass);
+            for (std::size_t k = 0; k < 2; ++k) {
+                const float give = std::min(share, natural[k] - w[k]);
+                if (give > 0) {
+                    w[k] += give;
+                    spare -= give;
+                }
+            }
+        }
+        return std::array<float, 3>{w0, w[0], w[1]};
+    };
+    if (fit[0] + fit[1] <= room)
+        return spread(fit);
+    // Only one name can stand whole: the shorter, the other taking the rest and its ellipsis.
+    const std::size_t shorter = fit[0] <= fit[1] ? 0 : 1;
+    const std::size_t other = 1 - shorter;
+    if (fit[shorter] + least[other] <= room) {
+        std::array<float, 2> w{};
+        w[shorter] = fit[shorter];
+        w[other] = room - fit[shorter];
+        return {w0, w[0], w[1]};
+    }
+    // Neither: the room shared evenly, each at least its figures' width.
+    const float half = room / 2;
+    if (least[0] > half)
+        return {w0, least[0], room - least[0]};
+    if (least[1] > half)
+        return {w0, room - least[1], least[1]};
+    return {w0, half, half};
 }
 
 SummaryResult show(const SummaryInputs& in,
@@ -427,7 +548,8 @@ SummaryResult show(const SummaryInputs& in,
                    ImVec2 size,
                    ImGuiID id) {
     SummaryResult result;
-    // A table wider than the area (figures and words are never cut) scrolls sideways.
+    // A table whose figures, counts and labels alone are wider than the area (they are never
+    // cut, where a name gives way) scrolls sideways.
     // Part of its area for the keyboard: Tab reaches its controls with the area's own.
     if (!ImGui::BeginChild(id, size, false,
                            ImGuiWindowFlags_HorizontalScrollbar | ImGuiWindowFlags_NavFlattened)) {
@@ -457,19 +579,31 @@ SummaryResult show(const SummaryInputs& in,
     const std::vector<SummaryRow> rows = build_rows(in, filter);
     access::set_table(table, static_cast<std::int32_t>(rows.size()), 3);
     const ImGuiStyle& st = ImGui::GetStyle();
-    const float available = ImGui::GetContentRegionAvail().x;
-    const std::array<float, 3> widths = column_widths(rows, available);
+    float available = ImGui::GetContentRegionAvail().x;
+    std::array<float, 3> widths{};
     std::vector<std::array<ImVec2, 3>> sizes(rows.size());
     std::vector<float> heights(rows.size());
     float content_h = 0;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        float h = ImGui::GetFrameHeight();
-        for (int k = 0; k < 3; ++k) {
-            sizes[i][k] = measure(rows[i].cells[k], widths[k]);
-            h = std::max(h, sizes[i][k].y);
+    const auto lay_out = [&] {
+        widths = column_widths(rows, available);
+        content_h = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            float h = ImGui::GetFrameHeight();
+            for (int k = 0; k < 3; ++k) {
+                sizes[i][k] = measure(rows[i].cells[k], widths[k]);
+                h = std::max(h, sizes[i][k].y);
+            }
+            heights[i] = h;
+            content_h += h + (i > 0 ? st.ItemSpacing.y : 0.0F);
         }
-        heights[i] = h;
-        content_h += h + (i > 0 ? st.ItemSpacing.y : 0.0F);
+    };
+    lay_out();
+    // A table taller than the area brings a vertical scroll bar from the next frame on: laid
+    // out now in the width that bar leaves, it is not wider than the area in that frame, which
+    // would bring a sideways scroll bar the program may rest on.
+    if (!ImGui::GetCurrentWindow()->ScrollbarY && content_h > area_height) {
+        available = std::max(available - st.ScrollbarSize, 1.0F);
+        lay_out();
     }
     const float content_w = widths[0] + widths[1] + widths[2] + 2 * GAP;
     const ImVec2 top = ImGui::GetCursorScreenPos();
