@@ -1,8 +1,6 @@
 // Orca, the Linux desktop's screen reader, speaking the program: Debian's Orca on the test's own
 // accessibility bus, with a window manager that gives the window the desktop's focus, its
 // speech read from its debug log.
-#include <numeric>
-
 #include "e2e/accessibility_bus.h"
 #include "e2e/support.h"
 
@@ -282,11 +280,11 @@ public:
                "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"\"\nDefaultModule espeak-ng\n"
                "LogLevel 3\n";
         const fs::path socket = socket_dir_ / "s";
-        server_.emplace(std::vector<std::string>{sh("command -v speech-dispatcher"), "-s", "-t",
-                                                 "0", "-c", "unix_socket", "-S", socket.string(),
-                                                 "-C", (dir / "speechd").string(), "-L",
-                                                 dir.string()},
-                        env, dir / "speechd.out");
+        server_.emplace(
+            std::vector<std::string>{sh("command -v speech-dispatcher"), "-s", "-t", "0", "-c",
+                                     "unix_socket", "-S", socket.string(), "-C",
+                                     (dir / "speechd").string(), "-L", dir.string()},
+            env, dir / "speechd.out");
         const auto end = std::chrono::steady_clock::now() + within_budget(30s);
         while (!fs::exists(socket) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(100ms);
@@ -1137,7 +1135,8 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
     };
     // Down reads the text after the title, and the next after it, a heading read with its
     // level where it is one; Up goes back.
-    for (const auto& [key, text] : {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}}) {
+    for (const auto& [key, text] :
+         {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}}) {
         keys(win, key);
         at = speaks(speech, *at, {start_of(texts[static_cast<std::size_t>(text)])});
         ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
@@ -1159,16 +1158,17 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
         keys(win, "KP_Add");
         at = speaks(speech, from, {start_of(texts[first]), start_of(texts.back())});
         ASSERT_TRUE(at) << "say-all from " << first << "\n" << all_spoken(speech);
+        // What it read of the page's texts (it says other things too: the keys pressed).
         const std::vector<std::string> read = spoken(speech);
-        std::vector<std::size_t> heard;
+        std::vector<std::string> heard;
         for (std::size_t i = from; i < read.size(); ++i) {
-            const auto text = std::find(texts.begin(), texts.end(), read[i]);
-            if (text != texts.end())
-                heard.push_back(static_cast<std::size_t>(text - texts.begin()));
+            if (std::find(texts.begin(), texts.end(), read[i]) != texts.end())
+                heard.push_back(read[i]);
         }
-        std::vector<std::size_t> every(texts.size() - first);
-        std::iota(every.begin(), every.end(), first);
-        EXPECT_EQ(heard, every) << "say-all from " << first << "\n" << all_spoken(speech);
+        EXPECT_EQ(heard, std::vector<std::string>(
+                             texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end()))
+            << "say-all from " << first << "\n"
+            << all_spoken(speech);
     }
 }
 

@@ -1840,7 +1840,9 @@ void show_page(const std::vector<Text>& texts, std::vector<std::size_t> order = 
 
 TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePageBefore) {
     using Read = std::vector<std::pair<std::string, std::string>>;
-    const auto page = [](const std::vector<Text>& texts) { show_page(texts); };
+    const auto page = [](const std::vector<Text>& texts) {
+        show_page(texts);
+    };
     // Each page read as a client reads it, a page after another whose headings stood elsewhere.
     page({{"Reviewing a game", 1}, {"Open a record.", 0}, {"Steps", 2}, {"Press F1.", 0}});
     AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
@@ -1950,12 +1952,18 @@ TEST_F(ScreenReader, ATextLeadsWhereThePageReadsNowHoweverOftenItWasAskedBefore)
                   {{"Welcome", 1}, {"Choose a level.", 0}, {"Keys", 2}, {"Press F3.", 0}},
                   {}},
              Case{"a heading where a paragraph stood: the text before it leads to the heading",
-                  {{"Policy", 1}, {"The engine's first guess.", 0}, {"Reading the map", 2},
-                   {"Bright points are likely.", 0}, {"Scores", 2}},
+                  {{"Policy", 1},
+                   {"The engine's first guess.", 0},
+                   {"Reading the map", 2},
+                   {"Bright points are likely.", 0},
+                   {"Scores", 2}},
                   {}},
              Case{"the same texts read in another order",
-                  {{"Reviewing a game", 1}, {"Open a record with Ctrl+O.", 0}, {"Steps", 2},
-                   {"Press F1.", 0}, {"Press F2.", 0}},
+                  {{"Reviewing a game", 1},
+                   {"Open a record with Ctrl+O.", 0},
+                   {"Steps", 2},
+                   {"Press F1.", 0},
+                   {"Press F2.", 0}},
                   {0, 2, 4, 3, 1}},
          }) {
         SCOPED_TRACE(c.what);
