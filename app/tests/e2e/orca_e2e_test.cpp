@@ -138,7 +138,7 @@ public:
         const fs::path to = screenshot_path("logs").parent_path();
         std::error_code ec;
         fs::create_directories(to, ec);
-        for (const char* name : {"orca.log", "orca.out", "out.log", "openbox.log", "speechd.out",
+        for (const char* name : {"orca.log", "orca.out", "out.log", "openbox.log",
                                  "speech-dispatcher.log", "espeak-ng.log"}) {
             if (fs::exists(dir_ / name, ec))
                 fs::copy_file(dir_ / name, to / name, fs::copy_options::overwrite_existing, ec);
@@ -271,7 +271,7 @@ std::string orca_missing() {
 class SpeechServer {
 public:
     SpeechServer(const fs::path& dir, const std::vector<std::pair<std::string, std::string>>& env)
-        : socket_dir_(short_folder()) {
+        : output_(dir / "speechd.out"), socket_dir_(short_folder()) {
         if (socket_dir_.empty())
             return;
         fs::create_directories(dir / "speechd");
@@ -284,7 +284,7 @@ public:
             std::vector<std::string>{sh("command -v speech-dispatcher"), "-s", "-t", "0", "-c",
                                      "unix_socket", "-S", socket.string(), "-C",
                                      (dir / "speechd").string(), "-L", dir.string()},
-            env, dir / "speechd.out");
+            env, output_);
         const auto end = std::chrono::steady_clock::now() + within_budget(30s);
         while (!fs::exists(socket) && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(100ms);
@@ -306,12 +306,20 @@ public:
     // not come up.
     const std::string& address() const { return address_; }
 
+    // Why it did not: the end of what it wrote as it started (its start lists every voice it
+    // has, a megabyte; its log proper goes to speech-dispatcher.log, kept with the test's).
+    std::string why() const {
+        const std::string out = read_text(output_);
+        return out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    }
+
 private:
     static fs::path short_folder() {
         std::string name = "/tmp/moriv-sd-XXXXXX";
         return ::mkdtemp(name.data()) != nullptr ? fs::path(name) : fs::path();
     }
 
+    fs::path output_;
     fs::path socket_dir_;
     std::optional<Background> server_;
     std::string address_;
@@ -393,7 +401,7 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     const OrcaTurn turn;
     ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
     const SpeechServer voice(dir_, desktop);
-    ASSERT_FALSE(voice.address().empty()) << read_text(dir_ / "speechd.out");
+    ASSERT_FALSE(voice.address().empty()) << voice.why();
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
@@ -497,7 +505,7 @@ public:
         }
         voice_.emplace(dir, desktop_);
         if (voice_->address().empty()) {
-            failure_ = "the speech server did not come up: " + read_text(dir / "speechd.out");
+            failure_ = "the speech server did not come up: " + voice_->why();
             return;
         }
         orca_.emplace(
