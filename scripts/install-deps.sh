@@ -77,9 +77,9 @@ COMMANDS=(
     "stress stress" "awk mawk" "getconf libc-bin" "seq coreutils" "diff diffutils"
     "find findutils" "xargs findutils" "debootstrap debootstrap" "chroot coreutils"
 )
-# Files and modules of Debian's own Python (the screen-reader test's client runs under
-# /usr/bin/python3, whatever python3 comes first on PATH) the tests look for where no command
-# names them.
+# Files (Speech Dispatcher's voice module among them) and modules of Debian's own Python (the
+# screen-reader test's client runs under /usr/bin/python3, whatever python3 comes first on
+# PATH) the tests look for where no command names them.
 FILES=("/usr/libexec/at-spi-bus-launcher at-spi2-core" "/usr/bin/python3 python3"
     "/usr/lib/speech-dispatcher-modules/sd_espeak-ng speech-dispatcher-espeak-ng")
 PYTHON_MODULES=("pyatspi python3-pyatspi" "gi python3-gi")
