@@ -47,8 +47,9 @@ PACKAGES=(
     # and a real AT-SPI client (Debian's Python) for the screen-reader test
     libatk1.0-dev libatk-bridge2.0-dev at-spi2-core python3-pyatspi
     # the desktop's screen reader and a window manager that gives the window the focus, for
-    # the test that hears what Orca says
-    orca openbox
+    # the test that hears what Orca says; its speech server with a voice, which tells Orca as
+    # each text is said (its say-all reads on only so)
+    orca openbox speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 # Each outside command something runs, with the package that brings it: the build's tools;
@@ -72,13 +73,15 @@ COMMANDS=(
     "timeout coreutils" "setsid util-linux" "taskset util-linux" "script bsdutils"
     "dbus-daemon dbus" "dbus-send dbus" "dbus-run-session dbus"
     "gnome-keyring-daemon gnome-keyring" "orca orca" "openbox openbox"
+    "speech-dispatcher speech-dispatcher"
     "stress stress" "awk mawk" "getconf libc-bin" "seq coreutils" "diff diffutils"
     "find findutils" "xargs findutils" "debootstrap debootstrap" "chroot coreutils"
 )
-# Files and modules of Debian's own Python (the screen-reader test's client runs under
-# /usr/bin/python3, whatever python3 comes first on PATH) the tests look for where no command
-# names them.
-FILES=("/usr/libexec/at-spi-bus-launcher at-spi2-core" "/usr/bin/python3 python3")
+# Files (Speech Dispatcher's voice module among them) and modules of Debian's own Python (the
+# screen-reader test's client runs under /usr/bin/python3, whatever python3 comes first on
+# PATH) the tests look for where no command names them.
+FILES=("/usr/libexec/at-spi-bus-launcher at-spi2-core" "/usr/bin/python3 python3"
+    "/usr/lib/speech-dispatcher-modules/sd_espeak-ng speech-dispatcher-espeak-ng")
 PYTHON_MODULES=("pyatspi python3-pyatspi" "gi python3-gi")
 
 # Names "what (package)" for each command, file or module that is not there.

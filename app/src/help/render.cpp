@@ -404,7 +404,8 @@ void command_table(const std::vector<actions::Action>& commands, const RenderCon
             }
             ImGui::SetCursorScreenPos({row.x + 22, row.y});
             ImGui::TextUnformatted(label.c_str());
-            page_text(label, description, ImGui::GetItemRectMin(), ImGui::GetItemRectSize());
+            // The name alone: the description is a text of its own under it, read in its turn.
+            page_text(label, {}, ImGui::GetItemRectMin(), ImGui::GetItemRectSize());
             ImGui::SameLine(label_w);
             const auto chords = chord_texts(a, ctx);
             if (chords.empty()) {

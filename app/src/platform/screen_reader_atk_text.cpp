@@ -18,9 +18,19 @@
 namespace moriv::app::screen_reader::detail {
 
 // A text read in order (a help page's) names the next one: a screen reader's say-all reads on
-// there.
+// there. The set is made anew at each question: the object's own set keeps every target ever
+// added to a relation, and a reader reads on at the first one, which is where the text led
+// when the reader first asked (a text of the page before, since gone, or one the order has
+// since passed by), not where it leads now.
 AtkRelationSet* ref_relation_set(AtkObject* object) {
-    AtkRelationSet* set = ATK_OBJECT_CLASS(object_parent_class)->ref_relation_set(object);
+    AtkRelationSet* own = ATK_OBJECT_CLASS(object_parent_class)->ref_relation_set(object);
+    AtkRelationSet* set = atk_relation_set_new();
+    for (gint i = 0; i < atk_relation_set_get_n_relations(own); ++i) {
+        AtkRelation* relation = atk_relation_set_get_relation(own, i);
+        if (atk_relation_get_relation_type(relation) != ATK_RELATION_FLOWS_TO)
+            atk_relation_set_add(set, relation);
+    }
+    g_object_unref(own);
     const Entry* e = entry_of(object);
     if (e != nullptr && e->flows_to != nullptr)
         atk_relation_set_add_relation_by_type(set, ATK_RELATION_FLOWS_TO, ensure(e->flows_to));

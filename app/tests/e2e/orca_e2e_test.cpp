@@ -138,7 +138,8 @@ public:
         const fs::path to = screenshot_path("logs").parent_path();
         std::error_code ec;
         fs::create_directories(to, ec);
-        for (const char* name : {"orca.log", "orca.out", "out.log", "openbox.log"}) {
+        for (const char* name : {"orca.log", "orca.out", "out.log", "openbox.log",
+                                 "speech-dispatcher.log", "espeak-ng.log"}) {
             if (fs::exists(dir_ / name, ec))
                 fs::copy_file(dir_ / name, to / name, fs::copy_options::overwrite_existing, ec);
         }
@@ -152,22 +153,35 @@ private:
 };
 
 // What Orca has spoken so far, one utterance a line, from the "SPEECH OUTPUT" lines of its
-// debug log.
+// debug log, and the "SAY ALL" lines of its say-all (whose texts go to the speech server one by
+// one as each before is said, and are logged so as they go).
 std::vector<std::string> spoken(const fs::path& log) {
     std::vector<std::string> out;
     std::istringstream lines(read_text(log));
     const std::string mark = "SPEECH OUTPUT: '";
+    const std::string say_all = "SAY ALL: [";
     for (std::string line; std::getline(lines, line);) {
-        const std::size_t at = line.find(mark);
-        if (at == std::string::npos)
+        std::size_t from = std::string::npos;
+        std::size_t to = std::string::npos;
+        if (const std::size_t at = line.find(mark); at != std::string::npos) {
+            // The utterance is quoted, and its voice follows it: "'text'{'established': False}".
+            from = at + mark.size();
+            to = line.find("'{", from);
+            if (to == std::string::npos)
+                to = line.rfind('\'');
+        } else if (const std::size_t all = line.find(say_all); all != std::string::npos) {
+            // The object read, then the utterance quoted, then its offsets:
+            // "SAY ALL: [paragraph | name] 'text' (0-4, current: 0)".
+            from = line.find("] '", all);
+            if (from != std::string::npos)
+                from += 3;
+            to = line.rfind("' (");
+        } else {
             continue;
-        // The utterance is quoted, and its voice follows it: "'text'{'established': False}".
-        const std::size_t from = at + mark.size();
-        std::size_t to = line.find("'{", from);
-        if (to == std::string::npos)
-            to = line.rfind('\'');
-        out.push_back(to != std::string::npos && to > from ? line.substr(from, to - from)
-                                                           : std::string());
+        }
+        out.push_back(from != std::string::npos && to != std::string::npos && to > from
+                          ? line.substr(from, to - from)
+                          : std::string());
     }
     return out;
 }
@@ -236,36 +250,101 @@ std::optional<std::size_t> escape_and_go_home(const std::string& win,
 
 // What Orca needs here that the machine lacks, in words; empty when it has it all.
 std::string orca_missing() {
-    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon"}) {
+    for (const char* tool : {"orca", "openbox", "script", "dbus-daemon", "speech-dispatcher"}) {
         if (sh(std::string("command -v ") + tool).empty())
             return std::string(tool) + " is not installed: Orca cannot start here";
     }
     if (!fs::exists(BUS_LAUNCHER))
         return "no accessibility bus launcher: Orca cannot start here";
+    if (!fs::exists("/usr/lib/speech-dispatcher-modules/sd_espeak-ng"))
+        return "Speech Dispatcher has no eSpeak NG voice: Orca cannot speak here";
     return {};
 }
 
+// Orca's speech server for a test: Speech Dispatcher with eSpeak NG's voice, its sound going
+// into ALSA's null device, so that each utterance is over as soon as it is made and Orca hears
+// so, as from a real voice. (Without a server Orca still writes what it says to its log, but
+// hears of no utterance's end: its say-all, which reads on as each text is said, stops at the
+// first.) Its socket lies in a short folder of its own under /tmp: a socket's path has room for
+// 107 bytes, which a test folder named by its test outgrows. Its settings go to `dir`/speechd,
+// its logs to `dir`.
+class SpeechServer {
+public:
+    SpeechServer(const fs::path& dir, const std::vector<std::pair<std::string, std::string>>& env)
+        : output_(dir / "speechd.out"), socket_dir_(short_folder()) {
+        if (socket_dir_.empty())
+            return;
+        fs::create_directories(dir / "speechd");
+        std::ofstream(dir / "speechd" / "speechd.conf")
+            << "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n"
+               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"\"\nDefaultModule espeak-ng\n"
+               "LogLevel 3\n";
+        const fs::path socket = socket_dir_ / "s";
+        server_.emplace(
+            std::vector<std::string>{sh("command -v speech-dispatcher"), "-s", "-t", "0", "-c",
+                                     "unix_socket", "-S", socket.string(), "-C",
+                                     (dir / "speechd").string(), "-L", dir.string()},
+            env, output_);
+        const auto end = std::chrono::steady_clock::now() + within_budget(30s);
+        while (!fs::exists(socket) && std::chrono::steady_clock::now() < end)
+            std::this_thread::sleep_for(100ms);
+        if (fs::exists(socket))
+            address_ = "unix_socket:" + socket.string();
+    }
+
+    ~SpeechServer() {
+        server_.reset();
+        std::error_code ec;
+        if (!socket_dir_.empty())
+            fs::remove_all(socket_dir_, ec);
+    }
+
+    SpeechServer(const SpeechServer&) = delete;
+    SpeechServer& operator=(const SpeechServer&) = delete;
+
+    // Where Orca finds the server, as Speech Dispatcher's clients name it; empty when it did
+    // not come up.
+    const std::string& address() const { return address_; }
+
+    // Why it did not: the end of what it wrote as it started (its start lists every voice it
+    // has, a megabyte; its log proper goes to speech-dispatcher.log, kept with the test's).
+    std::string why() const {
+        const std::string out = read_text(output_);
+        return out.substr(out.size() > 4000 ? out.size() - 4000 : 0);
+    }
+
+private:
+    static fs::path short_folder() {
+        std::string name = "/tmp/moriv-sd-XXXXXX";
+        return ::mkdtemp(name.data()) != nullptr ? fs::path(name) : fs::path();
+    }
+
+    fs::path output_;
+    fs::path socket_dir_;
+    std::optional<Background> server_;
+    std::string address_;
+};
+
 // The desktop's environment for Orca and its window manager, with Orca's own folders under
-// home, so that no setting of the machine's user changes what it says. Orca's speech server
-// (Speech Dispatcher, which Orca starts as it needs it) speaks through its dummy voice into
-// ALSA's null device: each utterance is over at once, and Orca hears so, as from a real
-// voice. (Without a server Orca still writes what it says to its log, but hears of no
-// utterance's end: its say-all, which reads on as each text is said, stops at the first.)
+// home, so that no setting of the machine's user changes what it says.
 std::vector<std::pair<std::string, std::string>> orca_desktop(const fs::path& home,
                                                               const std::string& bus) {
     fs::create_directories(home / "prefs");
     fs::create_directories(home / "run");
     fs::permissions(home / "run", fs::perms::owner_all);
-    fs::create_directories(home / "config" / "speech-dispatcher");
-    std::ofstream(home / "config" / "speech-dispatcher" / "speechd.conf")
-        << "AudioOutputMethod \"alsa\"\nAudioALSADevice \"null\"\n"
-           "AddModule \"dummy\" \"sd_dummy\" \"\"\nDefaultModule dummy\n";
     return {{"DBUS_SESSION_BUS_ADDRESS", bus},
             {"HOME", home.string()},
             {"XDG_CONFIG_HOME", (home / "config").string()},
             {"XDG_DATA_HOME", (home / "data").string()},
             {"XDG_CACHE_HOME", (home / "cache").string()},
             {"XDG_RUNTIME_DIR", (home / "run").string()}};
+}
+
+// The same with the speech server at `speech` for Orca.
+std::vector<std::pair<std::string, std::string>> with_speech(
+    std::vector<std::pair<std::string, std::string>> desktop, const SpeechServer& speech) {
+    desktop.emplace_back("SPEECHD_ADDRESS", speech.address());
+    return desktop;
 }
 
 std::string all_spoken(const fs::path& log) {
@@ -321,11 +400,13 @@ TEST_F(WindowE2e, OrcaSpeaksTheMenuTheStepsAndAQuestionOfTheActiveWindow) {
     const fs::path speech = dir_ / "orca.log";
     const OrcaTurn turn;
     ASSERT_TRUE(turn.taken()) << "another Orca test held Orca's turn for too long";
+    const SpeechServer voice(dir_, desktop);
+    ASSERT_FALSE(voice.address().empty()) << voice.why();
     const Background orca(
         {sh("command -v script"), "-q", "-f", "-c",
          "orca --replace --debug-file=/dev/tty --user-prefs=" + (home / "prefs").string(),
          speech.string()},
-        desktop, dir_ / "orca.out");
+        with_speech(desktop, voice), dir_ / "orca.out");
     const auto on = speaks(speech, 0, {"Screen reader on."}, 60s);
     if (!on)
         GTEST_SKIP() << "Orca did not start: " << read_text(dir_ / "orca.out")
@@ -422,12 +503,17 @@ public:
             failure_ = "another Orca test held Orca's turn for too long";
             return;
         }
+        voice_.emplace(dir, desktop_);
+        if (voice_->address().empty()) {
+            failure_ = "the speech server did not come up: " + voice_->why();
+            return;
+        }
         orca_.emplace(
             std::vector<std::string>{
                 sh("command -v script"), "-q", "-f", "-c",
                 "orca --replace --debug-file=/dev/tty --user-prefs=" + (home_ / "prefs").string(),
                 speech_.string()},
-            desktop_, dir / "orca.out");
+            with_speech(desktop_, *voice_), dir / "orca.out");
         if (!speaks(speech_, 0, {"Screen reader on."}, 60s))
             silent_ = "Orca did not start: " + read_text(dir / "orca.out") +
                       read_text(speech_).substr(0, 4000);
@@ -451,6 +537,7 @@ private:
     std::vector<std::pair<std::string, std::string>> desktop_;
     std::optional<Background> window_manager_;
     std::optional<OrcaTurn> turn_;
+    std::optional<SpeechServer> voice_;
     std::optional<Background> orca_;
     std::string failure_;
     std::string silent_;
@@ -1044,7 +1131,7 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
             if (n.value("heading_level", 0) == 1 && n.value("focusable", false))
                 next = n.value("id", std::int64_t{0});
         }
-        while (next != 0 && texts.size() < 6) {
+        while (next != 0 && texts.size() < by_id.size()) {
             texts.push_back(by_id[next].value("name", ""));
             next = by_id[next].value("flows_to", std::int64_t{0});
         }
@@ -1055,16 +1142,40 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
         return text.substr(0, std::min<std::size_t>(24, text.find_first_of("'\"")));
     };
     // Down reads the text after the title, and the next after it, a heading read with its
-    // level where it is one; Up goes back. Orca's say-all (plus of the keypad) reads from the
-    // text with the focus on. (It goes on along the texts' order as its speech server tells
-    // it each text was said; the test's Orca has no speech server, so it says the first one
-    // alone.)
+    // level where it is one; Up goes back.
     for (const auto& [key, text] :
-         {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}, std::pair{"KP_Add", 1}}) {
+         {std::pair{"Down", 1}, std::pair{"Down", 2}, std::pair{"Up", 1}}) {
         keys(win, key);
         at = speaks(speech, *at, {start_of(texts[static_cast<std::size_t>(text)])});
         ASSERT_TRUE(at) << key << "\n" << all_spoken(speech);
         EXPECT_EQ(spoken(speech)[*at - 1].find("read only"), std::string::npos)
+            << all_spoken(speech);
+    }
+    // Orca's say-all (plus of the keypad) reads from the text with the focus on to the page's
+    // end, each text once and in order (it reads on as its speech server tells it each text
+    // was said); and again from the title, once Up has taken the keyboard there. The texts of
+    // the page opened before this one, whose objects this page's texts took over, lead nowhere
+    // now.
+    for (const std::size_t first : {std::size_t{1}, std::size_t{0}}) {
+        if (first == 0) {
+            keys(win, "Up");
+            at = speaks(speech, *at, {start_of(texts[0])});
+            ASSERT_TRUE(at) << all_spoken(speech);
+        }
+        const std::size_t from = *at;
+        keys(win, "KP_Add");
+        at = speaks(speech, from, {start_of(texts[first]), start_of(texts.back())});
+        ASSERT_TRUE(at) << "say-all from " << first << "\n" << all_spoken(speech);
+        // What it read of the page's texts (it says other things too: the keys pressed).
+        const std::vector<std::string> read = spoken(speech);
+        std::vector<std::string> heard;
+        for (std::size_t i = from; i < read.size(); ++i) {
+            if (std::find(texts.begin(), texts.end(), read[i]) != texts.end())
+                heard.push_back(read[i]);
+        }
+        EXPECT_EQ(heard, std::vector<std::string>(
+                             texts.begin() + static_cast<std::ptrdiff_t>(first), texts.end()))
+            << "say-all from " << first << "\n"
             << all_spoken(speech);
     }
 }

@@ -471,6 +471,22 @@ TEST_F(HelpWindowTest, TheSearchFoundAndThePageOpenedAreToldAndThePageIsReadInOr
     EXPECT_GE(std::count_if(order.begin(), order.end(),
                             [](const access::Node* n) { return n->heading_level == 2; }),
               1);
+    // Each text reads what it shows, and nothing beside: a command's row reads the command's
+    // name, then its key, then its description, each once (the name's text was the
+    // description, read twice over).
+    std::vector<std::string> read;
+    for (const access::Node* n : order) {
+        EXPECT_EQ(n->value, "") << n->name;
+        read.push_back(n->value.empty() ? n->name : n->value);
+    }
+    const auto [command, description] =
+        input::actions::texts(input::actions::Action::ToggleOwnership);
+    const auto row = std::find(read.begin(), read.end(), description);
+    ASSERT_NE(row, read.end()) << ::testing::PrintToString(read);
+    ASSERT_GE(row - read.begin(), 2);
+    EXPECT_EQ(*(row - 2), command) << ::testing::PrintToString(read);
+    EXPECT_EQ(std::count(read.begin(), read.end(), description), 1)
+        << ::testing::PrintToString(read);
     const std::string after_title = order[2]->name;
     ui_.press(GLFW_KEY_DOWN);
     frame();

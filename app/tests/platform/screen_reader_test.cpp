@@ -1811,25 +1811,37 @@ std::vector<std::pair<std::string, std::string>> texts_read(AtkObject* window) {
     return out;
 }
 
-TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePageBefore) {
-    using Text = std::pair<const char*, std::uint8_t>;
-    using Read = std::vector<std::pair<std::string, std::string>>;
-    // A page's texts are its paragraphs, a label stays a label.
-    const auto page = [](const std::vector<Text>& texts) {
-        access::begin_frame();
-        access::NodeId before = 0;
-        for (const auto& [name, level] : texts) {
-            const access::NodeId id = access::add(access::Role::Text, name);
-            if (access::Node* n = access::node(id)) {
-                n->heading_level = level;
-                n->focusable = std::string_view(name) != "Open a record.";
-            }
-            if (access::Node* b = access::node(before))
-                b->flows_to = id;
-            before = id;
+// A page's text: what it says and its heading level (0: a paragraph).
+using Text = std::pair<const char*, std::uint8_t>;
+
+// A help page of `texts` published, read in the order `order` gives (places in `texts`; none:
+// as they stand). Its texts are its paragraphs, but for "Open a record.", a label.
+void show_page(const std::vector<Text>& texts, std::vector<std::size_t> order = {}) {
+    if (order.empty()) {
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            order.push_back(i);
+    }
+    access::begin_frame();
+    std::vector<access::NodeId> ids;
+    for (const auto& [name, level] : texts) {
+        ids.push_back(access::add(access::Role::Text, name));
+        if (access::Node* n = access::node(ids.back())) {
+            n->heading_level = level;
+            n->focusable = std::string_view(name) != "Open a record.";
         }
-        access::end_frame();
-        publish_last();
+    }
+    for (std::size_t i = 0; i + 1 < order.size(); ++i) {
+        if (access::Node* n = access::node(ids[order[i]]))
+            n->flows_to = ids[order[i + 1]];
+    }
+    access::end_frame();
+    publish(access::last_frame(), "Moriv.AI Help");
+}
+
+TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePageBefore) {
+    using Read = std::vector<std::pair<std::string, std::string>>;
+    const auto page = [](const std::vector<Text>& texts) {
+        show_page(texts);
     };
     // Each page read as a client reads it, a page after another whose headings stood elsewhere.
     page({{"Reviewing a game", 1}, {"Open a record.", 0}, {"Steps", 2}, {"Press F1.", 0}});
@@ -1879,6 +1891,92 @@ TEST_F(ScreenReader, APagesHeadingsAreHeadingsWhateverStoodAtTheirPlacesOnThePag
     }
     EXPECT_EQ(read_on, (std::vector<std::string>{"Getting started", "Welcome", "1. Choose a level.",
                                                  "Keys"}));
+}
+
+// Where a text leads a reader reading on: the names of its FLOWS_TO relations' targets, an
+// empty name for a relation that leads nowhere.
+std::vector<std::string> leads_to(AtkObject* text) {
+    std::vector<std::string> out;
+    AtkRelationSet* relations = atk_object_ref_relation_set(text);
+    for (gint i = 0; i < atk_relation_set_get_n_relations(relations); ++i) {
+        AtkRelation* r = atk_relation_set_get_relation(relations, i);
+        if (atk_relation_get_relation_type(r) != ATK_RELATION_FLOWS_TO)
+            continue;
+        GPtrArray* targets = atk_relation_get_target(r);
+        if (targets->len == 0)
+            out.emplace_back();
+        for (guint t = 0; t < targets->len; ++t)
+            out.emplace_back(atk_object_get_name(ATK_OBJECT(g_ptr_array_index(targets, t))));
+    }
+    g_object_unref(relations);
+    return out;
+}
+
+// What a reader reading on from `first` hears, asking each text where it leads as it goes; each
+// text leads to one text at most.
+std::vector<std::string> read_on_from(AtkObject* window, const std::string& first) {
+    std::vector<std::string> heard;
+    for (std::string at = first; !at.empty() && heard.size() < 8;) {
+        heard.push_back(at);
+        AtkObject* text = child_named(window, at);
+        if (text == nullptr) {
+            heard.emplace_back("(no such text)");
+            break;
+        }
+        const std::vector<std::string> next = leads_to(text);
+        EXPECT_LE(next.size(), 1U) << at << " leads to " << ::testing::PrintToString(next);
+        at = next.empty() ? std::string() : next.front();
+        if (!next.empty() && at.empty())
+            heard.emplace_back("(nowhere)");
+    }
+    return heard;
+}
+
+TEST_F(ScreenReader, ATextLeadsWhereThePageReadsNowHoweverOftenItWasAskedBefore) {
+    struct Case {
+        const char* what;
+        std::vector<Text> after;
+        std::vector<std::size_t> order;
+    };
+
+    // Each case: a page read on to its end (each text asked where it leads), then another in
+    // the same places, read on again: each text keeps its object where the place's text stays
+    // of its kind, and leads where the new page goes.
+    const std::vector<Text> before{{"Reviewing a game", 1},
+                                   {"Open a record with Ctrl+O.", 0},
+                                   {"Steps", 2},
+                                   {"Press F1.", 0},
+                                   {"Press F2.", 0}};
+    for (const Case& c : {
+             Case{"a shorter page: its last text leads nowhere",
+                  {{"Welcome", 1}, {"Choose a level.", 0}, {"Keys", 2}, {"Press F3.", 0}},
+                  {}},
+             Case{"a heading where a paragraph stood: the text before it leads to the heading",
+                  {{"Policy", 1},
+                   {"The engine's first guess.", 0},
+                   {"Reading the map", 2},
+                   {"Bright points are likely.", 0},
+                   {"Scores", 2}},
+                  {}},
+             Case{"the same texts read in another order",
+                  {{"Reviewing a game", 1},
+                   {"Open a record with Ctrl+O.", 0},
+                   {"Steps", 2},
+                   {"Press F1.", 0},
+                   {"Press F2.", 0}},
+                  {0, 2, 4, 3, 1}},
+         }) {
+        SCOPED_TRACE(c.what);
+        show_page(before);
+        AtkObject* window = child(static_cast<AtkObject*>(root_object()), 0);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(read_on_from(window, before[0].first).size(), before.size());
+        show_page(c.after, c.order);
+        std::vector<std::string> expected;
+        for (std::size_t i = 0; i < c.after.size(); ++i)
+            expected.emplace_back(c.after[c.order.empty() ? i : c.order[i]].first);
+        EXPECT_EQ(read_on_from(window, expected.front()), expected);
+    }
 }
 
 }  // namespace
