@@ -690,6 +690,44 @@ TEST(EngineTab, TheStatusOfAnAbsentEngineNamesWhatIsMissingAsTheBoardDoes) {
     }
 }
 
+// The status line is said to a screen reader in the frame it changes while the tab is up (My
+// own KataGo taken as its field is left, then what the engine lacks), once, wherever the
+// keyboard is; not as the tab comes up with it, and not at each count of a starting engine's
+// caption.
+TEST(EngineTab, TheStatusLineIsSaidOnceWhenItChangesWhileTheTabIsUp) {
+    EngineTabDriver t;
+    t.setup.no_download_server = true;
+    t.setup.engine_catalog.list.clear();
+    const auto heard = [&](int count) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) {
+            t.draw();
+            for (const access::Node& n : access::last_frame()) {
+                if (n.live)
+                    out.push_back(n.name);
+            }
+        }
+        return out;
+    };
+    using Said = std::vector<std::string>;
+    t.view.run = EngineRun::Absent;
+    t.view.failure = "no KataGo binary found";
+    EXPECT_EQ(heard(3), Said{});
+    t.view.failure = "no model found";
+    EXPECT_EQ(heard(3), Said{"The engine has no network file."});
+    t.view.run = EngineRun::Starting;
+    t.view.caption = "Loading the network… 1 s";
+    EXPECT_EQ(heard(2), Said{"Loading the network… 1 s"});
+    t.view.caption = "Loading the network… 2 s";
+    EXPECT_EQ(heard(2), Said{});
+    t.view.run = EngineRun::Failed;
+    t.view.caption.clear();
+    t.view.failure = "it crashed";
+    const Said failed = heard(2);
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_NE(failed[0].find("it crashed"), std::string::npos) << failed[0];
+}
+
 }  // namespace
 }  // namespace moriv::app::windows::engine_setup
 
