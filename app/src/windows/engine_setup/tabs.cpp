@@ -63,17 +63,24 @@ struct StatusShown {
 // tab stays up, wherever the keyboard is, as a sighted player sees it change: the program typed
 // into My own KataGo is taken as the field is left, and the line then names what the engine
 // still lacks ("The engine has no network file."). The line that comes up with the tab is read
-// with it, not said again; a caption that counts while the engine starts is one state.
+// with it, not said again; a caption that counts while the engine starts is one state. Words an
+// area's message says in this frame already (the board names a missing network too) are said
+// once.
 void said_as_it_changes(access::NodeId line, const std::string& state) {
     ImGuiContext* ctx = ImGui::GetCurrentContext();
     const ui_state::Id id = ui_state::id("engine tab status shown");
     const int frame = ImGui::GetFrameCount();
     const StatusShown shown = ui_state::read<StatusShown>(ctx, id).value_or(StatusShown{});
     ui_state::store(ctx, id, StatusShown{state, frame});
-    if (shown.frame != frame - 1 || shown.state == state)
+    access::Node* n = access::node(line);
+    if (shown.frame != frame - 1 || shown.state == state || n == nullptr)
         return;
-    if (access::Node* n = access::node(line))
-        n->live = true;
+    for (access::NodeId before = 1; before < line; ++before) {
+        const access::Node* said = access::node(before);
+        if (said != nullptr && said->live && said->name == n->name)
+            return;
+    }
+    n->live = true;
 }
 
 // The line at the top of the Engine tab: what the engine in use is doing.
