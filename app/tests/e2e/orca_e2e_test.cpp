@@ -600,16 +600,18 @@ void standin_engine_settings(const fs::path& dir) {
     std::ofstream(dir / "data" / "settings.json") << settings.dump();
 }
 
-// The program on a copy of a professional game (`dir`/game.sgf) with the settings of the data
-// folder `dir`/data, on the session bus `bus` with `environment` added, its log in
-// `dir`/out.log at the level `levels`, its accessibility record dumped to `dir`/access.json.
+// The program on a copy of a professional game (`dir`/game.sgf; of the test data's `source`
+// where given) with the settings of the data folder `dir`/data, on the session bus `bus` with
+// `environment` added, its log in `dir`/out.log at the level `levels`, its accessibility record
+// dumped to `dir`/access.json.
 std::unique_ptr<Program> start_on_record(
     const fs::path& dir,
     const std::string& bus,
     const std::vector<std::pair<std::string, std::string>>& environment = {},
-    const std::string& levels = "info") {
+    const std::string& levels = "info",
+    const std::string& source = "sgf-pro_game.sgf") {
     const fs::path record = dir / "game.sgf";
-    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record);
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / source, record);
     std::vector<std::pair<std::string, std::string>> env{
         {"DBUS_SESSION_BUS_ADDRESS", bus}, {"MORIV_ACCESS_DUMP", (dir / "access.json").string()}};
     env.insert(env.end(), environment.begin(), environment.end());
@@ -1181,11 +1183,14 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheHelpSearchItsCountAndThePageItOpens) {
 }
 
 // Settings by keys and ear, Orca started first: Right along the tabs shows each tab's page,
-// and a drop-down's list reads its rows as the arrows reach them, then the choice taken.
+// and a drop-down's list reads its rows as the arrows reach them, then the choice taken; then
+// Engine & Model, whose status is heard as it changes. (The record holds its analysis, so no
+// area shows the engine's message, which would be said as it comes.)
 TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
     const OrcaFirst& desktop = *desktop_;
     const fs::path& speech = desktop.speech();
-    const std::unique_ptr<Program> prog = start_on_record(dir_, desktop.bus());
+    const std::unique_ptr<Program> prog =
+        start_on_record(dir_, desktop.bus(), {}, "info", "standin-analysed.sgf");
     std::string why;
     const std::string win = window_with_pointer_on_board(*prog, why);
     ASSERT_FALSE(win.empty()) << why;
@@ -1225,6 +1230,46 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheSettingsTabsAndADropDownsRows) {
     ASSERT_TRUE(at) << all_spoken(speech);
     EXPECT_NE(spoken(speech)[*at - 1].find("Rows from the bottom (Q16)"), std::string::npos)
         << all_spoken(speech);
+
+    // Settings closed, Engine & Model by the Analysis menu's last row: My own KataGo takes the
+    // program typed into its field as the field is left, and the Engine tab's status then says
+    // what the engine still lacks, heard though the keyboard is on the field's Browse… button.
+    keys(win, "Escape Escape");
+    at = speaks(speech, *at, {"game.sgf — Moriv.AI frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "alt+a");
+    at = speaks(speech, *at, {"Analysis menu"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Up");
+    at = speaks(speech, *at, {"Engine & Model…"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    keys(win, "Return");
+    at = speaks(speech, *at, {"Engine & Model frame"});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    // (The record says which control each Tab reached; Orca, which may lag, says it after.)
+    const auto in_field = [&]() {
+        return wait_node_where(
+                   dir_ / "access.json",
+                   [](const nlohmann::json& n) {
+                       return n.value("role", "") == "text_input" && n.value("focused", false) &&
+                              n.value("name", "") == "My own KataGo";
+                   },
+                   2s, "\"focused\"")
+            .has_value();
+    };
+    bool reached = false;
+    for (int tab = 0; tab < 12 && !reached; ++tab) {
+        const std::size_t from = spoken(speech).size();
+        keys(win, "Tab");
+        ASSERT_TRUE(speaks_other_than_keys(speech, from)) << "Tab " << tab << "\n"
+                                                          << all_spoken(speech);
+        reached = in_field();
+    }
+    ASSERT_TRUE(reached) << "Tab never reached My own KataGo's field\n" << all_spoken(speech);
+    type_text(win, MORIV_STANDIN_PATH, 20);
+    const std::size_t left = spoken(speech).size();
+    keys(win, "Tab");
+    ASSERT_TRUE(speaks(speech, left, {"The engine has no network file."})) << all_spoken(speech);
 }
 
 }  // namespace

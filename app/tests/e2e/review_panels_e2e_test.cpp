@@ -844,6 +844,13 @@ TEST_F(ReviewPanelsE2e, AtOneHundredAndFiftyPercentEveryPanelOfTheDefaultWindowK
         EXPECT_LE(right(n) + 6 * 1.5F, (*c)["bounds"][0].get<float>() + 0.5F)
             << n.dump() << " " << c->dump();
     }
+    // Both names stand whole, the captures giving up their word where the bar is too short
+    // for both sides with it: the long name's text is half as wide again as the short one's,
+    // as its 20 letters to 13 make it ("Maruyama…" cut was about as wide).
+    const nlohmann::json long_name = bounds("text", "Maruyama Toyoji (1p)");
+    const nlohmann::json short_name = bounds("text", "Ito Yoji (1p)");
+    EXPECT_GT(long_name[2].get<float>(), 1.3F * short_name[2].get<float>())
+        << long_name.dump() << " " << short_name.dump();
 
     // The file's name whole, inside the window's right edge.
     const nlohmann::json title = bounds("text", "pro_game.sgf");

@@ -330,7 +330,10 @@ TEST_F(PlayersPanel, ANameTooLongForItsStripGivesWayToTheCapturesAndShowsWholeIn
 
 // Side by side, a strip whose side needs less than half the bar gives the rest to the other:
 // at 150 % in a bar that holds both sides whole but not in halves, "Maruyama Toyoji (1p)" is
-// whole beside a whole "Ito Yoji (1p)" (it was cut while the other strip had room to spare).
+// whole beside a whole "Ito Yoji (1p)" (it was cut while the other strip had room to spare). In
+// a bar a little too short for both whole (the one over the board at 150 % in 1280 x 800), the
+// captures show their count alone and both names stay whole; a screen reader still reads what
+// the count is.
 TEST_F(PlayersPanel, TheStripOfTheShorterSideLeavesItsSpareRoomToTheOther) {
     PlayersInput in;
     in.black = {std::string("Maruyama Toyoji"), std::string("1p"), "black", {}, 8};
@@ -339,30 +342,48 @@ TEST_F(PlayersPanel, TheStripOfTheShorterSideLeavesItsSpareRoomToTheOther) {
     const float scale = 1.5F;
     float black = 0;
     float white = 0;
+    float worded = 0;
     ImGui::GetIO().FontGlobalScale = scale;
     for (int i = 0; i < 2; ++i) {
         ui.frame([&] {
             ImGui::Begin("host", nullptr, ImGuiWindowFlags_NoDecoration);
             black = side_need(in.black);
             white = side_need(in.white);
+            worded = ImGui::CalcTextSize("8 captures").x;
             ImGui::End();
         });
     }
     ImGui::GetIO().FontGlobalScale = 1.0F;
     ASSERT_GT(black, white + 20) << "the fixture's names are of unlike lengths";
-    // Room for both, less than twice the longer side's need.
-    const float width = black + white + 12 * scale + 10;
-    ASSERT_LT(width, 2 * black);
-    for (const char* group : {"black", "white"}) {
-        SCOPED_TRACE(group);
-        draw(in, width, 40 * scale, scale);
-        const std::vector<access::Node> texts = under(group);
-        ASSERT_EQ(texts.size(), 2U);
-        const access::Node& name = texts[1];
-        ASSERT_TRUE(name.bounds);
-        EXPECT_FALSE(draw(in, width, 40 * scale, scale,
-                          ImVec2(name.bounds->x + 4, name.bounds->y + name.bounds->height / 2)))
-            << name.name << " is cut";
+
+    struct Case {
+        const char* name;
+        float width;
+        bool worded;
+    };
+
+    // (The bar's insets and the gap between its strips take 12 points.)
+    const Case cases[] = {
+        {"room for both", black + white + 12 * scale + 10, true},
+        {"20 pixels short of both whole", black + white + 12 * scale - 20, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_LT(c.width, 2 * black);
+        for (const char* group : {"black", "white"}) {
+            SCOPED_TRACE(group);
+            draw(in, c.width, 40 * scale, scale);
+            const std::vector<access::Node> texts = under(group);
+            ASSERT_EQ(texts.size(), 2U);
+            const access::Node& captures = texts[0];
+            const access::Node& name = texts[1];
+            ASSERT_TRUE(name.bounds && captures.bounds);
+            EXPECT_EQ(captures.name, group == std::string("black") ? "8 captures" : "9 captures");
+            EXPECT_EQ(captures.bounds->width >= worded - 0.5F, c.worded) << captures.bounds->width;
+            EXPECT_FALSE(draw(in, c.width, 40 * scale, scale,
+                              ImVec2(name.bounds->x + 4, name.bounds->y + name.bounds->height / 2)))
+                << name.name << " is cut";
+        }
     }
 }
 

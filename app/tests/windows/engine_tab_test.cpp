@@ -5,6 +5,7 @@
 // requests raised in one frame reaches the App.
 #include "windows/engine_setup/engine_tab.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -102,9 +103,14 @@ public:
 
     ~EngineTabDriver() { access::set_listening(false); }
 
+    // What the frame records before the tab: an area drawn ahead of the window.
+    std::function<void()> before;
+
     std::optional<SetupRequest> draw() {
         std::optional<SetupRequest> out;
         ui_.frame([&] {
+            if (before)
+                before();
             ImGui::SetNextWindowPos(ImVec2(0, 0));
             ImGui::SetNextWindowSize(ImVec2(1000, 1500));
             ImGui::Begin("engine");
@@ -688,6 +694,67 @@ TEST(EngineTab, TheStatusOfAnAbsentEngineNamesWhatIsMissingAsTheBoardDoes) {
         t.click("Choose a model…");
         EXPECT_EQ(t.tab, SetupTab::Model);
     }
+}
+
+// The status line is said to a screen reader in the frame it changes while the tab is up (My
+// own KataGo taken as its field is left, then what the engine lacks), once, wherever the
+// keyboard is; not as the tab comes up with it, and not at each count of a starting engine's
+// caption.
+TEST(EngineTab, TheStatusLineIsSaidOnceWhenItChangesWhileTheTabIsUp) {
+    EngineTabDriver t;
+    t.setup.no_download_server = true;
+    t.setup.engine_catalog.list.clear();
+    const auto heard = [&](int count) {
+        std::vector<std::string> out;
+        for (int i = 0; i < count; ++i) {
+            t.draw();
+            for (const access::Node& n : access::last_frame()) {
+                if (n.live)
+                    out.push_back(n.name);
+            }
+        }
+        return out;
+    };
+    using Said = std::vector<std::string>;
+    t.view.run = EngineRun::Absent;
+    t.view.failure = "no KataGo binary found";
+    EXPECT_EQ(heard(3), Said{});
+    t.view.failure = "no model found";
+    EXPECT_EQ(heard(3), Said{"The engine has no network file."});
+    t.view.run = EngineRun::Starting;
+    t.view.caption = "Loading the network… 1 s";
+    EXPECT_EQ(heard(2), Said{"Loading the network… 1 s"});
+    t.view.caption = "Loading the network… 2 s";
+    EXPECT_EQ(heard(2), Said{});
+    t.view.run = EngineRun::Failed;
+    t.view.caption.clear();
+    t.view.failure = "it crashed";
+    const Said failed = heard(2);
+    ASSERT_EQ(failed.size(), 1U);
+    EXPECT_NE(failed[0].find("it crashed"), std::string::npos) << failed[0];
+}
+
+// Said in the same frame by an area's message drawn before the tab (the board's, over a record
+// without analysis), the words are said once.
+TEST(EngineTab, TheStatusLineSaysNothingThatAnAreasMessageSaysInTheSameFrame) {
+    EngineTabDriver t;
+    t.setup.no_download_server = true;
+    t.setup.engine_catalog.list.clear();
+    t.view.run = EngineRun::Absent;
+    t.view.failure = "no KataGo binary found";
+    t.draw();
+    t.draw();
+    t.view.failure = "no model found";
+    t.before = [] {
+        const access::NodeId board =
+            access::add(access::Role::Text, "The engine has no network file.");
+        access::node(board)->live = true;
+    };
+    t.draw();
+    int live = 0;
+    for (const access::Node& n : access::last_frame())
+        live += n.live ? 1 : 0;
+    EXPECT_EQ(live, 1);
 }
 
 }  // namespace

@@ -571,6 +571,6 @@ help-panels-players-name-text = Each player's name and rank as the game informat
 help-panels-players-clock = Clock
 help-panels-players-clock-text = The time left after the player's latest move, when the record carries it (games from Go servers usually do). A number in brackets is the byo-yomi periods left, or the stones left of a Canadian period. A record without times shows no clock.
 help-panels-players-captures = Captures
-help-panels-players-captures-text = How many stones the player has taken off the board up to the position shown; stepping back lowers the count.
+help-panels-players-captures-text = How many stones the player has taken off the board up to the position shown; stepping back lowers the count. Where the strip is too short to show both sides whole, each side shows the count alone, leaving the room to the names; rest the pointer on it to read what it counts.
 help-panels-players-to-play-text = The outline marks the side to move in the position on the board, whether or not the record names the players.
 help-panels-players-place = In every standard layout the strip runs across the top of the board, with a fixed height. In an area too narrow for both sides side by side but tall enough, the two sides are stacked.

@@ -180,11 +180,16 @@ std::string clock_text(const TimeLeft& clock) {
     return {};
 }
 
-float side_need(const PlayerSide& player) {
+std::string captures_text(const PlayerSide& player, bool count_alone) {
+    if (count_alone)
+        return i18n::format_count(player.captures);
+    return i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
+}
+
+float side_need(const PlayerSide& player, bool count_alone) {
     const float pt = widgets::points();
     const float gap = ITEM_GAP * pt;
-    const std::string captures =
-        i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
+    const std::string captures = captures_text(player, count_alone);
     const std::string clock = clock_text(player.clock);
     const std::string name = report::player_text({player.name, player.rank, player.colour_word});
     float need = 2 * SIDE_PADDING * pt + STONE_W * pt + gap + ImGui::CalcTextSize(name.c_str()).x +
@@ -233,11 +238,21 @@ Strips strips(ImVec2 min, ImVec2 max, std::optional<std::array<float, 2>> needs)
 }
 
 void show(ImVec2 min, ImVec2 max, const PlayersInput& input) {
-    const Strips s = strips(min, max, std::array{side_need(input.black), side_need(input.white)});
+    std::array needs{side_need(input.black), side_need(input.white)};
+    Strips s = strips(min, max, needs);
+    // Side by side in a bar too short for both sides whole, the captures give up their word
+    // and keep their count (the tooltip and a screen reader still say what it counts): a long
+    // name beside a short one then stands whole where it would be cut.
+    const float room = s.black_max.x - s.black_min.x + s.white_max.x - s.white_min.x;
+    const bool count_alone = !s.stacked && needs[0] + needs[1] > room;
+    if (count_alone) {
+        needs = {side_need(input.black, true), side_need(input.white, true)};
+        s = strips(min, max, needs);
+    }
     side(s.black_min, s.black_max, game::Color::Black, input.black,
-         input.to_play == game::Color::Black, input.accent);
+         input.to_play == game::Color::Black, input.accent, count_alone);
     side(s.white_min, s.white_max, game::Color::White, input.white,
-         input.to_play == game::Color::White, input.accent);
+         input.to_play == game::Color::White, input.accent, count_alone);
 }
 
 void side(ImVec2 min,
@@ -245,7 +260,8 @@ void side(ImVec2 min,
           game::Color colour,
           const PlayerSide& player,
           bool to_play,
-          ui::Rgba accent) {
+          ui::Rgba accent,
+          bool count_alone) {
     ImDrawList* draw = ImGui::GetWindowDrawList();
     const float pt = widgets::points();
     if (to_play) {
@@ -278,12 +294,12 @@ void side(ImVec2 min,
 
     // From the right end: the captures, then the clock, each whole.
     float x = right;
-    const std::string captures =
-        i18n::tr("board-players-captures", {{"count", static_cast<double>(player.captures)}});
+    const std::string captures = captures_text(player, count_alone);
     x -= ImGui::CalcTextSize(captures.c_str()).x;
     row_text(draw, {x, text_y}, captures, ImGui::GetColorU32(ImGuiCol_TextDisabled),
              "board-players-captures-tooltip", right);
-    access::add(access::Role::Text, captures, {}, bounds_of({x, text_y}, {right, text_y + line}));
+    access::add(access::Role::Text, captures_text(player, false), {},
+                bounds_of({x, text_y}, {right, text_y + line}));
     const std::string clock = clock_text(player.clock);
     if (!clock.empty()) {
         const float end = x - gap;

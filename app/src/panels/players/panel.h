@@ -103,19 +103,26 @@ struct Strips {
 
 Strips strips(ImVec2 min, ImVec2 max, std::optional<std::array<float, 2>> needs = std::nullopt);
 
-// The width a side's strip needs to show its name, clock and captures whole.
-float side_need(const PlayerSide& player);
+// The captures' text: "8 captures", or with `count_alone` the count alone ("8").
+std::string captures_text(const PlayerSide& player, bool count_alone);
 
-// Draws both strips, black's first (top or left).
+// The width a side's strip needs to show its name, clock and captures whole (with
+// `count_alone`, the captures' count alone).
+float side_need(const PlayerSide& player, bool count_alone = false);
+
+// Draws both strips, black's first (top or left). Side by side in a bar too short for both
+// whole, each strip's captures show their count alone.
 void show(ImVec2 min, ImVec2 max, const PlayersInput& input);
 
 // One strip: its fill and outline when the side is to play, the stone, the name, and at the
-// right end the clock and the captures.
+// right end the clock and the captures (their count alone with `count_alone`; a screen reader
+// reads their whole text either way).
 void side(ImVec2 min,
           ImVec2 max,
           game::Color colour,
           const PlayerSide& player,
           bool to_play,
-          ui::Rgba accent);
+          ui::Rgba accent,
+          bool count_alone = false);
 
 }  // namespace moriv::app::panels::players

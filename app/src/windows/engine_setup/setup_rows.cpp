@@ -108,7 +108,7 @@ std::string download_button(bool metered, std::uint64_t size) {
     return i18n::tr("wizard-download");
 }
 
-void text_line(const std::string& text, bool small) {
+access::NodeId text_line(const std::string& text, bool small) {
     if (small)
         ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyleColorVec4(ImGuiCol_TextDisabled));
     ImGui::PushTextWrapPos(0);
@@ -116,7 +116,7 @@ void text_line(const std::string& text, bool small) {
     ImGui::PopTextWrapPos();
     if (small)
         ImGui::PopStyleColor();
-    dialog_fields::record_item(access::Role::Text, text);
+    return dialog_fields::record_item(access::Role::Text, text);
 }
 
 bool row_button(const std::string& label, bool enabled) {

@@ -17,6 +17,7 @@
 #include "moriv/engine/manifest/records.h"
 
 #include "engine_setup/state.h"
+#include "ui/access.h"
 
 namespace moriv::app::windows::engine_setup {
 
@@ -36,8 +37,9 @@ std::vector<moriv::engine::manifest::License> build_licences(
 // "Download", or "Download 1.2 GB" on a metered connection.
 std::string download_button(bool metered, std::uint64_t size);
 
-// A wrapped line of text, also in the accessibility record; `small` in the weaker colour.
-void text_line(const std::string& text, bool small = false);
+// A wrapped line of text, also in the accessibility record (its node answered); `small` in the
+// weaker colour.
+access::NodeId text_line(const std::string& text, bool small = false);
 
 // A button recorded for assistive technology; when not enabled it is dimmed, recorded as
 // disabled and never reports a click.

@@ -36,11 +36,11 @@ std::string path_text(const std::optional<std::filesystem::path>& p) {
     return p ? moriv::text::path_to_utf8(*p) : std::string();
 }
 
-void coloured_line(const std::string& text, const ImVec4& colour) {
+access::NodeId coloured_line(const std::string& text, const ImVec4& colour) {
     ImGui::PushStyleColor(ImGuiCol_Text, colour);
     ImGui::TextWrapped("%s", text.c_str());
     ImGui::PopStyleColor();
-    dialog_fields::record_item(access::Role::Text, text);
+    return dialog_fields::record_item(access::Role::Text, text);
 }
 
 void heading(const std::string& text) {
@@ -53,6 +53,36 @@ bool job_busy(const SetupWindowView& view) {
     return view.setup != nullptr && es::job_running(view.setup->phase);
 }
 
+// The status line as the tab last showed it: the state it told of, and the frame that drew it.
+struct StatusShown {
+    std::string state;
+    int frame = -1;
+};
+
+// Says the status line (`line`) to a screen reader in the frame its `state` changes while the
+// tab stays up, wherever the keyboard is, as a sighted player sees it change: the program typed
+// into My own KataGo is taken as the field is left, and the line then names what the engine
+// still lacks ("The engine has no network file."). The line that comes up with the tab is read
+// with it, not said again; a caption that counts while the engine starts is one state. Words an
+// area's message says in this frame already (the board names a missing network too) are said
+// once.
+void said_as_it_changes(access::NodeId line, const std::string& state) {
+    ImGuiContext* ctx = ImGui::GetCurrentContext();
+    const ui_state::Id id = ui_state::id("engine tab status shown");
+    const int frame = ImGui::GetFrameCount();
+    const StatusShown shown = ui_state::read<StatusShown>(ctx, id).value_or(StatusShown{});
+    ui_state::store(ctx, id, StatusShown{state, frame});
+    access::Node* n = access::node(line);
+    if (shown.frame != frame - 1 || shown.state == state || n == nullptr)
+        return;
+    for (access::NodeId before = 1; before < line; ++before) {
+        const access::Node* said = access::node(before);
+        if (said != nullptr && said->live && said->name == n->name)
+            return;
+    }
+    n->live = true;
+}
+
 // The line at the top of the Engine tab: what the engine in use is doing.
 void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) {
     switch (view.run) {
@@ -62,28 +92,29 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             if (panels::engine_status::missing_model(view.failure)) {
                 const auto board = panels::engine_status::empty_board_text(
                     engine::indicator::Absent{view.failure}, false, false, std::nullopt);
-                text_line(board.text.value_or(std::string()));
+                const std::string text = board.text.value_or(std::string());
+                said_as_it_changes(text_line(text), text);
                 if (row_button(i18n::tr("wizard-banner-choose-a-model")))
                     raise(out, request::ShowModels{});
                 break;
             }
-            text_line(i18n::tr("wizard-status-absent"));
+            said_as_it_changes(text_line(i18n::tr("wizard-status-absent")), "absent");
             break;
         case EngineRun::Starting: {
             const std::string text =
                 view.caption.empty() ? i18n::tr("wizard-status-starting") : view.caption;
             panels::widgets::spinner_line(text);
-            dialog_fields::record_item(access::Role::Text, text);
+            said_as_it_changes(dialog_fields::record_item(access::Role::Text, text), "starting");
             break;
         }
-        case EngineRun::Failed:
+        case EngineRun::Failed: {
             // The player's own Cancel of a tuning: no failure to see in the log.
             if (!view.caption.empty()) {
-                text_line(view.caption);
+                said_as_it_changes(text_line(view.caption), view.caption);
                 break;
             }
-            coloured_line(i18n::tr("wizard-status-failed", {{"message", view.failure}}),
-                          WARNING_COLOUR);
+            const std::string text = i18n::tr("wizard-status-failed", {{"message", view.failure}});
+            said_as_it_changes(coloured_line(text, WARNING_COLOUR), text);
             if (row_button(i18n::tr("wizard-see-log")))
                 raise(out, request::ShowLog{});
             // Another backend would load the same file: another model is the remedy.
@@ -93,6 +124,7 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
                     raise(out, request::ShowModels{});
             }
             break;
+        }
         case EngineRun::Running: {
             std::string line = i18n::tr("wizard-status-running");
             std::vector<std::string> parts;
@@ -127,7 +159,8 @@ void status_line(const SetupWindowView& view, std::optional<SetupRequest>& out) 
             ImGui::PushTextWrapPos(0);
             ImGui::TextUnformatted(line.c_str());
             ImGui::PopTextWrapPos();
-            dialog_fields::record_item(access::Role::Text, "● " + line);
+            said_as_it_changes(dialog_fields::record_item(access::Role::Text, "● " + line),
+                               "running");
             if (view.threads)
                 text_line(threads_text(*view.threads), true);
             break;
