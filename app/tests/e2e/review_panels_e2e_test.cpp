@@ -587,7 +587,7 @@ TEST_F(ReviewPanelsE2e, InGermanTheShapeNamesAndThePlayersNamesStandWhole) {
         std::this_thread::sleep_for(200ms);
     }
     // The Candidates table keeps inside its area: nothing to scroll sideways to, the columns
-    // after the Move column ("W Vorsprung", "Besuche %") in view with their headings.
+    // after the Move column ("W Vorspr.", "Anteil") in view with their headings.
     EXPECT_GE(seen.candidates, 12) << names_in(dump_);
     std::string outside;
     for (const std::string& c : seen.outside)

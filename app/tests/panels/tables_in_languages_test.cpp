@@ -490,8 +490,8 @@ TEST_P(TablesIn1280By800, TheSummarysColumnsStandWholeInTheArea) {
     }
 }
 
-// German's headings alone ("W Vorsprung", "Besuche %", in one line or two) are wider than the
-// Candidates area at 150 %: its table scrolls sideways there, and German is left out.
+// German's headings are the longest: its lead and visit-share headings are short forms
+// ("W Vorspr.", "Anteil"), so that they too fit the area at 150 %.
 class CandidatesIn1280By800 : public TablesIn1280By800 {};
 
 TEST_P(CandidatesIn1280By800, TheCandidatesColumnsStandWholeInTheArea) {
@@ -523,9 +523,9 @@ INSTANTIATE_TEST_SUITE_P(AllLanguages,
                          TablesIn1280By800,
                          ::testing::Values("en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
 
-INSTANTIATE_TEST_SUITE_P(AllButGerman,
+INSTANTIATE_TEST_SUITE_P(AllLanguages,
                          CandidatesIn1280By800,
-                         ::testing::Values("en", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
+                         ::testing::Values("en", "de", "es", "ja", "ko", "zh-Hans", "zh-Hant"));
 
 // In every language of the program, the Candidates table at its area's default size keeps inside
 // the area (the area has nothing to scroll sideways to) and each column it shows holds its

@@ -22,8 +22,8 @@ board-column-winrate = { $player ->
 # @source de67190d5e73
 # @by machine
 board-column-score = { $player ->
-    [white] W Vorsprung
-   *[black] S Vorsprung
+    [white] W Vorspr.
+   *[black] S Vorspr.
 }
     .tooltip = { $player ->
         [white] Der Vorsprung von Weiß in Punkten nach diesem Zug
@@ -31,7 +31,7 @@ board-column-score = { $player ->
     }
 # @source 4c09b2984930
 # @by machine
-board-column-visits = Besuche %
+board-column-visits = Anteil
     .tooltip = Der Anteil der Besuche der Engine, den jeder Kandidat bekam
 # @source f906013ad080
 # @by machine
@@ -92,7 +92,7 @@ board-position-column-loss = Änderung
     .tooltip = Um wie viele Punkte der Zug den Stand seines Spielers geändert hat — ein Strich, solange es noch nicht bekannt ist
 # @source 8651e2301123
 # @by machine
-board-position-column-visits = Besuche %
+board-position-column-visits = Anteil
     .tooltip = Der Anteil der Besuche der Engine, den der Zug in der Stellung bekam, in der er gespielt wurde
 # @source 0e3801275267
 # @by machine
