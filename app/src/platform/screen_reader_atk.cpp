@@ -919,7 +919,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         // twice in one frame (two with one key) is listed once.
         if (!e->live && !again)
             parent->next.push_back(e);
-        if (e->kind == Kind::Table && !again)
+        if ((e->kind == Kind::Table || n.role == access::Role::List) && !again)
             tables.push_back(e);
     }
     // A live region stays while its parent does, holding the last thing it said.
