@@ -145,6 +145,11 @@ void read_everything();
 // it manages its descendants (a client asks for those one by one) or is defunct; answers how
 // many objects it met.
 std::size_t first_contact();
+// For benchmarks: a screen reader's where-am-I on the `item`th child of the first list or table
+// named `box` (depth first, among the nodes last published): the place that child tells as its
+// own and its parent's count of children, asked through the objects as a client asks ({-1, -1}
+// without such a box or child). Orca asks no more of a box of over a hundred children.
+std::pair<int, int> place_in(std::string_view box, int item);
 
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.

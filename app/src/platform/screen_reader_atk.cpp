@@ -1199,6 +1199,31 @@ std::size_t first_contact() {
     return met;
 }
 
+std::pair<int, int> place_in(std::string_view box, int item) {
+    if (bridge == nullptr)
+        return {-1, -1};
+    Entry* found = nullptr;
+    std::vector<Entry*> work{bridge->root};
+    while (!work.empty() && found == nullptr) {
+        Entry* e = work.back();
+        work.pop_back();
+        if ((e->node.role == access::Role::List || e->node.role == access::Role::Table) &&
+            e->node.name == box)
+            found = e;
+        work.insert(work.end(), e->children.rbegin(), e->children.rend());
+    }
+    if (found == nullptr)
+        return {-1, -1};
+    AtkObject* parent = ensure(found);
+    AtkObject* child = atk_object_ref_accessible_child(parent, item);
+    if (child == nullptr)
+        return {-1, -1};
+    const std::pair<int, int> out{atk_object_get_index_in_parent(child),
+                                  atk_object_get_n_accessible_children(parent)};
+    g_object_unref(child);
+    return out;
+}
+
 std::size_t object_count() {
     return bridge == nullptr ? 0 : bridge->entries.size();
 }
