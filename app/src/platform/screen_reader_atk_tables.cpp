@@ -271,7 +271,7 @@ void asked_unseen(Entry* table, int row) {
         return;
     }
     table->unseen_order.push_back(row);
-    if (table->unseen_order.size() <= 2 * UNSEEN_ROWS_HELD || table->node.rows <= ROWS_ALL_HELD)
+    if (table->unseen_order.size() <= 2 * UNSEEN_ROWS_HELD || rows_listed(table) <= ROWS_ALL_HELD)
         return;
     const auto keep_from = table->unseen_order.end() - UNSEEN_ROWS_HELD;
     const std::vector<int> gone(table->unseen_order.begin(), keep_from);
