@@ -259,11 +259,41 @@ struct KeyboardWalk {
     bool pressed = false;
 };
 
-// The button over the whole tree, at the cursor, and the keyboard's walk on it.
-KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
-    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == ImGui::GetID("tree");
-    ImGui::InvisibleButton("tree", size,
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+// The cell of the node the keyboard stands on (the current node's before the keyboard comes),
+// for the button at `min`: where the keyboard is on the tree.
+ImRect keyboard_cell(const TreeInput& in, ImGuiID id, ImVec2 min, bool vertical) {
+    std::optional<game::NodeKey> node = ui_state::read<game::NodeKey>(
+        ImGui::GetCurrentContext(), ui_state::child(id, "keyboard node"));
+    std::optional<std::uint32_t> at = node ? cell_index(in.layout, *node) : std::nullopt;
+    if (!at)
+        at = cell_index(in.layout, in.current);
+    if (!at)
+        return ImRect(min, min);
+    const TreeCell& cell = in.layout.grid.cells[*at];
+    const ImVec2 c =
+        cell_centre({min.x + pt(MARGIN), min.y + pt(MARGIN)}, cell.column, cell.row, vertical);
+    const float half = pt(CELL) * 0.5F;
+    return ImRect(c.x - half, c.y - half, c.x + half, c.y + half);
+}
+
+// The button over the whole tree, at the cursor, and the keyboard's walk on it. The keyboard
+// reaches the button at the node it stands on: the toolkit brings that node's cell into view as
+// Tab comes to the tree, not the tree's start (a long line's current node far from it, out of
+// view, would not be read).
+KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size, bool vertical) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const ImGuiID button = window->GetID("tree");
+    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == button;
+    const ImVec2 min = window->DC.CursorPos;
+    const ImRect bb(min, ImVec2(min.x + size.x, min.y + size.y));
+    const ImRect at_keyboard = keyboard_cell(in, id, bb.Min, vertical);
+    ImGui::ItemSize(size);
+    if (ImGui::ItemAdd(bb, button, &at_keyboard)) {
+        bool hovered = false;
+        bool held = false;
+        ImGui::ButtonBehavior(bb, button, &hovered, &held,
+                              ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    }
     const auto [node, moved] = keyboard_node(
         in, id,
         keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight);
@@ -353,7 +383,7 @@ TreeResponse paint(const TreeInput& in,
     const ImVec2 visible = ImGui::GetContentRegionAvail();
     const ImVec2 size{std::max({content.x, visible.x, 1.0F}),
                       std::max({content.y, visible.y, 1.0F})};
-    const KeyboardWalk keys = tree_button(in, id, size);
+    const KeyboardWalk keys = tree_button(in, id, size, vertical);
     const std::optional<game::NodeKey>& key_node = keys.node;
     ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();

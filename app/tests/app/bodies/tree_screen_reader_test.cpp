@@ -135,14 +135,14 @@ TEST_F(TreeReader, EveryStepFocusesTheObjectOfTheNodeReachedEvenAsTheTreeScrolls
     }
 }
 
-// The Tree area on a 9 by 9 record with variations, at its start, drawn upright (its main line
-// of 38 moves runs down, longer than the area is tall).
+// The Tree area on a 9 by 9 record with variations, opened as File › Open opens it, on the last
+// move of its main line, drawn upright (the main line of 38 moves runs down, longer than the area
+// is tall).
 class TreeOfRecord : public PublishedTree {
 protected:
     void SetUp() override {
         PublishedTree::SetUp();
         board::testing::open_record(app_, fixtures::corpus("katago/sampletest9x9.sgf"));
-        app_.doc.current = app_.doc.game().root();
         orientation_ = areas::TreeOrientation::Vertical;
         to_the_keyboard();
     }
@@ -172,8 +172,9 @@ std::string called(const game::Game& g, game::NodeKey n) {
 }
 
 // Where-am-I in the tree: a node's place among every node the tree shows, in the order the keys
-// walk them, and their count, for the node drawn with the focus (on the main line, on a
-// variation) as for a node far out of view; every item reads its own node at its place.
+// walk them, and their count, for the node drawn with the focus (the one Tab comes to, on the
+// main line, on a variation) as for a node far out of view; every item reads its own node at
+// its place.
 TEST_F(TreeOfRecord, EveryNodeIsAnItemOfTheTreeAtItsPlaceInTheKeysOrderDrawnOrNot) {
     const game::Game& g = app_.doc.game();
     const std::vector<game::NodeKey> order = record_order(g);
@@ -198,30 +199,10 @@ TEST_F(TreeOfRecord, EveryNodeIsAnItemOfTheTreeAtItsPlaceInTheKeysOrderDrawnOrNo
                        atk_object_get_n_accessible_children(atk_object_get_parent(focus)),
                        has_state(focus, ATK_STATE_SHOWING)};
     };
+    // Tab comes to the tree on the node on the board, the main line's last, brought into view.
     Reached at = reach(GLFW_KEY_TAB);
-    EXPECT_EQ(at.name, "Start of the game");
-    EXPECT_EQ(at.place, 0);
-    EXPECT_EQ(at.count, 64);
-    // Along the main line to move 13, the first of two variations, then to the second, which
-    // the record lists after the first one's whole line, and back.
-    const game::NodeKey fork = order[12];
-    ASSERT_EQ(g.entry(fork).children().size(), 2U);
-    for (int move = 1; move <= 13; ++move)
-        at = reach(GLFW_KEY_RIGHT);
-    EXPECT_EQ(at.name, "Move 13, Black G8, variation 1 of 2");
-    EXPECT_EQ(at.place, 13);
-    at = reach(GLFW_KEY_DOWN);
-    EXPECT_EQ(at.name, "Move 13, Black C3, variation 2 of 2");
-    EXPECT_EQ(at.place, place_of(g.entry(fork).children()[1]));
-    EXPECT_EQ(at.count, 64);
-    EXPECT_TRUE(at.drawn);
-    at = reach(GLFW_KEY_UP);
-    EXPECT_EQ(at.place, 13);
-    // To the main line's end, the tree scrolling on the way.
-    for (int move = 14; move <= 38; ++move)
-        at = reach(GLFW_KEY_RIGHT);
     EXPECT_EQ(node_of(at.name), "Move 38");
-    EXPECT_EQ(at.place, place_of(g.line_end(g.root())));
+    EXPECT_EQ(at.place, place_of(app_.doc.current));
     EXPECT_EQ(at.count, 64);
     EXPECT_TRUE(at.drawn);
 
@@ -249,6 +230,22 @@ TEST_F(TreeOfRecord, EveryNodeIsAnItemOfTheTreeAtItsPlaceInTheKeysOrderDrawnOrNo
     EXPECT_EQ(name_of(far), "Move 3 \u00b7 B J9");
     EXPECT_FALSE(has_state(far, ATK_STATE_SHOWING));
     g_object_unref(far);
+
+    // Back along the main line to move 13, the first of two variations, then to the second,
+    // which the record lists after the first one's whole line, and back.
+    const game::NodeKey fork = order[12];
+    ASSERT_EQ(g.entry(fork).children().size(), 2U);
+    for (int move = 37; move >= 13; --move)
+        at = reach(GLFW_KEY_LEFT);
+    EXPECT_EQ(at.name, "Move 13, Black G8, variation 1 of 2");
+    EXPECT_EQ(at.place, 13);
+    at = reach(GLFW_KEY_DOWN);
+    EXPECT_EQ(at.name, "Move 13, Black C3, variation 2 of 2");
+    EXPECT_EQ(at.place, place_of(g.entry(fork).children()[1]));
+    EXPECT_EQ(at.count, 64);
+    EXPECT_TRUE(at.drawn);
+    at = reach(GLFW_KEY_UP);
+    EXPECT_EQ(at.place, 13);
 }
 
 }  // namespace
