@@ -799,6 +799,62 @@ void BM_AdvancedFrame_LongGame_Stepping_ScreenReader(benchmark::State& state) {
                         });
 }
 
+// Stepping back along a long game (the argument: its moves) a move a frame, with a screen reader
+// that has made its first contact asking the game tree where the move stands after each step,
+// as its where-am-I does: the place of the current node's item and of the start's, far out of
+// view, each with the tree's count of items. Counters reader_us (what bringing the objects up
+// to date took of a step's frame), where_am_i_us (the two questions, the tree found among the
+// objects first), events_per_step and items (the count told: every node of the line). Flat in
+// the game's length: the tree's items out of view are made only when asked for.
+void BM_AdvancedFrame_LongGame_Stepping_TreeWhereAmI(benchmark::State& state) {
+    const auto nodes = static_cast<std::size_t>(state.range(0));
+    reader_on_long_game(
+        state, bench::full_or_smoke<std::size_t>(nodes, 2'001),
+        [&](app::App& a, const std::vector<game::NodeKey>& line, const auto& draw) {
+            start_reader();
+            for (int i = 0; i < 4; ++i) {
+                draw();
+                app::screen_reader::publish(app::access::last_frame(), "bench");
+            }
+            app::screen_reader::first_contact();
+            const std::string tree = app::i18n::tr("panels-tree-name");
+            std::size_t step = line.size() - 1;
+            double publishing = 0;
+            double asking = 0;
+            std::uint64_t events = 0;
+            std::int64_t steps = 0;
+            int items = 0;
+            for (auto _ : state) {
+                step = step == 1 ? line.size() - 1 : step - 1;
+                app::navigation::go_to(a, line[step]);
+                draw();
+                const std::uint64_t before = app::screen_reader::events_sent();
+                auto start = std::chrono::steady_clock::now();
+                app::screen_reader::publish(app::access::last_frame(), "bench");
+                publishing += seconds_since(start);
+                start = std::chrono::steady_clock::now();
+                const auto here = app::screen_reader::place_in(tree, static_cast<int>(step));
+                const auto far = app::screen_reader::place_in(tree, 0);
+                asking += seconds_since(start);
+                events += app::screen_reader::events_sent() - before;
+                ++steps;
+                items = here.second;
+                if (here.first != static_cast<int>(step) || far.first != 0 ||
+                    here.second != static_cast<int>(line.size()) || far.second != here.second) {
+                    state.SkipWithError("the tree told another place or count");
+                    return;
+                }
+            }
+            if (steps == 0)
+                return;
+            state.counters["reader_us"] = publishing / static_cast<double>(steps) * 1e6;
+            state.counters["where_am_i_us"] = asking / static_cast<double>(steps) * 1e6;
+            state.counters["events_per_step"] =
+                static_cast<double>(events) / static_cast<double>(steps);
+            state.counters["items"] = items;
+        });
+}
+
 // Frames standing on a move whose stored comment, read with the record, is 20 MB long, on the
 // analysed game of 300 moves, a key typed into the Comment box every frame: the box shows the
 // comment's start, read only. Counters vs_300_moves (its time over the 300-move frame's) and
@@ -869,6 +925,10 @@ BENCHMARK(BM_AdvancedFrame_LongGame_ScreenReaderFirstContact)
     ->Arg(100'001)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AdvancedFrame_LongGame_Stepping_ScreenReader)
+    ->Arg(10'001)
+    ->Arg(100'001)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AdvancedFrame_LongGame_Stepping_TreeWhereAmI)
     ->Arg(10'001)
     ->Arg(100'001)
     ->Unit(benchmark::kMillisecond);

@@ -18,13 +18,15 @@
 // cell): what nobody has asked about is kept up to date untold, so a
 // frame that changes the tables nobody reads costs no objects made and dropped. A table's cell
 // of a row the frame did not draw is read from the table's `access::RowSource` when a client
-// asks for it, and kept while the table keeps that source. Such a table lists all its rows as
-// its children, drawn or not, each at its place in the whole table (its rows of data in order,
-// then its heading row), so that a screen reader tells a row's place and the table's count
-// without listing them; a row out of view is made, from that source, when a client asks for
-// it. It says it manages its descendants, so that the bus's bridge and a screen reader's first
-// look list none of its rows (a game of 100,000 moves costs a first contact no more than one of
-// 300); a row made for a client is transient, and the table keeps the few asked about last,
+// asks for it, and kept while the table keeps that source. Such a table lists all its rows of
+// data as its children, drawn or not, each at its place among them (not its heading row, whose
+// cells are its columns' headers), and a list given such a source (the game tree's) lists all
+// its items alike, so that a screen reader tells a row's place and the box's count without
+// listing them; a row out of view is made, from that source, when a client asks for it. It
+// says it manages its descendants, so that the bus's bridge and a screen reader's first look
+// list none of its rows (a game of 100,000 moves costs a first contact no more than one of
+// 300); a row made for a client is transient, and the box keeps the few asked about last (every
+// one, in a box of 128 rows or fewer, whose items a screen reader counts by asking for each),
 // letting go of the others untold, so that a step that changes what the rows say tells of those
 // few alone. The focus and
 // the announcements are told whether asked about or not. The board's announcements go to one
@@ -143,6 +145,11 @@ void read_everything();
 // it manages its descendants (a client asks for those one by one) or is defunct; answers how
 // many objects it met.
 std::size_t first_contact();
+// For benchmarks: a screen reader's where-am-I on the `item`th child of the first list or table
+// named `box` (depth first, among the nodes last published): the place that child tells as its
+// own and its parent's count of children, asked through the objects as a client asks ({-1, -1}
+// without such a box or child). Orca asks no more of a box of over a hundred children.
+std::pair<int, int> place_in(std::string_view box, int item);
 
 // For tests: the nodes kept (the application's root and frame included), each with its object
 // once a client has asked for it, and the root, an AtkObject*.

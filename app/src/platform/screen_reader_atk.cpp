@@ -919,7 +919,7 @@ void publish_now(std::span<const access::Node> nodes, std::string_view title) {
         // twice in one frame (two with one key) is listed once.
         if (!e->live && !again)
             parent->next.push_back(e);
-        if (e->kind == Kind::Table && !again)
+        if ((e->kind == Kind::Table || n.role == access::Role::List) && !again)
             tables.push_back(e);
     }
     // A live region stays while its parent does, holding the last thing it said.
@@ -1197,6 +1197,31 @@ std::size_t first_contact() {
         g_object_unref(o);
     }
     return met;
+}
+
+std::pair<int, int> place_in(std::string_view box, int item) {
+    if (bridge == nullptr)
+        return {-1, -1};
+    Entry* found = nullptr;
+    std::vector<Entry*> work{bridge->root};
+    while (!work.empty() && found == nullptr) {
+        Entry* e = work.back();
+        work.pop_back();
+        if ((e->node.role == access::Role::List || e->node.role == access::Role::Table) &&
+            e->node.name == box)
+            found = e;
+        work.insert(work.end(), e->children.rbegin(), e->children.rend());
+    }
+    if (found == nullptr)
+        return {-1, -1};
+    AtkObject* parent = ensure(found);
+    AtkObject* child = atk_object_ref_accessible_child(parent, item);
+    if (child == nullptr)
+        return {-1, -1};
+    const std::pair<int, int> out{atk_object_get_index_in_parent(child),
+                                  atk_object_get_n_accessible_children(parent)};
+    g_object_unref(child);
+    return out;
 }
 
 std::size_t object_count() {

@@ -101,7 +101,8 @@ struct Entry {
     std::uint64_t ordinals_stamp = 0;  // the frame the ordinals count (most entries have none)
     // Tables: the cells of rows the frame did not draw that a client asked for, made from
     // `unseen_for` (the node's source of those rows when they were made); kept while the source
-    // stays, so that a client's cells stay good, and gone (defunct) when it changes.
+    // stays, so that a client's cells stay good, and gone (defunct) when it changes. A list with
+    // such a source keeps its items out of view here alike.
     std::shared_ptr<const access::RowSource> unseen_for;
     std::vector<std::unique_ptr<Entry>> unseen;
     // Tables: the numbers of those rows, the one made longest ago first; rows and cells: whether
@@ -201,7 +202,8 @@ struct Bridge {
     // entries gone are found there without walking the whole map), each node's entry by the
     // node's id, each node's entry by its place in this frame and in the frame before (where
     // this frame looks first: most frames list the nodes of the last in the same order, or
-    // moved by the few nodes added or gone before them), the tables and the entries gone.
+    // moved by the few nodes added or gone before them), the tables and lists (whose rows out
+    // of view a source may give) and the entries gone.
     std::vector<Entry*> listed;
     std::vector<Entry*> listed_before;
     std::vector<Entry*> by_id;

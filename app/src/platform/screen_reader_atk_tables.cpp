@@ -21,17 +21,29 @@ namespace {
 Entry* unseen_row(Entry* table, int row);
 Entry* unseen_cell(Entry* table, int row, int column);
 
-// The place of the table's drawn child `c` (its `i`th) among the children it lists: a row of
+// What a box that lists every row calls a row: a table's rows, a list's items.
+access::Role row_role(const Entry* box) {
+    return box->node.role == access::Role::List ? access::Role::ListItem : access::Role::Row;
+}
+
+// The rows of data such a box lists, counted from the one after its heading row (a list has
+// none).
+int rows_listed(const Entry* box) {
+    return box->node.rows - std::clamp(box->first_row, 0, box->node.rows);
+}
+
+// The place of the box's drawn child `c` (its `i`th) among the children it lists: a row of
 // data by its number, anything else but the heading row after the rows, in drawn order; none
 // (-1) for the heading row, whose cells the table gives as its columns' headers.
 gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
     const int first = std::clamp(table->first_row, 0, table->node.rows);
-    const int count = table->node.rows - first;
+    const int count = rows_listed(table);
+    const access::Role role = row_role(table);
     const auto unlisted = [](const Entry* r) {
         return r->node.role == access::Role::Row && r->node.heading;
     };
     const auto placed = [&](const Entry* r) {
-        return r->node.role == access::Role::Row && !r->node.heading && r->node.row >= first &&
+        return r->node.role == role && !r->node.heading && r->node.row >= first &&
                r->node.row - first < count;
     };
     if (unlisted(c))
@@ -49,11 +61,13 @@ gint listed_place(const Entry* table, const Entry* c, std::size_t i) {
 // A table that reads its rows out of view from a source lists every one of its rows of data as a
 // child, drawn or not, each at its own place, and not its heading row: a screen reader gives a
 // row's place as its place among its parent's children, and a long table's count of them,
-// without listing them, and that count is the table's count of rows, the moves of the Moves. Such a
-// table manages its descendants: the bridge to the bus and a screen reader's first contact do not
-// list its rows, they ask for one.
+// without listing them, and that count is the table's count of rows, the moves of the Moves. A
+// list with such a source lists every item alike (the game tree's nodes, where only those in
+// view are drawn). Such a box manages its descendants: the bridge to the bus and a screen
+// reader's first contact do not list its rows, they ask for one.
 bool lists_every_row(const Entry* e) {
-    return e->kind == Kind::Table && e->node.unseen_rows != nullptr && e->node.rows > 0;
+    return (e->kind == Kind::Table || e->node.role == access::Role::List) &&
+           e->node.unseen_rows != nullptr && e->node.rows > 0;
 }
 
 // The place told of the `i`th drawn child of `parent`.
@@ -68,7 +82,7 @@ gint get_n_children(AtkObject* object) {
         return 0;
     show_children(e);
     if (lists_every_row(e)) {
-        gint most = e->rows;
+        gint most = rows_listed(e);
         for (std::size_t i = 0; i < e->children.size(); ++i)
             most = std::max(most, listed_place(e, e->children[i], i) + 1);
         return most;
@@ -101,8 +115,7 @@ gint get_index_in_parent(AtkObject* object) {
     if (e->parent == nullptr)
         return 0;
     const Entry* parent = e->parent;
-    if (lists_every_row(parent) && e->kind == Kind::Plain && e->node.role == access::Role::Row &&
-        e->node.hidden.value_or(false) && e->table == parent)
+    if (lists_every_row(parent) && e->out_of_view && e->column < 0 && e->table == parent)
         return e->row;  // a row out of view
     const auto& siblings = parent->children;
     const auto it = std::find(siblings.begin(), siblings.end(), e);
@@ -243,6 +256,11 @@ namespace {
 // client that asks for every row of a long table meets each as it asks, let go of soon after.
 constexpr std::size_t UNSEEN_ROWS_HELD = 32;
 
+// A box of no more rows than this keeps every row a client asked for: a screen reader counts
+// the items of a box of a hundred or fewer by asking for each, then asks each whether it is
+// still there (Orca's where-am-I), and one let go of meanwhile would not count.
+constexpr int ROWS_ALL_HELD = 128;
+
 // Counts the row numbered `row` out of view as the one a client asked about last; past twice the
 // few rows a table keeps, lets go of those asked about longest ago, untold (a client that asked
 // for so many in a row has read them, and one that holds one finds it defunct), down to the few.
@@ -253,7 +271,7 @@ void asked_unseen(Entry* table, int row) {
         return;
     }
     table->unseen_order.push_back(row);
-    if (table->unseen_order.size() <= 2 * UNSEEN_ROWS_HELD)
+    if (table->unseen_order.size() <= 2 * UNSEEN_ROWS_HELD || rows_listed(table) <= ROWS_ALL_HELD)
         return;
     const auto keep_from = table->unseen_order.end() - UNSEEN_ROWS_HELD;
     const std::vector<int> gone(table->unseen_order.begin(), keep_from);
@@ -315,9 +333,10 @@ Entry* unseen_cell(Entry* table, int row, int column) {
     return made();
 }
 
-// The row of data numbered `row` from 0 that the table did not draw, as the children it lists
-// name it, read from its source when first asked for: a row out of view, with no cells of its
-// own (those are the table's, by `unseen_cell`); none when the source has no such row.
+// The row of data numbered `row` from 0 that the box did not draw, as the children it lists
+// name it, read from its source when first asked for: a row out of view (a list's item out of
+// view), with no cells of its own (a table's are the table's, by `unseen_cell`); none when the
+// source has no such row.
 Entry* unseen_row(Entry* table, int row) {
     const std::shared_ptr<const access::RowSource>& source = table->node.unseen_rows;
     if (!source || row < 0 || row >= table->node.rows - table->first_row)
@@ -337,11 +356,12 @@ Entry* unseen_row(Entry* table, int row) {
         return nullptr;
     auto owned = std::make_unique<Entry>();
     Entry* r = owned.get();
-    r->node.role = access::Role::Row;
+    r->node.role = row_role(table);
     r->node.name = read->name;
     r->node.value = read->value;
     r->node.row = row + table->first_row;
     r->node.selected = read->selected;
+    r->node.toggled = read->toggled;
     // Not on the screen: a reader looking for what shows passes it by.
     r->node.hidden = true;
     r->kind = Kind::Plain;
@@ -469,10 +489,10 @@ void mark_cells_changed(Entry* e) {
 }
 
 // Brings the frame's tables' indexes of cells up to date, where their cells changed, and lets
-// go of the cells of rows out of view read from a source the table no longer has.
+// go of the rows out of view read from a source the table (or list) no longer has.
 void index_tables(const std::vector<Entry*>& tables) {
     for (Entry* t : tables) {
-        if (t->cells_changed)
+        if (t->cells_changed && t->kind == Kind::Table)
             index_cells(t);
         t->cells_changed = false;
         if (t->unseen_for && t->unseen_for != t->node.unseen_rows)

@@ -73,12 +73,14 @@ struct Bounds {
 };
 
 // A row of a table that the frame did not draw (scrolled out of view), as a reader asks for it:
-// what the row would say drawn, and each cell's heading and text in column order.
+// what the row would say drawn, and each cell's heading and text in column order. A list's item
+// out of view is one too, without cells.
 struct UnseenRow {
     std::string name;
     std::string value;
     bool selected = false;
     std::vector<std::pair<std::string, std::string>> cells;  // heading, text
+    std::optional<bool> toggled;                             // as the drawn row's `Node::toggled`
 };
 
 // The rows a table does not draw, written only when a reader asks for one (a long table's every

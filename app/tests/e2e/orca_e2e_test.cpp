@@ -1048,6 +1048,12 @@ TEST_F(OrcaFirstE2e, OrcaHearsEveryStepOfTheTreeAndTheOpenDialogsRowsAndOpensOne
     }
     EXPECT_NE(all_spoken(speech).find("Move 13, Black G8, variation 1 of 2"), std::string::npos)
         << all_spoken(speech);
+    // Where am I on the twentieth move: its place among every node of the tree, in the order
+    // the arrows walk them from the start, and the count of them all (the record has 64), not
+    // of those drawn.
+    keys(win, "KP_Enter");
+    at = speaks(speech, *at, {"21 of 64"});
+    ASSERT_TRUE(at) << all_spoken(speech);
     keys(win, "Escape");
 
     // Ctrl+O: Tab goes round the dialog's controls and stops at the list once, on its first

@@ -358,7 +358,7 @@ public:
         ++read_;
         const std::string move = "Q" + std::to_string(row);
         return access::UnseenRow{
-            move, {}, false, {{"Move", mark_ + move}, {"Number", std::to_string(row)}}};
+            move, {}, false, {{"Move", mark_ + move}, {"Number", std::to_string(row)}}, {}};
     }
 
 private:
@@ -562,6 +562,83 @@ TEST_F(ScreenReader, ALongTablesRowsAreItsChildrenAtTheirPlacesInTheWholeTable) 
     EXPECT_STREQ(atk_object_get_name(last), "Q300");
     g_object_unref(last);
     EXPECT_EQ(atk_object_ref_accessible_child(moves, 300), nullptr);
+}
+
+// A list whose items out of view come from a source (the game tree's nodes) lists every item
+// as a child at its place, the few drawn among them, as a long table lists its rows: a screen
+// reader's where-am-I tells an item's place and the list's count in the whole list. A list of a
+// hundred items, which a screen reader counts by asking for each in turn and then asking each
+// whether it is still there, keeps every item it was asked for.
+TEST_F(ScreenReader, AListWithASourceListsEveryItemAtItsPlaceAndKeepsAFewHundredAskedFor) {
+    constexpr int ITEMS = 100;
+
+    // The items out of view: "Move <n>", the 8th one folded.
+    class Items final : public access::RowSource {
+    public:
+        explicit Items(int& read) : read_(read) {}
+
+        std::optional<access::UnseenRow> row(std::int32_t row) const override {
+            if (row < 0 || row >= ITEMS)
+                return std::nullopt;
+            ++read_;
+            access::UnseenRow out;
+            out.name = "Move " + std::to_string(row);
+            if (row == 8)
+                out.toggled = false;
+            return out;
+        }
+
+    private:
+        int& read_;
+    };
+
+    int read = 0;
+    access::begin_frame();
+    const access::NodeId tree = access::add(access::Role::List, "Tree");
+    access::node(tree)->rows = ITEMS;
+    access::set_unseen_rows(tree, std::make_shared<Items>(read));
+    {
+        const access::Scope in_list(tree);
+        for (int i = 50; i < 53; ++i) {
+            access::Node* item =
+                access::node(access::add(access::Role::ListItem, "Move " + std::to_string(i), {},
+                                         access::Bounds{static_cast<float>(i), 0, 10, 10}));
+            item->row = i;
+            if (i == 51)
+                item->focused = true;
+        }
+    }
+    access::end_frame();
+    publish(access::last_frame(), "game.sgf — Moriv.AI");
+    AtkObject* list = child_named(child(static_cast<AtkObject*>(root_object()), 0), "Tree");
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(has_state(list, ATK_STATE_MANAGES_DESCENDANTS));
+    EXPECT_EQ(atk_object_get_n_accessible_children(list), ITEMS);
+    EXPECT_LT(first_contact(), 20U) << "the first contact lists no item";
+    EXPECT_EQ(read, 0);
+
+    std::vector<AtkObject*> asked;
+    for (gint i = 0; i < ITEMS; ++i) {
+        AtkObject* item = atk_object_ref_accessible_child(list, i);
+        ASSERT_NE(item, nullptr) << i;
+        asked.push_back(item);
+    }
+    EXPECT_EQ(read, ITEMS - 3) << "the items drawn are their own";
+    for (gint i = 0; i < ITEMS; ++i) {
+        AtkObject* item = asked[static_cast<std::size_t>(i)];
+        const bool drawn = i >= 50 && i < 53;
+        EXPECT_STREQ(atk_object_get_name(item), ("Move " + std::to_string(i)).c_str());
+        EXPECT_EQ(atk_object_get_role(item), ATK_ROLE_LIST_ITEM) << i;
+        EXPECT_EQ(atk_object_get_index_in_parent(item), i);
+        EXPECT_EQ(atk_object_get_parent(item), list) << i;
+        EXPECT_FALSE(has_state(item, ATK_STATE_DEFUNCT)) << i << " is still there";
+        EXPECT_EQ(has_state(item, ATK_STATE_SHOWING), drawn) << i;
+        EXPECT_EQ(has_state(item, ATK_STATE_TRANSIENT), !drawn) << i;
+        EXPECT_EQ(has_state(item, ATK_STATE_FOCUSED), i == 51) << i;
+        EXPECT_EQ(has_state(item, ATK_STATE_CHECKABLE), i == 8) << i << ": folded";
+        g_object_unref(item);
+    }
+    EXPECT_EQ(atk_object_ref_accessible_child(list, ITEMS), nullptr);
 }
 
 TEST_F(ScreenReader, WhatNobodyAskedAboutStillTellsOfTheFocusAndTheAnnouncements) {

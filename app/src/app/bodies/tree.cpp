@@ -81,6 +81,8 @@ TreeResponse body(App& app,
     // next move is named without its point.
     static const review::Analyses NO_ANALYSES;
     const bool hidden = opinion::hidden(app) != opinion::Hidden::Visible;
+    // Every edit counts, and every new layout (a new record, a fold).
+    const std::uint64_t record_stamp = 1 + app.commands.edit_revision + state.tree_cache.rebuilds;
     const TreeInput input{.game = doc.game(),
                           .analyses = hidden ? NO_ANALYSES : rv.analyses,
                           .layout = *state.tree_cache.layout,
@@ -95,7 +97,8 @@ TreeResponse body(App& app,
                           .orientation = orientation,
                           .options = options,
                           .recentre = recentre,
-                          .accent = settings_sync::chrome_in_force().accent};
+                          .accent = settings_sync::chrome_in_force().accent,
+                          .record_stamp = record_stamp};
     state.reveal.reset();
     ImGui::SetCursorScreenPos(min);
     const TreeResponse response =

@@ -19,6 +19,7 @@
 #include "fonts/fonts.h"
 #include "i18n/generation.h"
 #include "i18n/i18n.h"
+#include "panels/tree/items.h"
 #include "panels/tree/layout.h"
 #include "panels/tree/menu.h"
 #include "ui/access.h"
@@ -30,37 +31,26 @@ namespace moriv::app::panels::tree {
 
 namespace {
 
+// Whether the node's move is named without its point: the next move, while it is hidden.
+bool move_hidden(const TreeInput& in, game::NodeKey node) {
+    const auto parent = in.game.entry(node).parent();
+    return in.hidden_move && parent && *parent == *in.hidden_move;
+}
+
 // A node's name as a screen reader reads its cell (its tooltip), written again only when what
 // it says changes: every cell in view is listed in every frame, and writing each name afresh
 // cost more than drawing the tree.
 const std::string& cell_name(const TreeInput& in, game::NodeKey node) {
-    static std::unordered_map<std::uint64_t, std::string> names;
+    static std::unordered_map<NameFacts, std::string> names;
     static std::uint64_t generation = 0;
-    const game::Node& n = in.game.entry(node);
-    const auto mv = n.move();
-    const auto parent = n.parent();
-    // What the name says: the move's number, which of the four sentences it is, and the
-    // move's colour and point on a board of that height.
-    std::uint64_t kind = 3;
-    if (!mv)
-        kind = node == in.game.root() ? 0 : 1;
-    else if (in.hidden_move && parent && *parent == *in.hidden_move)
-        kind = 2;
-    const auto point = mv ? mv->point() : std::nullopt;
-    const std::uint64_t facts = static_cast<std::uint64_t>(n.move_number()) | kind << 32U |
-                                static_cast<std::uint64_t>(mv && mv->color == game::Color::Black)
-                                    << 34U |
-                                static_cast<std::uint64_t>(point.has_value()) << 35U |
-                                static_cast<std::uint64_t>(point ? point->x : 0) << 36U |
-                                static_cast<std::uint64_t>(point ? point->y : 0) << 44U |
-                                static_cast<std::uint64_t>(in.game.height() & 0xffU) << 52U;
+    const NameFacts facts = name_facts(in.game, node, move_hidden(in, node));
     if (generation != i18n::catalogue_generation() || names.size() > 4096) {
         names.clear();
         generation = i18n::catalogue_generation();
     }
     const auto [at, added] = names.try_emplace(facts);
     if (added)
-        at->second = node_tooltip(in, node);
+        at->second = name_from(facts);
     return at->second;
 }
 
@@ -205,7 +195,7 @@ std::string spoken_node(const TreeInput& in, game::NodeKey node) {
     const game::Node& n = in.game.entry(node);
     const auto mv = n.move();
     const auto parent = n.parent();
-    const bool hidden = in.hidden_move && parent && *parent == *in.hidden_move;
+    const bool hidden = move_hidden(in, node);
     std::string text;
     if (mv && !hidden) {
         const auto point = mv->point();
@@ -269,30 +259,75 @@ struct KeyboardWalk {
     bool pressed = false;
 };
 
-// The button over the whole tree, at the cursor, and the keyboard's walk on it.
-KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size) {
-    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == ImGui::GetID("tree");
-    ImGui::InvisibleButton("tree", size,
-                           ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+// The cell of the node the keyboard stands on (the current node's before the keyboard comes),
+// for the button at `min`: where the keyboard is on the tree.
+ImRect keyboard_cell(const TreeInput& in, ImGuiID id, ImVec2 min, bool vertical) {
+    std::optional<game::NodeKey> node = ui_state::read<game::NodeKey>(
+        ImGui::GetCurrentContext(), ui_state::child(id, "keyboard node"));
+    std::optional<std::uint32_t> at = node ? cell_index(in.layout, *node) : std::nullopt;
+    if (!at)
+        at = cell_index(in.layout, in.current);
+    if (!at)
+        return ImRect(min, min);
+    const TreeCell& cell = in.layout.grid.cells[*at];
+    const ImVec2 c =
+        cell_centre({min.x + pt(MARGIN), min.y + pt(MARGIN)}, cell.column, cell.row, vertical);
+    const float half = pt(CELL) * 0.5F;
+    return ImRect(c.x - half, c.y - half, c.x + half, c.y + half);
+}
+
+// The button over the whole tree, at the cursor, and the keyboard's walk on it. The keyboard
+// reaches the button at the node it stands on: the toolkit brings that node's cell into view as
+// Tab comes to the tree, not the tree's start (a long line's current node far from it, out of
+// view, would not be read).
+KeyboardWalk tree_button(const TreeInput& in, ImGuiID id, ImVec2 size, bool vertical) {
+    ImGuiWindow* window = ImGui::GetCurrentWindow();
+    const ImGuiID button = window->GetID("tree");
+    const bool by_keys = ImGui::GetCurrentContext()->NavActivateId == button;
+    const ImVec2 min = window->DC.CursorPos;
+    const ImRect bb(min, ImVec2(min.x + size.x, min.y + size.y));
+    const ImRect at_keyboard = keyboard_cell(in, id, bb.Min, vertical);
+    ImGui::ItemSize(size);
+    if (ImGui::ItemAdd(bb, button, &at_keyboard)) {
+        bool hovered = false;
+        bool held = false;
+        ImGui::ButtonBehavior(bb, button, &hovered, &held,
+                              ImGuiButtonFlags_MouseButtonLeft | ImGuiButtonFlags_MouseButtonRight);
+    }
     const auto [node, moved] = keyboard_node(
         in, id,
         keyboard_nav::last_item_focused() && !ImGui::GetCurrentContext()->NavDisableHighlight);
     return KeyboardWalk{node, moved, by_keys};
 }
 
-// The accessible item of a cell's node in the tree `tree`, at `bounds`; `keyed`: the node the
-// keyboard stands on, the focus, read as a screen reader speaks it.
-void add_item(const TreeInput& in,
-              ImGuiID tree,
-              const TreeCell& cell,
-              bool keyed,
-              const access::Bounds& bounds) {
+// The tree's accessible list, over the clip from `lo` to `hi`: every shown node is one of its
+// items, at its cell's place (items.h), the items out of view read from a source when a screen
+// reader asks for one. Answers the list (0 while nobody listens).
+access::NodeId add_list(const TreeInput& in, ImGuiID tree, ImVec2 lo, ImVec2 hi) {
+    if (!access::listening())
+        return 0;
+    const access::NodeId list =
+        access::add(access::Role::List, i18n::tr("panels-tree-name"), cell_name(in, in.current),
+                    access::Bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y});
+    if (access::Node* n = access::node(list)) {
+        n->rows = static_cast<std::int32_t>(in.layout.grid.cells.size());
+        n->unseen_rows = items_out_of_view(in, tree);
+    }
+    return list;
+}
+
+// The accessible item of a cell's node in the tree `tree`, the `at`th cell, at `bounds`;
+// `keyed`: the node the keyboard stands on, the focus, read as a screen reader speaks it.
+void add_item(
+    const TreeInput& in, ImGuiID tree, std::uint32_t at, bool keyed, const access::Bounds& bounds) {
+    const TreeCell& cell = in.layout.grid.cells[at];
     const access::NodeId item =
         access::add(access::Role::ListItem, cell_name(in, cell.node),
                     game::name_of(in.game.entry(cell.node)).value_or(""), bounds);
     access::Node* n = access::node(item);
     if (n == nullptr)
         return;
+    n->row = static_cast<std::int32_t>(at);
     // Known by its node, not by its place among the items in view: as the tree scrolls each
     // node keeps its object, and a step focuses the object of the node reached, which a screen
     // reader then speaks (an object it holds already, renamed, it would take for the focus it
@@ -348,7 +383,7 @@ TreeResponse paint(const TreeInput& in,
     const ImVec2 visible = ImGui::GetContentRegionAvail();
     const ImVec2 size{std::max({content.x, visible.x, 1.0F}),
                       std::max({content.y, visible.y, 1.0F})};
-    const KeyboardWalk keys = tree_button(in, id, size);
+    const KeyboardWalk keys = tree_button(in, id, size, vertical);
     const std::optional<game::NodeKey>& key_node = keys.node;
     ui_state::keep_own_cursor(ImGui::GetCurrentContext());
     const ImVec2 rect_min = ImGui::GetItemRectMin();
@@ -400,13 +435,7 @@ TreeResponse paint(const TreeInput& in,
         return std::find(in.matches.begin(), in.matches.end(), n) != in.matches.end();
     };
     const bool listening = access::listening();
-    access::NodeId list = 0;
-    if (listening) {
-        list = access::add(
-            access::Role::List, i18n::tr("panels-tree-name"), cell_name(in, in.current),
-            access::Bounds{clip_lo.x, clip_lo.y, clip_hi.x - clip_lo.x, clip_hi.y - clip_lo.y});
-    }
-    const access::Scope in_list(list);
+    const access::Scope in_list(add_list(in, id, clip_lo, clip_hi));
     // The current and revealed nodes' places are wanted wherever they are: the view scrolls
     // to them.
     const auto centre_of = [&](game::NodeKey node) -> std::optional<ImVec2> {
@@ -461,7 +490,7 @@ TreeResponse paint(const TreeInput& in,
                        ui::to_draw(ui::scaled(ink, dim)), "+");
         }
         if (listening)
-            add_item(in, id, cell, key_node == cell.node,
+            add_item(in, id, at, key_node == cell.node,
                      access::Bounds{c.x - box.x, c.y - box.y, pt(CELL), pt(CELL)});
     }
     const std::optional<ImVec2> key_centre = key_node ? centre_of(*key_node) : std::nullopt;
@@ -622,25 +651,7 @@ std::optional<ui::Rgba> ring_color(const TreeInput& input, game::NodeKey node) {
 }
 
 std::string node_tooltip(const TreeInput& input, game::NodeKey node) {
-    const game::Node& n = input.game.entry(node);
-    // Move numbers are written without separators.
-    const std::string number = std::to_string(n.move_number());
-    const auto mv = n.move();
-    if (!mv) {
-        if (node == input.game.root())
-            return i18n::tr("board-tree-node-start");
-        return i18n::tr("board-tree-node-setup", {{"move", number}});
-    }
-    const auto parent = n.parent();
-    if (input.hidden_move && parent && *parent == *input.hidden_move)
-        return i18n::tr("board-tree-node-hidden", {{"move", number}});
-    const auto point = mv->point();
-    return i18n::tr("board-tree-node-move",
-                    {{"move", number},
-                     {"player", std::string(mv->color == game::Color::Black ? "black" : "white")},
-                     {"is_pass", std::string(point ? "no" : "yes")},
-                     {"vertex", point ? game::point::vertex_text(*point, input.game.height())
-                                      : std::string()}});
+    return name_from(name_facts(input.game, node, move_hidden(input, node)));
 }
 
 TreeResponse show(const TreeInput& input,

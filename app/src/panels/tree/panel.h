@@ -64,6 +64,10 @@ struct TreeInput {
     // Bring the current node into view (it changed since the last frame, or the caller asks).
     bool recentre = false;
     ui::Rgba accent = ui::ACCENT_FALLBACK;
+    // A number the caller changes with every change of the record and of its folds (0: none is
+    // given). While it stays, what the tree keeps to name its nodes out of view for a screen
+    // reader is kept; without one, it is made again each frame a screen reader listens.
+    std::uint64_t record_stamp = 0;
 };
 
 struct NoAction {
