@@ -516,7 +516,11 @@ TEST_F(EngineRoad, AnEngineRestartStartsTheStatisticsOver) {
 TEST_F(EngineRoad, AnEngineThatDiesEveryRunFailsForGoodAndTheWindowGoesOn) {
     // Each run answers one query and dies with code 3; the whole line is asked for, so
     // queries are still in flight when the last run dies. Every death comes at the same
-    // instant: the fourth finds the budget of three restarts spent.
+    // instant: the fourth finds the budget of three restarts spent. A run's searches end
+    // together, so it may answer several before it dies: the line is a long game's, more than
+    // the four runs can answer.
+    fs::remove(record_);
+    fs::copy_file(fs::path(MORIV_TEST_DATA_DIR) / "sgf-pro_game.sgf", record_);
     settings_.engine.launch_options["standinCrashAfter"] = "1";
     settings_.engine.launch_options["standinCrashCode"] = "3";
     settings_.analysis.analyze_on_load = true;
