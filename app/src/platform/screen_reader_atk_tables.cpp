@@ -70,10 +70,27 @@ bool lists_every_row(const Entry* e) {
            e->node.unseen_rows != nullptr && e->node.rows > 0;
 }
 
+namespace {
+
+// Whether the box tells its children's places by their rows: one that lists every row, and any
+// table with a heading row, which it gives as its columns' headers and not as a child, so that
+// a row's place and the count a screen reader tells agree with the table's count of rows
+// ("2 of 10" in a table of 10 rows, where the heading row made it "2 of 11").
+bool places_by_row(const Entry* e) {
+    if (lists_every_row(e))
+        return true;
+    return e->kind == Kind::Table &&
+           std::any_of(e->children.begin(), e->children.end(), [](const Entry* c) {
+               return c->node.role == access::Role::Row && c->node.heading;
+           });
+}
+
+}  // namespace
+
 // The place told of the `i`th drawn child of `parent`.
 gint child_place(const Entry* parent, std::size_t i) {
-    return lists_every_row(parent) ? listed_place(parent, parent->children[i], i)
-                                   : static_cast<gint>(i);
+    return places_by_row(parent) ? listed_place(parent, parent->children[i], i)
+                                 : static_cast<gint>(i);
 }
 
 gint get_n_children(AtkObject* object) {
@@ -81,8 +98,8 @@ gint get_n_children(AtkObject* object) {
     if (e == nullptr)
         return 0;
     show_children(e);
-    if (lists_every_row(e)) {
-        gint most = rows_listed(e);
+    if (places_by_row(e)) {
+        gint most = lists_every_row(e) ? rows_listed(e) : 0;
         for (std::size_t i = 0; i < e->children.size(); ++i)
             most = std::max(most, listed_place(e, e->children[i], i) + 1);
         return most;
@@ -95,7 +112,7 @@ AtkObject* ref_child(AtkObject* object, gint i) {
     if (e == nullptr || i < 0)
         return nullptr;
     show_children(e);
-    if (lists_every_row(e)) {
+    if (places_by_row(e)) {
         for (std::size_t k = 0; k < e->children.size(); ++k) {
             if (listed_place(e, e->children[k], k) == i)
                 return ATK_OBJECT(g_object_ref(e->children[k]->object));

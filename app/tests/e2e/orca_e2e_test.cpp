@@ -967,6 +967,17 @@ TEST_F(OrcaFirstE2e, OrcaReadsTheCandidatesAndTheTreeReachedByTab) {
     const std::string move = second.substr(0, second.find(','));
     ASSERT_FALSE(move.empty()) << second;
     ASSERT_NE(move, "A19") << "the pointer's point is the engine's choice";
+    // Where am I: the second candidate's place, counted among the candidates as the table
+    // counts its rows, the heading row not among them.
+    keys(win, "KP_Enter");
+    at = speaks(speech, *at, {"2 of "});
+    ASSERT_TRUE(at) << all_spoken(speech);
+    const std::string place = spoken(speech)[*at - 1];
+    const std::optional<nlohmann::json> table =
+        dump_node(dir_ / "access.json", "table", "Candidate moves");
+    ASSERT_TRUE(table);
+    EXPECT_NE(place.find("2 of " + std::to_string(table->value("rows", 0) - 1)), std::string::npos)
+        << place << " in a table of " << table->dump();
     keys(win, "Return");
     at = speaks(speech, *at, {"Move 1: Black at " + move});
     ASSERT_TRUE(at) << all_spoken(speech);

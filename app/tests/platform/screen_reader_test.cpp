@@ -1725,6 +1725,21 @@ TEST_F(ScreenReader, ATablesHeadingRowGivesItsColumnHeadersAndItsDataRowsCountFr
         g_object_unref(cell);
     }
     EXPECT_EQ(atk_table_ref_at(t, 2, 0), nullptr);
+
+    // The heading row is no child either: a row's place and the count a screen reader tells
+    // ("2 of 2") agree with the table's count of rows.
+    EXPECT_EQ(atk_object_get_n_accessible_children(candidates), 2);
+    for (gint i = 0; i < 2; ++i) {
+        AtkObject* row = atk_object_ref_accessible_child(candidates, i);
+        ASSERT_NE(row, nullptr) << i;
+        EXPECT_STREQ(atk_object_get_name(row), i == 0 ? "Q16" : "D4");
+        EXPECT_EQ(atk_object_get_index_in_parent(row), i);
+        g_object_unref(row);
+    }
+    EXPECT_EQ(atk_object_ref_accessible_child(candidates, 2), nullptr);
+    AtkObject* heading = atk_object_get_parent(atk_table_get_column_header(t, 0));
+    ASSERT_NE(heading, nullptr);
+    EXPECT_EQ(atk_object_get_index_in_parent(heading), -1);
 }
 
 }  // namespace
