@@ -852,10 +852,12 @@ TEST_F(EngineRoad, TheEnginesMoveIsSearchedAgainAfterItsDeathOrLeftToThePlayer) 
         const auto first = static_cast<pid_t>(*app->work->engine->engine->process_id());
         ASSERT_EQ(::kill(first, c.fault == Fault::Stalls ? SIGSTOP : SIGKILL), 0);
         // Started again and asked again, with nothing played meanwhile. A stalled engine's
-        // silence is a second a frame: the stall bound passes whatever lines were on their way.
+        // silence is a second a frame until it is ended: the stall bound passes whatever lines
+        // were on their way. The clock then stands, or the restart's own time to answer and
+        // the new engine's stall bound would run out before a slow start got that far.
         std::chrono::milliseconds at{0};
         ASSERT_TRUE(frames_until(*app, [&] {
-            if (c.fault == Fault::Stalls)
+            if (c.fault == Fault::Stalls && logs_.count(STALLED) == stalls_before)
                 hand.set(at += 1s);
             return replies() == 2;
         })) << read_transcript();
