@@ -995,10 +995,10 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
 TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     settings_.engine.launch_options["standinTuning"] = "1";
     // It tunes until it is cancelled, however long the program takes to start: the gate is
-    // never opened. The limit leaves even a loaded machine time to reach the tuning.
+    // never opened. The readiness watch keeps its own limit of two minutes, far past the
+    // time a loaded machine takes to reach the tuning.
     settings_.engine.launch_options["standinTuningSeconds"] = "0";
     settings_.engine.launch_options["standinTuningGate"] = (dir_ / "never").string();
-    knobs_.boot_timeout = 5s;
     auto app = make_app(record_);
     ASSERT_TRUE(frames_until(
         *app,
@@ -1276,6 +1276,8 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         {"Eigen (CPU)", true, "2", fitted_to_8, {Source::Chosen, {2, 32}, 0}},
     };
     knobs_.cores = 8;
+    // The question's answer is waited for however long a loaded machine takes to give it.
+    knobs_.backend_limit = std::chrono::milliseconds(1h);
     fs::remove_all(dir_ / "data" / "configs");  // the stand-in met for the first time
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.backend) + (c.version_names_it ? "" : ", not named by version") +
