@@ -927,15 +927,18 @@ std::function<std::chrono::steady_clock::time_point()> standin_clock() {
 
 // A first start that tunes for longer than the boot limit is not a failure: the caption says
 // it is tuning and for how long so far, Try again is neither offered nor carried out while it
-// tunes, and the engine analyses once the tuning ends. The tuning lasts until the test opens
-// its gate, once the caption has counted past two minutes of the stand-in's clock (6 s, more
-// than the limit of 5 s, which leaves even a loaded machine time to reach the tuning).
+// tunes, and the engine analyses once the tuning ends. The readiness watch's time runs on a
+// clock the test moves past the limit once the tuning is under way, however long a loaded
+// machine takes to get there; the tuning lasts until the test opens its gate, once the
+// caption has counted past two minutes of the stand-in's clock.
 TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "0";
     const fs::path gate = dir_ / "tuning-gate";
     settings_.engine.launch_options["standinTuningGate"] = gate.string();
     knobs_.boot_timeout = 5s;
+    const HandClock boot;
+    knobs_.boot_clock = boot.clock();
     knobs_.process.clock = standin_clock();
     auto app = make_app(record_);
     const auto tuning = [&] {
@@ -953,6 +956,11 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
         << banner->text;
     EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
                                    {panels::engine_status::BannerAction::Kind::Cancel}});
+    // The watch's time runs out while the engine tunes: the start is given that time again.
+    boot.set(5s);
+    ASSERT_TRUE(frames_until(*app, [&] {
+        return logs_.count("the engine is still tuning at the end of its time to start") == 1;
+    })) << logs_.messages_of("moriv_app::notices");
     // A start that ran out of time just before its tuning began is not failed by it, and a
     // failure already shown gives way to the tuning: no Try again to offer.
     const std::string late =
