@@ -1,11 +1,21 @@
 #include "engine_boot.h"
 
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include "moriv/base/log.h"
+#include "moriv/base/result.h"
 #include "moriv/engine/process.h"
 
 namespace moriv::app::engine_boot {
 namespace {
 
 namespace eng = moriv::engine;
+
+constexpr std::string_view LOG_TARGET = "moriv_app::engine_boot";
+// How often a watch whose time runs on a clock of its own looks at that clock.
+constexpr std::chrono::milliseconds CLOCK_SLICE{20};
 
 struct Forward {
     const runtime::EventSender& events;
@@ -25,13 +35,33 @@ struct Forward {
     }
 };
 
+// The engine's wait for readiness with its time on the limit's clock: on the steady clock one
+// wait, on another one wait a slice at a time until that clock passes the deadline.
+asio::awaitable<Result<void, eng::EngineStatus>> wait_ready_within(
+    std::shared_ptr<eng::EngineBackend> engine, BootLimit limit) {
+    if (!limit.clock)
+        co_return co_await eng::process::wait_ready(std::move(engine), limit.timeout);
+    const auto deadline = limit.clock() + limit.timeout;
+    const std::weak_ptr<eng::EngineBackend> weak = engine;
+    auto r = co_await eng::process::wait_ready(std::move(engine), CLOCK_SLICE);
+    // A slice that ran out leaves the engine still starting; a failure ends the wait at once.
+    while (!r && !std::holds_alternative<eng::status::Failed>(r.error()) &&
+           limit.clock() < deadline) {
+        auto again = weak.lock();
+        if (!again)
+            co_return fail(eng::EngineStatus(eng::status::Failed{"shut down"}));
+        r = co_await eng::process::wait_ready(std::move(again), CLOCK_SLICE);
+    }
+    co_return r;
+}
+
 asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
                                   runtime::EventSender events,
                                   std::uint64_t generation,
-                                  std::chrono::steady_clock::duration timeout) {
+                                  BootLimit limit) {
     // Handed over whole: this frame keeps no hold on the engine while the wait is parked.
     const std::weak_ptr<eng::EngineBackend> weak = engine;
-    auto r = co_await eng::process::wait_ready(std::move(engine), timeout);
+    auto r = co_await wait_ready_within(std::move(engine), limit);
     // A first start on a graphics card tunes KataGo for it, which can take minutes: while its
     // lines say it is tuning, the time limit does not fail it, and a later end of the tuning
     // leads to Ready (or to a failure that names its own cause) as any start does.
@@ -42,7 +72,10 @@ asio::awaitable<void> await_ready(std::shared_ptr<eng::EngineBackend> engine,
         auto again = weak.lock();
         if (!again)
             co_return;  // shut down meanwhile
-        r = co_await eng::process::wait_ready(std::move(again), timeout);
+        moriv::log::info(LOG_TARGET,
+                         "the engine is still tuning at the end of its time to "
+                         "start; it is given that time again");
+        r = co_await wait_ready_within(std::move(again), limit);
     }
     if (r)
         co_return;
@@ -110,9 +143,10 @@ runtime::TaskHandle spawn_await_ready(const runtime::Handle& rt,
                                       std::shared_ptr<eng::EngineBackend> engine,
                                       const runtime::EventSender& events,
                                       std::uint64_t generation,
-                                      std::chrono::steady_clock::duration timeout) {
-    return moriv::runtime::spawn(rt, "engine readiness",
-                                 await_ready(std::move(engine), events, generation, timeout));
+                                      BootLimit limit) {
+    return moriv::runtime::spawn(
+        rt, "engine readiness",
+        await_ready(std::move(engine), events, generation, std::move(limit)));
 }
 
 }  // namespace moriv::app::engine_boot

@@ -7,6 +7,7 @@
 // App and reach it only by posting AppEvents.
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -38,12 +39,20 @@ asio::awaitable<void> forward_output(
 // form in the timeout report.
 std::string written_form(const moriv::engine::EngineStatus& status);
 
+// How long the readiness watch gives a start, and the clock that time runs on (none: the
+// steady clock; a test's clock moves only when the test says).
+struct BootLimit {
+    std::chrono::steady_clock::duration timeout;
+    std::function<std::chrono::steady_clock::time_point()> clock;
+};
+
 // Waits until the engine is ready, has failed for good, or the time ran out; posts one
-// BootReport with the generation in the last two cases.
+// BootReport with the generation in the last two cases. A start still tuning when its time
+// runs out is logged and given the time again.
 runtime::TaskHandle spawn_await_ready(const runtime::Handle& rt,
                                       std::shared_ptr<moriv::engine::EngineBackend> engine,
                                       const runtime::EventSender& events,
                                       std::uint64_t generation,
-                                      std::chrono::steady_clock::duration timeout);
+                                      BootLimit limit);
 
 }  // namespace moriv::app::engine_boot

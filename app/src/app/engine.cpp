@@ -194,8 +194,8 @@ Result<RunningEngine, std::string> spawn_engine(const runtime::Handle& rt,
     std::shared_ptr<eng::KataGoProcess> process = *started;
     std::vector<runtime::TaskHandle> reporters;
     reporters.push_back(engine_boot::watch_output(rt, events, process));
-    reporters.push_back(
-        engine_boot::spawn_await_ready(rt, process, events, generation, knobs.boot_timeout));
+    reporters.push_back(engine_boot::spawn_await_ready(rt, process, events, generation,
+                                                       {knobs.boot_timeout, knobs.boot_clock}));
     auto [scheduler, scheduler_results] = eng::scheduler::start(rt, process);
     auto [tx, rx] = moriv::runtime::unbounded<eng::SchedulerEvent>();
     moriv::runtime::spawn(rt, "engine results",

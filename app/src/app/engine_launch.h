@@ -48,11 +48,13 @@ struct EnginePaths {
     std::optional<std::filesystem::path> model;
 };
 
-// Knobs for tests: how long an engine may take to become ready before it is reported, how long
-// it may stay silent before it is stopped and the clock that time runs on (none: the steady
-// clock), and the process's restart delay and clock.
+// Knobs for tests: how long an engine may take to become ready before it is reported and the
+// clock the readiness watch's time runs on, how long it may stay silent before it is stopped
+// and the clock that time runs on (none: the steady clock), and the process's restart delay
+// and clock.
 struct EngineKnobs {
     std::chrono::steady_clock::duration boot_timeout = std::chrono::seconds(120);
+    std::function<std::chrono::steady_clock::time_point()> boot_clock;
     std::chrono::steady_clock::duration answer_limit = engine::ANSWER_LIMIT;
     std::function<std::chrono::steady_clock::time_point()> start_clock;
     moriv::engine::process::Options process;

@@ -856,10 +856,12 @@ TEST_F(EngineRoad, TheEnginesMoveIsSearchedAgainAfterItsDeathOrLeftToThePlayer) 
         const auto first = static_cast<pid_t>(*app->work->engine->engine->process_id());
         ASSERT_EQ(::kill(first, c.fault == Fault::Stalls ? SIGSTOP : SIGKILL), 0);
         // Started again and asked again, with nothing played meanwhile. A stalled engine's
-        // silence is a second a frame: the stall bound passes whatever lines were on their way.
+        // silence is a second a frame until it is ended: the stall bound passes whatever lines
+        // were on their way. The clock then stands, or the restart's own time to answer and
+        // the new engine's stall bound would run out before a slow start got that far.
         std::chrono::milliseconds at{0};
         ASSERT_TRUE(frames_until(*app, [&] {
-            if (c.fault == Fault::Stalls)
+            if (c.fault == Fault::Stalls && logs_.count(STALLED) == stalls_before)
                 hand.set(at += 1s);
             return replies() == 2;
         })) << read_transcript();
@@ -929,15 +931,18 @@ std::function<std::chrono::steady_clock::time_point()> standin_clock() {
 
 // A first start that tunes for longer than the boot limit is not a failure: the caption says
 // it is tuning and for how long so far, Try again is neither offered nor carried out while it
-// tunes, and the engine analyses once the tuning ends. The tuning lasts until the test opens
-// its gate, once the caption has counted past two minutes of the stand-in's clock (6 s, more
-// than the limit of 5 s, which leaves even a loaded machine time to reach the tuning).
+// tunes, and the engine analyses once the tuning ends. The readiness watch's time runs on a
+// clock the test moves past the limit once the tuning is under way, however long a loaded
+// machine takes to get there; the tuning lasts until the test opens its gate, once the
+// caption has counted past two minutes of the stand-in's clock.
 TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
     settings_.engine.launch_options["standinTuning"] = "1";
     settings_.engine.launch_options["standinTuningSeconds"] = "0";
     const fs::path gate = dir_ / "tuning-gate";
     settings_.engine.launch_options["standinTuningGate"] = gate.string();
     knobs_.boot_timeout = 5s;
+    const HandClock boot;
+    knobs_.boot_clock = boot.clock();
     knobs_.process.clock = standin_clock();
     auto app = make_app(record_);
     const auto tuning = [&] {
@@ -955,6 +960,11 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
         << banner->text;
     EXPECT_EQ(banner->actions, std::vector<panels::engine_status::BannerAction>{
                                    {panels::engine_status::BannerAction::Kind::Cancel}});
+    // The watch's time runs out while the engine tunes: the start is given that time again.
+    boot.set(5s);
+    ASSERT_TRUE(frames_until(*app, [&] {
+        return logs_.count("the engine is still tuning at the end of its time to start") == 1;
+    })) << logs_.messages_of("moriv_app::notices");
     // A start that ran out of time just before its tuning began is not failed by it, and a
     // failure already shown gives way to the tuning: no Try again to offer.
     const std::string late =
@@ -997,10 +1007,10 @@ TEST_F(EngineRoad, AnEngineStillTuningAtTheBootLimitIsNotFailed) {
 TEST_F(EngineRoad, CancelEndsAnEngineThatIsTuning) {
     settings_.engine.launch_options["standinTuning"] = "1";
     // It tunes until it is cancelled, however long the program takes to start: the gate is
-    // never opened. The limit leaves even a loaded machine time to reach the tuning.
+    // never opened. The readiness watch keeps its own limit of two minutes, far past the
+    // time a loaded machine takes to reach the tuning.
     settings_.engine.launch_options["standinTuningSeconds"] = "0";
     settings_.engine.launch_options["standinTuningGate"] = (dir_ / "never").string();
-    knobs_.boot_timeout = 5s;
     auto app = make_app(record_);
     ASSERT_TRUE(frames_until(
         *app,
@@ -1278,6 +1288,8 @@ TEST_F(EngineRoad, AnOwnKataGoIsFittedToTheCoresFromItsFirstStart) {
         {"Eigen (CPU)", true, "2", fitted_to_8, {Source::Chosen, {2, 32}, 0}},
     };
     knobs_.cores = 8;
+    // The question's answer is waited for however long a loaded machine takes to give it.
+    knobs_.backend_limit = std::chrono::milliseconds(1h);
     fs::remove_all(dir_ / "data" / "configs");  // the stand-in met for the first time
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.backend) + (c.version_names_it ? "" : ", not named by version") +

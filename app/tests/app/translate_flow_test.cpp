@@ -112,7 +112,7 @@ public:
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
         addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
         socklen_t len = sizeof addr;
         ::getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
         port_ = ntohs(addr.sin_port);
@@ -148,7 +148,7 @@ std::string closed_port_url() {
     sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
     socklen_t len = sizeof addr;
     ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
     ::close(fd);
@@ -269,22 +269,27 @@ TEST_F(Submission, EveryFailureShowsItsStatusLineAndStampsNothing) {
     SubmitServer silent(200);
     silent.hold();
     ClosingServer closing;
-    app_->translation.submit_timeout = std::chrono::milliseconds(300);
+    // Only the silent server's case waits out a short limit: a server that answers is given
+    // the program's own, however long a loaded machine takes to carry its answer.
+    const std::chrono::milliseconds patient = app_->translation.submit_timeout;
+    const std::chrono::milliseconds brief(300);
 
     struct Case {
         const char* name;
         std::string url;
         std::string status;
+        std::chrono::milliseconds timeout;
     };
 
     const Case cases[] = {
-        {"404", not_found.url(), i18n::tr("translate-submit-failed", {{"status", "404"}})},
-        {"500", broken.url(), i18n::tr("translate-submit-failed", {{"status", "500"}})},
-        {"closed port", closed_port_url(), i18n::tr("translate-submit-unreachable")},
-        {"closes at once", closing.url(), i18n::tr("translate-submit-unreachable")},
-        {"never answers", silent.url(), i18n::tr("translate-submit-unreachable")},
+        {"404", not_found.url(), i18n::tr("translate-submit-failed", {{"status", "404"}}), patient},
+        {"500", broken.url(), i18n::tr("translate-submit-failed", {{"status", "500"}}), patient},
+        {"closed port", closed_port_url(), i18n::tr("translate-submit-unreachable"), patient},
+        {"closes at once", closing.url(), i18n::tr("translate-submit-unreachable"), patient},
+        {"never answers", silent.url(), i18n::tr("translate-submit-unreachable"), brief},
     };
     for (const Case& c : cases) {
+        app_->translation.submit_timeout = c.timeout;
         send(c.url);
         EXPECT_TRUE(app_->translation.window.sending) << c.name;
         wait_for_answer();
@@ -295,6 +300,7 @@ TEST_F(Submission, EveryFailureShowsItsStatusLineAndStampsNothing) {
     EXPECT_EQ(i18n::tr("translate-submit-failed", {{"status", "500"}}), "Could not send: 500");
     // A failure that arrives while the window is closed, or after a switch to another
     // language, is not shown.
+    app_->translation.submit_timeout = patient;
     app_->translation.window.status.reset();
     app_->translation.window.open = false;
     send(broken.url());

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -1482,10 +1483,46 @@ inline std::vector<nlohmann::json> transcript_queries(const fs::path& transcript
     return out;
 }
 
+// Across the help window, the share of its search field's width where nothing of the page
+// stands: halfway between the right edge of the rightmost of its nodes and the window's own
+// right edge. None while the dump does not show the window.
+inline std::optional<float> help_margin_across(const fs::path& dump, const nlohmann::json& field) {
+    const nlohmann::json nodes = dump_nodes(dump);
+    std::optional<std::uint64_t> window;
+    std::optional<float> edge;
+    for (const auto& n : nodes) {
+        if (n.value("role", "") == "window" && n.value("name", "") == "Moriv.AI Help")
+            window = n.value("id", std::uint64_t{0});
+        if (n.value("name", "") == "Resize window right edge" &&
+            n.value("value", "") == "Moriv.AI Help" && n.contains("bounds"))
+            edge = n["bounds"][0].get<float>();
+    }
+    if (!window || !edge)
+        return std::nullopt;
+    // The nodes under the window: each node's parent comes before it in the dump.
+    std::set<std::uint64_t> inside{*window};
+    float right = 0;
+    for (const auto& n : nodes) {
+        if (!inside.contains(n.value("parent", std::uint64_t{0})))
+            continue;
+        inside.insert(n.value("id", std::uint64_t{0}));
+        if (n.contains("bounds") &&
+            n.value("id", std::uint64_t{0}) != field.value("id", std::uint64_t{0}))
+            right = std::max(right, n["bounds"][0].get<float>() + n["bounds"][2].get<float>());
+    }
+    // A page as wide as its window leaves no margin.
+    if (right > *edge - 8)
+        return std::nullopt;
+    const auto& fb = field["bounds"];
+    return ((right + *edge) / 2 - fb[0].get<float>()) / fb[2].get<float>();
+}
+
 // The first node the test picks, once it lies inside the help window's page, scrolled to with
 // the wheel as a reader would; `across` is where the wheel turns, as a share of the window's
 // width (the page by default, the contents at its left); `turns` bounds the wheel's turns of
-// five notches.
+// five notches. A turn that leaves the node where it was went to something of the page under
+// the pointer that scrolls on its own (a figure's table): the wheel then turns at the page's
+// margin beside the content, where nothing but the page takes it.
 inline std::optional<nlohmann::json> node_in_view(
     const std::string& win,
     const fs::path& dump,
@@ -1506,6 +1543,7 @@ inline std::optional<nlohmann::json> node_in_view(
     const auto& fb = (*field)["bounds"];
     const float bottom = (*edge)["bounds"][1].get<float>();
     const float middle = ((*field)["bounds"][1].get<float>() + bottom) / 2;
+    std::optional<nlohmann::json> before;
     for (int turn = 0; turn < turns; ++turn) {
         // The page lays out only the blocks near its view: a node further down shows up once
         // the wheel has brought it close.
@@ -1517,7 +1555,10 @@ inline std::optional<nlohmann::json> node_in_view(
             const auto& b = (*found)["bounds"];
             if (b[1].get<float>() + b[3].get<float>() < bottom - 8)
                 return found;
+            if (before && (*before)["bounds"] == b)
+                across = help_margin_across(dump, *field).value_or(across);
         }
+        before = found;
         move_pointer(win, static_cast<int>(fb[0].get<float>() + fb[2].get<float>() * across),
                      static_cast<int>(middle));
         settle(win, POINTER_FRAMES, 200ms);

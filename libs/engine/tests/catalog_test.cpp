@@ -174,8 +174,8 @@ TEST_F(CatalogTest, BothCataloguesAreFetchedSideBySideAndEachResultStandsAlone) 
 }
 
 TEST_F(CatalogTest, AnswersWithoutEndAreCutAtTheLimitAndSilentOnesAtTheIdleLimit) {
+    std::atomic<std::uint64_t> sent{0}, quiet{0};  // written by the server's threads until it goes
     LoopbackServer server;
-    std::atomic<std::uint64_t> sent{0}, quiet{0};
     server.get("/katago/stable.json", server.endless(64 * 1024, false, sent));
     server.get("/katago/models.json", [&](const httplib::Request&, httplib::Response& res) {
         res.set_content(MODEL_CATALOG, "application/json");

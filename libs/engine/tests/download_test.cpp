@@ -333,8 +333,8 @@ TEST_F(DownloadTest, AFileAddressIsCopiedWithItsSizeAsTheTotal) {
 
 TEST_F(DownloadTest, AnswersLongerThanThePublishedSizeAreDamagedAndLeaveNoPartialFile) {
     constexpr std::uint64_t SIZE = 100'000;
+    std::atomic<std::uint64_t> sent{0};  // written by the server's threads until it goes
     LoopbackServer server;
-    std::atomic<std::uint64_t> sent{0};
     server.get("/endless", server.endless(16 * 1024, false, sent));
     server.get("/declared",
                LoopbackServer::scripted(200, {{"Content-Length", "200000"}}, {payload(200'000)}));
@@ -359,8 +359,8 @@ TEST_F(DownloadTest, AnswersLongerThanThePublishedSizeAreDamagedAndLeaveNoPartia
 }
 
 TEST_F(DownloadTest, AServerThatFallsSilentEndsAtTheIdleLimitAndKeepsItsBytes) {
+    std::atomic<std::uint64_t> sent{0};  // written by the server's threads until it goes
     LoopbackServer server;
-    std::atomic<std::uint64_t> sent{0};
     server.get("/silent", server.endless(1000, true, sent));
     server.start();
     client_ =

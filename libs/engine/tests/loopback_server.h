@@ -103,7 +103,8 @@ public:
 
     // An answer of 200 whose body never ends: `chunk` bytes again and again until the
     // client goes or the server is released; with `silent`, one chunk and then nothing. The
-    // bytes sent are counted in `sent`.
+    // bytes sent are counted in `sent`, which the server's threads may still write after the
+    // client has gone: it must outlive the server (declared before it).
     Handler endless(std::size_t chunk, bool silent, std::atomic<std::uint64_t>& sent) {
         return [this, chunk, silent, &sent](const httplib::Request&, httplib::Response& res) {
             res.status = 200;

@@ -614,12 +614,14 @@ TEST_F(StandinTest, TheRealRestartDelayIsUsed) {
         handle(), spec({{"standinStartGate", gate.string()}, {"standinExitDuringStartup", "1"}}));
     ASSERT_TRUE(p);
     auto rx = (*p)->subscribe();
+    // Timed from before the child can die: however late a loaded machine lets this thread see
+    // the death, the restart comes no sooner than the whole delay after it.
+    const auto opened = std::chrono::steady_clock::now();
     open_gate(gate);
     ASSERT_TRUE(wait_for_output(rx, is_death));
-    auto died = std::chrono::steady_clock::now();
     ASSERT_TRUE(wait_for_output(
         rx, [](const EngineOutput& o) { return std::holds_alternative<output::Restarting>(o); }));
-    EXPECT_GE(std::chrono::steady_clock::now() - died, 150ms);
+    EXPECT_GE(std::chrono::steady_clock::now() - opened, process::Options{}.restart_delay);
     (*p)->shutdown();
 }
 
