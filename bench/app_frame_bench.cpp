@@ -170,6 +170,17 @@ void open_analysed(app::App& a, game::Game g, const std::vector<game::NodeKey>& 
     app::engine::replace_game(a, std::move(g), std::move(stored), {}, line.back());
 }
 
+// The App as the program builds it, its data in `dir`, on a launch after the first (the welcome
+// screen answered with `level`). A toolkit context must be current.
+auto built_app(const fs::path& dir,
+               app::experience::Experience level = app::experience::Experience::Advanced) {
+    app::startup::StartupOptions opts;
+    opts.data_dir = dir / "data";
+    opts.settings_path = dir / "data" / "settings.json";
+    opts.settings.ui.experience = level;
+    return app::startup::build_app(std::move(opts), []() {});
+}
+
 void layout_frame(benchmark::State& state,
                   bool stepping,
                   Extra extra = Extra::None,
@@ -179,12 +190,7 @@ void layout_frame(benchmark::State& state,
         fs::temp_directory_path() / ("moriv-bench-app-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
     app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
-    app::startup::StartupOptions opts;
-    opts.data_dir = dir / "data";
-    opts.settings_path = dir / "data" / "settings.json";
-    // A launch after the first: the welcome screen was answered.
-    opts.settings.ui.experience = level;
-    auto built = app::startup::build_app(std::move(opts), []() {});
+    auto built = built_app(dir, level);
     if (!built) {
         state.SkipWithError("the App could not be built");
         return;
@@ -340,11 +346,7 @@ void BM_AdvancedFrame_Analysed100000_First(benchmark::State& state) {
         fs::temp_directory_path() / ("moriv-bench-first-frame-" + std::to_string(getpid()));
     fs::remove_all(dir);
     app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
-    app::startup::StartupOptions opts;
-    opts.data_dir = dir / "data";
-    opts.settings_path = dir / "data" / "settings.json";
-    opts.settings.ui.experience = app::experience::Experience::Advanced;
-    auto built = app::startup::build_app(std::move(opts), []() {});
+    auto built = built_app(dir);
     if (!built) {
         state.SkipWithError("the App could not be built");
         return;
@@ -384,11 +386,7 @@ void with_advanced_app(const std::string& tag,
     fs::remove_all(dir);
     {
         app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
-        app::startup::StartupOptions opts;
-        opts.data_dir = dir / "data";
-        opts.settings_path = dir / "data" / "settings.json";
-        opts.settings.ui.experience = app::experience::Experience::Advanced;
-        auto built = app::startup::build_app(std::move(opts), []() {});
+        auto built = built_app(dir);
         if (built) {
             app::App& a = **built;
             app::files::prepare_opening(record);
@@ -695,11 +693,7 @@ void reader_on_long_game(benchmark::State& state, std::size_t nodes, const Body&
     fs::remove_all(dir);
     {
         app::testing::HeadlessImgui toolkit(ImVec2(1500, 950));
-        app::startup::StartupOptions opts;
-        opts.data_dir = dir / "data";
-        opts.settings_path = dir / "data" / "settings.json";
-        opts.settings.ui.experience = app::experience::Experience::Advanced;
-        auto built = app::startup::build_app(std::move(opts), []() {});
+        auto built = built_app(dir);
         if (!built) {
             state.SkipWithError("the App could not be built");
             return;

@@ -38,6 +38,19 @@ std::string title_of(const char* shape) {
     return shape_help::texts(shape).title;
 }
 
+// The review of a professional game of 117 moves a side, for the Summary's table.
+review::ReviewReport two_players_report() {
+    review::ReviewReport report;
+    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
+        p->emplace();
+        (*p)->moves = 117;
+        (*p)->accuracy = 19.3;
+        (*p)->mean_loss = 2.3;
+    }
+    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    return report;
+}
+
 // A text without its spaces and line breaks: the read-back text tells a space only by a gap
 // wider than the panels' small fonts leave, and a name may go on in a second line.
 std::string joined(std::string text) {
@@ -245,14 +258,7 @@ TEST_P(TablesInLanguages, AtOneHundredAndFiftyPercentTheMovesShapeNamesStandOnTh
 }
 
 TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
-    review::ReviewReport report;
-    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
-        p->emplace();
-        (*p)->moves = 117;
-        (*p)->accuracy = 19.3;
-        (*p)->mean_loss = 2.3;
-    }
-    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::ReviewReport report = two_players_report();
     const review::MistakeClasses classes = review::classes::defaults();
     const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
     review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
@@ -277,14 +283,7 @@ TEST_P(TablesInLanguages, TheSummarysPlayerNamesStandWhole) {
 // wider than the area it scrolls sideways, and where a name has no room to stand whole it ends
 // in an ellipsis: those widths are left out.
 TEST_P(TablesInLanguages, AtLargeScalesTheSummarysNamesBreakOnlyBetweenWords) {
-    review::ReviewReport report;
-    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
-        p->emplace();
-        (*p)->moves = 117;
-        (*p)->accuracy = 19.3;
-        (*p)->mean_loss = 2.3;
-    }
-    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::ReviewReport report = two_players_report();
     const review::MistakeClasses classes = review::classes::defaults();
     const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
     review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
@@ -420,14 +419,7 @@ const AreasAt AREAS_1280_BY_800[] = {
 };
 
 TEST_P(TablesIn1280By800, TheSummarysColumnsStandWholeInTheArea) {
-    review::ReviewReport report;
-    for (std::optional<review::PlayerSummary>* p : {&report.black, &report.white}) {
-        p->emplace();
-        (*p)->moves = 117;
-        (*p)->accuracy = 19.3;
-        (*p)->mean_loss = 2.3;
-    }
-    report.class_counts = {{67, 64}, {8, 9}, {7, 7}, {5, 6}, {3, 4}, {2, 1}};
+    const review::ReviewReport report = two_players_report();
     const review::MistakeClasses classes = review::classes::defaults();
     const std::vector<ImU32> colours = board::BoardStyle{}.class_colours;
     review::FindingsFilter filter{review::FindingsKind::All, 0, review::PLAYER_EITHER};
